@@ -1,0 +1,53 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# wxWidgets: CMake 3.25 has no imported target for it, so build one from wx-config.
+find_program(WX_CONFIG wx-config REQUIRED)
+execute_process(COMMAND ${WX_CONFIG} --cxxflags
+                OUTPUT_VARIABLE _wx_cxxflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${WX_CONFIG} --libs std,aui,richtext,webview,net
+                OUTPUT_VARIABLE _wx_libs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(_wx_cxxflags UNIX_COMMAND "${_wx_cxxflags}")
+separate_arguments(_wx_libs UNIX_COMMAND "${_wx_libs}")
+set(_wx_includes "")
+set(_wx_defines "")
+set(_wx_options "")
+foreach(_flag IN LISTS _wx_cxxflags)
+  if(_flag MATCHES "^-I(.*)")
+    list(APPEND _wx_includes "${CMAKE_MATCH_1}")
+  elseif(_flag MATCHES "^-D(.*)")
+    list(APPEND _wx_defines "${CMAKE_MATCH_1}")
+  else()
+    list(APPEND _wx_options "${_flag}")
+  endif()
+endforeach()
+add_library(orvel::wx INTERFACE IMPORTED GLOBAL)
+set_target_properties(orvel::wx PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${_wx_includes}"
+  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_wx_includes}"
+  INTERFACE_COMPILE_DEFINITIONS "${_wx_defines}"
+  INTERFACE_COMPILE_OPTIONS "${_wx_options}"
+  INTERFACE_LINK_LIBRARIES "${_wx_libs}")
+
+pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET hidapi-hidraw)
+pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
+
+find_package(OpenSSL REQUIRED)
+find_package(cpprestsdk CONFIG REQUIRED)
+# Debian's cpprest package does not pull OpenSSL in by itself.
+add_library(orvel::cpprest INTERFACE IMPORTED GLOBAL)
+set_target_properties(orvel::cpprest PROPERTIES
+  INTERFACE_LINK_LIBRARIES "cpprestsdk::cpprest;OpenSSL::SSL;OpenSSL::Crypto")
+
+find_path(RAPIDXML_INCLUDE_DIR rapidxml.hpp PATH_SUFFIXES rapidxml REQUIRED)
+add_library(orvel::rapidxml INTERFACE IMPORTED GLOBAL)
+set_target_properties(orvel::rapidxml PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${RAPIDXML_INCLUDE_DIR}"
+  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${RAPIDXML_INCLUDE_DIR}")
+
+if(ORVEL_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(ORVEL_BENCH AND ORVEL_TESTS)
+  find_package(benchmark REQUIRED)
+endif()

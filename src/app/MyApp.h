@@ -1,0 +1,26 @@
+#pragma once
+#include <wx/app.h>
+#include <wx/toplevel.h>
+
+class OrvelDesktopFrame;
+
+// The application object: start-up and exit of the program.
+class MyApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Start-up's last step: creates, centres and shows the main window.
+    static OrvelDesktopFrame* ShowMainFrame();
+
+    static constexpr long kMainFrameStyle =
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER;
+};
+
+wxDECLARE_APP(MyApp);
+
+namespace orvel {
+// Hands the process to the toolkit, which creates MyApp and runs the program.
+// The caller installs the HID transport first.
+int runApplication(int argc, char** argv);
+}  // namespace orvel

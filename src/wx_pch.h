@@ -1,0 +1,3 @@
+// Precompiled header of the window targets.
+#pragma once
+#include <wx/wx.h>

@@ -1,0 +1,265 @@
+// The fake HID transport must behave like hidapi wherever the device classes
+// can tell the difference, or tests against it prove nothing.
+
+#include "device/Vendor.h"
+#include "sim/FakeClock.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/ScriptedDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+
+namespace orvel::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FakeTransportTest : public ::testing::Test {
+protected:
+    std::shared_ptr<ScriptedDevice> plugScripted(std::uint16_t productId = 0x0302) {
+        auto device = std::make_shared<ScriptedDevice>(productId, L"Test pedal");
+        path = transport->plug(device);
+        return device;
+    }
+
+    // A 39-byte request as the device classes build it: report ID 0, then the command.
+    static std::array<std::uint8_t, 39> request(std::initializer_list<std::uint8_t> bytes) {
+        std::array<std::uint8_t, 39> buffer{};
+        std::copy(bytes.begin(), bytes.end(), buffer.begin() + 1);
+        return buffer;
+    }
+
+    int writeRequest(HidHandle* handle, std::initializer_list<std::uint8_t> bytes) {
+        auto buffer = request(bytes);
+        return hidTransport().write(handle, buffer.data(), buffer.size());
+    }
+
+    int readReply(HidHandle* handle, int timeoutMs = 1000) {
+        reply.fill(0);
+        return hidTransport().read(handle, reply.data(), reply.size(), timeoutMs);
+    }
+
+    FakeClock clock;
+    ScopedDeviceClock useClock{clock};
+    ScopedFakeTransport transport;
+    std::string path;
+    std::array<std::uint8_t, 39> reply{};
+};
+
+TEST_F(FakeTransportTest, EnumerationListsPluggedDevicesUntilUnplugged) {
+    plugScripted(0x0302);
+    auto other = std::make_shared<ScriptedDevice>(0x0262, L"Other pedal");
+    const std::string otherPath = transport->plug(other);
+    auto foreign = std::make_shared<ScriptedDevice>(0x0001, L"Foreign");
+    foreign->setVendorId(0x1234);
+    transport->plug(foreign);
+
+    auto listed = hidTransport().enumerate(kTessalyVendorId);
+    ASSERT_EQ(listed.size(), 2u) << "only the maker's devices are listed";
+    EXPECT_EQ(listed[0].path, path);
+    EXPECT_EQ(listed[0].vendorId, kTessalyVendorId);
+    EXPECT_EQ(listed[0].productId, 0x0302);
+    EXPECT_EQ(listed[0].product, L"Test pedal");
+    EXPECT_EQ(listed[1].path, otherPath);
+
+    EXPECT_EQ(hidTransport().enumerate(kTessalyVendorId, 0x0262).size(), 1u) << "product filter";
+
+    transport->unplug(path);
+    listed = hidTransport().enumerate(kTessalyVendorId);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].path, otherPath);
+}
+
+TEST_F(FakeTransportTest, WriteReachesTheEmulatorWithoutReportIdAndItsReplyIsRead) {
+    auto device = plugScripted();
+    device->on({0x45}, {'2', 0x01, 0x0A});
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_NE(handle, nullptr);
+
+    EXPECT_EQ(writeRequest(handle, {0x45, 0x07}), 39);
+    ASSERT_EQ(device->received().size(), 1u);
+    EXPECT_EQ(device->received()[0].size(), 38u) << "report ID 0 is not sent to the device";
+    EXPECT_EQ(device->received()[0][1], 0x07);
+
+    EXPECT_EQ(readReply(handle), 38);
+    EXPECT_EQ(reply[0], '2');
+    EXPECT_EQ(reply[2], 0x0A);
+    EXPECT_TRUE(clock.sleeps().empty()) << "a reply that is there is read without waiting";
+    hidTransport().close(handle);
+}
+
+TEST_F(FakeTransportTest, AfterUnplugWriteReadAndOpenFailLikeHidapi) {
+    auto device = plugScripted();
+    device->on({0x45}, {'2'});
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_NE(handle, nullptr);
+    ASSERT_EQ(writeRequest(handle, {0x45}), 39);  // reply queued, then the device leaves
+
+    transport->unplug(path);
+    EXPECT_EQ(readReply(handle), -1) << "queued input is gone with the device";
+    EXPECT_EQ(writeRequest(handle, {0x45}), -1);
+    EXPECT_EQ(hidTransport().open(path), nullptr);
+    EXPECT_FALSE(hidTransport().errorText(handle).empty());
+
+    // The same path plugged again is a new device: the old handle stays dead.
+    transport->plug(std::make_shared<ScriptedDevice>(), path);
+    EXPECT_EQ(writeRequest(handle, {0x45}), -1);
+    HidHandle* fresh = hidTransport().open(path);
+    EXPECT_NE(fresh, nullptr);
+    hidTransport().close(fresh);
+    hidTransport().close(handle);
+}
+
+TEST_F(FakeTransportTest, TimeOutIsRecordedOnTheClockWithoutWaiting) {
+    plugScripted();  // no rules: nothing is ever answered
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_EQ(writeRequest(handle, {0xA1}), 39);
+
+    const auto realStart = std::chrono::steady_clock::now();
+    EXPECT_EQ(readReply(handle, 5000), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, 1s);
+
+    ASSERT_EQ(clock.sleeps().size(), 1u);
+    EXPECT_EQ(clock.sleeps()[0], 5000ms);
+    EXPECT_EQ(clock.elapsed(), 5000ms);
+    ASSERT_EQ(transport->readCalls().size(), 1u);
+    EXPECT_EQ(transport->readCalls()[0].timeoutMs, 5000);
+    EXPECT_EQ(transport->readCalls()[0].result, 0);
+    hidTransport().close(handle);
+}
+
+TEST_F(FakeTransportTest, LatencyDelaysEachReply) {
+    auto device = plugScripted();
+    device->on({0x36}, {';'});
+    transport->setLatency(1ms);
+    HidHandle* handle = hidTransport().open(path);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(writeRequest(handle, {0x36}), 39);
+        ASSERT_EQ(readReply(handle), 38);
+    }
+    EXPECT_EQ(clock.elapsed(), 3ms);
+    hidTransport().close(handle);
+}
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    int expectedLength;         // what the first read after the request returns
+    std::uint8_t expectedCode;  // first byte when a report was read
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class FaultInjectionTest : public FakeTransportTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultInjectionTest, FaultHitsOneExchangeAndTheNextIsClean) {
+    const FaultCase& c = GetParam();
+    auto device = plugScripted();
+    device->on({0x39}, {'9', 0x12, 0x34});
+    transport->injectFault(path, c.fault);
+    HidHandle* handle = hidTransport().open(path);
+
+    ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+    EXPECT_EQ(readReply(handle), c.expectedLength);
+    if (c.expectedLength > 0) {
+        EXPECT_EQ(reply[0], c.expectedCode);
+    }
+
+    // The next exchange is not faulted (a late reply may still be queued ahead of it).
+    clock.advance(10s);
+    ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+    int n = readReply(handle);
+    if (c.fault.kind == Fault::Kind::LateReply) {
+        ASSERT_EQ(n, 38) << "the late reply arrived while nobody was waiting and is still queued";
+        n = readReply(handle);
+    }
+    EXPECT_EQ(n, 38);
+    EXPECT_EQ(reply[0], '9');
+    hidTransport().close(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultInjectionTest,
+                         ::testing::Values(FaultCase{"NoReply", Fault::noReply(), 0, 0},
+                                           FaultCase{"LateReply", Fault::lateReply(1500ms), 0, 0},
+                                           FaultCase{"WrongReplyCode", Fault::wrongReplyCode('k'), 38, 'k'},
+                                           FaultCase{"ShortReport", Fault::shortReport(20), 20, '9'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FakeTransportTest, LateReplyArrivesAfterTheTimeOutAndWaitsInTheQueue) {
+    auto device = plugScripted();
+    device->on({0x39}, {'9'});
+    transport->injectFault(path, Fault::lateReply(1500ms));
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+    EXPECT_EQ(readReply(handle, 1000), 0);
+    EXPECT_EQ(readReply(handle, 0), 0) << "not there yet at 1000 ms";
+    EXPECT_EQ(readReply(handle, 1000), 38) << "arrives at 1500 ms, within the second wait";
+    EXPECT_EQ(clock.elapsed(), 1500ms);
+    hidTransport().close(handle);
+}
+
+TEST_F(FakeTransportTest, UnplugAfterNReportsCutsTheDeviceOffMidway) {
+    auto device = plugScripted();
+    device->silentOn({0x35});
+    transport->unplugAfter(path, 3);
+    HidHandle* handle = hidTransport().open(path);
+    EXPECT_EQ(writeRequest(handle, {0x35, 1}), 39);
+    EXPECT_EQ(writeRequest(handle, {0x35, 2}), 39);
+    EXPECT_EQ(writeRequest(handle, {0x35, 3}), 39);
+    EXPECT_EQ(writeRequest(handle, {0x35, 4}), -1);
+    EXPECT_EQ(device->received().size(), 3u);
+    EXPECT_FALSE(transport->isPlugged(path));
+    EXPECT_TRUE(hidTransport().enumerate(kTessalyVendorId).empty());
+    hidTransport().close(handle);
+}
+
+TEST_F(FakeTransportTest, InputQueueKeepsTheNewestThirtyReports) {
+    plugScripted();
+    for (std::uint8_t i = 0; i < 35; ++i) {
+        transport->pushInput(path, Report(38, i));
+    }
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_EQ(readReply(handle, 0), 38);
+    EXPECT_EQ(reply[0], 5) << "the five oldest were dropped";
+    int count = 1;
+    while (readReply(handle, 0) > 0) {
+        ++count;
+    }
+    EXPECT_EQ(count, 30);
+    hidTransport().close(handle);
+}
+
+TEST_F(FakeTransportTest, RecorderKeepsEveryReportInOrder) {
+    auto device = plugScripted();
+    device->on({0x45}, {'2'}).silentOn({0x76});
+    HidHandle* handle = hidTransport().open(path);
+    writeRequest(handle, {0x76, 1});
+    writeRequest(handle, {0x45});
+    readReply(handle);
+
+    auto log = transport->recorded();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].direction, RecordedReport::Direction::Out);
+    EXPECT_EQ(log[0].bytes[0], 0x76);
+    EXPECT_EQ(log[1].bytes[0], 0x45);
+    EXPECT_EQ(log[2].direction, RecordedReport::Direction::In);
+    EXPECT_EQ(log[2].bytes[0], '2');
+    EXPECT_EQ(transport->outputReports(path).size(), 2u);
+    hidTransport().close(handle);
+}
+
+TEST(ScriptedDeviceTest, FirstMatchingRuleAnswersUntilUsedUp) {
+    ScriptedDevice device;
+    device.on({0x45}, {'2', 1}, 1).on({0x45}, {'2', 2}).on({0x36, 0x00}, {0xAA});
+    EXPECT_EQ(device.handleOutputReport({0x45})[0][1], 1);
+    EXPECT_EQ(device.handleOutputReport({0x45})[0][1], 2);
+    EXPECT_EQ(device.handleOutputReport({0x45})[0][1], 2);
+    EXPECT_EQ(device.handleOutputReport({0x36, 0x00, 0x10})[0].size(), 38u) << "replies are padded";
+    EXPECT_TRUE(device.handleOutputReport({0x36, 0x01}).empty()) << "no rule, no reply";
+    EXPECT_TRUE(device.handleOutputReport({0x36}).empty()) << "a request shorter than the prefix does not match";
+}
+
+}  // namespace
+}  // namespace orvel::sim

@@ -1,0 +1,277 @@
+#include "sim/FakeHidTransport.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orvel::sim {
+
+class FakeHidTransport::Handle final : public HidHandle {
+public:
+    explicit Handle(std::shared_ptr<Port> port) : port(std::move(port)) {}
+    std::shared_ptr<Port> port;
+};
+
+std::string FakeHidTransport::plug(std::shared_ptr<DeviceEmulator> device, std::string path) {
+    std::lock_guard lock(m_portsMutex);
+    if (path.empty()) {
+        path = "sim:" + std::to_string(m_nextPath++);
+    }
+    for (const auto& port : m_ports) {
+        if (port->path == path) {
+            port->plugged = false;  // a new device on the same path replaces the old one
+        }
+    }
+    std::erase_if(m_ports, [&](const auto& port) { return port->path == path; });
+    auto port = std::make_shared<Port>();
+    port->path = path;
+    port->device = std::move(device);
+    m_ports.push_back(std::move(port));
+    return path;
+}
+
+void FakeHidTransport::unplug(const std::string& path) {
+    std::lock_guard lock(m_portsMutex);
+    for (const auto& port : m_ports) {
+        if (port->path == path) {
+            port->plugged = false;
+        }
+    }
+    std::erase_if(m_ports, [&](const auto& port) { return port->path == path; });
+}
+
+std::shared_ptr<FakeHidTransport::Port> FakeHidTransport::findPort(const std::string& path) const {
+    std::lock_guard lock(m_portsMutex);
+    for (const auto& port : m_ports) {
+        if (port->path == path && port->plugged) {
+            return port;
+        }
+    }
+    return nullptr;
+}
+
+bool FakeHidTransport::isPlugged(const std::string& path) const { return findPort(path) != nullptr; }
+
+std::shared_ptr<DeviceEmulator> FakeHidTransport::device(const std::string& path) const {
+    auto port = findPort(path);
+    return port ? port->device : nullptr;
+}
+
+void FakeHidTransport::injectFault(const std::string& path, Fault fault, int count) {
+    if (auto port = findPort(path); port && count > 0) {
+        std::lock_guard lock(port->mutex);
+        port->faults.emplace_back(fault, count);
+    }
+}
+
+void FakeHidTransport::unplugAfter(const std::string& path, int reports) {
+    if (auto port = findPort(path)) {
+        std::lock_guard lock(port->mutex);
+        port->unplugAfter = reports;
+        if (reports <= 0) {
+            port->plugged = false;
+        }
+    }
+}
+
+void FakeHidTransport::pushInput(const std::string& path, Report report) {
+    if (auto port = findPort(path)) {
+        std::lock_guard lock(port->mutex);
+        queueInput(*port, std::move(report), deviceClock().now());
+    }
+}
+
+void FakeHidTransport::queueInput(Port& port, Report bytes, Clock::time_point availableAt) {
+    // Reports become readable in the order they arrive, not the order they were sent.
+    auto at = std::upper_bound(port.input.begin(), port.input.end(), availableAt,
+                               [](Clock::time_point t, const Pending& p) { return t < p.availableAt; });
+    port.input.insert(at, Pending{std::move(bytes), availableAt});
+    if (port.input.size() > kInputQueueLimit) {
+        port.input.pop_front();  // hidapi drops the oldest report when its queue is full
+    }
+}
+
+std::vector<HidDeviceInfo> FakeHidTransport::enumerate(std::uint16_t vendorId, std::uint16_t productId) {
+    std::lock_guard lock(m_portsMutex);
+    std::erase_if(m_ports, [](const auto& port) { return !port->plugged; });
+    std::vector<HidDeviceInfo> result;
+    for (const auto& port : m_ports) {
+        const DeviceEmulator& d = *port->device;
+        if (d.vendorId() != vendorId || (productId != 0 && d.productId() != productId)) {
+            continue;
+        }
+        HidDeviceInfo info;
+        info.path = port->path;
+        info.vendorId = d.vendorId();
+        info.productId = d.productId();
+        info.serialNumber = d.serialNumber();
+        info.manufacturer = d.manufacturer();
+        info.product = d.productString();
+        info.interfaceNumber = 0;
+        result.push_back(std::move(info));
+    }
+    return result;
+}
+
+HidHandle* FakeHidTransport::open(const std::string& path) {
+    auto port = findPort(path);
+    if (!port) {
+        std::lock_guard lock(m_logMutex);
+        m_lastError = L"No such device: " + std::wstring(path.begin(), path.end());
+        return nullptr;
+    }
+    return new Handle(std::move(port));
+}
+
+int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::size_t length) {
+    auto* own = dynamic_cast<Handle*>(handle);
+    if (own == nullptr || data == nullptr || length == 0) {
+        return -1;
+    }
+    Port& port = *own->port;
+    std::lock_guard lock(port.mutex);
+    if (!port.plugged) {
+        port.lastError = L"Device disconnected";
+        return -1;
+    }
+    // Report ID 0 is not sent over the wire; other report IDs are.
+    Report out = data[0] == 0 ? Report(data + 1, data + length) : Report(data, data + length);
+    const Clock::time_point now = deviceClock().now();
+    record(RecordedReport::Direction::Out, port.path, out, now);
+
+    std::vector<Report> replies = port.device->handleOutputReport(out);
+    if (port.unplugAfter > 0 && --port.unplugAfter == 0) {
+        port.plugged = false;
+        port.input.clear();
+        return static_cast<int>(length);
+    }
+
+    Clock::duration extra{};
+    if (!replies.empty() && !port.faults.empty()) {
+        const Fault fault = port.faults.front().first;
+        if (--port.faults.front().second == 0) {
+            port.faults.pop_front();
+        }
+        switch (fault.kind) {
+            case Fault::Kind::NoReply:
+                replies.clear();
+                break;
+            case Fault::Kind::LateReply:
+                extra = fault.delay;
+                break;
+            case Fault::Kind::WrongReplyCode:
+                if (!replies.front().empty()) {
+                    replies.front()[0] = fault.replyCode;
+                }
+                break;
+            case Fault::Kind::ShortReport:
+                replies.front().resize(std::min(fault.length, replies.front().size()));
+                break;
+        }
+    }
+    const Clock::time_point availableAt = now + m_latency.load() + extra;
+    for (Report& reply : replies) {
+        queueInput(port, std::move(reply), availableAt);
+    }
+    return static_cast<int>(length);
+}
+
+int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) {
+    auto* own = dynamic_cast<Handle*>(handle);
+    if (own == nullptr || data == nullptr) {
+        return -1;
+    }
+    Port& port = *own->port;
+    Clock& clock = deviceClock();
+    std::unique_lock lock(port.mutex);
+    const Clock::time_point start = clock.now();
+    const Clock::time_point deadline = start + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    for (;;) {
+        if (!port.plugged) {
+            port.lastError = L"Device disconnected";
+            recordRead(port.path, timeoutMs, -1);
+            return -1;
+        }
+        const Clock::time_point now = clock.now();
+        if (!port.input.empty() && port.input.front().availableAt <= now) {
+            Report report = std::move(port.input.front().bytes);
+            port.input.pop_front();
+            const std::size_t n = std::min(length, report.size());
+            std::memcpy(data, report.data(), n);
+            record(RecordedReport::Direction::In, port.path, report, now);
+            recordRead(port.path, timeoutMs, static_cast<int>(n));
+            return static_cast<int>(n);
+        }
+        // A blocking read waits for a report on its way; with none coming the
+        // fake cannot block for ever, so it answers as a time-out.
+        Clock::time_point wakeAt = timeoutMs < 0 ? now : deadline;
+        if (!port.input.empty() && (timeoutMs < 0 || port.input.front().availableAt < wakeAt)) {
+            wakeAt = port.input.front().availableAt;
+        }
+        if (wakeAt <= now) {
+            recordRead(port.path, timeoutMs, 0);
+            return 0;
+        }
+        lock.unlock();
+        clock.sleepUntil(wakeAt);
+        lock.lock();
+    }
+}
+
+void FakeHidTransport::close(HidHandle* handle) { delete handle; }
+
+std::wstring FakeHidTransport::errorText(HidHandle* handle) {
+    if (auto* own = dynamic_cast<Handle*>(handle)) {
+        std::lock_guard lock(own->port->mutex);
+        return own->port->lastError;
+    }
+    std::lock_guard lock(m_logMutex);
+    return m_lastError;
+}
+
+void FakeHidTransport::record(RecordedReport::Direction direction, const std::string& path, const Report& bytes,
+                              Clock::time_point time) {
+    std::lock_guard lock(m_logMutex);
+    m_recorded.push_back({direction, path, bytes, time});
+}
+
+void FakeHidTransport::recordRead(const std::string& path, int timeoutMs, int result) {
+    std::lock_guard lock(m_logMutex);
+    m_readCalls.push_back({path, timeoutMs, result});
+}
+
+std::vector<RecordedReport> FakeHidTransport::recorded() const {
+    std::lock_guard lock(m_logMutex);
+    return m_recorded;
+}
+
+std::vector<Report> FakeHidTransport::outputReports(const std::string& path) const {
+    std::lock_guard lock(m_logMutex);
+    std::vector<Report> out;
+    for (const auto& r : m_recorded) {
+        if (r.direction == RecordedReport::Direction::Out && r.path == path) {
+            out.push_back(r.bytes);
+        }
+    }
+    return out;
+}
+
+std::vector<ReadCall> FakeHidTransport::readCalls() const {
+    std::lock_guard lock(m_logMutex);
+    return m_readCalls;
+}
+
+void FakeHidTransport::clearRecord() {
+    std::lock_guard lock(m_logMutex);
+    m_recorded.clear();
+    m_readCalls.clear();
+}
+
+ScopedFakeTransport::ScopedFakeTransport() {
+    auto transport = std::make_unique<FakeHidTransport>();
+    m_transport = transport.get();
+    m_previous = installHidTransport(std::move(transport));
+}
+
+ScopedFakeTransport::~ScopedFakeTransport() { installHidTransport(std::move(m_previous)); }
+
+}  // namespace orvel::sim

@@ -1,0 +1,138 @@
+#pragma once
+// The in-process HID transport: its devices are emulators, plugged and
+// unplugged at any time. It behaves like hidapi where the program can tell
+// (-1 from write and read once a device is gone, an input queue of at most
+// 30 reports that drops the oldest, 0 on time-out), records every report,
+// injects faults and can make each reply take real or fake time.
+//
+// Time comes from the device clock: with the fake clock a time-out is
+// recorded and passes at once; with the steady clock the latency is real.
+
+#include "device/Clock.h"
+#include "device/HidTransport.h"
+#include "sim/DeviceEmulator.h"
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace orvel::sim {
+
+struct Fault {
+    enum class Kind { NoReply, LateReply, WrongReplyCode, ShortReport };
+    Kind kind = Kind::NoReply;
+    Clock::duration delay{};     // LateReply: extra time before the reply arrives
+    std::uint8_t replyCode = 0;  // WrongReplyCode: replaces the reply's first byte
+    std::size_t length = 0;      // ShortReport: the reply is cut to this length
+
+    static Fault noReply() { return {}; }
+    static Fault lateReply(Clock::duration delay) { return {Kind::LateReply, delay, 0, 0}; }
+    static Fault wrongReplyCode(std::uint8_t code) { return {Kind::WrongReplyCode, {}, code, 0}; }
+    static Fault shortReport(std::size_t length) { return {Kind::ShortReport, {}, 0, length}; }
+};
+
+struct RecordedReport {
+    enum class Direction { Out, In };
+    Direction direction;
+    std::string path;
+    Report bytes;  // output reports without the report ID 0
+    Clock::time_point time;
+};
+
+struct ReadCall {
+    std::string path;
+    int timeoutMs;
+    int result;
+};
+
+class FakeHidTransport final : public HidTransport {
+public:
+    static constexpr std::size_t kInputQueueLimit = 30;
+
+    FakeHidTransport() = default;
+    ~FakeHidTransport() override = default;
+
+    // Plugs a device and returns its path (a new unique one when none is given).
+    std::string plug(std::shared_ptr<DeviceEmulator> device, std::string path = {});
+    // The device leaves: enumeration stops listing it and open handles fail.
+    void unplug(const std::string& path);
+    bool isPlugged(const std::string& path) const;
+    std::shared_ptr<DeviceEmulator> device(const std::string& path) const;
+
+    // Time between a request reaching a device and its reply being readable.
+    void setLatency(Clock::duration perReport) { m_latency = perReport; }
+
+    // The next `count` requests of the device that have a reply get the fault.
+    void injectFault(const std::string& path, Fault fault, int count = 1);
+    // The device leaves right after it has received `reports` more output reports.
+    void unplugAfter(const std::string& path, int reports);
+    // A report the device sends on its own.
+    void pushInput(const std::string& path, Report report);
+
+    std::vector<RecordedReport> recorded() const;
+    std::vector<Report> outputReports(const std::string& path) const;
+    std::vector<ReadCall> readCalls() const;
+    void clearRecord();
+
+    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId = 0) override;
+    HidHandle* open(const std::string& path) override;
+    int write(HidHandle* handle, const std::uint8_t* data, std::size_t length) override;
+    int read(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) override;
+    void close(HidHandle* handle) override;
+    std::wstring errorText(HidHandle* handle) override;
+
+private:
+    struct Pending {
+        Report bytes;
+        Clock::time_point availableAt;
+    };
+    struct Port {
+        std::string path;
+        std::shared_ptr<DeviceEmulator> device;
+        std::atomic<bool> plugged{true};
+        std::mutex mutex;  // guards the fields below and serialises the emulator
+        std::deque<Pending> input;
+        std::deque<std::pair<Fault, int>> faults;
+        int unplugAfter = -1;
+        std::wstring lastError;
+    };
+    class Handle;
+
+    std::shared_ptr<Port> findPort(const std::string& path) const;
+    void record(RecordedReport::Direction direction, const std::string& path, const Report& bytes,
+                Clock::time_point time);
+    void recordRead(const std::string& path, int timeoutMs, int result);
+    static void queueInput(Port& port, Report bytes, Clock::time_point availableAt);
+
+    mutable std::mutex m_portsMutex;  // taken before any port's mutex
+    std::vector<std::shared_ptr<Port>> m_ports;
+    int m_nextPath = 0;
+    std::atomic<Clock::duration> m_latency{Clock::duration::zero()};
+
+    mutable std::mutex m_logMutex;  // innermost
+    std::vector<RecordedReport> m_recorded;
+    std::vector<ReadCall> m_readCalls;
+    std::wstring m_lastError;
+};
+
+// Installs a new fake transport for a scope and puts the previous one back.
+class ScopedFakeTransport {
+public:
+    ScopedFakeTransport();
+    ~ScopedFakeTransport();
+    ScopedFakeTransport(const ScopedFakeTransport&) = delete;
+    ScopedFakeTransport& operator=(const ScopedFakeTransport&) = delete;
+
+    FakeHidTransport& operator*() const { return *m_transport; }
+    FakeHidTransport* operator->() const { return m_transport; }
+
+private:
+    FakeHidTransport* m_transport;
+    std::unique_ptr<HidTransport> m_previous;
+};
+
+}  // namespace orvel::sim

@@ -1,0 +1,51 @@
+// orvel-desktop-emulated: the program's own start-up with the fake HID
+// transport installed and the named emulated devices plugged in.
+//
+//   orvel-desktop-emulated [--list] [DEVICE...] [-- toolkit options]
+
+#include "app/MyApp.h"
+#include "sim/EmulatorCatalog.h"
+#include "sim/FakeHidTransport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void printCatalog(std::FILE* out) {
+    std::fputs("Emulated devices:\n", out);
+    for (const auto& entry : orvel::sim::emulatorCatalog()) {
+        std::fprintf(out, "  %-12s %s\n", entry.name.c_str(), entry.description.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto transport = std::make_unique<orvel::sim::FakeHidTransport>();
+    std::vector<char*> toolkitArgs{argv[0]};
+    bool passThrough = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (passThrough) {
+            toolkitArgs.push_back(argv[i]);
+        } else if (arg == "--") {
+            passThrough = true;
+        } else if (arg == "--list") {
+            printCatalog(stdout);
+            return 0;
+        } else if (auto device = orvel::sim::createEmulator(arg)) {
+            transport->plug(std::move(device));
+        } else {
+            std::fprintf(stderr, "orvel-desktop-emulated: no emulated device named \"%s\"\n", arg.c_str());
+            printCatalog(stderr);
+            return 2;
+        }
+    }
+    orvel::installHidTransport(std::move(transport));
+    toolkitArgs.push_back(nullptr);
+    return orvel::runApplication(static_cast<int>(toolkitArgs.size()) - 1, toolkitArgs.data());
+}

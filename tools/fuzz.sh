@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs one for a while.
+#   tools/fuzz.sh TARGET [SECONDS]     (no TARGET: lists them)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh fuzz
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEL_FUZZ=ON -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF
+if [ $# -eq 0 ]; then
+  cmake --build build/fuzz
+  find build/fuzz/fuzz -maxdepth 1 -type f -executable -printf '%f\n'
+  exit 0
+fi
+cmake --build build/fuzz --target "$1"
+mkdir -p "build/fuzz/corpus/$1"
+exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "build/fuzz/corpus/$1"
