@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs one for a while.
 #   tools/fuzz.sh TARGET [SECONDS]     (no TARGET: lists them)
+# fuzz/TARGET.dict and fuzz/seeds/TARGET/ are used when present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh fuzz
@@ -12,4 +13,9 @@ if [ $# -eq 0 ]; then
 fi
 cmake --build build/fuzz --target "$1"
 mkdir -p "build/fuzz/corpus/$1"
-exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "build/fuzz/corpus/$1"
+# Optional per-target dictionary and checked-in seed inputs (read only; new finds go to build/).
+extra=()
+[ -f "fuzz/$1.dict" ] && extra+=("-dict=fuzz/$1.dict")
+seeds=()
+[ -d "fuzz/seeds/$1" ] && seeds+=("fuzz/seeds/$1")
+exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "${extra[@]}" "build/fuzz/corpus/$1" "${seeds[@]}"

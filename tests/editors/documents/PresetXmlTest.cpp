@@ -67,6 +67,7 @@ TEST(AppendXmlTest, WritesDecimalTextsAsLastChild) {
     appendXmlUint(doc.xml(), parent, "big", 4294967295u);
     appendXmlInt(doc.xml(), parent, "i", -1);
     appendXmlInt(doc.xml(), parent, "min", INT32_MIN);
+    EXPECT_EQ(appendXmlUint(doc.xml(), nullptr, "lost", 1), nullptr) << "no parent, no element";
     EXPECT_EQ(doc.print(),
               "<p>\n\t<u>255</u>\n\t<big>4294967295</big>\n\t<i>-1</i>\n\t<min>-2147483648</min>\n</p>\n\n");
 }
