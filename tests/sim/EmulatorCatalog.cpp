@@ -1,5 +1,6 @@
 #include "sim/EmulatorCatalog.h"
 
+#include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
 
 namespace orvel::sim {
@@ -8,6 +9,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
     static const std::vector<EmulatorEntry> catalog = {
         {"scripted", "a device of product 0x0100 with no rules: it takes every request and answers none",
          [] { return std::make_shared<ScriptedDevice>(); }},
+        {"flash",
+         "a device of product 0x0101 with 1 MiB of flash, a boot loader and 16 preset locations at 0x20000; "
+         "it answers no identification",
+         [] {
+             auto device = std::make_shared<FlashDeviceEmulator>(0x0101, L"Flash device");
+             device->setPresetArea(0x20000, 16);
+             return device;
+         }},
     };
     return catalog;
 }

@@ -1,0 +1,5 @@
+#include "device/wxtySubDevice.h"
+
+void wxtySubDevice::drawCard(wxDC& /*dc*/) {}
+
+void wxtySubDevice::buildRegions() {}

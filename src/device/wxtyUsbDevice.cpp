@@ -1,0 +1,160 @@
+#include "device/wxtyUsbDevice.h"
+
+// Model classes register with wxtyUsbDevice as their base class information,
+// also those that derive from another model class, so a kind test tells only
+// "is a device".
+wxIMPLEMENT_DYNAMIC_CLASS(wxtyUsbDevice, wxObject);
+
+wxtyUsbDevice::wxtyUsbDevice() = default;
+
+wxtyUsbDevice::wxtyUsbDevice(int productId, const wxString& path, const wxString& productString, int instance,
+                             int cardWidth, double cardScale, int cardHeight, int cardX, int cardY)
+    : m_instance(instance),
+      m_path(path),
+      m_productString(productString),
+      m_productId(productId),
+      m_cardWidth(cardWidth),
+      m_cardHeight(cardHeight),
+      m_cardScale(cardScale),
+      m_cardX(cardX),
+      m_cardY(cardY) {}
+
+wxtyUsbDevice::~wxtyUsbDevice() {
+    for (wxtySubDevice* sub : m_subDevices) {
+        delete sub;
+    }
+    for (TYParamInfo* info : m_paramInfos) {
+        delete info;
+    }
+    if (m_handle != nullptr) {
+        orvel::hidTransport().close(m_handle);
+    }
+}
+
+bool wxtyUsbDevice::open() {
+    if (m_handle == nullptr) {
+        // hidapi paths are plain byte strings; ours came from enumeration as UTF-8.
+        m_handle = orvel::hidTransport().open(m_path.utf8_string());
+    }
+    if (m_handle != nullptr) {
+        m_isOpen = true;
+    } else {
+        m_model = -1;
+        m_name = wxString();
+    }
+    buildCardRegions();
+    return m_isOpen;
+}
+
+// ---- Card geometry ----
+
+void wxtyUsbDevice::setCardX(int x) {
+    m_cardX = x;
+    buildCardRegions();
+}
+
+void wxtyUsbDevice::setCardY(int y) {
+    m_cardY = y;
+    buildCardRegions();
+    if (!m_hasSubDevices) {
+        return;
+    }
+    // Pedal cards sit 45·s below the top of the device card and 30·s apart.
+    const double s = m_cardScale;
+    for (std::size_t i = 0; i < m_subDevices.size(); ++i) {
+        const double index = static_cast<double>(i);
+        m_subDevices[i]->m_cardY = static_cast<int>(y + 26.0 * s * index + 45.0 * s + 4.0 * s * index);
+        m_subDevices[i]->buildRegions();
+    }
+}
+
+void wxtyUsbDevice::setCardWidth(int width) {
+    m_cardWidth = width;
+    buildCardRegions();
+}
+
+void wxtyUsbDevice::buildCardRegions() {}
+
+void wxtyUsbDevice::drawCard(wxDC& /*dc*/) {}
+
+int wxtyUsbDevice::getCardHeight() { return m_cardHeight; }
+
+// ---- Operations the base does not support; the models answer them ----
+
+std::vector<std::uint8_t> wxtyUsbDevice::queryDeviceInfo() { return {}; }
+
+std::vector<std::uint8_t> wxtyUsbDevice::readDspMemory(std::int16_t /*address*/, std::uint8_t /*bank*/) { return {}; }
+
+int wxtyUsbDevice::readCurrentPreset() { return -1; }
+
+std::vector<std::uint8_t> wxtyUsbDevice::readMidiMap() { return {}; }
+
+void wxtyUsbDevice::writeMidiMap(std::vector<std::uint8_t> /*map*/) {}
+
+wxArrayString wxtyUsbDevice::writeBackup() { return {}; }
+
+std::vector<std::uint8_t> wxtyUsbDevice::readEeprom(int /*address*/, int /*length*/) { return {}; }
+
+void wxtyUsbDevice::writeEeprom(int /*address*/, int /*length*/, std::vector<std::uint8_t> /*data*/) {}
+
+// ---- The exchange ----
+
+wxtyUsbDevice::Request wxtyUsbDevice::makeRequest(std::uint8_t command) {
+    Request request{};
+    request[1] = command;
+    return request;
+}
+
+void wxtyUsbDevice::put24(std::span<std::uint8_t> request, std::size_t index, int value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    request[index] = static_cast<std::uint8_t>(v >> 16);
+    request[index + 1] = static_cast<std::uint8_t>(v >> 8);
+    request[index + 2] = static_cast<std::uint8_t>(v);
+}
+
+void wxtyUsbDevice::drainStaleInput() {
+    // Replies that arrived after their exchange timed out, and reports the
+    // device sent on its own, would otherwise be read as this exchange's
+    // reply. The HID library queues about thirty reports; the bound only
+    // guards against a device that never stops talking.
+    constexpr int kMaxStaleReports = 64;
+    std::array<std::uint8_t, 128> scratch;
+    orvel::HidTransport& transport = orvel::hidTransport();
+    for (int i = 0; i < kMaxStaleReports; ++i) {
+        if (transport.read(m_handle, scratch.data(), scratch.size(), 0) <= 0) {
+            return;
+        }
+    }
+}
+
+int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+                            const ReplyRule& rule) {
+    std::lock_guard lock(m_ioMutex);
+    if (m_handle == nullptr || request.empty() || reply.empty()) {
+        return -1;
+    }
+    orvel::HidTransport& transport = orvel::hidTransport();
+    drainStaleInput();
+    if (transport.write(m_handle, request.data(), request.size()) != static_cast<int>(request.size())) {
+        return -1;
+    }
+    const int length = transport.read(m_handle, reply.data(), reply.size(), rule.timeoutMs);
+    if (length <= 0 || static_cast<std::size_t>(length) < rule.minLength ||
+        static_cast<std::size_t>(length) > rule.maxLength) {
+        return -1;
+    }
+    if (rule.code != kAnyReplyCode && reply[0] != rule.code) {
+        return -1;
+    }
+    return length;
+}
+
+int wxtyUsbDevice::sendRequest(std::span<const std::uint8_t> request) {
+    std::lock_guard lock(m_ioMutex);
+    if (m_handle == nullptr || request.empty()) {
+        return -1;
+    }
+    drainStaleInput();
+    const int written = orvel::hidTransport().write(m_handle, request.data(), request.size());
+    return written == static_cast<int>(request.size()) ? written : -1;
+}
