@@ -1,14 +1,16 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-# wxWidgets: CMake 3.25 has no imported target for it, so build one from wx-config.
+# wxWidgets: CMake 3.25 has no imported target for it, so build them from wx-config.
+#   orvel::wxbase  strings, files, configuration (no GUI libraries loaded)
+#   orvel::wxcore  plus the core GUI types (rectangles, regions, DCs)
+#   orvel::wx      everything the windows use (AUI, rich text, web view, net)
+# Headless libraries take the smallest one: every test process then loads far
+# fewer shared libraries.
 find_program(WX_CONFIG wx-config REQUIRED)
 execute_process(COMMAND ${WX_CONFIG} --cxxflags
                 OUTPUT_VARIABLE _wx_cxxflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${WX_CONFIG} --libs std,aui,richtext,webview,net
-                OUTPUT_VARIABLE _wx_libs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 separate_arguments(_wx_cxxflags UNIX_COMMAND "${_wx_cxxflags}")
-separate_arguments(_wx_libs UNIX_COMMAND "${_wx_libs}")
 set(_wx_includes "")
 set(_wx_defines "")
 set(_wx_options "")
@@ -21,13 +23,21 @@ foreach(_flag IN LISTS _wx_cxxflags)
     list(APPEND _wx_options "${_flag}")
   endif()
 endforeach()
-add_library(orvel::wx INTERFACE IMPORTED GLOBAL)
-set_target_properties(orvel::wx PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES "${_wx_includes}"
-  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_wx_includes}"
-  INTERFACE_COMPILE_DEFINITIONS "${_wx_defines}"
-  INTERFACE_COMPILE_OPTIONS "${_wx_options}"
-  INTERFACE_LINK_LIBRARIES "${_wx_libs}")
+function(orvel_wx_target name components)
+  execute_process(COMMAND ${WX_CONFIG} --libs ${components}
+                  OUTPUT_VARIABLE _libs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(_libs UNIX_COMMAND "${_libs}")
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  set_target_properties(${name} PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${_wx_includes}"
+    INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_wx_includes}"
+    INTERFACE_COMPILE_DEFINITIONS "${_wx_defines}"
+    INTERFACE_COMPILE_OPTIONS "${_wx_options}"
+    INTERFACE_LINK_LIBRARIES "${_libs}")
+endfunction()
+orvel_wx_target(orvel::wxbase base)
+orvel_wx_target(orvel::wxcore core,base)
+orvel_wx_target(orvel::wx std,aui,richtext,webview,net)
 
 pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET hidapi-hidraw)
 pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
