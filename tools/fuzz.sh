@@ -12,4 +12,7 @@ if [ $# -eq 0 ]; then
 fi
 cmake --build build/fuzz --target "$1"
 mkdir -p "build/fuzz/corpus/$1"
-exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "build/fuzz/corpus/$1"
+# New inputs go into the build's corpus; fuzz/seeds/TARGET (when present) only seeds it.
+seeds=()
+[ -d "fuzz/seeds/$1" ] && seeds=("fuzz/seeds/$1")
+exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "build/fuzz/corpus/$1" "${seeds[@]}"
