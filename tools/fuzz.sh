@@ -11,8 +11,10 @@ if [ $# -eq 0 ]; then
   exit 0
 fi
 cmake --build build/fuzz --target "$1"
-mkdir -p "build/fuzz/corpus/$1"
+mkdir -p "build/fuzz/corpus/$1" "build/fuzz/artifacts/$1"
 # New inputs go into the build's corpus; fuzz/seeds/TARGET (when present) only seeds it.
+# Crashing inputs land in build/fuzz/artifacts/TARGET/, not in the source tree.
 seeds=()
 [ -d "fuzz/seeds/$1" ] && seeds=("fuzz/seeds/$1")
-exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "build/fuzz/corpus/$1" "${seeds[@]}"
+exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 \
+  -artifact_prefix="build/fuzz/artifacts/$1/" "build/fuzz/corpus/$1" "${seeds[@]}"
