@@ -91,6 +91,12 @@ std::vector<std::uint8_t> wxtyUsbDevice::readMidiMap() { return {}; }
 
 void wxtyUsbDevice::writeMidiMap(std::vector<std::uint8_t> /*map*/) {}
 
+bool wxtyUsbDevice::writeMidiMapChecked(const std::vector<std::uint8_t>& map) {
+    writeMidiMap(map);
+    const std::vector<std::uint8_t> stored = readMidiMap();
+    return !stored.empty() && stored == map;
+}
+
 wxArrayString wxtyUsbDevice::writeBackup() { return {}; }
 
 std::vector<std::uint8_t> wxtyUsbDevice::readEeprom(int /*address*/, int /*length*/) { return {}; }

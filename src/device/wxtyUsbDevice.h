@@ -110,7 +110,13 @@ public:
     virtual void readAllPresets();
     virtual int readCurrentPreset();
     virtual std::vector<std::uint8_t> readMidiMap();
+    // Nothing tells whether the map was stored: write with
+    // writeMidiMapChecked() where that matters.
     virtual void writeMidiMap(std::vector<std::uint8_t> map);
+    // Stores the map and tells whether the device holds it afterwards. By
+    // default: writeMidiMap, then readMidiMap must give the map back. Models
+    // whose store has its own steps override it.
+    virtual bool writeMidiMapChecked(const std::vector<std::uint8_t>& map);
     // The device backup as text lines; empty when nothing could be backed up.
     virtual wxArrayString writeBackup();
     virtual std::vector<std::uint8_t> readEeprom(int address, int length);

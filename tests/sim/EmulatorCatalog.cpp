@@ -1,5 +1,6 @@
 #include "sim/EmulatorCatalog.h"
 
+#include "sim/Family26xEmulator.h"
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -48,6 +49,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(253); }},
         {"270", "a model-270 pedal (Zorb), product 0x0400, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(270); }},
+        {"260", "the model-260 delay pedal \"Velmora Delay\" (product 512), firmware 1.20",
+         [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora); }},
+        {"260b", "the model-260 variant \"Velmora Delay ADT\" (product 515), firmware 1.20",
+         [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::VelmoraAdt); }},
+        {"262", "the model-262 reverb pedal \"Oskaran Reverb\" (product 513), firmware 1.20",
+         [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran); }},
+        {"263", "the model-263 pedal \"Dravmor Delay+Reverb\" (product 514), firmware 1.20",
+         [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor); }},
     };
     return catalog;
 }
