@@ -2,6 +2,9 @@
 
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
+#include "sim/TY163Emulator.h"
+#include "sim/TY165Emulator.h"
+#include "sim/TY230Emulator.h"
 
 namespace orvel::sim {
 
@@ -17,6 +20,13 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              device->setPresetArea(0x20000, 16);
              return device;
          }},
+        {"163", "the expression controller pedal, model 163 (product 0x0110)",
+         [] { return std::make_shared<TY163Emulator>(); }},
+        {"230", "the controller pedal, model 230 (product 0x0111)", [] { return std::make_shared<TY230Emulator>(); }},
+        {"230b", "the controller pedal, model 230, as product 0xF011",
+         [] { return std::make_shared<TY230Emulator>(TY230Emulator::kVariantProductId); }},
+        {"165", "the MIDI foot controller, model 165 (product 0x0120), with 64-byte reports",
+         [] { return std::make_shared<TY165Emulator>(); }},
     };
     return catalog;
 }
