@@ -3,6 +3,9 @@
 #include "sim/Family26xEmulator.h"
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
+#include "sim/TY163Emulator.h"
+#include "sim/TY165Emulator.h"
+#include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
 
 namespace orvel::sim {
@@ -57,6 +60,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran); }},
         {"263", "the model-263 pedal \"Dravmor Delay+Reverb\" (product 514), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor); }},
+        {"163", "a model-163 pedal (Hollet Expression Controller), product 0x0110, firmware 1.00",
+         [] { return std::make_shared<TY163Emulator>(); }},
+        {"230", "a model-230 pedal (Hollet II Core), product 0x0111, firmware 1.00",
+         [] { return std::make_shared<TY230Emulator>(); }},
+        {"230b", "a model-230 pedal (Hollet II Core), product 0xF011, firmware 1.00",
+         [] { return std::make_shared<TY230Emulator>(TY230Emulator::kVariantProductId); }},
+        {"165", "the model-165 foot controller (Gandrel), product 0x0120, 64-byte reports, firmware 1.00",
+         [] { return std::make_shared<TY165Emulator>(); }},
     };
     return catalog;
 }
