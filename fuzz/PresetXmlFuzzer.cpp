@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,16 +49,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvel::PresetDocument doc;
     if (doc.read(text) != orvel::PresetReadStatus::ok) return 0;
     const int productId = doc.productId();
-    for (int model : {240, 243, 244, 247, 248, 249, 250, productId}) {
-        const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model);
-        if (table == nullptr) continue;
-        std::array<std::uint8_t, 128> block{};
-        orvel::readPresetKeys(*table, doc.preset(), block);
+    // Every table, whatever the document's product, and the product's own table once more; the
+    // full preset of models 250/251 is not the table a model number looks up.
+    std::vector<std::pair<int, const orvel::PresetKeyTable*>> tables = {{250, &orvel::kSkarvoFullPresetKeys}};
+    for (int model : {240, 243, 244, 247, 248, 249, 250, 252, 260, 262, 263, 270, productId})
+        if (const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model))
+            tables.emplace_back(model, table);
+    for (const auto& [model, table] : tables) {
+        std::array<std::uint8_t, 256> block{};
+        if (!orvel::readPresetKeys(*table, doc.preset(), block)) std::abort();
         orvel::PresetDocument out;
         orvel::writePresetKeys(*table, out.xml(), out.create(static_cast<unsigned>(model)), block);
-        // What we write we must be able to read.
+        // What we write we must be able to read, and reading it gives the same block: defaults, fixed
+        // fields and read rules were applied by the first read already.
         orvel::PresetDocument again;
         if (again.read(out.text()) != orvel::PresetReadStatus::ok || again.productId() != model) std::abort();
+        std::array<std::uint8_t, 256> reread = block;
+        orvel::readPresetKeys(*table, again.preset(), reread);
+        if (reread != block) std::abort();
     }
     return 0;
 }

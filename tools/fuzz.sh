@@ -12,10 +12,13 @@ if [ $# -eq 0 ]; then
   exit 0
 fi
 cmake --build build/fuzz --target "$1"
-mkdir -p "build/fuzz/corpus/$1"
-# Optional per-target dictionary and checked-in seed inputs (read only; new finds go to build/).
+mkdir -p "build/fuzz/corpus/$1" "build/fuzz/artifacts/$1"
+# New inputs go into the build's corpus; fuzz/seeds/TARGET (when present) only seeds it,
+# and fuzz/TARGET.dict (when present) is the dictionary. Crashing inputs land in
+# build/fuzz/artifacts/TARGET/, not in the source tree.
 extra=()
 [ -f "fuzz/$1.dict" ] && extra+=("-dict=fuzz/$1.dict")
 seeds=()
 [ -d "fuzz/seeds/$1" ] && seeds+=("fuzz/seeds/$1")
-exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "${extra[@]}" "build/fuzz/corpus/$1" "${seeds[@]}"
+exec "build/fuzz/fuzz/$1" -max_total_time="${2:-60}" -print_final_stats=1 "${extra[@]}" \
+  -artifact_prefix="build/fuzz/artifacts/$1/" "build/fuzz/corpus/$1" "${seeds[@]}"

@@ -3,6 +3,7 @@
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
 #include "sim/TY164Emulator.h"
+#include "sim/TY24XEmulator.h"
 
 namespace orvel::sim {
 
@@ -34,6 +35,36 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              device->setPresetArea(0x20000, 16);
              return device;
          }},
+        {"240", "a model-240 pedal (Falvin Flanger), product 0x0300 (identifies as model 240), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(240); }},
+        {"241", "a model-241 pedal (Nelvo Phaser), product 0x0300 (identifies as model 241), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(241); }},
+        {"242", "a model-242 pedal (Casko Chorus), product 0x0300 (identifies as model 242), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(242); }},
+        {"243", "a model-243 pedal (Druvel Tremolo), product 0x0300 (identifies as model 243), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(243); }},
+        {"244", "a model-244 pedal (Ostrel Overdrive), product 0x0300 (identifies as model 244), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(244); }},
+        {"245", "a model-245 pedal (Baltrum Fuzz), product 0x0300 (identifies as model 245), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(245); }},
+        {"246", "a model-246 pedal (Glemmer Bass Distortion), product 0x0300 (identifies as model 246), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(246); }},
+        {"247", "a model-247 pedal (Yelvin Reverb), product 0x0300 (identifies as model 247), firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(247); }},
+        {"248", "a model-248 pedal (Lorivan Filter), product 0x0301, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(248); }},
+        {"249", "a model-249 pedal (QY9 Synth), product 0x0302, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(249); }},
+        {"250", "a model-250 pedal (Skarvo), product 0x0303, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(250); }},
+        {"251", "a model-251 pedal (Skarvo Bass), product 0x0304, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(251); }},
+        {"252", "a model-252 pedal (Brovel Compressor), product 0x0305, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(252); }},
+        {"253", "a model-253 pedal (Quintar Lo-Fi), product 0x0306, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(253); }},
+        {"270", "a model-270 pedal (Zorb), product 0x0400, firmware 1.20",
+         [] { return std::make_shared<TY24XEmulator>(270); }},
         {"164",
          "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
          "and three stored scenes",

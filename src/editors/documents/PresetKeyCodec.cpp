@@ -130,6 +130,7 @@ bool readPresetKeys(const PresetKeyTable& table, const rapidxml::xml_node<>* pre
             storePresetField(key, i, readValue(key, found == children.end() ? nullptr : found->second), block);
         }
     }
+    if (table.afterRead != nullptr) table.afterRead(block.first(table.blockSize));
     return true;
 }
 

@@ -121,6 +121,8 @@ struct PresetKeyTable {
     std::size_t blockSize;
     std::span<const PresetKey> keys;
     ValueFormat format = ValueFormat::unsignedDecimal;
+    // For a model whose fields depend on one another: runs on the block after every key is read.
+    void (*afterRead)(std::span<std::uint8_t> block) = nullptr;
 };
 
 // Whether every key stays inside a block of this size and every bit field inside its byte.
@@ -133,7 +135,8 @@ constexpr bool keysFitBlock(std::span<const PresetKey> keys, std::size_t blockSi
 }
 
 // Fills the block from the preset element's children (a null element reads as one without
-// children). Only the bytes and bits the keys name change. False, with nothing changed, when the
+// children), then applies the table's after-read rule. Only the bytes and bits the keys (and that
+// rule) name change. False, with nothing changed, when the
 // block is smaller than the table's.
 bool readPresetKeys(const PresetKeyTable& table, const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
 

@@ -23,6 +23,16 @@ const PresetKeyTable* presetKeyTableForModel(int model) {
         case 250:
         case 251:
             return &kSkarvoHubPresetKeys;
+        case 252:
+            return &kBrovelPresetKeys;
+        case 260:
+            return &kVelmoraPresetKeys;
+        case 262:
+            return &kOskaranPresetKeys;
+        case 263:
+            return &kDravmorPresetKeys;
+        case 270:
+            return &kZorbPresetKeys;
         default:
             return nullptr;
     }

@@ -21,9 +21,16 @@ extern const PresetKeyTable kSpringPresetKeys;      // model 247, 40 bytes
 extern const PresetKeyTable kLorivanPresetKeys;     // model 248, 128 bytes
 extern const PresetKeyTable kQY9PresetKeys;         // model 249, 128 bytes
 extern const PresetKeyTable kSkarvoHubPresetKeys;   // models 250 and 251 in a hub scene, 32 bytes
+extern const PresetKeyTable kSkarvoFullPresetKeys;  // models 250 and 251 in preset files, 236 bytes
+extern const PresetKeyTable kBrovelPresetKeys;      // model 252, 112 bytes
+extern const PresetKeyTable kVelmoraPresetKeys;     // model 260, 55 bytes
+extern const PresetKeyTable kOskaranPresetKeys;     // model 262, 61 bytes
+extern const PresetKeyTable kDravmorPresetKeys;     // model 263, 57 bytes
+extern const PresetKeyTable kZorbPresetKeys;        // model 270, 120 bytes
 
 // The table that carries a model's parameter block in preset and scene documents, or null for
-// a model without one.
+// a model without one. For models 250 and 251 that is the hub record; their preset files carry the
+// full preset (kSkarvoFullPresetKeys).
 const PresetKeyTable* presetKeyTableForModel(int model);
 
 }  // namespace orvel
@@ -52,3 +59,23 @@ void writeQY9PresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* pres
 void readSkarvoPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
 void writeSkarvoPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
                           std::span<const std::uint8_t> block);
+// The full preset of models 250 and 251, as their preset files and their editor carry it.
+void readSkarvoFullPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
+void writeSkarvoFullPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
+                              std::span<const std::uint8_t> block);
+// Model 252: after reading, a block whose version byte is 0-3 gets type 255 for both settings.
+void readBrovelPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
+void writeBrovelPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
+                          std::span<const std::uint8_t> block);
+void readVelmoraPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
+void writeVelmoraPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
+                           std::span<const std::uint8_t> block);
+void readOskaranPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
+void writeOskaranPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
+                           std::span<const std::uint8_t> block);
+void readDravmorPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
+void writeDravmorPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
+                           std::span<const std::uint8_t> block);
+void readZorbPresetXml(const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
+void writeZorbPresetXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
+                        std::span<const std::uint8_t> block);

@@ -1,6 +1,7 @@
 // Every model's key table against the facts its preset format fixes: how many elements the writer
 // appends and in which order, which bits no key carries, what an empty preset element reads as,
-// and that a block survives a trip through a document.
+// and that a block survives a trip through a document (apart from the fields the reader fills
+// itself and the model's read rule).
 
 #include "editors/documents/PresetKeyTables.h"
 
@@ -19,7 +20,7 @@ using test::Elements;
 using test::keyElements;
 using test::makePreset;
 
-using Block = std::array<std::uint8_t, 128>;
+using Block = std::array<std::uint8_t, 256>;
 using ReadFn = void (*)(const rapidxml::xml_node<>*, std::span<std::uint8_t>);
 using WriteFn = void (*)(rapidxml::xml_document<>&, rapidxml::xml_node<>*, std::span<const std::uint8_t>);
 
@@ -37,7 +38,7 @@ struct ByteValue {
 
 struct ModelCase {
     const char* label;
-    int model;
+    int model;  // 0: no model's documents are looked up by this table
     const PresetKeyTable* table;
     ReadFn read;
     WriteFn write;
@@ -47,6 +48,7 @@ struct ModelCase {
     std::vector<Bits> uncarried;
     std::vector<ByteValue> emptyPreset;  // nonzero bytes that an empty preset element reads as
     std::vector<Bits> fixed;             // bits the reader fills whatever the document says
+    void (*readRule)(Block&) = nullptr;  // what the reader does to the block after the keys
 };
 
 std::vector<std::uint8_t> maskOf(const std::vector<Bits>& runs, std::size_t size) {
@@ -72,6 +74,10 @@ const std::vector<Bits> kSynthUncarried = {
     {16, 5, 7}, {23, 5, 7},  {30, 5, 7}, {37, 5, 7},  {42, 5, 7},  {47, 5, 7},  {59, 5, 7},       {51, 6, 7},
     {55, 6, 7}, {113, 6, 7}, {62, 2, 7}, {110, 7, 7}, {112, 7, 7}, {116, 7, 7}, {126, 0, 7, 127},
 };
+
+void brovelVersionRule(Block& block) {
+    if (block[111] <= 3) block[1] = block[32] = 255;
+}
 
 const std::vector<ModelCase>& modelCases() {
     static const std::vector<ModelCase> cases = {
@@ -159,6 +165,101 @@ const std::vector<ModelCase>& modelCases() {
          {{10, 0, 7, 31}},
          {},
          {}},
+        {"250/251 full preset",
+         0,
+         &kSkarvoFullPresetKeys,
+         readSkarvoFullPresetXml,
+         writeSkarvoFullPresetXml,
+         236,
+         280,
+         {"drive_left", "level_left", "bass_left", "bass_freq_left"},
+         {{12, 7, 7},
+          {101, 7, 7},
+          {114, 7, 7},
+          {203, 7, 7},
+          {58, 7, 7, 67},
+          {160, 7, 7, 169},
+          {88, 3, 7},
+          {221, 0, 7, 224},
+          {235}},
+         {},
+         {}},
+        {"252",
+         252,
+         &kBrovelPresetKeys,
+         readBrovelPresetXml,
+         writeBrovelPresetXml,
+         112,
+         136,
+         {"type_a", "enable_a", "mute_a", "knee_width_a", "lad_enable_a", "lad_time_a", "ratio_a"},
+         {{0, 2, 3},
+          {31, 2, 3},
+          {29, 0, 7, 30},
+          {60, 0, 7, 61},
+          {27, 2, 2},
+          {58, 2, 2},
+          {73, 4, 7},
+          {83, 4, 7},
+          {94, 6, 7},
+          {110, 5, 7}},
+         {{1, 255},
+          {32, 255},
+          {24, 254},
+          {26, 254},
+          {55, 254},
+          {57, 254},
+          {27, 99},
+          {58, 99},
+          {28, 127},
+          {59, 127},
+          {94, 36}},
+         {},
+         brovelVersionRule},
+        {"260",
+         260,
+         &kVelmoraPresetKeys,
+         readVelmoraPresetXml,
+         writeVelmoraPresetXml,
+         55,
+         58,
+         {"effect", "delay_time", "max_delay_time", "tap_tempo", "feedback"},
+         {{33, 5, 7}},
+         {{49, 0xFF}, {50, 0x03}, {53, 255}},
+         {{53}}},
+        {"262",
+         262,
+         &kOskaranPresetKeys,
+         readOskaranPresetXml,
+         writeOskaranPresetXml,
+         61,
+         76,
+         {"engine_a", "time_a", "mix_a", "pre_delay_a"},
+         {{12, 7, 7}, {34, 7, 7}, {47, 7, 7}, {48, 7, 7}, {21, 3, 7}, {43, 3, 7}, {58, 2, 7}},
+         {{59, 255}},
+         {}},
+        {"263",
+         263,
+         &kDravmorPresetKeys,
+         readDravmorPresetXml,
+         writeDravmorPresetXml,
+         57,
+         46,
+         {"engine_a", "delay_a", "mix_a", "feedback_a"},
+         {{10, 0, 7, 13}, {28, 0, 7, 31}, {37, 0, 7, 44}, {55, 5, 7}},
+         {{36, 255}, {56, 255}},
+         {}},
+        {"270",
+         270,
+         &kZorbPresetKeys,
+         readZorbPresetXml,
+         writeZorbPresetXml,
+         120,
+         110,
+         {"level_left_1", "level_left_2", "level_left_3", "level_left_4", "level_left_5", "level_left_6",
+          "level_left_7", "level_left_8", "level_left_9", "level_left_10", "q_left_1"},
+         {{119}, {82, 7, 7}, {92, 3, 7}, {94, 6, 7}},
+         {},
+         {}},
     };
     return cases;
 }
@@ -187,7 +288,9 @@ TEST(PresetKeyTablesTest, WriterAppendsTheModelsKeysInTableOrder) {
     for (const ModelCase& m : modelCases()) {
         SCOPED_TRACE(m.label);
         EXPECT_EQ(m.table->blockSize, m.blockSize);
-        EXPECT_EQ(presetKeyTableForModel(m.model), m.table);
+        if (m.model != 0) {
+            EXPECT_EQ(presetKeyTableForModel(m.model), m.table);
+        }
         EXPECT_EQ(writtenKeyCount(*m.table), m.written);
 
         XmlTextDocument doc;
@@ -228,6 +331,7 @@ TEST(PresetKeyTablesTest, EmptyPresetReadsAsTheDefaultsAndKeepsUncarriedBits) {
         SCOPED_TRACE(m.label);
         Block expected{};
         for (const ByteValue& v : m.emptyPreset) expected[v.byte] = v.value;
+        if (m.readRule != nullptr) m.readRule(expected);
         EXPECT_EQ(readInto(m, {}, Block{}), expected);
 
         const Block caller = randomBlock(7);
@@ -253,13 +357,13 @@ TEST(PresetKeyTablesTest, BlockSurvivesWritingAndReading) {
             const Elements elements = written(m, source);
             const Block caller = randomBlock(seed + 1000);
             for (const Block& target : {Block{}, caller}) {
-                const Block result = readInto(m, elements, target);
+                Block expected = target;
                 for (std::size_t b = 0; b < m.blockSize; ++b) {
                     const std::uint8_t carried = static_cast<std::uint8_t>(~uncarried[b] & ~fixed[b]);
-                    const std::uint8_t expected =
-                        (source[b] & carried) | (fixedValues[b] & fixed[b]) | (target[b] & uncarried[b]);
-                    ASSERT_EQ(result[b], expected) << "byte " << b;
+                    expected[b] = (source[b] & carried) | (fixedValues[b] & fixed[b]) | (target[b] & uncarried[b]);
                 }
+                if (m.readRule != nullptr) m.readRule(expected);
+                ASSERT_EQ(readInto(m, elements, target), expected);
             }
         }
     }

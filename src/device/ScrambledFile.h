@@ -1,0 +1,37 @@
+#pragma once
+// Programming files come as plain text or scrambled with a byte-wise XOR
+// sequence. A file whose text holds "START_DATA" is plain; any other file is
+// descrambled before it is read. The scrambling only keeps the files from
+// being edited casually: it is no protection, and the key is no secret.
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <span>
+
+// The key starts at `start` for every file, goes up by one per byte, and goes
+// back to `start` when it reaches `limit`. Scrambled files are made with the
+// same pair, so changing it makes every existing scrambled file unreadable.
+struct ScrambleKey {
+    std::uint8_t start;
+    std::uint8_t limit;
+};
+inline constexpr ScrambleKey kScrambleKey{0x3D, 0xE9};
+
+// Programming files are far smaller; a larger file is not read at all.
+inline constexpr wxFileOffset kMaxProgrammingFileSize = 64 * 1024 * 1024;
+
+// Applies the XOR sequence in place, from the key's start value. The sequence
+// is its own inverse: applying it twice gives the bytes back.
+void scrambleBytes(std::span<std::uint8_t> bytes);
+
+// Reads the whole file from its start (wherever its position was), descrambles
+// it and returns it as text (UTF-8; bytes that are not UTF-8 are read as
+// Latin-1). An empty, unreadable or oversized file gives an empty text.
+wxString readScrambledFile(wxFile& file);
+
+// The text of a programming or firmware file: read with a byte-order mark when
+// there is one and as UTF-8 otherwise; descrambled when it lacks "START_DATA".
+// False when the file cannot be opened or read.
+bool readProgrammingFileText(const wxString& path, wxString& text);

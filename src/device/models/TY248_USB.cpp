@@ -1,0 +1,20 @@
+#include "device/models/TY248_USB.h"
+
+// Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
+// TY24X_USB stays false for this model.
+wxIMPLEMENT_DYNAMIC_CLASS(TY248_USB, wxtyUsbDevice);
+
+TY248_USB::TY248_USB() = default;
+
+TY248_USB::TY248_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
+    use128PresetMemoryMap(0x3C000, 0x6000);
+    m_name = "Lorivan Filter";
+    m_model = 248;
+    buildTables();
+}
+
+std::vector<std::uint8_t> TY248_USB::queryDeviceInfo() { return {}; }
+
+void TY248_USB::buildTables() {}

@@ -1,0 +1,303 @@
+#include "device/models/TY24X_USB.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Every model class names wxtyUsbDevice as its base class information, also
+// the six that derive from this class: a kind test against TY24X_USB matches
+// models 240 to 247 only, which is how callers tell the one-knob pedals from
+// the 128-preset models.
+wxIMPLEMENT_DYNAMIC_CLASS(TY24X_USB, wxtyUsbDevice);
+
+namespace {
+
+constexpr std::uint8_t kCmdSetParam = 0x70;
+constexpr std::uint8_t kCmdSetParamWide = 0x71;
+constexpr std::uint8_t kCmdReadDspMemory = 0x3B;
+constexpr std::uint8_t kCmdWriteEditBuffer = 0x76;
+constexpr std::uint8_t kCmdReadEditBuffer = 0x75;
+constexpr std::uint8_t kCmdReadEeprom = 0x80;
+constexpr std::uint8_t kCmdWriteEeprom = 0x81;
+constexpr std::uint8_t kCmdDeviceInfo = 0x45;  // its reply carries the global settings
+constexpr std::uint8_t kCmdSetGlobal = 0x6F;
+
+constexpr std::size_t kDspReadLength = 32;
+constexpr std::size_t kGlobalsReplyOffset = 5;
+constexpr std::size_t kEditedFlagByte = 33;
+constexpr std::size_t kPresetIndexByte = 34;
+
+std::uint8_t low8(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+bool reportsOwnPresetNumber(int model) { return (model >= 248 && model <= 253) || model == 270; }
+
+// The edit-buffer length readCurrentPreset reads, and the first firmware (in
+// hundredths) whose edit-buffer reply reports the preset; 0 when the model
+// never reports it this way.
+struct CurrentPresetRead {
+    int length = 0;
+    long minFirmware = 0;
+};
+
+CurrentPresetRead currentPresetRead(int model) {
+    switch (model) {
+        case 240:
+        case 241:
+        case 242:
+            return {42, 110};
+        case 243:
+            return {38, 111};
+        case 244:
+        case 245:
+        case 246:
+            return {53, 105};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+TY24X_USB::TY24X_USB() = default;
+
+TY24X_USB::TY24X_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
+    // The memory map of models 240 to 247. Name, model number and tables
+    // come with the first identification, since all eight share one product id.
+    m_globalsSize = 6;
+    m_hasVersionInfo = true;
+    m_versionInfoAddress = 0x4000;
+    m_programAddress = 0xA000;
+    m_dspParamAddress = 0x14000;
+    m_configAddress = 0x24000;
+    m_configSize = 0x300;
+    m_presetAddress = 0x20000;  // the factory engines
+    m_tableAddress = 0;
+    m_defaultMidiMapAddress = 0;
+    m_postUpdateDelay = 2000;
+    m_blockDelay = 10;
+    m_checkBootDuringUpdate = false;
+    m_userPresetCount = 3;
+    m_userPresetAddress = 0x3F000;
+    m_midiMapAddress = 0;  // the MIDI map lives in EEPROM
+    m_globalsAddress = 0;
+    m_hasEeprom = true;
+    m_eepromSize = 256;
+    m_selectorAddress = 0x3C000;
+    m_factoryPresetAddress = 0;  // no factory copies of user locations
+    m_firmwareImageSize = 0x6400;
+    // Pedal index 0-2 are the user presets (locations 3-5), 3-5 the toggle
+    // positions (locations 0-2).
+    m_presetNumberMap = {3, 4, 5, 0, 1, 2};
+    m_presetChecksum = 0;
+}
+
+void TY24X_USB::use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageSize) {
+    m_globalsSize = 10;
+    m_userPresetCount = 128;
+    m_userPresetAddress = 0x80000;
+    m_presetAddress = 0x80000;  // programming files write user presets here
+    m_firmwareImageSize = firmwareImageSize;
+    m_factoryPresetAddress = fallbackPresetBase;
+    m_presetNumberMap = {0, 1, 2, 3, 4, 5};  // these pedals report their own preset number
+    m_presetChecksum = 0;
+}
+
+std::vector<std::uint8_t> TY24X_USB::queryDeviceInfo() { return {}; }
+
+void TY24X_USB::buildModelTables() {}
+
+int TY24X_USB::presetNumberFromIndex(int index) const {
+    if (reportsOwnPresetNumber(m_model)) {
+        return index;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= m_presetNumberMap.size()) {
+        return -1;  // the pedal named a preset the table does not know
+    }
+    return m_presetNumberMap[static_cast<std::size_t>(index)];
+}
+
+// ---- Parameters ----
+
+int TY24X_USB::setParam(int paramId, int value) {
+    Request request = makeRequest(kCmdSetParam);
+    request[2] = low8(paramId);
+    request[3] = low8(value >> 8);
+    request[4] = low8(value);
+    return sendRequest(request);
+}
+
+void TY24X_USB::setParamWide(int paramId, std::uint32_t value) {
+    Request request = makeRequest(kCmdSetParamWide);
+    request[2] = low8(paramId >> 8);
+    request[3] = low8(paramId);
+    request[4] = static_cast<std::uint8_t>(value >> 24);
+    request[5] = static_cast<std::uint8_t>(value >> 16);
+    request[6] = static_cast<std::uint8_t>(value >> 8);
+    request[7] = static_cast<std::uint8_t>(value);
+    sendRequest(request);
+}
+
+std::vector<std::uint8_t> TY24X_USB::readDspMemory(std::int16_t address, std::uint8_t bank) {
+    Request request = makeRequest(kCmdReadDspMemory);
+    put24(request, 2, address);  // sign-extended: -1 goes as FF FF FF
+    request[5] = bank;
+    ReplyBuffer reply{};
+    if (exchange(request, reply, {.code = kCmdReadDspMemory}) <= 0) {
+        return {};
+    }
+    return {reply.begin() + 1, reply.begin() + 1 + kDspReadLength};
+}
+
+// ---- Edit buffer ----
+
+int TY24X_USB::sendPresetChunk(std::span<const std::uint8_t> data, int offset, int length, int mode, bool apply) {
+    if (length < 1 || length > kMaxPartLength || static_cast<std::size_t>(length) > data.size()) {
+        return -1;
+    }
+    Request request = makeRequest(kCmdWriteEditBuffer);
+    request[2] = apply ? kChunkOnItsOwn : low8(mode);
+    request[3] = low8(offset);
+    request[4] = static_cast<std::uint8_t>(length);
+    std::copy_n(data.begin(), length, request.begin() + 5);
+    return sendRequest(request);
+}
+
+int TY24X_USB::writeEditBuffer(std::span<const std::uint8_t> data, int length) {
+    if (length <= 0 || length > kMaxEditBufferLength || static_cast<std::size_t>(length) > data.size()) {
+        return 0;
+    }
+    std::lock_guard lock(m_ioMutex);  // no other exchange between two parts
+    for (int offset = 0; offset < length; offset += kMaxPartLength) {
+        const int size = std::min(kMaxPartLength, length - offset);
+        const bool last = offset + size == length;
+        Request request = makeRequest(kCmdWriteEditBuffer);
+        request[2] = last ? kChunkLast : kChunkMoreFollows;
+        request[3] = low8(offset);
+        request[4] = static_cast<std::uint8_t>(size);
+        std::copy_n(data.begin() + offset, size, request.begin() + 5);
+        if (sendRequest(request) != static_cast<int>(kRequestLength)) {
+            return 0;
+        }
+    }
+    return static_cast<int>(kRequestLength);
+}
+
+int TY24X_USB::readEditBuffer(std::span<std::uint8_t> destination, int length) {
+    if (length <= 0) {
+        return 0;
+    }
+    if (length > kMaxEditBufferLength || static_cast<std::size_t>(length) > destination.size()) {
+        return -1;
+    }
+    std::lock_guard lock(m_ioMutex);  // no poll or other command between two parts
+    std::vector<std::uint8_t> work(static_cast<std::size_t>(length), 0);
+    bool edited = false;
+    int presetIndex = 0;
+    for (int offset = 0; offset < length; offset += kMaxPartLength) {
+        const int size = std::min(kMaxPartLength, length - offset);
+        Request request = makeRequest(kCmdReadEditBuffer);
+        request[2] = 0;
+        request[3] = low8(offset);
+        request[4] = static_cast<std::uint8_t>(size);
+        ReplyBuffer reply{};
+        const int result = exchange(request, reply, {});
+        if (result <= 0) {
+            // A buffer with a hole would be shown and sent back as if it were
+            // the pedal's sound: the whole read fails and nothing changes.
+            return result;
+        }
+        std::copy_n(reply.begin() + 1, size, work.begin() + offset);
+        // Every reply carries both fields; the last one decides.
+        edited = reply[kEditedFlagByte] == 1;
+        presetIndex = reply[kPresetIndexByte];
+    }
+    std::copy(work.begin(), work.end(), destination.begin());
+    m_presetEdited = edited;
+    m_currentPreset = presetNumberFromIndex(presetIndex);
+    return static_cast<int>(kReplyLength);
+}
+
+int TY24X_USB::readCurrentPreset() {
+    const CurrentPresetRead read = currentPresetRead(m_model);
+    if (read.length == 0 || std::lround(m_firmwareVersion.load() * 100.0) < read.minFirmware) {
+        return -1;
+    }
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(read.length));
+    readEditBuffer(scratch, read.length);  // only the fields it updates matter here
+    return m_currentPreset;
+}
+
+// ---- EEPROM and the MIDI CC map ----
+
+std::vector<std::uint8_t> TY24X_USB::readEeprom(int address, int length) {
+    if (length < 1 || length > kMaxPartLength) {
+        return {};
+    }
+    Request request = makeRequest(kCmdReadEeprom);
+    request[2] = low8(address);
+    request[3] = static_cast<std::uint8_t>(length);
+    ReplyBuffer reply{};
+    if (exchange(request, reply, {.code = kCmdReadEeprom}) <= 0) {
+        return {};
+    }
+    return {reply.begin() + 1, reply.begin() + 1 + length};
+}
+
+void TY24X_USB::writeEeprom(int address, int length, std::vector<std::uint8_t> data) {
+    if (length < 1 || length > kMaxPartLength || static_cast<std::size_t>(length) > data.size()) {
+        return;
+    }
+    Request request = makeRequest(kCmdWriteEeprom);
+    request[2] = low8(address);
+    request[3] = static_cast<std::uint8_t>(length);
+    std::copy_n(data.begin(), length, request.begin() + 4);
+    sendRequest(request);
+}
+
+std::vector<std::uint8_t> TY24X_USB::readMidiMap() {
+    std::vector<std::uint8_t> map;
+    map.reserve(orvel::kMidiMapSize);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const std::vector<std::uint8_t> bytes = readEeprom(kMidiMapEepromAddress + quarter * 32, 32);
+        if (bytes.size() != 32) {
+            // A quarter of zeros would read as "controller drives parameter 0"
+            // and be written back that way by the next edit.
+            return {};
+        }
+        map.insert(map.end(), bytes.begin(), bytes.end());
+    }
+    return map;
+}
+
+void TY24X_USB::writeMidiMap(std::vector<std::uint8_t> map) {
+    if (map.size() != static_cast<std::size_t>(orvel::kMidiMapSize)) {
+        return;
+    }
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto first = map.begin() + quarter * 32;
+        writeEeprom(kMidiMapEepromAddress + quarter * 32, 32, std::vector<std::uint8_t>(first, first + 32));
+    }
+}
+
+// ---- Global settings ----
+
+std::vector<std::uint8_t> TY24X_USB::readGlobals(unsigned length) {
+    if (length == 0 || length > static_cast<unsigned>(kMaxGlobalsLength)) {
+        return {};
+    }
+    const Request request = makeRequest(kCmdDeviceInfo);
+    ReplyBuffer reply{};
+    if (exchange(request, reply, {}) <= 0) {
+        return {};
+    }
+    const auto first = reply.begin() + kGlobalsReplyOffset;
+    return {first, first + length};
+}
+
+int TY24X_USB::setGlobal(int globalId, int value) {
+    Request request = makeRequest(kCmdSetGlobal);
+    request[2] = low8(globalId);
+    request[3] = low8(value);
+    return sendRequest(request);
+}

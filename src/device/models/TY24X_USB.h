@@ -1,0 +1,124 @@
+#pragma once
+// The 24X family: the eight one-knob pedals (models 240 to 247, one product
+// id, told apart only by identification) and the base of the six pedals with
+// 128 preset memories (TY248_USB ... TY270_USB).
+//
+// This class fixes the family's memory map and carries the commands the
+// editors, the hardware options dialogs, the MIDI map editor and the backup
+// send: single parameters, the edit buffer in parts of 32 bytes, global
+// settings, EEPROM with its MIDI CC map, and a read window into DSP memory.
+//
+// Every command reports failure only through its result; none shows a
+// message, throws or retries. The multi-part edit-buffer transfers hold the
+// I/O mutex over their whole series so no poll or other command falls between
+// two parts of one buffer.
+
+#include "device/wxtyUsbDevice.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TY24X_USB : public wxtyUsbDevice {
+public:
+    // Product ids of the family, as the device manager picks the class.
+    static constexpr int kProductId24X = 768;
+    static constexpr int kProductId248 = 769;
+    static constexpr int kProductId249 = 770;
+    static constexpr int kProductId250 = 771;
+    static constexpr int kProductId251 = 772;
+    static constexpr int kProductId252 = 773;
+    static constexpr int kProductId253 = 774;
+    static constexpr int kProductId270 = 1024;
+
+    // Largest part of an edit buffer, an EEPROM transfer or a preset chunk.
+    static constexpr int kMaxPartLength = 32;
+    // The edit-buffer offset travels in one byte.
+    static constexpr int kMaxEditBufferLength = 256;
+    // Global settings sit in reply bytes 5 to 37.
+    static constexpr int kMaxGlobalsLength = 33;
+    // The MIDI CC map lives in the upper half of the EEPROM.
+    static constexpr int kMidiMapEepromAddress = 128;
+
+    // Mode byte of a preset chunk.
+    static constexpr int kChunkMoreFollows = 0;
+    static constexpr int kChunkLast = 1;
+    static constexpr int kChunkOnItsOwn = 2;
+
+    // For the toolkit's creation function only: no memory map, no model.
+    TY24X_USB();
+    TY24X_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+              double cardScale, int cardHeight, int cardX, int cardY);
+
+    // ---- Replaced virtual operations ----
+
+    // Identification: the model and firmware, and on the first answer of the
+    // running firmware the name lists and tables. Not answered by this class
+    // yet: it returns an empty result and changes nothing.
+    std::vector<std::uint8_t> queryDeviceInfo() override;
+    // 32 bytes of DSP memory from `address` (the word there first, big-endian);
+    // 32 zero bytes when the read fails.
+    std::vector<std::uint8_t> readDspMemory(std::int16_t address, std::uint8_t bank) override;
+    // Reads the edit buffer (models 240-246 from their first firmware that
+    // reports it) and returns the location the pedal plays; -1 when unknown.
+    int readCurrentPreset() override;
+    // The 128-byte MIDI CC map from EEPROM 128-255; empty when any quarter
+    // could not be read, so nobody mistakes a failed read for a map of zeros.
+    std::vector<std::uint8_t> readMidiMap() override;
+    // Writes a 128-byte map into EEPROM 128-255; any other size sends nothing.
+    void writeMidiMap(std::vector<std::uint8_t> map) override;
+    // `length` (1-32) bytes of EEPROM from `address`; empty on failure or
+    // for a length outside 1-32.
+    std::vector<std::uint8_t> readEeprom(int address, int length) override;
+    // Writes `length` (1-32) bytes of `data`; sends nothing when the length is
+    // outside 1-32 or beyond the data.
+    void writeEeprom(int address, int length, std::vector<std::uint8_t> data) override;
+
+    // ---- The family's own commands ----
+
+    // One parameter (id: low 8 bits, value: low 16 bits). The write's result:
+    // 39, or -1.
+    int setParam(int paramId, int value);
+    // One 32-bit parameter or DSP word (id or DSP address: low 16 bits).
+    void setParamWide(int paramId, std::uint32_t value);
+    // One part of the edit buffer at `offset`: `length` (1-32) bytes of
+    // `data`. The mode byte is kChunkOnItsOwn when `apply` is set, else `mode`.
+    // The write's result; -1 with nothing sent for a length outside 1-32 or
+    // beyond the data.
+    int sendPresetChunk(std::span<const std::uint8_t> data, int offset, int length, int mode, bool apply);
+    // The whole edit buffer in parts of 32, the last with mode kChunkLast.
+    // 39 when every part was written; 0 when a write failed (the parts before
+    // it stay written, the rest is not sent) or nothing was sent (length 0 or
+    // less, beyond kMaxEditBufferLength or beyond the data).
+    int writeEditBuffer(std::span<const std::uint8_t> data, int length);
+    // The whole edit buffer of `length` bytes into `destination`, with the
+    // edited flag and the current preset the pedal reports. Returns 38 when
+    // every part arrived. On any failure it returns 0 or less and leaves the
+    // destination, m_presetEdited and m_currentPreset as they were; the parts
+    // after the failed one are not requested.
+    int readEditBuffer(std::span<std::uint8_t> destination, int length);
+    // `length` (at most 33) global settings, byte n = global id n. Empty when
+    // the read fails or the length is 0 or above 33.
+    std::vector<std::uint8_t> readGlobals(unsigned length);
+    // One global setting. The write's result: 39, or -1.
+    int setGlobal(int globalId, int value);
+
+protected:
+    // The location number a reported preset index stands for: the preset-index
+    // table for models 240-247, the index itself for the 128-preset models.
+    // -1 for an index the table does not cover.
+    int presetNumberFromIndex(int index) const;
+
+    // Builds the preset-location lists and the parameter table of the model
+    // that identification found.
+    // Not built by this class yet: the lists stay empty.
+    void buildModelTables();
+
+    // The memory map of the models with 128 preset memories, set by their
+    // constructors over the family's: `fallbackPresetBase` holds the factory
+    // copies of locations 0-5 (0: none).
+    void use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageSize);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TY24X_USB);
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The Skarvo (model 250, product id 771) and the Skarvo Bass (model 251,
+// product id 772): a 24X-family pedal with 128 preset memories.
+
+#include "device/models/TY24X_USB.h"
+
+#include <array>
+#include <atomic>
+
+class TY250_USB : public TY24X_USB {
+public:
+    // For the toolkit's creation function only: no memory map, no model.
+    TY250_USB();
+    TY250_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+              double cardScale, int cardHeight, int cardX, int cardY);
+
+    // Identification: firmware, hardware byte, current preset and edited
+    // state. Not answered by this class yet: it returns an empty result and
+    // changes nothing.
+    std::vector<std::uint8_t> queryDeviceInfo() override;
+
+    // Signal levels in decibels of the two channels that identification
+    // reports. 0 until the first report.
+    std::array<std::atomic<double>, 2> m_levels{};
+
+private:
+    // The 128 preset locations (with the labels of locations 0-5) and the
+    // parameter table.
+    // Not built by this class yet: the lists stay empty.
+    void buildTables();
+
+    wxDECLARE_DYNAMIC_CLASS(TY250_USB);
+};

@@ -1,0 +1,305 @@
+#include "sim/TY24XEmulator.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace orvel::sim {
+
+namespace {
+
+struct FamilyMember {
+    int model;
+    std::uint16_t productId;
+    const wchar_t* productString;
+    int editBufferLength;
+};
+
+// Models 240-247 share one product id; the model byte of identification
+// tells them apart.
+constexpr FamilyMember kMembers[] = {
+    {240, 0x0300, L"Kalo Series", 42},
+    {241, 0x0300, L"Kalo Series", 42},
+    {242, 0x0300, L"Kalo Series", 42},
+    {243, 0x0300, L"Kalo Series", 38},
+    {244, 0x0300, L"Kalo Series", 53},
+    {245, 0x0300, L"Kalo Series", 53},
+    {246, 0x0300, L"Kalo Series", 53},
+    {247, 0x0300, L"Kalo Series", 40},
+    {248, 0x0301, L"Lorivan Filter", 128},
+    {249, 0x0302, L"QY9 Synth", 128},
+    {250, 0x0303, L"Skarvo", 236},
+    {251, 0x0304, L"Skarvo Bass", 236},
+    {252, 0x0305, L"Brovel Compressor", 112},
+    {253, 0x0306, L"Quintar Lo-Fi", 152},
+    {270, 0x0400, L"Zorb", 120},
+};
+
+const FamilyMember& member(int model) {
+    for (const FamilyMember& m : kMembers) {
+        if (m.model == model) {
+            return m;
+        }
+    }
+    throw std::invalid_argument("not a 24X-family model: " + std::to_string(model));
+}
+
+bool isOneKnobModel(int model) { return model >= 240 && model <= 247; }
+
+constexpr int kUserPresetBase = 0x80000;
+constexpr int kToggleAndUserBase = 0x3C000;  // 240-247: locations 0-2 toggle, 3-5 user
+
+}  // namespace
+
+bool TY24XEmulator::isFamilyModel(int model) {
+    return std::any_of(std::begin(kMembers), std::end(kMembers), [model](const auto& m) { return m.model == model; });
+}
+
+std::uint16_t TY24XEmulator::productIdOf(int model) { return member(model).productId; }
+
+int TY24XEmulator::editBufferLengthOf(int model) { return member(model).editBufferLength; }
+
+TY24XEmulator::TY24XEmulator(int model)
+    : FlashDeviceEmulator(member(model).productId, member(model).productString),
+      m_model(model),
+      m_modelByte(static_cast<std::uint8_t>(model)) {
+    if (isOneKnobModel(model)) {
+        setPresetArea(kToggleAndUserBase, 6);  // location n at 0x3C000 + n·4096
+    } else {
+        setPresetArea(kUserPresetBase, 128);
+    }
+    setCurrentSound(std::vector<std::uint8_t>(static_cast<std::size_t>(member(model).editBufferLength), 0));
+}
+
+std::vector<Report> TY24XEmulator::handleOutputReport(const Report& report) {
+    std::lock_guard lock(m_stateMutex);
+    const bool recallOfStoredPreset = report.size() > 1 && report[0] == 0x77 && holdsPreset(report[1]);
+    std::vector<Report> replies = FlashDeviceEmulator::handleOutputReport(report);
+    const bool saved = !report.empty() && report[0] == 0x6E && !replies.empty();
+    if (saved || recallOfStoredPreset) {
+        // The saved or recalled location is now the one playing, unedited.
+        m_presetIndex = locationToIndex(report[1]);
+        m_edited = false;
+    }
+    return replies;
+}
+
+bool TY24XEmulator::holdsPreset(int location) const {
+    const bool oneKnob = isOneKnobModel(m_model);
+    if (location >= (oneKnob ? 6 : 128)) {
+        return false;
+    }
+    const auto address = static_cast<std::size_t>(oneKnob ? kToggleAndUserBase : kUserPresetBase) +
+                         static_cast<std::size_t>(location) * FlashMemory::kSectorSize;
+    const auto header = flash().read(address, 2);
+    return header[0] == 0xEE && header[1] == 0x37;
+}
+
+int TY24XEmulator::locationToIndex(int location) const {
+    if (!isOneKnobModel(m_model)) {
+        return location;
+    }
+    return location >= 3 ? location - 3 : location + 3;
+}
+
+std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Report& r) {
+    Report report = r;
+    report.resize(std::max<std::size_t>(report.size(), 38), 0);
+    switch (report[0]) {
+        case 0x70:
+            m_params[report[1]] = report[2] << 8 | report[3];
+            m_edited = true;
+            return std::vector<Report>{};
+        case 0x71: {
+            const int id = report[1] << 8 | report[2];
+            const std::uint32_t value = static_cast<std::uint32_t>(report[3]) << 24 |
+                                        static_cast<std::uint32_t>(report[4]) << 16 |
+                                        static_cast<std::uint32_t>(report[5]) << 8 | report[6];
+            m_params[id] = static_cast<int>(value);
+            m_dsp[static_cast<std::int16_t>(id)] = value;
+            m_edited = true;
+            return std::vector<Report>{};
+        }
+        case 0x3B: {
+            // Only the low 16 bits of the 24-bit address name a word.
+            const auto first = static_cast<std::int16_t>(report[2] << 8 | report[3]);
+            std::vector<std::uint8_t> reply{0x3B};
+            for (int i = 0; i < 8; ++i) {
+                const std::uint32_t word = dspWord(static_cast<std::int16_t>(first + i));
+                for (int shift = 24; shift >= 0; shift -= 8) {
+                    reply.push_back(static_cast<std::uint8_t>(word >> shift));
+                }
+            }
+            return std::vector<Report>{makeReply(reply)};
+        }
+        case 0x76: {
+            const int mode = report[1];
+            const std::size_t offset = report[2];
+            const std::size_t length = std::min<std::size_t>(report[3], 32);
+            std::vector<std::uint8_t> sound = currentSound();
+            for (std::size_t i = 0; i < length && offset + i < sound.size(); ++i) {
+                sound[offset + i] = report[4 + i];
+            }
+            setCurrentSound(std::move(sound));
+            m_lastChunkMode = mode;
+            if (mode == 1) {
+                ++m_completedWrites;
+            }
+            m_edited = true;
+            return std::vector<Report>{};
+        }
+        case 0x75: {
+            const std::size_t offset = report[2];
+            const std::size_t length = std::min<std::size_t>(report[3], 32);
+            const std::vector<std::uint8_t> sound = currentSound();
+            std::vector<std::uint8_t> reply(35, 0);
+            reply[0] = 0x75;
+            for (std::size_t i = 0; i < length && offset + i < sound.size(); ++i) {
+                reply[1 + i] = sound[offset + i];
+            }
+            reply[33] = m_edited ? 1 : 0;
+            reply[34] = static_cast<std::uint8_t>(m_presetIndex);
+            return std::vector<Report>{makeReply(reply)};
+        }
+        case 0x80: {
+            if (!hasEeprom()) {
+                return std::vector<Report>{};
+            }
+            const std::size_t address = report[1];
+            const std::size_t length = std::min<std::size_t>(report[2], 32);
+            std::vector<std::uint8_t> reply{0x80};
+            for (std::size_t i = 0; i < length && address + i < m_eeprom.size(); ++i) {
+                reply.push_back(m_eeprom[address + i]);
+            }
+            return std::vector<Report>{makeReply(reply)};
+        }
+        case 0x81: {
+            if (hasEeprom()) {
+                const std::size_t address = report[1];
+                const std::size_t length = std::min<std::size_t>(report[2], 32);
+                for (std::size_t i = 0; i < length && address + i < m_eeprom.size(); ++i) {
+                    m_eeprom[address + i] = report[3 + i];
+                }
+            }
+            return std::vector<Report>{};
+        }
+        case 0x6F:
+            if (report[1] < m_globals.size()) {
+                m_globals[report[1]] = report[2];
+            }
+            return std::vector<Report>{};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::vector<Report> TY24XEmulator::identify(const Report& /*report*/) {
+    const bool boot = inBootMode();
+    if (isOneKnobModel(m_model)) {
+        if (boot) {
+            return {makeReply({'2', m_bootLoaderVersion})};
+        }
+        std::vector<std::uint8_t> reply{'2', m_major, m_minor, m_modelByte, m_hardware};
+        reply.insert(reply.end(), m_globals.begin(), m_globals.end());
+        return {makeReply(reply)};
+    }
+    if (boot) {
+        return {makeReply({'B', m_bootLoaderVersion})};
+    }
+    return {makeReply({'2', m_major, m_minor, m_modelByte, m_hardware, static_cast<std::uint8_t>(m_presetIndex)})};
+}
+
+// ---- Configuration and inspection ----
+
+void TY24XEmulator::setFirmware(int major, int minor) {
+    std::lock_guard lock(m_stateMutex);
+    m_major = static_cast<std::uint8_t>(major);
+    m_minor = static_cast<std::uint8_t>(minor);
+}
+
+void TY24XEmulator::setHardwareByte(std::uint8_t value) {
+    std::lock_guard lock(m_stateMutex);
+    m_hardware = value;
+}
+
+void TY24XEmulator::setModelByte(std::uint8_t value) {
+    std::lock_guard lock(m_stateMutex);
+    m_modelByte = value;
+}
+
+std::vector<std::uint8_t> TY24XEmulator::editBuffer() const { return currentSound(); }
+
+void TY24XEmulator::setEditBuffer(std::vector<std::uint8_t> bytes) { setCurrentSound(std::move(bytes)); }
+
+bool TY24XEmulator::edited() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_edited;
+}
+
+void TY24XEmulator::setEdited(bool edited) {
+    std::lock_guard lock(m_stateMutex);
+    m_edited = edited;
+}
+
+int TY24XEmulator::presetIndex() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_presetIndex;
+}
+
+void TY24XEmulator::setPresetIndex(int index) {
+    std::lock_guard lock(m_stateMutex);
+    m_presetIndex = index;
+}
+
+std::optional<int> TY24XEmulator::lastChunkMode() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_lastChunkMode;
+}
+
+int TY24XEmulator::completedEditBufferWrites() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_completedWrites;
+}
+
+std::array<std::uint8_t, TY24XEmulator::kEepromSize> TY24XEmulator::eeprom() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_eeprom;
+}
+
+void TY24XEmulator::loadEeprom(int address, const std::vector<std::uint8_t>& bytes) {
+    std::lock_guard lock(m_stateMutex);
+    for (std::size_t i = 0; address >= 0 && i < bytes.size() && address + i < m_eeprom.size(); ++i) {
+        m_eeprom[address + i] = bytes[i];
+    }
+}
+
+std::array<std::uint8_t, TY24XEmulator::kGlobalsCount> TY24XEmulator::globals() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_globals;
+}
+
+void TY24XEmulator::setGlobalValue(int id, std::uint8_t value) {
+    std::lock_guard lock(m_stateMutex);
+    if (id >= 0 && static_cast<std::size_t>(id) < m_globals.size()) {
+        m_globals[static_cast<std::size_t>(id)] = value;
+    }
+}
+
+std::optional<int> TY24XEmulator::paramValue(int id) const {
+    std::lock_guard lock(m_stateMutex);
+    const auto it = m_params.find(id);
+    return it == m_params.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+std::uint32_t TY24XEmulator::dspWord(std::int16_t address) const {
+    std::lock_guard lock(m_stateMutex);
+    const auto it = m_dsp.find(address);
+    return it == m_dsp.end() ? 0 : it->second;
+}
+
+void TY24XEmulator::setDspWord(std::int16_t address, std::uint32_t word) {
+    std::lock_guard lock(m_stateMutex);
+    m_dsp[address] = word;
+}
+
+}  // namespace orvel::sim

@@ -1,0 +1,109 @@
+#pragma once
+// A pedal of the 24X family, any member: the one-knob models 240 to 247
+// (product id 0x0300, told apart by the model byte of identification) and the
+// 128-preset models 248 (0x0301), 249 (0x0302), 250 (0x0303), 251 (0x0304),
+// 252 (0x0305), 253 (0x0306) and 270 (0x0400).
+//
+// Besides the flash, boot-loader and preset-memory commands of every device it
+// answers the family's commands (request bytes counted without report ID):
+//   0x70 id, value16             set a parameter            no reply
+//   0x71 id16, value32           set a 32-bit parameter or DSP word at that address   no reply
+//   0x3B addr24, bank            0x3B + 8 DSP words from the address (16 bits, wraps)
+//   0x76 mode, offset, n, data   write part of the edit buffer   no reply
+//   0x75 0, offset, n            0x75 + n bytes of the edit buffer; byte 33 the
+//                                edited flag (1 = edited), byte 34 the preset index
+//   0x80 address, n              0x80 + n EEPROM bytes     (models with EEPROM only)
+//   0x81 address, n, data        write EEPROM              (models with EEPROM only) no reply
+//   0x6F id, value               set a global setting      no reply
+//   0x45                         identification, '2':
+//                                  240-247: major, minor, model, hardware, globals from byte 5;
+//                                  the boot loader answers '2' with its version (3) in byte 1
+//                                  others:  major, minor, model, hardware, current preset;
+//                                  the boot loader answers 'B' with its version
+//
+// The edit buffer is the emulated pedal's current sound, which saving a
+// preset stores and recalling one replaces. Writing a parameter or a part of
+// the edit buffer marks it edited; saving or recalling clears the mark. The
+// preset index is the location the pedal plays, in the pedal's own numbering
+// (240-247: index 0-2 are the user presets at locations 3-5, index 3-5 the
+// toggle positions at locations 0-2).
+
+#include "sim/FlashDeviceEmulator.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace orvel::sim {
+
+class TY24XEmulator : public FlashDeviceEmulator {
+public:
+    static constexpr int kEepromSize = 256;
+    static constexpr int kGlobalsCount = 33;
+
+    // A pedal of model 240-253 or 270; throws std::invalid_argument otherwise.
+    explicit TY24XEmulator(int model);
+    static bool isFamilyModel(int model);
+    static std::uint16_t productIdOf(int model);
+    static int editBufferLengthOf(int model);
+
+    std::vector<Report> handleOutputReport(const Report& report) override;
+
+    int model() const { return m_model; }
+    bool hasEeprom() const { return m_model != 270; }
+
+    void setFirmware(int major, int minor);
+    void setHardwareByte(std::uint8_t value);
+    // The model byte identification reports (a one-knob pedal may claim any).
+    void setModelByte(std::uint8_t value);
+
+    std::vector<std::uint8_t> editBuffer() const;
+    void setEditBuffer(std::vector<std::uint8_t> bytes);
+    bool edited() const;
+    void setEdited(bool edited);
+    // What byte 34 of an edit-buffer reply says; any byte value.
+    int presetIndex() const;
+    void setPresetIndex(int index);
+    // Mode byte of the last edit-buffer part written, and how many whole
+    // buffers (a part with mode 1) arrived.
+    std::optional<int> lastChunkMode() const;
+    int completedEditBufferWrites() const;
+
+    std::array<std::uint8_t, kEepromSize> eeprom() const;
+    void loadEeprom(int address, const std::vector<std::uint8_t>& bytes);
+
+    std::array<std::uint8_t, kGlobalsCount> globals() const;
+    void setGlobalValue(int id, std::uint8_t value);
+
+    // The last value sent for a parameter, nothing when none was sent.
+    std::optional<int> paramValue(int id) const;
+    std::uint32_t dspWord(std::int16_t address) const;
+    void setDspWord(std::int16_t address, std::uint32_t word);
+
+protected:
+    std::optional<std::vector<Report>> handleModelCommand(const Report& report) override;
+    std::vector<Report> identify(const Report& report) override;
+
+private:
+    bool holdsPreset(int location) const;
+    int locationToIndex(int location) const;
+
+    int m_model;
+    std::uint8_t m_modelByte;
+    std::uint8_t m_major = 1;
+    std::uint8_t m_minor = 20;
+    std::uint8_t m_hardware = 1;
+    std::uint8_t m_bootLoaderVersion = 3;
+    bool m_edited = false;
+    int m_presetIndex = 0;
+    std::optional<int> m_lastChunkMode;
+    int m_completedWrites = 0;
+    std::array<std::uint8_t, kEepromSize> m_eeprom{};
+    std::array<std::uint8_t, kGlobalsCount> m_globals{};
+    std::map<int, int> m_params;
+    std::map<std::int16_t, std::uint32_t> m_dsp;
+};
+
+}  // namespace orvel::sim
