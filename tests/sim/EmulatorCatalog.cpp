@@ -2,7 +2,10 @@
 
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
+#include "sim/TY163Emulator.h"
 #include "sim/TY164Emulator.h"
+#include "sim/TY165Emulator.h"
+#include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
 
 namespace orvel::sim {
@@ -65,6 +68,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(253); }},
         {"270", "a model-270 pedal (Zorb), product 0x0400, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(270); }},
+        {"163", "a model-163 pedal (Hollet Expression Controller), product 0x0110, firmware 1.00",
+         [] { return std::make_shared<TY163Emulator>(); }},
+        {"230", "a model-230 pedal (Hollet II Core), product 0x0111, firmware 1.00",
+         [] { return std::make_shared<TY230Emulator>(); }},
+        {"230b", "a model-230 pedal (Hollet II Core), product 0xF011, firmware 1.00",
+         [] { return std::make_shared<TY230Emulator>(TY230Emulator::kVariantProductId); }},
+        {"165", "the model-165 foot controller (Gandrel), product 0x0120, 64-byte reports, firmware 1.00",
+         [] { return std::make_shared<TY165Emulator>(); }},
         {"164",
          "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
          "and three stored scenes",

@@ -1,0 +1,309 @@
+#include "device/models/TY165_USB.h"
+
+#include "device/models/ControllerIdentity.h"
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(TY165_USB, wxtyUsbDevice);
+
+namespace {
+
+constexpr std::uint8_t kCmdIdentify = 0x45;
+constexpr std::uint8_t kCmdReadMemory = 0xB0;
+constexpr std::uint8_t kCmdWriteMemory = 0xB1;
+constexpr std::uint8_t kCmdCommitScene = 0xB2;
+constexpr std::uint8_t kCmdCommitList = 0xB3;
+constexpr std::uint8_t kCmdSaveSettings = 0xB4;
+constexpr std::uint8_t kCmdCommitPanel = 0xB5;
+constexpr std::uint8_t kCmdSetOption = 0xB6;
+constexpr std::uint8_t kCmdBeginTransfer = 0xB7;
+constexpr std::uint8_t kCmdEndTransfer = 0xB8;
+constexpr std::uint8_t kCmdEnterBoot = 0xA0;
+constexpr std::uint8_t kEnterBootArgument = 0xA6;
+constexpr std::uint8_t kCmdEraseFirmware = 0xA1;
+constexpr std::uint8_t kCmdExitBoot = 0xA4;
+constexpr std::uint8_t kCmdReset = 0xA5;
+constexpr std::uint8_t kCmdFirmwareChecksum = 0xA7;
+constexpr std::uint8_t kCmdBeginFirmware = 0xAA;
+constexpr std::uint8_t kCmdFirmwareBlock = 0xAC;
+
+constexpr std::uint8_t kReplyIdentify = '2';
+constexpr std::uint8_t kReplyBootLoader = '"';
+constexpr std::uint8_t kReplyCommit = 0xB2;  // all three commits answer with it
+
+constexpr std::size_t kIdentifyReplyLength = 64;
+constexpr std::size_t kIdentifyResultLength = 63;
+constexpr int kTimeoutMs = 1000;
+constexpr int kEraseFirmwareTimeoutMs = 3000;
+
+}  // namespace
+
+TY165_USB::TY165_USB() = default;
+
+TY165_USB::TY165_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
+    m_model = 165;
+    m_name = "Gandrel";
+    m_firmwareImageSize = 0xE000;
+}
+
+// ---- Reports ----
+
+TY165_USB::LongRequest TY165_USB::makeLongRequest(std::uint8_t command) {
+    LongRequest request{};
+    request[1] = command;
+    return request;
+}
+
+bool TY165_USB::fitsMemory(int address, std::size_t blocks) {
+    return address >= 0 && blocks <= static_cast<std::size_t>(kMemorySize / kMemoryBlockSize) &&
+           static_cast<std::size_t>(address) + blocks * kMemoryBlockSize <= static_cast<std::size_t>(kMemorySize);
+}
+
+int TY165_USB::lockedExchange(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
+                              const ReplyRule& rule) {
+    // Always the I/O mutex before the write mutex.
+    std::lock_guard io(m_ioMutex);
+    std::lock_guard write(m_writeMutex);
+    return exchange(request, reply, rule);
+}
+
+int TY165_USB::lockedSend(std::span<const std::uint8_t> request) {
+    std::lock_guard io(m_ioMutex);
+    std::lock_guard write(m_writeMutex);
+    return sendRequest(request);
+}
+
+int TY165_USB::sendUnlocked(std::span<const std::uint8_t> request) {
+    std::lock_guard write(m_writeMutex);
+    if (m_handle == nullptr) {
+        return -1;
+    }
+    orvel::HidTransport& transport = orvel::hidTransport();
+    // A reply that came after its request timed out would otherwise answer
+    // this one; memory replies do not say which address they carry.
+    constexpr int kMaxStaleReports = 64;
+    std::array<std::uint8_t, kLongRequestLength> scratch;
+    for (int i = 0; i < kMaxStaleReports; ++i) {
+        if (transport.read(m_handle, scratch.data(), scratch.size(), 0) <= 0) {
+            break;
+        }
+    }
+    const int written = transport.write(m_handle, request.data(), request.size());
+    return written == static_cast<int>(request.size()) ? written : -1;
+}
+
+int TY165_USB::readUnlocked(std::span<std::uint8_t> reply, std::size_t minLength, int timeoutMs) {
+    if (m_handle == nullptr) {
+        return -1;
+    }
+    const int length = orvel::hidTransport().read(m_handle, reply.data(), reply.size(), timeoutMs);
+    if (length <= 0) {
+        return length;
+    }
+    return static_cast<std::size_t>(length) < minLength ? -1 : length;
+}
+
+int TY165_USB::exchangeUnlocked(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, std::uint8_t code,
+                                std::size_t minLength) {
+    if (sendUnlocked(request) <= 0) {
+        return -1;
+    }
+    const int length = readUnlocked(reply, minLength, kTimeoutMs);
+    if (length <= 0 || reply[0] != code) {
+        return -1;
+    }
+    return length;
+}
+
+// ---- Identification ----
+
+std::vector<std::uint8_t> TY165_USB::queryDeviceInfo() {
+    std::array<std::uint8_t, kIdentifyRequestLength> request{};
+    request[1] = kCmdIdentify;
+    std::array<std::uint8_t, kIdentifyReplyLength> reply{};
+    // One lock across write and read, so another thread's exchange cannot
+    // take this reply.
+    const int length =
+        lockedExchange(request, reply, {.code = kAnyReplyCode, .minLength = 1, .maxLength = kIdentifyReplyLength});
+    if (length <= 0) {
+        return {};
+    }
+    if (reply[0] == kReplyIdentify && length >= 4) {
+        const wxString version = orvel::controllerVersionText(reply[2], reply[3]);
+        m_inBootMode = false;
+        m_firmwareVersion = orvel::controllerVersionNumber(version);
+        m_firmwareText = "fw " + version;
+        return {reply.begin(), reply.begin() + kIdentifyResultLength};
+    }
+    if (reply[0] == kReplyBootLoader) {
+        m_inBootMode = true;
+    }
+    return {};
+}
+
+// ---- Memory ----
+
+std::vector<std::uint8_t> TY165_USB::readEeprom(int address, int length) {
+    if (!m_isOpen || length <= 0) {
+        return {};
+    }
+    const std::size_t blocks = (static_cast<std::size_t>(length) + kMemoryBlockSize - 1) / kMemoryBlockSize;
+    if (!fitsMemory(address, blocks)) {
+        return {};
+    }
+    std::vector<std::uint8_t> memory;
+    memory.reserve(blocks * kMemoryBlockSize);
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const int at = address + static_cast<int>(k) * kMemoryBlockSize;
+        LongRequest request = makeLongRequest(kCmdReadMemory);
+        request[2] = static_cast<std::uint8_t>(at >> 8);
+        request[3] = static_cast<std::uint8_t>(at);
+        request[4] = kMemoryBlockSize;
+        LongReply reply{};
+        // A missing block would shift every later byte to the wrong address.
+        if (exchangeUnlocked(request, reply, kCmdReadMemory, 1 + kMemoryBlockSize) <= 0) {
+            return {};
+        }
+        memory.insert(memory.end(), reply.begin() + 1, reply.begin() + 1 + kMemoryBlockSize);
+    }
+    return memory;
+}
+
+bool TY165_USB::writeMemory(int address, const std::vector<std::uint8_t>& data) {
+    if (!m_isOpen) {
+        return false;
+    }
+    if (data.empty()) {
+        return true;
+    }
+    const std::size_t blocks = (data.size() + kMemoryBlockSize - 1) / kMemoryBlockSize;
+    if (!fitsMemory(address, blocks)) {
+        return false;
+    }
+    bool allAcknowledged = true;
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const int at = address + static_cast<int>(k) * kMemoryBlockSize;
+        LongRequest request = makeLongRequest(kCmdWriteMemory);
+        request[2] = static_cast<std::uint8_t>(at >> 8);
+        request[3] = static_cast<std::uint8_t>(at);
+        // Every block announces 32 bytes; the tail of a short last block is zero.
+        request[4] = kMemoryBlockSize;
+        const std::size_t from = k * kMemoryBlockSize;
+        const std::size_t count = std::min<std::size_t>(kMemoryBlockSize, data.size() - from);
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(from), count, request.begin() + 5);
+        if (sendUnlocked(request) <= 0) {
+            return false;
+        }
+        LongReply reply{};
+        if (readUnlocked(reply, 1, kTimeoutMs) <= 0) {
+            return false;
+        }
+        if (reply[0] != kCmdWriteMemory) {
+            allAcknowledged = false;
+        }
+    }
+    return allAcknowledged;
+}
+
+// ---- Commits and one-shot commands ----
+
+bool TY165_USB::commitScene(int scene, int flag) {
+    if (!m_isOpen) {
+        return false;
+    }
+    LongRequest request = makeLongRequest(kCmdCommitScene);
+    request[2] = static_cast<std::uint8_t>(scene);
+    request[3] = static_cast<std::uint8_t>(flag);
+    LongReply reply{};
+    return exchangeUnlocked(request, reply, kReplyCommit) > 0;
+}
+
+bool TY165_USB::commitList(int list, int flag) {
+    if (!m_isOpen) {
+        return false;
+    }
+    LongRequest request = makeLongRequest(kCmdCommitList);
+    request[2] = static_cast<std::uint8_t>(list);
+    request[3] = static_cast<std::uint8_t>(flag);
+    LongReply reply{};
+    return exchangeUnlocked(request, reply, kReplyCommit) > 0;
+}
+
+bool TY165_USB::commitPanel(int panel, int flag, int secondFlag) {
+    if (!m_isOpen) {
+        return false;
+    }
+    LongRequest request = makeLongRequest(kCmdCommitPanel);
+    request[2] = static_cast<std::uint8_t>(panel);
+    request[3] = static_cast<std::uint8_t>(flag);
+    request[4] = static_cast<std::uint8_t>(secondFlag);
+    LongReply reply{};
+    return exchangeUnlocked(request, reply, kReplyCommit) > 0;
+}
+
+bool TY165_USB::saveSettings() { return m_isOpen && sendUnlocked(makeLongRequest(kCmdSaveSettings)) > 0; }
+
+bool TY165_USB::setOption(int option) {
+    if (!m_isOpen) {
+        return false;
+    }
+    LongRequest request = makeLongRequest(kCmdSetOption);
+    request[2] = 0;
+    request[3] = static_cast<std::uint8_t>(option);
+    return sendUnlocked(request) > 0;
+}
+
+bool TY165_USB::beginTransfer() { return m_isOpen && sendUnlocked(makeLongRequest(kCmdBeginTransfer)) > 0; }
+
+bool TY165_USB::endTransfer() { return m_isOpen && sendUnlocked(makeLongRequest(kCmdEndTransfer)) > 0; }
+
+// ---- Boot loader ----
+
+bool TY165_USB::enterBootMode() {
+    if (!m_isOpen) {
+        return false;
+    }
+    LongRequest request = makeLongRequest(kCmdEnterBoot);
+    request[2] = kEnterBootArgument;
+    LongReply reply{};
+    return lockedExchange(request, reply, {.code = '3', .minLength = 1, .maxLength = kLongRequestLength}) > 0;
+}
+
+bool TY165_USB::eraseFirmware() {
+    if (!m_isOpen) {
+        return false;
+    }
+    LongReply reply{};
+    return lockedExchange(
+               makeLongRequest(kCmdEraseFirmware), reply,
+               {.code = '7', .timeoutMs = kEraseFirmwareTimeoutMs, .minLength = 1, .maxLength = kLongRequestLength}) >
+           0;
+}
+
+int TY165_USB::beginFirmwareWrite() { return lockedSend(makeLongRequest(kCmdBeginFirmware)); }
+
+bool TY165_USB::writeFirmwareBlock(std::vector<std::uint8_t> block) {
+    LongRequest request = makeLongRequest(kCmdFirmwareBlock);
+    std::copy_n(block.begin(), std::min<std::size_t>(block.size(), 32), request.begin() + 7);
+    return lockedSend(request) == static_cast<int>(kLongRequestLength);
+}
+
+std::optional<std::uint16_t> TY165_USB::readFirmwareChecksumChecked() {
+    if (!m_isOpen) {
+        return std::nullopt;
+    }
+    LongReply reply{};
+    if (lockedExchange(makeLongRequest(kCmdFirmwareChecksum), reply,
+                       {.code = '5', .minLength = 3, .maxLength = kLongRequestLength}) <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(reply[1] << 8 | reply[2]);
+}
+
+std::uint16_t TY165_USB::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
+
+int TY165_USB::exitBootMode() { return sendUnlocked(makeLongRequest(kCmdExitBoot)); }
+
+int TY165_USB::resetDevice() { return sendUnlocked(makeLongRequest(kCmdReset)); }

@@ -1,0 +1,126 @@
+#include "device/models/TY230_USB.h"
+
+#include "device/models/ControllerIdentity.h"
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(TY230_USB, wxtyUsbDevice);
+
+namespace {
+
+constexpr std::uint8_t kCmdIdentify = 0x45;
+constexpr std::uint8_t kCmdReadEditBuffer = 0x75;
+constexpr std::uint8_t kCmdSetParam = 0x70;
+constexpr std::uint8_t kCmdSetParam32 = 0x74;
+
+constexpr std::uint8_t kReplyIdentify = '2';
+constexpr std::uint8_t kReplyBootLoader = ':';
+
+constexpr int kChunkSize = 32;
+constexpr int kPresetCount = 128;
+
+}  // namespace
+
+TY230_USB::TY230_USB() = default;
+
+TY230_USB::TY230_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
+    m_model = 230;
+    m_name = "Hollet II Core";
+    m_globalsSize = 10;
+    m_firmwareImageSize = 0x6000;
+    m_presetAddress = 0;
+    m_userPresetCount = kPresetCount;
+    m_userPresetAddress = 0;
+    m_presetLocations.assign(kPresetCount, TYPresetLocation{});
+    for (int n = 0; n < kPresetCount; ++n) {
+        m_presetLocations[static_cast<std::size_t>(n)].number = n;
+        m_presetLocations[static_cast<std::size_t>(n)].address = n * orvel::kFlashSectorSize;
+    }
+}
+
+std::vector<std::uint8_t> TY230_USB::queryDeviceInfo() {
+    std::lock_guard lock(m_ioMutex);
+    ReplyBuffer reply{};
+    const int length = exchange(makeRequest(kCmdIdentify), reply, {});
+    if (length <= 0) {
+        return {};
+    }
+    if (reply[0] == kReplyIdentify) {
+        const wxString version = orvel::controllerVersionText(reply[1], reply[2]);
+        m_inBootMode = false;
+        m_firmwareVersion = orvel::controllerVersionNumber(version);
+        m_firmwareText = "fw " + version;
+        m_presetChecksum = reply[32] << 8 | reply[33];
+        m_presetEdited = reply[34] != 0;
+        m_currentPreset = reply[35];
+        {
+            std::lock_guard config(m_configMutex);
+            std::copy_n(reply.begin() + 3, kConfigByteCount, m_configBytes.begin());
+        }
+        return {reply.begin(), reply.begin() + length};
+    }
+    if (reply[0] == kReplyBootLoader) {
+        m_inBootMode = true;
+        m_firmwareVersion = 0.0;
+        m_firmwareText = wxString::Format("boodloader v%d", static_cast<int>(reply[1]));
+    }
+    return {};
+}
+
+int TY230_USB::readEditBuffer(std::span<std::uint8_t> destination, int length) {
+    if (length <= 0) {
+        return 0;
+    }
+    if (length > kMaxEditBufferLength || static_cast<std::size_t>(length) > destination.size()) {
+        return -1;
+    }
+    // No other request may fall between the chunks of one edit buffer.
+    std::lock_guard lock(m_ioMutex);
+    std::array<std::uint8_t, kMaxEditBufferLength> buffer{};
+    bool edited = false;
+    int current = -1;
+    int result = -1;
+    for (int offset = 0; offset < length; offset += kChunkSize) {
+        const int count = std::min(kChunkSize, length - offset);
+        Request request = makeRequest(kCmdReadEditBuffer);
+        request[2] = 0;
+        request[3] = static_cast<std::uint8_t>(offset);
+        request[4] = static_cast<std::uint8_t>(count);
+        ReplyBuffer reply{};
+        result = exchange(request, reply, {});  // the device's reply code varies
+        if (result <= 0) {
+            return -1;
+        }
+        std::copy_n(reply.begin() + 1, count, buffer.begin() + offset);
+        edited = reply[33] == 1;
+        current = reply[34];
+    }
+    std::copy_n(buffer.begin(), length, destination.begin());
+    m_presetEdited = edited;
+    m_currentPreset = current;
+    return result;
+}
+
+int TY230_USB::setParam(int paramId, int value) {
+    Request request = makeRequest(kCmdSetParam);
+    request[2] = static_cast<std::uint8_t>(paramId);
+    request[3] = static_cast<std::uint8_t>(value >> 8);
+    request[4] = static_cast<std::uint8_t>(value);
+    return sendRequest(request);
+}
+
+int TY230_USB::setParam32(int paramId, std::uint32_t value) {
+    Request request = makeRequest(kCmdSetParam32);
+    request[2] = static_cast<std::uint8_t>(paramId);
+    for (int i = 0; i < 4; ++i) {
+        request[static_cast<std::size_t>(3 + i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    return sendRequest(request);
+}
+
+TY230_USB::ConfigBytes TY230_USB::configBytes() const {
+    std::lock_guard lock(m_configMutex);
+    return m_configBytes;
+}
