@@ -1,26 +1,73 @@
 #pragma once
-// One pedal card on the hub's card: the pedal plugged into one hub port. Only
-// the card geometry lives here so far; the hub fills in the port's pedal.
+// One pedal card on the hub's card: the pedal plugged into one hub port, as
+// the hub reports it, with the small card that stands for it in the device
+// list. The hub owns its five records and refreshes them from its port table;
+// they are changed and read on the GUI thread only.
+
+#include <wx/gdicmn.h>
+#include <wx/region.h>
+#include <wx/string.h>
+
+#include <array>
+#include <cstddef>
 
 class wxDC;
 
 class wxtySubDevice {
 public:
-    wxtySubDevice(double scale, int width, int height, int x, int y)
-        : m_cardWidth(width), m_cardHeight(height), m_cardX(x), m_cardY(y), m_scale(scale) {
-        buildRegions();
-    }
+    // The card's buttons, in the order of m_buttonRegions and m_buttonRects.
+    enum Button : std::size_t { kUpdateButton = 0, kOptionsButton, kEditorButton, kChannelBox, kButtonCount };
+
+    // Older-line pedals (product ids 220-229) are updated through the hub:
+    // their firmware image and where it starts in pedal memory.
+    static constexpr int kOlderLineProgramSize = 0x7800;
+    static constexpr int kOlderLineProgramStart = 0x0400;
+
+    wxtySubDevice(int productId, int portIndex, int midiChannel, int firmwareByte, bool engaged, double scale,
+                  int width, int height, int x, int y);
+    // An empty port's card (product id 0, MIDI channel -1) at that place.
+    wxtySubDevice(double scale, int width, int height, int x, int y);
     virtual ~wxtySubDevice() = default;
     wxtySubDevice(const wxtySubDevice&) = delete;
     wxtySubDevice& operator=(const wxtySubDevice&) = delete;
 
+    // Sets every field as the full constructor does, in place, so that a
+    // pointer to the record stays valid when the hub reports a new pedal.
+    void reset(int productId, int portIndex, int midiChannel, int firmwareByte, bool engaged, double scale, int width,
+               int height, int x, int y);
+
     virtual void drawCard(wxDC& dc);
-    // Rebuilds the card's hit regions from its geometry.
+    // Rebuilds the card's hit regions and button rectangles from its width,
+    // y and scale. Button x positions come from the width alone (the card's
+    // own x is not added).
     void buildRegions();
 
-    int m_cardWidth;
-    int m_cardHeight;
-    int m_cardX;
-    int m_cardY;
-    double m_scale;
+    // "fw 1.05" for firmware byte 5, "fw 1.17" for 17.
+    static wxString firmwareTextFor(int firmwareByte);
+    static bool isOlderLine(int productId) { return productId >= 220 && productId <= 229; }
+
+    int m_productId = 0;     // 200 + the port code; 0 for an empty port
+    int m_portIndex = 0;     // 0-4
+    int m_midiChannel = -1;  // 0-15; -1 = none (empty port)
+    wxString m_name;         // short model name; empty for an empty port
+    int m_firmwareByte = 0;  // the pedal's minor firmware version (the major is 1)
+    wxString m_firmwareText;
+    bool m_engaged = false;
+    bool m_selected = false;
+    bool m_present = false;  // a pedal sits on the port
+    bool m_updateAvailable = false;
+    bool m_hasUpdateButton = false;   // older-line pedals only
+    bool m_hasOptionsButton = false;  // nothing sets it
+    bool m_hasChannelBox = true;
+    bool m_hasEditorButton = false;  // nothing sets it
+    int m_programSize = 0;
+    int m_programStart = 0;
+    int m_cardWidth = 0;
+    int m_cardHeight = 0;
+    wxRegion m_cardRegion;
+    std::array<wxRegion, kButtonCount> m_buttonRegions;
+    std::array<wxRect, kButtonCount> m_buttonRects;
+    int m_cardX = 0;
+    int m_cardY = 0;
+    double m_scale = 1.0;
 };

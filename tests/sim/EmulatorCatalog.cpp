@@ -4,11 +4,28 @@
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
 #include "sim/TY163Emulator.h"
+#include "sim/TY164Emulator.h"
 #include "sim/TY165Emulator.h"
 #include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
 
 namespace orvel::sim {
+
+namespace {
+
+std::shared_ptr<DeviceEmulator> makeHub() {
+    auto hub = std::make_shared<TY164Emulator>();
+    hub->plugPedal(0, 250, 0);
+    hub->plugPedal(1, 243, 1);
+    hub->plugPedal(3, 225, 2, 7);
+    const std::vector<TY164Emulator::Pedal> pedals{hub->pedal(0), hub->pedal(1), hub->pedal(3)};
+    hub->storeScene(0, "Clean", {pedals[0]});
+    hub->storeScene(1, "Lead", pedals);
+    hub->storeScene(5, "Ambient", {pedals[1], pedals[2]});
+    return hub;
+}
+
+}  // namespace
 
 const std::vector<EmulatorEntry>& emulatorCatalog() {
     static const std::vector<EmulatorEntry> catalog = {
@@ -68,6 +85,11 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY230Emulator>(TY230Emulator::kVariantProductId); }},
         {"165", "the model-165 foot controller (Gandrel), product 0x0120, 64-byte reports, firmware 1.00",
          [] { return std::make_shared<TY165Emulator>(); }},
+        {"164",
+         "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
+         "and three stored scenes",
+         makeHub},
+        {"hub", "the same as 164", makeHub},
     };
     return catalog;
 }

@@ -1,0 +1,114 @@
+#pragma once
+// The pedal hub (model 164, USB product 256). It has five output ports; a
+// pedal of the maker plugged into one is reached only through the hub. The
+// hub also stores 128 scenes (which pedals, on which MIDI channel, engaged or
+// not, with their complete settings) and recalls one on request.
+//
+// The object keeps the five port records (its card lists them) and the list
+// of scene names. Every command that reads a reply holds the I/O mutex from
+// its first write to its last read. The pass-through parameter writes and
+// scene recall are sent for every control change while an editor's polling
+// thread may be inside a locked exchange with the same hub: they take only
+// the small write mutex around the write itself, read nothing and drain
+// nothing, so the locked exchange still receives its own reply.
+
+#include "device/HubSceneRecords.h"
+#include "device/wxtyUsbDevice.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class TY164_USB : public wxtyUsbDevice {
+public:
+    static constexpr int kProductId = 256;
+    static constexpr int kModel = 164;
+    static constexpr std::size_t kScenePackets = 22;  // 704-byte scene image
+    static constexpr std::size_t kPedalPackets = 5;   // 133-byte pedal entry
+
+    TY164_USB();
+    TY164_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+              double cardScale, int cardHeight, int cardX, int cardY);
+    ~TY164_USB() override;
+
+    // Identifies the hub. In its boot loader that is all; otherwise the port
+    // table and every scene name are read as well. Returns the 38 reply bytes
+    // (the hub's global settings), or nothing when the hub did not answer or
+    // a scene name could not be read: then the identification members are
+    // unchanged and the scene list is empty, and the next refresh tries again.
+    std::vector<std::uint8_t> queryDeviceInfo() override;
+    // Erases every scene (eraseScenes).
+    bool factoryReset() override;
+
+    std::vector<std::uint8_t> queryHubInfo();
+    // Reads the port table and refreshes the five port records in place.
+    // False (records unchanged) when the hub did not answer.
+    bool updateSubDevices();
+    // Rebuilds the scene list from the 128 scene names. Stops at the first
+    // name that cannot be read and leaves the list empty (false): a location
+    // that was never read is not shown as free.
+    bool loadSceneNames();
+
+    // The scene's name; empty when the location holds no scene or the read failed.
+    wxString readSceneName(int location);
+    // The name (empty when the location holds no scene), or nothing when the
+    // hub did not answer as it does for a scene name.
+    std::optional<wxString> readSceneNameChecked(int location);
+    bool recallScene(int location);
+    // Fills the record (name and notes empty, the location set) only when every
+    // report of the scene arrived; otherwise the record is untouched.
+    bool readScene(int location, HUB_SCENE_DATA& scene);
+    // Cuts or pads the record's name to 32 characters (in the caller's
+    // record), then sends the scene in 22 reports and commits it with the
+    // mode byte. Every report is checked; a pedal whose settings do not fit
+    // a scene entry is refused before anything is sent.
+    bool writeScene(int location, HUB_SCENE_DATA& scene, int mode);
+    bool eraseScenes();
+    bool writeHubGlobals(int midiChannel, int omni, int midiOutMode, int motionXController, int motionYController,
+                         int expressionController, int autoSceneSave, int calibrationMin, int calibrationMax);
+
+    // The settings of the pedal with that product id and MIDI channel. The
+    // record is filled only when every report arrived and the pedal answered.
+    bool readPedalPreset(int productId, int midiChannel, HUB_PEDAL_DATA& pedal);
+    bool writePedalPreset(const HUB_PEDAL_DATA& pedal);
+    // Single parameters of a pedal behind the hub, without lock and reply.
+    void sendPedalParamByte(int portCode, int midiChannel, int paramId, std::uint8_t value);
+    void sendPedalParam(int portCode, int midiChannel, int paramId, std::int32_t value);
+    bool setPedalMidiChannel(int portIndex, int productId, int midiChannel);
+
+    // Firmware of the older-line pedals (product ids 220-228), through the hub.
+    bool startPedalUpdate(int portIndex, int productId, std::uint8_t value);
+    bool enterPedalBootMode(int portIndex, int productId);
+    bool erasePedal(int portIndex, int productId, std::uint8_t value);
+    // Sends the first 32 bytes of the block; a block shorter than 32 bytes is
+    // refused (false, nothing sent).
+    bool writePedalBlock(int portIndex, int productId, int address, const std::vector<std::uint8_t>& block);
+    bool finishPedalUpdate(int portIndex, int productId);
+    // 0 when the read fails, which a verification cannot tell from a real sum:
+    // verify with readPedalChecksumChecked.
+    std::uint16_t readPedalChecksum(int portIndex, int productId, std::uint8_t value);
+    std::optional<std::uint16_t> readPedalChecksumChecked(int portIndex, int productId, std::uint8_t value);
+
+    // One entry per scene location, filled by identification and loadSceneNames.
+    std::vector<HUB_SCENE_DATA> m_scenes;
+    // Serialises the writes of reports sent without the I/O mutex.
+    std::mutex m_writeMutex;
+
+private:
+    struct Packets {
+        std::vector<std::uint8_t> bytes;  // maximum size, zero beyond what was received
+        std::size_t received = 0;
+    };
+
+    // Sends a request and collects the 0xAC packets of its answer, all of
+    // which must arrive; the count the device gives must be 1..maxPackets.
+    std::optional<Packets> readPackets(const Request& request, std::size_t maxPackets);
+    // One report without lock and reply, under the write mutex. The write result.
+    int writeWithoutLock(const Request& request);
+    // Where the record of port i sits under the hub's card.
+    void placePortRecord(std::size_t port, int& x, int& y, int& width, int& height) const;
+
+    wxDECLARE_DYNAMIC_CLASS(TY164_USB);
+};

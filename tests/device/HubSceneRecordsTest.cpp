@@ -1,0 +1,301 @@
+// The hub's scene records and their byte images: golden bytes at the offsets
+// of each image, the bounds on every count read from one, and the model
+// tables behind the pedal codes.
+
+#include "device/HubSceneRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace orvel {
+namespace {
+
+std::vector<std::uint8_t> ramp(std::size_t n, std::uint8_t first) {
+    std::vector<std::uint8_t> bytes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(first + i);
+    }
+    return bytes;
+}
+
+HUB_PEDAL_DATA samplePedal() {
+    HUB_PEDAL_DATA pedal;
+    pedal.productId = 262;
+    pedal.midiChannel = 14;
+    pedal.firmwareMajor = 1;
+    pedal.firmwareMinor = 21;
+    pedal.engaged = 3;
+    pedal.paramCount = 129;
+    for (std::size_t i = 0; i < pedal.params.size(); ++i) {
+        pedal.params[i] = static_cast<std::uint8_t>(0x80 + i);
+    }
+    return pedal;
+}
+
+TEST(HubPedalRecordTest, GoldenBytesAndRoundTrip) {
+    const HUB_PEDAL_DATA pedal = samplePedal();
+    const HubPedalRecordBytes bytes = encodePedalRecord(pedal);
+    ASSERT_EQ(bytes.size(), 136u);
+    EXPECT_EQ(bytes[0], 0x06) << "product id 262 = 0x0106, little-endian";
+    EXPECT_EQ(bytes[1], 0x01);
+    EXPECT_EQ(bytes[2], 14);   // MIDI channel
+    EXPECT_EQ(bytes[3], 1);    // firmware major
+    EXPECT_EQ(bytes[4], 21);   // firmware minor
+    EXPECT_EQ(bytes[5], 3);    // engaged
+    EXPECT_EQ(bytes[6], 129);  // parameter count
+    EXPECT_EQ(bytes[7], 0x80);
+    EXPECT_EQ(bytes[135], static_cast<std::uint8_t>(0x80 + 128)) << "the 129th parameter byte is the last";
+    EXPECT_EQ(decodePedalRecord(bytes), pedal);
+}
+
+TEST(HubPedalRecordTest, CountsBeyondTheRecordAreRefused) {
+    HubPedalRecordBytes bytes = encodePedalRecord(samplePedal());
+    bytes[6] = 130;
+    EXPECT_EQ(decodePedalRecord(bytes), std::nullopt);
+    EXPECT_EQ(decodePedalRecord(std::span(bytes).first(135)), std::nullopt) << "one byte short";
+
+    HUB_PEDAL_DATA pedal;
+    EXPECT_FALSE(pedal.setParameters(ramp(130, 0)));
+    EXPECT_EQ(pedal, HUB_PEDAL_DATA{}) << "a refused set changes nothing";
+    pedal.paramCount = 200;  // a record filled field by field may still hold a wild count
+    EXPECT_EQ(pedal.parameters().size(), 129u);
+}
+
+TEST(HubSceneBlockTest, GoldenBytesAtTheBackupOffsets) {
+    HUB_SCENE_DATA scene;
+    scene.hubFirmwareMajor = 1;
+    scene.hubFirmwareMinor = 17;
+    scene.pedalCount = 0x0203;
+    scene.pedals[0] = samplePedal();
+    scene.pedals[4].productId = 250;
+    scene.pedals[4].paramCount = 2;
+    scene.pedals[4].params[0] = 0xAB;
+    scene.pedals[4].params[1] = 0xCD;
+    scene.name = "Not in the block";
+    scene.notes = "Nor this";
+    scene.emptyFlag = 1;
+    scene.secondEmptyFlag = 1;
+    scene.location = 77;
+
+    const HubSceneBlock block = encodeSceneBlock(scene);
+    ASSERT_EQ(block.size(), 776u);
+    EXPECT_EQ(block[0], 1);
+    EXPECT_EQ(block[1], 17);
+    EXPECT_EQ(block[2], 0x03) << "pedal count little-endian";
+    EXPECT_EQ(block[3], 0x02);
+    const HubPedalRecordBytes slot0 = encodePedalRecord(scene.pedals[0]);
+    EXPECT_TRUE(std::equal(slot0.begin(), slot0.end(), block.begin() + 4));
+    const std::size_t slot4 = 4 + 136 * 4;
+    EXPECT_EQ(block[slot4], 0xFA);
+    EXPECT_EQ(block[slot4 + 1], 0x00);
+    EXPECT_EQ(block[slot4 + 6], 2);
+    EXPECT_EQ(block[slot4 + 7], 0xAB);
+    EXPECT_EQ(block[slot4 + 8], 0xCD);
+    EXPECT_EQ(block[729], 77);
+    for (std::size_t i = 684; i < 776; ++i) {
+        if (i != 729) {
+            EXPECT_EQ(block[i], 0) << "byte " << i << ": texts and flags are not part of the block";
+        }
+    }
+
+    const auto back = decodeSceneBlock(block);
+    ASSERT_TRUE(back);
+    HUB_SCENE_DATA expected = scene;
+    expected.name.clear();
+    expected.notes.clear();
+    expected.emptyFlag = 0;
+    expected.secondEmptyFlag = 0;
+    EXPECT_EQ(*back, expected);
+    EXPECT_EQ(encodeSceneBlock(*back), block);
+}
+
+TEST(HubSceneBlockTest, ShortBlocksAreZeroFilledAndOversizedOnesRefused) {
+    HUB_SCENE_DATA scene;
+    scene.pedals[0] = samplePedal();
+    const HubSceneBlock block = encodeSceneBlock(scene);
+
+    const auto head = decodeSceneBlock(std::span(block).first(4 + 136));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->pedals[0], scene.pedals[0]);
+    EXPECT_TRUE(head->pedals[1].isEmpty());
+
+    const std::vector<std::uint8_t> tooLong(777, 0);
+    EXPECT_EQ(decodeSceneBlock(tooLong), std::nullopt);
+
+    HubSceneBlock wild = block;
+    wild[4 + 136 * 2 + 6] = 200;  // slot 2's count
+    EXPECT_EQ(decodeSceneBlock(wild), std::nullopt);
+}
+
+TEST(HubPedalCodesTest, PortCodesModelsAndSizes) {
+    EXPECT_EQ(hubPortCode(250), 50);
+    EXPECT_EQ(hubPortCode(225), 25);
+    EXPECT_EQ(hubPortCode(260), 60) << "low byte 4 plus 56";
+    EXPECT_EQ(hubPortCode(270), 70);
+
+    const std::set<int> accepted{20, 21, 22, 23, 24, 25, 26, 27, 28, 40, 41, 42, 43,
+                                 44, 45, 46, 47, 48, 49, 50, 51, 52, 60, 62, 63, 70};
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(isAcceptedPortCode(code), accepted.count(code) == 1) << code;
+    }
+    for (int id = 200; id < 300; ++id) {
+        EXPECT_EQ(passesParametersRaw(id), (id >= 248 && id <= 252) || id == 270) << id;
+    }
+
+    struct Row {
+        int productId;
+        int size;
+        const char* name;
+    };
+    for (const Row& row :
+         {Row{220, 21, "Pirrow"}, Row{222, 0, ""}, Row{225, 23, "Orsolo"}, Row{228, 21, "JVT Bass"}, Row{229, 0, ""},
+          Row{243, 38, "Druvel"}, Row{246, 53, "Glemmer"}, Row{248, 128, "Lorivan Filter"}, Row{252, 112, "Brovel"},
+          Row{253, 0, ""}, Row{262, 61, "Oskaran"}, Row{263, 57, "Dravmor"}, Row{270, 120, "Zorb"}, Row{271, 0, ""},
+          Row{164, 0, ""}}) {
+        EXPECT_EQ(hubScenePedalParamSize(row.productId), row.size) << row.productId;
+        EXPECT_EQ(hubPortModelName(row.productId), row.name) << row.productId;
+    }
+}
+
+TEST(HubPedalEntryTest, RawAndPairedEntries) {
+    HUB_PEDAL_DATA raw;
+    raw.productId = 250;
+    raw.midiChannel = 3;
+    raw.firmwareMinor = 18;
+    raw.engaged = 1;
+    ASSERT_TRUE(raw.setParameters(ramp(32, 0xF0)));
+    const auto rawEntry = encodePedalEntry(raw, true);
+    ASSERT_TRUE(rawEntry);
+    EXPECT_EQ((std::vector<std::uint8_t>(rawEntry->begin(), rawEntry->begin() + 8)),
+              (std::vector<std::uint8_t>{50, 3, 18, 1, 32, 0xF0, 0xF1, 0xF2}));
+    EXPECT_EQ((*rawEntry)[5 + 31], 0x0F);
+    EXPECT_EQ((*rawEntry)[5 + 32], 0) << "bytes after the data are zero";
+    EXPECT_EQ((*encodePedalEntry(raw, false))[2], 0) << "a scene entry carries no firmware byte";
+
+    HUB_PEDAL_DATA paired;
+    paired.productId = 243;
+    paired.midiChannel = 9;
+    ASSERT_TRUE(paired.setParameters(std::vector<std::uint8_t>{0x7F, 0x80, 0xFF}));
+    const auto pairedEntry = encodePedalEntry(paired, true);
+    ASSERT_TRUE(pairedEntry);
+    EXPECT_EQ((std::vector<std::uint8_t>(pairedEntry->begin(), pairedEntry->begin() + 12)),
+              (std::vector<std::uint8_t>{43, 9, 0, 0, 6, 0, 0x7F, 1, 0x00, 1, 0x7F, 0}));
+
+    // An entry holds 128 data bytes: 128 raw bytes fit, 65 bytes as pairs do not.
+    ASSERT_TRUE(raw.setParameters(ramp(128, 0)));
+    raw.productId = 249;
+    EXPECT_TRUE(encodePedalEntry(raw, true));
+    ASSERT_TRUE(raw.setParameters(ramp(129, 0)));
+    EXPECT_FALSE(encodePedalEntry(raw, true));
+    ASSERT_TRUE(paired.setParameters(ramp(64, 0)));
+    EXPECT_TRUE(encodePedalEntry(paired, true));
+    ASSERT_TRUE(paired.setParameters(ramp(65, 0)));
+    EXPECT_FALSE(encodePedalEntry(paired, true));
+}
+
+TEST(HubSceneImageTest, NameLocationAndEntries) {
+    HUB_SCENE_DATA scene;
+    scene.name = fitSceneName(wxString::FromUTF8("Grüße an alle Gitarristen!"));  // 26 characters, 28 bytes
+    scene.pedals[2].productId = 270;
+    scene.pedals[2].paramCount = 1;
+    scene.pedals[2].params[0] = 0x99;
+    scene.hubFirmwareMajor = 9;  // the hub's own header bytes are never written
+    scene.pedalCount = 5;
+    const auto image = encodeSceneImage(scene, 42);
+    ASSERT_TRUE(image);
+    EXPECT_EQ((*image)[0] | (*image)[1] | (*image)[2] | (*image)[3], 0);
+    EXPECT_EQ((*image)[4], 0) << "empty slots stay zero";
+    const std::size_t entry2 = 4 + 133 * 2;
+    EXPECT_EQ((*image)[entry2], 70);
+    EXPECT_EQ((*image)[entry2 + 4], 1);
+    EXPECT_EQ((*image)[entry2 + 5], 0x99);
+    const std::string name(image->begin() + 669, image->begin() + 701);
+    EXPECT_EQ(wxString::FromUTF8(name.c_str()), wxString::FromUTF8("Grüße an alle Gitarristen!    "))
+        << "32 bytes: the blank padding is cut where the UTF-8 bytes end";
+    EXPECT_EQ((*image)[701], 0);
+    EXPECT_EQ((*image)[702], 42);
+    EXPECT_EQ((*image)[703], 0);
+}
+
+TEST(HubSceneImageTest, DecodingBoundsEveryCount) {
+    std::vector<std::uint8_t> image(704, 0);
+    image[0] = 1;
+    image[1] = 17;
+    image[2] = 0x01;  // pedal count big-endian on the wire
+    image[3] = 0x02;
+    const auto put = [&image](std::size_t k, std::uint8_t code, std::uint8_t count) {
+        image[4 + 133 * k] = code;
+        image[4 + 133 * k + 4] = count;
+    };
+
+    auto scene = decodeSceneImage(image, 704, 8);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->pedalCount, 0x0102);
+    EXPECT_EQ(scene->hubFirmwareMinor, 17);
+    EXPECT_EQ(scene->location, 8);
+
+    struct Case {
+        const char* name;
+        std::uint8_t code;
+        std::uint8_t count;
+        std::size_t received;
+        bool ok;
+        int paramCount;
+    };
+    const Case cases[] = {
+        {"raw 128 bytes fill the entry", 49, 128, 704, true, 128},
+        {"raw count 129 leaves the entry", 49, 129, 704, false, 0},
+        {"128 pair bytes give 64", 40, 128, 704, true, 64},
+        {"pair count 130 leaves the entry", 40, 130, 704, false, 0},
+        {"odd pair count: whole pairs only", 40, 7, 704, true, 3},
+        {"data beyond the received bytes", 50, 32, 32, false, 0},
+        {"data ends exactly at the received bytes", 50, 28, 37, true, 28},
+        {"unknown code 29 is an empty slot, whatever its count", 29, 255, 704, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(0, c.code, c.count);
+        scene = decodeSceneImage(image, c.received, 0);
+        ASSERT_EQ(scene.has_value(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(scene->pedals[0].paramCount, c.paramCount);
+        }
+    }
+}
+
+TEST(HubPedalPresetEntryTest, ModelSizeDecidesTheCount) {
+    std::vector<std::uint8_t> entry(160, 0);
+    entry[0] = 22;  // product 222 has no settings
+    entry[4] = 99;  // the entry's own count is not used
+    auto pedal = decodePedalPresetEntry(entry, 160, 222);
+    ASSERT_TRUE(pedal);
+    EXPECT_EQ(pedal->productId, 222);
+    EXPECT_EQ(pedal->paramCount, 0);
+
+    entry[0] = 43;
+    for (std::size_t i = 0; i < 38; ++i) {
+        entry[5 + 2 * i] = static_cast<std::uint8_t>(i & 1);
+        entry[6 + 2 * i] = static_cast<std::uint8_t>(i);
+    }
+    pedal = decodePedalPresetEntry(entry, 160, 243);
+    ASSERT_TRUE(pedal);
+    EXPECT_EQ(pedal->paramCount, 38);
+    EXPECT_EQ(pedal->params[3], 0x83);
+    EXPECT_EQ(pedal->firmwareMajor, 1);
+
+    EXPECT_FALSE(decodePedalPresetEntry(entry, 80, 243)) << "76 pair bytes end at 81";
+    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 249)) << "a paired pedal asked for 128 bytes needs 256";
+    entry[0] = 0;
+    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 243)) << "port code 0: no pedal answered";
+}
+
+TEST(HubSceneNameTest, CutAndPadded) {
+    EXPECT_EQ(fitSceneName("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    EXPECT_EQ(fitSceneName("Intro"), "Intro" + wxString(' ', 27));
+    EXPECT_EQ(fitSceneName(""), wxString(' ', 32));
+}
+
+}  // namespace
+}  // namespace orvel
