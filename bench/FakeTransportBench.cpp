@@ -24,7 +24,8 @@ void BM_FakeTransportRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(orvel::hidTransport().read(handle, reply.data(), reply.size(), 1000));
         if (state.iterations() % 4096 == 0) {
             state.PauseTiming();
-            transport->clearRecord();  // keep the recorder from growing without bound
+            transport->clearRecord();  // keep the logs from growing without bound
+            device->clearReceived();
             state.ResumeTiming();
         }
     }

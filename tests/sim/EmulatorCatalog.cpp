@@ -29,7 +29,7 @@ std::shared_ptr<DeviceEmulator> makeHub() {
 
 const std::vector<EmulatorEntry>& emulatorCatalog() {
     static const std::vector<EmulatorEntry> catalog = {
-        {"scripted", "a device of product 0x0100 with no rules: it takes every request and answers none",
+        {"scripted", "a device of product 0x0FFF (no model) with no rules: it takes every request and answers none",
          [] { return std::make_shared<ScriptedDevice>(); }},
         {"flash",
          "a device of product 0x0101 with 1 MiB of flash, a boot loader and 16 preset locations at 0x20000; "

@@ -40,4 +40,9 @@ std::vector<Report> ScriptedDevice::received() const {
     return m_received;
 }
 
+void ScriptedDevice::clearReceived() {
+    std::lock_guard lock(m_mutex);
+    m_received.clear();
+}
+
 }  // namespace orvel::sim

@@ -12,7 +12,7 @@ class ScriptedDevice : public DeviceEmulator {
 public:
     static constexpr int kForever = -1;
 
-    explicit ScriptedDevice(std::uint16_t productId = 0x0100, std::wstring productString = L"Scripted device",
+    explicit ScriptedDevice(std::uint16_t productId = 0x0FFF, std::wstring productString = L"Scripted device",
                             std::size_t inputReportLength = 38);
 
     // Requests that start with `prefix` are answered with `reply`, padded with
@@ -26,6 +26,7 @@ public:
 
     // Every output report received, in order.
     std::vector<Report> received() const;
+    void clearReceived();
 
 private:
     struct Rule {
