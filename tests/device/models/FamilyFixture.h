@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,52 @@ inline std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t first = 1) 
         bytes[i] = static_cast<std::uint8_t>(first + 7 * i);
     }
     return bytes;
+}
+
+// A parameter row and a preset location as plain values, so whole lists
+// compare against literal expectations and print readably when they differ.
+struct Row {
+    int id;
+    std::string name;
+    int cc = -1;
+    bool operator==(const Row&) const = default;
+};
+inline void PrintTo(const Row& row, std::ostream* os) { *os << row.id << " \"" << row.name << "\" (" << row.cc << ")"; }
+
+inline std::vector<Row> rowsOf(const wxtyUsbDevice& device) {
+    std::vector<Row> rows;
+    for (const TYParamInfo* info : device.m_paramInfos) {
+        rows.push_back({info->paramId, info->name.utf8_string(), info->defaultCC});
+    }
+    return rows;
+}
+
+struct Location {
+    int number;
+    int kind;
+    std::string name;
+    std::string label;
+    int address;
+    int readOnly = 0;
+    bool operator==(const Location&) const = default;
+};
+inline void PrintTo(const Location& l, std::ostream* os) {
+    *os << l.number << " kind " << l.kind << " \"" << l.name << "\" label \"" << l.label << "\" at 0x" << std::hex
+        << l.address << std::dec << (l.readOnly ? " read-only" : "");
+}
+
+// The fields a table builds; also checks that nothing else was set.
+inline std::vector<Location> locationsOf(const std::vector<TYPresetLocation>& list) {
+    std::vector<Location> locations;
+    for (const TYPresetLocation& l : list) {
+        EXPECT_FALSE(l.valid);
+        EXPECT_FALSE(l.hasName);
+        EXPECT_TRUE(l.data.empty());
+        EXPECT_TRUE(l.nameBytes.empty());
+        EXPECT_EQ(l.version, 0);
+        locations.push_back({l.number, l.kind, l.name.utf8_string(), l.label.utf8_string(), l.address, l.readOnly});
+    }
+    return locations;
 }
 
 class FamilyFixture : public ::testing::Test {

@@ -164,6 +164,9 @@ TEST(TY24XFamily, CreationByClassNameGivesAnObjectWithoutMemoryMap) {
         EXPECT_EQ(device->m_userPresetCount, 0);
         EXPECT_EQ(device->m_firmwareImageSize, 0);
         EXPECT_FALSE(device->m_hasEeprom);
+        EXPECT_FALSE(device->m_tablesPending);
+        EXPECT_TRUE(device->m_presetLocations.empty());
+        EXPECT_TRUE(device->m_paramInfos.empty());
     }
 }
 
