@@ -7,18 +7,37 @@ namespace orvel::family24x {
 
 namespace {
 
+// Row tables are kept one row per line so they read like the lists they copy.
+// clang-format off
 // Models 240-242 before the equaliser block.
 constexpr ParamRow kModulationHead[] = {
-    {0, "Delay/Frequency"},       {1, "Depth"},     {2, "Speed"},   {3, "Wet/Dry Mix"}, {4, "Output Level"},
-    {5, "Feedback (Resonance)"},  {6, "Lo Retain"}, {7, "Tremolo"}, {8, "Effect Type"}, {9, "Mod Source"},
+    {0, "Delay/Frequency"},
+    {1, "Depth"},
+    {2, "Speed"},
+    {3, "Wet/Dry Mix"},
+    {4, "Output Level"},
+    {5, "Feedback (Resonance)"},
+    {6, "Lo Retain"},
+    {7, "Tremolo"},
+    {8, "Effect Type"},
+    {9, "Mod Source"},
     {12, "Channel 2 LFO Offset"},
 };
 
 // The equaliser block of models 240-243.
 constexpr ParamRow kEqualiserBlock[] = {
-    {20, "Treble Level"},    {21, "Treble Frequency"}, {23, "Bass Level"},     {24, "Bass Frequency"},
-    {26, "Mid A Frequency"}, {27, "Mid A Q"},          {28, "Mid A Level"},    {29, "Mid B Frequency"},
-    {30, "Mid B Q"},         {31, "Mid B Level"},      {32, "Low Cut Filter"}, {33, "I/O Routing Option"},
+    {20, "Treble Level"},
+    {21, "Treble Frequency"},
+    {23, "Bass Level"},
+    {24, "Bass Frequency"},
+    {26, "Mid A Frequency"},
+    {27, "Mid A Q"},
+    {28, "Mid A Level"},
+    {29, "Mid B Frequency"},
+    {30, "Mid B Q"},
+    {31, "Mid B Level"},
+    {32, "Low Cut Filter"},
+    {33, "I/O Routing Option"},
 };
 
 constexpr ParamRow kBypassRow[] = {
@@ -82,10 +101,18 @@ constexpr ParamRow kDriveRows[] = {
 
 // Models 244-246 from firmware 1.06: both channels at once (left id + 100).
 constexpr ParamRow kDriveBothRows[] = {
-    {100, "Both Voice"},         {101, "Both Voice Frequency"},   {102, "Both Drive"},
-    {103, "Both Output"},        {104, "Both Distortion Engine"}, {105, "Both Clean Mix"},
-    {107, "Both Drive Balance"}, {108, "Both Drive Maximum"},     {109, "Both Treble Level"},
-    {110, "Both Bass Level"},    {111, "Both Mid A Level"},       {112, "Both Mid B Level"},
+    {100, "Both Voice"},
+    {101, "Both Voice Frequency"},
+    {102, "Both Drive"},
+    {103, "Both Output"},
+    {104, "Both Distortion Engine"},
+    {105, "Both Clean Mix"},
+    {107, "Both Drive Balance"},
+    {108, "Both Drive Maximum"},
+    {109, "Both Treble Level"},
+    {110, "Both Bass Level"},
+    {111, "Both Mid A Level"},
+    {112, "Both Mid B Level"},
 };
 
 // Model 247.
@@ -296,9 +323,14 @@ constexpr ParamRow kSynthRows[] = {
 // The remote functions of models 248-252, the only rows with a default
 // controller. Model 252 has no tap tempo: it takes them from the second row.
 constexpr ParamRow kRemoteRows[] = {
-    {250, "Remote Tap Tempo", 93},     {249, "Remote Expression Pedal", 100}, {251, "Engaged/Bypass", 102},
-    {254, "Preset Recall (OFF)", 103}, {253, "Preset Recall (ON)", 104},      {252, "Engaged/Bypass Toggle", 105},
-    {247, "Increment Preset", 106},    {248, "Decrement Preset", 107},
+    {250, "Remote Tap Tempo", 93},
+    {249, "Remote Expression Pedal", 100},
+    {251, "Engaged/Bypass", 102},
+    {254, "Preset Recall (OFF)", 103},
+    {253, "Preset Recall (ON)", 104},
+    {252, "Engaged/Bypass Toggle", 105},
+    {247, "Increment Preset", 106},
+    {248, "Decrement Preset", 107},
 };
 
 // Models 250 and 251: channel 1, channel 2 (channel-1 id + 61), common rows;
@@ -519,13 +551,8 @@ constexpr ParamRow kZorbRows[] = {
 constexpr ParamBlock kNone{};
 
 constexpr OneKnobModel kOneKnobModels[] = {
-    {240,
-     "Falvin Flanger",
-     {"Classic", "Thru-Zero", "Shadow"},
-     {kModulationHead, kEqualiserBlock, kBypassRow},
-     kNone,
-     0,
-     0},
+    {240, "Falvin Flanger", {"Classic", "Thru-Zero", "Shadow"}, {kModulationHead, kEqualiserBlock, kBypassRow},
+     kNone, 0, 0},
     {241, "Nelvo Phaser", {"Vibe", "Classic", "Multi"}, {kModulationHead, kEqualiserBlock, kBypassRow}, kNone, 0, 0},
     {242, "Casko Chorus", {"Dual", "Classic", "Quad"}, {kModulationHead, kEqualiserBlock, kBypassRow}, kNone, 0, 0},
     {243, "Druvel Tremolo", {"Normal", "Harmonic", "Bias"}, {kTremoloHead, kEqualiserBlock, kBypassRow}, kNone, 0, 0},
@@ -535,6 +562,7 @@ constexpr OneKnobModel kOneKnobModels[] = {
     // The reverb's firmware image is smaller and its configurations lie higher.
     {247, "Yelvin Reverb", {"Short", "Long", "Tank"}, {kReverbRows, kNone, kNone}, kNone, 0x6000, 0x2E000},
 };
+// clang-format on
 
 constexpr std::array<const char*, 6> kShapeLabels = {"(Circle) ",     "(Triangle) ",     "(Square) ",
                                                      "(Circle Alt) ", "(Triangle Alt) ", "(Square Alt) "};
