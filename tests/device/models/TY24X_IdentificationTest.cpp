@@ -198,6 +198,8 @@ const StateCase kStateCases[] = {
     {"NewShortBootLoaderAnswerCounts", Start::New, Answer::BootLoader, 0, 3, 0, 0, 2, kNewInBoot},
 };
 
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.label; }
+
 class OneKnobStateTable : public OneKnobIdentification, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(OneKnobStateTable, AnswerInState) {
