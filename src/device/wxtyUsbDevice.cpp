@@ -5,7 +5,9 @@
 // "is a device".
 wxIMPLEMENT_DYNAMIC_CLASS(wxtyUsbDevice, wxObject);
 
-wxtyUsbDevice::wxtyUsbDevice() = default;
+// An object the run-time class information creates has no memory map and is
+// never identified into one, so it does not wait for tables either.
+wxtyUsbDevice::wxtyUsbDevice() : m_tablesPending(false) {}
 
 wxtyUsbDevice::wxtyUsbDevice(int productId, const wxString& path, const wxString& productString, int instance,
                              int cardWidth, double cardScale, int cardHeight, int cardX, int cardY)

@@ -48,6 +48,8 @@ TEST(DeviceObjectTest, StartsWithTheBaseValues) {
     EXPECT_EQ(device.getCardY(), 20);
 
     const wxtyUsbDevice byName;  // what the run-time class information creates
+    EXPECT_TRUE(device.m_tablesPending);
+    EXPECT_FALSE(byName.m_tablesPending) << "an object made by class name waits for no tables";
     for (const wxtyUsbDevice* d : {&device, &byName}) {
         EXPECT_EQ(d->m_handle, nullptr);
         EXPECT_EQ(d->m_model, 0);
@@ -58,7 +60,6 @@ TEST(DeviceObjectTest, StartsWithTheBaseValues) {
         EXPECT_TRUE(d->m_checkBootDuringUpdate);
         EXPECT_EQ(d->m_currentPreset, -1);
         EXPECT_EQ(d->m_selectedSubDevice, -1);
-        EXPECT_TRUE(d->m_tablesPending);
         EXPECT_FALSE(d->m_isOpen);
         EXPECT_FALSE(d->m_inBootMode);
     }

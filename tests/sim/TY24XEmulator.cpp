@@ -80,6 +80,7 @@ std::vector<Report> TY24XEmulator::handleOutputReport(const Report& report) {
         // The saved or recalled location is now the one playing, unedited.
         m_presetIndex = locationToIndex(report[1]);
         m_edited = false;
+        m_changeCounter = (m_changeCounter + 1) & 0xFFFF;
     }
     return replies;
 }
@@ -194,19 +195,80 @@ std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Repor
 }
 
 std::vector<Report> TY24XEmulator::identify(const Report& /*report*/) {
-    const bool boot = inBootMode();
-    if (isOneKnobModel(m_model)) {
-        if (boot) {
-            return {makeReply({'2', m_bootLoaderVersion})};
+    if (inBootMode()) {
+        // The one-knob pedals' boot loader answers with the running code's
+        // reply code; byte 1 (3 or more) is what tells the two apart.
+        return {makeReply({isOneKnobModel(m_model) ? std::uint8_t{'2'} : std::uint8_t{'B'}, m_bootLoaderVersion})};
+    }
+    return {makeReply(runningIdentification())};
+}
+
+std::vector<std::uint8_t> TY24XEmulator::runningIdentification() const {
+    std::vector<std::uint8_t> reply(38, 0);
+    reply[0] = '2';
+    reply[1] = m_major;
+    reply[2] = m_minor;
+    const int firmware = m_major * 100 + m_minor;
+    const auto preset = static_cast<std::uint8_t>(m_presetIndex);
+    const auto putCounter = [&](std::size_t at) {
+        reply[at] = static_cast<std::uint8_t>(m_changeCounter >> 8);
+        reply[at + 1] = static_cast<std::uint8_t>(m_changeCounter);
+    };
+    const auto putGlobals = [&](std::size_t from, std::size_t to) {
+        std::copy_n(m_globals.begin(), std::min(to - from, m_globals.size()), reply.begin() + from);
+    };
+    const auto putWord = [&](std::size_t at, std::uint32_t word, std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes && at + i < reply.size(); ++i) {
+            reply[at + i] = static_cast<std::uint8_t>(word >> (24 - 8 * i));
         }
-        std::vector<std::uint8_t> reply{'2', m_major, m_minor, m_modelByte, m_hardware};
-        reply.insert(reply.end(), m_globals.begin(), m_globals.end());
-        return {makeReply(reply)};
+    };
+    if (m_model == 253 || m_model == 270) {
+        reply[3] = m_hardware;
+        if (m_model == 270) {
+            putGlobals(7, 35);
+        }
+        if (m_model == 253 || firmware >= 116) {
+            putCounter(35);
+            reply[37] = static_cast<std::uint8_t>((preset & 0x7F) | (m_edited ? 0x80 : 0));
+        } else {
+            reply[37] = preset;
+        }
+        return reply;
     }
-    if (boot) {
-        return {makeReply({'B', m_bootLoaderVersion})};
+    reply[3] = m_modelByte;
+    reply[4] = m_hardware;
+    if (isOneKnobModel(m_model)) {
+        putGlobals(5, 38);
+        return reply;
     }
-    return {makeReply({'2', m_major, m_minor, m_modelByte, m_hardware, static_cast<std::uint8_t>(m_presetIndex)})};
+    reply[5] = preset;
+    switch (m_model) {
+        case 248:
+        case 249:
+            putGlobals(6, 32);
+            if (m_model == 249 && firmware >= 119) {
+                putCounter(32);
+                reply[34] = m_edited ? 1 : 0;
+            }
+            break;
+        case 250:
+        case 251:
+            putCounter(6);
+            putWord(8, m_levels[0], 4);
+            putWord(12, m_levels[1], 4);
+            reply[16] = m_edited ? 1 : 0;
+            break;
+        case 252:
+            putCounter(6);
+            reply[8] = m_edited ? 1 : 0;
+            for (std::size_t k = 0; k < 10; ++k) {
+                putWord(9 + 3 * k, m_levels[k], 3);
+            }
+            break;
+        default:
+            break;
+    }
+    return reply;
 }
 
 // ---- Configuration and inspection ----
@@ -225,6 +287,28 @@ void TY24XEmulator::setHardwareByte(std::uint8_t value) {
 void TY24XEmulator::setModelByte(std::uint8_t value) {
     std::lock_guard lock(m_stateMutex);
     m_modelByte = value;
+}
+
+void TY24XEmulator::setBootLoaderVersion(std::uint8_t version) {
+    std::lock_guard lock(m_stateMutex);
+    m_bootLoaderVersion = version;
+}
+
+int TY24XEmulator::presetChangeCounter() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_changeCounter;
+}
+
+void TY24XEmulator::setPresetChangeCounter(int counter) {
+    std::lock_guard lock(m_stateMutex);
+    m_changeCounter = counter & 0xFFFF;
+}
+
+void TY24XEmulator::setLevelWord(int k, std::uint32_t word) {
+    std::lock_guard lock(m_stateMutex);
+    if (k >= 0 && static_cast<std::size_t>(k) < m_levels.size()) {
+        m_levels[static_cast<std::size_t>(k)] = word;
+    }
 }
 
 std::vector<std::uint8_t> TY24XEmulator::editBuffer() const { return currentSound(); }

@@ -15,11 +15,23 @@
 //   0x80 address, n              0x80 + n EEPROM bytes     (models with EEPROM only)
 //   0x81 address, n, data        write EEPROM              (models with EEPROM only) no reply
 //   0x6F id, value               set a global setting      no reply
-//   0x45                         identification, '2':
+//   0x45                         identification, '2' from the running firmware:
 //                                  240-247: major, minor, model, hardware, globals from byte 5;
-//                                  the boot loader answers '2' with its version (3) in byte 1
-//                                  others:  major, minor, model, hardware, current preset;
-//                                  the boot loader answers 'B' with its version
+//                                    the boot loader answers '2' with its version (3 or more) in byte 1
+//                                  248, 249: major, minor, model, hardware, current preset, globals
+//                                    from byte 6; 249 from firmware 1.19: change counter in 32-33,
+//                                    edited flag in 34
+//                                  250/251: ... current preset, change counter 6-7, level words
+//                                    8-11 and 12-15, edited flag 16
+//                                  252: ... current preset, change counter 6-7, edited flag 8, ten
+//                                    levels of three bytes from 9 (the tenth without its low byte)
+//                                  253: major, minor, hardware, change counter 35-36, preset and
+//                                    edited flag (bit 7) in 37
+//                                  270: major, minor, hardware, globals from byte 7; from firmware
+//                                    1.16 change counter 35-36 and preset with edited flag (bit 7)
+//                                    in 37, before 1.16 the preset alone in 37
+//                                  the boot loaders of 248-270 answer 'B' with their version
+//   Saving or recalling a location counts up the preset change counter.
 //
 // The edit buffer is the emulated pedal's current sound, which saving a
 // preset stores and recalling one replaces. Writing a parameter or a part of
@@ -58,6 +70,13 @@ public:
     void setHardwareByte(std::uint8_t value);
     // The model byte identification reports (a one-knob pedal may claim any).
     void setModelByte(std::uint8_t value);
+    void setBootLoaderVersion(std::uint8_t version);
+    // The preset change counter identification reports (16 bits).
+    int presetChangeCounter() const;
+    void setPresetChangeCounter(int counter);
+    // Level k as a DSP word: two on 250/251 (the whole word), ten on 252
+    // (the top 24 bits). Others ignore them.
+    void setLevelWord(int k, std::uint32_t word);
 
     std::vector<std::uint8_t> editBuffer() const;
     void setEditBuffer(std::vector<std::uint8_t> bytes);
@@ -88,6 +107,7 @@ protected:
 
 private:
     bool holdsPreset(int location) const;
+    std::vector<std::uint8_t> runningIdentification() const;
     int locationToIndex(int location) const;
 
     int m_model;
@@ -98,6 +118,8 @@ private:
     std::uint8_t m_bootLoaderVersion = 3;
     bool m_edited = false;
     int m_presetIndex = 0;
+    int m_changeCounter = 0;
+    std::array<std::uint32_t, 10> m_levels{};
     std::optional<int> m_lastChunkMode;
     int m_completedWrites = 0;
     std::array<std::uint8_t, kEepromSize> m_eeprom{};

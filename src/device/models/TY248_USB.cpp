@@ -1,5 +1,7 @@
 #include "device/models/TY248_USB.h"
 
+#include "device/models/FamilyTables.h"
+
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY248_USB, wxtyUsbDevice);
@@ -15,6 +17,14 @@ TY248_USB::TY248_USB(int productId, const wxString& path, const wxString& produc
     buildTables();
 }
 
-std::vector<std::uint8_t> TY248_USB::queryDeviceInfo() { return {}; }
+namespace {
 
-void TY248_USB::buildTables() {}
+// Byte 3 model, 4 hardware, 5 current preset; no counter or edited flag
+// (the edit-buffer read is their only source).
+constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Lorivan Filter", 3, true, 4, 5, 0xFF, -1, -1, 0, 0};
+
+}  // namespace
+
+std::vector<std::uint8_t> TY248_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+
+void TY248_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kLorivanTables); }

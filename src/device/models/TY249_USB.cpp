@@ -1,5 +1,7 @@
 #include "device/models/TY249_USB.h"
 
+#include "device/models/FamilyTables.h"
+
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY249_USB, wxtyUsbDevice);
@@ -15,6 +17,14 @@ TY249_USB::TY249_USB(int productId, const wxString& path, const wxString& produc
     buildTables();
 }
 
-std::vector<std::uint8_t> TY249_USB::queryDeviceInfo() { return {}; }
+namespace {
 
-void TY249_USB::buildTables() {}
+// Byte 3 model, 4 hardware, 5 current preset; from firmware 1.19 bytes
+// 32-33 the preset change counter and byte 34 the edited flag.
+constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"QY9 Synth", 3, true, 4, 5, 0xFF, 32, 34, 0xFF, 119};
+
+}  // namespace
+
+std::vector<std::uint8_t> TY249_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+
+void TY249_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kSynthTables); }

@@ -1,5 +1,7 @@
 #include "device/models/TY24X_USB.h"
 
+#include "device/models/FamilyTables.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,21 @@ constexpr std::uint8_t kCmdReadEeprom = 0x80;
 constexpr std::uint8_t kCmdWriteEeprom = 0x81;
 constexpr std::uint8_t kCmdDeviceInfo = 0x45;  // its reply carries the global settings
 constexpr std::uint8_t kCmdSetGlobal = 0x6F;
+
+constexpr std::uint8_t kInfoReplyCode = '2';
+constexpr std::uint8_t kBootLoaderReplyCode = 'B';
+// Byte 1 of a one-knob pedal's '2' reply: the firmware's major version up to
+// 2, the boot loader's version from 3.
+constexpr std::uint8_t kFirstBootLoaderVersion = 3;
+// A boot-loader answer is read up to its version byte.
+constexpr std::size_t kBootAnswerLength = 2;
+
+// Where the one-knob pedals keep their three user presets, their toggle
+// positions and their factory engines (location n at base + n·4096).
+constexpr int kOneKnobUserBase = 0x3F000;
+constexpr int kOneKnobToggleBase = 0x3C000;
+constexpr int kOneKnobEngineBase = 0x20000;
+constexpr int kFirstUserLocation = 3;
 
 constexpr std::size_t kDspReadLength = 32;
 constexpr std::size_t kGlobalsReplyOffset = 5;
@@ -103,9 +120,174 @@ void TY24X_USB::use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageS
     m_presetChecksum = 0;
 }
 
-std::vector<std::uint8_t> TY24X_USB::queryDeviceInfo() { return {}; }
+// ---- Identification ----
 
-void TY24X_USB::buildModelTables() {}
+wxString TY24X_USB::firmwareVersionText(int major, int minor) {
+    return wxString::Format(minor > 9 ? "%d.%d" : "%d.0%d", major, minor);
+}
+
+double TY24X_USB::firmwareNumber(const wxString& versionText) {
+    double value = 0.0;
+    if (!versionText.ToCDouble(&value)) {
+        return 0.0;
+    }
+    return std::round(value * 100.0) / 100.0;  // std::round takes halves away from zero
+}
+
+std::vector<std::uint8_t> TY24X_USB::queryDeviceInfo() {
+    std::vector<std::uint8_t> result;
+    // Held from the request until the tables are rebuilt, so no other
+    // exchange sees a device between its reply and its tables.
+    std::lock_guard lock(m_ioMutex);
+    const Request request = makeRequest(kCmdDeviceInfo);
+    ReplyBuffer reply{};
+    const int length = exchange(request, reply, {.code = kInfoReplyCode, .minLength = kBootAnswerLength});
+    if (length <= 0) {
+        return result;
+    }
+    if (reply[1] >= kFirstBootLoaderVersion) {
+        // Whatever model answers next from its firmware gets its tables anew.
+        m_tablesPending = true;
+        m_inBootMode = true;
+        m_model = 0;
+        m_name = "Kalo Series";
+        m_firmwareText = wxString::Format("bootloader v%d", reply[1]);
+        return result;
+    }
+    if (static_cast<std::size_t>(length) < kReplyLength) {
+        // The zeros a short report leaves would read as model 0 and firmware
+        // 0.00, and the tables would be built for that and never again.
+        return result;
+    }
+    m_inBootMode = false;
+    result.assign(reply.begin(), reply.begin() + kReplyLength);
+    const wxString version = firmwareVersionText(reply[1], reply[2]);
+    m_firmwareVersion = firmwareNumber(version);
+    m_firmwareText = "fw " + version;
+    m_hardwareVersion = reply[4];
+    if (m_tablesPending) {
+        m_selectorNames.Clear();
+        m_factoryNames.Clear();
+        m_model = reply[3];
+        if (const orvel::family24x::OneKnobModel* entry = orvel::family24x::findOneKnobModel(reply[3])) {
+            m_name = entry->name;
+            for (const char* text : entry->positionNames) {
+                m_selectorNames.Add(text);
+            }
+            for (const char* text : entry->positionNames) {
+                m_factoryNames.Add(text);
+            }
+            if (entry->firmwareImageSize != 0) {
+                m_firmwareImageSize = entry->firmwareImageSize;
+            }
+            if (entry->configAddress != 0) {
+                m_configAddress = entry->configAddress;
+            }
+        }
+        buildModelTables();
+        m_tablesPending = false;  // also for a model outside the catalogue: no retry
+    }
+    return result;
+}
+
+void TY24X_USB::buildModelTables() {
+    m_presetLocations.clear();
+    m_factoryLocations.clear();
+    for (TYParamInfo* row : m_paramInfos) {
+        delete row;
+    }
+    m_paramInfos.clear();
+
+    // List order is the preset-index table's: user presets, then the toggle.
+    for (int i = 0; i < m_userPresetCount; ++i) {
+        TYPresetLocation location;
+        location.number = i + kFirstUserLocation;
+        location.address = kOneKnobUserBase + i * orvel::kFlashSectorSize;
+        m_presetLocations.push_back(location);
+    }
+    for (std::size_t j = 0; j < m_selectorNames.GetCount(); ++j) {
+        TYPresetLocation location;
+        location.number = static_cast<int>(j);
+        location.kind = 1;
+        location.name = m_selectorNames[j];
+        location.label = m_selectorNames[j];
+        location.address = kOneKnobToggleBase + static_cast<int>(j) * orvel::kFlashSectorSize;
+        m_presetLocations.push_back(location);
+    }
+    for (std::size_t j = 0; j < m_factoryNames.GetCount(); ++j) {
+        TYPresetLocation location;
+        location.number = static_cast<int>(j);
+        location.kind = 2;
+        location.name = m_factoryNames[j];
+        location.address = kOneKnobEngineBase + static_cast<int>(j) * orvel::kFlashSectorSize;
+        location.readOnly = 1;
+        m_factoryLocations.push_back(location);
+    }
+
+    const orvel::family24x::OneKnobModel* entry = orvel::family24x::findOneKnobModel(m_model);
+    if (entry == nullptr) {
+        return;
+    }
+    for (const orvel::family24x::ParamBlock block : entry->rows) {
+        orvel::family24x::appendParamRows(m_paramInfos, block);
+    }
+    // Decided at the rebuild only: a later firmware update seen without one
+    // does not change the list.
+    if (std::lround(m_firmwareVersion.load() * 100.0) >= 106) {
+        orvel::family24x::appendParamRows(m_paramInfos, entry->rowsFrom106);
+    }
+}
+
+std::vector<std::uint8_t> TY24X_USB::identifyPresetMemoryModel(const InfoReplyLayout& layout) {
+    std::vector<std::uint8_t> result;
+    std::lock_guard lock(m_ioMutex);  // a poll never sees half of one reply's fields
+    const Request request = makeRequest(kCmdDeviceInfo);
+    ReplyBuffer reply{};
+    const int length = exchange(request, reply, {.minLength = kBootAnswerLength});
+    if (length <= 0) {
+        return result;
+    }
+    if (reply[0] == kBootLoaderReplyCode) {
+        if (reply[1] >= layout.minBootLoaderVersion) {
+            m_inBootMode = true;
+            m_name = layout.bootName;
+            m_firmwareText = wxString::Format("bootloader v%d", reply[1]);
+        }
+        return result;
+    }
+    // Every field of a running answer lies within its 38 bytes; a shorter
+    // report would leave zeros that read as preset 0, counter 0 and levels.
+    if (reply[0] != kInfoReplyCode || static_cast<std::size_t>(length) < kReplyLength) {
+        return result;
+    }
+    m_inBootMode = false;
+    result.assign(reply.begin(), reply.begin() + kReplyLength);
+    if (layout.modelFromReply) {
+        m_model = reply[3];
+    }
+    const wxString version = firmwareVersionText(reply[1], reply[2]);
+    const double firmware = firmwareNumber(version);
+    m_firmwareVersion = firmware;
+    m_firmwareText = "fw " + version;
+    m_hardwareVersion = reply[layout.hardwareByte];
+
+    const bool reportsState = std::lround(firmware * 100.0) >= layout.reportsStateFrom;
+    const std::uint8_t presetByte = reply[layout.presetByte];
+    m_currentPreset = reportsState ? (presetByte & layout.presetMask) : presetByte;
+    if (reportsState) {
+        if (layout.counterByte >= 0) {
+            const auto at = static_cast<std::size_t>(layout.counterByte);
+            m_presetChecksum = reply[at] << 8 | reply[at + 1];
+        }
+        if (layout.editedByte >= 0) {
+            m_presetEdited = (reply[static_cast<std::size_t>(layout.editedByte)] & layout.editedMask) != 0;
+        }
+    }
+    takeLevelReadings(std::span<const std::uint8_t>(reply.data(), kReplyLength));
+    return result;
+}
+
+void TY24X_USB::takeLevelReadings(std::span<const std::uint8_t> /*reply*/) {}
 
 int TY24X_USB::presetNumberFromIndex(int index) const {
     if (reportsOwnPresetNumber(m_model)) {

@@ -15,6 +15,7 @@
 
 #include "device/wxtyUsbDevice.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -50,11 +51,32 @@ public:
     TY24X_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
               double cardScale, int cardHeight, int cardX, int cardY);
 
+    // What a 128-preset model's identification reply carries where; the
+    // members differ only in these.
+    struct InfoReplyLayout {
+        const char* bootName;      // the device name while the boot loader answers
+        int minBootLoaderVersion;  // a 'B' reply with a lower version is no answer
+        bool modelFromReply;       // the model number is byte 3 (else the constructor's stays)
+        std::size_t hardwareByte;
+        std::size_t presetByte;
+        std::uint8_t presetMask;  // bits of the preset byte that hold the preset
+        int counterByte;          // preset change counter, 16 bits big-endian; -1: none
+        int editedByte;           // -1: none
+        std::uint8_t editedMask;  // the edited flag: any of these bits set
+        // Below this firmware (hundredths; 0: every firmware) the pedal does
+        // not report counter and edited flag, and its preset byte is all preset.
+        long reportsStateFrom;
+    };
+
     // ---- Replaced virtual operations ----
 
-    // Identification: the model and firmware, and on the first answer of the
-    // running firmware the name lists and tables. Not answered by this class
-    // yet: it returns an empty result and changes nothing.
+    // Identification (0x45): the firmware and hardware byte, and, while the
+    // table-rebuild flag is set, the model number, name, name lists and tables
+    // of the model the pedal names. A boot-loader answer marks boot mode and
+    // asks for the tables to be made again at the next running answer.
+    // Returns the 38 reply bytes of a running answer, else nothing. A reply
+    // that does not carry the bytes its form uses is no answer: it changes
+    // nothing.
     std::vector<std::uint8_t> queryDeviceInfo() override;
     // 32 bytes of DSP memory from `address` (the word there first, big-endian);
     // 32 zero bytes when the read fails.
@@ -109,10 +131,23 @@ protected:
     // -1 for an index the table does not cover.
     int presetNumberFromIndex(int index) const;
 
-    // Builds the preset-location lists and the parameter table of the model
-    // that identification found.
-    // Not built by this class yet: the lists stay empty.
+    // Replaces the preset-location lists and the parameter table with those
+    // of the model identification found (model number, firmware number and
+    // the two name lists): three user presets, a toggle position and a
+    // factory engine per name, the model's parameter rows. Sends nothing.
     void buildModelTables();
+
+    // Identification of a 128-preset model by its layout; the '2' reply's
+    // bytes, or nothing. Level readings go to takeLevelReadings.
+    std::vector<std::uint8_t> identifyPresetMemoryModel(const InfoReplyLayout& layout);
+    // The members with level meters read them from a '2' reply (38 bytes).
+    virtual void takeLevelReadings(std::span<const std::uint8_t> reply);
+
+    // "1.05" for major 1, minor 5; "1.10" for minor 10; "1.123" for 123.
+    static wxString firmwareVersionText(int major, int minor);
+    // The version text as a number to two decimals (halves away from zero);
+    // 0 when it does not parse.
+    static double firmwareNumber(const wxString& versionText);
 
     // The memory map of the models with 128 preset memories, set by their
     // constructors over the family's: `fallbackPresetBase` holds the factory

@@ -1,5 +1,8 @@
 #include "device/models/TY250_USB.h"
 
+#include "device/ValueCodecs.h"
+#include "device/models/FamilyTables.h"
+
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY250_USB, wxtyUsbDevice);
@@ -22,6 +25,27 @@ TY250_USB::TY250_USB(int productId, const wxString& path, const wxString& produc
     buildTables();
 }
 
-std::vector<std::uint8_t> TY250_USB::queryDeviceInfo() { return {}; }
+namespace {
 
-void TY250_USB::buildTables() {}
+// A level word of 1.0 stands for +192 dB.
+constexpr double kLevelScale = 192.0;
+
+// Byte 3 model, 4 hardware, 5 current preset, 6-7 preset change counter,
+// 8-15 the two channels' levels, 16 the edited flag.
+constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Skarvo", 3, true, 4, 5, 0xFF, 6, 16, 0xFF, 0};
+
+}  // namespace
+
+std::vector<std::uint8_t> TY250_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+
+void TY250_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kSkarvoTables); }
+
+void TY250_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
+    for (std::size_t k = 0; k < m_levels.size(); ++k) {
+        const std::size_t at = 8 + 4 * k;
+        const std::uint32_t word = static_cast<std::uint32_t>(reply[at]) << 24 |
+                                   static_cast<std::uint32_t>(reply[at + 1]) << 16 |
+                                   static_cast<std::uint32_t>(reply[at + 2]) << 8 | reply[at + 3];
+        m_levels[k] = decodeFixed28(word) * kLevelScale;
+    }
+}

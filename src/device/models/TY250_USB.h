@@ -15,18 +15,21 @@ public:
               double cardScale, int cardHeight, int cardX, int cardY);
 
     // Identification: firmware, hardware byte, current preset and edited
-    // state. Not answered by this class yet: it returns an empty result and
-    // changes nothing.
+    // state; the 38 reply bytes, or nothing when the pedal did not answer
+    // from its firmware (a boot-loader answer marks boot mode).
     std::vector<std::uint8_t> queryDeviceInfo() override;
 
     // Signal levels in decibels of the two channels that identification
     // reports. 0 until the first report.
     std::array<std::atomic<double>, 2> m_levels{};
 
+protected:
+    // Two 32-bit DSP words, big-endian, at bytes 8 and 12.
+    void takeLevelReadings(std::span<const std::uint8_t> reply) override;
+
 private:
     // The 128 preset locations (with the labels of locations 0-5) and the
     // parameter table.
-    // Not built by this class yet: the lists stay empty.
     void buildTables();
 
     wxDECLARE_DYNAMIC_CLASS(TY250_USB);

@@ -1,5 +1,8 @@
 #include "device/models/TY252_USB.h"
 
+#include "device/ValueCodecs.h"
+#include "device/models/FamilyTables.h"
+
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY252_USB, wxtyUsbDevice);
@@ -15,6 +18,28 @@ TY252_USB::TY252_USB(int productId, const wxString& path, const wxString& produc
     buildTables();
 }
 
-std::vector<std::uint8_t> TY252_USB::queryDeviceInfo() { return {}; }
+namespace {
 
-void TY252_USB::buildTables() {}
+// A level word of 1.0 stands for +192 dB.
+constexpr double kLevelScale = 192.0;
+
+// Byte 3 model, 4 hardware, 5 current preset, 6-7 preset change counter,
+// 8 the edited flag, from 9 ten levels of three bytes each.
+constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Brovel Compressor", 3, true, 4, 5, 0xFF, 6, 8, 0xFF, 0};
+
+}  // namespace
+
+std::vector<std::uint8_t> TY252_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+
+void TY252_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kBrovelTables); }
+
+void TY252_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
+    for (std::size_t k = 0; k < m_levels.size(); ++k) {
+        const std::size_t at = 9 + 3 * k;
+        // The last group would need a 39th reply byte; the reply has 38, so
+        // that low byte is taken as 0 rather than read past the report.
+        const auto byteAt = [&](std::size_t i) -> std::uint32_t { return i < reply.size() ? reply[i] : 0; };
+        const std::uint32_t word = byteAt(at) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8;
+        m_levels[k] = decodeFixed28(word) * kLevelScale;
+    }
+}

@@ -14,17 +14,20 @@ public:
               double cardScale, int cardHeight, int cardX, int cardY);
 
     // Identification: firmware, hardware byte, current preset and edited
-    // state. Not answered by this class yet: it returns an empty result and
-    // changes nothing.
+    // state; the 38 reply bytes, or nothing when the pedal did not answer
+    // from its firmware (a boot-loader answer marks boot mode).
     std::vector<std::uint8_t> queryDeviceInfo() override;
 
     // Signal levels in decibels that identification reports: the compressors'
     // operating points and the output meters. 0 until the first report.
     std::array<std::atomic<double>, 10> m_levels{};
 
+protected:
+    // Ten three-byte groups from byte 9, each the top of a DSP word.
+    void takeLevelReadings(std::span<const std::uint8_t> reply) override;
+
 private:
     // The 128 preset locations and the parameter table.
-    // Not built by this class yet: the lists stay empty.
     void buildTables();
 
     wxDECLARE_DYNAMIC_CLASS(TY252_USB);

@@ -15,8 +15,8 @@ public:
               double cardScale, int cardHeight, int cardX, int cardY);
 
     // Identification: firmware, hardware byte, current preset and edited
-    // state. Not answered by this class yet: it returns an empty result and
-    // changes nothing.
+    // state; the 38 reply bytes, or nothing when the pedal did not answer
+    // from its firmware (a boot-loader answer marks boot mode).
     std::vector<std::uint8_t> queryDeviceInfo() override;
 
     // The global settings as last read (byte 3: the control input option).
@@ -25,7 +25,6 @@ public:
 
 private:
     // The 128 preset locations and the parameter table.
-    // Not built by this class yet: the lists stay empty.
     void buildTables();
 
     wxDECLARE_DYNAMIC_CLASS(TY270_USB);

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvel::testing {
@@ -62,6 +64,95 @@ inline std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t first = 1) 
         bytes[i] = static_cast<std::uint8_t>(first + 7 * i);
     }
     return bytes;
+}
+
+// A parameter row and a preset location as plain values, so whole lists
+// compare against literal expectations and print readably when they differ.
+struct Row {
+    int id;
+    std::string name;
+    int cc = -1;
+    bool operator==(const Row&) const = default;
+};
+inline void PrintTo(const Row& row, std::ostream* os) { *os << row.id << " \"" << row.name << "\" (" << row.cc << ")"; }
+
+inline std::vector<Row> rowsOf(const wxtyUsbDevice& device) {
+    std::vector<Row> rows;
+    for (const TYParamInfo* info : device.m_paramInfos) {
+        rows.push_back({info->paramId, info->name.utf8_string(), info->defaultCC});
+    }
+    return rows;
+}
+
+struct Location {
+    int number;
+    int kind;
+    std::string name;
+    std::string label;
+    int address;
+    int readOnly = 0;
+    bool operator==(const Location&) const = default;
+};
+inline void PrintTo(const Location& l, std::ostream* os) {
+    *os << l.number << " kind " << l.kind << " \"" << l.name << "\" label \"" << l.label << "\" at 0x" << std::hex
+        << l.address << std::dec << (l.readOnly ? " read-only" : "");
+}
+
+// The fields a table builds; also checks that nothing else was set.
+inline std::vector<Location> locationsOf(const std::vector<TYPresetLocation>& list) {
+    std::vector<Location> locations;
+    for (const TYPresetLocation& l : list) {
+        EXPECT_FALSE(l.valid);
+        EXPECT_FALSE(l.hasName);
+        EXPECT_TRUE(l.data.empty());
+        EXPECT_TRUE(l.nameBytes.empty());
+        EXPECT_EQ(l.version, 0);
+        locations.push_back({l.number, l.kind, l.name.utf8_string(), l.label.utf8_string(), l.address, l.readOnly});
+    }
+    return locations;
+}
+
+// The user locations of a 128-preset model: 0-127 at 0x80000 + n·0x1000,
+// named "B", of kind 0, with `labels` on the first locations.
+inline std::vector<Location> presetMemoryLocations(const std::vector<std::string>& labels = {}) {
+    std::vector<Location> locations;
+    for (int n = 0; n < 128; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        locations.push_back({n, 0, "B", i < labels.size() ? labels[i] : "", 0x80000 + n * 0x1000});
+    }
+    return locations;
+}
+
+// A 128-byte MIDI map: 255 (unassigned) except the given controller -> id pairs.
+inline std::vector<std::uint8_t> midiMapWith(std::initializer_list<std::pair<int, int>> assignments) {
+    std::vector<std::uint8_t> map(128, 255);
+    for (const auto& [cc, id] : assignments) {
+        map[static_cast<std::size_t>(cc)] = static_cast<std::uint8_t>(id);
+    }
+    return map;
+}
+
+// The remote functions' default map of models 248 to 251.
+inline std::vector<std::uint8_t> remoteFunctionsMap() {
+    return midiMapWith({{93, 250}, {100, 249}, {102, 251}, {103, 254}, {104, 253}, {105, 252}, {106, 247}, {107, 248}});
+}
+
+// What identification of a 128-preset model reads: the device fields it may write.
+struct IdentifiedState {
+    int model;
+    int hardware;
+    int preset;
+    bool edited;
+    int counter;
+    bool operator==(const IdentifiedState&) const = default;
+};
+inline void PrintTo(const IdentifiedState& s, std::ostream* os) {
+    *os << "model " << s.model << ", hardware " << s.hardware << ", preset " << s.preset << ", edited " << s.edited
+        << ", counter " << s.counter;
+}
+inline IdentifiedState identifiedState(const wxtyUsbDevice& device) {
+    return {device.m_model, device.m_hardwareVersion, device.m_currentPreset, device.m_presetEdited,
+            device.m_presetChecksum};
 }
 
 class FamilyFixture : public ::testing::Test {

@@ -164,6 +164,9 @@ TEST(TY24XFamily, CreationByClassNameGivesAnObjectWithoutMemoryMap) {
         EXPECT_EQ(device->m_userPresetCount, 0);
         EXPECT_EQ(device->m_firmwareImageSize, 0);
         EXPECT_FALSE(device->m_hasEeprom);
+        EXPECT_FALSE(device->m_tablesPending);
+        EXPECT_TRUE(device->m_presetLocations.empty());
+        EXPECT_TRUE(device->m_paramInfos.empty());
     }
 }
 
@@ -240,6 +243,46 @@ TEST(TY24XFamily, EmulatorIdentifiesAsItsModelAndFromItsBootLoader) {
     EXPECT_EQ(head(reply, 6), (std::vector<std::uint8_t>{'2', 1, 20, 249, 1, 17}));
     synth->setBootMode(true);
     EXPECT_EQ(head(identify(synth), 2), (std::vector<std::uint8_t>{'B', 3}));
+}
+
+// Each pedal the launcher plugs identifies through the class of its product id
+// as its own model, from its firmware and from its boot loader.
+TEST(TY24XFamily, EveryCatalogMemberIdentifiesThroughItsClass) {
+    struct Member {
+        const char* name;
+        int model;
+        const char* deviceName;
+        const char* bootName;
+    };
+    const Member members[] = {
+        {"240", 240, "Falvin Flanger", "Kalo Series"},  {"243", 243, "Druvel Tremolo", "Kalo Series"},
+        {"247", 247, "Yelvin Reverb", "Kalo Series"},   {"248", 248, "Lorivan Filter", "Lorivan Filter"},
+        {"249", 249, "QY9 Synth", "QY9 Synth"},         {"250", 250, "Skarvo", "Skarvo"},
+        {"251", 251, "Skarvo Bass", "Skarvo"},          {"252", 252, "Brovel Compressor", "Brovel Compressor"},
+        {"253", 253, "Quintar Lo-Fi", "Quintar Lo-Fi"}, {"270", 270, "Zorb", "Zorb"},
+    };
+    sim::FakeClock clock;
+    sim::ScopedDeviceClock useClock{clock};
+    sim::ScopedFakeTransport transport;
+    for (const Member& member : members) {
+        SCOPED_TRACE(member.name);
+        const auto emulator = std::dynamic_pointer_cast<sim::TY24XEmulator>(sim::createEmulator(member.name));
+        ASSERT_NE(emulator, nullptr);
+        const auto device = makeFamilyDevice(emulator->productId(), transport->plug(emulator));
+        ASSERT_TRUE(device->open());
+
+        EXPECT_EQ(device->queryDeviceInfo().size(), 38u);
+        EXPECT_EQ(device->m_model, member.model);
+        EXPECT_EQ(device->m_name.load(), member.deviceName);
+        EXPECT_EQ(device->m_firmwareText.load(), "fw 1.20");
+        EXPECT_FALSE(device->m_inBootMode);
+
+        emulator->setBootMode(true);
+        EXPECT_TRUE(device->queryDeviceInfo().empty());
+        EXPECT_TRUE(device->m_inBootMode);
+        EXPECT_EQ(device->m_name.load(), member.bootName);
+        EXPECT_EQ(device->m_firmwareText.load(), "bootloader v3");
+    }
 }
 
 }  // namespace
