@@ -187,6 +187,13 @@ TEST_F(SceneFileTest, WritingWithoutASceneOrWithAnOddNameStillGivesAReadableFile
     const HUB_SCENE_DATA read = readText(sceneFileText(m_doc));
     EXPECT_EQ(read.name, "A<B>&\"C\"") << "the name ends at a NUL rather than the file";
     EXPECT_EQ(read.location, 255);
+
+    // A caller that made only the scene element still gets the header, first.
+    SceneFileDocument bare;
+    rapidxml::xml_node<>* sceneElement = appendXmlText(bare.xml(), &bare.xml(), kSceneElementName, "");
+    m_doc.writeXml(bare.xml(), sceneElement);
+    EXPECT_EQ(HubSceneDocument::readXml(bare.scene()).location, 255);
+    EXPECT_EQ(std::string(sceneElement->first_node()->name()), kSceneInfoName);
 }
 
 TEST_F(SceneFileTest, AFileRoundTripInstallsTheSceneCountedAndModified) {
