@@ -5,12 +5,14 @@
 #include "FamilyFixture.h"
 
 #include "device/DefaultMidiMap.h"
+#include "device/HidTransport.h"
 #include "device/ValueCodecs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <numeric>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -386,6 +388,11 @@ std::vector<std::chrono::milliseconds> displayPauses() {
     return pauses;
 }
 
+sim::Report withBlockBytes(sim::Report head, std::uint8_t value) {
+    std::fill(head.begin() + 3, head.begin() + 35, value);
+    return head;
+}
+
 class TY270Display : public TY270Commands {
 protected:
     bool update(const std::vector<std::uint8_t>& image) {
@@ -495,6 +502,39 @@ TEST_F(TY270Display, WrongSizesAreRefusedWithNothingSent) {
     EXPECT_FALSE(zorb().writeDisplayBlock(std::vector<std::uint8_t>(64, 7), 1));
     EXPECT_FALSE(zorb().startDisplayUpdate());
     EXPECT_FALSE(zorb().finishDisplayUpdate());
+}
+
+// A transport that loses the first half of every display block on its way
+// out and passes everything else to the fake it wraps.
+class FirstHalfLost final : public HidTransport {
+public:
+    std::unique_ptr<HidTransport> inner;
+    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return inner->enumerate(vendorId, productId);
+    }
+    HidHandle* open(const std::string& path) override { return inner->open(path); }
+    int write(HidHandle* handle, const std::uint8_t* data, std::size_t length) override {
+        if (length > 2 && data[1] == 0xD2 && data[2] == 0x00) {
+            return -1;
+        }
+        return inner->write(handle, data, length);
+    }
+    int read(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) override {
+        return inner->read(handle, data, length, timeoutMs);
+    }
+    void close(HidHandle* handle) override { inner->close(handle); }
+    std::wstring errorText(HidHandle* handle) override { return inner->errorText(handle); }
+};
+
+TEST_F(TY270Display, BlockWithALostFirstHalfIsNotReportedWritten) {
+    auto wrapper = std::make_unique<FirstHalfLost>();
+    FirstHalfLost& lossy = *wrapper;
+    lossy.inner = installHidTransport(std::move(wrapper));
+    const bool written = zorb().writeDisplayBlock(std::vector<std::uint8_t>(64, 7), 5);
+    const auto own = installHidTransport(std::move(lossy.inner));  // the fake again; `own` ends the wrapper
+    EXPECT_FALSE(written);
+    EXPECT_EQ(sent(), std::vector<sim::Report>{withBlockBytes(request({0xD2, 0x20, 5}), 7)})
+        << "the second half still goes out";
 }
 
 }  // namespace
