@@ -1,6 +1,11 @@
+# ORVEL_SANITIZE: AddressSanitizer everywhere; UndefinedBehaviorSanitizer on
+# the program's own code (src/, added in src/CMakeLists.txt). Test code is
+# built without UBSan and unoptimised: UBSan's checks over GoogleTest's macros
+# triple the compile time and find nothing the library checks do not.
 if(ORVEL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1)
+  add_compile_options(-fsanitize=address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  set(ORVEL_UBSAN_OPTIONS -fsanitize=undefined -fno-sanitize-recover=undefined -O1)
 endif()
 if(ORVEL_FUZZ)
   # Every library is instrumented for coverage; the fuzz targets add the fuzzer's main.

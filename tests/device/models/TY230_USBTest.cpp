@@ -202,6 +202,11 @@ TEST(TY230ThreadsTest, PollingAndIdentificationNeverTakeEachOthersReplies) {
             std::this_thread::sleep_for(std::chrono::microseconds(50));  // an editor polls, it does not spin
         }
     });
+    // On a loaded machine the polling thread may start late: let it poll before identifying.
+    const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (polls == 0 && std::chrono::steady_clock::now() < startBy) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     int badIdentifications = 0;
     for (int i = 0; i < 150; ++i) {
         const auto reply = device.queryDeviceInfo();
