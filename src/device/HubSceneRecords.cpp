@@ -20,6 +20,19 @@ bool HUB_PEDAL_DATA::setParameters(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+std::size_t HUB_PEDAL_DATA::copyParametersFrom(std::span<const std::uint8_t> block) {
+    const std::size_t n = std::min(parameters().size(), block.size());
+    std::copy_n(block.begin(), n, params.begin());
+    return n;
+}
+
+std::size_t HUB_PEDAL_DATA::copyParametersTo(std::span<std::uint8_t> block) const {
+    const auto settings = parameters();
+    const std::size_t n = std::min(settings.size(), block.size());
+    std::copy_n(settings.begin(), n, block.begin());
+    return n;
+}
+
 bool HUB_SCENE_DATA::operator==(const HUB_SCENE_DATA& other) const {
     return hubFirmwareMajor == other.hubFirmwareMajor && hubFirmwareMinor == other.hubFirmwareMinor &&
            pedalCount == other.pedalCount && pedals == other.pedals && name == other.name &&

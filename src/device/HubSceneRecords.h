@@ -36,6 +36,11 @@ struct HUB_PEDAL_DATA {
     std::span<const std::uint8_t> parameters() const;
     // Stores the settings; false (record unchanged) when they do not fit.
     bool setParameters(std::span<const std::uint8_t> bytes);
+    // Copies an editor's parameter block into the settings, keeping the count: as many bytes as
+    // the count says, never more than the record holds or the block gives. Returns how many.
+    std::size_t copyParametersFrom(std::span<const std::uint8_t> block);
+    // Copies the settings into an editor's block, never more than the block takes. Returns how many.
+    std::size_t copyParametersTo(std::span<std::uint8_t> block) const;
 
     bool operator==(const HUB_PEDAL_DATA&) const = default;
 };

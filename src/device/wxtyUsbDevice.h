@@ -227,6 +227,14 @@ protected:
     // Returns the write result: the request's length, or -1.
     int sendRequest(std::span<const std::uint8_t> request);
 
+    // Reads the preset record of the given block id at `address` into
+    // `location` and returns its header. Nothing when there is no such record
+    // (another id, or a length that leaves the record's sector) and, with the
+    // location marked not valid, when a part of the record cannot be read; the
+    // location's data and name change only when the whole record was read.
+    std::optional<std::array<std::uint8_t, 32>> readPresetRecord(int address, TYPresetLocation& location,
+                                                                 std::uint16_t blockId);
+
     // Rebuilds the card's hit regions and button rectangles from its geometry.
     virtual void buildCardRegions();
 

@@ -28,14 +28,23 @@ double wxtyUsbDevice::readFirmwareVersion() {
 }
 
 bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
-    using namespace orvel;
-    location.hasName = false;
     location.version = 0;
     location.listModified = false;
-
-    const auto header = readFlashChecked(address);
-    if (!header || (*header)[0] != (kPresetBlockId >> 8) || (*header)[1] != (kPresetBlockId & 0xFF)) {
+    const auto header = readPresetRecord(address, location, orvel::kPresetBlockId);
+    if (!header) {
         return false;
+    }
+    location.version = (*header)[7];
+    return true;
+}
+
+std::optional<std::array<std::uint8_t, 32>> wxtyUsbDevice::readPresetRecord(int address, TYPresetLocation& location,
+                                                                            std::uint16_t blockId) {
+    using namespace orvel;
+    location.hasName = false;
+    const auto header = readFlashChecked(address);
+    if (!header || (*header)[0] != (blockId >> 8) || (*header)[1] != (blockId & 0xFF)) {
+        return std::nullopt;
     }
     const int length = (*header)[2] | (*header)[3] << 8;
     const bool named = (*header)[6] == 1;
@@ -43,7 +52,7 @@ bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
     const int offsetInSector = ((address % kFlashSectorSize) + kFlashSectorSize) % kFlashSectorSize;
     const int recordSize = kBlockHeaderSize + length + (named ? kStoredNameSize : 0);
     if (offsetInSector + recordSize > kFlashSectorSize) {
-        return false;
+        return std::nullopt;
     }
 
     // Read everything first, so a failed chunk never leaves zeros in a record
@@ -54,7 +63,7 @@ bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
         const auto chunk = readFlashChecked(address + kBlockHeaderSize + offset);
         if (!chunk) {
             location.valid = false;
-            return false;
+            return std::nullopt;
         }
         const int count = std::min(kFlashChunkSize, length - offset);
         data.insert(data.end(), chunk->begin(), chunk->begin() + count);
@@ -64,13 +73,12 @@ bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
         nameBytes = readFlashChecked(address + kBlockHeaderSize + length);
         if (!nameBytes) {
             location.valid = false;
-            return false;
+            return std::nullopt;
         }
     }
 
     location.valid = true;
     location.hasName = named;
-    location.version = (*header)[7];
     location.data = std::move(data);
     if (named) {
         location.nameBytes.assign(nameBytes->begin(), nameBytes->end());
@@ -78,7 +86,7 @@ bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
     } else {
         location.name = wxString();
     }
-    return true;
+    return header;
 }
 
 void wxtyUsbDevice::readAllPresets() {

@@ -63,6 +63,33 @@ TEST(HubPedalRecordTest, CountsBeyondTheRecordAreRefused) {
     EXPECT_EQ(pedal.parameters().size(), 129u);
 }
 
+// An editor copies its block into its scene slot on every change, and back when it shows the
+// slot; neither copy may run past the slot's 129 bytes or the editor's block, whatever the count.
+TEST(HubPedalRecordTest, ParameterCopiesAreBoundedByTheSlotAndTheBlock) {
+    struct Case {
+        std::uint8_t count;
+        std::size_t blockSize;
+        std::size_t copied;
+    };
+    for (const Case& c : {Case{38, 42, 38}, Case{42, 38, 38}, Case{129, 200, 129}, Case{200, 250, 129},
+                          Case{255, 42, 42}, Case{0, 42, 0}}) {
+        HUB_PEDAL_DATA pedal;
+        pedal.paramCount = c.count;
+        const std::vector<std::uint8_t> block = ramp(c.blockSize, 1);
+        EXPECT_EQ(pedal.copyParametersFrom(block), c.copied) << int(c.count) << " into " << c.blockSize;
+        for (std::size_t i = 0; i < pedal.params.size(); ++i) {
+            EXPECT_EQ(pedal.params[i], i < c.copied ? block[i] : 0) << i;
+        }
+        EXPECT_EQ(pedal.paramCount, c.count) << "the count stays the slot's";
+
+        std::vector<std::uint8_t> back(c.blockSize, 0xEE);
+        EXPECT_EQ(pedal.copyParametersTo(back), c.copied);
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            EXPECT_EQ(back[i], i < c.copied ? block[i] : 0xEE) << i;
+        }
+    }
+}
+
 TEST(HubSceneBlockTest, GoldenBytesAtTheBackupOffsets) {
     HUB_SCENE_DATA scene;
     scene.hubFirmwareMajor = 1;

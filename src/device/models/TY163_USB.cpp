@@ -20,8 +20,7 @@ constexpr std::uint8_t kReplyBootLoader = ':';
 constexpr std::uint8_t kReplyChecksum = ';';
 constexpr std::uint8_t kReplySettings = ' ';
 
-constexpr std::uint8_t kPresetMagic0 = 0xBB;
-constexpr std::uint8_t kPresetMagic1 = 0x76;
+constexpr std::uint16_t kPresetRecordId = 0xBB76;
 
 constexpr int kPresetCount = 128;
 constexpr int kGlobalsSector = 158;
@@ -101,52 +100,7 @@ std::optional<std::uint16_t> TY163_USB::readFirmwareChecksumChecked() {
 std::uint16_t TY163_USB::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
 
 bool TY163_USB::readPresetAt(int address, TYPresetLocation& location) {
-    using namespace orvel;
-    location.hasName = false;
-    const auto header = readFlashChecked(address);
-    if (!header || (*header)[0] != kPresetMagic0 || (*header)[1] != kPresetMagic1) {
-        return false;
-    }
-    const int length = (*header)[2] | (*header)[3] << 8;
-    const bool named = (*header)[6] == 1;
-    // A record never leaves its sector; a length that says otherwise is not a record.
-    const int offsetInSector = ((address % kFlashSectorSize) + kFlashSectorSize) % kFlashSectorSize;
-    if (offsetInSector + kBlockHeaderSize + length + (named ? kStoredNameSize : 0) > kFlashSectorSize) {
-        return false;
-    }
-
-    // Everything is read before the location changes, so a failed chunk never
-    // leaves zeros in a record that looks valid.
-    std::vector<std::uint8_t> data;
-    data.reserve(static_cast<std::size_t>(length));
-    for (int offset = 0; offset < length; offset += kFlashChunkSize) {
-        const auto chunk = readFlashChecked(address + kBlockHeaderSize + offset);
-        if (!chunk) {
-            location.valid = false;
-            return false;
-        }
-        const int count = std::min(kFlashChunkSize, length - offset);
-        data.insert(data.end(), chunk->begin(), chunk->begin() + count);
-    }
-    std::optional<std::array<std::uint8_t, 32>> nameBytes;
-    if (named) {
-        nameBytes = readFlashChecked(address + kBlockHeaderSize + length);
-        if (!nameBytes) {
-            location.valid = false;
-            return false;
-        }
-    }
-
-    location.valid = true;
-    location.hasName = named;
-    location.data = std::move(data);
-    if (named) {
-        location.nameBytes.assign(nameBytes->begin(), nameBytes->end());
-        location.name = decodeStoredName(*nameBytes);
-    } else {
-        location.name = wxString();
-    }
-    return true;
+    return readPresetRecord(address, location, kPresetRecordId).has_value();
 }
 
 int TY163_USB::readCurrentPreset() { return -1; }

@@ -1,8 +1,14 @@
 #include "editors/documents/XmlTextDocument.h"
 
+#include <wx/convauto.h>
+#include <wx/string.h>
+
 #include <rapidxml_print.hpp>
 
+#include <cstdint>
+#include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace orvel {
 
@@ -188,6 +194,36 @@ private:
 XmlNestingScan scanXmlNesting(std::string_view text, int limit) {
     // The parser ends the text at its first NUL.
     return NestingScanner(text.substr(0, text.find('\0')), limit).run();
+}
+
+std::optional<std::string> decodeXmlFileText(std::string raw) {
+    const auto startsWith = [&raw](std::string_view mark) {
+        return std::string_view(raw).substr(0, mark.size()) == mark;
+    };
+    const bool wideMark =
+        startsWith("\xFF\xFE") || startsWith("\xFE\xFF") || startsWith(std::string_view("\0\0\xFE\xFF", 4));
+    if (!wideMark && wxConvUTF8.ToWChar(nullptr, 0, raw.data(), raw.size()) != wxCONV_FAILED) return raw;
+    const wxString decoded(raw.data(), wxConvAuto(wxFONTENCODING_ISO8859_1), raw.size());
+    if (decoded.empty() && !raw.empty()) return std::nullopt;
+    return decoded.utf8_string();
+}
+
+XmlFileStatus readXmlFileText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::error_code error;
+    if (!in || std::filesystem::is_directory(path, error)) return XmlFileStatus::cannotOpen;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return XmlFileStatus::cannotOpen;
+    // A wide text takes up to four bytes per character the parser will see.
+    if (static_cast<std::uint64_t>(size) > 4 * kMaxXmlTextBytes) return XmlFileStatus::unreadable;
+    std::string raw(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(raw.data(), size)) return XmlFileStatus::cannotOpen;
+    std::optional<std::string> decoded = decodeXmlFileText(std::move(raw));
+    if (!decoded) return XmlFileStatus::unreadable;
+    text = std::move(*decoded);
+    return XmlFileStatus::ok;
 }
 
 XmlTextDocument::XmlTextDocument() : m_doc(std::make_unique<rapidxml::xml_document<>>()) {}

@@ -6,7 +6,9 @@
 #include <rapidxml.hpp>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,16 @@ struct XmlNestingScan {
     bool malformed = false;
 };
 XmlNestingScan scanXmlNesting(std::string_view text, int limit = kMaxXmlNesting);
+
+// A document file's text as UTF-8 for the parser. Files with a UTF-16 or UTF-32 byte-order mark
+// are converted, as are files that are not valid UTF-8 (read as Latin-1); UTF-8 text, with or
+// without its mark, is passed on unchanged. Nothing when a marked file does not decode.
+std::optional<std::string> decodeXmlFileText(std::string raw);
+
+enum class XmlFileStatus { ok, cannotOpen, unreadable };
+// Reads a whole document file into `text` (decoded as above). A file larger than the parser would
+// take is not read at all: unreadable.
+XmlFileStatus readXmlFileText(const std::filesystem::path& path, std::string& text);
 
 class XmlTextDocument {
 public:

@@ -1,0 +1,19 @@
+#pragma once
+// Saving a file so that it holds either its old content or all of the new one. Presets, scenes,
+// backups and configurations go through here: the content goes to a temporary file in the same
+// folder, is flushed to the disk, and only then is renamed over the target. A write that fails
+// part-way (disk full, folder gone, target not replaceable) leaves the old file as it was and
+// no temporary file behind.
+
+#include <wx/string.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace orvel {
+
+// Writes `content` to `target`. A target that exists keeps its permission bits; a new file gets
+// the usual ones for the user's umask. False on failure, with a text for the user in `error`.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error = nullptr);
+
+}  // namespace orvel
