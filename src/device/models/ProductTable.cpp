@@ -1,6 +1,7 @@
 #include "device/models/ProductTable.h"
 
 #include "device/models/TY163_USB.h"
+#include "device/models/TY164_USB.h"
 #include "device/models/TY165_USB.h"
 #include "device/models/TY230_USB.h"
 #include "device/models/TY248_USB.h"
@@ -9,6 +10,9 @@
 #include "device/models/TY250_USB.h"
 #include "device/models/TY252_USB.h"
 #include "device/models/TY253_USB.h"
+#include "device/models/TY260_USB.h"
+#include "device/models/TY262_USB.h"
+#include "device/models/TY263_USB.h"
 #include "device/models/TY270_USB.h"
 
 #include <array>
@@ -17,11 +21,14 @@ namespace orvel {
 namespace {
 
 // One row per product id the program knows; several ids may share a class.
-// Products whose class is not part of the program yet have no row, so their
-// devices are not listed.
+// A product without a row is not listed: a new model class becomes a device
+// of the list by its row here.
 constexpr std::array kBuiltInRows{
+    ProductRow{0x0100, &makeDevice<TY164_USB>},  // the hub
     ProductRow{0x0110, &makeDevice<TY163_USB>}, ProductRow{0x0111, &makeDevice<TY230_USB>},
     ProductRow{0x0120, &makeDevice<TY165_USB>},  // the foot controller
+    ProductRow{0x0200, &makeDevice<TY260_USB>}, ProductRow{0x0201, &makeDevice<TY262_USB>},
+    ProductRow{0x0202, &makeDevice<TY263_USB>}, ProductRow{0x0203, &makeDevice<TY260_USB>},  // a model-260 variant
     ProductRow{0x0300, &makeDevice<TY24X_USB>},  // models 240-247, told apart by identification
     ProductRow{0x0301, &makeDevice<TY248_USB>}, ProductRow{0x0302, &makeDevice<TY249_USB>},
     ProductRow{0x0303, &makeDevice<TY250_USB>}, ProductRow{0x0304, &makeDevice<TY250_USB>},  // model 251

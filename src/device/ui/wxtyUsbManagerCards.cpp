@@ -165,6 +165,48 @@ void wxtyUsbManager::OnLeftDown(wxMouseEvent& event) {
     if (!device->m_hasSubDevices) {
         return;
     }
+    // Handlers of the events above and below may make the hub read its ports
+    // again: each step looks its pedal record up afresh.
+    auto pedalAt = [device](std::size_t port) -> wxtySubDevice* {
+        return port < device->m_subDevices.size() ? device->m_subDevices[port] : nullptr;
+    };
+    for (std::size_t port = 0; pedalAt(port) != nullptr; ++port) {
+        wxtySubDevice* pedal = pedalAt(port);
+        if (!inside(pedal->m_cardRegion, point)) {
+            continue;
+        }
+        const int previous = device->m_selectedSubDevice;
+        for (wxtySubDevice* other : device->m_subDevices) {
+            other->m_selected = other == pedal;
+        }
+        const int portIndex = pedal->m_portIndex;
+        device->m_selectedSubDevice = portIndex;
+        m_pedalPressed = true;
+        m_pressedPedal = pedal;
+        if (portIndex != previous) {
+            postEvent(wxEVT_USB_SUBDEVICE_SELECTED, portIndex);
+            Refresh();
+        }
+        using Button = wxtySubDevice::Button;
+        auto pressedOn = [&](Button button) {
+            pedal = pedalAt(port);
+            return pedal != nullptr && inside(pedal->m_buttonRegions[button], point);
+        };
+        if (pressedOn(Button::kUpdateButton) && pedal->m_hasUpdateButton) {
+            postEvent(wxEVT_USB_SUBDEVICE_UPDATE, portIndex);
+        }
+        if (pressedOn(Button::kOptionsButton) && pedal->m_hasOptionsButton) {
+            postEvent(wxEVT_USB_SUBDEVICE_OPTIONS, portIndex);
+        }
+        // The editor button shares the update button's place; a press there
+        // opens the pedal's editor whether or not a button is drawn.
+        if (pressedOn(Button::kEditorButton)) {
+            postEvent(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, portIndex);
+        }
+        if (pressedOn(Button::kChannelBox) && pedal->m_midiChannel >= 0) {
+            postEvent(wxEVT_USB_SUBDEVICE_CHANNEL, pedal->m_midiChannel);
+        }
+    }
 }
 
 void wxtyUsbManager::OnLeftUp(wxMouseEvent& event) {

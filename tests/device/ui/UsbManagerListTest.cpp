@@ -3,6 +3,7 @@
 
 #include "ManagerFixture.h"
 #include "device/models/ProductTable.h"
+#include "sim/EmulatorCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,24 @@ TEST_F(UsbManagerListTest, ProductsWithoutAClassAreNeverListed) {
     tick();
     EXPECT_EQ(takeEvents(), std::vector<PostedEvent>{listChanged()});
     EXPECT_NE(listed(pedal), nullptr);
+}
+
+TEST_F(UsbManagerListTest, FootControllerAndModel230VariantPluggedLaterAreListed) {
+    // Both have a device class; a tick that filtered them out would drop them
+    // again 1 ms after the start-up scan listed them.
+    createManager();
+    tick();
+    const std::string controller = transport->fake.plug(orvel::sim::createEmulator("165"));
+    const std::string variant = transport->fake.plug(orvel::sim::createEmulator("230b"));
+    tick();
+    tick();
+    EXPECT_EQ(takeEvents(), (std::vector<PostedEvent>{listChanged(), listChanged()}));
+    ASSERT_NE(listed(controller), nullptr);
+    ASSERT_NE(listed(variant), nullptr);
+    EXPECT_EQ(listed(controller)->m_model, 165);
+    EXPECT_EQ(listed(variant)->m_model, 230);
+    EXPECT_TRUE(wxtyUsbManager::IsSupportedProduct(0x0120));
+    EXPECT_TRUE(wxtyUsbManager::IsSupportedProduct(0xF011));
 }
 
 TEST_F(UsbManagerListTest, SameModelPedalsAreNumberedRenumberedAndGetTheirNumberBack) {
