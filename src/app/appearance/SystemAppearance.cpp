@@ -5,6 +5,8 @@
 #include <wx/eventfilter.h>
 #include <wx/settings.h>
 
+#include <cstdio>
+
 namespace orvel {
 namespace {
 
@@ -39,8 +41,10 @@ public:
             wxTheApp->CallAfter([weak] {
                 if (auto state = weak.lock()) {
                     state->pending = false;
+                    const wxSystemAppearance appearance = wxSystemSettings::GetAppearance();
+                    std::printf("%s\n", appearance.GetName().utf8_str().data());
                     if (state->callback) {
-                        state->callback(wxSystemSettings::GetAppearance().IsDark());
+                        state->callback(appearance.IsDark());
                     }
                 }
             });

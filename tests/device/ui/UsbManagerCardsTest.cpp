@@ -3,7 +3,9 @@
 
 #include "CardPixels.h"
 #include "ManagerFixture.h"
+#include "device/CardIcons.h"
 #include "device/CardStyle.h"
+#include "device/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,31 @@ TEST_F(EmptyPaneTest, ShowsTheConnectBoxWithItsMessageOnlyWhileNoDeviceIsListed)
     image = renderPane(*manager);
     EXPECT_TRUE(colourNear(image, 200, 20, card::kFill));
     EXPECT_TRUE(colourNear(image, 120, 57, card::kPaneLight)) << "no box below the card";
+}
+
+TEST_F(CardsTest, CardsWithoutTheirIconFilesAreStillDrawn) {
+    orvel::setResourceFolderOverride("/nonexistent-orvel-resources");
+    orvel::clearCardIcons();
+    EXPECT_FALSE(orvel::deviceCardIcon(orvel::CardIcon::Update, 16).IsOk());
+    EXPECT_FALSE(orvel::pedalCardIcon(orvel::CardIcon::Editor).IsOk());
+    const wxImage image = renderPane(*manager);
+    EXPECT_EQ(whitePixels(image, wxRect(17, 32, 16, 16)), 0) << "no update icon";
+    EXPECT_TRUE(colourNear(image, 25, 40, card::kButtonFill)) << "but its button";
+
+    orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
+    orvel::clearCardIcons();
+    EXPECT_EQ(orvel::resourcePath("Cards/UpdateIcon.png"), wxString(ORVEL_SOURCE_RESOURCES) + "/Cards/UpdateIcon.png");
+    const wxBitmap& icon = orvel::deviceCardIcon(orvel::CardIcon::Update, 16);
+    ASSERT_TRUE(icon.IsOk());
+    EXPECT_EQ(icon.GetSize(), wxSize(16, 16)) << "resampled from 48 pixels";
+    EXPECT_EQ(orvel::pedalCardIcon(orvel::CardIcon::Update).GetSize(), wxSize(16, 16));
+}
+
+TEST(UsbManagerClassTest, IsCreatableByItsClassName) {
+    wxObject* object = wxCreateDynamicObject("wxtyUsbManager");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsKindOf(wxCLASSINFO(wxWindow)));
+    delete object;  // never created as a window
 }
 
 }  // namespace
