@@ -1,6 +1,9 @@
 #include "sim/TY24XEmulator.h"
 
+#include "device/ValueCodecs.h"
+
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +48,45 @@ const FamilyMember& member(int model) {
 }
 
 bool isOneKnobModel(int model) { return model >= 240 && model <= 247; }
+
+bool isSelectorGlobalsModel(int model) { return model >= 250 && model <= 253; }
+
+// Where a 128-preset model's global-settings record keeps a setting, when not
+// in the one byte at the setting's id: the 16-bit calibration values
+// (little-endian) and the settings of model 270 that share a byte or sit apart.
+struct GlobalSlot {
+    int id;
+    std::size_t offset;
+    std::size_t width = 1;
+    std::uint8_t mask = 0xFF;
+};
+constexpr GlobalSlot kSlots248And249[] = {{8, 8, 2}, {9, 10, 2}, {10, 12, 2}, {11, 14, 2}, {12, 16}};
+constexpr GlobalSlot kSlots250And251[] = {{8, 8, 2}, {10, 10, 2}, {12, 12, 2}, {14, 14, 2}};
+constexpr GlobalSlot kSlots252[] = {{9, 9, 2}, {11, 11, 2}, {13, 13, 2}, {15, 15, 2}};
+constexpr GlobalSlot kSlots270[] = {{7, 7, 2}, {8, 9, 2}, {9, 11, 2},        {10, 13, 2},       {11, 21},
+                                    {12, 22},  {13, 23},  {14, 24, 1, 0x01}, {15, 24, 1, 0x02}, {16, 24, 1, 0x0C}};
+
+std::span<const GlobalSlot> globalSlotsOf(int model) {
+    switch (model) {
+        case 248:
+        case 249:
+            return kSlots248And249;
+        case 250:
+        case 251:
+            return kSlots250And251;
+        case 252:
+            return kSlots252;
+        case 270:
+            return kSlots270;
+        default:
+            return {};
+    }
+}
+
+std::uint32_t bigEndianWord(const Report& r, std::size_t at) {
+    return static_cast<std::uint32_t>(r[at]) << 24 | static_cast<std::uint32_t>(r[at + 1]) << 16 |
+           static_cast<std::uint32_t>(r[at + 2]) << 8 | r[at + 3];
+}
 
 constexpr int kUserPresetBase = 0x80000;
 constexpr int kToggleAndUserBase = 0x3C000;  // 240-247: locations 0-2 toggle, 3-5 user
@@ -109,8 +151,54 @@ std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Repor
     switch (report[0]) {
         case 0x70:
             m_params[report[1]] = report[2] << 8 | report[3];
+            if (isSelectorGlobalsModel(m_model)) {
+                m_elements[{report[1], report[4]}] = report[2] << 8 | report[3];
+            }
             m_edited = true;
             return std::vector<Report>{};
+        case 0x74:
+            if (isOneKnobModel(m_model)) {
+                return std::vector<Report>{};
+            }
+            m_params[report[1]] = static_cast<int>(static_cast<std::uint32_t>(report[5]) << 24 |
+                                                   static_cast<std::uint32_t>(report[4]) << 16 |
+                                                   static_cast<std::uint32_t>(report[3]) << 8 | report[2]);
+            m_edited = true;
+            return std::vector<Report>{};
+        case 0x78:
+            if (isSelectorGlobalsModel(m_model)) {
+                m_engaged = report[1];
+            }
+            return std::vector<Report>{};
+        case 0x72:
+        case 0x73: {
+            if (m_model != 253) {
+                return std::vector<Report>{};
+            }
+            const auto address = static_cast<std::int16_t>(report[1] << 8 | report[2]);
+            const int words = report[0] == 0x72 ? 5 : 4;
+            for (int i = 0; i < words; ++i) {
+                m_dsp[static_cast<std::int16_t>(address + i)] =
+                    bigEndianWord(report, 3 + 4 * static_cast<std::size_t>(i));
+            }
+            return std::vector<Report>{};
+        }
+        case 0x60:
+            if (m_model == 253) {
+                ++m_command60;
+            }
+            return std::vector<Report>{};
+        case 0x79:
+            if (m_model == 270) {
+                ++m_midiMapNotifications;
+            }
+            return std::vector<Report>{};
+        case 0xD0:
+        case 0xD1:
+        case 0xD2:
+        case 0xD3:
+        case 0xD4:
+            return handleDisplayCommand(report);
         case 0x71: {
             const int id = report[1] << 8 | report[2];
             const std::uint32_t value = static_cast<std::uint32_t>(report[3]) << 24 |
@@ -150,6 +238,12 @@ std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Repor
             return std::vector<Report>{};
         }
         case 0x75: {
+            if (report[1] == 1 && isSelectorGlobalsModel(m_model)) {
+                std::vector<std::uint8_t> reply(6, 0);
+                reply[0] = 0x75;
+                reply.insert(reply.end(), m_globals.begin(), m_globals.begin() + 32);
+                return std::vector<Report>{makeReply(reply)};
+            }
             const std::size_t offset = report[2];
             const std::size_t length = std::min<std::size_t>(report[3], 32);
             const std::vector<std::uint8_t> sound = currentSound();
@@ -185,12 +279,67 @@ std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Repor
             return std::vector<Report>{};
         }
         case 0x6F:
-            if (report[1] < m_globals.size()) {
-                m_globals[report[1]] = report[2];
+            if (isOneKnobModel(m_model)) {
+                if (report[1] < m_globals.size()) {
+                    m_globals[report[1]] = report[2];
+                }
+            } else {
+                storeGlobal(report[1], report[2] << 8 | report[3]);
             }
             return std::vector<Report>{};
         default:
             return std::nullopt;
+    }
+}
+
+void TY24XEmulator::storeGlobal(int id, int value) {
+    GlobalSlot slot{id, static_cast<std::size_t>(id)};
+    for (const GlobalSlot& known : globalSlotsOf(m_model)) {
+        if (known.id == id) {
+            slot = known;
+        }
+    }
+    if (slot.offset + slot.width > m_globals.size()) {
+        return;
+    }
+    if (slot.width == 2) {
+        m_globals[slot.offset] = static_cast<std::uint8_t>(value);
+        m_globals[slot.offset + 1] = static_cast<std::uint8_t>(value >> 8);
+        return;
+    }
+    int shift = 0;
+    while (((slot.mask >> shift) & 1) == 0) {
+        ++shift;
+    }
+    const auto bits = static_cast<std::uint8_t>((value << shift) & slot.mask);
+    m_globals[slot.offset] = static_cast<std::uint8_t>((m_globals[slot.offset] & ~slot.mask) | bits);
+}
+
+std::optional<std::vector<Report>> TY24XEmulator::handleDisplayCommand(const Report& report) {
+    if (m_model != 270) {
+        return std::vector<Report>{};
+    }
+    switch (report[0]) {
+        case 0xD0:
+            return std::vector<Report>{makeReply({m_displayReadyReply})};
+        case 0xD1:
+            std::fill(m_displayImage.begin(), m_displayImage.end(), 0);
+            return std::vector<Report>{};
+        case 0xD2: {
+            const std::size_t at = static_cast<std::size_t>(report[2]) * 64 + (report[1] == 0x20 ? 32 : 0);
+            for (std::size_t i = 0; i < 32 && at + i < m_displayImage.size(); ++i) {
+                m_displayImage[at + i] = report[3 + i];
+            }
+            return std::vector<Report>{};
+        }
+        case 0xD3: {
+            const auto sum = m_reportedDisplayChecksum.value_or(static_cast<std::uint16_t>(byteSum16(m_displayImage)));
+            return std::vector<Report>{
+                makeReply({0xD3, static_cast<std::uint8_t>(sum >> 8), static_cast<std::uint8_t>(sum)})};
+        }
+        default:
+            ++m_displayFinishes;
+            return std::vector<Report>{};
     }
 }
 
@@ -225,7 +374,8 @@ std::vector<std::uint8_t> TY24XEmulator::runningIdentification() const {
     if (m_model == 253 || m_model == 270) {
         reply[3] = m_hardware;
         if (m_model == 270) {
-            putGlobals(7, 35);
+            // From 1.16 bytes 35-37 carry the counter and the preset.
+            putGlobals(7, firmware >= 116 ? 35 : 37);
         }
         if (m_model == 253 || firmware >= 116) {
             putCounter(35);
@@ -384,6 +534,51 @@ std::uint32_t TY24XEmulator::dspWord(std::int16_t address) const {
 void TY24XEmulator::setDspWord(std::int16_t address, std::uint32_t word) {
     std::lock_guard lock(m_stateMutex);
     m_dsp[address] = word;
+}
+
+}  // namespace orvel::sim
+
+namespace orvel::sim {
+
+std::optional<int> TY24XEmulator::elementValue(int id, int element) const {
+    std::lock_guard lock(m_stateMutex);
+    const auto it = m_elements.find({id, element});
+    return it == m_elements.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+std::optional<int> TY24XEmulator::engaged() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_engaged;
+}
+
+int TY24XEmulator::command60Count() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_command60;
+}
+
+int TY24XEmulator::midiMapNotifications() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_midiMapNotifications;
+}
+
+void TY24XEmulator::setDisplayReadyReply(std::uint8_t code) {
+    std::lock_guard lock(m_stateMutex);
+    m_displayReadyReply = code;
+}
+
+std::vector<std::uint8_t> TY24XEmulator::displayImage() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_displayImage;
+}
+
+void TY24XEmulator::setReportedDisplayChecksum(std::optional<std::uint16_t> checksum) {
+    std::lock_guard lock(m_stateMutex);
+    m_reportedDisplayChecksum = checksum;
+}
+
+int TY24XEmulator::displayFinishes() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_displayFinishes;
 }
 
 }  // namespace orvel::sim

@@ -15,6 +15,21 @@
 //   0x80 address, n              0x80 + n EEPROM bytes     (models with EEPROM only)
 //   0x81 address, n, data        write EEPROM              (models with EEPROM only) no reply
 //   0x6F id, value               set a global setting      no reply
+//                                  240-247: one value byte; 248-270: 16 bits big-endian, stored where
+//                                  the model's global-settings record keeps the setting
+//   0x74 id, value32 (little-endian)  a 32-bit parameter (248-270)   no reply
+//   0x70 id, value16, element    one element of a parameter (250-253)   no reply
+//   0x78 state                   engage (1) or bypass (0) (250-253)   no reply
+//   0x75 1, 0, 0                 the global-settings record from byte 6 (250-253)
+//   0x72 addr16, 5 words         a five-word DSP stage (253)   no reply
+//   0x73 addr16, 4 words         a four-word DSP stage (253)   no reply
+//   0x60                         counted (253)   no reply
+//   0x79                         the MIDI map in flash was changed, counted (270)   no reply
+//   0xD0                         display ready query: 0xD8 when ready (270)
+//   0xD1                         display update start: the received image is cleared (270)   no reply
+//   0xD2 half, block, 32 bytes   half a 64-byte display block (270)   no reply
+//   0xD3                         0xD3 + the byte sum of the received display image, big-endian (270)
+//   0xD4                         display update finish, counted (270)   no reply
 //   0x45                         identification, '2' from the running firmware:
 //                                  240-247: major, minor, model, hardware, globals from byte 5;
 //                                    the boot loader answers '2' with its version (3 or more) in byte 1
@@ -46,6 +61,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvel::sim {
@@ -93,8 +109,26 @@ public:
     std::array<std::uint8_t, kEepromSize> eeprom() const;
     void loadEeprom(int address, const std::vector<std::uint8_t>& bytes);
 
+    // The global settings: for 240-247 byte n is global id n; for the others
+    // the model's record, byte n at record offset n.
     std::array<std::uint8_t, kGlobalsCount> globals() const;
     void setGlobalValue(int id, std::uint8_t value);
+
+    // The last value sent for an element of a parameter with 0x70's indexed form.
+    std::optional<int> elementValue(int id, int element) const;
+    std::optional<int> engaged() const;
+    int command60Count() const;
+    int midiMapNotifications() const;
+
+    // The display of model 270: the code its ready query answers (0xD8:
+    // ready), the image received since the last start, the checksum it
+    // reports instead of the received image's sum, and how many updates
+    // were finished.
+    void setDisplayReadyReply(std::uint8_t code);
+    std::vector<std::uint8_t> displayImage() const;
+    void setReportedDisplayChecksum(std::optional<std::uint16_t> checksum);
+    int displayFinishes() const;
+    static constexpr std::size_t kDisplayImageSize = 14336;
 
     // The last value sent for a parameter, nothing when none was sent.
     std::optional<int> paramValue(int id) const;
@@ -108,6 +142,8 @@ protected:
 private:
     bool holdsPreset(int location) const;
     std::vector<std::uint8_t> runningIdentification() const;
+    void storeGlobal(int id, int value);
+    std::optional<std::vector<Report>> handleDisplayCommand(const Report& report);
     int locationToIndex(int location) const;
 
     int m_model;
@@ -126,6 +162,14 @@ private:
     std::array<std::uint8_t, kGlobalsCount> m_globals{};
     std::map<int, int> m_params;
     std::map<std::int16_t, std::uint32_t> m_dsp;
+    std::map<std::pair<int, int>, int> m_elements;
+    std::optional<int> m_engaged;
+    int m_command60 = 0;
+    int m_midiMapNotifications = 0;
+    std::uint8_t m_displayReadyReply = 0xD8;
+    std::vector<std::uint8_t> m_displayImage = std::vector<std::uint8_t>(kDisplayImageSize, 0);
+    std::optional<std::uint16_t> m_reportedDisplayChecksum;
+    int m_displayFinishes = 0;
 };
 
 }  // namespace orvel::sim

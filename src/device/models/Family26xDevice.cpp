@@ -1,6 +1,7 @@
 #include "device/models/Family26xDevice.h"
 
 #include "device/ValueCodecs.h"
+#include "device/models/FlashMidiMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,67 +267,15 @@ double Family26xDevice::readFirmwareVersion() {
     return wxtyUsbDevice::readFirmwareVersion();
 }
 
-std::optional<std::vector<std::uint8_t>> Family26xDevice::readMidiMapData(int address) {
-    std::vector<std::uint8_t> map;
-    map.reserve(kMidiMapSize);
-    for (int offset = 0; offset < kMidiMapSize; offset += kFlashChunkSize) {
-        const auto chunk = readFlashChecked(address + kBlockHeaderSize + offset);
-        if (!chunk) {
-            return std::nullopt;
-        }
-        map.insert(map.end(), chunk->begin(), chunk->end());
-    }
-    return map;
-}
-
-namespace {
-
-bool isMidiMapRecord(const std::array<std::uint8_t, 32>& header) {
-    return header[0] == (kMidiMapBlockId >> 8) && header[1] == (kMidiMapBlockId & 0xFF);
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> Family26xDevice::readMidiMap() {
-    // Only a user map that was read and is not there falls back to the
-    // default one: showing the default map after a failed read would let the
-    // editor write it over the user's own.
-    const auto userHeader = readFlashChecked(m_midiMapAddress);
-    if (!userHeader) {
-        return {};
-    }
-    int address = m_midiMapAddress;
-    if (!isMidiMapRecord(*userHeader)) {
-        const auto defaultHeader = readFlashChecked(m_defaultMidiMapAddress);
-        if (!defaultHeader || !isMidiMapRecord(*defaultHeader)) {
-            return {};
-        }
-        address = m_defaultMidiMapAddress;
-    }
-    return readMidiMapData(address).value_or(std::vector<std::uint8_t>{});
+    return readFlashMidiMap(*this, m_midiMapAddress, m_defaultMidiMapAddress);
 }
 
 void Family26xDevice::writeMidiMap(std::vector<std::uint8_t> map) { writeMidiMapChecked(map); }
 
 bool Family26xDevice::writeMidiMapChecked(const std::vector<std::uint8_t>& map) {
-    if (map.size() != static_cast<std::size_t>(kMidiMapSize)) {
-        return false;
-    }
-    if (!writeFlashBlock(map, m_midiMapAddress, kMidiMapSize, kMidiMapBlockId, true, {}, false)) {
-        return false;
-    }
-    // The writes have no reply, so only a read-back shows that the flash took them.
-    const auto header = readFlashChecked(m_midiMapAddress);
-    if (!header || !isMidiMapRecord(*header)) {
-        return false;
-    }
-    const int storedLength = (*header)[2] | (*header)[3] << 8;
-    const int storedSum = (*header)[4] | (*header)[5] << 8;
-    if (storedLength != kMidiMapSize || storedSum != byteSum16(map)) {
-        return false;
-    }
-    const auto stored = readMidiMapData(m_midiMapAddress);
-    if (!stored || *stored != map) {
+    // The pedal takes the stored map only once the flash is known to hold it.
+    if (!storeFlashMidiMap(*this, map, m_midiMapAddress)) {
         return false;
     }
     return sendRequest(makeRequest(kCmdMidiMapStored)) == kWriteSucceeded;

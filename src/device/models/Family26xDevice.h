@@ -117,10 +117,6 @@ protected:
     void setParamTable(std::span<const ParamRow> rows);
     // Empties both location lists and both name lists.
     void clearLocationTables();
-
-private:
-    // The map data of the record at `address`; nothing when a read fails.
-    std::optional<std::vector<std::uint8_t>> readMidiMapData(int address);
 };
 
 }  // namespace orvel

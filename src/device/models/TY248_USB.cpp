@@ -11,7 +11,7 @@ TY248_USB::TY248_USB() = default;
 TY248_USB::TY248_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x3C000, 0x6000);
+    use128PresetMemoryMap(0x3C000, 0x6000, kInfoReplyGlobalsAt6);
     m_name = "Lorivan Filter";
     m_model = 248;
     buildTables();
@@ -28,3 +28,7 @@ constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Lorivan Filter", 3, true, 4,
 std::vector<std::uint8_t> TY248_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
 
 void TY248_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kLorivanTables); }
+
+void TY248_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
+
+int TY248_USB::readCurrentPreset() { return m_currentPreset; }

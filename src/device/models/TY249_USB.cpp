@@ -11,7 +11,7 @@ TY249_USB::TY249_USB() = default;
 TY249_USB::TY249_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x3C000, 0x6000);
+    use128PresetMemoryMap(0x3C000, 0x6000, kInfoReplyGlobalsAt6);
     m_name = "QY9 Synth";
     m_model = 249;
     buildTables();
@@ -28,3 +28,7 @@ constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"QY9 Synth", 3, true, 4, 5, 0
 std::vector<std::uint8_t> TY249_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
 
 void TY249_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kSynthTables); }
+
+void TY249_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
+
+int TY249_USB::readCurrentPreset() { return m_currentPreset; }

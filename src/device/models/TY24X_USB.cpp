@@ -22,6 +22,14 @@ constexpr std::uint8_t kCmdReadEeprom = 0x80;
 constexpr std::uint8_t kCmdWriteEeprom = 0x81;
 constexpr std::uint8_t kCmdDeviceInfo = 0x45;  // its reply carries the global settings
 constexpr std::uint8_t kCmdSetGlobal = 0x6F;
+constexpr std::uint8_t kCmdSetParamLong = 0x74;
+constexpr std::uint8_t kCmdSetEngaged = 0x78;
+
+// Byte 2 of 0x75: 0 reads the edit buffer, 1 the global settings.
+constexpr std::uint8_t kSelectEditBuffer = 0;
+constexpr std::uint8_t kSelectGlobals = 1;
+// Models 248-253 keep factory copies of their first six locations.
+constexpr int kLocationsWithFactoryCopy = 6;
 
 constexpr std::uint8_t kInfoReplyCode = '2';
 constexpr std::uint8_t kBootLoaderReplyCode = 'B';
@@ -39,7 +47,6 @@ constexpr int kOneKnobEngineBase = 0x20000;
 constexpr int kFirstUserLocation = 3;
 
 constexpr std::size_t kDspReadLength = 32;
-constexpr std::size_t kGlobalsReplyOffset = 5;
 constexpr std::size_t kEditedFlagByte = 33;
 constexpr std::size_t kPresetIndexByte = 34;
 
@@ -109,7 +116,8 @@ TY24X_USB::TY24X_USB(int productId, const wxString& path, const wxString& produc
     m_presetChecksum = 0;
 }
 
-void TY24X_USB::use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageSize) {
+void TY24X_USB::use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageSize, const GlobalsForm& globals) {
+    m_globalsForm = globals;
     m_globalsSize = 10;
     m_userPresetCount = 128;
     m_userPresetAddress = 0x80000;
@@ -379,7 +387,7 @@ int TY24X_USB::readEditBuffer(std::span<std::uint8_t> destination, int length) {
     for (int offset = 0; offset < length; offset += kMaxPartLength) {
         const int size = std::min(kMaxPartLength, length - offset);
         Request request = makeRequest(kCmdReadEditBuffer);
-        request[2] = 0;
+        request[2] = kSelectEditBuffer;
         request[3] = low8(offset);
         request[4] = static_cast<std::uint8_t>(size);
         ReplyBuffer reply{};
@@ -464,22 +472,90 @@ void TY24X_USB::writeMidiMap(std::vector<std::uint8_t> map) {
 
 // ---- Global settings ----
 
+unsigned TY24X_USB::maxGlobalsLength() const {
+    return static_cast<unsigned>(kReplyLength - std::min(m_globalsForm.replyOffset, kReplyLength));
+}
+
 std::vector<std::uint8_t> TY24X_USB::readGlobals(unsigned length) {
-    if (length == 0 || length > static_cast<unsigned>(kMaxGlobalsLength)) {
+    if (length == 0 || length > maxGlobalsLength()) {
         return {};
     }
-    const Request request = makeRequest(kCmdDeviceInfo);
+    Request request = makeRequest(m_globalsForm.selectorRead ? kCmdReadEditBuffer : kCmdDeviceInfo);
+    if (m_globalsForm.selectorRead) {
+        request[2] = kSelectGlobals;
+    }
+    std::lock_guard lock(m_ioMutex);  // the copy is taken from the reply it belongs to
     ReplyBuffer reply{};
     if (exchange(request, reply, {}) <= 0) {
         return {};
     }
-    const auto first = reply.begin() + kGlobalsReplyOffset;
-    return {first, first + length};
+    const auto first = reply.begin() + static_cast<std::ptrdiff_t>(m_globalsForm.replyOffset);
+    std::vector<std::uint8_t> record(first, first + length);
+    keepGlobals(record);
+    return record;
 }
+
+void TY24X_USB::keepGlobals(std::span<const std::uint8_t> /*record*/) {}
 
 int TY24X_USB::setGlobal(int globalId, int value) {
     Request request = makeRequest(kCmdSetGlobal);
     request[2] = low8(globalId);
-    request[3] = low8(value);
+    if (m_globalsForm.sixteenBitValue) {
+        request[3] = low8(value >> 8);  // a negative value goes as its two's complement
+        request[4] = low8(value);
+    } else {
+        request[3] = low8(value);
+    }
     return sendRequest(request);
+}
+
+// ---- Commands of the 128-preset models ----
+
+int TY24X_USB::setParamLong(int paramId, std::uint32_t value) {
+    Request request = makeRequest(kCmdSetParamLong);
+    request[2] = low8(paramId);
+    // The one little-endian number among the family's requests.
+    request[3] = static_cast<std::uint8_t>(value);
+    request[4] = static_cast<std::uint8_t>(value >> 8);
+    request[5] = static_cast<std::uint8_t>(value >> 16);
+    request[6] = static_cast<std::uint8_t>(value >> 24);
+    return sendRequest(request);
+}
+
+int TY24X_USB::setParamElement(int paramId, int elementIndex, int value) {
+    Request request = makeRequest(kCmdSetParam);
+    request[2] = low8(paramId);
+    request[3] = low8(value >> 8);
+    request[4] = low8(value);
+    request[5] = low8(elementIndex);
+    return sendRequest(request);
+}
+
+int TY24X_USB::setEngaged(int state) {
+    Request request = makeRequest(kCmdSetEngaged);
+    request[2] = low8(state);
+    return sendRequest(request);
+}
+
+void TY24X_USB::readAllPresetsWithFactoryCopies() {
+    for (std::size_t n = 0; n < m_presetLocations.size(); ++n) {
+        TYPresetLocation& location = m_presetLocations[n];
+        if (n >= static_cast<std::size_t>(kLocationsWithFactoryCopy)) {
+            location.valid = readPresetAt(location.address, location);
+            continue;
+        }
+        // Only a block that was read and holds no preset sends the scan to the
+        // factory copy: after a failed read the copy would be listed as the
+        // user's preset.
+        const auto header = readFlashChecked(location.address);
+        if (!header) {
+            location.valid = false;
+            continue;
+        }
+        const bool ownPreset =
+            (*header)[0] == (orvel::kPresetBlockId >> 8) && (*header)[1] == (orvel::kPresetBlockId & 0xFF);
+        const int from =
+            ownPreset ? location.address : m_factoryPresetAddress + static_cast<int>(n) * orvel::kFlashSectorSize;
+        location.valid = readPresetAt(from, location);
+    }
 }

@@ -36,7 +36,7 @@ public:
     static constexpr int kMaxPartLength = 32;
     // The edit-buffer offset travels in one byte.
     static constexpr int kMaxEditBufferLength = 256;
-    // Global settings sit in reply bytes 5 to 37.
+    // The one-knob pedals' global settings sit in reply bytes 5 to 37.
     static constexpr int kMaxGlobalsLength = 33;
     // The MIDI CC map lives in the upper half of the EEPROM.
     static constexpr int kMidiMapEepromAddress = 128;
@@ -119,13 +119,55 @@ public:
     // destination, m_presetEdited and m_currentPreset as they were; the parts
     // after the failed one are not requested.
     int readEditBuffer(std::span<std::uint8_t> destination, int length);
-    // `length` (at most 33) global settings, byte n = global id n. Empty when
-    // the read fails or the length is 0 or above 33.
+    // The first `length` bytes of the global-settings record: on models
+    // 240-247 from the identification reply's byte 5 (byte n = global id n);
+    // on 248 and 249 from its byte 6 and on 270 from its byte 7; on 250-253
+    // from byte 6 of the reply to 0x75 with selector 1 (the record layouts are
+    // in GlobalSettingsLayout.h). Empty when the read fails, or the length is
+    // 0 or reaches past the reply (maxGlobalsLength()), so failed reads are
+    // never taken for settings of 0.
     std::vector<std::uint8_t> readGlobals(unsigned length);
-    // One global setting. The write's result: 39, or -1.
+    // How many record bytes one reply carries.
+    unsigned maxGlobalsLength() const;
+    // One global setting: the value's low 8 bits on models 240-247, its low
+    // 16 bits big-endian on the 128-preset models. The write's result: 39, or -1.
     int setGlobal(int globalId, int value);
 
 protected:
+    // How a model reads and writes its global settings.
+    struct GlobalsForm {
+        bool selectorRead = false;     // command 0x75 with selector 1, else the info request 0x45
+        std::size_t replyOffset = 5;   // the record's first reply byte
+        bool sixteenBitValue = false;  // setGlobal sends 16 bits
+    };
+    static constexpr GlobalsForm kOneKnobGlobals{false, 5, false};
+    static constexpr GlobalsForm kInfoReplyGlobalsAt6{false, 6, true};  // 248, 249
+    static constexpr GlobalsForm kSelectorGlobals{true, 6, true};       // 250-253
+    static constexpr GlobalsForm kInfoReplyGlobalsAt7{false, 7, true};  // 270
+    GlobalsForm m_globalsForm = kOneKnobGlobals;
+
+    // Called with the bytes of every successful readGlobals, under the I/O
+    // mutex; the models that keep a copy of their settings take it here.
+    virtual void keepGlobals(std::span<const std::uint8_t> record);
+
+    // ---- Commands of the 128-preset models; the subclasses publish those
+    // their pedals know ----
+
+    // 0x74: a parameter with a 32-bit value, sent little-endian (id: low 8
+    // bits). The write's result: 39, or -1.
+    int setParamLong(int paramId, std::uint32_t value);
+    // 0x70 with an element index after the value: one element of a
+    // multi-element parameter (index 0 for a single one).
+    int setParamElement(int paramId, int elementIndex, int value);
+    // 0x78: 1 engaged, 0 bypassed (low 8 bits sent).
+    int setEngaged(int state);
+    // The scan of models 248-253: every user location from its own block;
+    // locations 0-5 whose own block holds no preset from their factory copy
+    // at the fallback preset base, keeping their own address so a save still
+    // goes to the user's block. A location whose block could not be read
+    // stays not valid and is not filled from the copy.
+    void readAllPresetsWithFactoryCopies();
+
     // The location number a reported preset index stands for: the preset-index
     // table for models 240-247, the index itself for the 128-preset models.
     // -1 for an index the table does not cover.
@@ -152,7 +194,7 @@ protected:
     // The memory map of the models with 128 preset memories, set by their
     // constructors over the family's: `fallbackPresetBase` holds the factory
     // copies of locations 0-5 (0: none).
-    void use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageSize);
+    void use128PresetMemoryMap(int fallbackPresetBase, int firmwareImageSize, const GlobalsForm& globals);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(TY24X_USB);

@@ -12,7 +12,7 @@ TY250_USB::TY250_USB() = default;
 TY250_USB::TY250_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x3C000, 0x6000);
+    use128PresetMemoryMap(0x3C000, 0x6000, kSelectorGlobals);
     // One class serves both pedals; a product id of neither keeps no name and
     // no model number.
     if (productId == kProductId251) {
@@ -48,4 +48,12 @@ void TY250_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
                                    static_cast<std::uint32_t>(reply[at + 2]) << 8 | reply[at + 3];
         m_levels[k] = decodeFixed28(word) * kLevelScale;
     }
+}
+
+void TY250_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
+
+int TY250_USB::readCurrentPreset() { return m_currentPreset; }
+
+int TY250_USB::setParam(int paramId, int elementIndex, int value) {
+    return setParamElement(paramId, elementIndex, value);
 }

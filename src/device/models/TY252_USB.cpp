@@ -12,7 +12,7 @@ TY252_USB::TY252_USB() = default;
 TY252_USB::TY252_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x36000, 0x6000);
+    use128PresetMemoryMap(0x36000, 0x6000, kSelectorGlobals);
     m_name = "Brovel Compressor";
     m_model = 252;
     buildTables();
@@ -42,4 +42,12 @@ void TY252_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
         const std::uint32_t word = byteAt(at) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8;
         m_levels[k] = decodeFixed28(word) * kLevelScale;
     }
+}
+
+void TY252_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
+
+int TY252_USB::readCurrentPreset() { return m_currentPreset; }
+
+int TY252_USB::setParam(int paramId, int elementIndex, int value) {
+    return setParamElement(paramId, elementIndex, value);
 }

@@ -17,6 +17,20 @@ public:
     // state; the 38 reply bytes, or nothing when the pedal did not answer
     // from its firmware (a boot-loader answer marks boot mode).
     std::vector<std::uint8_t> queryDeviceInfo() override;
+    // The preset scan: locations 0-5 whose own block holds no preset are
+    // read from their factory copies (the location keeps its own address).
+    void readAllPresets() override;
+    // The preset the pedal plays as identification or the last edit-buffer
+    // read reported it; -1 before either. Sends nothing.
+    int readCurrentPreset() override;
+    // 0x74: a parameter with a 32-bit value (the tap-tempo rate).
+    using TY24X_USB::setParamLong;
+    // 0x70 with the element index after the value (0 for a parameter of one
+    // element); the form without an index stays.
+    using TY24X_USB::setParam;
+    int setParam(int paramId, int elementIndex, int value);
+    // 0x78: 1 engaged, 0 bypassed.
+    using TY24X_USB::setEngaged;
 
     // Signal levels in decibels that identification reports: the compressors'
     // operating points and the output meters. 0 until the first report.

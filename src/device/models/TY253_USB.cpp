@@ -1,6 +1,9 @@
 #include "device/models/TY253_USB.h"
 
+#include "device/ValueCodecs.h"
 #include "device/models/FamilyTables.h"
+
+#include <array>
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
@@ -11,7 +14,7 @@ TY253_USB::TY253_USB() = default;
 TY253_USB::TY253_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x36000, 0x6000);
+    use128PresetMemoryMap(0x36000, 0x6000, kSelectorGlobals);
     m_name = "Quintar Lo-Fi";
     m_model = 253;
     buildTables();
@@ -28,3 +31,68 @@ constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Quintar Lo-Fi", 3, false, 3,
 std::vector<std::uint8_t> TY253_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
 
 void TY253_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kQuintarTables); }
+
+void TY253_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
+
+int TY253_USB::readCurrentPreset() { return m_currentPreset; }
+
+int TY253_USB::setParam(int paramId, int elementIndex, int value) {
+    return setParamElement(paramId, elementIndex, value);
+}
+
+// ---- DSP memory ----
+
+namespace {
+
+constexpr std::uint8_t kCmdWriteStage5 = 0x72;
+constexpr std::uint8_t kCmdWriteStage4 = 0x73;
+constexpr std::uint8_t kCmdReadDspWord = 0x3B;
+constexpr std::uint8_t kCmd60 = 0x60;
+constexpr double kFixedPointUnit = 8388608.0;  // 2^23
+
+}  // namespace
+
+int TY253_USB::writeDspWords(std::uint8_t command, int address, std::span<const double> values) {
+    Request request = makeRequest(command);
+    request[2] = static_cast<std::uint8_t>(address >> 8);
+    request[3] = static_cast<std::uint8_t>(address);
+    std::size_t at = 4;
+    for (const double value : values) {
+        const auto word = static_cast<std::uint32_t>(encodeFixed28(value));
+        request[at] = static_cast<std::uint8_t>(word >> 24);
+        request[at + 1] = static_cast<std::uint8_t>(word >> 16);
+        request[at + 2] = static_cast<std::uint8_t>(word >> 8);
+        request[at + 3] = static_cast<std::uint8_t>(word);
+        at += 4;
+    }
+    return sendRequest(request);
+}
+
+int TY253_USB::writeBiquad(int address, BiquadCoefficients c) {
+    const std::array<double, 5> words = {c.a1, c.a2, c.b0, c.b1, c.b2};
+    return writeDspWords(kCmdWriteStage5, address, words);
+}
+
+int TY253_USB::writeDspWords4(int address, BiquadCoefficients c) {
+    const std::array<double, 4> words = {c.a1, c.a2, c.b0, c.b2};
+    return writeDspWords(kCmdWriteStage4, address, words);
+}
+
+int TY253_USB::writeDspWords4Values(int address, double w0, double w1, double w2, double w3) {
+    const std::array<double, 4> words = {w0, w1, w2, w3};
+    return writeDspWords(kCmdWriteStage4, address, words);
+}
+
+double TY253_USB::readDspWord(int address) {
+    Request request = makeRequest(kCmdReadDspWord);
+    put24(request, 2, address);
+    ReplyBuffer reply{};
+    if (exchange(request, reply, {.code = kCmdReadDspWord}) <= 0) {
+        return 0.0;
+    }
+    const std::uint32_t word = static_cast<std::uint32_t>(reply[1]) << 24 | static_cast<std::uint32_t>(reply[2]) << 16 |
+                               static_cast<std::uint32_t>(reply[3]) << 8 | reply[4];
+    return static_cast<double>(word) / kFixedPointUnit;
+}
+
+int TY253_USB::sendCommand60() { return sendRequest(makeRequest(kCmd60)); }

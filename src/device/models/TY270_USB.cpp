@@ -1,6 +1,12 @@
 #include "device/models/TY270_USB.h"
 
+#include "device/Clock.h"
+#include "device/ValueCodecs.h"
 #include "device/models/FamilyTables.h"
+#include "device/models/FlashMidiMap.h"
+
+#include <algorithm>
+#include <mutex>
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
@@ -11,7 +17,7 @@ TY270_USB::TY270_USB() = default;
 TY270_USB::TY270_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0, 0xE000);
+    use128PresetMemoryMap(0, 0xE000, kInfoReplyGlobalsAt7);
     m_midiMapAddress = 0x6000;
     m_defaultMidiMapAddress = 0x5000;
     m_globalsAddress = 0x8000;
@@ -34,3 +40,141 @@ constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Zorb", 2, false, 3, 37, 0x7F
 std::vector<std::uint8_t> TY270_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
 
 void TY270_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kZorbTables); }
+
+int TY270_USB::readCurrentPreset() { return m_currentPreset; }
+
+namespace {
+
+constexpr std::uint8_t kCmdMidiMapStored = 0x79;
+constexpr std::uint8_t kCmdDisplayReady = 0xD0;
+constexpr std::uint8_t kCmdDisplayStart = 0xD1;
+constexpr std::uint8_t kCmdDisplayBlock = 0xD2;
+constexpr std::uint8_t kCmdDisplayChecksum = 0xD3;
+constexpr std::uint8_t kCmdDisplayFinish = 0xD4;
+constexpr std::uint8_t kDisplayReadyReply = 0xD8;
+constexpr int kDisplayChecksumTimeoutMs = 2000;
+constexpr std::size_t kDisplayHalf = 32;
+
+}  // namespace
+
+// ---- Global settings ----
+
+void TY270_USB::keepGlobals(std::span<const std::uint8_t> record) {
+    const std::size_t count = std::min(record.size(), m_globalsCopy.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        m_globalsCopy[i] = record[i];
+    }
+}
+
+// ---- Edit buffer ----
+
+int TY270_USB::readEditBuffer(std::span<std::uint8_t> destination, int length) {
+    if (length <= 0) {
+        return 0;
+    }
+    if (length > kMaxEditBufferLength) {
+        return -1;
+    }
+    // The length may come from the pedal (its hardware byte on older
+    // firmware), so it never decides how much of the caller's buffer is written.
+    std::vector<std::uint8_t> work(static_cast<std::size_t>(length));
+    const int result = TY24X_USB::readEditBuffer(work, length);
+    if (result == static_cast<int>(kReplyLength)) {
+        std::copy_n(work.begin(), std::min(work.size(), destination.size()), destination.begin());
+    }
+    return result;
+}
+
+// ---- MIDI CC map ----
+
+std::vector<std::uint8_t> TY270_USB::readMidiMap() {
+    return orvel::readFlashMidiMap(*this, m_midiMapAddress, m_defaultMidiMapAddress);
+}
+
+bool TY270_USB::writeMidiMapChecked(const std::vector<std::uint8_t>& map) {
+    if (!orvel::storeFlashMidiMap(*this, map, m_midiMapAddress)) {
+        return false;
+    }
+    return sendRequest(makeRequest(kCmdMidiMapStored)) == static_cast<int>(kRequestLength);
+}
+
+void TY270_USB::writeMidiMap(std::vector<std::uint8_t> map) { writeMidiMapChecked(map); }
+
+// ---- Display firmware ----
+
+bool TY270_USB::queryDisplayUpdateReady() {
+    ReplyBuffer reply{};
+    return exchange(makeRequest(kCmdDisplayReady), reply, {.code = kDisplayReadyReply}) > 0;
+}
+
+bool TY270_USB::startDisplayUpdate() {
+    return sendRequest(makeRequest(kCmdDisplayStart)) == static_cast<int>(kRequestLength);
+}
+
+bool TY270_USB::writeDisplayBlock(const std::vector<std::uint8_t>& block, int blockNumber) {
+    if (block.size() != kDisplayBlockSize) {
+        return false;
+    }
+    return writeDisplayBlock(std::span<const std::uint8_t, kDisplayBlockSize>(block.data(), kDisplayBlockSize),
+                             blockNumber);
+}
+
+bool TY270_USB::writeDisplayBlock(std::span<const std::uint8_t, kDisplayBlockSize> block, int blockNumber) {
+    std::lock_guard lock(m_ioMutex);  // both halves of a block without another report between them
+    bool written = true;
+    for (std::size_t half = 0; half < kDisplayBlockSize; half += kDisplayHalf) {
+        Request request = makeRequest(kCmdDisplayBlock);
+        request[2] = static_cast<std::uint8_t>(half);
+        request[3] = static_cast<std::uint8_t>(blockNumber);
+        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(half), kDisplayHalf, request.begin() + 4);
+        // A lost half shows in the checksum; the other half is still sent.
+        written = sendRequest(request) == static_cast<int>(kRequestLength) && written;
+    }
+    return written;
+}
+
+std::optional<std::uint16_t> TY270_USB::readDisplayChecksumChecked() {
+    ReplyBuffer reply{};
+    if (exchange(makeRequest(kCmdDisplayChecksum), reply,
+                 {.code = kCmdDisplayChecksum, .timeoutMs = kDisplayChecksumTimeoutMs}) <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(reply[1] << 8 | reply[2]);
+}
+
+std::uint16_t TY270_USB::readDisplayChecksum() { return readDisplayChecksumChecked().value_or(0); }
+
+bool TY270_USB::finishDisplayUpdate() {
+    return sendRequest(makeRequest(kCmdDisplayFinish)) == static_cast<int>(kRequestLength);
+}
+
+bool TY270_USB::updateDisplayFirmware(std::span<const std::uint8_t> image, const Sleeper& sleep) {
+    if (image.size() != kDisplayImageSize) {
+        return false;
+    }
+    const auto pause = [&sleep](std::chrono::milliseconds length) {
+        if (sleep) {
+            sleep(length);
+        } else {
+            orvel::deviceClock().sleepFor(length);
+        }
+    };
+    const auto expected = static_cast<std::uint16_t>(byteSum16(image));
+    if (!queryDisplayUpdateReady()) {
+        return false;
+    }
+    startDisplayUpdate();
+    pause(kDisplayStartPause);
+    // Every block goes out whatever happened to the one before: only the
+    // checksum at the end tells whether the display holds the image.
+    for (int b = 0; b < kDisplayBlockCount; ++b) {
+        const auto first = static_cast<std::size_t>(b) * kDisplayBlockSize;
+        writeDisplayBlock(image.subspan(first).first<kDisplayBlockSize>(), b);
+        pause(kDisplayBlockPause);
+    }
+    pause(kDisplayChecksumPause);
+    const std::optional<std::uint16_t> received = readDisplayChecksumChecked();
+    finishDisplayUpdate();
+    // A failed read is a failed update, also for an image whose sum is 0.
+    return received.has_value() && *received == expected;
+}

@@ -1,0 +1,77 @@
+// A whole preset scan of a model-249 pedal (128 locations, the first six with
+// their factory copies) through the device class against the family
+// emulator. With 1 ms per report the wall time should stay within 1.05 × the
+// report floor: the number of exchanges the scan made times 1 ms. Both
+// figures are reported as counters (per scan, in ms).
+
+#include "device/ValueCodecs.h"
+#include "device/models/TY249_USB.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/TY24XEmulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+namespace {
+
+std::vector<std::uint8_t> presetRecord(std::size_t length, std::uint8_t seed, const std::string& name) {
+    std::vector<std::uint8_t> data(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        data[i] = static_cast<std::uint8_t>(seed + 3 * i);
+    }
+    std::vector<std::uint8_t> record(32, 0);
+    const int sum = byteSum16(data);
+    record[0] = 0xEE;
+    record[1] = 0x37;
+    record[2] = static_cast<std::uint8_t>(length);
+    record[3] = static_cast<std::uint8_t>(length >> 8);
+    record[4] = static_cast<std::uint8_t>(sum);
+    record[5] = static_cast<std::uint8_t>(sum >> 8);
+    record[6] = 1;
+    record.insert(record.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> nameBytes(32, 0);
+    std::copy(name.begin(), name.end(), nameBytes.begin());
+    record.insert(record.end(), nameBytes.begin(), nameBytes.end());
+    return record;
+}
+
+void BM_ScanPresets249(benchmark::State& state) {
+    orvel::sim::ScopedFakeTransport transport;
+    const auto latency = std::chrono::microseconds(state.range(0));
+    transport->setLatency(latency);
+    auto pedal = std::make_shared<orvel::sim::TY24XEmulator>(249);
+    // A pedal in use: every third location holds a named 128-byte preset,
+    // the factory copies of locations 0-5 are all there.
+    for (int n = 0; n < 128; n += 3) {
+        pedal->flash().load(0x80000 + static_cast<std::size_t>(n) * 0x1000,
+                            presetRecord(128, static_cast<std::uint8_t>(n), "User " + std::to_string(n)));
+    }
+    for (int n = 0; n < 6; ++n) {
+        pedal->flash().load(0x3C000 + static_cast<std::size_t>(n) * 0x1000,
+                            presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
+    }
+    const std::string path = transport->plug(pedal);
+    TY249_USB device(TY24X_USB::kProductId249, wxString(path), "Bench", 0, 220, 1.0, 45, 10, 10);
+    if (!device.open()) {
+        state.SkipWithError("device did not open");
+        return;
+    }
+    double exchanges = 0;
+    for (auto _ : state) {
+        device.readAllPresets();
+        state.PauseTiming();
+        exchanges = static_cast<double>(transport->outputReports(path).size());
+        transport->clearRecord();  // keep the recorder from growing without bound
+        state.ResumeTiming();
+    }
+    const double latencyMs = std::chrono::duration<double, std::milli>(latency).count();
+    state.counters["exchanges"] = exchanges;
+    state.counters["floor_ms"] = exchanges * latencyMs;
+}
+BENCHMARK(BM_ScanPresets249)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanPresets249)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
