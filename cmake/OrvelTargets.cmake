@@ -33,3 +33,14 @@ function(orvel_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${ARG_LABEL})
 endfunction()
+
+# orvel_resources_beside(TARGET)
+# Copies resources/ beside the target's executable at every build, where the
+# program looks for its images when it is not installed.
+function(orvel_resources_beside target)
+  add_custom_target(${target}_resources ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/resources"
+            "$<TARGET_FILE_DIR:${target}>/resources"
+    VERBATIM)
+  add_dependencies(${target} ${target}_resources)
+endfunction()

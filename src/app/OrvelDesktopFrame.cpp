@@ -1,9 +1,65 @@
 #include "app/OrvelDesktopFrame.h"
 
+#include "app/FramePalette.h"
+#include "app/appearance/AppearanceManager.h"
+#include "device/ui/wxtyUsbManager.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(OrvelDesktopFrame, wxFrame);
 
-wxBEGIN_EVENT_TABLE(OrvelDesktopFrame, wxFrame) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(OrvelDesktopFrame, wxFrame)
+    EVT_CLOSE(OrvelDesktopFrame::OnClose)
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                         const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style) {}
+OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                     const wxSize& size, long style) {
+    Create(parent, id, title, pos, size, style);
+}
+
+OrvelDesktopFrame::~OrvelDesktopFrame() {
+    if (m_listening) {
+        AppearanceManager::getInstance().removeListener(this);
+    }
+    m_auiManager.UnInit();
+}
+
+bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style) {
+    wxFrame::Create(parent, id, title, pos, size, style, "frame");
+    wxFont font = GetFont();
+    font.SetPointSize(11);
+    SetFont(font);
+
+    m_usbManager = new wxtyUsbManager(this, kUsbManagerId);
+
+    m_auiManager.SetManagedWindow(this);
+    m_auiManager.AddPane(m_usbManager, wxAuiPaneInfo()
+                                           .Name("Connections")
+                                           .Caption("Connections")
+                                           .Left()
+                                           .Floatable(true)
+                                           .MinSize(240, 500)
+                                           .BestSize(240, 500)
+                                           .Resizable(false));
+    m_auiManager.Update();
+
+    AppearanceManager::getInstance().addListener(this, [this](bool dark) { ApplyFramePalette(dark); });
+    m_listening = true;
+    return true;
+}
+
+void OrvelDesktopFrame::ApplyFramePalette(bool dark) {
+    const FramePalette palette = FramePalette::forAppearance(dark);
+    SetBackgroundColour(palette.background);
+    SetBackgroundColour(palette.second);
+    Refresh(true);
+}
+
+void OrvelDesktopFrame::OnClose(wxCloseEvent& /*event*/) {
+    // No device list tick may run into a frame that is going away.
+    if (m_usbManager != nullptr) {
+        m_usbManager->DisconnectTimer();
+    }
+    Destroy();
+}

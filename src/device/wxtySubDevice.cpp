@@ -38,8 +38,6 @@ wxString wxtySubDevice::firmwareTextFor(int firmwareByte) {
     return firmwareByte > 9 ? wxString::Format("fw 1.%d", firmwareByte) : wxString::Format("fw 1.0%d", firmwareByte);
 }
 
-void wxtySubDevice::drawCard(wxDC& /*dc*/) {}
-
 void wxtySubDevice::buildRegions() {
     const double s = m_scale;
     const auto scaled = [s](double length) { return static_cast<int>(length * s); };

@@ -75,12 +75,6 @@ void wxtyUsbDevice::setCardWidth(int width) {
     buildCardRegions();
 }
 
-void wxtyUsbDevice::buildCardRegions() {}
-
-void wxtyUsbDevice::drawCard(wxDC& /*dc*/) {}
-
-int wxtyUsbDevice::getCardHeight() { return m_cardHeight; }
-
 // ---- Operations the base does not support; the models answer them ----
 
 std::vector<std::uint8_t> wxtyUsbDevice::queryDeviceInfo() { return {}; }

@@ -1,11 +1,17 @@
 // Start-up's window step: the main frame the program opens.
 
 #include "app/ForegroundActivation.h"
+#include "app/FramePalette.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/appearance/AppearanceManager.h"
+#include "device/ui/wxtyUsbManager.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
 #include <wx/display.h>
 
 #include <cstdlib>
@@ -13,6 +19,7 @@
 namespace {
 
 TEST(MainFrameTest, OpensTitledCentredAndShownAtItsStartSize) {
+    orvel::sim::ScopedFakeTransport transport;
     OrvelDesktopFrame* frame = MyApp::ShowMainFrame();
     orvel::test::flushToolkitEvents();
 
@@ -42,6 +49,56 @@ TEST(MainFrameTest, IsCreatableByItsClassName) {
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->IsKindOf(wxCLASSINFO(wxFrame)));
     delete object;  // never created as a window, so a plain delete is right
+}
+
+TEST(MainFrameTest, DocksTheDeviceListAsTheConnectionsPaneWhichListsPluggedDevices) {
+    orvel::sim::ScopedFakeTransport transport;
+    transport->plug(std::make_shared<orvel::sim::TY24XEmulator>(248));
+    transport->plug(std::make_shared<orvel::sim::TY24XEmulator>(270));
+    OrvelDesktopFrame* frame = MyApp::ShowMainFrame();
+    orvel::test::flushToolkitEvents();
+
+    wxtyUsbManager* manager = frame->GetUsbManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetId(), 20001);
+    EXPECT_EQ(manager->GetParent(), frame);
+    EXPECT_EQ(manager->GetDeviceList().size(), 2u);
+
+    wxAuiPaneInfo& pane = frame->GetAuiManager().GetPane(manager);
+    ASSERT_TRUE(pane.IsOk());
+    EXPECT_EQ(pane.caption, "Connections");
+    EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_TRUE(pane.IsFloatable());
+    EXPECT_FALSE(pane.IsResizable());
+    EXPECT_EQ(pane.min_size, wxSize(240, 500));
+    EXPECT_EQ(pane.best_size, wxSize(240, 500));
+    EXPECT_TRUE(pane.IsShown());
+
+    frame->Close(true);  // the close handler stops the device list's ticks and destroys the frame
+    orvel::test::flushToolkitEvents();
+}
+
+TEST(MainFrameTest, BackgroundFollowsTheAppearanceUntilTheFrameIsGone) {
+    orvel::sim::ScopedFakeTransport transport;
+    AppearanceManager& appearance = AppearanceManager::getInstance();
+    const bool desktopWasDark = appearance.isDarkMode();
+    OrvelDesktopFrame* frame = MyApp::ShowMainFrame();
+    orvel::test::flushToolkitEvents();
+    wxtyUsbManager* manager = frame->GetUsbManager();
+
+    appearance.appearanceChanged(true);
+    EXPECT_EQ(frame->GetBackgroundColour(), wxColour(30, 29, 32));
+    EXPECT_EQ(manager->GetPaneColour(), wxColour(52, 52, 52));
+    appearance.appearanceChanged(false);
+    EXPECT_EQ(frame->GetBackgroundColour(), wxColour(224, 224, 224));
+    EXPECT_EQ(manager->GetPaneColour(), wxColour(89, 89, 89));
+    EXPECT_EQ(FramePalette::forAppearance(true).second, wxColour(30, 29, 32));
+
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+    // Neither the frame nor its device list hears of this one.
+    appearance.appearanceChanged(true);
+    appearance.appearanceChanged(desktopWasDark);
 }
 
 TEST(ForegroundActivationTest, RaisesTheFirstWindowShownAfterActivationOnly) {

@@ -1,0 +1,63 @@
+#pragma once
+// Which device class stands for which USB product id: the table the device
+// manager creates its device objects from. Each row names a product id and
+// the factory of its class; a product without a row gets no object, and the
+// device manager's enumeration filter lets only products with a row through.
+
+#include "device/wxtyUsbDevice.h"
+
+#include <memory>
+#include <span>
+
+namespace orvel {
+
+// Everything a device class is constructed from, as the manager passes it.
+struct DeviceConstruction {
+    int productId = 0;
+    wxString path;
+    wxString productString;
+    int enumerationIndex = 0;  // becomes the device's first m_instance
+    int cardWidth = 220;
+    double cardScale = 1.0;
+    int cardHeight = 45;
+    int cardX = 10;
+    int cardY = 10;
+};
+
+using DeviceFactory = std::unique_ptr<wxtyUsbDevice> (*)(const DeviceConstruction&);
+
+struct ProductRow {
+    int productId;
+    DeviceFactory create;
+};
+
+template <class Device>
+std::unique_ptr<wxtyUsbDevice> makeDevice(const DeviceConstruction& c) {
+    return std::make_unique<Device>(c.productId, c.path, c.productString, c.enumerationIndex, c.cardWidth, c.cardScale,
+                                    c.cardHeight, c.cardX, c.cardY);
+}
+
+// The rows in use: the program's own table unless a test replaced it.
+std::span<const ProductRow> productTable();
+// The program's own table.
+std::span<const ProductRow> builtInProductTable();
+
+// The factory for a product id; null when the table has no row for it.
+DeviceFactory findDeviceFactory(int productId);
+// A new, unopened device object of the product's class; null when the table
+// has no row for it.
+std::unique_ptr<wxtyUsbDevice> createDeviceForProduct(const DeviceConstruction& construction);
+
+// Replaces the table for a scope (tests), and puts the previous one back.
+class ScopedProductTable {
+public:
+    explicit ScopedProductTable(std::span<const ProductRow> rows);
+    ~ScopedProductTable();
+    ScopedProductTable(const ScopedProductTable&) = delete;
+    ScopedProductTable& operator=(const ScopedProductTable&) = delete;
+
+private:
+    std::span<const ProductRow> m_previous;
+};
+
+}  // namespace orvel

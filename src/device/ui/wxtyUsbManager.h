@@ -1,0 +1,176 @@
+#pragma once
+// The device manager and the "Connections" pane: it finds the maker's devices
+// on USB every 500 ms, keeps one device object per connected device, numbers
+// devices of the same model, keeps the user's selection, draws one card per
+// device and tells its parent window by command events when the list, the
+// selection or a card button changes.
+//
+// Everything here runs on the GUI thread. Events are processed at once
+// through the manager's own handler and travel up to the parent as command
+// events (id = the manager's window id, int = the value named with each
+// type); the parent's handlers run before the manager goes on.
+//
+// Device objects are never destroyed while the program runs: one that leaves
+// the list keeps existing, closed (m_isOpen cleared), for the editors and
+// polling threads that still hold it. Only an object whose open failed is
+// deleted at once.
+
+#include "device/wxtyUsbDevice.h"
+
+#include <wx/colour.h>
+#include <wx/event.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include <array>
+#include <vector>
+
+class wxtySubDevice;
+
+// One record of an enumeration, or of the memory of devices that were given
+// an instance number.
+struct UsbDeviceEntry {
+    wxString path;
+    int number = 0;     // enumeration index; in the memory: the instance number
+    int productId = 0;  // 0 in the memory
+    wxString productString;
+    int model = 0;  // 0 in an enumeration
+};
+
+// int: 0. The first tick after construction, and every tick after which the
+// set of listed devices differs.
+wxDECLARE_EVENT(wxEVT_USB_DEVICE_LIST_CHANGED, wxCommandEvent);
+// int: the new selection index.
+wxDECLARE_EVENT(wxEVT_USB_DEVICE_SELECTED, wxCommandEvent);
+// int: the selection index; the selected card was pressed again.
+wxDECLARE_EVENT(wxEVT_USB_DEVICE_RESELECTED, wxCommandEvent);
+// int: the selection index; a press on the card's button.
+wxDECLARE_EVENT(wxEVT_USB_DEVICE_UPDATE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_USB_DEVICE_OPTIONS, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_USB_DEVICE_OPEN_EDITOR, wxCommandEvent);
+// int: the port index; a press on a pedal card of the hub.
+wxDECLARE_EVENT(wxEVT_USB_SUBDEVICE_UPDATE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_USB_SUBDEVICE_OPTIONS, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_USB_SUBDEVICE_SELECTED, wxCommandEvent);
+// int: the pedal's MIDI channel, 0-15.
+wxDECLARE_EVENT(wxEVT_USB_SUBDEVICE_CHANNEL, wxCommandEvent);
+
+class wxtyUsbManager : public wxWindow {
+public:
+    static constexpr int kTimerId = 10000;
+    static constexpr int kTickPeriodMs = 500;
+    static constexpr int kModelCount = 22;
+    // What the pane says while no device is listed.
+    static constexpr const char* kEmptyListText = "Connect a Tessaly device\nvia USB to view and edit presets.";
+
+    // For the toolkit's creation function only: no window, no scan.
+    wxtyUsbManager();
+    // Creates the pane and lists the devices present; the first tick follows
+    // 1 ms later. Posts no event.
+    wxtyUsbManager(wxWindow* parent, wxWindowID id);
+    ~wxtyUsbManager() override;
+
+    // ---- The device list ----
+
+    // The timer tick: enumerates, and when the set of supported devices
+    // differs from the last one taken over, or from the devices listed,
+    // reconciles the list. Returns at once while a tick is running (an event
+    // handler of the tick may run a modal loop) or enumeration is suspended.
+    void OnUsbTimer(wxTimerEvent& event);
+    // Reconciles the device list with the enumeration taken over (by path),
+    // lays the cards out and repaints.
+    void UpdateDeviceList();
+    // Creates, opens, identifies, numbers and lists one device. Returns its
+    // instance number; -1 when the product has no class; 0 when opening failed
+    // (the object is deleted, nothing is listed or remembered).
+    int AddNewDevice(const UsbDeviceEntry& entry);
+    // Products the device list takes: those with a device class.
+    static bool IsSupportedProduct(int productId);
+    bool IsNewDevice(const wxString& path, int model) const;
+    // 0 when the (path, model) pair was never numbered.
+    int GetRememberedInstance(const wxString& path, int model) const;
+    // Identifies and numbers the open devices again (after a firmware update).
+    void RefreshDevices();
+
+    std::vector<wxtyUsbDevice*>& GetDeviceList() { return m_deviceList; }
+    // The device at a list position; the caller passes a valid position.
+    wxtyUsbDevice* GetDevice(int index) { return m_deviceList[static_cast<std::size_t>(index)]; }
+    int GetSelectedIndex() const { return m_selectedIndex; }
+    // Null when nothing is selected or the index is outside the list.
+    wxtyUsbDevice* GetSelectedDevice();
+    // Selects a listed device; posts wxEVT_USB_DEVICE_SELECTED when the
+    // selection changed. A device not in the list changes nothing.
+    void SelectDevice(wxtyUsbDevice* device);
+    wxtyUsbDevice* FindDeviceByModel(int model);
+    wxtyUsbDevice* FindDeviceByModels(const std::vector<int>& models);
+    // Every listed device whose model is in the list, in list order, once per
+    // entry it matches.
+    std::vector<wxtyUsbDevice*> FindDevicesByModels(const std::vector<int>& models);
+
+    // The frame's close: no tick is handled afterwards.
+    void DisconnectTimer();
+    // Long device operations (firmware, backups) stop the list from changing
+    // under them; suspensions nest.
+    void SuspendEnumeration() { ++m_suspendCount; }
+    void ResumeEnumeration();
+    bool IsEnumerationSuspended() const { return m_suspendCount > 0; }
+
+    // Suspends enumeration for a scope.
+    class EnumerationPause {
+    public:
+        explicit EnumerationPause(wxtyUsbManager& manager) : m_manager(manager) { m_manager.SuspendEnumeration(); }
+        ~EnumerationPause() { m_manager.ResumeEnumeration(); }
+        EnumerationPause(const EnumerationPause&) = delete;
+        EnumerationPause& operator=(const EnumerationPause&) = delete;
+
+    private:
+        wxtyUsbManager& m_manager;
+    };
+
+    // Pane colour (52,52,52) when dark, (89,89,89) when light; repaints.
+    void ApplyAppearance(bool dark);
+    const wxColour& GetPaneColour() const { return m_paneColour; }
+
+    // ---- The cards ----
+
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
+    // Draws the pane, `size` pixels large, into a drawing context: the paint
+    // handler and tests (into a bitmap) share it.
+    void Render(wxDC& dc, const wxSize& size);
+
+    // The text of the pane's tool tip; empty while tool tips are off.
+    wxString GetCardToolTipText() const;
+
+private:
+    void postEvent(wxEventType type, int value);
+    void numberDevice(wxtyUsbDevice& device);
+    void clearSelection();
+    void layoutCards();
+    void toolTipsOff();
+
+    bool m_pedalPressed = false;
+    wxtySubDevice* m_pressedPedal = nullptr;
+    wxTimer m_timer;
+    bool m_firstTick = true;
+    std::vector<wxtyUsbDevice*> m_deviceList;
+    std::vector<UsbDeviceEntry> m_enumeration;
+    std::vector<UsbDeviceEntry> m_knownDevices;
+    std::array<int, kModelCount> m_instanceCounters{};
+    int m_selectedIndex = -1;
+    bool m_toolTipShown = false;
+    wxColour m_paneColour;
+    bool m_darkMode = false;
+    bool m_stopping = false;
+
+    bool m_timerConnected = false;
+    bool m_inTick = false;
+    int m_suspendCount = 0;
+
+    wxDECLARE_DYNAMIC_CLASS(wxtyUsbManager);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,215 @@
+// The cards of the "Connections" pane: painting, hover, tool tips and presses.
+
+#include "device/CardStyle.h"
+#include "device/Trace.h"
+#include "device/ui/wxtyUsbManager.h"
+#include "device/wxtySubDevice.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcgraph.h>
+#include <wx/tooltip.h>
+
+#include <algorithm>
+
+namespace {
+
+bool inside(const wxRegion& region, const wxPoint& point) { return region.Contains(point) == wxInRegion; }
+
+}  // namespace
+
+void wxtyUsbManager::OnPaint(wxPaintEvent& /*event*/) {
+    traceMessage("Render Start", true);
+    wxAutoBufferedPaintDC paintDc(this);
+    wxGCDC dc(paintDc);
+    if (wxGraphicsContext* context = dc.GetGraphicsContext()) {
+        context->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    }
+    Render(dc, GetClientSize());
+    traceMessage("Render End", true);
+}
+
+void wxtyUsbManager::Render(wxDC& dc, const wxSize& size) {
+    using namespace orvel::card;
+    const int width = size.GetWidth();
+    const int height = size.GetHeight();
+
+    // The cards were laid out for a 13-point font on a desktop where a point
+    // is one pixel; here a point is larger, so the size is given in pixels.
+    wxFont font = GetFont();
+    font.SetPixelSize(wxSize(0, 13));
+    dc.SetFont(font);
+
+    dc.SetBrush(wxBrush(m_paneColour));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(0, 0, width, height);
+
+    for (wxtyUsbDevice* device : m_deviceList) {
+        device->drawCard(dc);
+    }
+
+    if (m_deviceList.empty()) {
+        dc.SetBrush(wxBrush(kFill));
+        dc.SetPen(wxPen(kText, 2));
+        dc.DrawRoundedRectangle(10, 10, width - 20, 50, 5);
+        const wxString text(kEmptyListText);
+        // Centred on its widest line (the drawing context measures a text of
+        // several lines by its widest line), never left of the box.
+        const int textWidth = dc.GetMultiLineTextExtent(text).GetWidth();
+        const int x = std::max(12, 10 + (width - 20) / 2 - textWidth / 2);
+        dc.SetTextForeground(kText);
+        dc.DrawText(text, x, 15);
+    }
+}
+
+// ---- Hover and tool tips ----
+
+void wxtyUsbManager::OnMouseMove(wxMouseEvent& event) {
+    using namespace orvel::card;
+    traceMessage("Mouse Move", true);
+    event.Skip();
+    const wxPoint point = event.GetPosition();
+    static const char* const kButtonTips[] = {"Update Device", "Hardware Options", "Open Editor"};
+    for (wxtyUsbDevice* device : m_deviceList) {
+        if (!inside(device->m_cardRegion, point)) {
+            if (device->m_mouseOver) {
+                Refresh();
+            }
+            device->m_mouseOver = false;
+            continue;
+        }
+        if (!device->m_mouseOver) {
+            device->m_mouseOver = true;
+            Refresh();
+        }
+        int button = -1;
+        for (int b : {kUpdateButton, kOptionsButton, kEditorButton}) {
+            if (inside(device->m_buttonRegions[static_cast<std::size_t>(b)], point)) {
+                button = b;
+                break;
+            }
+        }
+        if (button >= 0) {
+            if (!m_toolTipShown) {
+                SetToolTip(kButtonTips[button]);
+            }
+            m_toolTipShown = true;
+        } else {
+            toolTipsOff();
+        }
+    }
+}
+
+void wxtyUsbManager::OnMouseLeave(wxMouseEvent& event) {
+    event.Skip();
+    bool repaint = false;
+    for (wxtyUsbDevice* device : m_deviceList) {
+        repaint = repaint || device->m_mouseOver;
+        device->m_mouseOver = false;
+    }
+    if (repaint) {
+        Refresh();
+    }
+    toolTipsOff();
+}
+
+void wxtyUsbManager::toolTipsOff() {
+    // Only this pane's tip: the other windows of the program keep theirs.
+    if (GetToolTip() != nullptr) {
+        UnsetToolTip();
+    }
+    m_toolTipShown = false;
+}
+
+wxString wxtyUsbManager::GetCardToolTipText() const {
+    const wxToolTip* tip = GetToolTip();
+    return tip != nullptr ? tip->GetTip() : wxString();
+}
+
+// ---- Presses ----
+
+void wxtyUsbManager::OnLeftDown(wxMouseEvent& event) {
+    using namespace orvel::card;
+    event.Skip();
+    const wxPoint point = event.GetPosition();
+    auto pressed = std::find_if(m_deviceList.begin(), m_deviceList.end(),
+                                [&](const wxtyUsbDevice* device) { return inside(device->m_cardRegion, point); });
+    if (pressed == m_deviceList.end()) {
+        return;
+    }
+    wxtyUsbDevice* device = *pressed;
+    // Handlers of a press may run long device work behind a modal window: the
+    // list must not change under them meanwhile.
+    EnumerationPause pause(*this);
+    const int index = static_cast<int>(pressed - m_deviceList.begin());
+    for (wxtyUsbDevice* other : m_deviceList) {
+        other->m_selected = other == device;
+    }
+    if (index == m_selectedIndex) {
+        postEvent(wxEVT_USB_DEVICE_RESELECTED, m_selectedIndex);
+    } else {
+        m_selectedIndex = index;
+        postEvent(wxEVT_USB_DEVICE_SELECTED, m_selectedIndex);
+        Refresh();
+    }
+
+    if (inside(device->m_buttonRegions[kUpdateButton], point)) {
+        postEvent(wxEVT_USB_DEVICE_UPDATE, m_selectedIndex);
+    }
+    if (inside(device->m_buttonRegions[kOptionsButton], point)) {
+        postEvent(wxEVT_USB_DEVICE_OPTIONS, m_selectedIndex);
+    }
+    if (inside(device->m_buttonRegions[kEditorButton], point)) {
+        postEvent(wxEVT_USB_DEVICE_OPEN_EDITOR, m_selectedIndex);
+    }
+
+    if (!device->m_hasSubDevices) {
+        return;
+    }
+    // Handlers of the events above and below may make the hub read its ports
+    // again: each step looks its pedal record up afresh.
+    auto pedalAt = [device](std::size_t port) -> wxtySubDevice* {
+        return port < device->m_subDevices.size() ? device->m_subDevices[port] : nullptr;
+    };
+    for (std::size_t port = 0; pedalAt(port) != nullptr; ++port) {
+        wxtySubDevice* pedal = pedalAt(port);
+        if (!inside(pedal->m_cardRegion, point)) {
+            continue;
+        }
+        const int previous = device->m_selectedSubDevice;
+        for (wxtySubDevice* other : device->m_subDevices) {
+            other->m_selected = other == pedal;
+        }
+        const int portIndex = pedal->m_portIndex;
+        device->m_selectedSubDevice = portIndex;
+        m_pedalPressed = true;
+        m_pressedPedal = pedal;
+        if (portIndex != previous) {
+            postEvent(wxEVT_USB_SUBDEVICE_SELECTED, portIndex);
+            Refresh();
+        }
+        using Button = wxtySubDevice::Button;
+        auto pressedOn = [&](Button button) {
+            pedal = pedalAt(port);
+            return pedal != nullptr && inside(pedal->m_buttonRegions[button], point);
+        };
+        if (pressedOn(Button::kUpdateButton) && pedal->m_hasUpdateButton) {
+            postEvent(wxEVT_USB_SUBDEVICE_UPDATE, portIndex);
+        }
+        if (pressedOn(Button::kOptionsButton) && pedal->m_hasOptionsButton) {
+            postEvent(wxEVT_USB_SUBDEVICE_OPTIONS, portIndex);
+        }
+        // The editor button shares the update button's place; a press there
+        // opens the pedal's editor whether or not a button is drawn.
+        if (pressedOn(Button::kEditorButton)) {
+            postEvent(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, portIndex);
+        }
+        if (pressedOn(Button::kChannelBox) && pedal->m_midiChannel >= 0) {
+            postEvent(wxEVT_USB_SUBDEVICE_CHANNEL, pedal->m_midiChannel);
+        }
+    }
+}
+
+void wxtyUsbManager::OnLeftUp(wxMouseEvent& event) {
+    event.Skip();
+    m_pedalPressed = false;
+}

@@ -1,0 +1,160 @@
+// The hub's card and the pedal cards under it: what a press posts, and what
+// they look like.
+
+#include "CardPixels.h"
+#include "ManagerFixture.h"
+#include "device/CardStyle.h"
+#include "device/models/TY164_USB.h"
+#include "device/wxtySubDevice.h"
+#include "sim/TY164Emulator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvel::testing::colourNear;
+using orvel::testing::ManagerFixture;
+using orvel::testing::PostedEvent;
+using orvel::testing::renderPane;
+using orvel::testing::reselected;
+using orvel::testing::selected;
+using orvel::testing::whitePixels;
+namespace card = orvel::card;
+
+PostedEvent ev(wxEventType type, int value) { return {type, value}; }
+
+// The hub alone in the list: its card at (10,10), 220 x 197; pedal card i at
+// (15, 55 + 30 i), 210 x 26, with the update (and editor) place at
+// (158, y + 3, 20, 20), options at (180, y + 3, 20, 20) and the channel box at
+// (180, y + 3, 40, 20).
+class HubFixture : public ManagerFixture {
+protected:
+    void SetUp() override {
+        auto hub = std::make_shared<orvel::sim::TY164Emulator>();
+        hub->plugPedal(0, 250, 0);     // Skarvo on channel 1
+        hub->plugPedal(1, 243, 1);     // Druvel on channel 2
+        hub->plugPedal(3, 225, 2, 7);  // an older-line pedal on channel 3
+        transport->fake.plug(hub);
+        createManager();
+        ASSERT_EQ(manager->GetDeviceList().size(), 1u);
+        hubDevice = manager->GetDevice(0);
+        ASSERT_TRUE(hubDevice->m_hasSubDevices);
+        ASSERT_EQ(hubDevice->m_subDevices.size(), 5u);
+        ASSERT_TRUE(hubDevice->m_subDevices[3]->m_hasUpdateButton);
+    }
+
+    void press(wxPoint point) {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(point);
+            manager->GetEventHandler()->ProcessEvent(event);
+        }
+    }
+
+    wxtyUsbDevice* hubDevice = nullptr;
+};
+
+struct HubPressCase {
+    const char* what;
+    int pedalBefore;  // the pedal card pressed before (hub then selected), -1: nothing pressed
+    wxPoint point;
+    std::vector<PostedEvent> posted;
+    int selectedPedalAfter;
+};
+
+class HubPressTest : public HubFixture, public ::testing::WithParamInterface<HubPressCase> {};
+
+TEST_P(HubPressTest, PostsTheHubEventsFirstThenThePedalEvents) {
+    const HubPressCase& c = GetParam();
+    if (c.pedalBefore >= 0) {
+        press({50, 65 + 30 * c.pedalBefore});
+    }
+    takeEvents();
+    press(c.point);
+    EXPECT_EQ(takeEvents(), c.posted);
+    EXPECT_EQ(hubDevice->m_selectedSubDevice, c.selectedPedalAfter);
+    for (int port = 0; port < 5; ++port) {
+        EXPECT_EQ(hubDevice->m_subDevices[static_cast<std::size_t>(port)]->m_selected, port == c.selectedPedalAfter)
+            << "port " << port;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, HubPressTest,
+    ::testing::Values(
+        HubPressCase{"hub header", -1, {150, 20}, {selected(0)}, -1},
+        HubPressCase{"hub update button", -1, {20, 35}, {selected(0), ev(wxEVT_USB_DEVICE_UPDATE, 0)}, -1},
+        HubPressCase{"pedal card", -1, {50, 65}, {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0)}, 0},
+        HubPressCase{"same pedal again", 0, {50, 65}, {reselected(0)}, 0},
+        HubPressCase{"another pedal", 0, {50, 95}, {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1)}, 1},
+        HubPressCase{"channel box over the options place, options off",
+                     -1,
+                     {185, 65},
+                     {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 0)},
+                     0},
+        HubPressCase{"channel box right part", 1, {215, 100}, {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)}, 1},
+        HubPressCase{"editor place of a newer pedal, nothing drawn there",
+                     -1,
+                     {165, 65},
+                     {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0), ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 0)},
+                     0},
+        HubPressCase{"update button of an older-line pedal",
+                     -1,
+                     {165, 155},
+                     {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 3), ev(wxEVT_USB_SUBDEVICE_UPDATE, 3),
+                      ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 3)},
+                     3},
+        HubPressCase{"channel box of the older-line pedal",
+                     3,
+                     {200, 160},
+                     {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 2)},
+                     3},
+        HubPressCase{
+            "empty port's channel place", 0, {200, 125}, {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 2)}, 2},
+        HubPressCase{"empty port again", 2, {50, 125}, {reselected(0)}, 2},
+        HubPressCase{"gap between two pedal cards", -1, {50, 83}, {selected(0)}, -1},
+        HubPressCase{"hub margin beside a pedal card", -1, {12, 65}, {selected(0)}, -1}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return name;
+    });
+
+TEST_F(HubFixture, AHandlerThatMakesTheHubReadItsPortsAgainDoesNotDisturbThePress) {
+    // The frame answers a repeated press on the hub by identifying it again,
+    // which reads the port table and refreshes every port record before the
+    // pedal events are posted.
+    manager->SelectDevice(hubDevice);
+    onEventHook = [&](wxCommandEvent& event) {
+        if (event.GetEventType() == wxEVT_USB_DEVICE_RESELECTED) {
+            ASSERT_TRUE(static_cast<TY164_USB*>(hubDevice)->updateSubDevices());
+        }
+    };
+    takeEvents();
+    press({200, 95});
+    EXPECT_EQ(takeEvents(), (std::vector<PostedEvent>{reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1),
+                                                      ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)}));
+}
+
+TEST_F(HubFixture, PedalCardsArePaintedUnderTheHubCard) {
+    hubDevice->m_subDevices[3]->m_updateAvailable = true;
+    press({50, 95});  // selects pedal 1
+    const wxImage image = renderPane(*manager, wxSize(240, 260));
+    EXPECT_TRUE(colourNear(image, 120, 70, card::kPedalFill)) << "pedal card";
+    EXPECT_TRUE(colourNear(image, 120, 130, card::kPedalFill)) << "empty port's card";
+    EXPECT_TRUE(colourNear(image, 100, 85, card::kSelectedOutline, 40)) << "selected pedal's outline";
+    EXPECT_TRUE(colourNear(image, 100, 55, card::kOutline, 40)) << "other pedal's outline";
+    EXPECT_TRUE(colourNear(image, 120, 204, card::kFill)) << "hub card below the pedals";
+    EXPECT_TRUE(colourNear(image, 176, 146, card::kPedalUpdateDot, 40)) << "update dot";
+    EXPECT_TRUE(colourNear(image, 160, 160, card::kButtonFill, 40)) << "older-line update button";
+    EXPECT_TRUE(colourNear(image, 165, 70, card::kPedalFill)) << "no button on a newer pedal";
+    EXPECT_GT(whitePixels(image, wxRect(20, 58, 120, 18)), 20) << "\"1: Skarvo, fw 1.18\"";
+    EXPECT_EQ(whitePixels(image, wxRect(20, 118, 190, 18)), 0) << "an empty port shows no text and no channel";
+    EXPECT_GT(whitePixels(image, wxRect(182, 60, 36, 16)), 10) << "\"Ch. 01\"";
+}
+
+}  // namespace
