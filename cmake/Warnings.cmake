@@ -2,9 +2,9 @@
 # system includes so their warnings never stop the build.
 add_library(orvel_warnings INTERFACE)
 target_compile_options(orvel_warnings INTERFACE -Wall -Wextra -Werror)
-# GCC 12 reports out-of-bounds copies inside std::vector::insert at -O2/-O3
+# GCC 12 reports out-of-bounds and overlapping copies inside the standard library at -O2/-O3
 # that cannot happen (a known false positive of that release); the sanitizer
 # builds check the real bounds.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(orvel_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  target_compile_options(orvel_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
 endif()
