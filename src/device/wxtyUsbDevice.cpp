@@ -137,7 +137,7 @@ int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std
     }
     orvel::HidTransport& transport = orvel::hidTransport();
     drainStaleInput();
-    if (transport.write(m_handle, request.data(), request.size()) != static_cast<int>(request.size())) {
+    if (writeReport(request) < 0) {
         return -1;
     }
     const int length = transport.read(m_handle, reply.data(), reply.size(), rule.timeoutMs);
@@ -157,6 +157,14 @@ int wxtyUsbDevice::sendRequest(std::span<const std::uint8_t> request) {
         return -1;
     }
     drainStaleInput();
+    return writeReport(request);
+}
+
+int wxtyUsbDevice::writeReport(std::span<const std::uint8_t> request) {
+    std::lock_guard write(m_writeMutex);
+    if (m_handle == nullptr || request.empty()) {
+        return -1;
+    }
     const int written = orvel::hidTransport().write(m_handle, request.data(), request.size());
     return written == static_cast<int>(request.size()) ? written : -1;
 }

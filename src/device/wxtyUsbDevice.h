@@ -186,6 +186,10 @@ public:
     std::atomic<int> m_currentPreset{-1};
     std::array<int, 6> m_presetNumberMap{};
     std::recursive_mutex m_ioMutex;
+    // Held around every single write to the device, also by the commands that
+    // models send without the I/O mutex (hub pass-through and scene recall,
+    // the foot controller's memory commands), so no two writes interleave.
+    std::mutex m_writeMutex;
     double m_cardScale = 1.0;
     std::atomic<int> m_presetChecksum{0};
     bool m_tablesPending = true;
@@ -226,6 +230,9 @@ protected:
     // A request without reply, under the I/O mutex, stale input drained first.
     // Returns the write result: the request's length, or -1.
     int sendRequest(std::span<const std::uint8_t> request);
+    // One write under the write mutex only: no I/O lock, no draining, no
+    // reply. Returns the request's length, or -1.
+    int writeReport(std::span<const std::uint8_t> request);
 
     // Reads the preset record of the given block id at `address` into
     // `location` and returns its header. Nothing when there is no such record

@@ -173,6 +173,22 @@ TEST_F(TwoThreadTest, AnotherThreadsExchangeWaitsForTheWholeBlock) {
     EXPECT_EQ(emulator->flash().read(0x10020, 4064), data);
 }
 
+// Writes sent without the I/O mutex (hub pass-through, foot-controller
+// memory commands) hold only the write mutex; an exchange's own write must
+// wait for it too, or the two reports could interleave on the device.
+TEST_F(ExchangeTest, ExchangeWritesWaitForTheWriteMutex) {
+    std::unique_lock held(device->m_writeMutex);
+    std::vector<std::uint8_t> read;
+    std::thread reader([&] { read = device->readFlash(0x30000); });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(sent().empty()) << "the request went out while another write held the device";
+    held.unlock();
+    reader.join();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0][0], 0x36);
+    EXPECT_EQ(read.size(), 32u);
+}
+
 // ---- Unplugged in the middle of a block ----
 
 // Counts every write the device code attempts, including those that fail.

@@ -208,7 +208,7 @@ wxString TY164_USB::readSceneName(int location) { return readSceneNameChecked(lo
 bool TY164_USB::recallScene(int location) {
     Request request = makeRequest(kCmdRecallScene);
     request[2] = byteOf(location);
-    return writeWithoutLock(request) == static_cast<int>(kRequestLength);
+    return writeReport(request) == static_cast<int>(kRequestLength);
 }
 
 std::optional<TY164_USB::Packets> TY164_USB::readPackets(const Request& request, std::size_t maxPackets) {
@@ -368,21 +368,13 @@ bool TY164_USB::writePedalPreset(const HUB_PEDAL_DATA& pedal) {
     return sent(data);
 }
 
-int TY164_USB::writeWithoutLock(const Request& request) {
-    std::lock_guard lock(m_writeMutex);
-    if (m_handle == nullptr) {
-        return -1;
-    }
-    return orvel::hidTransport().write(m_handle, request.data(), request.size());
-}
-
 void TY164_USB::sendPedalParamByte(int portCode, int midiChannel, int paramId, std::uint8_t value) {
     Request request = makeRequest(kCmdPedalParamByte);
     request[2] = byteOf(portCode);
     request[3] = byteOf(midiChannel);
     request[4] = byteOf(paramId);
     request[5] = value;
-    writeWithoutLock(request);
+    writeReport(request);
 }
 
 void TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::int32_t value) {
@@ -395,7 +387,7 @@ void TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::
     request[6] = byteOf(static_cast<int>(v >> 8 & 0xFF));
     request[7] = byteOf(static_cast<int>(v >> 16 & 0xFF));
     request[8] = byteOf(static_cast<int>(v >> 24));
-    const int written = writeWithoutLock(request);
+    const int written = writeReport(request);
     std::printf("write param %d\n", written);
 }
 

@@ -93,8 +93,6 @@ public:
 
     // One entry per scene location, filled by identification and loadSceneNames.
     std::vector<HUB_SCENE_DATA> m_scenes;
-    // Serialises the writes of reports sent without the I/O mutex.
-    std::mutex m_writeMutex;
 
 private:
     struct Packets {
@@ -105,8 +103,6 @@ private:
     // Sends a request and collects the 0xAC packets of its answer, all of
     // which must arrive; the count the device gives must be 1..maxPackets.
     std::optional<Packets> readPackets(const Request& request, std::size_t maxPackets);
-    // One report without lock and reply, under the write mutex. The write result.
-    int writeWithoutLock(const Request& request);
     // Where the record of port i sits under the hub's card.
     void placePortRecord(std::size_t port, int& x, int& y, int& width, int& height) const;
 

@@ -61,20 +61,6 @@ bool TY165_USB::fitsMemory(int address, std::size_t blocks) {
            static_cast<std::size_t>(address) + blocks * kMemoryBlockSize <= static_cast<std::size_t>(kMemorySize);
 }
 
-int TY165_USB::lockedExchange(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
-                              const ReplyRule& rule) {
-    // Always the I/O mutex before the write mutex.
-    std::lock_guard io(m_ioMutex);
-    std::lock_guard write(m_writeMutex);
-    return exchange(request, reply, rule);
-}
-
-int TY165_USB::lockedSend(std::span<const std::uint8_t> request) {
-    std::lock_guard io(m_ioMutex);
-    std::lock_guard write(m_writeMutex);
-    return sendRequest(request);
-}
-
 int TY165_USB::sendUnlocked(std::span<const std::uint8_t> request) {
     std::lock_guard write(m_writeMutex);
     if (m_handle == nullptr) {
@@ -126,7 +112,7 @@ std::vector<std::uint8_t> TY165_USB::queryDeviceInfo() {
     // One lock across write and read, so another thread's exchange cannot
     // take this reply.
     const int length =
-        lockedExchange(request, reply, {.code = kAnyReplyCode, .minLength = 1, .maxLength = kIdentifyReplyLength});
+        exchange(request, reply, {.code = kAnyReplyCode, .minLength = 1, .maxLength = kIdentifyReplyLength});
     if (length <= 0) {
         return {};
     }
@@ -268,7 +254,7 @@ bool TY165_USB::enterBootMode() {
     LongRequest request = makeLongRequest(kCmdEnterBoot);
     request[2] = kEnterBootArgument;
     LongReply reply{};
-    return lockedExchange(request, reply, {.code = '3', .minLength = 1, .maxLength = kLongRequestLength}) > 0;
+    return exchange(request, reply, {.code = '3', .minLength = 1, .maxLength = kLongRequestLength}) > 0;
 }
 
 bool TY165_USB::eraseFirmware() {
@@ -276,18 +262,18 @@ bool TY165_USB::eraseFirmware() {
         return false;
     }
     LongReply reply{};
-    return lockedExchange(
+    return exchange(
                makeLongRequest(kCmdEraseFirmware), reply,
                {.code = '7', .timeoutMs = kEraseFirmwareTimeoutMs, .minLength = 1, .maxLength = kLongRequestLength}) >
            0;
 }
 
-int TY165_USB::beginFirmwareWrite() { return lockedSend(makeLongRequest(kCmdBeginFirmware)); }
+int TY165_USB::beginFirmwareWrite() { return sendRequest(makeLongRequest(kCmdBeginFirmware)); }
 
 bool TY165_USB::writeFirmwareBlock(std::vector<std::uint8_t> block) {
     LongRequest request = makeLongRequest(kCmdFirmwareBlock);
     std::copy_n(block.begin(), std::min<std::size_t>(block.size(), 32), request.begin() + 7);
-    return lockedSend(request) == static_cast<int>(kLongRequestLength);
+    return sendRequest(request) == static_cast<int>(kLongRequestLength);
 }
 
 std::optional<std::uint16_t> TY165_USB::readFirmwareChecksumChecked() {
@@ -295,8 +281,8 @@ std::optional<std::uint16_t> TY165_USB::readFirmwareChecksumChecked() {
         return std::nullopt;
     }
     LongReply reply{};
-    if (lockedExchange(makeLongRequest(kCmdFirmwareChecksum), reply,
-                       {.code = '5', .minLength = 3, .maxLength = kLongRequestLength}) <= 0) {
+    if (exchange(makeLongRequest(kCmdFirmwareChecksum), reply,
+                 {.code = '5', .minLength = 3, .maxLength = kLongRequestLength}) <= 0) {
         return std::nullopt;
     }
     return static_cast<std::uint16_t>(reply[1] << 8 | reply[2]);

@@ -78,9 +78,6 @@ private:
     // Whether `blocks` 32-byte blocks from `address` lie inside the memory.
     static bool fitsMemory(int address, std::size_t blocks);
 
-    // Under the I/O mutex (and the write mutex inside it).
-    int lockedExchange(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, const ReplyRule& rule);
-    int lockedSend(std::span<const std::uint8_t> request);
     // Without the I/O mutex: stale input is drained and the request written
     // under the write mutex. Returns the write result (its length, or -1).
     int sendUnlocked(std::span<const std::uint8_t> request);
@@ -91,8 +88,6 @@ private:
     // or -1.
     int exchangeUnlocked(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply, std::uint8_t code,
                          std::size_t minLength = 1);
-
-    std::mutex m_writeMutex;
 
     wxDECLARE_DYNAMIC_CLASS(TY165_USB);
 };
