@@ -4,8 +4,8 @@
 // report floor: the number of exchanges the scan made times 1 ms. Both
 // figures are reported as counters (per scan, in ms).
 
-#include "device/ValueCodecs.h"
 #include "device/models/TY249_USB.h"
+#include "formats/Checksums.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
 

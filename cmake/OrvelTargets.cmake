@@ -1,6 +1,25 @@
+# orvel_pch_target(NAME)
+# The wx precompiled header, built once per flavour of compile options and
+# reused (REUSE_FROM) by every GUI target of the same directory: the program's
+# libraries share one, the gui tests another.
+function(orvel_pch_target name)
+  add_library(${name} OBJECT "${PROJECT_SOURCE_DIR}/cmake/pch_stub.cpp")
+  target_link_libraries(${name} PRIVATE orvel::wx orvel_warnings)
+  target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src/wx_pch.h")
+  set(ORVEL_PCH_TARGET ${name} PARENT_SCOPE)
+endfunction()
+
+# orvel_use_pch(TARGET): the directory's shared precompiled header.
+function(orvel_use_pch target)
+  if(NOT ORVEL_PCH_TARGET)
+    message(FATAL_ERROR "orvel_pch_target() must come before GUI targets")
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${ORVEL_PCH_TARGET})
+endfunction()
+
 # orvel_library(NAME DIR [GUI] [EXCLUDE files...] [LINKS libs...])
 # One static library per source folder, made of every .cpp directly inside it.
-# GUI libraries get the wx precompiled header.
+# GUI libraries reuse the directory's precompiled wx header.
 function(orvel_library name dir)
   cmake_parse_arguments(ARG "GUI" "" "EXCLUDE;LINKS" ${ARGN})
   get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -12,26 +31,39 @@ function(orvel_library name dir)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE orvel_warnings)
   if(ARG_GUI)
-    target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src/wx_pch.h")
+    orvel_use_pch(${name})
   endif()
 endfunction()
 
-# orvel_test(NAME LABEL unit|gui DIR dir LINKS libs...)
-# One test executable per tests/ folder; each TEST() becomes its own CTest case.
-# Tests are listed when CTest runs, so gui binaries are only started on a display.
+# orvel_test(NAME LABEL unit|gui [DIR dir] [SOURCES files...] LINKS libs...)
+# One test executable per tests/ folder (or the sources named). CTest runs one
+# process per test suite: the binary is listed when CTest starts (gui
+# binaries list without a display), and each suite becomes the test named
+# after it, run with --gtest_filter=Suite.*
 function(orvel_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR" "LINKS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LINKS" ${ARGN})
+  set(_sources ${ARG_SOURCES})
+  if(ARG_DIR)
+    file(GLOB _dir_sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    list(APPEND _sources ${_dir_sources})
+  endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvel_warnings)
   if(ARG_LABEL STREQUAL "gui")
     target_link_libraries(${name} PRIVATE orvel_gui_test_main)
-    target_precompile_headers(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src/wx_pch.h")
+    orvel_use_pch(${name})
   else()
     target_link_libraries(${name} PRIVATE orvel_unit_test_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${ARG_LABEL})
+
+  set(_include "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  file(GENERATE OUTPUT "${_include}" CONTENT
+"set(ORVEL_SUITES_BINARY \"$<TARGET_FILE:${name}>\")
+set(ORVEL_SUITES_LABEL \"${ARG_LABEL}\")
+set(ORVEL_SUITES_CACHE \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/RegisterSuites.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
 endfunction()
 
 # orvel_resources_beside(TARGET)

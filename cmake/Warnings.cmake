@@ -1,10 +1,12 @@
 # Warnings are errors for our own code only; third-party headers come in as
 # system includes so their warnings never stop the build.
 add_library(orvel_warnings INTERFACE)
-target_compile_options(orvel_warnings INTERFACE -Wall -Wextra -Werror)
-# GCC 12 reports out-of-bounds and overlapping copies inside the standard library at -O2/-O3
-# that cannot happen (a known false positive of that release); the sanitizer
-# builds check the real bounds.
+target_compile_options(orvel_warnings INTERFACE -Wall -Wextra -Werror -Woverloaded-virtual -Wshadow)
+# GCC 12 reports out-of-bounds and overlapping copies inside the standard
+# library at -O2/-O3 that cannot happen (a known false positive of that
+# release). Only the optimised builds hear nothing of them; the sanitizer
+# build keeps the warnings and checks the real bounds.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(orvel_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  target_compile_options(orvel_warnings INTERFACE
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-restrict>")
 endif()

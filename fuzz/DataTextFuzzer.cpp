@@ -1,7 +1,7 @@
 // Data texts from backups and programming files, with any format code, length
 // and flag, and the key readers on the same text.
 
-#include "device/DataTextCodec.h"
+#include "formats/DataTextCodec.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // nesting scan that guards the parser must agree with the parser on what it accepts and must
 // count at least as deep as the parser goes.
 
-#include "editors/documents/PresetDocument.h"
-#include "editors/documents/PresetKeyTables.h"
+#include "documents/PresetDocument.h"
+#include "documents/PresetKeyTables.h"
 
 #include <rapidxml.hpp>
 

@@ -1,8 +1,8 @@
 // Programming files as they come from disk, plain or scrambled, through the
 // text reader and the firmware-image reader.
 
-#include "device/FirmwareFile.h"
-#include "device/ScrambledFile.h"
+#include "formats/FirmwareFile.h"
+#include "formats/ScrambledFile.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

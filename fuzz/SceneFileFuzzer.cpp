@@ -2,7 +2,7 @@
 // reader. A scene the reader accepts must install with consistent counts, and what the writer
 // makes of it must read back to itself.
 
-#include "editors/documents/SceneFile.h"
+#include "documents/SceneFile.h"
 
 #include <cstddef>
 #include <cstdint>

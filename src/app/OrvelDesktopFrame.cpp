@@ -1,8 +1,8 @@
 #include "app/OrvelDesktopFrame.h"
 
 #include "app/FramePalette.h"
-#include "app/appearance/AppearanceManager.h"
 #include "device/ui/wxtyUsbManager.h"
+#include "ui/AppearanceManager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvelDesktopFrame, wxFrame);
 

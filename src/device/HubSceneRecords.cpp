@@ -1,6 +1,6 @@
 #include "device/HubSceneRecords.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/SevenBitPairs.h"
 
 #include <algorithm>
 

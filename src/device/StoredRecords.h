@@ -33,8 +33,7 @@ struct TYPresetLocation {
 
 // One row of a model's parameter table, as the MIDI map editor lists it.
 struct TYParamInfo {
-    TYParamInfo(const wxString& name, int paramId, int defaultCC)
-        : name(name), paramId(paramId), defaultCC(defaultCC) {}
+    TYParamInfo(const wxString& label, int id, int cc) : name(label), paramId(id), defaultCC(cc) {}
 
     wxString name;
     int paramId;    // what the model's parameter command sends and a MIDI map entry holds

@@ -11,7 +11,7 @@
 // exchange updates, and the open flag, are atomic so they may be read without
 // the I/O mutex.
 
-#include "device/AtomicText.h"
+#include "base/AtomicText.h"
 #include "device/HidTransport.h"
 #include "device/StoredRecords.h"
 #include "device/wxtyParamBase.h"

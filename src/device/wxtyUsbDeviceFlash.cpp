@@ -1,7 +1,7 @@
 // Flash access, flash blocks, the boot-loader commands and factory reset.
 
-#include "device/ValueCodecs.h"
 #include "device/wxtyUsbDevice.h"
+#include "formats/Checksums.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 #include "app/FramePalette.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
-#include "app/appearance/AppearanceManager.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
+#include "ui/AppearanceManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>

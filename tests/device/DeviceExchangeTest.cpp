@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeoutCase{"savePreset", [](wxtyUsbDevice& d) { return !d.savePreset(1, "x"); }, 1000},
         TimeoutCase{"eraseFirmware", [](wxtyUsbDevice& d) { return !d.eraseFirmware(); }, 5000},
         TimeoutCase{"factoryReset", [](wxtyUsbDevice& d) { return !d.factoryReset(); }, 10000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- Two threads ----
 

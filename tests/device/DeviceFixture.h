@@ -35,8 +35,8 @@ inline std::vector<std::uint8_t> counting(std::size_t n, std::uint8_t first = 1)
 
 class DeviceFixture : public ::testing::Test {
 protected:
-    explicit DeviceFixture(std::shared_ptr<sim::FlashDeviceEmulator> device = nullptr)
-        : emulator(device ? std::move(device) : std::make_shared<sim::FlashDeviceEmulator>(0x0101, L"Test pedal")) {
+    explicit DeviceFixture(std::shared_ptr<sim::FlashDeviceEmulator> model = nullptr)
+        : emulator(model ? std::move(model) : std::make_shared<sim::FlashDeviceEmulator>(0x0101, L"Test pedal")) {
         emulator->setPresetArea(kPresetArea, 8);
         path = transport->plug(emulator);
         this->device =

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultInjectionTest,
                                            FaultCase{"LateReply", Fault::lateReply(1500ms), 0, 0},
                                            FaultCase{"WrongReplyCode", Fault::wrongReplyCode('k'), 38, 'k'},
                                            FaultCase{"ShortReport", Fault::shortReport(20), 20, '9'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FakeTransportTest, LateReplyArrivesAfterTheTimeOutAndWaitsInTheQueue) {
     auto device = plugScripted();

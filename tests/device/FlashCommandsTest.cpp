@@ -3,7 +3,7 @@
 
 #include "DeviceFixture.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/Checksums.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Gr\xC3\xB6\xC3\x9F"
                                 "e" +
                                     std::string(25, ' '))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class FlashCommandsTest : public DeviceFixture {};
 

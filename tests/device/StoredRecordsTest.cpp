@@ -3,8 +3,6 @@
 
 #include "DeviceFixture.h"
 
-#include "device/ValueCodecs.h"
-
 #include <gtest/gtest.h>
 
 namespace orvel::testing {

@@ -2,7 +2,7 @@
 // A clock for tests: time moves only when someone sleeps, at once, and every
 // requested pause is recorded.
 
-#include "device/Clock.h"
+#include "base/Clock.h"
 
 #include <mutex>
 #include <vector>

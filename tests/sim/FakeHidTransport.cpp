@@ -7,7 +7,7 @@ namespace orvel::sim {
 
 class FakeHidTransport::Handle final : public HidHandle {
 public:
-    explicit Handle(std::shared_ptr<Port> port) : port(std::move(port)) {}
+    explicit Handle(std::shared_ptr<Port> opened) : port(std::move(opened)) {}
     std::shared_ptr<Port> port;
 };
 

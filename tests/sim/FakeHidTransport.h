@@ -8,7 +8,7 @@
 // Time comes from the device clock: with the fake clock a time-out is
 // recorded and passes at once; with the steady clock the latency is real.
 
-#include "device/Clock.h"
+#include "base/Clock.h"
 #include "device/HidTransport.h"
 #include "sim/DeviceEmulator.h"
 

@@ -1,6 +1,6 @@
 #include "sim/Family26xEmulator.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/Checksums.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "sim/FlashDeviceEmulator.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/Checksums.h"
 
 #include <algorithm>
 

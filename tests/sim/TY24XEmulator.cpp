@@ -1,6 +1,6 @@
 #include "sim/TY24XEmulator.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/Checksums.h"
 
 #include <algorithm>
 #include <span>

@@ -1,7 +1,7 @@
 // Control values written into configuration documents, and the search for
 // named controls, on real toolkit windows.
 
-#include "device/XmlValueHelpers.h"
+#include "formats/XmlValueHelpers.h"
 #include "widgets/XmlControlValues.h"
 
 #include <gtest/gtest.h>

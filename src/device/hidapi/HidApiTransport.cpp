@@ -7,7 +7,7 @@ namespace {
 
 class HidApiHandle final : public HidHandle {
 public:
-    explicit HidApiHandle(hid_device* device) : device(device) {}
+    explicit HidApiHandle(hid_device* opened) : device(opened) {}
     hid_device* device;
 };
 

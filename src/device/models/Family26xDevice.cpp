@@ -1,7 +1,7 @@
 #include "device/models/Family26xDevice.h"
 
-#include "device/ValueCodecs.h"
 #include "device/models/FlashMidiMap.h"
+#include "formats/FixedPoint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 // bank byte of a DSP read, the engine switch); this class only holds the one
 // copy of the common exchanges.
 
-#include "device/BiquadDesigners.h"
 #include "device/wxtyUsbDevice.h"
+#include "formats/BiquadDesigners.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "device/models/FlashMidiMap.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/Checksums.h"
 
 #include <array>
 #include <optional>

@@ -4,25 +4,13 @@
 // the factory of its class; a product without a row gets no object, and the
 // device manager's enumeration filter lets only products with a row through.
 
+#include "device/DeviceConstruction.h"
 #include "device/wxtyUsbDevice.h"
 
 #include <memory>
 #include <span>
 
 namespace orvel {
-
-// Everything a device class is constructed from, as the manager passes it.
-struct DeviceConstruction {
-    int productId = 0;
-    wxString path;
-    wxString productString;
-    int enumerationIndex = 0;  // becomes the device's first m_instance
-    int cardWidth = 220;
-    double cardScale = 1.0;
-    int cardHeight = 45;
-    int cardX = 10;
-    int cardY = 10;
-};
 
 using DeviceFactory = std::unique_ptr<wxtyUsbDevice> (*)(const DeviceConstruction&);
 

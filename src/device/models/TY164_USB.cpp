@@ -1,7 +1,7 @@
 #include "device/models/TY164_USB.h"
 
 #include "device/StoredRecords.h"
-#include "device/ValueCodecs.h"
+#include "formats/SevenBitPairs.h"
 
 #include <algorithm>
 #include <cmath>

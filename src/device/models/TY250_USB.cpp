@@ -1,7 +1,7 @@
 #include "device/models/TY250_USB.h"
 
-#include "device/ValueCodecs.h"
 #include "device/models/FamilyTables.h"
+#include "formats/FixedPoint.h"
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.

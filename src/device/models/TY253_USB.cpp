@@ -1,7 +1,7 @@
 #include "device/models/TY253_USB.h"
 
-#include "device/ValueCodecs.h"
 #include "device/models/FamilyTables.h"
+#include "formats/FixedPoint.h"
 
 #include <array>
 

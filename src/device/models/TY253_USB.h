@@ -1,8 +1,8 @@
 #pragma once
 // The Quintar Lo-Fi (model 253, product id 774): a 24X-family pedal with 128 preset memories.
 
-#include "device/BiquadDesigners.h"
 #include "device/models/TY24X_USB.h"
+#include "formats/BiquadDesigners.h"
 
 class TY253_USB : public TY24X_USB {
 public:

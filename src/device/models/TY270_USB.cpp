@@ -1,9 +1,9 @@
 #include "device/models/TY270_USB.h"
 
-#include "device/Clock.h"
-#include "device/ValueCodecs.h"
+#include "base/Clock.h"
 #include "device/models/FamilyTables.h"
 #include "device/models/FlashMidiMap.h"
+#include "formats/Checksums.h"
 
 #include <algorithm>
 #include <mutex>

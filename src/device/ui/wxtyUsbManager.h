@@ -1,7 +1,7 @@
 #pragma once
-// The device manager and the "Connections" pane: it finds the maker's devices
-// on USB every 500 ms, keeps one device object per connected device, numbers
-// devices of the same model, keeps the user's selection, draws one card per
+// The device manager and the "Connections" pane: every 500 ms it ticks its
+// device list (orvel::DeviceList: enumeration, one device object per
+// connected device, numbering, the user's selection), draws one card per
 // device and tells its parent window by command events when the list, the
 // selection or a card button changes.
 //
@@ -10,11 +10,9 @@
 // events (id = the manager's window id, int = the value named with each
 // type); the parent's handlers run before the manager goes on.
 //
-// Device objects are never destroyed while the program runs: one that leaves
-// the list keeps existing, closed (m_isOpen cleared), for the editors and
-// polling threads that still hold it. Only an object whose open failed is
-// deleted at once.
+// Device objects are never destroyed while the program runs (see DeviceList).
 
+#include "device/DeviceList.h"
 #include "device/wxtyUsbDevice.h"
 
 #include <wx/colour.h>
@@ -22,20 +20,9 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
-#include <array>
 #include <vector>
 
 class wxtySubDevice;
-
-// One record of an enumeration, or of the memory of devices that were given
-// an instance number.
-struct UsbDeviceEntry {
-    wxString path;
-    int number = 0;     // enumeration index; in the memory: the instance number
-    int productId = 0;  // 0 in the memory
-    wxString productString;
-    int model = 0;  // 0 in an enumeration
-};
 
 // int: 0. The first tick after construction, and every tick after which the
 // set of listed devices differs.
@@ -60,7 +47,7 @@ class wxtyUsbManager : public wxWindow {
 public:
     static constexpr int kTimerId = 10000;
     static constexpr int kTickPeriodMs = 500;
-    static constexpr int kModelCount = 22;
+    static constexpr int kModelCount = orvel::DeviceList::kModelCount;
     // What the pane says while no device is listed.
     static constexpr const char* kEmptyListText = "Connect a Tessaly device\nvia USB to view and edit presets.";
 
@@ -80,41 +67,44 @@ public:
     void OnUsbTimer(wxTimerEvent& event);
     // Reconciles the device list with the enumeration taken over (by path),
     // lays the cards out and repaints.
-    void UpdateDeviceList();
+    void UpdateDeviceList() { m_list.update(); }
     // Creates, opens, identifies, numbers and lists one device. Returns its
     // instance number; -1 when the product has no class; 0 when opening failed
     // (the object is deleted, nothing is listed or remembered).
-    int AddNewDevice(const UsbDeviceEntry& entry);
+    int AddNewDevice(const UsbDeviceEntry& entry) { return m_list.addNewDevice(entry); }
     // Products the device list takes: those with a device class.
     static bool IsSupportedProduct(int productId);
-    bool IsNewDevice(const wxString& path, int model) const;
+    bool IsNewDevice(const wxString& path, int model) const { return m_list.isNewDevice(path, model); }
     // 0 when the (path, model) pair was never numbered.
-    int GetRememberedInstance(const wxString& path, int model) const;
+    int GetRememberedInstance(const wxString& path, int model) const { return m_list.rememberedInstance(path, model); }
     // Identifies and numbers the open devices again (after a firmware update).
     void RefreshDevices();
 
-    std::vector<wxtyUsbDevice*>& GetDeviceList() { return m_deviceList; }
+    std::vector<wxtyUsbDevice*>& GetDeviceList() { return m_list.devices(); }
     // The device at a list position; the caller passes a valid position.
-    wxtyUsbDevice* GetDevice(int index) { return m_deviceList[static_cast<std::size_t>(index)]; }
-    int GetSelectedIndex() const { return m_selectedIndex; }
+    wxtyUsbDevice* GetDevice(int index) { return m_list.devices()[static_cast<std::size_t>(index)]; }
+    int GetSelectedIndex() const { return m_list.selectedIndex(); }
     // Null when nothing is selected or the index is outside the list.
-    wxtyUsbDevice* GetSelectedDevice();
+    wxtyUsbDevice* GetSelectedDevice() { return m_list.selectedDevice(); }
     // Selects a listed device; posts wxEVT_USB_DEVICE_SELECTED when the
     // selection changed. A device not in the list changes nothing.
-    void SelectDevice(wxtyUsbDevice* device);
-    wxtyUsbDevice* FindDeviceByModel(int model);
-    wxtyUsbDevice* FindDeviceByModels(const std::vector<int>& models);
+    void SelectDevice(wxtyUsbDevice* device) { m_list.selectDevice(device); }
+    wxtyUsbDevice* FindDeviceByModel(int model) { return m_list.findDeviceByModel(model); }
+    wxtyUsbDevice* FindDeviceByModels(const std::vector<int>& models) { return m_list.findDeviceByModels(models); }
     // Every listed device whose model is in the list, in list order, once per
     // entry it matches.
-    std::vector<wxtyUsbDevice*> FindDevicesByModels(const std::vector<int>& models);
+    std::vector<wxtyUsbDevice*> FindDevicesByModels(const std::vector<int>& models) {
+        return m_list.findDevicesByModels(models);
+    }
+    orvel::DeviceList& GetList() { return m_list; }
 
     // The frame's close: no tick is handled afterwards.
     void DisconnectTimer();
     // Long device operations (firmware, backups) stop the list from changing
     // under them; suspensions nest.
-    void SuspendEnumeration() { ++m_suspendCount; }
-    void ResumeEnumeration();
-    bool IsEnumerationSuspended() const { return m_suspendCount > 0; }
+    void SuspendEnumeration() { m_list.suspend(); }
+    void ResumeEnumeration() { m_list.resume(); }
+    bool IsEnumerationSuspended() const { return m_list.isSuspended(); }
 
     // Suspends enumeration for a scope.
     class EnumerationPause {
@@ -147,29 +137,30 @@ public:
     wxString GetCardToolTipText() const;
 
 private:
+    // The list's notifications, as the manager's command events.
+    class ListEvents final : public orvel::DeviceList::Observer {
+    public:
+        explicit ListEvents(wxtyUsbManager& manager) : m_manager(manager) {}
+        void listChanged() override;
+        void selectionChanged(int index) override;
+        void repaint() override;
+
+    private:
+        wxtyUsbManager& m_manager;
+    };
+
     void postEvent(wxEventType type, int value);
-    void numberDevice(wxtyUsbDevice& device);
-    void clearSelection();
-    void layoutCards();
     void toolTipsOff();
 
+    ListEvents m_listEvents{*this};
+    orvel::DeviceList m_list;
     bool m_pedalPressed = false;
     wxtySubDevice* m_pressedPedal = nullptr;
     wxTimer m_timer;
-    bool m_firstTick = true;
-    std::vector<wxtyUsbDevice*> m_deviceList;
-    std::vector<UsbDeviceEntry> m_enumeration;
-    std::vector<UsbDeviceEntry> m_knownDevices;
-    std::array<int, kModelCount> m_instanceCounters{};
-    int m_selectedIndex = -1;
     bool m_toolTipShown = false;
     wxColour m_paneColour;
     bool m_darkMode = false;
-    bool m_stopping = false;
-
     bool m_timerConnected = false;
-    bool m_inTick = false;
-    int m_suspendCount = 0;
 
     wxDECLARE_DYNAMIC_CLASS(wxtyUsbManager);
     wxDECLARE_EVENT_TABLE();

@@ -1,7 +1,7 @@
 // The cards of the "Connections" pane: painting, hover, tool tips and presses.
 
-#include "device/CardStyle.h"
-#include "device/Trace.h"
+#include "base/Trace.h"
+#include "device/ui/CardStyle.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtySubDevice.h"
 
@@ -43,11 +43,11 @@ void wxtyUsbManager::Render(wxDC& dc, const wxSize& size) {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(0, 0, width, height);
 
-    for (wxtyUsbDevice* device : m_deviceList) {
+    for (wxtyUsbDevice* device : GetDeviceList()) {
         device->drawCard(dc);
     }
 
-    if (m_deviceList.empty()) {
+    if (GetDeviceList().empty()) {
         dc.SetBrush(wxBrush(kFill));
         dc.SetPen(wxPen(kText, 2));
         dc.DrawRoundedRectangle(10, 10, width - 20, 50, 5);
@@ -69,7 +69,7 @@ void wxtyUsbManager::OnMouseMove(wxMouseEvent& event) {
     event.Skip();
     const wxPoint point = event.GetPosition();
     static const char* const kButtonTips[] = {"Update Device", "Hardware Options", "Open Editor"};
-    for (wxtyUsbDevice* device : m_deviceList) {
+    for (wxtyUsbDevice* device : GetDeviceList()) {
         if (!inside(device->m_cardRegion, point)) {
             if (device->m_mouseOver) {
                 Refresh();
@@ -102,7 +102,7 @@ void wxtyUsbManager::OnMouseMove(wxMouseEvent& event) {
 void wxtyUsbManager::OnMouseLeave(wxMouseEvent& event) {
     event.Skip();
     bool repaint = false;
-    for (wxtyUsbDevice* device : m_deviceList) {
+    for (wxtyUsbDevice* device : GetDeviceList()) {
         repaint = repaint || device->m_mouseOver;
         device->m_mouseOver = false;
     }
@@ -131,35 +131,31 @@ void wxtyUsbManager::OnLeftDown(wxMouseEvent& event) {
     using namespace orvel::card;
     event.Skip();
     const wxPoint point = event.GetPosition();
-    auto pressed = std::find_if(m_deviceList.begin(), m_deviceList.end(),
+    auto pressed = std::find_if(GetDeviceList().begin(), GetDeviceList().end(),
                                 [&](const wxtyUsbDevice* device) { return inside(device->m_cardRegion, point); });
-    if (pressed == m_deviceList.end()) {
+    if (pressed == GetDeviceList().end()) {
         return;
     }
     wxtyUsbDevice* device = *pressed;
     // Handlers of a press may run long device work behind a modal window: the
     // list must not change under them meanwhile.
     EnumerationPause pause(*this);
-    const int index = static_cast<int>(pressed - m_deviceList.begin());
-    for (wxtyUsbDevice* other : m_deviceList) {
-        other->m_selected = other == device;
-    }
-    if (index == m_selectedIndex) {
-        postEvent(wxEVT_USB_DEVICE_RESELECTED, m_selectedIndex);
+    const int index = static_cast<int>(pressed - GetDeviceList().begin());
+    if (!m_list.pressDevice(index)) {
+        postEvent(wxEVT_USB_DEVICE_RESELECTED, index);
     } else {
-        m_selectedIndex = index;
-        postEvent(wxEVT_USB_DEVICE_SELECTED, m_selectedIndex);
+        postEvent(wxEVT_USB_DEVICE_SELECTED, index);
         Refresh();
     }
 
     if (inside(device->m_buttonRegions[kUpdateButton], point)) {
-        postEvent(wxEVT_USB_DEVICE_UPDATE, m_selectedIndex);
+        postEvent(wxEVT_USB_DEVICE_UPDATE, GetSelectedIndex());
     }
     if (inside(device->m_buttonRegions[kOptionsButton], point)) {
-        postEvent(wxEVT_USB_DEVICE_OPTIONS, m_selectedIndex);
+        postEvent(wxEVT_USB_DEVICE_OPTIONS, GetSelectedIndex());
     }
     if (inside(device->m_buttonRegions[kEditorButton], point)) {
-        postEvent(wxEVT_USB_DEVICE_OPEN_EDITOR, m_selectedIndex);
+        postEvent(wxEVT_USB_DEVICE_OPEN_EDITOR, GetSelectedIndex());
     }
 
     if (!device->m_hasSubDevices) {

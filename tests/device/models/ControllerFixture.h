@@ -74,8 +74,8 @@ private:
 template <class Device, class Emulator>
 class ControllerFixture : public ::testing::Test {
 protected:
-    explicit ControllerFixture(std::shared_ptr<Emulator> device = std::make_shared<Emulator>())
-        : emulator(std::move(device)), spoiler(std::make_shared<ReplySpoiler>(emulator)) {
+    explicit ControllerFixture(std::shared_ptr<Emulator> model = std::make_shared<Emulator>())
+        : emulator(std::move(model)), spoiler(std::make_shared<ReplySpoiler>(emulator)) {
         path = transport->plug(spoiler);
         this->device = std::make_unique<Device>(emulator->productId(), wxString::FromUTF8(path),
                                                 wxString(emulator->productString()), 0, 220, 1.0, 45, 10, 10);

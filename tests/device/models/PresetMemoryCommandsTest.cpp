@@ -4,8 +4,9 @@
 
 #include "FamilyFixture.h"
 
-#include "device/ValueCodecs.h"
 #include "device/models/GlobalSettingsLayout.h"
+#include "formats/Checksums.h"
+#include "formats/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "ControllerFixture.h"
 
-#include "device/ValueCodecs.h"
 #include "device/models/TY163_USB.h"
+#include "formats/Checksums.h"
 #include "sim/TY163Emulator.h"
 
 #include <gtest/gtest.h>

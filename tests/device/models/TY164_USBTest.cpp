@@ -4,8 +4,8 @@
 
 #include "device/DeviceFixture.h"
 #include "device/HubSceneRecords.h"
-#include "device/ValueCodecs.h"
 #include "device/models/TY164_USB.h"
+#include "formats/Checksums.h"
 #include "sim/TY164Emulator.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "ControllerFixture.h"
 
-#include "device/ValueCodecs.h"
 #include "device/models/TY165_USB.h"
+#include "formats/Checksums.h"
 #include "sim/TY165Emulator.h"
 
 #include <gtest/gtest.h>

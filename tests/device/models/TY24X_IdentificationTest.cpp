@@ -275,7 +275,7 @@ TEST_P(OneKnobStateTable, AnswerInState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TY24X, OneKnobStateTable, ::testing::ValuesIn(kStateCases),
-                         [](const ::testing::TestParamInfo<StateCase>& info) { return info.param.label; });
+                         [](const ::testing::TestParamInfo<StateCase>& testCase) { return testCase.param.label; });
 
 // ---- The request and the result ----
 

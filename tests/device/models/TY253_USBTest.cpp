@@ -4,7 +4,7 @@
 #include "FamilyFixture.h"
 
 #include "device/DefaultMidiMap.h"
-#include "device/ValueCodecs.h"
+#include "formats/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

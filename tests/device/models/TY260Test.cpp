@@ -3,7 +3,7 @@
 
 #include "Pedal26xFixture.h"
 
-#include "device/ValueCodecs.h"
+#include "formats/FixedPoint.h"
 
 #include <gtest/gtest.h>
 

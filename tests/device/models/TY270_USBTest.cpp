@@ -6,7 +6,7 @@
 
 #include "device/DefaultMidiMap.h"
 #include "device/HidTransport.h"
-#include "device/ValueCodecs.h"
+#include "formats/Checksums.h"
 
 #include <gtest/gtest.h>
 

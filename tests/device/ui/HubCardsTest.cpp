@@ -3,8 +3,8 @@
 
 #include "CardPixels.h"
 #include "ManagerFixture.h"
-#include "device/CardStyle.h"
 #include "device/models/TY164_USB.h"
+#include "device/ui/CardStyle.h"
 #include "device/wxtySubDevice.h"
 #include "sim/TY164Emulator.h"
 
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         HubPressCase{"empty port again", 2, {50, 125}, {reselected(0)}, 2},
         HubPressCase{"gap between two pedal cards", -1, {50, 83}, {selected(0)}, -1},
         HubPressCase{"hub margin beside a pedal card", -1, {12, 65}, {selected(0)}, -1}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& testCase) {
+        std::string name = testCase.param.what;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) {
                 ch = '_';

@@ -3,7 +3,7 @@
 // opens can be refused per path) and the fake clock. The manager's own timer
 // is disconnected: tests tick it by hand.
 
-#include "device/ResourceFolder.h"
+#include "base/ResourceFolder.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/FakeClock.h"
 #include "sim/FakeHidTransport.h"

@@ -3,9 +3,9 @@
 
 #include "CardPixels.h"
 #include "ManagerFixture.h"
-#include "device/CardIcons.h"
-#include "device/CardStyle.h"
-#include "device/ResourceFolder.h"
+#include "base/ResourceFolder.h"
+#include "device/ui/CardIcons.h"
+#include "device/ui/CardStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"last pixel of the card", -1, {229, 54}, {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
         PressCase{"gap between the cards", 0, {150, 60}, {}}, PressCase{"just right of the cards", -1, {230, 20}, {}},
         PressCase{"below every card", -1, {120, 200}, {}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& testCase) {
+        std::string name = testCase.param.what;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) {
                 ch = '_';

@@ -1,0 +1,80 @@
+#include "documents/PresetXml.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A copy in the document's pool, NUL-terminated like the names and values of a parsed document.
+char* poolString(rapidxml::xml_document<>& doc, std::string_view text) {
+    char* copy = doc.allocate_string(nullptr, text.size() + 1);
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+}
+
+rapidxml::xml_node<>* appendElement(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* parent, std::string_view name,
+                                    std::string_view value) {
+    if (parent == nullptr) return nullptr;
+    char* ownName = poolString(doc, name);
+    char* ownValue = value.empty() ? nullptr : poolString(doc, value);
+    rapidxml::xml_node<>* element =
+        doc.allocate_node(rapidxml::node_element, ownName, ownValue, name.size(), value.size());
+    parent->append_node(element);
+    return element;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+rapidxml::xml_node<>* appendXmlText(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* parent, std::string_view name,
+                                    const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return appendElement(doc, parent, name, std::string_view(utf8.data(), utf8.length()));
+}
+
+rapidxml::xml_node<>* appendXmlUint(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* parent, std::string_view name,
+                                    std::uint32_t value) {
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
+    return appendElement(doc, parent, name, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+rapidxml::xml_node<>* appendXmlInt(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* parent, std::string_view name,
+                                   std::int32_t value) {
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    return appendElement(doc, parent, name, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+std::int32_t readXmlInt(const rapidxml::xml_node<>* element, std::int32_t defaultValue) {
+    if (element == nullptr) return defaultValue;
+    const char* p = element->value();
+    const char* end = p + element->value_size();
+    while (p != end && isSpace(*p)) ++p;
+    if (p != end && *p == '+') {
+        ++p;
+        // from_chars would take a second sign; a plus must be followed by a digit.
+        if (p == end || *p == '-') return defaultValue;
+    }
+    long value = 0;
+    const auto [stop, error] = std::from_chars(p, end, value, 10);
+    if (error != std::errc() || stop != end) return defaultValue;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long>(value)));
+}
+
+const rapidxml::xml_node<>* firstXmlChild(const rapidxml::xml_node<>* parent, std::string_view name) {
+    if (parent == nullptr || name.empty()) return nullptr;
+    for (const rapidxml::xml_node<>* child = parent->first_node(); child != nullptr; child = child->next_sibling()) {
+        if (child->type() == rapidxml::node_element && std::string_view(child->name(), child->name_size()) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+rapidxml::xml_node<>* firstXmlChild(rapidxml::xml_node<>* parent, std::string_view name) {
+    return const_cast<rapidxml::xml_node<>*>(firstXmlChild(static_cast<const rapidxml::xml_node<>*>(parent), name));
+}

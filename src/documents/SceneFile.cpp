@@ -1,0 +1,57 @@
+#include "documents/SceneFile.h"
+
+#include "base/AtomicFile.h"
+
+namespace orvel {
+
+SceneReadStatus SceneFileDocument::read(std::string_view text) {
+    if (m_doc.parse(text) != XmlReadStatus::ok) return SceneReadStatus::unreadable;
+    return scene() != nullptr ? SceneReadStatus::ok : SceneReadStatus::notScene;
+}
+
+rapidxml::xml_node<>* SceneFileDocument::create() {
+    m_doc.clear();
+    rapidxml::xml_document<>& doc = m_doc.xml();
+    rapidxml::xml_node<>* sceneElement = doc.allocate_node(rapidxml::node_element, kSceneElementName);
+    doc.append_node(sceneElement);
+    sceneElement->append_node(doc.allocate_node(rapidxml::node_element, kSceneInfoName));
+    return sceneElement;
+}
+
+std::string sceneFileText(const HubSceneDocument& document) {
+    SceneFileDocument file;
+    document.writeXml(file.xml(), file.create());
+    return file.text();
+}
+
+bool writeSceneFile(const std::filesystem::path& path, const HubSceneDocument& document, wxString* error) {
+    return writeFileAtomically(path, sceneFileText(document), error);
+}
+
+SceneReadStatus readSceneFile(const std::filesystem::path& path, HUB_SCENE_DATA& scene) {
+    std::string text;
+    switch (readXmlFileText(path, text)) {
+        case XmlFileStatus::ok:
+            break;
+        case XmlFileStatus::cannotOpen:
+            return SceneReadStatus::cannotOpen;
+        case XmlFileStatus::unreadable:
+            return SceneReadStatus::unreadable;
+    }
+    SceneFileDocument file;
+    const SceneReadStatus status = file.read(text);
+    if (status == SceneReadStatus::ok) scene = HubSceneDocument::readXml(file.scene());
+    return status;
+}
+
+SceneReadStatus importSceneFile(HubSceneDocument& document, const std::filesystem::path& path) {
+    HUB_SCENE_DATA scene;
+    const SceneReadStatus status = readSceneFile(path, scene);
+    if (status != SceneReadStatus::ok) return status;
+    document.setScene(std::move(scene));
+    document.setSelectedPedal(-1);
+    document.setModified(true);
+    return status;
+}
+
+}  // namespace orvel

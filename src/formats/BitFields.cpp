@@ -1,0 +1,10 @@
+#include "formats/BitFields.h"
+
+void setBitField(std::uint8_t& target, int width, int shift, int value) {
+    if (width < 0 || width > 8 || shift < 0 || shift > 7) {
+        return;
+    }
+    const unsigned mask = (1u << width) - 1u;
+    const unsigned field = (static_cast<unsigned>(value) & mask) << shift;
+    target = static_cast<std::uint8_t>((target & ~(mask << shift)) | field);
+}

@@ -1,0 +1,390 @@
+#include "formats/DataTextCodec.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using Text = std::wstring_view;
+using Bytes = std::vector<std::uint8_t>;
+
+bool isSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+int digitValue(wchar_t c, int base) {
+    int value = 99;
+    if (c >= L'0' && c <= L'9') {
+        value = c - L'0';
+    } else if (c >= L'a' && c <= L'f') {
+        value = c - L'a' + 10;
+    } else if (c >= L'A' && c <= L'F') {
+        value = c - L'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+struct Number {
+    bool ok = false;
+    std::uint64_t value = 0;
+    std::size_t end = 0;  // index of the first character not read
+};
+
+// An integer as the C library reads one: white space, a sign and, in base 16,
+// a "0x" prefix may come first; reading stops at the first other character.
+// The value wraps, so the low bits of a long number are kept.
+Number readInteger(Text s, int base) {
+    std::size_t i = 0;
+    while (i < s.size() && isSpace(s[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < s.size() && (s[i] == L'+' || s[i] == L'-')) {
+        negative = s[i] == L'-';
+        ++i;
+    }
+    if (base == 16 && i + 2 < s.size() && s[i] == L'0' && (s[i + 1] == L'x' || s[i + 1] == L'X') &&
+        digitValue(s[i + 2], 16) >= 0) {
+        i += 2;
+    }
+    const std::size_t first = i;
+    std::uint64_t value = 0;
+    for (int d; i < s.size() && (d = digitValue(s[i], base)) >= 0; ++i) {
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    }
+    if (i == first) {
+        return {};
+    }
+    return {true, negative ? 0 - value : value, i};
+}
+
+// A decimal real number at the start of s (white space and a sign allowed), read
+// without regard to the locale.
+bool readFloat(Text s, float& result) {
+    std::size_t i = 0;
+    while (i < s.size() && isSpace(s[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < s.size() && (s[i] == L'+' || s[i] == L'-')) {
+        negative = s[i] == L'-';
+        ++i;
+    }
+    std::string ascii;
+    for (; i < s.size() && s[i] > L' ' && s[i] < 0x7F && s[i] != L'+' && s[i] != L'-'; ++i) {
+        ascii += static_cast<char>(s[i]);
+        // A number is followed by its exponent's sign only after an 'e'.
+        if ((s[i] == L'e' || s[i] == L'E') && i + 1 < s.size() && (s[i + 1] == L'+' || s[i + 1] == L'-')) {
+            ascii += static_cast<char>(s[++i]);
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (end == ascii.data() || error != std::errc()) {
+        return false;  // no number, or beyond what a double holds
+    }
+    if (negative) {
+        value = -value;
+    }
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax || value < -kMax) {
+        result = value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    } else {
+        result = static_cast<float>(value);
+    }
+    return true;
+}
+
+// Entries that hold no readable number take the value read before them.
+class CarriedValue {
+public:
+    std::uint64_t read(Text entry, int base) {
+        const Number number = readInteger(entry, base);
+        if (number.ok) {
+            last_ = number.value;
+        }
+        return last_;
+    }
+
+private:
+    std::uint64_t last_ = 0;
+};
+
+// Every piece between separators, empty ones included.
+std::vector<Text> splitAll(Text s, wchar_t separator) {
+    std::vector<Text> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = s.find(separator, start);
+        if (end == Text::npos) {
+            pieces.push_back(s.substr(start));
+            return pieces;
+        }
+        pieces.push_back(s.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::vector<Text> splitNonEmpty(Text s, wchar_t separator) {
+    std::vector<Text> pieces = splitAll(s, separator);
+    std::erase_if(pieces, [](Text piece) { return piece.empty(); });
+    return pieces;
+}
+
+// Up to n characters from pos; empty past the end.
+Text part(Text s, std::size_t pos, std::size_t n) { return pos < s.size() ? s.substr(pos, n) : Text{}; }
+
+std::wstring withoutCrLf(Text s) {
+    std::wstring out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == L'\r' && i + 1 < s.size() && s[i + 1] == L'\n') {
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// Collects the bytes of the appending codes. Reading stops at the limit: past
+// the expected length the result could not be kept anyway, and surplus input
+// must not grow it without bound.
+class Appender {
+public:
+    enum class Past { Empty, Cut };
+
+    static Appender forResult(int length, bool keepAnyLength) {
+        return keepAnyLength ? Appender(kMaxDataTextLength, Past::Empty) : Appender(length, Past::Empty);
+    }
+    Appender(int limit, Past past) : limit_(static_cast<std::size_t>(limit)), past_(past) {}
+
+    bool push(std::uint8_t byte) {
+        if (bytes_.size() >= limit_) {
+            overflow_ = true;
+            return false;
+        }
+        bytes_.push_back(byte);
+        return true;
+    }
+    Bytes take() { return overflow_ && past_ == Past::Empty ? Bytes{} : std::move(bytes_); }
+
+private:
+    std::size_t limit_;
+    Past past_;
+    bool overflow_ = false;
+    Bytes bytes_;
+};
+
+// Codes 0 and 1: entries that are not wholly a hexadecimal number are skipped.
+Bytes hexBytes(Text s, Appender out) {
+    for (Text entry : splitAll(s, L',')) {
+        const Number number = readInteger(entry, 16);
+        if (number.ok && number.end == entry.size() && !out.push(static_cast<std::uint8_t>(number.value))) {
+            break;
+        }
+    }
+    return out.take();
+}
+
+Bytes wordSwapped(Text s, std::size_t length) {
+    // Enough entries for the last group, also when it is cut short by `length`.
+    const auto needed = static_cast<int>((length + 3) / 4 * 4);
+    const Bytes words = hexBytes(s, Appender(needed, Appender::Past::Cut));
+    Bytes result(length, 0);
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::size_t source = i - i % 4 + 3 - i % 4;
+        result[i] = source < words.size() ? words[source] : 0;
+    }
+    return result;
+}
+
+// Codes 2, 3 and 6: one group of `width` bytes per entry.
+Bytes placedWords(Text s, std::size_t length, std::size_t width, bool bigEndian) {
+    const std::vector<Text> entries = splitNonEmpty(s, L',');
+    Bytes result(length, 0);
+    CarriedValue value;
+    for (std::size_t i = 0; i < length / width && i < entries.size(); ++i) {
+        const std::uint64_t word = value.read(entries[i], 16);
+        for (std::size_t k = 0; k < width; ++k) {
+            const std::size_t shift = 8 * (bigEndian ? width - 1 - k : k);
+            result[width * i + k] = static_cast<std::uint8_t>(word >> shift);
+        }
+    }
+    return result;
+}
+
+Bytes placedFloats(Text s, std::size_t length) {
+    const std::vector<Text> entries = splitNonEmpty(s, L',');
+    Bytes result(length, 0);
+    float value = 0;
+    for (std::size_t i = 0; i < length / 4 && i < entries.size(); ++i) {
+        readFloat(entries[i], value);
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        for (std::size_t k = 0; k < 4; ++k) {
+            result[4 * i + k] = static_cast<std::uint8_t>(bits >> (8 * k));
+        }
+    }
+    return result;
+}
+
+// Codes 4 and 7: 16 bytes from characters 8 to 39 of each ":" record; the byte
+// count, address and type in front are not looked at.
+constexpr std::size_t kRecordBytes = 16;
+constexpr std::size_t kRecordPrefix = 8;
+
+Bytes placedRecords(Text s, std::size_t length) {
+    Bytes result(length, 0);
+    CarriedValue value;
+    std::size_t position = 0;
+    for (Text record : splitNonEmpty(s, L':')) {
+        if (position >= length) {
+            break;
+        }
+        for (std::size_t p = 0; p < kRecordBytes && position < length; ++p, ++position) {
+            result[position] = static_cast<std::uint8_t>(value.read(part(record, kRecordPrefix + 2 * p, 2), 16));
+        }
+    }
+    return result;
+}
+
+Bytes appendedRecords(Text s, Appender out) {
+    CarriedValue value;
+    for (Text record : splitNonEmpty(s, L':')) {
+        for (std::size_t p = 0; p < kRecordBytes; ++p) {
+            if (!out.push(static_cast<std::uint8_t>(value.read(part(record, kRecordPrefix + 2 * p, 2), 16)))) {
+                return out.take();
+            }
+        }
+    }
+    return out.take();
+}
+
+Bytes decimalAssignments(Text s, Appender out) {
+    std::vector<Text> entries = splitAll(s, L',');
+    while (!entries.empty() && entries.back().empty()) {
+        entries.pop_back();
+    }
+    CarriedValue value;
+    for (Text entry : entries) {
+        const std::size_t equals = entry.find(L'=');
+        const Text number = equals == Text::npos ? entry : entry.substr(equals + 1);
+        if (!out.push(static_cast<std::uint8_t>(value.read(number, 10)))) {
+            break;
+        }
+    }
+    return out.take();
+}
+
+Bytes hexString(Text s, std::size_t length) {
+    Bytes result(length, 0);
+    CarriedValue value;
+    for (std::size_t i = 0; i < length; ++i) {
+        result[i] = static_cast<std::uint8_t>(value.read(part(s, 2 * i, 2), 16));
+    }
+    return result;
+}
+
+Bytes placedBytes(Text s, std::size_t length, int base) {
+    const std::vector<Text> entries = splitNonEmpty(s, L',');
+    Bytes result(length, 0);
+    CarriedValue value;
+    for (std::size_t i = 0; i < length && i < entries.size(); ++i) {
+        result[i] = static_cast<std::uint8_t>(value.read(entries[i], base));
+    }
+    return result;
+}
+
+Bytes convert(Text raw, int length, int format, bool keepAnyLength) {
+    const auto size = static_cast<std::size_t>(length);
+    if (format == static_cast<int>(DataTextFormat::HexString)) {
+        return hexString(raw, size);
+    }
+    const std::wstring joined = withoutCrLf(raw);
+    const Text s = joined;
+    switch (static_cast<DataTextFormat>(format)) {
+        case DataTextFormat::HexBytes:
+            return hexBytes(s, Appender::forResult(length, keepAnyLength));
+        case DataTextFormat::HexBytesWordSwapped:
+            return wordSwapped(s, size);
+        case DataTextFormat::HexWordsBigEndian:
+            return placedWords(s, size, 4, true);
+        case DataTextFormat::HexWordsLittleEndian:
+            return placedWords(s, size, 4, false);
+        case DataTextFormat::HexRecordsPlaced:
+            return placedRecords(s, size);
+        case DataTextFormat::DecimalAssignments:
+            return decimalAssignments(s, Appender::forResult(length, keepAnyLength));
+        case DataTextFormat::Hex40BigEndian:
+            return placedWords(s, size, 5, true);
+        case DataTextFormat::HexRecordsAppended:
+            return appendedRecords(s, Appender::forResult(length, keepAnyLength));
+        case DataTextFormat::FloatsLittleEndian:
+            return placedFloats(s, size);
+        case DataTextFormat::HexBytesPlaced:
+            return placedBytes(s, size, 16);
+        case DataTextFormat::DecimalBytesPlaced:
+            return placedBytes(s, size, 10);
+        case DataTextFormat::HexString:
+            break;
+    }
+    return {};
+}
+
+// The line with every "=" and then every occurrence of key removed; false when
+// the key did not occur.
+bool removeKey(const wxString& line, const wxString& key, wxString& rest) {
+    rest = line;
+    rest.Replace("=", "");
+    if (key.empty()) {
+        return true;
+    }
+    return rest.Replace(key, "") > 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int format, bool keepAnyLength) {
+    if (format < 0 || format > static_cast<int>(DataTextFormat::DecimalBytesPlaced) || length < 0 ||
+        length > kMaxDataTextLength) {
+        return {};
+    }
+    const std::wstring raw = text.ToStdWstring();
+    Bytes result = convert(raw, length, format, keepAnyLength);
+    if (result.size() != static_cast<std::size_t>(length) && !keepAnyLength) {
+        result.clear();
+    }
+    return result;
+}
+
+int readKeyInt(const wxString& line, const wxString& key) {
+    wxString rest;
+    removeKey(line, key, rest);
+    const std::wstring s = rest.ToStdWstring();
+    const Number number = readInteger(s, 10);
+    return number.ok ? static_cast<int>(static_cast<std::uint32_t>(number.value)) : 0;
+}
+
+wxString readKeyString(const wxString& line, const wxString& key) {
+    wxString rest;
+    return removeKey(line, key, rest) ? rest : wxString();
+}
+
+bool readKeyBool(const wxString& line, const wxString& key) {
+    wxString rest;
+    removeKey(line, key, rest);
+    return rest.Lower() == "true";
+}
+
+wxString popLine(wxString& text) {
+    const std::size_t end = text.find('\n');
+    if (end == wxString::npos) {
+        return text;
+    }
+    wxString line = text.Left(end);
+    text.erase(0, end + 1);
+    return line;
+}

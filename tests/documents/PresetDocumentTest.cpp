@@ -1,0 +1,77 @@
+#include "documents/PresetDocument.h"
+
+#include "documents/PresetKeyTables.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace orvel {
+namespace {
+
+TEST(PresetDocumentTest, WritesAPresetFileWithoutDeclarationOneElementPerLine) {
+    PresetDocument doc;
+    rapidxml::xml_node<>* preset = doc.create(243);
+    std::array<std::uint8_t, 38> block{};
+    block[0] = 200;
+    writeTremoloPresetXml(doc.xml(), preset, block);
+    const std::string text = doc.text();
+    EXPECT_EQ(text.rfind("<orvel_preset>\n\t<info>\n\t\t<product_id>243</product_id>\n\t</info>\n\t<depth>200</depth>\n"
+                         "\t<speed>0</speed>\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(doc.productId(), 243);
+
+    PresetDocument back;
+    ASSERT_EQ(back.read(text), PresetReadStatus::ok);
+    EXPECT_EQ(back.productId(), 243);
+    std::array<std::uint8_t, 38> read{};
+    readTremoloPresetXml(back.preset(), read);
+    block[34] = 0xFF;  // a control range of 0 comes back as 1023
+    block[35] = 0x03;
+    EXPECT_EQ(read, block);
+}
+
+TEST(PresetDocumentTest, ReadsTheModelNumber) {
+    const struct {
+        const char* text;
+        PresetReadStatus status;
+        int productId;
+    } cases[] = {
+        {"<orvel_preset><info><product_id>249</product_id></info></orvel_preset>", PresetReadStatus::ok, 249},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<orvel_preset>\r\n<info>"
+         "<name>x</name><product_id>262</product_id></info><mix>1</mix></orvel_preset>\r\n",
+         PresetReadStatus::ok, 262},
+        {"<orvel_preset><info><product_id>24x</product_id></info></orvel_preset>", PresetReadStatus::ok, 0},
+        {"<orvel_preset><mix>1</mix></orvel_preset>", PresetReadStatus::ok, 0},
+        {"<vandrimel_scene><orvel_preset/></vandrimel_scene>", PresetReadStatus::notPreset, 0},
+        {"", PresetReadStatus::notPreset, 0},
+        {"<orvel_preset><info>", PresetReadStatus::unreadable, 0},
+        // A lone closing tag closes the preset element early; the file importer repairs such files
+        // before they get here.
+        {"<orvel_preset></description></orvel_preset>", PresetReadStatus::unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        PresetDocument doc;
+        EXPECT_EQ(doc.read(c.text), c.status) << c.text;
+        EXPECT_EQ(doc.productId(), c.productId) << c.text;
+    }
+}
+
+TEST(PresetDocumentTest, OversizedOrDeeplyNestedTextIsUnreadable) {
+    PresetDocument doc;
+    std::string big = "<orvel_preset>";
+    big.append(kMaxXmlTextBytes, ' ');
+    big += "</orvel_preset>";
+    EXPECT_EQ(doc.read(big), PresetReadStatus::unreadable);
+
+    std::string deep = "<orvel_preset>";
+    for (int i = 0; i < 100000; ++i) deep += "<x>";
+    EXPECT_EQ(doc.read(deep), PresetReadStatus::unreadable);
+    EXPECT_EQ(doc.preset(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvel

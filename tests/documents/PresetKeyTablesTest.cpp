@@ -1,0 +1,391 @@
+// Every model's key table against the facts its preset format fixes: how many elements the writer
+// appends and in which order, which bits no key carries, what an empty preset element reads as,
+// and that a block survives a trip through a document (apart from the fields the reader fills
+// itself and the model's read rule).
+
+#include "documents/PresetKeyTables.h"
+
+#include "DocumentTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+namespace orvel {
+namespace {
+
+using test::Elements;
+using test::keyElements;
+using test::makePreset;
+
+using Block = std::array<std::uint8_t, 256>;
+using ReadFn = void (*)(const rapidxml::xml_node<>*, std::span<std::uint8_t>);
+using WriteFn = void (*)(rapidxml::xml_document<>&, rapidxml::xml_node<>*, std::span<const std::uint8_t>);
+
+struct Bits {
+    std::size_t byte;
+    int first = 0;
+    int last = 7;
+    std::size_t lastByte = 0;  // a run of whole or partial bytes: byte..lastByte
+};
+
+struct ByteValue {
+    std::size_t byte;
+    std::uint8_t value;
+};
+
+struct ModelCase {
+    const char* label;
+    int model;  // 0: no model's documents are looked up by this table
+    const PresetKeyTable* table;
+    ReadFn read;
+    WriteFn write;
+    std::size_t blockSize;
+    std::size_t written;
+    std::vector<const char*> firstElements;
+    std::vector<Bits> uncarried;
+    std::vector<ByteValue> emptyPreset;  // nonzero bytes that an empty preset element reads as
+    std::vector<Bits> fixed;             // bits the reader fills whatever the document says
+    void (*readRule)(Block&) = nullptr;  // what the reader does to the block after the keys
+};
+
+std::vector<std::uint8_t> maskOf(const std::vector<Bits>& runs, std::size_t size) {
+    std::vector<std::uint8_t> mask(size, 0);
+    for (const Bits& b : runs)
+        for (std::size_t i = b.byte; i <= std::max(b.byte, b.lastByte); ++i)
+            for (int bit = b.first; bit <= b.last; ++bit) mask[i] |= static_cast<std::uint8_t>(1u << bit);
+    return mask;
+}
+
+std::vector<ByteValue> lorivanFixedBytes() {
+    std::vector<ByteValue> bytes = {{12, 127},  {19, 127},     {26, 127},     {33, 127},  {14, 0x5C},
+                                    {21, 0x5C}, {28, 11 << 3}, {35, 11 << 3}, {75, 14},   {92, 14},
+                                    {109, 100}, {110, 0x10},   {111, 0x60},   {116, 0x08}};
+    for (std::size_t i = 0; i < 16; ++i) {
+        bytes.push_back({76 + i, 24});
+        bytes.push_back({93 + i, 24});
+    }
+    return bytes;
+}
+
+const std::vector<Bits> kSynthUncarried = {
+    {16, 5, 7}, {23, 5, 7},  {30, 5, 7}, {37, 5, 7},  {42, 5, 7},  {47, 5, 7},  {59, 5, 7},       {51, 6, 7},
+    {55, 6, 7}, {113, 6, 7}, {62, 2, 7}, {110, 7, 7}, {112, 7, 7}, {116, 7, 7}, {126, 0, 7, 127},
+};
+
+void brovelVersionRule(Block& block) {
+    if (block[111] <= 3) block[1] = block[32] = 255;
+}
+
+const std::vector<ModelCase>& modelCases() {
+    static const std::vector<ModelCase> cases = {
+        {"240-242",
+         241,
+         &kModulationPresetKeys,
+         readModulationPresetXml,
+         writeModulationPresetXml,
+         42,
+         39,
+         {"delay", "depth", "speed", "mix", "output", "feedback"},
+         {{28, 7, 7}},
+         {{38, 0xFF}, {39, 0x03}},
+         {}},
+        {"243",
+         243,
+         &kTremoloPresetKeys,
+         readTremoloPresetXml,
+         writeTremoloPresetXml,
+         38,
+         35,
+         {"depth", "speed", "shape", "level", "min_speed"},
+         {{24, 7, 7}},
+         {{34, 0xFF}, {35, 0x03}},
+         {}},
+        {"244-246",
+         245,
+         &kDistortionPresetKeys,
+         readDistortionPresetXml,
+         writeDistortionPresetXml,
+         53,
+         60,
+         {"left_voice", "left_voice_frequency", "left_drive", "left_output", "left_distortion_engine", "left_clean_mix",
+          "left_drive_balance"},
+         {{6}, {19}, {26, 0, 1}, {40, 1, 2}},
+         {{49, 0xFF}, {50, 0x03}},
+         {}},
+        {"247",
+         247,
+         &kSpringPresetKeys,
+         readSpringPresetXml,
+         writeSpringPresetXml,
+         40,
+         42,
+         {"engine", "mix", "level", "dwell", "tone", "time"},
+         {{16, 5, 7}, {19, 0, 7, 22}, {23, 7, 7}, {26, 5, 7}, {27, 2, 2}},
+         {{36, 0xFF}, {37, 0x03}},
+         {}},
+        {"248",
+         248,
+         &kLorivanPresetKeys,
+         readLorivanPresetXml,
+         writeLorivanPresetXml,
+         128,
+         103,
+         {"input1_gain", "input2_gain", "master_depth", "mod_source", "bass", "treble", "mix", "lo_retain", "output",
+          "output_balance", "voice1_source", "voice1_level", "voice1_pan", "voice1_destination"},
+         kSynthUncarried,
+         lorivanFixedBytes(),
+         {{12, 0, 7, 14},  {19, 0, 7, 21}, {26, 0, 7, 27}, {33, 0, 7, 34}, {28, 3, 7},     {35, 3, 7},
+          {15, 0, 1},      {15, 6, 7},     {22, 0, 1},     {22, 6, 7},     {29, 0, 1},     {36, 0, 1},
+          {16, 2, 3},      {23, 2, 3},     {30, 2, 3},     {37, 2, 3},     {60, 0, 7, 61}, {62, 0, 1},
+          {75, 0, 7, 109}, {110, 0, 6},    {111},          {116, 3, 3}}},
+        {"249",
+         249,
+         &kQY9PresetKeys,
+         readQY9PresetXml,
+         writeQY9PresetXml,
+         128,
+         174,
+         {"input1_gain", "input2_gain", "master_depth", "mod_source", "bass", "treble", "mix", "lo_retain", "output",
+          "output_balance", "voice1_source", "voice1_envelope", "voice1_octave"},
+         kSynthUncarried,
+         {},
+         {}},
+        {"250/251 hub record",
+         250,
+         &kSkarvoHubPresetKeys,
+         readSkarvoPresetXml,
+         writeSkarvoPresetXml,
+         32,
+         10,
+         {"current_preset", "drive_knob", "level_knob", "bass_knob", "treble_knob", "sustain_knob", "mid_knob", "knob4",
+          "knob5", "ext_control_enable"},
+         {{10, 0, 7, 31}},
+         {},
+         {}},
+        {"250/251 full preset",
+         0,
+         &kSkarvoFullPresetKeys,
+         readSkarvoFullPresetXml,
+         writeSkarvoFullPresetXml,
+         236,
+         280,
+         {"drive_left", "level_left", "bass_left", "bass_freq_left"},
+         {{12, 7, 7},
+          {101, 7, 7},
+          {114, 7, 7},
+          {203, 7, 7},
+          {58, 7, 7, 67},
+          {160, 7, 7, 169},
+          {88, 3, 7},
+          {221, 0, 7, 224},
+          {235}},
+         {},
+         {}},
+        {"252",
+         252,
+         &kBrovelPresetKeys,
+         readBrovelPresetXml,
+         writeBrovelPresetXml,
+         112,
+         136,
+         {"type_a", "enable_a", "mute_a", "knee_width_a", "lad_enable_a", "lad_time_a", "ratio_a"},
+         {{0, 2, 3},
+          {31, 2, 3},
+          {29, 0, 7, 30},
+          {60, 0, 7, 61},
+          {27, 2, 2},
+          {58, 2, 2},
+          {73, 4, 7},
+          {83, 4, 7},
+          {94, 6, 7},
+          {110, 5, 7}},
+         {{1, 255},
+          {32, 255},
+          {24, 254},
+          {26, 254},
+          {55, 254},
+          {57, 254},
+          {27, 99},
+          {58, 99},
+          {28, 127},
+          {59, 127},
+          {94, 36}},
+         {},
+         brovelVersionRule},
+        {"260",
+         260,
+         &kVelmoraPresetKeys,
+         readVelmoraPresetXml,
+         writeVelmoraPresetXml,
+         55,
+         58,
+         {"effect", "delay_time", "max_delay_time", "tap_tempo", "feedback"},
+         {{33, 5, 7}},
+         {{49, 0xFF}, {50, 0x03}, {53, 255}},
+         {{53}}},
+        {"262",
+         262,
+         &kOskaranPresetKeys,
+         readOskaranPresetXml,
+         writeOskaranPresetXml,
+         61,
+         76,
+         {"engine_a", "time_a", "mix_a", "pre_delay_a"},
+         {{12, 7, 7}, {34, 7, 7}, {47, 7, 7}, {48, 7, 7}, {21, 3, 7}, {43, 3, 7}, {58, 2, 7}},
+         {{59, 255}},
+         {}},
+        {"263",
+         263,
+         &kDravmorPresetKeys,
+         readDravmorPresetXml,
+         writeDravmorPresetXml,
+         57,
+         46,
+         {"engine_a", "delay_a", "mix_a", "feedback_a"},
+         {{10, 0, 7, 13}, {28, 0, 7, 31}, {37, 0, 7, 44}, {55, 5, 7}},
+         {{36, 255}, {56, 255}},
+         {}},
+        {"270",
+         270,
+         &kZorbPresetKeys,
+         readZorbPresetXml,
+         writeZorbPresetXml,
+         120,
+         110,
+         {"level_left_1", "level_left_2", "level_left_3", "level_left_4", "level_left_5", "level_left_6",
+          "level_left_7", "level_left_8", "level_left_9", "level_left_10", "q_left_1"},
+         {{119}, {82, 7, 7}, {92, 3, 7}, {94, 6, 7}},
+         {},
+         {}},
+    };
+    return cases;
+}
+
+Elements written(const ModelCase& m, const Block& block) {
+    XmlTextDocument doc;
+    rapidxml::xml_node<>* preset = makePreset(doc);
+    m.write(doc.xml(), preset, std::span<const std::uint8_t>(block).first(m.blockSize));
+    return keyElements(preset);
+}
+
+Block readInto(const ModelCase& m, const Elements& elements, Block block) {
+    XmlTextDocument doc;
+    m.read(makePreset(doc, elements), std::span(block).first(m.blockSize));
+    return block;
+}
+
+Block randomBlock(unsigned seed) {
+    std::mt19937 rng(seed);
+    Block block{};
+    for (auto& b : block) b = static_cast<std::uint8_t>(rng());
+    return block;
+}
+
+TEST(PresetKeyTablesTest, WriterAppendsTheModelsKeysInTableOrder) {
+    for (const ModelCase& m : modelCases()) {
+        SCOPED_TRACE(m.label);
+        EXPECT_EQ(m.table->blockSize, m.blockSize);
+        if (m.model != 0) {
+            EXPECT_EQ(presetKeyTableForModel(m.model), m.table);
+        }
+        EXPECT_EQ(writtenKeyCount(*m.table), m.written);
+
+        XmlTextDocument doc;
+        rapidxml::xml_node<>* preset = makePreset(doc);
+        Block block{};
+        m.write(doc.xml(), preset, std::span<const std::uint8_t>(block).first(m.blockSize));
+        ASSERT_STREQ(preset->first_node()->name(), "info") << "existing children stay first";
+        const Elements elements = keyElements(preset);
+        ASSERT_EQ(elements.size(), m.written);
+        for (std::size_t i = 0; i < m.firstElements.size(); ++i) EXPECT_EQ(elements[i].first, m.firstElements[i]);
+    }
+}
+
+// Each bit of a block is carried by at most one key, and exactly the bits the format leaves out are
+// carried by none.
+TEST(PresetKeyTablesTest, KeysCoverEveryBitButTheUncarriedOnesOnce) {
+    for (const ModelCase& m : modelCases()) {
+        SCOPED_TRACE(m.label);
+        std::vector<std::uint8_t> covered(m.blockSize, 0);
+        for (const PresetKey& key : m.table->keys) {
+            for (int i = 0; i < key.count; ++i) {
+                Block probe{};
+                storePresetField(key, i, -1, probe);
+                for (std::size_t b = 0; b < m.blockSize; ++b) {
+                    EXPECT_EQ(covered[b] & probe[b], 0) << key.name << " index " << i << " overlaps at byte " << b;
+                    covered[b] |= probe[b];
+                }
+            }
+        }
+        const std::vector<std::uint8_t> uncarried = maskOf(m.uncarried, m.blockSize);
+        for (std::size_t b = 0; b < m.blockSize; ++b)
+            EXPECT_EQ(covered[b], static_cast<std::uint8_t>(~uncarried[b])) << "byte " << b;
+    }
+}
+
+TEST(PresetKeyTablesTest, EmptyPresetReadsAsTheDefaultsAndKeepsUncarriedBits) {
+    for (const ModelCase& m : modelCases()) {
+        SCOPED_TRACE(m.label);
+        Block expected{};
+        for (const ByteValue& v : m.emptyPreset) expected[v.byte] = v.value;
+        if (m.readRule != nullptr) m.readRule(expected);
+        EXPECT_EQ(readInto(m, {}, Block{}), expected);
+
+        const Block caller = randomBlock(7);
+        const std::vector<std::uint8_t> uncarried = maskOf(m.uncarried, m.blockSize);
+        const Block result = readInto(m, {}, caller);
+        for (std::size_t b = 0; b < m.blockSize; ++b)
+            EXPECT_EQ(result[b], (expected[b] & ~uncarried[b]) | (caller[b] & uncarried[b])) << "byte " << b;
+        for (std::size_t b = m.blockSize; b < caller.size(); ++b)
+            EXPECT_EQ(result[b], caller[b]) << "byte " << b << " lies beyond the model's block";
+    }
+}
+
+TEST(PresetKeyTablesTest, BlockSurvivesWritingAndReading) {
+    for (const ModelCase& m : modelCases()) {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << m.label << " seed " << seed);
+            const Block source = randomBlock(seed);
+            const std::vector<std::uint8_t> uncarried = maskOf(m.uncarried, m.blockSize);
+            const std::vector<std::uint8_t> fixed = maskOf(m.fixed, m.blockSize);
+            Block fixedValues{};
+            for (const ByteValue& v : m.emptyPreset) fixedValues[v.byte] = v.value;
+
+            const Elements elements = written(m, source);
+            const Block caller = randomBlock(seed + 1000);
+            for (const Block& target : {Block{}, caller}) {
+                Block expected = target;
+                for (std::size_t b = 0; b < m.blockSize; ++b) {
+                    const std::uint8_t carried = static_cast<std::uint8_t>(~uncarried[b] & ~fixed[b]);
+                    expected[b] = (source[b] & carried) | (fixedValues[b] & fixed[b]) | (target[b] & uncarried[b]);
+                }
+                if (m.readRule != nullptr) m.readRule(expected);
+                ASSERT_EQ(readInto(m, elements, target), expected);
+            }
+        }
+    }
+}
+
+TEST(PresetKeyTablesTest, ABlockTooSmallForTheModelIsLeftAlone) {
+    for (const ModelCase& m : modelCases()) {
+        SCOPED_TRACE(m.label);
+        std::vector<std::uint8_t> small(m.blockSize - 1, 0xAB);
+        XmlTextDocument doc;
+        rapidxml::xml_node<>* preset = makePreset(doc, {{m.firstElements[0], "1"}});
+        m.read(preset, small);
+        EXPECT_EQ(small, std::vector<std::uint8_t>(m.blockSize - 1, 0xAB));
+        m.write(doc.xml(), preset, small);
+        EXPECT_EQ(keyElements(preset).size(), 1u);
+    }
+    XmlTextDocument doc;
+    Block block{};
+    EXPECT_FALSE(writePresetKeys(kModulationPresetKeys, doc.xml(), nullptr, block));
+    EXPECT_TRUE(readPresetKeys(kModulationPresetKeys, nullptr, block)) << "no element reads as the defaults";
+    EXPECT_EQ(block[38], 0xFF);
+}
+
+}  // namespace
+}  // namespace orvel
