@@ -1,5 +1,6 @@
 #include "device/HubSceneRecords.h"
 
+#include "base/ByteFields.h"
 #include "formats/SevenBitPairs.h"
 
 #include <algorithm>
@@ -80,8 +81,7 @@ const ModelRow* findModel(int productId) {
 }
 
 void writePedalRecord(const HUB_PEDAL_DATA& pedal, std::span<std::uint8_t> out) {
-    out[0] = static_cast<std::uint8_t>(pedal.productId & 0xFF);
-    out[1] = static_cast<std::uint8_t>(pedal.productId >> 8);
+    putLe16(out, 0, pedal.productId);
     out[2] = pedal.midiChannel;
     out[3] = pedal.firmwareMajor;
     out[4] = pedal.firmwareMinor;
@@ -144,7 +144,7 @@ std::optional<HUB_PEDAL_DATA> decodePedalRecord(std::span<const std::uint8_t> by
         return std::nullopt;
     }
     HUB_PEDAL_DATA pedal;
-    pedal.productId = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    pedal.productId = getLe16(bytes, 0);
     pedal.midiChannel = bytes[2];
     pedal.firmwareMajor = bytes[3];
     pedal.firmwareMinor = bytes[4];
@@ -158,8 +158,7 @@ HubSceneBlock encodeSceneBlock(const HUB_SCENE_DATA& scene) {
     HubSceneBlock block{};
     block[0] = scene.hubFirmwareMajor;
     block[1] = scene.hubFirmwareMinor;
-    block[2] = static_cast<std::uint8_t>(scene.pedalCount & 0xFF);
-    block[3] = static_cast<std::uint8_t>(scene.pedalCount >> 8);
+    putLe16(block, 2, scene.pedalCount);
     for (std::size_t k = 0; k < HUB_SCENE_DATA::kPedalSlots; ++k) {
         writePedalRecord(scene.pedals[k],
                          std::span(block).subspan(kBlockSlots + kHubPedalRecordSize * k, kHubPedalRecordSize));
@@ -177,7 +176,7 @@ std::optional<HUB_SCENE_DATA> decodeSceneBlock(std::span<const std::uint8_t> giv
     HUB_SCENE_DATA scene;
     scene.hubFirmwareMajor = block[0];
     scene.hubFirmwareMinor = block[1];
-    scene.pedalCount = static_cast<std::uint16_t>(block[2] | block[3] << 8);
+    scene.pedalCount = getLe16(block, 2);
     for (std::size_t k = 0; k < HUB_SCENE_DATA::kPedalSlots; ++k) {
         auto pedal = decodePedalRecord(std::span(block).subspan(kBlockSlots + kHubPedalRecordSize * k));
         if (!pedal) {
@@ -245,7 +244,7 @@ std::optional<HUB_SCENE_DATA> decodeSceneImage(std::span<const std::uint8_t> ima
     HUB_SCENE_DATA scene;
     scene.hubFirmwareMajor = image[0];
     scene.hubFirmwareMinor = image[1];
-    scene.pedalCount = static_cast<std::uint16_t>(image[2] << 8 | image[3]);
+    scene.pedalCount = getBe16(image, 2);
     scene.location = location;
     for (std::size_t k = 0; k < HUB_SCENE_DATA::kPedalSlots; ++k) {
         const std::size_t at = kImageEntries + kHubPedalEntrySize * k;

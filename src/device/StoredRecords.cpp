@@ -1,5 +1,7 @@
 #include "device/StoredRecords.h"
 
+#include "base/ByteFields.h"
+
 #include <algorithm>
 
 namespace orvel {
@@ -8,8 +10,8 @@ wxString versionRecordText(std::span<const std::uint8_t> record) {
     if (record.size() < 8 || record[0] != 0xBB || record[1] != 0x88) {
         return {};
     }
-    const int major = record[4] << 8 | record[5];
-    const int minor = record[6] << 8 | record[7];
+    const int major = getBe16(record, 4);
+    const int minor = getBe16(record, 6);
     return minor > 9 ? wxString::Format("%d.%d", major, minor) : wxString::Format("%d.0%d", major, minor);
 }
 

@@ -1,5 +1,7 @@
 #include "device/wxtyUsbDevice.h"
 
+#include "base/ByteFields.h"
+
 // Model classes register with wxtyUsbDevice as their base class information,
 // also those that derive from another model class, so a kind test tells only
 // "is a device".
@@ -108,10 +110,7 @@ wxtyUsbDevice::Request wxtyUsbDevice::makeRequest(std::uint8_t command) {
 }
 
 void wxtyUsbDevice::put24(std::span<std::uint8_t> request, std::size_t index, int value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    request[index] = static_cast<std::uint8_t>(v >> 16);
-    request[index + 1] = static_cast<std::uint8_t>(v >> 8);
-    request[index + 2] = static_cast<std::uint8_t>(v);
+    orvel::putBe24(request, index, static_cast<std::uint32_t>(value));
 }
 
 void wxtyUsbDevice::drainStaleInput() {

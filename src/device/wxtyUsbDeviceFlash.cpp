@@ -1,5 +1,6 @@
 // Flash access, flash blocks, the boot-loader commands and factory reset.
 
+#include "base/ByteFields.h"
 #include "device/wxtyUsbDevice.h"
 #include "formats/Checksums.h"
 
@@ -24,8 +25,6 @@ constexpr std::uint8_t kCmdFirmwareBlock = 0xAC;
 
 constexpr int kEraseFirmwareTimeoutMs = 5000;
 constexpr int kFactoryResetTimeoutMs = 10000;
-
-std::uint16_t bigEndian16(const std::uint8_t* bytes) { return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]); }
 
 }  // namespace
 
@@ -58,7 +57,7 @@ std::optional<std::uint16_t> wxtyUsbDevice::readFirmwareChecksumChecked() {
     if (exchange(request, reply, {.code = '5'}) <= 0) {
         return std::nullopt;
     }
-    return bigEndian16(&reply[1]);
+    return orvel::getBe16(reply, 1);
 }
 
 std::uint16_t wxtyUsbDevice::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
@@ -83,7 +82,7 @@ std::optional<std::uint16_t> wxtyUsbDevice::readFlashChecksumChecked(int address
     if (exchange(request, reply, {.code = '9'}) <= 0) {
         return std::nullopt;
     }
-    return bigEndian16(&reply[1]);
+    return orvel::getBe16(reply, 1);
 }
 
 std::uint16_t wxtyUsbDevice::readFlashChecksum(int address, int length) {
@@ -95,8 +94,7 @@ int wxtyUsbDevice::sendCommand3A() { return sendRequest(makeRequest(kCmd3A)); }
 bool wxtyUsbDevice::eraseFlashSector(int sector) {
     // The sector number goes low byte first, unlike the 24-bit addresses.
     Request request = makeRequest(kCmdEraseSector);
-    request[2] = static_cast<std::uint8_t>(sector);
-    request[3] = static_cast<std::uint8_t>(sector >> 8);
+    orvel::putLe16(request, 2, static_cast<std::uint16_t>(sector));
     ReplyBuffer reply;
     return exchange(request, reply, {.code = '7'}) > 0;
 }
@@ -147,13 +145,10 @@ bool wxtyUsbDevice::writeFlashBlock(std::vector<std::uint8_t> data, int address,
     const int checksum = byteSum16(data, static_cast<int>(countedSize));
 
     std::vector<std::uint8_t> header(kBlockHeaderSize, 0);
-    header[0] = static_cast<std::uint8_t>(id >> 8);
-    header[1] = static_cast<std::uint8_t>(id);
+    putBe16(header, 0, id);
     const std::size_t headerLength = named ? countedSize : static_cast<std::size_t>(length);
-    header[2] = static_cast<std::uint8_t>(headerLength);
-    header[3] = static_cast<std::uint8_t>(headerLength >> 8);
-    header[4] = static_cast<std::uint8_t>(checksum);
-    header[5] = static_cast<std::uint8_t>(checksum >> 8);
+    putLe16(header, 2, static_cast<std::uint16_t>(headerLength));
+    putLe16(header, 4, static_cast<std::uint16_t>(checksum));
     // The named flag sits at byte 6 for named blocks and on model 270; other
     // models put their first parameter byte there.
     std::size_t at = 6;

@@ -1,6 +1,7 @@
 // Stored records: the version information record, preset records, and the
 // preset memory commands.
 
+#include "base/ByteFields.h"
 #include "device/wxtyUsbDevice.h"
 
 #include <algorithm>
@@ -43,10 +44,10 @@ std::optional<std::array<std::uint8_t, 32>> wxtyUsbDevice::readPresetRecord(int 
     using namespace orvel;
     location.hasName = false;
     const auto header = readFlashChecked(address);
-    if (!header || (*header)[0] != (blockId >> 8) || (*header)[1] != (blockId & 0xFF)) {
+    if (!header || getBe16(*header, 0) != blockId) {
         return std::nullopt;
     }
-    const int length = (*header)[2] | (*header)[3] << 8;
+    const int length = getLe16(*header, 2);
     const bool named = (*header)[6] == 1;
     // A record never leaves its sector; a length that says otherwise is not a record.
     const int offsetInSector = ((address % kFlashSectorSize) + kFlashSectorSize) % kFlashSectorSize;

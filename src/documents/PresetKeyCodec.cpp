@@ -1,5 +1,6 @@
 #include "documents/PresetKeyCodec.h"
 
+#include "base/ByteFields.h"
 #include "documents/PresetXml.h"
 
 #include <string>
@@ -81,14 +82,13 @@ std::int64_t presetFieldValue(const PresetKey& key, int ordinal, std::span<const
         case FieldEncoding::bits:
             return (block[at] >> key.firstBit) & fieldMask(key);
         case FieldEncoding::u16le:
-            return block[at] | block[at + 1] << 8;
+            return getLe16(block, at);
         case FieldEncoding::u16be:
-            return block[at] << 8 | block[at + 1];
+            return getBe16(block, at);
         case FieldEncoding::s16le:
-            return static_cast<std::int16_t>(block[at] | block[at + 1] << 8);
+            return static_cast<std::int16_t>(getLe16(block, at));
         case FieldEncoding::u32le:
-            return static_cast<std::int64_t>(block[at]) | static_cast<std::int64_t>(block[at + 1]) << 8 |
-                   static_cast<std::int64_t>(block[at + 2]) << 16 | static_cast<std::int64_t>(block[at + 3]) << 24;
+            return getLe32(block, at);
     }
     return 0;
 }
@@ -108,15 +108,13 @@ void storePresetField(const PresetKey& key, int ordinal, std::int32_t value, std
         }
         case FieldEncoding::u16le:
         case FieldEncoding::s16le:
-            block[at] = static_cast<std::uint8_t>(v);
-            block[at + 1] = static_cast<std::uint8_t>(v >> 8);
+            putLe16(block, at, static_cast<std::uint16_t>(v));
             break;
         case FieldEncoding::u16be:
-            block[at] = static_cast<std::uint8_t>(v >> 8);
-            block[at + 1] = static_cast<std::uint8_t>(v);
+            putBe16(block, at, static_cast<std::uint16_t>(v));
             break;
         case FieldEncoding::u32le:
-            for (std::size_t i = 0; i < 4; ++i) block[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+            putLe32(block, at, v);
             break;
     }
 }

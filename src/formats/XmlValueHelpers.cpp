@@ -1,5 +1,6 @@
 #include "formats/XmlValueHelpers.h"
 
+#include "base/ByteFields.h"
 #include "formats/FixedPoint.h"
 
 #include <wx/numformatter.h>
@@ -76,8 +77,7 @@ wxString formatHexDump(std::span<const std::uint8_t> bytes, int firstNumber, int
     const wxString separator = commas ? ", " : " ";
     for (std::size_t i = 0; i < available / 4; ++i) {
         const std::uint8_t* b = &bytes[4 * i];
-        const std::uint32_t word = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
-                                   (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]};
+        const std::uint32_t word = orvel::getBe32(bytes, 4 * i);
         if (numbered) {
             result += wxString::Format("%03lld: ", static_cast<long long>(firstNumber) + static_cast<long long>(i));
         }

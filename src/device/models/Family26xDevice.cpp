@@ -1,5 +1,6 @@
 #include "device/models/Family26xDevice.h"
 
+#include "base/ByteFields.h"
 #include "device/models/FlashMidiMap.h"
 #include "formats/FixedPoint.h"
 
@@ -81,7 +82,7 @@ std::vector<std::uint8_t> Family26xDevice::identify(const IdentificationForm& fo
     m_hardwareVersion = reply[5];
     m_globalsSize = reply[6];
     if (form.recordsPresetChecksum) {
-        m_presetChecksum = reply[10] << 8 | reply[11];
+        m_presetChecksum = getBe16(reply, 10);
     }
     return {reply.begin(), reply.begin() + kReplyLength};
 }
@@ -187,12 +188,8 @@ std::vector<std::uint8_t> Family26xDevice::readGlobals(int count) {
 int Family26xDevice::setParamWide(std::uint16_t paramId, std::uint32_t value, std::uint8_t extra) {
     Request request = makeRequest(kCmdParamWide);
     request[2] = extra;
-    request[3] = static_cast<std::uint8_t>(paramId >> 8);
-    request[4] = static_cast<std::uint8_t>(paramId);
-    request[5] = static_cast<std::uint8_t>(value >> 24);
-    request[6] = static_cast<std::uint8_t>(value >> 16);
-    request[7] = static_cast<std::uint8_t>(value >> 8);
-    request[8] = static_cast<std::uint8_t>(value);
+    putBe16(request, 3, paramId);
+    putBe32(request, 5, value);
     return sendRequest(request);
 }
 
@@ -204,17 +201,11 @@ int Family26xDevice::writeBiquad(std::uint16_t dspAddress, std::uint8_t channel,
     Request request = makeRequest(kCmdBiquad);
     request[2] = channel;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto address = static_cast<std::uint16_t>(dspAddress + i);
-        request[3 + 2 * i] = static_cast<std::uint8_t>(address >> 8);
-        request[4 + 2 * i] = static_cast<std::uint8_t>(address);
+        putBe16(request, 3 + 2 * i, static_cast<std::uint16_t>(dspAddress + i));
         // Each word travels in five bytes: a zero byte, then the word big-endian.
-        const auto word = static_cast<std::uint32_t>(words[i]);
         const std::size_t at = 13 + 5 * i;
         request[at] = 0;
-        request[at + 1] = static_cast<std::uint8_t>(word >> 24);
-        request[at + 2] = static_cast<std::uint8_t>(word >> 16);
-        request[at + 3] = static_cast<std::uint8_t>(word >> 8);
-        request[at + 4] = static_cast<std::uint8_t>(word);
+        putBe32(request, at + 1, static_cast<std::uint32_t>(words[i]));
     }
     return sendRequest(request);
 }
@@ -255,8 +246,7 @@ std::optional<std::uint32_t> Family26xDevice::readDspWordChecked(int address) {
     if (exchange(request, reply, {.code = kDspReply}) != kReadSucceeded) {
         return std::nullopt;
     }
-    return static_cast<std::uint32_t>(reply[1]) << 24 | static_cast<std::uint32_t>(reply[2]) << 16 |
-           static_cast<std::uint32_t>(reply[3]) << 8 | static_cast<std::uint32_t>(reply[4]);
+    return getBe32(reply, 1);
 }
 
 // ---- Flash records ----

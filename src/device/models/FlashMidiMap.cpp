@@ -1,5 +1,6 @@
 #include "device/models/FlashMidiMap.h"
 
+#include "base/ByteFields.h"
 #include "formats/Checksums.h"
 
 #include <array>
@@ -9,9 +10,7 @@ namespace orvel {
 
 namespace {
 
-bool isMidiMapBlock(const std::array<std::uint8_t, 32>& header) {
-    return header[0] == (kMidiMapBlockId >> 8) && header[1] == (kMidiMapBlockId & 0xFF);
-}
+bool isMidiMapBlock(const std::array<std::uint8_t, 32>& header) { return getBe16(header, 0) == kMidiMapBlockId; }
 
 // The map data behind the header at `address`; nothing when a read fails.
 std::optional<std::vector<std::uint8_t>> readMapData(wxtyUsbDevice& device, int address) {
@@ -57,8 +56,8 @@ bool storeFlashMidiMap(wxtyUsbDevice& device, const std::vector<std::uint8_t>& m
     if (!header || !isMidiMapBlock(*header)) {
         return false;
     }
-    const int storedLength = (*header)[2] | (*header)[3] << 8;
-    const int storedSum = (*header)[4] | (*header)[5] << 8;
+    const int storedLength = getLe16(*header, 2);
+    const int storedSum = getLe16(*header, 4);
     if (storedLength != kMidiMapSize || storedSum != byteSum16(map)) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "device/models/GlobalSettingsLayout.h"
 
+#include "base/ByteFields.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,7 +14,7 @@ std::optional<int> globalFieldValue(std::span<const std::uint8_t> record, const 
         return std::nullopt;
     }
     if (field.width == 2) {
-        return record[field.offset] | record[field.offset + 1] << 8;
+        return getLe16(record, field.offset);
     }
     const int shift = std::countr_zero(static_cast<unsigned>(field.mask));
     return (record[field.offset] & field.mask) >> shift;

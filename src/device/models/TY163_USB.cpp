@@ -1,5 +1,6 @@
 #include "device/models/TY163_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ std::optional<std::uint16_t> TY163_USB::readFirmwareChecksumChecked() {
     if (exchange(makeRequest(kCmdFirmwareChecksum), reply, {.code = kReplyChecksum}) <= 0) {
         return std::nullopt;
     }
-    return static_cast<std::uint16_t>(reply[1] << 8 | reply[2]);
+    return orvel::getBe16(reply, 1);
 }
 
 std::uint16_t TY163_USB::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
@@ -137,10 +138,8 @@ std::vector<std::uint8_t> TY163_USB::readGlobals() {
 int TY163_USB::sendHardwareOptions(int calibrationMinimum, int calibrationMaximum, int midiChannel, int muteRestartMode,
                                    int midiMerge) {
     Request request = makeRequest(kCmdHardwareOptions);
-    request[2] = static_cast<std::uint8_t>(calibrationMinimum);
-    request[3] = static_cast<std::uint8_t>(calibrationMinimum >> 8);
-    request[4] = static_cast<std::uint8_t>(calibrationMaximum);
-    request[5] = static_cast<std::uint8_t>(calibrationMaximum >> 8);
+    orvel::putLe16(request, 2, static_cast<std::uint16_t>(calibrationMinimum));
+    orvel::putLe16(request, 4, static_cast<std::uint16_t>(calibrationMaximum));
     // The device counts channels from 0.
     request[6] = static_cast<std::uint8_t>(std::clamp(midiChannel, 1, 16) - 1);
     request[7] = static_cast<std::uint8_t>(muteRestartMode);

@@ -1,5 +1,6 @@
 #include "device/models/TY164_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/StoredRecords.h"
 #include "formats/SevenBitPairs.h"
 
@@ -217,7 +218,7 @@ std::optional<TY164_USB::Packets> TY164_USB::readPackets(const Request& request,
     if (exchange(request, reply, {.code = kReplyPacket}) <= 0) {
         return std::nullopt;
     }
-    const std::size_t count = static_cast<std::size_t>(reply[1] << 8 | reply[2]);
+    const std::size_t count = orvel::getBe16(reply, 1);
     if (count == 0 || count > maxPackets) {
         return std::nullopt;
     }
@@ -276,8 +277,7 @@ bool TY164_USB::writeScene(int location, HUB_SCENE_DATA& scene, int mode) {
         data[2] = byteOf(location);
         data[3] = 0;
         data[4] = byteOf(kScenePackets);
-        data[5] = byteOf(static_cast<int>(j >> 8));
-        data[6] = byteOf(static_cast<int>(j));
+        orvel::putBe16(data, 5, static_cast<std::uint16_t>(j));
         const std::size_t from = 4 + kPacketPayload * j;
         const std::size_t count = std::min(kPacketPayload, image->size() - from);
         std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from), count, data.begin() + kRequestDataOffset);
@@ -311,10 +311,8 @@ bool TY164_USB::writeHubGlobals(int midiChannel, int omni, int midiOutMode, int 
     request[6] = byteOf(motionYController);
     request[7] = byteOf(expressionController);
     request[8] = byteOf(autoSceneSave);
-    request[9] = byteOf(calibrationMin >> 8);
-    request[10] = byteOf(calibrationMin);
-    request[11] = byteOf(calibrationMax >> 8);
-    request[12] = byteOf(calibrationMax);
+    orvel::putBe16(request, 9, static_cast<std::uint16_t>(calibrationMin));
+    orvel::putBe16(request, 11, static_cast<std::uint16_t>(calibrationMax));
     return sendRequest(request) == static_cast<int>(kRequestLength);
 }
 
@@ -355,8 +353,7 @@ bool TY164_USB::writePedalPreset(const HUB_PEDAL_DATA& pedal) {
     for (std::size_t i = 0; i < kPedalPackets; ++i) {
         data = makeRequest(kCmdPedalData);
         data[4] = byteOf(kPedalPackets);
-        data[5] = byteOf(static_cast<int>(i >> 8));
-        data[6] = byteOf(static_cast<int>(i));
+        orvel::putBe16(data, 5, static_cast<std::uint16_t>(i));
         const std::size_t from = kPacketPayload * i;
         const std::size_t count = std::min(kPacketPayload, entry->size() - from);
         std::copy_n(entry->begin() + static_cast<std::ptrdiff_t>(from), count, data.begin() + kRequestDataOffset);
@@ -382,11 +379,7 @@ void TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::
     request[2] = byteOf(portCode);
     request[3] = byteOf(midiChannel);
     request[4] = byteOf(paramId);
-    const auto v = static_cast<std::uint32_t>(value);
-    request[5] = byteOf(static_cast<int>(v & 0xFF));
-    request[6] = byteOf(static_cast<int>(v >> 8 & 0xFF));
-    request[7] = byteOf(static_cast<int>(v >> 16 & 0xFF));
-    request[8] = byteOf(static_cast<int>(v >> 24));
+    orvel::putLe32(request, 5, static_cast<std::uint32_t>(value));
     const int written = writeReport(request);
     std::printf("write param %d\n", written);
 }
@@ -443,8 +436,7 @@ bool TY164_USB::writePedalBlock(int portIndex, int productId, int address, const
     }
     Request request = makeRequest(kCmdPedalBlock);
     addressPedal(request, portIndex, productId);
-    request[4] = byteOf(address >> 8);
-    request[5] = byteOf(address);
+    orvel::putBe16(request, 4, static_cast<std::uint16_t>(address));
     std::copy_n(block.begin(), kPedalBlockSize, request.begin() + 6);
     return sendRequest(request) == static_cast<int>(kRequestLength);
 }
@@ -466,7 +458,7 @@ std::optional<std::uint16_t> TY164_USB::readPedalChecksumChecked(int portIndex, 
     // Two 7-bit pairs, high byte first.
     std::array<std::uint8_t, 2> sum{};
     decode7bitPairs(std::span(reply).subspan(1, 4), sum, 4);
-    return static_cast<std::uint16_t>(sum[0] << 8 | sum[1]);
+    return orvel::getBe16(sum, 0);
 }
 
 std::uint16_t TY164_USB::readPedalChecksum(int portIndex, int productId, std::uint8_t value) {

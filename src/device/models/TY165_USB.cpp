@@ -1,5 +1,6 @@
 #include "device/models/TY165_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
 
 #include <algorithm>
@@ -144,8 +145,7 @@ std::vector<std::uint8_t> TY165_USB::readEeprom(int address, int length) {
     for (std::size_t k = 0; k < blocks; ++k) {
         const int at = address + static_cast<int>(k) * kMemoryBlockSize;
         LongRequest request = makeLongRequest(kCmdReadMemory);
-        request[2] = static_cast<std::uint8_t>(at >> 8);
-        request[3] = static_cast<std::uint8_t>(at);
+        orvel::putBe16(request, 2, static_cast<std::uint16_t>(at));
         request[4] = kMemoryBlockSize;
         LongReply reply{};
         // A missing block would shift every later byte to the wrong address.
@@ -172,8 +172,7 @@ bool TY165_USB::writeMemory(int address, const std::vector<std::uint8_t>& data) 
     for (std::size_t k = 0; k < blocks; ++k) {
         const int at = address + static_cast<int>(k) * kMemoryBlockSize;
         LongRequest request = makeLongRequest(kCmdWriteMemory);
-        request[2] = static_cast<std::uint8_t>(at >> 8);
-        request[3] = static_cast<std::uint8_t>(at);
+        orvel::putBe16(request, 2, static_cast<std::uint16_t>(at));
         // Every block announces 32 bytes; the tail of a short last block is zero.
         request[4] = kMemoryBlockSize;
         const std::size_t from = k * kMemoryBlockSize;
@@ -285,7 +284,7 @@ std::optional<std::uint16_t> TY165_USB::readFirmwareChecksumChecked() {
                  {.code = '5', .minLength = 3, .maxLength = kLongRequestLength}) <= 0) {
         return std::nullopt;
     }
-    return static_cast<std::uint16_t>(reply[1] << 8 | reply[2]);
+    return orvel::getBe16(reply, 1);
 }
 
 std::uint16_t TY165_USB::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }

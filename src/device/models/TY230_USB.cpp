@@ -1,5 +1,6 @@
 #include "device/models/TY230_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ std::vector<std::uint8_t> TY230_USB::queryDeviceInfo() {
         m_inBootMode = false;
         m_firmwareVersion = orvel::controllerVersionNumber(version);
         m_firmwareText = "fw " + version;
-        m_presetChecksum = reply[32] << 8 | reply[33];
+        m_presetChecksum = orvel::getBe16(reply, 32);
         m_presetEdited = reply[34] != 0;
         m_currentPreset = reply[35];
         {
@@ -106,17 +107,14 @@ int TY230_USB::readEditBuffer(std::span<std::uint8_t> destination, int length) {
 int TY230_USB::setParam(int paramId, int value) {
     Request request = makeRequest(kCmdSetParam);
     request[2] = static_cast<std::uint8_t>(paramId);
-    request[3] = static_cast<std::uint8_t>(value >> 8);
-    request[4] = static_cast<std::uint8_t>(value);
+    orvel::putBe16(request, 3, static_cast<std::uint16_t>(value));
     return sendRequest(request);
 }
 
 int TY230_USB::setParam32(int paramId, std::uint32_t value) {
     Request request = makeRequest(kCmdSetParam32);
     request[2] = static_cast<std::uint8_t>(paramId);
-    for (int i = 0; i < 4; ++i) {
-        request[static_cast<std::size_t>(3 + i)] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
+    orvel::putLe32(request, 3, value);
     return sendRequest(request);
 }
 

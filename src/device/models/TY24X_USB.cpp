@@ -1,5 +1,6 @@
 #include "device/models/TY24X_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
 
 #include <algorithm>
@@ -285,7 +286,7 @@ std::vector<std::uint8_t> TY24X_USB::identifyPresetMemoryModel(const InfoReplyLa
     if (reportsState) {
         if (layout.counterByte >= 0) {
             const auto at = static_cast<std::size_t>(layout.counterByte);
-            m_presetChecksum = reply[at] << 8 | reply[at + 1];
+            m_presetChecksum = orvel::getBe16(reply, at);
         }
         if (layout.editedByte >= 0) {
             m_presetEdited = (reply[static_cast<std::size_t>(layout.editedByte)] & layout.editedMask) != 0;
@@ -312,19 +313,14 @@ int TY24X_USB::presetNumberFromIndex(int index) const {
 int TY24X_USB::setParam(int paramId, int value) {
     Request request = makeRequest(kCmdSetParam);
     request[2] = low8(paramId);
-    request[3] = low8(value >> 8);
-    request[4] = low8(value);
+    orvel::putBe16(request, 3, static_cast<std::uint16_t>(value));
     return sendRequest(request);
 }
 
 void TY24X_USB::setParamWide(int paramId, std::uint32_t value) {
     Request request = makeRequest(kCmdSetParamWide);
-    request[2] = low8(paramId >> 8);
-    request[3] = low8(paramId);
-    request[4] = static_cast<std::uint8_t>(value >> 24);
-    request[5] = static_cast<std::uint8_t>(value >> 16);
-    request[6] = static_cast<std::uint8_t>(value >> 8);
-    request[7] = static_cast<std::uint8_t>(value);
+    orvel::putBe16(request, 2, static_cast<std::uint16_t>(paramId));
+    orvel::putBe32(request, 4, value);
     sendRequest(request);
 }
 
@@ -501,8 +497,7 @@ int TY24X_USB::setGlobal(int globalId, int value) {
     Request request = makeRequest(kCmdSetGlobal);
     request[2] = low8(globalId);
     if (m_globalsForm.sixteenBitValue) {
-        request[3] = low8(value >> 8);  // a negative value goes as its two's complement
-        request[4] = low8(value);
+        orvel::putBe16(request, 3, static_cast<std::uint16_t>(value));  // a negative value goes as its two's complement
     } else {
         request[3] = low8(value);
     }
@@ -515,18 +510,14 @@ int TY24X_USB::setParamLong(int paramId, std::uint32_t value) {
     Request request = makeRequest(kCmdSetParamLong);
     request[2] = low8(paramId);
     // The one little-endian number among the family's requests.
-    request[3] = static_cast<std::uint8_t>(value);
-    request[4] = static_cast<std::uint8_t>(value >> 8);
-    request[5] = static_cast<std::uint8_t>(value >> 16);
-    request[6] = static_cast<std::uint8_t>(value >> 24);
+    orvel::putLe32(request, 3, value);
     return sendRequest(request);
 }
 
 int TY24X_USB::setParamElement(int paramId, int elementIndex, int value) {
     Request request = makeRequest(kCmdSetParam);
     request[2] = low8(paramId);
-    request[3] = low8(value >> 8);
-    request[4] = low8(value);
+    orvel::putBe16(request, 3, static_cast<std::uint16_t>(value));
     request[5] = low8(elementIndex);
     return sendRequest(request);
 }
@@ -552,8 +543,7 @@ void TY24X_USB::readAllPresetsWithFactoryCopies() {
             location.valid = false;
             continue;
         }
-        const bool ownPreset =
-            (*header)[0] == (orvel::kPresetBlockId >> 8) && (*header)[1] == (orvel::kPresetBlockId & 0xFF);
+        const bool ownPreset = orvel::getBe16(*header, 0) == orvel::kPresetBlockId;
         const int from =
             ownPreset ? location.address : m_factoryPresetAddress + static_cast<int>(n) * orvel::kFlashSectorSize;
         location.valid = readPresetAt(from, location);

@@ -1,5 +1,6 @@
 #include "device/models/TY250_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
 #include "formats/FixedPoint.h"
 
@@ -42,11 +43,7 @@ void TY250_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this,
 
 void TY250_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
     for (std::size_t k = 0; k < m_levels.size(); ++k) {
-        const std::size_t at = 8 + 4 * k;
-        const std::uint32_t word = static_cast<std::uint32_t>(reply[at]) << 24 |
-                                   static_cast<std::uint32_t>(reply[at + 1]) << 16 |
-                                   static_cast<std::uint32_t>(reply[at + 2]) << 8 | reply[at + 3];
-        m_levels[k] = decodeFixed28(word) * kLevelScale;
+        m_levels[k] = decodeFixed28(orvel::getBe32(reply, 8 + 4 * k)) * kLevelScale;
     }
 }
 

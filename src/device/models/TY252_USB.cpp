@@ -1,7 +1,10 @@
 #include "device/models/TY252_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
 #include "formats/FixedPoint.h"
+
+#include <array>
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
@@ -38,9 +41,9 @@ void TY252_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
         const std::size_t at = 9 + 3 * k;
         // The last group would need a 39th reply byte; the reply has 38, so
         // that low byte is taken as 0 rather than read past the report.
-        const auto byteAt = [&](std::size_t i) -> std::uint32_t { return i < reply.size() ? reply[i] : 0; };
-        const std::uint32_t word = byteAt(at) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8;
-        m_levels[k] = decodeFixed28(word) * kLevelScale;
+        const auto byteAt = [&](std::size_t i) -> std::uint8_t { return i < reply.size() ? reply[i] : 0; };
+        const std::array<std::uint8_t, 3> group = {byteAt(at), byteAt(at + 1), byteAt(at + 2)};
+        m_levels[k] = decodeFixed28(orvel::getBe24(group, 0) << 8) * kLevelScale;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "device/models/TY253_USB.h"
 
+#include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
 #include "formats/FixedPoint.h"
 
@@ -54,15 +55,10 @@ constexpr double kFixedPointUnit = 8388608.0;  // 2^23
 
 int TY253_USB::writeDspWords(std::uint8_t command, int address, std::span<const double> values) {
     Request request = makeRequest(command);
-    request[2] = static_cast<std::uint8_t>(address >> 8);
-    request[3] = static_cast<std::uint8_t>(address);
+    orvel::putBe16(request, 2, static_cast<std::uint16_t>(address));
     std::size_t at = 4;
     for (const double value : values) {
-        const auto word = static_cast<std::uint32_t>(encodeFixed28(value));
-        request[at] = static_cast<std::uint8_t>(word >> 24);
-        request[at + 1] = static_cast<std::uint8_t>(word >> 16);
-        request[at + 2] = static_cast<std::uint8_t>(word >> 8);
-        request[at + 3] = static_cast<std::uint8_t>(word);
+        orvel::putBe32(request, at, static_cast<std::uint32_t>(encodeFixed28(value)));
         at += 4;
     }
     return sendRequest(request);
@@ -90,9 +86,7 @@ double TY253_USB::readDspWord(int address) {
     if (exchange(request, reply, {.code = kCmdReadDspWord}) <= 0) {
         return 0.0;
     }
-    const std::uint32_t word = static_cast<std::uint32_t>(reply[1]) << 24 | static_cast<std::uint32_t>(reply[2]) << 16 |
-                               static_cast<std::uint32_t>(reply[3]) << 8 | reply[4];
-    return static_cast<double>(word) / kFixedPointUnit;
+    return static_cast<double>(orvel::getBe32(reply, 1)) / kFixedPointUnit;
 }
 
 int TY253_USB::sendCommand60() { return sendRequest(makeRequest(kCmd60)); }

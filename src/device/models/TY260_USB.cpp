@@ -1,5 +1,7 @@
 #include "device/models/TY260_USB.h"
 
+#include "base/ByteFields.h"
+
 #include <array>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY260_USB, wxtyUsbDevice);
@@ -179,12 +181,8 @@ std::vector<std::uint8_t> TY260_USB::queryDeviceInfo() {
 
 int TY260_USB::setParam(int paramId, std::int32_t value) {
     Request request = makeRequest(kCmdParam);
-    const auto v = static_cast<std::uint32_t>(value);
     request[2] = static_cast<std::uint8_t>(paramId);
-    request[3] = static_cast<std::uint8_t>(v);
-    request[4] = static_cast<std::uint8_t>(v >> 8);
-    request[5] = static_cast<std::uint8_t>(v >> 16);
-    request[6] = static_cast<std::uint8_t>(v >> 24);
+    orvel::putLe32(request, 3, static_cast<std::uint32_t>(value));
     return sendRequest(request);
 }
 

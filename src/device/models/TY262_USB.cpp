@@ -1,5 +1,7 @@
 #include "device/models/TY262_USB.h"
 
+#include "base/ByteFields.h"
+
 #include <array>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY262_USB, wxtyUsbDevice);
@@ -136,12 +138,8 @@ std::vector<std::uint8_t> TY262_USB::queryDeviceInfo() {
 
 int TY262_USB::setParam(int paramId, std::int32_t value, bool acknowledge) {
     Request request = makeRequest(kCmdParam);
-    const auto v = static_cast<std::uint32_t>(value);
     request[2] = static_cast<std::uint8_t>(paramId);
-    request[3] = static_cast<std::uint8_t>(v);
-    request[4] = static_cast<std::uint8_t>(v >> 8);
-    request[5] = static_cast<std::uint8_t>(v >> 16);
-    request[6] = static_cast<std::uint8_t>(v >> 24);
+    orvel::putLe32(request, 3, static_cast<std::uint32_t>(value));
     request[7] = acknowledge ? 1 : 0;
     if (!acknowledge) {
         return sendRequest(request);
@@ -161,8 +159,7 @@ int TY262_USB::readEditBuffer(std::span<std::uint8_t> destination) {
 int TY262_USB::setGlobal(int settingId, int value) {
     Request request = makeRequest(kCmdGlobal);
     request[2] = static_cast<std::uint8_t>(settingId);
-    request[3] = static_cast<std::uint8_t>(value >> 8);
-    request[4] = static_cast<std::uint8_t>(value);
+    orvel::putBe16(request, 3, static_cast<std::uint16_t>(value));
     return sendRequest(request);
 }
 

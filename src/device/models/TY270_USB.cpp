@@ -1,5 +1,7 @@
 #include "device/models/TY270_USB.h"
 
+#include "base/ByteFields.h"
+
 #include "base/Clock.h"
 #include "device/models/FamilyTables.h"
 #include "device/models/FlashMidiMap.h"
@@ -139,7 +141,7 @@ std::optional<std::uint16_t> TY270_USB::readDisplayChecksumChecked() {
                  {.code = kCmdDisplayChecksum, .timeoutMs = kDisplayChecksumTimeoutMs}) <= 0) {
         return std::nullopt;
     }
-    return static_cast<std::uint16_t>(reply[1] << 8 | reply[2]);
+    return orvel::getBe16(reply, 1);
 }
 
 std::uint16_t TY270_USB::readDisplayChecksum() { return readDisplayChecksumChecked().value_or(0); }

@@ -4,9 +4,9 @@
 // is disconnected: tests tick it by hand.
 
 #include "base/ResourceFolder.h"
+#include "device/DeviceListFixture.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/FakeClock.h"
-#include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 
@@ -14,36 +14,10 @@
 #include <wx/frame.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace orvel::testing {
-
-// The fake transport, with opens of chosen paths failing as they do when
-// the user may not open a device.
-class GatedTransport final : public HidTransport {
-public:
-    sim::FakeHidTransport fake;
-    std::set<std::string> refused;
-    int opens = 0;
-
-    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
-        return fake.enumerate(vendorId, productId);
-    }
-    HidHandle* open(const std::string& path) override {
-        ++opens;
-        return refused.count(path) != 0 ? nullptr : fake.open(path);
-    }
-    int write(HidHandle* handle, const std::uint8_t* data, std::size_t length) override {
-        return fake.write(handle, data, length);
-    }
-    int read(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) override {
-        return fake.read(handle, data, length, timeoutMs);
-    }
-    void close(HidHandle* handle) override { fake.close(handle); }
-    std::wstring errorText(HidHandle* handle) override { return fake.errorText(handle); }
-};
 
 struct PostedEvent {
     wxEventType type;

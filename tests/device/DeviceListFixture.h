@@ -1,0 +1,154 @@
+#pragma once
+// A device list built as the "Connections" pane builds its own (the product
+// table decides which products get a device object, the process-wide HID
+// transport enumerates), over the fake HID transport, whose opens can be
+// refused per path, and the fake clock. No window and no timer: tests tick
+// the list by hand and its observer records what it was told.
+
+#include "device/DeviceList.h"
+#include "device/models/ProductTable.h"
+#include "sim/FakeClock.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/TY24XEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvel::testing {
+
+// The fake transport, with opens of chosen paths failing as they do when
+// the user may not open a device.
+class GatedTransport final : public HidTransport {
+public:
+    sim::FakeHidTransport fake;
+    std::set<std::string> refused;
+    int opens = 0;
+
+    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return fake.enumerate(vendorId, productId);
+    }
+    HidHandle* open(const std::string& path) override {
+        ++opens;
+        return refused.count(path) != 0 ? nullptr : fake.open(path);
+    }
+    int write(HidHandle* handle, const std::uint8_t* data, std::size_t length) override {
+        return fake.write(handle, data, length);
+    }
+    int read(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) override {
+        return fake.read(handle, data, length, timeoutMs);
+    }
+    void close(HidHandle* handle) override { fake.close(handle); }
+    std::wstring errorText(HidHandle* handle) override { return fake.errorText(handle); }
+};
+
+// The factory the pane gives its list: products with a row in the product
+// table, looked up at each call (so a test's ScopedProductTable applies).
+inline DeviceList::Factory productTableFactory() {
+    return {[](int productId) { return findDeviceFactory(productId) != nullptr; }, &createDeviceForProduct};
+}
+
+// One notification of the list's observer. Repaints are not recorded: they
+// carry no information the list does not also hold.
+struct ListEvent {
+    enum class Kind { ListChanged, Selected };
+    Kind kind = Kind::ListChanged;
+    int index = 0;  // Selected: the new selection index
+    bool operator==(const ListEvent&) const = default;
+};
+
+inline void PrintTo(const ListEvent& event, std::ostream* out) {
+    if (event.kind == ListEvent::Kind::ListChanged) {
+        *out << "LIST_CHANGED";
+    } else {
+        *out << "SELECTED(" << event.index << ")";
+    }
+}
+
+// Suspends the list's enumeration for a scope, as the pane's long device
+// operations do.
+class ScopedSuspend {
+public:
+    explicit ScopedSuspend(DeviceList& list) : m_list(list) { m_list.suspend(); }
+    ~ScopedSuspend() { m_list.resume(); }
+    ScopedSuspend(const ScopedSuspend&) = delete;
+    ScopedSuspend& operator=(const ScopedSuspend&) = delete;
+
+private:
+    DeviceList& m_list;
+};
+
+class DeviceListFixture : public ::testing::Test {
+    // The list's observer: records each notification, then runs the hook.
+    class Recorder final : public DeviceList::Observer {
+    public:
+        explicit Recorder(DeviceListFixture& fixture) : m_fixture(fixture) {}
+        void listChanged() override { m_fixture.record({ListEvent::Kind::ListChanged, 0}); }
+        void selectionChanged(int index) override { m_fixture.record({ListEvent::Kind::Selected, index}); }
+        void repaint() override {}
+
+    private:
+        DeviceListFixture& m_fixture;
+    };
+
+protected:
+    DeviceListFixture() : m_clockScope(clock) {
+        auto owned = std::make_unique<GatedTransport>();
+        transport = owned.get();
+        m_previousTransport = installHidTransport(std::move(owned));
+    }
+
+    ~DeviceListFixture() override {
+        list.stop();  // as the pane's destructor does
+        installHidTransport(std::move(m_previousTransport));
+    }
+
+    void tick() { list.tick(); }
+
+    std::string plug(int model, const std::string& path = {}) {
+        return transport->fake.plug(std::make_shared<sim::TY24XEmulator>(model), path);
+    }
+
+    wxtyUsbDevice* listed(const std::string& path) {
+        for (wxtyUsbDevice* device : list.devices()) {
+            if (device->m_path == wxString::FromUTF8(path)) {
+                return device;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<ListEvent> takeEvents() { return std::exchange(events, {}); }
+
+    sim::FakeClock clock;
+    GatedTransport* transport = nullptr;
+    std::vector<ListEvent> events;
+    // Runs inside the observer's call, after the event was recorded: where
+    // the pane's parent runs its handlers.
+    std::function<void(const ListEvent&)> onEventHook;
+    const DeviceList::Factory factory = productTableFactory();
+
+private:
+    void record(const ListEvent& event) {
+        events.push_back(event);
+        if (onEventHook) {
+            onEventHook(event);
+        }
+    }
+
+    sim::ScopedDeviceClock m_clockScope;
+    std::unique_ptr<HidTransport> m_previousTransport;
+    Recorder m_recorder{*this};
+
+protected:
+    // Built, not started: scanAtStart() is what the pane's construction adds.
+    DeviceList list{m_recorder, factory};
+};
+
+}  // namespace orvel::testing
