@@ -3,6 +3,7 @@
 // trip through the matching encoder.
 
 #include "device/HubSceneRecords.h"
+#include "device/models/ModelCatalog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (bytes.size() >= orvel::kHubPedalEntrySize) {
-        if (auto pedal = orvel::decodePedalPresetEntry(bytes, received, productId)) {
+        if (auto pedal = orvel::decodePedalPresetEntry(
+                bytes, received, static_cast<std::size_t>(orvel::hubScenePedalParamSize(productId)))) {
             if (pedal->paramCount > orvel::kHubPedalEntryDataSize) {
                 std::abort();
             }

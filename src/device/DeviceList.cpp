@@ -10,15 +10,6 @@ namespace orvel {
 
 namespace {
 
-// Models that number their devices, in counter order.
-constexpr std::array<int, DeviceList::kModelCount> kCountedModels{
-    163, 164, 165, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 260, 262, 263, 270, 230};
-
-int counterIndex(int model) {
-    auto found = std::find(kCountedModels.begin(), kCountedModels.end(), model);
-    return found == kCountedModels.end() ? -1 : static_cast<int>(found - kCountedModels.begin());
-}
-
 // Every device object that was ever listed. They live until the process ends:
 // editors, dialogs and polling threads keep plain pointers to them, also after
 // the device left the list.
@@ -141,7 +132,8 @@ void DeviceList::update() {
             gone->m_isOpen = false;
             const int model = gone->m_model;
             const int counter = counterIndex(model);
-            if (counter >= 0 && m_instanceCounters[static_cast<std::size_t>(counter)] > 0) {
+            if (counter >= 0 && static_cast<std::size_t>(counter) < m_instanceCounters.size() &&
+                m_instanceCounters[static_cast<std::size_t>(counter)] > 0) {
                 --m_instanceCounters[static_cast<std::size_t>(counter)];
             }
             for (wxtyUsbDevice* other : m_devices) {
@@ -198,12 +190,17 @@ int DeviceList::addNewDevice(const UsbDeviceEntry& entry) {
     return listed->m_instance;
 }
 
+int DeviceList::counterIndex(int model) const { return m_factory.counterIndex ? m_factory.counterIndex(model) : -1; }
+
 void DeviceList::numberDevice(wxtyUsbDevice& device) {
     const int model = device.m_model;
     if (isNewDevice(device.m_path, model)) {
         const int counter = counterIndex(model);
         int number = 0;
         if (counter >= 0) {
+            if (static_cast<std::size_t>(counter) >= m_instanceCounters.size()) {
+                m_instanceCounters.resize(static_cast<std::size_t>(counter) + 1, 0);
+            }
             number = m_instanceCounters[static_cast<std::size_t>(counter)]++;
             device.m_instance = number;
         }

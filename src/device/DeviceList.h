@@ -22,7 +22,6 @@
 
 #include <wx/string.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,8 +40,6 @@ namespace orvel {
 
 class DeviceList {
 public:
-    static constexpr int kModelCount = 22;
-
     class Observer {
     public:
         virtual ~Observer() = default;
@@ -54,10 +51,13 @@ public:
         virtual void repaint() = 0;
     };
 
-    // Which products have a device class, and a new unopened object of it.
+    // Which products have a device class, a new unopened object of it, and
+    // which counter numbers a model's devices (-1: the model is not numbered;
+    // counters are small indexes, one per numbered model).
     struct Factory {
         std::function<bool(int productId)> supports;
         std::function<std::unique_ptr<wxtyUsbDevice>(const DeviceConstruction&)> create;
+        std::function<int(int model)> counterIndex;
     };
     // The maker's devices as the HID layer enumerates them.
     using Enumerate = std::function<std::vector<HidDeviceInfo>()>;
@@ -121,6 +121,7 @@ public:
 private:
     std::vector<UsbDeviceEntry> enumerate(bool supportedOnly) const;
     void numberDevice(wxtyUsbDevice& device);
+    int counterIndex(int model) const;
     void clearSelection();
     void layoutCards();
 
@@ -134,7 +135,7 @@ private:
     std::vector<wxtyUsbDevice*> m_devices;
     std::vector<UsbDeviceEntry> m_enumeration;
     std::vector<UsbDeviceEntry> m_knownDevices;
-    std::array<int, kModelCount> m_instanceCounters{};
+    std::vector<int> m_instanceCounters;  // by counter index, grown as models appear
     int m_selectedIndex = -1;
 };
 

@@ -54,32 +54,6 @@ constexpr std::size_t kImageEntries = 4;     // scene image: first pedal entry
 constexpr std::size_t kImageName = 669;      // scene image: name
 constexpr std::size_t kImageLocation = 702;  // scene image: location
 
-struct ModelRow {
-    int productId;
-    int paramSize;
-    const char* portName;
-};
-
-// Parameter sizes and port-card names of the pedals the hub knows.
-constexpr ModelRow kModels[] = {
-    {220, 21, "Pirrow"},          {221, 21, "Pirrow Bass"}, {223, 25, "Cavell"},  {224, 25, "Wendric"},
-    {225, 23, "Orsolo"},          {226, 25, "Tembra"},      {227, 21, "JVT"},     {228, 21, "JVT Bass"},
-    {240, 42, "Falvin"},          {241, 42, "Nelvo"},       {242, 42, "Casko"},   {243, 38, "Druvel"},
-    {244, 53, "Ostrel"},          {245, 53, "Baltrum"},     {246, 53, "Glemmer"}, {247, 40, "Yelvin"},
-    {248, 128, "Lorivan Filter"}, {249, 128, "QY9 Synth"},  {250, 32, "Skarvo"},  {251, 32, "Skarvo Bass"},
-    {252, 112, "Brovel"},         {260, 55, "Velmora"},     {262, 61, "Oskaran"}, {263, 57, "Dravmor"},
-    {270, 120, "Zorb"},
-};
-
-const ModelRow* findModel(int productId) {
-    for (const ModelRow& row : kModels) {
-        if (row.productId == productId) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 void writePedalRecord(const HUB_PEDAL_DATA& pedal, std::span<std::uint8_t> out) {
     putLe16(out, 0, pedal.productId);
     out[2] = pedal.midiChannel;
@@ -120,16 +94,6 @@ bool isAcceptedPortCode(int code) {
 }
 
 bool passesParametersRaw(int productId) { return (productId >= 248 && productId <= 252) || productId == 270; }
-
-int hubScenePedalParamSize(int productId) {
-    const ModelRow* row = findModel(productId);
-    return row != nullptr ? row->paramSize : 0;
-}
-
-wxString hubPortModelName(int productId) {
-    const ModelRow* row = findModel(productId);
-    return row != nullptr ? wxString(row->portName) : wxString();
-}
 
 // ---- Record images ----
 
@@ -269,15 +233,14 @@ std::optional<HUB_SCENE_DATA> decodeSceneImage(std::span<const std::uint8_t> ima
 }
 
 std::optional<HUB_PEDAL_DATA> decodePedalPresetEntry(std::span<const std::uint8_t> entry, std::size_t received,
-                                                     int requestedProductId) {
+                                                     std::size_t paramSize) {
     if (entry.size() < kHubPedalEntrySize || entry[0] == 0) {
         return std::nullopt;
     }
     HUB_PEDAL_DATA pedal;
     pedal.productId = static_cast<std::uint16_t>(entry[0] + 200);
-    const auto size = static_cast<std::size_t>(hubScenePedalParamSize(requestedProductId));
     const bool raw = passesParametersRaw(pedal.productId);
-    const std::size_t dataBytes = travellingSize(pedal.productId, size);
+    const std::size_t dataBytes = travellingSize(pedal.productId, paramSize);
     if (dataBytes > kHubPedalEntryDataSize || kEntryHeader + dataBytes > received) {
         return std::nullopt;
     }

@@ -89,10 +89,6 @@ bool isAcceptedPortCode(int code);
 // Product ids 248-252 and 270 pass their parameter bytes raw; every other
 // pedal passes them as 7-bit pairs.
 bool passesParametersRaw(int productId);
-// Number of parameter bytes of a model's settings; 0 for unknown models.
-int hubScenePedalParamSize(int productId);
-// The short model name the hub's port cards show; empty for unknown models.
-wxString hubPortModelName(int productId);
 
 // ---- Record images (backups, scene documents) ----
 
@@ -137,11 +133,12 @@ std::optional<HUB_SCENE_DATA> decodeSceneImage(std::span<const std::uint8_t> ima
                                                std::uint8_t location);
 
 // A pedal's settings as the hub returned them, of which the first `received`
-// bytes came from the device. The parameter count is the model size of the
-// requested product id; the entry's own count byte is not used. Nothing when
-// the entry's port code is 0, the model's data does not fit the 128 data bytes
-// or lies beyond the bytes received.
+// bytes came from the device. The parameter count is `paramSize`, the size of
+// the model the caller asked for (the model catalogue's hub parameter size);
+// the entry's own count byte is not used. Nothing when the entry's port code
+// is 0, that many parameters do not fit the 128 data bytes or lie beyond the
+// bytes received.
 std::optional<HUB_PEDAL_DATA> decodePedalPresetEntry(std::span<const std::uint8_t> entry, std::size_t received,
-                                                     int requestedProductId);
+                                                     std::size_t paramSize);
 
 }  // namespace orvel

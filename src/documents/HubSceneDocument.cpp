@@ -1,5 +1,6 @@
 #include "documents/HubSceneDocument.h"
 
+#include "device/models/ModelCatalog.h"
 #include "device/wxtySubDevice.h"
 #include "documents/PresetDocument.h"
 #include "documents/PresetKeyTables.h"
@@ -11,31 +12,6 @@
 namespace {
 
 constexpr int kSlots = static_cast<int>(HUB_SCENE_DATA::kPedalSlots);
-
-struct DisplayName {
-    int productId;
-    const char* name;
-};
-
-constexpr DisplayName kDisplayNames[] = {
-    {240, "Falvin Flanger"},
-    {241, "Nelvo Phaser"},
-    {242, "Casko Chorus"},
-    {243, "Druvel Tremolo"},
-    {244, "Ostrel Overdrive"},
-    {245, "Baltrum Fuzz"},
-    {246, "Glemmer Bass Distortion"},
-    {247, "Yelvin Reverb"},
-    {248, "Lorivan Filter"},
-    {249, "QY9 Synth"},
-    {250, "Skarvo"},
-    {251, "Skarvo Bass"},
-    {252, "Brovel Compressor"},
-    {260, "Velmora Delay"},
-    {262, "Oskaran Reverb"},
-    {263, "Dravmor Delay+Reverb"},
-    {270, "Zorb"},
-};
 
 int occupiedSlots(const HUB_SCENE_DATA& scene) {
     return static_cast<int>(std::count_if(scene.pedals.begin(), scene.pedals.end(),
@@ -60,10 +36,8 @@ bool isPedalElement(const rapidxml::xml_node<>* node) {
 }  // namespace
 
 wxString productDisplayName(int productId) {
-    for (const DisplayName& row : kDisplayNames) {
-        if (row.productId == productId) return row.name;
-    }
-    return wxString();
+    const orvel::ModelRow* row = orvel::findModelRow(productId);
+    return row != nullptr ? wxString(row->displayName) : wxString();
 }
 
 HubSceneDocument::HubSceneDocument() { newScene(); }

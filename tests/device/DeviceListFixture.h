@@ -49,9 +49,11 @@ public:
 };
 
 // The factory the pane gives its list: products with a row in the product
-// table, looked up at each call (so a test's ScopedProductTable applies).
+// table, looked up at each call (so a test's ScopedProductTable applies), and
+// the catalogue's counters.
 inline DeviceList::Factory productTableFactory() {
-    return {[](int productId) { return findDeviceFactory(productId) != nullptr; }, &createDeviceForProduct};
+    return {[](int productId) { return findDeviceFactory(productId) != nullptr; }, &createDeviceForProduct,
+            &counterIndex};
 }
 
 // One notification of the list's observer. Repaints are not recorded: they

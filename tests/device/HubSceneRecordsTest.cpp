@@ -1,6 +1,6 @@
 // The hub's scene records and their byte images: golden bytes at the offsets
-// of each image, the bounds on every count read from one, and the model
-// tables behind the pedal codes.
+// of each image, the bounds on every count read from one, and the pedal codes.
+// (The models' sizes and port names are the model catalogue's, tested there.)
 
 #include "device/HubSceneRecords.h"
 
@@ -156,7 +156,7 @@ TEST(HubSceneBlockTest, ShortBlocksAreZeroFilledAndOversizedOnesRefused) {
     EXPECT_EQ(decodeSceneBlock(wild), std::nullopt);
 }
 
-TEST(HubPedalCodesTest, PortCodesModelsAndSizes) {
+TEST(HubPedalCodesTest, PortCodesAndRawModels) {
     EXPECT_EQ(hubPortCode(250), 50);
     EXPECT_EQ(hubPortCode(225), 25);
     EXPECT_EQ(hubPortCode(260), 60) << "low byte 4 plus 56";
@@ -169,20 +169,6 @@ TEST(HubPedalCodesTest, PortCodesModelsAndSizes) {
     }
     for (int id = 200; id < 300; ++id) {
         EXPECT_EQ(passesParametersRaw(id), (id >= 248 && id <= 252) || id == 270) << id;
-    }
-
-    struct Row {
-        int productId;
-        int size;
-        const char* name;
-    };
-    for (const Row& row :
-         {Row{220, 21, "Pirrow"}, Row{222, 0, ""}, Row{225, 23, "Orsolo"}, Row{228, 21, "JVT Bass"}, Row{229, 0, ""},
-          Row{243, 38, "Druvel"}, Row{246, 53, "Glemmer"}, Row{248, 128, "Lorivan Filter"}, Row{252, 112, "Brovel"},
-          Row{253, 0, ""}, Row{262, 61, "Oskaran"}, Row{263, 57, "Dravmor"}, Row{270, 120, "Zorb"}, Row{271, 0, ""},
-          Row{164, 0, ""}}) {
-        EXPECT_EQ(hubScenePedalParamSize(row.productId), row.size) << row.productId;
-        EXPECT_EQ(hubPortModelName(row.productId), row.name) << row.productId;
     }
 }
 
@@ -293,10 +279,12 @@ TEST(HubSceneImageTest, DecodingBoundsEveryCount) {
 }
 
 TEST(HubPedalPresetEntryTest, ModelSizeDecidesTheCount) {
+    // The caller passes the size of the model it asked for: 0 for 222, which
+    // has no settings, 38 for 243, 128 for 249.
     std::vector<std::uint8_t> entry(160, 0);
     entry[0] = 22;  // product 222 has no settings
     entry[4] = 99;  // the entry's own count is not used
-    auto pedal = decodePedalPresetEntry(entry, 160, 222);
+    auto pedal = decodePedalPresetEntry(entry, 160, 0);
     ASSERT_TRUE(pedal);
     EXPECT_EQ(pedal->productId, 222);
     EXPECT_EQ(pedal->paramCount, 0);
@@ -306,16 +294,16 @@ TEST(HubPedalPresetEntryTest, ModelSizeDecidesTheCount) {
         entry[5 + 2 * i] = static_cast<std::uint8_t>(i & 1);
         entry[6 + 2 * i] = static_cast<std::uint8_t>(i);
     }
-    pedal = decodePedalPresetEntry(entry, 160, 243);
+    pedal = decodePedalPresetEntry(entry, 160, 38);
     ASSERT_TRUE(pedal);
     EXPECT_EQ(pedal->paramCount, 38);
     EXPECT_EQ(pedal->params[3], 0x83);
     EXPECT_EQ(pedal->firmwareMajor, 1);
 
-    EXPECT_FALSE(decodePedalPresetEntry(entry, 80, 243)) << "76 pair bytes end at 81";
-    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 249)) << "a paired pedal asked for 128 bytes needs 256";
+    EXPECT_FALSE(decodePedalPresetEntry(entry, 80, 38)) << "76 pair bytes end at 81";
+    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 128)) << "a paired pedal asked for 128 bytes needs 256";
     entry[0] = 0;
-    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 243)) << "port code 0: no pedal answered";
+    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 38)) << "port code 0: no pedal answered";
 }
 
 TEST(HubSceneNameTest, CutAndPadded) {

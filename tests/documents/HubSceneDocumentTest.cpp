@@ -3,6 +3,7 @@
 
 #include "documents/HubSceneDocument.h"
 
+#include "device/models/ModelCatalog.h"
 #include "device/wxtySubDevice.h"
 #include "documents/AssignableParam.h"
 

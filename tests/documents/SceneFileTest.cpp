@@ -3,6 +3,7 @@
 
 #include "documents/SceneFile.h"
 
+#include "device/models/ModelCatalog.h"
 #include "documents/PresetDocument.h"
 #include "documents/PresetKeyTables.h"
 #include "support/TempHome.h"

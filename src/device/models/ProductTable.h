@@ -3,8 +3,11 @@
 // manager creates its device objects from. Each row names a product id and
 // the factory of its class; a product without a row gets no object, and the
 // device manager's enumeration filter lets only products with a row through.
+// The program's own table is a view of the model catalogue (ModelCatalog.h):
+// one row per product id there, in catalogue order.
 
 #include "device/DeviceConstruction.h"
+#include "device/models/ModelCatalog.h"
 #include "device/wxtyUsbDevice.h"
 
 #include <memory>
@@ -12,18 +15,10 @@
 
 namespace orvel {
 
-using DeviceFactory = std::unique_ptr<wxtyUsbDevice> (*)(const DeviceConstruction&);
-
 struct ProductRow {
     int productId;
     DeviceFactory create;
 };
-
-template <class Device>
-std::unique_ptr<wxtyUsbDevice> makeDevice(const DeviceConstruction& c) {
-    return std::make_unique<Device>(c.productId, c.path, c.productString, c.enumerationIndex, c.cardWidth, c.cardScale,
-                                    c.cardHeight, c.cardX, c.cardY);
-}
 
 // The rows in use: the program's own table unless a test replaced it.
 std::span<const ProductRow> productTable();

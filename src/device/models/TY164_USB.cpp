@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/StoredRecords.h"
+#include "device/models/ModelCatalog.h"
 #include "formats/SevenBitPairs.h"
 
 #include <algorithm>
@@ -326,7 +327,8 @@ bool TY164_USB::readPedalPreset(int productId, int midiChannel, HUB_PEDAL_DATA& 
     if (!packets) {
         return false;
     }
-    const auto decoded = orvel::decodePedalPresetEntry(packets->bytes, packets->received, productId);
+    const auto decoded = orvel::decodePedalPresetEntry(
+        packets->bytes, packets->received, static_cast<std::size_t>(orvel::hubScenePedalParamSize(productId)));
     if (!decoded) {
         return false;
     }

@@ -40,7 +40,7 @@ wxEND_EVENT_TABLE();
 namespace {
 
 orvel::DeviceList::Factory productTableFactory() {
-    return {&wxtyUsbManager::IsSupportedProduct, &orvel::createDeviceForProduct};
+    return {&wxtyUsbManager::IsSupportedProduct, &orvel::createDeviceForProduct, &orvel::counterIndex};
 }
 
 }  // namespace

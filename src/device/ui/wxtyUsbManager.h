@@ -47,7 +47,6 @@ class wxtyUsbManager : public wxWindow {
 public:
     static constexpr int kTimerId = 10000;
     static constexpr int kTickPeriodMs = 500;
-    static constexpr int kModelCount = orvel::DeviceList::kModelCount;
     // What the pane says while no device is listed.
     static constexpr const char* kEmptyListText = "Connect a Tessaly device\nvia USB to view and edit presets.";
 
