@@ -4,6 +4,7 @@
 // report floor: the number of exchanges the scan made times 1 ms. Both
 // figures are reported as counters (per scan, in ms).
 
+#include "device/models/ModelCatalog.h"
 #include "device/models/TY249_USB.h"
 #include "formats/Checksums.h"
 #include "sim/FakeHidTransport.h"
@@ -54,7 +55,7 @@ void BM_ScanPresets249(benchmark::State& state) {
                             presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
     }
     const std::string path = transport->plug(pedal);
-    TY249_USB device(TY24X_USB::kProductId249, wxString(path), "Bench", 0, 220, 1.0, 45, 10, 10);
+    TY249_USB device(orvel::productIdOfModel(249), wxString(path), "Bench", 0, 220, 1.0, 45, 10, 10);
     if (!device.open()) {
         state.SkipWithError("device did not open");
         return;

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
+#include "device/models/ModelCatalog.h"
 
 #include <algorithm>
 
@@ -34,9 +35,10 @@ TY163_USB::TY163_USB() = default;
 TY163_USB::TY163_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    m_model = 163;
-    m_name = "Hollet Expression Controller";
-    m_firmwareImageSize = 0x6000;
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY163_USB), productId);
+    m_model = row.model;
+    m_name = row.cardName;
+    m_firmwareImageSize = row.firmwareImageSize;
     m_hasVersionInfo = true;
     m_versionInfoAddress = 0x89000;
     m_waveformAddress = 0x8A000;

@@ -62,10 +62,11 @@ TY164_USB::TY164_USB() = default;
 TY164_USB::TY164_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    m_model = kModel;
-    m_name = wxString("Orvel Hub");
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY164_USB), productId);
+    m_model = row.model;
+    m_name = row.cardName;
     m_hasSubDevices = true;
-    m_firmwareImageSize = 0x5C00;
+    m_firmwareImageSize = row.firmwareImageSize;
     m_userPresetCount = orvel::kHubSceneCount;
     m_checkBootDuringUpdate = false;
     m_postUpdateDelay = 3000;

@@ -1,5 +1,5 @@
 #pragma once
-// The pedal hub (model 164, USB product 256). It has five output ports; a
+// The pedal hub (model 164). It has five output ports; a
 // pedal of the maker plugged into one is reached only through the hub. The
 // hub also stores 128 scenes (which pedals, on which MIDI channel, engaged or
 // not, with their complete settings) and recalls one on request.
@@ -23,8 +23,6 @@
 
 class TY164_USB : public wxtyUsbDevice {
 public:
-    static constexpr int kProductId = 256;
-    static constexpr int kModel = 164;
     static constexpr std::size_t kScenePackets = 22;  // 704-byte scene image
     static constexpr std::size_t kPedalPackets = 5;   // 133-byte pedal entry
 

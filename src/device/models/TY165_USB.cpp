@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
+#include "device/models/ModelCatalog.h"
 
 #include <algorithm>
 
@@ -44,9 +45,10 @@ TY165_USB::TY165_USB() = default;
 TY165_USB::TY165_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    m_model = 165;
-    m_name = "Gandrel";
-    m_firmwareImageSize = 0xE000;
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY165_USB), productId);
+    m_model = row.model;
+    m_name = row.cardName;
+    m_firmwareImageSize = row.firmwareImageSize;
 }
 
 // ---- Reports ----

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
+#include "device/models/ModelCatalog.h"
 
 #include <algorithm>
 
@@ -27,10 +28,11 @@ TY230_USB::TY230_USB() = default;
 TY230_USB::TY230_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : wxtyUsbDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    m_model = 230;
-    m_name = "Hollet II Core";
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY230_USB), productId);
+    m_model = row.model;
+    m_name = row.cardName;
     m_globalsSize = 10;
-    m_firmwareImageSize = 0x6000;
+    m_firmwareImageSize = row.firmwareImageSize;
     m_presetAddress = 0;
     m_userPresetCount = kPresetCount;
     m_userPresetAddress = 0;

@@ -1,6 +1,7 @@
 #include "device/models/TY248_USB.h"
 
 #include "device/models/FamilyTables.h"
+#include "device/models/ModelCatalog.h"
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
 // TY24X_USB stays false for this model.
@@ -11,9 +12,10 @@ TY248_USB::TY248_USB() = default;
 TY248_USB::TY248_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x3C000, 0x6000, kInfoReplyGlobalsAt6);
-    m_name = "Lorivan Filter";
-    m_model = 248;
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY248_USB), productId);
+    use128PresetMemoryMap(0x3C000, row.firmwareImageSize, kInfoReplyGlobalsAt6);
+    m_name = row.cardName;
+    m_model = row.model;
     buildTables();
 }
 

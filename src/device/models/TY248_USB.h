@@ -1,5 +1,5 @@
 #pragma once
-// The Lorivan Filter (model 248, product id 769): a 24X-family pedal with 128 preset memories.
+// The Lorivan Filter (model 248): a 24X-family pedal with 128 preset memories.
 
 #include "device/models/TY24X_USB.h"
 

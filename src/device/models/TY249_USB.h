@@ -1,5 +1,5 @@
 #pragma once
-// The QY9 Synth (model 249, product id 770): a 24X-family pedal with 128 preset memories.
+// The QY9 Synth (model 249): a 24X-family pedal with 128 preset memories.
 
 #include "device/models/TY24X_USB.h"
 

@@ -22,16 +22,6 @@
 
 class TY24X_USB : public wxtyUsbDevice {
 public:
-    // Product ids of the family, as the device manager picks the class.
-    static constexpr int kProductId24X = 768;
-    static constexpr int kProductId248 = 769;
-    static constexpr int kProductId249 = 770;
-    static constexpr int kProductId250 = 771;
-    static constexpr int kProductId251 = 772;
-    static constexpr int kProductId252 = 773;
-    static constexpr int kProductId253 = 774;
-    static constexpr int kProductId270 = 1024;
-
     // Largest part of an edit buffer, an EEPROM transfer or a preset chunk.
     static constexpr int kMaxPartLength = 32;
     // The edit-buffer offset travels in one byte.

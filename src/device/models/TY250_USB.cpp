@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
+#include "device/models/ModelCatalog.h"
 #include "formats/FixedPoint.h"
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
@@ -13,15 +14,13 @@ TY250_USB::TY250_USB() = default;
 TY250_USB::TY250_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x3C000, 0x6000, kSelectorGlobals);
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY250_USB), productId);
+    use128PresetMemoryMap(0x3C000, row.firmwareImageSize, kSelectorGlobals);
     // One class serves both pedals; a product id of neither keeps no name and
     // no model number.
-    if (productId == kProductId251) {
-        m_name = "Skarvo Bass";
-        m_model = 251;
-    } else if (productId == kProductId250) {
-        m_name = "Skarvo";
-        m_model = 250;
+    if (row.productId == productId) {
+        m_name = row.cardName;
+        m_model = row.model;
     }
     buildTables();
 }

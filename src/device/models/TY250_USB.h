@@ -1,6 +1,6 @@
 #pragma once
-// The Skarvo (model 250, product id 771) and the Skarvo Bass (model 251,
-// product id 772): a 24X-family pedal with 128 preset memories.
+// The Skarvo (model 250) and the Skarvo Bass (model 251, a product id of its
+// own): a 24X-family pedal with 128 preset memories.
 
 #include "device/models/TY24X_USB.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Brovel Compressor (model 252, product id 773): a 24X-family pedal with 128 preset memories.
+// The Brovel Compressor (model 252): a 24X-family pedal with 128 preset memories.
 
 #include "device/models/TY24X_USB.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
+#include "device/models/ModelCatalog.h"
 #include "formats/FixedPoint.h"
 
 #include <array>
@@ -15,9 +16,10 @@ TY253_USB::TY253_USB() = default;
 TY253_USB::TY253_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x36000, 0x6000, kSelectorGlobals);
-    m_name = "Quintar Lo-Fi";
-    m_model = 253;
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY253_USB), productId);
+    use128PresetMemoryMap(0x36000, row.firmwareImageSize, kSelectorGlobals);
+    m_name = row.cardName;
+    m_model = row.model;
     buildTables();
 }
 

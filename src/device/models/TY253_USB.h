@@ -1,5 +1,5 @@
 #pragma once
-// The Quintar Lo-Fi (model 253, product id 774): a 24X-family pedal with 128 preset memories.
+// The Quintar Lo-Fi (model 253): a 24X-family pedal with 128 preset memories.
 
 #include "device/models/TY24X_USB.h"
 #include "formats/BiquadDesigners.h"

@@ -1,6 +1,7 @@
 #include "device/models/TY260_USB.h"
 
 #include "base/ByteFields.h"
+#include "device/models/ModelCatalog.h"
 
 #include <array>
 
@@ -120,10 +121,11 @@ constexpr std::array<ParamRow, 53> kParams = {{
 TY260_USB::TY260_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : Family26xDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY260_USB), productId);
     const bool adt = productId == kProductIdAdt;
-    m_model = 260;
-    m_name = wxString(adt ? "Velmora Delay ADT" : "Velmora Delay");
-    m_firmwareImageSize = adt ? 0xE400 : 0x6400;
+    m_model = row.model;
+    m_name = row.cardName;
+    m_firmwareImageSize = row.firmwareImageSize;
     m_hasVersionInfo = true;
     m_checkBootDuringUpdate = false;
     m_programAddress = 0x0A000;

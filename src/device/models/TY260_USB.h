@@ -1,6 +1,6 @@
 #pragma once
-// The model-260 delay pedal, "Velmora Delay" (product 512), and its variant
-// "Velmora Delay ADT" (product 515) with other engines on its selector.
+// The model-260 delay pedal, "Velmora Delay", and its variant "Velmora Delay
+// ADT" (a product id of its own) with other engines on its selector.
 // User presets are locations 128-255, the selector positions 0-11.
 
 #include "device/models/Family26xDevice.h"
@@ -11,8 +11,8 @@
 
 class TY260_USB : public orvel::Family26xDevice {
 public:
-    static constexpr int kProductId = 512;
-    static constexpr int kProductIdAdt = 515;
+    // The variant's product id: it picks the variant's selector names.
+    static constexpr int kProductIdAdt = 0x0203;
     static constexpr int kEditBufferSize = 55;
 
     TY260_USB() = default;

@@ -1,6 +1,7 @@
 #include "device/models/TY262_USB.h"
 
 #include "base/ByteFields.h"
+#include "device/models/ModelCatalog.h"
 
 #include <array>
 
@@ -92,9 +93,10 @@ constexpr std::array<ParamRow, 59> kParams = {{
 TY262_USB::TY262_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : Family26xDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    m_model = 262;
-    m_name = wxString("Oskaran Reverb");
-    m_firmwareImageSize = 0xE400;
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY262_USB), productId);
+    m_model = row.model;
+    m_name = row.cardName;
+    m_firmwareImageSize = row.firmwareImageSize;
     m_hasVersionInfo = true;
     m_checkBootDuringUpdate = false;
     m_programAddress = 0x0A000;

@@ -1,5 +1,5 @@
 #pragma once
-// The model-262 dual-engine reverb pedal, "Oskaran Reverb" (product 513).
+// The model-262 dual-engine reverb pedal, "Oskaran Reverb".
 // User presets are locations 0-127, the selector positions 128-139.
 
 #include "device/models/Family26xDevice.h"
@@ -10,7 +10,6 @@
 
 class TY262_USB : public orvel::Family26xDevice {
 public:
-    static constexpr int kProductId = 513;
     static constexpr int kEditBufferSize = 61;
 
     TY262_USB() = default;

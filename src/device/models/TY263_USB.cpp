@@ -1,5 +1,7 @@
 #include "device/models/TY263_USB.h"
 
+#include "device/models/ModelCatalog.h"
+
 #include <array>
 
 // Registered with the device base as its base, like every model: a kind test
@@ -59,9 +61,12 @@ constexpr std::array<ParamRow, 36> kParams = {{
 TY263_USB::TY263_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY262_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    m_model = 263;
-    m_name = wxString("Dravmor Delay+Reverb");
-    // The flash layout and update settings are the model 262's as set above.
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY263_USB), productId);
+    m_model = row.model;
+    m_name = row.cardName;
+    m_firmwareImageSize = row.firmwareImageSize;
+    // The flash layout and the other update settings are the model 262's as
+    // set above.
     clearLocationTables();
     for (int i = 0; i < kUserLocationCount; ++i) {
         TYPresetLocation location;

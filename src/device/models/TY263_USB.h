@@ -1,5 +1,5 @@
 #pragma once
-// The model-263 pedal, "Dravmor Delay+Reverb" (product 514): a delay engine
+// The model-263 pedal, "Dravmor Delay+Reverb": a delay engine
 // A and a reverb engine B, each engaged or bypassed on its own. It speaks the
 // model 262's commands except for its identification, its 57-byte edit
 // buffer and its engine switch. User presets are locations 0-127; it has no
@@ -13,7 +13,6 @@
 
 class TY263_USB : public TY262_USB {
 public:
-    static constexpr int kProductId = 514;
     static constexpr int kEditBufferSize = 57;
     static constexpr int kDelayEngine = 0;
     static constexpr int kReverbEngine = 1;

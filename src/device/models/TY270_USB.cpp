@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "device/models/FamilyTables.h"
 #include "device/models/FlashMidiMap.h"
+#include "device/models/ModelCatalog.h"
 #include "formats/Checksums.h"
 
 #include <algorithm>
@@ -19,13 +20,14 @@ TY270_USB::TY270_USB() = default;
 TY270_USB::TY270_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0, 0xE000, kInfoReplyGlobalsAt7);
+    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY270_USB), productId);
+    use128PresetMemoryMap(0, row.firmwareImageSize, kInfoReplyGlobalsAt7);
     m_midiMapAddress = 0x6000;
     m_defaultMidiMapAddress = 0x5000;
     m_globalsAddress = 0x8000;
     m_hasEeprom = false;  // the size stays 256, but there is nothing to read
-    m_name = "Zorb";
-    m_model = 270;
+    m_name = row.cardName;
+    m_model = row.model;
     buildTables();
 }
 

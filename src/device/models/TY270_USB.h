@@ -1,5 +1,5 @@
 #pragma once
-// The Zorb (model 270, product id 1024): a 24X-family pedal with 128 preset memories,
+// The Zorb (model 270): a 24X-family pedal with 128 preset memories,
 // its MIDI map and global settings in flash and no EEPROM.
 
 #include "device/models/TY24X_USB.h"

@@ -3,6 +3,7 @@
 // id as the device manager builds it, with the fake clock installed so that
 // time-outs pass at once and are recorded.
 
+#include "device/models/ProductTable.h"
 #include "device/models/TY248_USB.h"
 #include "device/models/TY249_USB.h"
 #include "device/models/TY24X_USB.h"
@@ -26,29 +27,18 @@
 
 namespace orvel::testing {
 
-// The class the device manager picks for a product id, with its card geometry.
+// The class the device manager picks for a product id, with its card
+// geometry; null for a product outside the family.
 inline std::unique_ptr<TY24X_USB> makeFamilyDevice(int productId, const std::string& path = "test-path") {
-    const wxString p = wxString::FromUTF8(path);
-    const wxString product = "Test pedal";
-    switch (productId) {
-        case TY24X_USB::kProductId24X:
-            return std::make_unique<TY24X_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        case TY24X_USB::kProductId248:
-            return std::make_unique<TY248_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        case TY24X_USB::kProductId249:
-            return std::make_unique<TY249_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        case TY24X_USB::kProductId250:
-        case TY24X_USB::kProductId251:
-            return std::make_unique<TY250_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        case TY24X_USB::kProductId252:
-            return std::make_unique<TY252_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        case TY24X_USB::kProductId253:
-            return std::make_unique<TY253_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        case TY24X_USB::kProductId270:
-            return std::make_unique<TY270_USB>(productId, p, product, 0, 220, 1.0, 45, 10, 10);
-        default:
-            return nullptr;
+    DeviceConstruction construction;
+    construction.productId = productId;
+    construction.path = wxString::FromUTF8(path);
+    construction.productString = "Test pedal";
+    std::unique_ptr<wxtyUsbDevice> device = createDeviceForProduct(construction);
+    if (dynamic_cast<TY24X_USB*>(device.get()) == nullptr) {
+        return nullptr;
     }
+    return std::unique_ptr<TY24X_USB>(static_cast<TY24X_USB*>(device.release()));
 }
 
 // An output report as the pedal receives it: 38 bytes starting with `head`.

@@ -21,8 +21,8 @@ const std::vector<std::string> kLorivanLabels = {"(Tron) ",     "(Dumpling) ",  
 // ---- Tables ----
 
 TEST(TY249Tables, LocationsAreTheTwinsWithTheirOwnLabels) {
-    const auto synth = makeFamilyDevice(TY24X_USB::kProductId249);
-    const auto filter = makeFamilyDevice(TY24X_USB::kProductId248);
+    const auto synth = makeFamilyDevice(productIdOfModel(249));
+    const auto filter = makeFamilyDevice(productIdOfModel(248));
     EXPECT_EQ(locationsOf(synth->m_presetLocations), presetMemoryLocations(kSynthLabels));
     EXPECT_EQ(locationsOf(filter->m_presetLocations), presetMemoryLocations(kLorivanLabels));
     EXPECT_EQ(synth->m_presetLocations.back().address, 0x80000 + 127 * 4096);
@@ -31,10 +31,10 @@ TEST(TY249Tables, LocationsAreTheTwinsWithTheirOwnLabels) {
 }
 
 TEST(TY249Tables, ParameterTableOf179RowsSharedByBothTwins) {
-    const auto synth = makeFamilyDevice(TY24X_USB::kProductId249);
+    const auto synth = makeFamilyDevice(productIdOfModel(249));
     const std::vector<Row> rows = rowsOf(*synth);
     ASSERT_EQ(rows.size(), 179u);
-    EXPECT_EQ(rowsOf(*makeFamilyDevice(TY24X_USB::kProductId248)), rows);
+    EXPECT_EQ(rowsOf(*makeFamilyDevice(productIdOfModel(248))), rows);
 
     const std::vector<Row> first = {
         {0, "Input 1 Gain"}, {1, "Input 2 Gain"}, {2, "Master Depth"}, {3, "Modulation Source"}, {4, "Bass"},
@@ -63,8 +63,8 @@ TEST(TY249Tables, ParameterTableOf179RowsSharedByBothTwins) {
 }
 
 TEST(TY249Tables, MidiMapResetAssignsTheRemoteFunctions) {
-    EXPECT_EQ(defaultMidiMap(makeFamilyDevice(TY24X_USB::kProductId249)->m_paramInfos), remoteFunctionsMap());
-    EXPECT_EQ(defaultMidiMap(makeFamilyDevice(TY24X_USB::kProductId248)->m_paramInfos), remoteFunctionsMap());
+    EXPECT_EQ(defaultMidiMap(makeFamilyDevice(productIdOfModel(249))->m_paramInfos), remoteFunctionsMap());
+    EXPECT_EQ(defaultMidiMap(makeFamilyDevice(productIdOfModel(248))->m_paramInfos), remoteFunctionsMap());
 }
 
 // ---- Identification ----

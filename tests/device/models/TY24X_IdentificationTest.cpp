@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         pedal = std::make_shared<sim::TY24XEmulator>(245);
         path = transport->plug(pedal);
-        device = makeFamilyDevice(TY24X_USB::kProductId24X, path);
+        device = makeFamilyDevice(productIdOfModel(240), path);
         ASSERT_TRUE(device->open());
     }
 

@@ -14,8 +14,8 @@ namespace orvel::testing {
 namespace {
 
 TEST(TY250Tables, BothProductIdsBuildTheSameTables) {
-    const auto skarvo = makeFamilyDevice(TY24X_USB::kProductId250);
-    const auto bass = makeFamilyDevice(TY24X_USB::kProductId251);
+    const auto skarvo = makeFamilyDevice(productIdOfModel(250));
+    const auto bass = makeFamilyDevice(productIdOfModel(251));
     const std::vector<Location> locations = presetMemoryLocations(
         {"(Circle) ", "(Triangle) ", "(Square) ", "(Circle Alt) ", "(Triangle Alt) ", "(Square Alt) "});
     EXPECT_EQ(locationsOf(skarvo->m_presetLocations), locations);
@@ -25,7 +25,7 @@ TEST(TY250Tables, BothProductIdsBuildTheSameTables) {
 }
 
 TEST(TY250Tables, SixtyFiveRowsInEditorOrder) {
-    const std::vector<Row> rows = rowsOf(*makeFamilyDevice(TY24X_USB::kProductId250));
+    const std::vector<Row> rows = rowsOf(*makeFamilyDevice(productIdOfModel(250)));
     ASSERT_EQ(rows.size(), 65u);
     const std::vector<Row> firstEight = {
         {0, "Master Drive Ch1"}, {1, "Master Level Ch1"}, {2, "Bass Ch1"},         {4, "Mid Ch1"},
@@ -63,7 +63,7 @@ TEST(TY250Tables, SixtyFiveRowsInEditorOrder) {
 }
 
 TEST(TY250Tables, MidiMapResetAssignsTheRemoteFunctions) {
-    EXPECT_EQ(defaultMidiMap(makeFamilyDevice(TY24X_USB::kProductId250)->m_paramInfos), remoteFunctionsMap());
+    EXPECT_EQ(defaultMidiMap(makeFamilyDevice(productIdOfModel(250))->m_paramInfos), remoteFunctionsMap());
 }
 
 class TY250Identification : public FamilyFixture {};

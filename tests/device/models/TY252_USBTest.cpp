@@ -14,7 +14,7 @@ namespace orvel::testing {
 namespace {
 
 TEST(TY252Tables, UnlabelledLocationsAndThirtyOneRows) {
-    const auto device = makeFamilyDevice(TY24X_USB::kProductId252);
+    const auto device = makeFamilyDevice(productIdOfModel(252));
     EXPECT_EQ(locationsOf(device->m_presetLocations), presetMemoryLocations());
     EXPECT_TRUE(device->m_factoryLocations.empty());
 
@@ -59,7 +59,7 @@ TEST(TY252Tables, UnlabelledLocationsAndThirtyOneRows) {
 }
 
 TEST(TY252Tables, MidiMapResetHasNoTapTempo) {
-    const auto device = makeFamilyDevice(TY24X_USB::kProductId252);
+    const auto device = makeFamilyDevice(productIdOfModel(252));
     EXPECT_EQ(defaultMidiMap(device->m_paramInfos),
               midiMapWith({{100, 249}, {102, 251}, {103, 254}, {104, 253}, {105, 252}, {106, 247}, {107, 248}}));
 }

@@ -16,7 +16,7 @@ namespace orvel::testing {
 namespace {
 
 TEST(TY253Tables, LocationsButNoParameters) {
-    const auto device = makeFamilyDevice(TY24X_USB::kProductId253);
+    const auto device = makeFamilyDevice(productIdOfModel(253));
     EXPECT_EQ(locationsOf(device->m_presetLocations), presetMemoryLocations());
     EXPECT_TRUE(device->m_factoryLocations.empty());
     EXPECT_TRUE(device->m_paramInfos.empty());

@@ -21,7 +21,7 @@ namespace orvel::testing {
 namespace {
 
 TEST(TY270Tables, LocationsAndTheFirstAndLastRows) {
-    const auto device = makeFamilyDevice(TY24X_USB::kProductId270);
+    const auto device = makeFamilyDevice(productIdOfModel(270));
     EXPECT_EQ(locationsOf(device->m_presetLocations), presetMemoryLocations());
     EXPECT_TRUE(device->m_factoryLocations.empty());
 
@@ -45,7 +45,7 @@ TEST(TY270Tables, LocationsAndTheFirstAndLastRows) {
 
 // Positions 70-77 (counted from 1): phases, mutes, constant-Q switches, gains.
 TEST(TY270Tables, ChannelSwitchesInEditorOrder) {
-    const std::vector<Row> rows = rowsOf(*makeFamilyDevice(TY24X_USB::kProductId270));
+    const std::vector<Row> rows = rowsOf(*makeFamilyDevice(productIdOfModel(270)));
     ASSERT_EQ(rows.size(), 120u);
     const std::vector<Row> switches = {
         {100, "Channel 1 Phase"},   {101, "Channel 2 Phase"},      {112, "Channel 1 Mute"},
@@ -64,7 +64,7 @@ TEST(TY270Tables, ChannelSwitchesInEditorOrder) {
 
 // Every band's rows carry the ids of their formula and the band in the name.
 TEST(TY270Tables, BandRowsFollowTheirIdFormulas) {
-    const std::vector<Row> rows = rowsOf(*makeFamilyDevice(TY24X_USB::kProductId270));
+    const std::vector<Row> rows = rowsOf(*makeFamilyDevice(productIdOfModel(270)));
     ASSERT_EQ(rows.size(), 120u);
     struct Kind {
         const char* suffix;
@@ -109,7 +109,7 @@ TEST(TY270Tables, MidiMapResetAssigns77Controllers) {
     for (int cc = 0; cc <= 62; ++cc) {
         expected[static_cast<std::size_t>(cc)] = static_cast<std::uint8_t>(cc);
     }
-    const std::vector<std::uint8_t> map = defaultMidiMap(makeFamilyDevice(TY24X_USB::kProductId270)->m_paramInfos);
+    const std::vector<std::uint8_t> map = defaultMidiMap(makeFamilyDevice(productIdOfModel(270))->m_paramInfos);
     EXPECT_EQ(map, expected);
     EXPECT_EQ(std::count_if(map.begin(), map.end(), [](std::uint8_t id) { return id != 255; }), 77);
 }
@@ -312,7 +312,7 @@ TEST_F(TY270Commands, MapWriteReportsAMismatchOrAFailedStepAndDoesNotTell) {
     {
         auto dropping = std::make_shared<DroppingZorb>();
         const std::string droppingPath = transport->plug(dropping);
-        const auto other = makeFamilyDevice(TY24X_USB::kProductId270, droppingPath);
+        const auto other = makeFamilyDevice(productIdOfModel(270), droppingPath);
         ASSERT_TRUE(other->open());
         EXPECT_FALSE(other->writeMidiMapChecked(map)) << "the read-back shows the lost write";
         EXPECT_EQ(dropping->midiMapNotifications(), 0);
