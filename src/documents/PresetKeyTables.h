@@ -31,6 +31,8 @@ extern const PresetKeyTable kZorbPresetKeys;        // model 270, 120 bytes
 // The table that carries a model's parameter block in preset and scene documents, or null for
 // a model without one. For models 250 and 251 that is the hub record; their preset files carry the
 // full preset (kSkarvoFullPresetKeys).
+// The models with a table are those whose model-catalogue row says presetKeys, each table of the
+// row's hub parameter size (CatalogKeyTablesTest holds the two together).
 const PresetKeyTable* presetKeyTableForModel(int model);
 
 }  // namespace orvel
