@@ -6,6 +6,7 @@
 
 #include "device/models/TY249_USB.h"
 #include "formats/Checksums.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
 
@@ -54,7 +55,8 @@ void BM_ScanPresets249(benchmark::State& state) {
                             presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
     }
     const std::string path = transport->plug(pedal);
-    TY249_USB device(TY24X_USB::kProductId249, wxString(path), "Bench", 0, 220, 1.0, 45, 10, 10);
+    TY249_USB device = orvel::sim::constructed<TY249_USB>(
+        {.productId = TY24X_USB::kProductId249, .path = wxString(path), .productString = "Bench"});
     if (!device.open()) {
         state.SkipWithError("device did not open");
         return;

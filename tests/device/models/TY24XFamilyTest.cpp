@@ -110,23 +110,23 @@ TEST(TY24XFamily, OneKnobPedalHasNoNameModelOrTablesBeforeIdentification) {
 }
 
 TEST(TY24XFamily, SkarvoClassWithAnotherProductIdGetsNoNameAndNoModel) {
-    const TY250_USB device(0x999, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY250_USB device = sim::constructed<TY250_USB>({.productId = 0x999, .path = "p", .productString = "x"});
     EXPECT_TRUE(device.m_name.IsEmpty());
     EXPECT_EQ(device.m_model, 0);
     EXPECT_EQ(device.m_firmwareImageSize, 0x6000) << "the memory map is set all the same";
 }
 
 TEST(TY24XFamily, LevelReadingsAndGlobalsCopyStartAtZero) {
-    const TY250_USB skarvo(771, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY250_USB skarvo = sim::constructed<TY250_USB>({.productId = 771, .path = "p", .productString = "x"});
     for (const auto& level : skarvo.m_levels) {
         EXPECT_EQ(level.load(), 0.0);
     }
-    const TY252_USB brovel(773, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY252_USB brovel = sim::constructed<TY252_USB>({.productId = 773, .path = "p", .productString = "x"});
     EXPECT_EQ(brovel.m_levels.size(), 10u);
     for (const auto& level : brovel.m_levels) {
         EXPECT_EQ(level.load(), 0.0);
     }
-    const TY270_USB zorb(1024, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY270_USB zorb = sim::constructed<TY270_USB>({.productId = 1024, .path = "p", .productString = "x"});
     for (const auto& byte : zorb.m_globalsCopy) {
         EXPECT_EQ(byte.load(), 0);
     }
@@ -144,7 +144,7 @@ TEST(TY24XFamily, KindTestAgainstTheOneKnobRecordMatchesOnlyTheOneKnobClass) {
         EXPECT_EQ(wxString(device->GetClassInfo()->GetBaseClassName1()), "wxtyUsbDevice");
         EXPECT_EQ(device->GetClassInfo()->GetBaseClassName2(), nullptr);
     }
-    const TY249_USB synth(770, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY249_USB synth = sim::constructed<TY249_USB>({.productId = 770, .path = "p", .productString = "x"});
     EXPECT_FALSE(synth.IsKindOf(wxCLASSINFO(TY24X_USB))) << "although the C++ class derives from it";
     EXPECT_FALSE(synth.IsKindOf(wxCLASSINFO(TY248_USB)));
     EXPECT_TRUE(synth.IsKindOf(wxCLASSINFO(TY249_USB)));

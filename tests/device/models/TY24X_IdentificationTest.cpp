@@ -16,13 +16,6 @@ namespace {
 
 class OneKnobIdentification : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pedal = std::make_shared<sim::TY24XEmulator>(245);
-        path = transport->plug(pedal);
-        device = makeFamilyDevice(TY24X_USB::kProductId24X, path);
-        ASSERT_TRUE(device->open());
-    }
-
     // The pedal answers from its firmware as `model`.
     void answerRunning(int model, int major, int minor, std::uint8_t hardware = 1) {
         pedal->setBootMode(false);
@@ -35,12 +28,12 @@ protected:
         pedal->setBootLoaderVersion(version);
     }
 
-    sim::FakeClock clock;
-    sim::ScopedDeviceClock useClock{clock};
-    sim::ScopedFakeTransport transport;
-    std::shared_ptr<sim::TY24XEmulator> pedal;
-    std::string path;
-    std::unique_ptr<TY24X_USB> device;
+    // Model 245 answers through the one product id of models 240-247.
+    sim::EmulatedDevice<TY24X_USB, sim::TY24XEmulator> bed{std::make_shared<sim::TY24XEmulator>(245)};
+    sim::FakeHidTransport* const transport = &bed.transport();
+    const std::shared_ptr<sim::TY24XEmulator> pedal = bed.sharedEmulator();
+    const std::string path = bed.path();
+    TY24X_USB* const device = &bed.device();
 };
 
 // ---- The state table of the table-rebuild flag ----
@@ -285,7 +278,7 @@ TEST_F(OneKnobIdentification, SendsTheBareInfoRequestAndReturnsTheWholeReply) {
     pedal->setGlobalValue(32, 0x99);
     const std::vector<std::uint8_t> result = device->queryDeviceInfo();
 
-    EXPECT_EQ(transport->outputReports(path), std::vector<sim::Report>{request({0x45})});
+    EXPECT_EQ(transport->outputReports(path), std::vector<sim::Report>{outReport({0x45})});
     std::vector<std::uint8_t> expected(38, 0);
     expected[0] = 0x32;
     expected[1] = 1;

@@ -34,7 +34,7 @@ protected:
         hub->plugPedal(0, 250, 0);     // Skarvo on channel 1
         hub->plugPedal(1, 243, 1);     // Druvel on channel 2
         hub->plugPedal(3, 225, 2, 7);  // an older-line pedal on channel 3
-        transport->fake.plug(hub);
+        transport->plug(hub);
         createManager();
         ASSERT_EQ(manager->GetDeviceList().size(), 1u);
         hubDevice = manager->GetDevice(0);
