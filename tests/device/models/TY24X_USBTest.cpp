@@ -240,12 +240,20 @@ struct ReplyFieldsCase {
 
 TEST_F(TY24XCommands, EditBufferReplySetsEditedFlagAndCurrentPreset) {
     const ReplyFieldsCase cases[] = {
-        {245, 1, 4, true, 1},                               // pedal index 4 is toggle position 1
-        {245, 2, 0, false, 3},                              // only 1 means edited; index 0 is user preset location 3
-        {240, 0, 3, false, 0},                              // index 3 is the first toggle position, location 0
-        {240, 1, 5, true, 2},      {245, 1, 6, true, -1},   // beyond the six-entry table: no location
-        {245, 1, 255, true, -1},   {249, 1, 17, true, 17},  // the 128-preset models report their own number
-        {270, 0, 127, false, 127}, {253, 1, 200, true, 200},
+        // Pedal index 4 is toggle position 1.
+        {.model = 245, .editedByte = 1, .presetIndex = 4, .edited = true, .currentPreset = 1},
+        // Only 1 means edited; index 0 is user preset location 3.
+        {.model = 245, .editedByte = 2, .presetIndex = 0, .edited = false, .currentPreset = 3},
+        // Index 3 is the first toggle position, location 0.
+        {.model = 240, .editedByte = 0, .presetIndex = 3, .edited = false, .currentPreset = 0},
+        {.model = 240, .editedByte = 1, .presetIndex = 5, .edited = true, .currentPreset = 2},
+        // Beyond the six-entry table: no location.
+        {.model = 245, .editedByte = 1, .presetIndex = 6, .edited = true, .currentPreset = -1},
+        {.model = 245, .editedByte = 1, .presetIndex = 255, .edited = true, .currentPreset = -1},
+        // The 128-preset models report their own number.
+        {.model = 249, .editedByte = 1, .presetIndex = 17, .edited = true, .currentPreset = 17},
+        {.model = 270, .editedByte = 0, .presetIndex = 127, .edited = false, .currentPreset = 127},
+        {.model = 253, .editedByte = 1, .presetIndex = 200, .edited = true, .currentPreset = 200},
     };
     for (const ReplyFieldsCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.model << " byte33=" << +c.editedByte << " byte34=" << +c.presetIndex);
