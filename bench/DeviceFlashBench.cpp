@@ -5,6 +5,7 @@
 // (BM_FakeTransportRoundTrip).
 
 #include "device/wxtyUsbDevice.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/FlashDeviceEmulator.h"
 
@@ -18,7 +19,8 @@ void BM_ReadFlashSector(benchmark::State& state) {
     orvel::sim::ScopedFakeTransport transport;
     transport->setLatency(std::chrono::microseconds(state.range(0)));
     const std::string path = transport->plug(std::make_shared<orvel::sim::FlashDeviceEmulator>(0x0101, L"Bench"));
-    wxtyUsbDevice device(0x0101, wxString(path), "Bench", 0, 220, 1.0, 45, 10, 10);
+    wxtyUsbDevice device =
+        orvel::sim::constructed<wxtyUsbDevice>({.productId = 0x0101, .path = wxString(path), .productString = "Bench"});
     if (!device.open()) {
         state.SkipWithError("device did not open");
         return;

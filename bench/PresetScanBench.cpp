@@ -7,6 +7,7 @@
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY249_USB.h"
 #include "formats/Checksums.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
 
@@ -55,7 +56,8 @@ void BM_ScanPresets249(benchmark::State& state) {
                             presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
     }
     const std::string path = transport->plug(pedal);
-    TY249_USB device(orvel::productIdOfModel(249), wxString(path), "Bench", 0, 220, 1.0, 45, 10, 10);
+    TY249_USB device = orvel::sim::constructed<TY249_USB>(
+        {.productId = orvel::productIdOfModel(249), .path = wxString(path), .productString = "Bench"});
     if (!device.open()) {
         state.SkipWithError("device did not open");
         return;

@@ -81,19 +81,16 @@ struct TimeoutCase {
 
 class TimeoutTest : public ::testing::TestWithParam<TimeoutCase> {
 protected:
-    sim::FakeClock clock;
-    sim::ScopedDeviceClock useClock{clock};
-    sim::ScopedFakeTransport transport;
+    // A scripted device without rules answers nothing.
+    sim::EmulatedDevice<wxtyUsbDevice, sim::ScriptedDevice> silent{std::make_shared<sim::ScriptedDevice>(0x0100),
+                                                                   &makeDevice<wxtyUsbDevice>};
 };
 
 TEST_P(TimeoutTest, SilentDeviceFailsAfterTheCommandsTimeout) {
-    const std::string path = transport->plug(std::make_shared<sim::ScriptedDevice>());  // answers nothing
-    wxtyUsbDevice device(0x0100, wxString(path), "Silent", 0, 220, 1.0, 45, 10, 10);
-    ASSERT_TRUE(device.open());
-
-    EXPECT_TRUE(GetParam().failsAsExpected(device));
-    EXPECT_EQ(clock.sleeps(), std::vector<sim::FakeClock::duration>{std::chrono::milliseconds(GetParam().timeoutMs)});
-    EXPECT_EQ(transport->readCalls().back().timeoutMs, GetParam().timeoutMs);
+    EXPECT_TRUE(GetParam().failsAsExpected(silent.device()));
+    EXPECT_EQ(silent.clock().sleeps(),
+              std::vector<sim::FakeClock::duration>{std::chrono::milliseconds(GetParam().timeoutMs)});
+    EXPECT_EQ(silent.transport().readCalls().back().timeoutMs, GetParam().timeoutMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,8 +216,7 @@ protected:
         fake = installHidTransport(std::move(owned));
     }
     ~UnplugTest() override {
-        device.reset();
-        installHidTransport(std::move(fake));  // hands the fake back to its scope
+        installHidTransport(std::move(fake));  // hands the fake back to the bed, which closes the device on it
     }
     CountingTransport* counter;
     std::unique_ptr<HidTransport> fake;

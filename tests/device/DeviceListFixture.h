@@ -1,14 +1,13 @@
 #pragma once
 // A device list built as the "Connections" pane builds its own (the product
 // table decides which products get a device object, the process-wide HID
-// transport enumerates), over the fake HID transport, whose opens can be
-// refused per path, and the fake clock. No window and no timer: tests tick
-// the list by hand and its observer records what it was told.
+// transport enumerates), on the test bed's bus: the fake HID transport, whose
+// opens can be refused per path, and the fake clock. No window and no timer:
+// tests tick the list by hand and its observer records what it was told.
 
 #include "device/DeviceList.h"
 #include "device/models/ProductTable.h"
-#include "sim/FakeClock.h"
-#include "sim/FakeHidTransport.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +15,11 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace orvel::testing {
-
-// The fake transport, with opens of chosen paths failing as they do when
-// the user may not open a device.
-class GatedTransport final : public HidTransport {
-public:
-    sim::FakeHidTransport fake;
-    std::set<std::string> refused;
-    int opens = 0;
-
-    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
-        return fake.enumerate(vendorId, productId);
-    }
-    HidHandle* open(const std::string& path) override {
-        ++opens;
-        return refused.count(path) != 0 ? nullptr : fake.open(path);
-    }
-    int write(HidHandle* handle, const std::uint8_t* data, std::size_t length) override {
-        return fake.write(handle, data, length);
-    }
-    int read(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) override {
-        return fake.read(handle, data, length, timeoutMs);
-    }
-    void close(HidHandle* handle) override { fake.close(handle); }
-    std::wstring errorText(HidHandle* handle) override { return fake.errorText(handle); }
-};
 
 // The factory the pane gives its list: products with a row in the product
 // table, looked up at each call (so a test's ScopedProductTable applies), and
@@ -100,21 +73,14 @@ class DeviceListFixture : public ::testing::Test {
     };
 
 protected:
-    DeviceListFixture() : m_clockScope(clock) {
-        auto owned = std::make_unique<GatedTransport>();
-        transport = owned.get();
-        m_previousTransport = installHidTransport(std::move(owned));
-    }
-
     ~DeviceListFixture() override {
         list.stop();  // as the pane's destructor does
-        installHidTransport(std::move(m_previousTransport));
     }
 
     void tick() { list.tick(); }
 
     std::string plug(int model, const std::string& path = {}) {
-        return transport->fake.plug(std::make_shared<sim::TY24XEmulator>(model), path);
+        return transport->plug(std::make_shared<sim::TY24XEmulator>(model), path);
     }
 
     wxtyUsbDevice* listed(const std::string& path) {
@@ -128,8 +94,9 @@ protected:
 
     std::vector<ListEvent> takeEvents() { return std::exchange(events, {}); }
 
-    sim::FakeClock clock;
-    GatedTransport* transport = nullptr;
+    sim::EmulatedBus bus;  // first: the list's devices close their handles before the transport goes
+    sim::FakeClock& clock = bus.clock();
+    sim::FakeHidTransport* const transport = &bus.transport();
     std::vector<ListEvent> events;
     // Runs inside the observer's call, after the event was recorded: where
     // the pane's parent runs its handlers.
@@ -144,8 +111,6 @@ private:
         }
     }
 
-    sim::ScopedDeviceClock m_clockScope;
-    std::unique_ptr<HidTransport> m_previousTransport;
     Recorder m_recorder{*this};
 
 protected:

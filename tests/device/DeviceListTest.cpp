@@ -51,7 +51,7 @@ TEST_F(DeviceListTest, DevicesPresentAtStartAreListedInEnumerationOrderAndLaidOu
 TEST_F(DeviceListTest, ProductsWithoutAClassAreNeverListed) {
     // Product 0x0101 has no device class; the start-up scan sees it, the ticks drop it.
     auto flash = std::make_shared<orvel::sim::FlashDeviceEmulator>(0x0101, L"Flash device");
-    transport->fake.plug(flash);
+    transport->plug(flash);
     const std::string pedal = plug(248);
     list.scanAtStart();
     EXPECT_EQ(list.devices().size(), 1u);
@@ -67,8 +67,8 @@ TEST_F(DeviceListTest, FootControllerAndModel230VariantPluggedLaterAreListed) {
     // again 1 ms after the start-up scan listed them.
     list.scanAtStart();
     tick();
-    const std::string controller = transport->fake.plug(orvel::sim::createEmulator("165"));
-    const std::string variant = transport->fake.plug(orvel::sim::createEmulator("230b"));
+    const std::string controller = transport->plug(orvel::sim::createEmulator("165"));
+    const std::string variant = transport->plug(orvel::sim::createEmulator("230b"));
     tick();
     tick();
     EXPECT_EQ(takeEvents(), (std::vector<ListEvent>{listChanged(), listChanged()}));
@@ -95,7 +95,7 @@ TEST_F(DeviceListTest, SameModelPedalsAreNumberedRenumberedAndGetTheirNumberBack
     EXPECT_EQ(a->m_instance, 0);
     EXPECT_EQ(b->m_instance, 1);
 
-    transport->fake.unplug(first);
+    transport->unplug(first);
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
     EXPECT_EQ(listed(first), nullptr);
@@ -123,8 +123,8 @@ TEST_F(DeviceListTest, TwoDevicesUnpluggedInOneTickLeaveInOnePass) {
     list.scanAtStart();
     tick();
     takeEvents();
-    transport->fake.unplug(a);
-    transport->fake.unplug(b);
+    transport->unplug(a);
+    transport->unplug(b);
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
     ASSERT_EQ(list.devices().size(), 1u);
@@ -141,7 +141,7 @@ TEST_F(DeviceListTest, ADeviceSwappedForAnotherWithinOneTickIsSeen) {
     takeEvents();
 
     // Same count, different device: the set of paths changed.
-    transport->fake.unplug(gone);
+    transport->unplug(gone);
     const std::string arrived = plug(249);
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
@@ -170,25 +170,25 @@ TEST_F(DeviceListTest, ADeviceThatCannotBeOpenedIsNotListedNotKeptAndTriedAgain)
     orvel::ScopedProductTable table(rows);
     const int aliveBefore = CountedDevice::alive;
     const std::string locked = plug(248);
-    transport->refused.insert(locked);
+    transport->refuseOpen(locked);
 
     list.scanAtStart();
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
     EXPECT_TRUE(list.devices().empty());
-    const int opensAfterStart = transport->opens;
+    const int opensAfterStart = transport->opens();
     EXPECT_GE(opensAfterStart, 2) << "the start-up scan and the first tick both tried";
     EXPECT_EQ(CountedDevice::alive, aliveBefore) << "failed objects are deleted";
 
     for (int i = 0; i < 5; ++i) {
         tick();
     }
-    EXPECT_EQ(transport->opens, opensAfterStart + 5) << "each tick tries again";
+    EXPECT_EQ(transport->opens(), opensAfterStart + 5) << "each tick tries again";
     EXPECT_EQ(CountedDevice::alive, aliveBefore);
     EXPECT_TRUE(takeEvents().empty()) << "a device that keeps failing changes nothing";
     EXPECT_TRUE(list.isNewDevice(wxString::FromUTF8(locked), 248)) << "nothing remembered";
 
-    transport->refused.clear();  // the user fixed the permissions
+    transport->refuseOpen(locked, false);  // the user fixed the permissions
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
     ASSERT_NE(listed(locked), nullptr);
@@ -199,7 +199,7 @@ TEST_F(DeviceListTest, ADeviceThatCannotBeOpenedIsNotListedNotKeptAndTriedAgain)
 TEST_F(DeviceListTest, AddNewDeviceReportsNoClassFailedOpenAndTheInstance) {
     list.scanAtStart();
     const std::string locked = plug(248);
-    transport->refused.insert(locked);
+    transport->refuseOpen(locked);
     const std::string open = plug(249);
     EXPECT_EQ(list.addNewDevice({"x", 0, 0x0101, "", 0}), -1);
     EXPECT_EQ(list.addNewDevice({wxString::FromUTF8(locked), 0, 0x0301, "", 0}), 0);
@@ -243,7 +243,7 @@ TEST_F(DeviceListTest, ListChangedHandlersNeverSeeAnotherDeviceAsTheSelectedOne)
     tick();
     // The selected device moves from position 1 to 0; the old index would name nothing...
     list.selectDevice(listed(b));
-    transport->fake.unplug(a);
+    transport->unplug(a);
     wxtyUsbDevice* seenInHandler = listed(a);
     onEventHook = [&](const ListEvent&) { seenInHandler = list.selectedDevice(); };
     tick();
@@ -255,7 +255,7 @@ TEST_F(DeviceListTest, ListChangedHandlersNeverSeeAnotherDeviceAsTheSelectedOne)
     tick();
     list.selectDevice(listed(b));  // b is at 0, c at 1
     ASSERT_EQ(list.selectedIndex(), 0);
-    transport->fake.unplug(b);
+    transport->unplug(b);
     seenInHandler = listed(c);
     tick();
     EXPECT_EQ(seenInHandler, nullptr) << "not the device that moved into place 0";
@@ -291,7 +291,7 @@ TEST_F(DeviceListTest, SuspendedEnumerationLeavesTheListAloneUntilResumed) {
     takeEvents();
     {
         ScopedSuspend pause(list);
-        transport->fake.unplug(a);
+        transport->unplug(a);
         plug(249);
         tick();
         EXPECT_TRUE(list.isSuspended());

@@ -3,6 +3,7 @@
 
 #include "device/wxtyParamBase.h"
 #include "device/wxtyUsbDevice.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/FlashDeviceEmulator.h"
 
@@ -69,14 +70,16 @@ TEST(DeviceObjectTest, OpensThroughTheTransportOrMarksItselfUnusable) {
     orvel::sim::ScopedFakeTransport transport;
     const std::string path = transport->plug(std::make_shared<orvel::sim::FlashDeviceEmulator>(0x0101, L"P"));
     {
-        wxtyUsbDevice device(0x0101, wxString(path), "P", 0, 220, 1.0, 45, 10, 10);
+        wxtyUsbDevice device =
+            orvel::sim::constructed<wxtyUsbDevice>({.productId = 0x0101, .path = wxString(path), .productString = "P"});
         EXPECT_TRUE(device.open());
         EXPECT_TRUE(device.m_isOpen);
         EXPECT_NE(device.m_handle, nullptr);
         EXPECT_EQ(device.readFlash(0), std::vector<std::uint8_t>(32, 0xFF));
     }  // the handle is closed (a leak would show under the sanitizer)
 
-    wxtyUsbDevice missing(0x0101, "sim:nowhere", "P", 0, 220, 1.0, 45, 10, 10);
+    wxtyUsbDevice missing =
+        orvel::sim::constructed<wxtyUsbDevice>({.productId = 0x0101, .path = "sim:nowhere", .productString = "P"});
     missing.m_model = 260;
     missing.m_name = "Pedal";
     EXPECT_FALSE(missing.open());
@@ -108,7 +111,8 @@ TEST(DeviceObjectTest, MovingTheCardMovesTheSubDeviceCardsBelowIt) {
         EXPECT_EQ(ys, c.subY) << "scale " << c.scale;
     }
 
-    wxtyUsbDevice pedal(0x0300, "p", "P", 0, 220, 1.0, 45, 10, 10);
+    wxtyUsbDevice pedal =
+        orvel::sim::constructed<wxtyUsbDevice>({.productId = 0x0300, .path = "p", .productString = "P"});
     pedal.m_subDevices.push_back(new wxtySubDevice(1.0, 210, 26, 15, 3));
     pedal.setCardY(100);
     EXPECT_EQ(pedal.m_subDevices[0]->m_cardY, 3) << "without m_hasSubDevices nothing else moves";

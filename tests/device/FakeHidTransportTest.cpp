@@ -112,6 +112,23 @@ TEST_F(FakeTransportTest, AfterUnplugWriteReadAndOpenFailLikeHidapi) {
     hidTransport().close(handle);
 }
 
+// As hidapi fails when the user may not open the device: the device is still
+// listed, only its opens fail, until the permissions are fixed.
+TEST_F(FakeTransportTest, ARefusedPathFailsToOpenUntilLetThrough) {
+    plugScripted();
+    transport->refuseOpen(path);
+    EXPECT_EQ(hidTransport().open(path), nullptr);
+    EXPECT_FALSE(hidTransport().errorText(nullptr).empty());
+    EXPECT_EQ(hidTransport().enumerate(kTessalyVendorId).size(), 1u);
+
+    transport->refuseOpen(path, false);
+    HidHandle* handle = hidTransport().open(path);
+    EXPECT_NE(handle, nullptr);
+    EXPECT_EQ(hidTransport().open("sim:nowhere"), nullptr);
+    EXPECT_EQ(transport->opens(), 3) << "refused and failed opens count too";
+    hidTransport().close(handle);
+}
+
 TEST_F(FakeTransportTest, TimeOutIsRecordedOnTheClockWithoutWaiting) {
     plugScripted();  // no rules: nothing is ever answered
     HidHandle* handle = hidTransport().open(path);
@@ -180,12 +197,51 @@ TEST_P(FaultInjectionTest, FaultHitsOneExchangeAndTheNextIsClean) {
     hidTransport().close(handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultInjectionTest,
-                         ::testing::Values(FaultCase{"NoReply", Fault::noReply(), 0, 0},
-                                           FaultCase{"LateReply", Fault::lateReply(1500ms), 0, 0},
-                                           FaultCase{"WrongReplyCode", Fault::wrongReplyCode('k'), 38, 'k'},
-                                           FaultCase{"ShortReport", Fault::shortReport(20), 20, '9'}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultInjectionTest,
+    ::testing::Values(
+        FaultCase{.name = "NoReply", .fault = Fault::noReply(), .expectedLength = 0, .expectedCode = 0},
+        FaultCase{.name = "LateReply", .fault = Fault::lateReply(1500ms), .expectedLength = 0, .expectedCode = 0},
+        FaultCase{
+            .name = "WrongReplyCode", .fault = Fault::wrongReplyCode('k'), .expectedLength = 38, .expectedCode = 'k'},
+        FaultCase{.name = "ShortReport", .fault = Fault::shortReport(20), .expectedLength = 20, .expectedCode = '9'},
+        FaultCase{.name = "CutReport", .fault = Fault::cutReport(1), .expectedLength = 37, .expectedCode = '9'},
+        FaultCase{.name = "PassReply", .fault = Fault::passReply(), .expectedLength = 38, .expectedCode = '9'}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Passed replies count only requests that have a reply, as the faults do:
+// three passed replies put the fault on the fourth reply, however many
+// commands without reply go out in between.
+TEST_F(FakeTransportTest, PassedRepliesMoveTheNextFaultToALaterReply) {
+    auto device = plugScripted();
+    device->on({0x39}, {'9'}).silentOn({0x70});
+    transport->injectFault(path, Fault::passReply(), 3);
+    transport->injectFault(path, Fault::noReply());
+    HidHandle* handle = hidTransport().open(path);
+    std::vector<int> lengths;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(writeRequest(handle, {0x70}), 39);
+        ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+        lengths.push_back(readReply(handle));
+    }
+    EXPECT_EQ(lengths, (std::vector<int>{38, 38, 38, 0, 38}));
+    hidTransport().close(handle);
+}
+
+// A reply cut by a number of bytes loses them whatever its length, and
+// cutting more than there is leaves an empty report, not a wrapped length.
+TEST_F(FakeTransportTest, CutReportShortensTheReplyItHits) {
+    auto device = plugScripted();
+    device->on({0x39}, {'9'});
+    transport->injectFault(path, Fault::cutReport(5));
+    transport->injectFault(path, Fault::cutReport(100));
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+    EXPECT_EQ(readReply(handle), 33);
+    ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+    EXPECT_EQ(readReply(handle, 0), 0);
+    hidTransport().close(handle);
+}
 
 TEST_F(FakeTransportTest, LateReplyArrivesAfterTheTimeOutAndWaitsInTheQueue) {
     auto device = plugScripted();

@@ -47,51 +47,65 @@ const std::vector<std::uint8_t> kWriteData = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15
 
 INSTANTIATE_TEST_SUITE_P(
     BaseCommands, WireFormatTest,
-    ::
-        testing::
-            Values(WireCase{"enterBootMode", [](auto& d) { d.enterBootMode(); }, outReport({0xA0, 0xA6})},
-                   WireCase{"eraseFirmware", [](auto& d) { d.eraseFirmware(); }, outReport({0xA1})},
-                   WireCase{"beginFirmwareWrite", [](auto& d) { d.beginFirmwareWrite(); }, outReport({0xAA})},
-                   WireCase{"writeFirmwareBlock", [](auto& d) { d.writeFirmwareBlock(counting(32)); },
-                            firmwareBlockReport(counting(32))},
-                   WireCase{"writeFirmwareBlockLong", [](auto& d) { d.writeFirmwareBlock(counting(40)); },
-                            firmwareBlockReport(counting(32))},
-                   WireCase{"writeFirmwareBlockShortIsPadded",
-                            [](auto& d) {
-                                d.writeFirmwareBlock({1, 2, 3});
-                            },
-                            firmwareBlockReport({1, 2, 3})},
-                   WireCase{"readFirmwareChecksum", [](auto& d) { d.readFirmwareChecksum(); }, outReport({0xA7})},
-                   WireCase{"exitBootMode", [](auto& d) { d.exitBootMode(); }, outReport({0xA4})},
-                   WireCase{"resetDevice", [](auto& d) { d.resetDevice(); }, outReport({0xA5})},
-                   WireCase{"readFlashChecksum", [](auto& d) { d.readFlashChecksum(0x012345, 0x001000); },
-                            outReport({0x39, 0x01, 0x23, 0x45, 0x00, 0x10, 0x00})},
-                   WireCase{"sendCommand3A", [](auto& d) { d.sendCommand3A(); }, outReport({0x3A})},
-                   WireCase{"eraseFlashSectorLowByteFirst", [](auto& d) { d.eraseFlashSector(0x0180); },
-                            outReport({0x38, 0x80, 0x01})},
-                   WireCase{"writeFlash", [](auto& d) { d.writeFlash(kWriteData, 0x0A0B0C, 3, 2); },
-                            outReport({0x35, 0x0A, 0x0B, 0x0C, 0x03, 0x12, 0x13, 0x14})},
-                   WireCase{"readFlash", [](auto& d) { d.readFlash(0x123456); }, outReport({0x36, 0x12, 0x34, 0x56})},
-                   WireCase{"factoryReset", [](auto& d) { d.factoryReset(); }, outReport({0x6B})},
-                   WireCase{"recallPreset", [](auto& d) { d.recallPreset(5); }, outReport({0x77, 0x05})},
-                   WireCase{
-                       "savePresetNamed",
-                       [](auto& d) { d.savePreset(5, "Lead"); },
-                       withName({0x6E, 0x05, 0x01}, "Lead" + std::string(28, ' '))},
-                   WireCase{"savePresetUnnamed", [](auto& d) { d.savePreset(5, ""); }, outReport({0x6E, 0x05, 0x00})},
-                   WireCase{
-                       "savePresetLongNameIsCut", [](auto& d) { d.savePreset(5, wxString('N', 40)); },
-                       withName({0x6E, 0x05, 0x01}, std::string(32, 'N'))},
-                   WireCase{
-                       "savePresetUtf8CutAtByte32",
-                       [](auto& d) {
-                           d.savePreset(5, wxString::FromUTF8("Gr\xC3\xB6\xC3\x9F"
-                                                              "e"));
-                       },
-                       withName({0x6E, 0x05, 0x01},
-                                "Gr\xC3\xB6\xC3\x9F"
-                                "e" +
-                                    std::string(25, ' '))}),
+    ::testing::Values(
+        WireCase{
+            .name = "enterBootMode", .send = [](auto& d) { d.enterBootMode(); }, .expected = outReport({0xA0, 0xA6})},
+        WireCase{.name = "eraseFirmware", .send = [](auto& d) { d.eraseFirmware(); }, .expected = outReport({0xA1})},
+        WireCase{.name = "beginFirmwareWrite",
+                 .send = [](auto& d) { d.beginFirmwareWrite(); },
+                 .expected = outReport({0xAA})},
+        WireCase{.name = "writeFirmwareBlock",
+                 .send = [](auto& d) { d.writeFirmwareBlock(counting(32)); },
+                 .expected = firmwareBlockReport(counting(32))},
+        WireCase{.name = "writeFirmwareBlockLong",
+                 .send = [](auto& d) { d.writeFirmwareBlock(counting(40)); },
+                 .expected = firmwareBlockReport(counting(32))},
+        WireCase{.name = "writeFirmwareBlockShortIsPadded",
+                 .send =
+                     [](auto& d) {
+                         d.writeFirmwareBlock({1, 2, 3});
+                     },
+                 .expected = firmwareBlockReport({1, 2, 3})},
+        WireCase{.name = "readFirmwareChecksum",
+                 .send = [](auto& d) { d.readFirmwareChecksum(); },
+                 .expected = outReport({0xA7})},
+        WireCase{.name = "exitBootMode", .send = [](auto& d) { d.exitBootMode(); }, .expected = outReport({0xA4})},
+        WireCase{.name = "resetDevice", .send = [](auto& d) { d.resetDevice(); }, .expected = outReport({0xA5})},
+        WireCase{.name = "readFlashChecksum",
+                 .send = [](auto& d) { d.readFlashChecksum(0x012345, 0x001000); },
+                 .expected = outReport({0x39, 0x01, 0x23, 0x45, 0x00, 0x10, 0x00})},
+        WireCase{.name = "sendCommand3A", .send = [](auto& d) { d.sendCommand3A(); }, .expected = outReport({0x3A})},
+        WireCase{.name = "eraseFlashSectorLowByteFirst",
+                 .send = [](auto& d) { d.eraseFlashSector(0x0180); },
+                 .expected = outReport({0x38, 0x80, 0x01})},
+        WireCase{.name = "writeFlash",
+                 .send = [](auto& d) { d.writeFlash(kWriteData, 0x0A0B0C, 3, 2); },
+                 .expected = outReport({0x35, 0x0A, 0x0B, 0x0C, 0x03, 0x12, 0x13, 0x14})},
+        WireCase{.name = "readFlash",
+                 .send = [](auto& d) { d.readFlash(0x123456); },
+                 .expected = outReport({0x36, 0x12, 0x34, 0x56})},
+        WireCase{.name = "factoryReset", .send = [](auto& d) { d.factoryReset(); }, .expected = outReport({0x6B})},
+        WireCase{
+            .name = "recallPreset", .send = [](auto& d) { d.recallPreset(5); }, .expected = outReport({0x77, 0x05})},
+        WireCase{.name = "savePresetNamed",
+                 .send = [](auto& d) { d.savePreset(5, "Lead"); },
+                 .expected = withName({0x6E, 0x05, 0x01}, "Lead" + std::string(28, ' '))},
+        WireCase{.name = "savePresetUnnamed",
+                 .send = [](auto& d) { d.savePreset(5, ""); },
+                 .expected = outReport({0x6E, 0x05, 0x00})},
+        WireCase{.name = "savePresetLongNameIsCut",
+                 .send = [](auto& d) { d.savePreset(5, wxString('N', 40)); },
+                 .expected = withName({0x6E, 0x05, 0x01}, std::string(32, 'N'))},
+        WireCase{.name = "savePresetUtf8CutAtByte32",
+                 .send =
+                     [](auto& d) {
+                         d.savePreset(5, wxString::FromUTF8("Gr\xC3\xB6\xC3\x9F"
+                                                            "e"));
+                     },
+                 .expected = withName({0x6E, 0x05, 0x01},
+                                      "Gr\xC3\xB6\xC3\x9F"
+                                      "e" +
+                                          std::string(25, ' '))}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class FlashCommandsTest : public DeviceFixture {};
@@ -258,7 +272,8 @@ TEST_F(FlashCommandsTest, ParameterBytesFollowTheLengthAndChecksum) {
         bool named;
         std::size_t from;
     };
-    for (const Case c : {Case{262, false, 6}, Case{270, false, 7}, Case{262, true, 7}}) {
+    for (const Case c : {Case{.model = 262, .named = false, .from = 6}, Case{.model = 270, .named = false, .from = 7},
+                         Case{.model = 262, .named = true, .from = 7}}) {
         device->m_model = c.model;
         ASSERT_TRUE(device->writeFlashBlock(counting(64), 0x50000, 64, 0xC0DE, true, list, c.named));
         const auto header = emulator->flash().read(0x50000, 32);

@@ -135,9 +135,7 @@ TEST_F(StoredRecordsTest, FailedChunkMakesTheLocationInvalidAndKeepsItsData) {
         EXPECT_EQ(location.data, (std::vector<std::uint8_t>{9, 9, 9})) << "no zeros posing as data";
         EXPECT_EQ(location.name, "Before");
         // A new device on the same path for the next case.
-        transport->plug(emulator, path);
-        device = std::make_unique<wxtyUsbDevice>(0x0101, wxString(path), "Test pedal", 0, 220, 1.0, 45, 10, 10);
-        ASSERT_TRUE(device->open());
+        device = &bed.plug(emulator, path);
     }
 }
 

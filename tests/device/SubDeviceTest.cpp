@@ -50,8 +50,18 @@ TEST(SubDeviceTest, ButtonRectanglesComeFromTheWidthAloneAndTheScale) {
         wxRect options;
         wxRect channel;
     };
-    for (const Case& c : {Case{1.0, 210, 55, {158, 58, 20, 20}, {180, 58, 20, 20}, {180, 58, 40, 20}},
-                          Case{1.5, 315, 77, {237, 81, 30, 30}, {270, 81, 30, 30}, {270, 81, 60, 30}}}) {
+    for (const Case& c : {Case{.scale = 1.0,
+                         .width = 210,
+                         .y = 55,
+                         .update = {158, 58, 20, 20},
+                         .options = {180, 58, 20, 20},
+                         .channel = {180, 58, 40, 20}},
+                          Case{.scale = 1.5,
+                          .width = 315,
+                          .y = 77,
+                          .update = {237, 81, 30, 30},
+                          .options = {270, 81, 30, 30},
+                          .channel = {270, 81, 60, 30}}}) {
         SCOPED_TRACE(c.scale);
         wxtySubDevice pedal(225, 0, 0, 1, false, c.scale, c.width, 26, 15, c.y);
         EXPECT_EQ(pedal.m_buttonRects[wxtySubDevice::kUpdateButton], c.update);

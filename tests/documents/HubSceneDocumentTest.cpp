@@ -107,10 +107,14 @@ TEST(HubSceneDocumentTest, RemovingASelectedPedalMovesTheLaterOnesDown) {
         int selectedAfter;
     };
     const Case cases[] = {
-        {0, true, {262, 270, 0, 0, 0}, 2, 0},    {1, true, {243, 270, 0, 0, 0}, 2, 1},
-        {2, true, {243, 262, 0, 0, 0}, 2, 1},     // the selection follows to the new last pedal
-        {3, false, {243, 262, 270, 0, 0}, 3, 3},  // an empty slot is no pedal
-        {5, false, {243, 262, 270, 0, 0}, 3, 5}, {-1, false, {243, 262, 270, 0, 0}, 3, -1},
+        {.selected = 0, .removed = true, .after = {262, 270, 0, 0, 0}, .count = 2, .selectedAfter = 0},
+        {.selected = 1, .removed = true, .after = {243, 270, 0, 0, 0}, .count = 2, .selectedAfter = 1},
+        // The selection follows to the new last pedal.
+        {.selected = 2, .removed = true, .after = {243, 262, 0, 0, 0}, .count = 2, .selectedAfter = 1},
+        // An empty slot is no pedal.
+        {.selected = 3, .removed = false, .after = {243, 262, 270, 0, 0}, .count = 3, .selectedAfter = 3},
+        {.selected = 5, .removed = false, .after = {243, 262, 270, 0, 0}, .count = 3, .selectedAfter = 5},
+        {.selected = -1, .removed = false, .after = {243, 262, 270, 0, 0}, .count = 3, .selectedAfter = -1},
     };
     for (const Case& c : cases) {
         HubSceneDocument doc;

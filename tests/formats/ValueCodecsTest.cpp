@@ -164,8 +164,12 @@ TEST(InterpolationTest, LogInterpolateGuardsItsArguments) {
         double expected;
     };
     const Case cases[] = {
-        {0, 10, 0, 100, 0},  {5, 10, 0, 100, 50}, {10, 10, 0, 100, 100},
-        {5, 10, -10, 10, 0}, {5, 10, 10, 0, 5},   {3, 0, 20, 200, 20},  // no steps: the minimum
+        {.step = 0, .steps = 10, .min = 0, .max = 100, .expected = 0},
+        {.step = 5, .steps = 10, .min = 0, .max = 100, .expected = 50},
+        {.step = 10, .steps = 10, .min = 0, .max = 100, .expected = 100},
+        {.step = 5, .steps = 10, .min = -10, .max = 10, .expected = 0},
+        {.step = 5, .steps = 10, .min = 10, .max = 0, .expected = 5},
+        {.step = 3, .steps = 0, .min = 20, .max = 200, .expected = 20},  // no steps: the minimum
     };
     for (const Case& c : cases) {
         const double value = logInterpolate(c.step, c.steps, c.min, c.max);
@@ -229,21 +233,21 @@ TEST(SetBitFieldTest, StoresTheFieldAndKeepsTheOtherBits) {
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {0xFF, 3, 2, 5, 0xF7},
-        {0x00, 3, 2, 5, 0x14},
-        {0x00, 1, 7, 1, 0x80},
-        {0xA5, 0, 3, 1, 0xA5},  // width 0 changes nothing
-        {0x00, 8, 0, 0x1C3, 0xC3},
+        {.target = 0xFF, .width = 3, .shift = 2, .value = 5, .expected = 0xF7},
+        {.target = 0x00, .width = 3, .shift = 2, .value = 5, .expected = 0x14},
+        {.target = 0x00, .width = 1, .shift = 7, .value = 1, .expected = 0x80},
+        {.target = 0xA5, .width = 0, .shift = 3, .value = 1, .expected = 0xA5},  // width 0 changes nothing
+        {.target = 0x00, .width = 8, .shift = 0, .value = 0x1C3, .expected = 0xC3},
         // The value is masked to the field width: a too-large value must not
         // spill into the neighbouring fields.
-        {0x00, 3, 2, 0xFF, 0x1C},
-        {0x81, 2, 3, 7, 0x99},
-        {0x00, 2, 6, 0xF, 0xC0},
-        {0x00, 3, 0, -1, 0x07},
+        {.target = 0x00, .width = 3, .shift = 2, .value = 0xFF, .expected = 0x1C},
+        {.target = 0x81, .width = 2, .shift = 3, .value = 7, .expected = 0x99},
+        {.target = 0x00, .width = 2, .shift = 6, .value = 0xF, .expected = 0xC0},
+        {.target = 0x00, .width = 3, .shift = 0, .value = -1, .expected = 0x07},
         // Widths and shifts outside the byte change nothing.
-        {0x12, 9, 0, 1, 0x12},
-        {0x12, 1, 8, 1, 0x12},
-        {0x12, -1, 0, 1, 0x12},
+        {.target = 0x12, .width = 9, .shift = 0, .value = 1, .expected = 0x12},
+        {.target = 0x12, .width = 1, .shift = 8, .value = 1, .expected = 0x12},
+        {.target = 0x12, .width = -1, .shift = 0, .value = 1, .expected = 0x12},
     };
     for (const Case& c : cases) {
         std::uint8_t target = c.target;

@@ -112,7 +112,32 @@ std::vector<HidDeviceInfo> FakeHidTransport::enumerate(std::uint16_t vendorId, s
     return result;
 }
 
+void FakeHidTransport::refuseOpen(const std::string& path, bool refused) {
+    std::lock_guard lock(m_portsMutex);
+    if (refused) {
+        m_refusedPaths.insert(path);
+    } else {
+        m_refusedPaths.erase(path);
+    }
+}
+
+int FakeHidTransport::opens() const {
+    std::lock_guard lock(m_portsMutex);
+    return m_opens;
+}
+
 HidHandle* FakeHidTransport::open(const std::string& path) {
+    bool refused = false;
+    {
+        std::lock_guard lock(m_portsMutex);
+        ++m_opens;
+        refused = m_refusedPaths.count(path) != 0;
+    }
+    if (refused) {
+        std::lock_guard lock(m_logMutex);
+        m_lastError = L"Permission denied: " + std::wstring(path.begin(), path.end());
+        return nullptr;
+    }
     auto port = findPort(path);
     if (!port) {
         std::lock_guard lock(m_logMutex);
@@ -165,6 +190,11 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
                 break;
             case Fault::Kind::ShortReport:
                 replies.front().resize(std::min(fault.length, replies.front().size()));
+                break;
+            case Fault::Kind::CutReport:
+                replies.front().resize(replies.front().size() - std::min(fault.length, replies.front().size()));
+                break;
+            case Fault::Kind::PassReply:
                 break;
         }
     }

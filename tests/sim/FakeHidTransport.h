@@ -17,22 +17,29 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace orvel::sim {
 
 struct Fault {
-    enum class Kind { NoReply, LateReply, WrongReplyCode, ShortReport };
+    enum class Kind { NoReply, LateReply, WrongReplyCode, ShortReport, CutReport, PassReply };
     Kind kind = Kind::NoReply;
     Clock::duration delay{};     // LateReply: extra time before the reply arrives
     std::uint8_t replyCode = 0;  // WrongReplyCode: replaces the reply's first byte
-    std::size_t length = 0;      // ShortReport: the reply is cut to this length
+    std::size_t length = 0;      // ShortReport: the reply is cut to this length; CutReport: this many bytes go
 
     static Fault noReply() { return {}; }
-    static Fault lateReply(Clock::duration delay) { return {Kind::LateReply, delay, 0, 0}; }
-    static Fault wrongReplyCode(std::uint8_t code) { return {Kind::WrongReplyCode, {}, code, 0}; }
-    static Fault shortReport(std::size_t length) { return {Kind::ShortReport, {}, 0, length}; }
+    static Fault lateReply(Clock::duration delay) { return {.kind = Kind::LateReply, .delay = delay}; }
+    static Fault wrongReplyCode(std::uint8_t code) { return {.kind = Kind::WrongReplyCode, .replyCode = code}; }
+    static Fault shortReport(std::size_t length) { return {.kind = Kind::ShortReport, .length = length}; }
+    // The reply loses its last `bytes` bytes, however long the device made it.
+    static Fault cutReport(std::size_t bytes) { return {.kind = Kind::CutReport, .length = bytes}; }
+    // The reply arrives as the device sent it. Queued before another fault it
+    // moves that fault to a later reply, so a fault can hit any step of an
+    // operation made of many requests.
+    static Fault passReply() { return {.kind = Kind::PassReply}; }
 };
 
 struct RecordedReport {
@@ -66,12 +73,18 @@ public:
     // Time between a request reaching a device and its reply being readable.
     void setLatency(Clock::duration perReport) { m_latency = perReport; }
 
-    // The next `count` requests of the device that have a reply get the fault.
+    // The next `count` requests of the device that have a reply get the fault
+    // (after the faults queued before it).
     void injectFault(const std::string& path, Fault fault, int count = 1);
     // The device leaves right after it has received `reports` more output reports.
     void unplugAfter(const std::string& path, int reports);
     // A report the device sends on its own.
     void pushInput(const std::string& path, Report report);
+    // Opens of the path fail, as they do when the user may not open the device;
+    // `false` lets them through again. Holds for whatever is plugged there.
+    void refuseOpen(const std::string& path, bool refused = true);
+    // Every open asked for, refused and failed ones included.
+    int opens() const;
 
     std::vector<RecordedReport> recorded() const;
     std::vector<Report> outputReports(const std::string& path) const;
@@ -110,6 +123,8 @@ private:
 
     mutable std::mutex m_portsMutex;  // taken before any port's mutex
     std::vector<std::shared_ptr<Port>> m_ports;
+    std::set<std::string> m_refusedPaths;
+    int m_opens = 0;
     int m_nextPath = 0;
     std::atomic<Clock::duration> m_latency{Clock::duration::zero()};
 

@@ -2,6 +2,7 @@
 // registered under the device base, and plugged by the emulated launcher by
 // model number.
 
+#include "device/models/ProductTable.h"
 #include "device/models/TY163_USB.h"
 #include "device/models/TY165_USB.h"
 #include "device/models/TY230_USB.h"
@@ -28,7 +29,7 @@ struct ModelCase {
 
 template <class Device>
 std::unique_ptr<wxtyUsbDevice> make(int productId, const wxString& path) {
-    return std::make_unique<Device>(productId, path, "", 0, 220, 1.0, 45, 10, 10);
+    return makeDevice<Device>({.productId = productId, .path = path, .productString = ""});
 }
 
 const std::vector<ModelCase>& models() {

@@ -1,7 +1,7 @@
 #pragma once
 // A 24X-family device object opened on the family emulator, built by product
-// id as the device manager builds it, with the fake clock installed so that
-// time-outs pass at once and are recorded.
+// id as the device list builds it, on the test bed: the fake clock installed,
+// so that time-outs pass at once and are recorded.
 
 #include "device/models/ProductTable.h"
 #include "device/models/TY248_USB.h"
@@ -11,8 +11,8 @@
 #include "device/models/TY252_USB.h"
 #include "device/models/TY253_USB.h"
 #include "device/models/TY270_USB.h"
-#include "sim/FakeClock.h"
-#include "sim/FakeHidTransport.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
 
 #include <gtest/gtest.h>
@@ -27,33 +27,11 @@
 
 namespace orvel::testing {
 
-// The class the device manager picks for a product id, with its card
-// geometry; null for a product outside the family.
+// The object the device list makes for a product id, unopened; null when the
+// product is no member of the family.
 inline std::unique_ptr<TY24X_USB> makeFamilyDevice(int productId, const std::string& path = "test-path") {
-    DeviceConstruction construction;
-    construction.productId = productId;
-    construction.path = wxString::FromUTF8(path);
-    construction.productString = "Test pedal";
-    std::unique_ptr<wxtyUsbDevice> device = createDeviceForProduct(construction);
-    if (dynamic_cast<TY24X_USB*>(device.get()) == nullptr) {
-        return nullptr;
-    }
-    return std::unique_ptr<TY24X_USB>(static_cast<TY24X_USB*>(device.release()));
-}
-
-// An output report as the pedal receives it: 38 bytes starting with `head`.
-inline sim::Report request(std::initializer_list<std::uint8_t> head) {
-    sim::Report report(head);
-    report.resize(38, 0);
-    return report;
-}
-
-inline std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t first = 1) {
-    std::vector<std::uint8_t> bytes(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(first + 7 * i);
-    }
-    return bytes;
+    return sim::asClass<TY24X_USB>(createDeviceForProduct(
+        {.productId = productId, .path = wxString::FromUTF8(path), .productString = "Test pedal"}));
 }
 
 // A parameter row and a preset location as plain values, so whole lists
@@ -152,39 +130,27 @@ protected:
     // model number and firmware it would have found.
     void plug(int model, double firmware = 1.20) {
         pedal = std::make_shared<sim::TY24XEmulator>(model);
-        path = transport->plug(pedal);
-        device = makeFamilyDevice(pedal->productId(), path);
-        ASSERT_NE(device, nullptr);
-        ASSERT_TRUE(device->open());
+        device = &bed.plug(pedal);
+        path = bed.path();
         if (model < 248) {
             device->m_model = model;
         }
         device->m_firmwareVersion = firmware;
     }
 
-    std::vector<sim::Report> sent() const { return transport->outputReports(path); }
-    // Timed reads of the plugged pedal only: the drain before each request
-    // reads with time-out 0.
-    std::vector<int> replyTimeouts() const {
-        std::vector<int> timeouts;
-        for (const auto& call : transport->readCalls()) {
-            if (call.path == path && call.timeoutMs != 0) {
-                timeouts.push_back(call.timeoutMs);
-            }
-        }
-        return timeouts;
-    }
-    // Queues faults so that the next `count` replies arrive untouched.
-    void passReplies(int count) {
-        transport->injectFault(path, sim::Fault::lateReply(sim::FakeClock::duration::zero()), count);
-    }
+    // The plugged pedal's reports and timed reads only.
+    std::vector<sim::Report> sent() const { return bed.sent(); }
+    std::vector<int> replyTimeouts() const { return bed.replyTimeouts(); }
+    // Lets the next `count` replies arrive untouched, so that a fault queued
+    // after them hits a later step.
+    void passReplies(int count) { bed.injectFault(sim::Fault::passReply(), count); }
 
-    sim::FakeClock clock;
-    sim::ScopedDeviceClock useClock{clock};
-    sim::ScopedFakeTransport transport;
+    sim::EmulatedDevice<TY24X_USB, sim::TY24XEmulator> bed;
+    sim::FakeClock& clock = bed.clock();
+    sim::FakeHidTransport* const transport = &bed.transport();
     std::shared_ptr<sim::TY24XEmulator> pedal;
     std::string path;
-    std::unique_ptr<TY24X_USB> device;  // declared last: closes its handle before the transport goes
+    TY24X_USB* device = nullptr;  // the bed's
 };
 
 }  // namespace orvel::testing

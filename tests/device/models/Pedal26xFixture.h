@@ -1,15 +1,17 @@
 #pragma once
-// A 26X-line device object opened on its emulated pedal, with the fake clock
-// installed so that time-outs pass at once and are recorded. PedalCase lets
+// A 26X-line device object opened on its emulated pedal, on the test bed:
+// the fake clock installed, so that time-outs pass at once and are recorded,
+// the object made by the product table for the pedal's product id. PedalCase lets
 // one test run against each of the three models through the commands whose
 // names they share but which each class declares for its own buffer size.
 
+#include "device/models/ProductTable.h"
 #include "device/models/TY260_USB.h"
 #include "device/models/TY262_USB.h"
 #include "device/models/TY263_USB.h"
-#include "sim/FakeClock.h"
-#include "sim/FakeHidTransport.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/Family26xEmulator.h"
+#include "sim/Reports.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +20,13 @@
 #include <memory>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace orvel::testing {
 
 using Model = sim::Family26xEmulator::Model;
-
-// An output report as the device receives it: 38 bytes starting with `head`.
-inline sim::Report outReport(std::initializer_list<std::uint8_t> head) {
-    sim::Report report(head);
-    report.resize(38, 0);
-    return report;
-}
-
-inline std::vector<std::uint8_t> counting(std::size_t n, std::uint8_t first = 1) {
-    std::vector<std::uint8_t> bytes(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(first + i);
-    }
-    return bytes;
-}
 
 struct PedalCase {
     const char* name;
@@ -53,18 +41,22 @@ struct PedalCase {
 
 template <class Device>
 PedalCase pedalCase(const char* name, Model model, int productId, std::vector<int> parts) {
-    return {name,
-            model,
-            productId,
-            Device::kEditBufferSize,
-            std::move(parts),
-            [](int id, const wxString& path) {
-                return std::make_unique<Device>(id, path, "pedal", 0, 220, 1.0, 45, 10, 10);
-            },
-            [](Family26xDevice& d, std::span<std::uint8_t> out) { return static_cast<Device&>(d).readEditBuffer(out); },
-            [](Family26xDevice& d, std::span<const std::uint8_t> in) {
-                return static_cast<Device&>(d).writeEditBuffer(in);
-            }};
+    return {.name = name,
+            .model = model,
+            .productId = productId,
+            .editBufferSize = Device::kEditBufferSize,
+            .partLengths = std::move(parts),
+            .create =
+                [](int id, const wxString& path) {
+                    return sim::asClass<Family26xDevice>(
+                        createDeviceForProduct({.productId = id, .path = path, .productString = "pedal"}));
+                },
+            .readEditBuffer = [](Family26xDevice& d,
+                                 std::span<std::uint8_t> out) { return static_cast<Device&>(d).readEditBuffer(out); },
+            .writeEditBuffer =
+                [](Family26xDevice& d, std::span<const std::uint8_t> in) {
+                    return static_cast<Device&>(d).writeEditBuffer(in);
+                }};
 }
 
 inline std::vector<PedalCase> allPedals() {
@@ -80,39 +72,35 @@ inline void PrintTo(const PedalCase& pedal, std::ostream* out) { *out << pedal.n
 
 class PedalFixture {
 protected:
-    void plug(const PedalCase& pedal) {
-        emulator = std::make_shared<sim::Family26xEmulator>(pedal.model);
-        path = transport->plug(emulator);
-        device = pedal.create(pedal.productId, wxString::FromUTF8(path));
-        ASSERT_TRUE(device->open());
-    }
+    void plug(const PedalCase& pedal) { plugModel(pedal.model, pedal.productId); }
     template <class Device>
     Device& plugAs(Model model, int productId) {
-        emulator = std::make_shared<sim::Family26xEmulator>(model);
-        path = transport->plug(emulator);
-        device = std::make_unique<Device>(productId, wxString::FromUTF8(path), "pedal", 0, 220, 1.0, 45, 10, 10);
-        EXPECT_TRUE(device->open());
-        return static_cast<Device&>(*device);
-    }
-
-    std::vector<sim::Report> sent() const { return transport->outputReports(path); }
-    // Timed reads only: the drain before each request reads with time-out 0.
-    std::vector<int> replyTimeouts() const {
-        std::vector<int> timeouts;
-        for (const auto& call : transport->readCalls()) {
-            if (call.timeoutMs != 0) {
-                timeouts.push_back(call.timeoutMs);
-            }
+        plugModel(model, productId);
+        auto* typed = dynamic_cast<Device*>(device);
+        if (typed == nullptr) {
+            throw std::logic_error("the product table made another class for product " + std::to_string(productId));
         }
-        return timeouts;
+        return *typed;
     }
 
-    sim::FakeClock clock;
-    sim::ScopedDeviceClock useClock{clock};
-    sim::ScopedFakeTransport transport;
+    std::vector<sim::Report> sent() const { return bed.sent(); }
+    std::vector<int> replyTimeouts() const { return bed.replyTimeouts(); }
+
+    sim::EmulatedDevice<Family26xDevice, sim::Family26xEmulator> bed;
+    sim::FakeClock& clock = bed.clock();
+    sim::FakeHidTransport* const transport = &bed.transport();
     std::shared_ptr<sim::Family26xEmulator> emulator;
     std::string path;
-    std::unique_ptr<Family26xDevice> device;  // declared last: closes its handle before the transport goes
+    Family26xDevice* device = nullptr;  // the bed's
+
+private:
+    // The bed makes the object for the emulator's product id: the pedal's own.
+    void plugModel(Model model, int productId) {
+        device = &bed.plug(std::make_shared<sim::Family26xEmulator>(model));
+        EXPECT_EQ(bed.emulator().productId(), productId);
+        emulator = bed.sharedEmulator();
+        path = bed.path();
+    }
 };
 
 class PerPedalTest : public PedalFixture, public ::testing::TestWithParam<PedalCase> {

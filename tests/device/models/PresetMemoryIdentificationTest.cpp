@@ -32,7 +32,7 @@ TEST_F(PresetMemoryIdentification, SendsTheBareInfoRequestAndReturnsTheWholeRepl
         plug(m.model);
         transport->clearRecord();
         const std::vector<std::uint8_t> result = device->queryDeviceInfo();
-        EXPECT_EQ(sent(), std::vector<sim::Report>{request({0x45})});
+        EXPECT_EQ(sent(), std::vector<sim::Report>{outReport({0x45})});
         EXPECT_EQ(replyTimeouts(), std::vector<int>{1000});
         ASSERT_EQ(result.size(), 38u);
         EXPECT_EQ(result[0], 0x32);

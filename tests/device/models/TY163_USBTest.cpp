@@ -32,14 +32,6 @@ protected:
     }
 };
 
-std::vector<std::uint8_t> counting(std::size_t n, std::uint8_t first = 1) {
-    std::vector<std::uint8_t> bytes(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(first + i);
-    }
-    return bytes;
-}
-
 TEST_F(TY163Test, ConstructorSetsTheMemoryMapButNoLocations) {
     EXPECT_EQ(device->m_model, 163);
     EXPECT_EQ(device->m_name, "Hollet Expression Controller");
@@ -60,7 +52,7 @@ TEST_F(TY163Test, IdentificationSetsVersionAndBuildsTheLocationsOnce) {
     const auto reply = device->queryDeviceInfo();
     ASSERT_EQ(reply.size(), 38u);
     EXPECT_EQ(reply[0], '2');
-    EXPECT_EQ(sent(), (std::vector<sim::Report>{deviceReport({0x45})}));
+    EXPECT_EQ(sent(), (std::vector<sim::Report>{outReport({0x45})}));
     EXPECT_DOUBLE_EQ(device->m_firmwareVersion, 1.07);
     EXPECT_EQ(device->m_firmwareText, "fw 1.07");
     EXPECT_FALSE(device->m_inBootMode);
@@ -175,13 +167,13 @@ TEST_F(TY163Test, AFailedChunkLeavesTheRecordAsItWas) {
     emulator->storePreset(1, counting(70), "Name");
     // Header, data at +32, +64 and +96, then the name: each read after the header fails once.
     for (int failing = 1; failing <= 4; ++failing) {
-        for (auto how : {ReplySpoiler::Spoil::NoReply, ReplySpoiler::Spoil::ShortReply}) {
+        for (const Fault& fault : {Fault::noReply(), Fault::cutReport(1)}) {
             SCOPED_TRACE(failing);
             TYPresetLocation location;
             location.valid = true;
             location.data = {7, 7};
             location.name = "Old";
-            spoiler->spoilReply(failing, how);
+            bed.injectFaultAfter(failing, fault);
             EXPECT_FALSE(device->readPresetAt(4096, location));
             EXPECT_FALSE(location.valid);
             EXPECT_EQ(location.data, (std::vector<std::uint8_t>{7, 7}));
@@ -265,7 +257,7 @@ TEST_F(TY163Test, FactoryResetErasesPresetsGlobalsAndSector160UnderOneLock) {
 }
 
 TEST_F(TY163Test, FactoryResetTriesEveryEraseAndReportsAFailure) {
-    spoiler->spoilReply(40, ReplySpoiler::Spoil::WrongCode, 'x');
+    bed.injectFaultAfter(40, Fault::wrongReplyCode('x'));
     EXPECT_FALSE(device->factoryReset());
     std::size_t erases = 0;
     for (const auto& report : sent()) {
@@ -282,7 +274,7 @@ TEST_F(TY163Test, FirmwareChecksumComesWithItsOwnReplyCode) {
     transport->clearRecord();
     EXPECT_EQ(device->readFirmwareChecksumChecked(), std::optional<std::uint16_t>(byteSum16(block)));
     EXPECT_EQ(device->readFirmwareChecksum(), byteSum16(block));
-    EXPECT_EQ(sent().front(), deviceReport({0xA7}));
+    EXPECT_EQ(sent().front(), outReport({0xA7}));
 
     transport->injectFault(path, Fault::wrongReplyCode('5'));  // the common devices' code
     EXPECT_EQ(device->readFirmwareChecksumChecked(), std::nullopt);
@@ -297,7 +289,7 @@ TEST_F(TY163Test, OutputSettingsTravelWholeAndFailuresLeaveTheDestination) {
     }
     ASSERT_TRUE(device->writeOutputSettings(6, record));
     EXPECT_EQ(emulator->outputSettings(6), record);
-    sim::Report write = deviceReport({0x40, 6, 18});
+    sim::Report write = outReport({0x40, 6, 18});
     std::copy(record.begin(), record.end(), write.begin() + 3);
     EXPECT_EQ(sent().back(), write);
     EXPECT_TRUE(replyTimeouts().empty()) << "no reply is awaited";
@@ -305,7 +297,7 @@ TEST_F(TY163Test, OutputSettingsTravelWholeAndFailuresLeaveTheDestination) {
     TY163_USB::OutputSettings read{};
     ASSERT_TRUE(device->readOutputSettings(6, read));
     EXPECT_EQ(read, record);
-    EXPECT_EQ(sent().back(), deviceReport({0x41, 6}));
+    EXPECT_EQ(sent().back(), outReport({0x41, 6}));
 
     for (const Fault& fault : {Fault::wrongReplyCode('!'), Fault::noReply(), Fault::shortReport(19)}) {
         TY163_USB::OutputSettings untouched;
@@ -319,9 +311,9 @@ TEST_F(TY163Test, OutputSettingsTravelWholeAndFailuresLeaveTheDestination) {
 
 TEST_F(TY163Test, GlobalsAreTheHardwareOptionsAndEmptyOnFailure) {
     EXPECT_EQ(device->sendHardwareOptions(0x0102, 0x0304, 5, 1, 1), 39);
-    EXPECT_EQ(sent().back(), deviceReport({0x42, 0x02, 0x01, 0x04, 0x03, 4, 1, 1}));
+    EXPECT_EQ(sent().back(), outReport({0x42, 0x02, 0x01, 0x04, 0x03, 4, 1, 1}));
     EXPECT_EQ(device->readGlobals(), (std::vector<std::uint8_t>{0x02, 0x01, 0x04, 0x03, 4, 1, 1}));
-    EXPECT_EQ(sent().back(), deviceReport({0x43}));
+    EXPECT_EQ(sent().back(), outReport({0x43}));
 
     for (const Fault& fault : {Fault::wrongReplyCode('2'), Fault::noReply(), Fault::shortReport(8)}) {
         transport->injectFault(path, fault);

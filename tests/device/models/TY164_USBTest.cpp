@@ -2,10 +2,11 @@
 // scene names, scene and pedal reads and writes with their wire formats, the
 // pass-through writes and the older-line pedal firmware commands.
 
-#include "device/DeviceFixture.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "formats/Checksums.h"
+#include "sim/EmulatedHub.h"
+#include "sim/Reports.h"
 #include "sim/TY164Emulator.h"
 
 #include <gtest/gtest.h>
@@ -84,13 +85,7 @@ private:
 
 class HubTest : public ::testing::Test {
 protected:
-    HubTest() {
-        path = transport->plug(emulator);
-        hub = std::make_unique<TY164_USB>(256, wxString::FromUTF8(path), "Orvel Hub", 0, 220, 1.0, 45, 10, 10);
-        EXPECT_TRUE(hub->open());
-    }
-
-    std::vector<Report> sent() const { return transport->outputReports(path); }
+    std::vector<Report> sent() const { return bed.sent(); }
     std::vector<Report> sentWith(std::uint8_t command) const {
         std::vector<Report> reports;
         for (const Report& report : sent()) {
@@ -100,15 +95,7 @@ protected:
         }
         return reports;
     }
-    std::vector<int> replyTimeouts() const {
-        std::vector<int> timeouts;
-        for (const auto& call : transport->readCalls()) {
-            if (call.timeoutMs != 0) {
-                timeouts.push_back(call.timeoutMs);
-            }
-        }
-        return timeouts;
-    }
+    std::vector<int> replyTimeouts() const { return bed.replyTimeouts(); }
     void filterReplies(TY164Emulator::ReplyFilter filter) { emulator->setReplyFilter(std::move(filter)); }
     // Changes the replies to one command only.
     void filterRepliesTo(std::uint8_t command, std::function<void(std::vector<Report>&)> change) {
@@ -119,19 +106,21 @@ protected:
         });
     }
 
-    sim::FakeClock clock;
-    sim::ScopedDeviceClock useClock{clock};
-    sim::ScopedFakeTransport transport;
-    std::shared_ptr<TY164Emulator> emulator = std::make_shared<TY164Emulator>();
-    std::string path;
-    std::unique_ptr<TY164_USB> hub;  // declared last: closes its handle before the transport goes
+    sim::EmulatedHub bed;  // no pedals: each test plugs its own
+    sim::FakeClock& clock = bed.clock();
+    sim::FakeHidTransport* const transport = &bed.transport();
+    const std::shared_ptr<TY164Emulator> emulator = bed.sharedEmulator();
+    const std::string path = bed.path();
+    TY164_USB* const hub = &bed.hub();
 };
 
 // ---- Construction ----
 
 TEST(HubConstructionTest, SettingsPortRecordsAndClass) {
     for (const double scale : {1.0, 1.5}) {
-        TY164_USB hub(256, "p", "Orvel Hub", 0, 220, scale, 45, 10, 10);
+        const DeviceConstruction scaled{
+            .productId = 256, .path = "p", .productString = "Orvel Hub", .cardScale = scale};
+        TY164_USB hub = sim::constructed<TY164_USB>(scaled);
         EXPECT_EQ(hub.m_model, 164);
         EXPECT_EQ(hub.m_name, "Orvel Hub");
         EXPECT_TRUE(hub.m_hasSubDevices);
@@ -156,7 +145,8 @@ TEST(HubConstructionTest, SettingsPortRecordsAndClass) {
         }
     }
 
-    TY164_USB hub(256, "p", "Orvel Hub", 0, 220, 1.0, 45, 10, 0);
+    TY164_USB hub =
+        sim::constructed<TY164_USB>({.productId = 256, .path = "p", .productString = "Orvel Hub", .cardY = 0});
     hub.setCardY(10);
     std::vector<int> ys;
     for (const wxtySubDevice* port : hub.m_subDevices) {
@@ -185,11 +175,46 @@ TEST_F(HubTest, IdentificationVersionTextAndBootLoader) {
         bool readsPortsAndScenes;
     };
     const Case cases[] = {
-        {"minor below ten gets a leading zero", 1, 5, 0, false, "fw 1.05", 1.05, true},
-        {"two-digit minor", 1, 17, 2, false, "fw 1.17", 1.17, true},
-        {"boot loader answers 2.0 with byte 1 = 2", 1, 17, 0, true, "bootloader v2", 2.0, false},
-        {"version 2.0 on MIDI channel 6 is a running hub", 2, 0, 5, false, "fw 2.00", 2.0, true},
-        {"version 2.0 on MIDI channel 3 looks like the boot loader", 2, 0, 2, false, "bootloader v2", 2.0, false},
+        {.name = "minor below ten gets a leading zero",
+         .major = 1,
+         .minor = 5,
+         .midiChannel = 0,
+         .bootLoader = false,
+         .text = "fw 1.05",
+         .version = 1.05,
+         .readsPortsAndScenes = true},
+        {.name = "two-digit minor",
+         .major = 1,
+         .minor = 17,
+         .midiChannel = 2,
+         .bootLoader = false,
+         .text = "fw 1.17",
+         .version = 1.17,
+         .readsPortsAndScenes = true},
+        {.name = "boot loader answers 2.0 with byte 1 = 2",
+         .major = 1,
+         .minor = 17,
+         .midiChannel = 0,
+         .bootLoader = true,
+         .text = "bootloader v2",
+         .version = 2.0,
+         .readsPortsAndScenes = false},
+        {.name = "version 2.0 on MIDI channel 6 is a running hub",
+         .major = 2,
+         .minor = 0,
+         .midiChannel = 5,
+         .bootLoader = false,
+         .text = "fw 2.00",
+         .version = 2.0,
+         .readsPortsAndScenes = true},
+        {.name = "version 2.0 on MIDI channel 3 looks like the boot loader",
+         .major = 2,
+         .minor = 0,
+         .midiChannel = 2,
+         .bootLoader = false,
+         .text = "bootloader v2",
+         .version = 2.0,
+         .readsPortsAndScenes = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -737,7 +762,7 @@ TEST_F(HubTest, PassThroughWritesTakeOnlyTheWriteMutex) {
         bool ioMutexHeld;
     };
     std::vector<Seen> seen;
-    TY164_USB* device = hub.get();
+    TY164_USB* device = hub;
     filterReplies([&seen, device](const Report& request, std::vector<Report>&) {
         // Probed from another thread: the writing thread holds what it holds.
         auto probe = std::async(std::launch::async, [device] {

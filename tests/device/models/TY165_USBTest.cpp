@@ -22,7 +22,7 @@ using sim::Fault;
 using Command = sim::TY165Emulator::Command;
 
 // A request as the device receives it: 64 bytes (65 with the report ID).
-sim::Report longReport(std::initializer_list<std::uint8_t> head) { return deviceReport(head, 64); }
+sim::Report longReport(std::initializer_list<std::uint8_t> head) { return outReport(head, 64); }
 
 std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
     std::vector<std::uint8_t> bytes(n);
@@ -46,7 +46,7 @@ TEST_F(TY165Test, IdentificationUses64ByteReports) {
     const auto reply = device->queryDeviceInfo();
     ASSERT_EQ(reply.size(), 63u) << "reply bytes 0-62";
     EXPECT_EQ(reply[0], '2');
-    EXPECT_EQ(sent(), (std::vector<sim::Report>{deviceReport({0x45}, 63)})) << "a 64-byte buffer with its report ID";
+    EXPECT_EQ(sent(), (std::vector<sim::Report>{outReport({0x45}, 63)})) << "a 64-byte buffer with its report ID";
     EXPECT_EQ(replyTimeouts(), (std::vector<int>{1000}));
     EXPECT_FALSE(device->m_inBootMode);
     EXPECT_DOUBLE_EQ(device->m_firmwareVersion, 1.07);
@@ -99,10 +99,10 @@ TEST_F(TY165Test, MemoryIsReadIn32ByteBlocks) {
 TEST_F(TY165Test, AFailedBlockFailsTheWholeRead) {
     emulator->loadMemory(0, pattern(256, 1));
     for (int block = 0; block < 4; ++block) {
-        for (auto how :
-             {ReplySpoiler::Spoil::NoReply, ReplySpoiler::Spoil::ShortReply, ReplySpoiler::Spoil::WrongCode}) {
+        // 20 bytes cannot hold a block; 0xB1 acknowledges a write, it brings no data.
+        for (const Fault& fault : {Fault::noReply(), Fault::shortReport(20), Fault::wrongReplyCode(0xB1)}) {
             SCOPED_TRACE(block);
-            spoiler->spoilReply(block, how, 0xB1, 20);  // 20 bytes cannot hold a block
+            bed.injectFaultAfter(block, fault);
             EXPECT_TRUE(device->readEeprom(0, 128).empty()) << "no shifted or partial data";
         }
     }
@@ -158,12 +158,12 @@ TEST_F(TY165Test, MemoryWritesAnnounceWholeBlocksAndZeroTheTail) {
 }
 
 TEST_F(TY165Test, AWrongAcknowledgementStillSendsTheRestButAMissingOneStops) {
-    spoiler->spoilReply(0, ReplySpoiler::Spoil::WrongCode, 0xB0);
+    transport->injectFault(path, Fault::wrongReplyCode(0xB0));
     EXPECT_FALSE(device->writeMemory(0, pattern(48, 1)));
     EXPECT_EQ(sent().size(), 2u);
 
     transport->clearRecord();
-    spoiler->spoilReply(0, ReplySpoiler::Spoil::NoReply);
+    transport->injectFault(path, Fault::noReply());
     EXPECT_FALSE(device->writeMemory(0, pattern(96, 1)));
     EXPECT_EQ(sent().size(), 1u);
 }
@@ -197,7 +197,7 @@ TEST_F(TY165Test, OneShotCommandsAwaitNoReply) {
 }
 
 TEST_F(TY165Test, ClosedDeviceSendsNothing) {
-    TY165_USB closed(0x0120, wxString::FromUTF8(path), "Gandrel", 0, 220, 1.0, 45, 10, 10);
+    TY165_USB closed = sim::constructed<TY165_USB>(sim::constructionFor(*emulator, path));
     EXPECT_TRUE(closed.readEeprom(0, 32).empty());
     EXPECT_FALSE(closed.writeMemory(0, pattern(32, 1)));
     EXPECT_FALSE(closed.commitScene(0, 1));

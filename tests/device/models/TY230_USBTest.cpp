@@ -48,7 +48,7 @@ TEST_F(TY230Test, IdentificationReportsVersionAndStatus) {
     const auto reply = device->queryDeviceInfo();
     ASSERT_EQ(reply.size(), 38u);
     EXPECT_EQ(reply[0], '2');
-    EXPECT_EQ(sent(), (std::vector<sim::Report>{deviceReport({0x45})}));
+    EXPECT_EQ(sent(), (std::vector<sim::Report>{outReport({0x45})}));
     EXPECT_EQ(replyTimeouts(), (std::vector<int>{1000}));
     EXPECT_FALSE(device->m_inBootMode);
     EXPECT_DOUBLE_EQ(device->m_firmwareVersion, 1.03);
@@ -92,9 +92,9 @@ TEST_F(TY230Test, EditBufferIsReadInChunksOf32) {
     std::vector<std::uint8_t> buffer(131, 0xEE);
     EXPECT_EQ(device->readEditBuffer(buffer, 131), 38);
     EXPECT_EQ(buffer, sound());
-    EXPECT_EQ(sent(), (std::vector<sim::Report>{deviceReport({0x75, 0, 0, 32}), deviceReport({0x75, 0, 32, 32}),
-                                                deviceReport({0x75, 0, 64, 32}), deviceReport({0x75, 0, 96, 32}),
-                                                deviceReport({0x75, 0, 128, 3})}));
+    EXPECT_EQ(sent(), (std::vector<sim::Report>{outReport({0x75, 0, 0, 32}), outReport({0x75, 0, 32, 32}),
+                                                outReport({0x75, 0, 64, 32}), outReport({0x75, 0, 96, 32}),
+                                                outReport({0x75, 0, 128, 3})}));
     EXPECT_EQ(replyTimeouts(), (std::vector<int>(5, 1000)));
     EXPECT_TRUE(device->m_presetEdited);
     EXPECT_EQ(device->m_currentPreset, 17);
@@ -102,12 +102,12 @@ TEST_F(TY230Test, EditBufferIsReadInChunksOf32) {
     transport->clearRecord();
     std::vector<std::uint8_t> whole(64);
     EXPECT_EQ(device->readEditBuffer(whole, 64), 38);
-    EXPECT_EQ(sent().back(), deviceReport({0x75, 0, 32, 32})) << "a whole last chunk stays 32";
+    EXPECT_EQ(sent().back(), outReport({0x75, 0, 32, 32})) << "a whole last chunk stays 32";
     EXPECT_TRUE(std::equal(whole.begin(), whole.end(), sound().begin()));
 }
 
 TEST_F(TY230Test, EditBufferReplyCodeIsNotChecked) {
-    spoiler->spoilReply(2, ReplySpoiler::Spoil::WrongCode, 'Q');
+    bed.injectFaultAfter(2, Fault::wrongReplyCode('Q'));
     std::vector<std::uint8_t> buffer(131);
     EXPECT_EQ(device->readEditBuffer(buffer, 131), 38);
     EXPECT_EQ(buffer, sound());
@@ -117,12 +117,12 @@ TEST_F(TY230Test, EditBufferReadSucceedsOnlyWhenEveryChunkArrived) {
     emulator->setEdited(false);
     emulator->setCurrentPresetNumber(3);
     for (int chunk = 0; chunk < 5; ++chunk) {
-        for (auto how : {ReplySpoiler::Spoil::NoReply, ReplySpoiler::Spoil::ShortReply}) {
+        for (const Fault& fault : {Fault::noReply(), Fault::cutReport(1)}) {
             SCOPED_TRACE(chunk);
             device->m_presetEdited = true;
             device->m_currentPreset = 77;
             std::vector<std::uint8_t> buffer(131, 0xEE);
-            spoiler->spoilReply(chunk, how);
+            bed.injectFaultAfter(chunk, fault);
             EXPECT_LE(device->readEditBuffer(buffer, 131), 0);
             EXPECT_EQ(buffer, std::vector<std::uint8_t>(131, 0xEE)) << "the destination is untouched";
             EXPECT_TRUE(device->m_presetEdited);
@@ -134,12 +134,9 @@ TEST_F(TY230Test, EditBufferReadSucceedsOnlyWhenEveryChunkArrived) {
 TEST_F(TY230Test, EditBufferReadFailsWhenAWriteFails) {
     for (int chunk = 0; chunk < 5; ++chunk) {
         SCOPED_TRACE(chunk);
-        sim::ScopedFakeTransport own;
-        auto pedal = std::make_shared<sim::TY230Emulator>();
-        const std::string at = own->plug(pedal);
-        TY230_USB unplugging(0x0111, wxString::FromUTF8(at), "Hollet II Core", 0, 220, 1.0, 45, 10, 10);
-        ASSERT_TRUE(unplugging.open());
-        own->unplugAfter(at, chunk);  // the device is gone when this chunk is written
+        sim::EmulatedDevice<TY230_USB, sim::TY230Emulator> own{std::make_shared<sim::TY230Emulator>()};
+        TY230_USB& unplugging = own.device();
+        own.transport().unplugAfter(own.path(), chunk);  // the device is gone when this chunk is written
         unplugging.m_currentPreset = 77;
         std::vector<std::uint8_t> buffer(131, 0xEE);
         EXPECT_LE(unplugging.readEditBuffer(buffer, 131), 0);
@@ -158,14 +155,14 @@ TEST_F(TY230Test, EditBufferLengthsThatCannotBeSentAreRefused) {
     EXPECT_EQ(buffer, std::vector<std::uint8_t>(300, 0xEE));
 
     EXPECT_EQ(device->readEditBuffer(buffer, 256), 38);
-    EXPECT_EQ(sent().back(), deviceReport({0x75, 0, 224, 32}));
+    EXPECT_EQ(sent().back(), outReport({0x75, 0, 224, 32}));
 }
 
 TEST_F(TY230Test, ParametersAreSentWithoutReply) {
     EXPECT_EQ(device->setParam(0x21, 0x1234), 39);
-    EXPECT_EQ(sent().back(), deviceReport({0x70, 0x21, 0x12, 0x34}));
+    EXPECT_EQ(sent().back(), outReport({0x70, 0x21, 0x12, 0x34}));
     EXPECT_EQ(device->setParam32(0x22, 0x0A0B0C0Du), 39);
-    EXPECT_EQ(sent().back(), deviceReport({0x74, 0x22, 0x0D, 0x0C, 0x0B, 0x0A}));
+    EXPECT_EQ(sent().back(), outReport({0x74, 0x22, 0x0D, 0x0C, 0x0B, 0x0A}));
     EXPECT_TRUE(replyTimeouts().empty());
     EXPECT_EQ(emulator->parameters(), (std::map<int, std::uint32_t>{{0x21, 0x1234}, {0x22, 0x0A0B0C0D}}));
 
@@ -184,7 +181,7 @@ TEST(TY230ThreadsTest, PollingAndIdentificationNeverTakeEachOthersReplies) {
     auto emulator = std::make_shared<sim::TY230Emulator>();
     emulator->setFirmwareVersion(2, 5);
     const std::string path = transport->plug(emulator);
-    TY230_USB device(0x0111, wxString::FromUTF8(path), "Hollet II Core", 0, 220, 1.0, 45, 10, 10);
+    TY230_USB device = sim::constructed<TY230_USB>(sim::constructionFor(*emulator, path));
     ASSERT_TRUE(device.open());
     const std::vector<std::uint8_t> expected = emulator->currentSound();
     const std::uint16_t checksum = emulator->editBufferChecksum();

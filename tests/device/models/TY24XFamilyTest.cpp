@@ -35,14 +35,126 @@ constexpr std::array<int, 6> kOneKnobIndexes = {3, 4, 5, 0, 1, 2};
 constexpr std::array<int, 6> kIdentity = {0, 1, 2, 3, 4, 5};
 
 const FamilyMap kFamily[] = {
-    {768, "TY24X_USB", 0, "", 6, 0x20000, 0, 3, 0x3F000, 0, 0, true, 0, 0x6400, kOneKnobIndexes},
-    {769, "TY248_USB", 248, "Lorivan Filter", 10, 0x80000, 0, 128, 0x80000, 0, 0, true, 0x3C000, 0x6000, kIdentity},
-    {770, "TY249_USB", 249, "QY9 Synth", 10, 0x80000, 0, 128, 0x80000, 0, 0, true, 0x3C000, 0x6000, kIdentity},
-    {771, "TY250_USB", 250, "Skarvo", 10, 0x80000, 0, 128, 0x80000, 0, 0, true, 0x3C000, 0x6000, kIdentity},
-    {772, "TY250_USB", 251, "Skarvo Bass", 10, 0x80000, 0, 128, 0x80000, 0, 0, true, 0x3C000, 0x6000, kIdentity},
-    {773, "TY252_USB", 252, "Brovel Compressor", 10, 0x80000, 0, 128, 0x80000, 0, 0, true, 0x36000, 0x6000, kIdentity},
-    {774, "TY253_USB", 253, "Quintar Lo-Fi", 10, 0x80000, 0, 128, 0x80000, 0, 0, true, 0x36000, 0x6000, kIdentity},
-    {1024, "TY270_USB", 270, "Zorb", 10, 0x80000, 0x5000, 128, 0x80000, 0x6000, 0x8000, false, 0, 0xE000, kIdentity},
+    {.productId = 768,
+     .className = "TY24X_USB",
+     .model = 0,
+     .name = "",
+     .globalsSize = 6,
+     .presetAddress = 0x20000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 3,
+     .userPresetAddress = 0x3F000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0,
+     .firmwareImageSize = 0x6400,
+     .presetNumberMap = kOneKnobIndexes},
+    {.productId = 769,
+     .className = "TY248_USB",
+     .model = 248,
+     .name = "Lorivan Filter",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0x3C000,
+     .firmwareImageSize = 0x6000,
+     .presetNumberMap = kIdentity},
+    {.productId = 770,
+     .className = "TY249_USB",
+     .model = 249,
+     .name = "QY9 Synth",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0x3C000,
+     .firmwareImageSize = 0x6000,
+     .presetNumberMap = kIdentity},
+    {.productId = 771,
+     .className = "TY250_USB",
+     .model = 250,
+     .name = "Skarvo",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0x3C000,
+     .firmwareImageSize = 0x6000,
+     .presetNumberMap = kIdentity},
+    {.productId = 772,
+     .className = "TY250_USB",
+     .model = 251,
+     .name = "Skarvo Bass",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0x3C000,
+     .firmwareImageSize = 0x6000,
+     .presetNumberMap = kIdentity},
+    {.productId = 773,
+     .className = "TY252_USB",
+     .model = 252,
+     .name = "Brovel Compressor",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0x36000,
+     .firmwareImageSize = 0x6000,
+     .presetNumberMap = kIdentity},
+    {.productId = 774,
+     .className = "TY253_USB",
+     .model = 253,
+     .name = "Quintar Lo-Fi",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0,
+     .globalsAddress = 0,
+     .hasEeprom = true,
+     .fallbackPresetAddress = 0x36000,
+     .firmwareImageSize = 0x6000,
+     .presetNumberMap = kIdentity},
+    {.productId = 1024,
+     .className = "TY270_USB",
+     .model = 270,
+     .name = "Zorb",
+     .globalsSize = 10,
+     .presetAddress = 0x80000,
+     .defaultMidiMapAddress = 0x5000,
+     .userPresetCount = 128,
+     .userPresetAddress = 0x80000,
+     .midiMapAddress = 0x6000,
+     .globalsAddress = 0x8000,
+     .hasEeprom = false,
+     .fallbackPresetAddress = 0,
+     .firmwareImageSize = 0xE000,
+     .presetNumberMap = kIdentity},
 };
 
 TEST(TY24XFamily, EachProductIdBuildsItsClassWithTheWholeMemoryMap) {
@@ -110,23 +222,23 @@ TEST(TY24XFamily, OneKnobPedalHasNoNameModelOrTablesBeforeIdentification) {
 }
 
 TEST(TY24XFamily, SkarvoClassWithAnotherProductIdGetsNoNameAndNoModel) {
-    const TY250_USB device(0x999, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY250_USB device = sim::constructed<TY250_USB>({.productId = 0x999, .path = "p", .productString = "x"});
     EXPECT_TRUE(device.m_name.IsEmpty());
     EXPECT_EQ(device.m_model, 0);
     EXPECT_EQ(device.m_firmwareImageSize, 0x6000) << "the memory map is set all the same";
 }
 
 TEST(TY24XFamily, LevelReadingsAndGlobalsCopyStartAtZero) {
-    const TY250_USB skarvo(771, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY250_USB skarvo = sim::constructed<TY250_USB>({.productId = 771, .path = "p", .productString = "x"});
     for (const auto& level : skarvo.m_levels) {
         EXPECT_EQ(level.load(), 0.0);
     }
-    const TY252_USB brovel(773, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY252_USB brovel = sim::constructed<TY252_USB>({.productId = 773, .path = "p", .productString = "x"});
     EXPECT_EQ(brovel.m_levels.size(), 10u);
     for (const auto& level : brovel.m_levels) {
         EXPECT_EQ(level.load(), 0.0);
     }
-    const TY270_USB zorb(1024, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY270_USB zorb = sim::constructed<TY270_USB>({.productId = 1024, .path = "p", .productString = "x"});
     for (const auto& byte : zorb.m_globalsCopy) {
         EXPECT_EQ(byte.load(), 0);
     }
@@ -144,7 +256,7 @@ TEST(TY24XFamily, KindTestAgainstTheOneKnobRecordMatchesOnlyTheOneKnobClass) {
         EXPECT_EQ(wxString(device->GetClassInfo()->GetBaseClassName1()), "wxtyUsbDevice");
         EXPECT_EQ(device->GetClassInfo()->GetBaseClassName2(), nullptr);
     }
-    const TY249_USB synth(770, "p", "x", 0, 220, 1.0, 45, 10, 10);
+    const TY249_USB synth = sim::constructed<TY249_USB>({.productId = 770, .path = "p", .productString = "x"});
     EXPECT_FALSE(synth.IsKindOf(wxCLASSINFO(TY24X_USB))) << "although the C++ class derives from it";
     EXPECT_FALSE(synth.IsKindOf(wxCLASSINFO(TY248_USB)));
     EXPECT_TRUE(synth.IsKindOf(wxCLASSINFO(TY249_USB)));

@@ -31,7 +31,7 @@ struct RequestCase {
 std::vector<sim::Report> eepromQuarters(std::uint8_t command) {
     std::vector<sim::Report> reports;
     for (std::uint8_t address : {0x80, 0xA0, 0xC0, 0xE0}) {
-        reports.push_back(request({command, address, 32}));
+        reports.push_back(outReport({command, address, 32}));
     }
     return reports;
 }
@@ -49,41 +49,41 @@ TEST_F(TY24XCommands, EachCommandSendsItsRequestBytes) {
     std::vector<sim::Report> mapWrites;
     for (int q = 0; q < 4; ++q) {
         const auto first = map.begin() + q * 32;
-        mapWrites.push_back(withData(request({0x81, static_cast<std::uint8_t>(0x80 + q * 32), 32}), 3,
+        mapWrites.push_back(withData(outReport({0x81, static_cast<std::uint8_t>(0x80 + q * 32), 32}), 3,
                                      std::vector<std::uint8_t>(first, first + 32)));
     }
     const RequestCase cases[] = {
         {"setParam: id, value big-endian",
          [](TY24X_USB& d) { d.setParam(5, 0x1234); },
-         {request({0x70, 5, 0x12, 0x34})}},
-        {"setParam: low 8 bits of the id", [](TY24X_USB& d) { d.setParam(0x1FF, 7); }, {request({0x70, 0xFF, 0, 7})}},
+         {outReport({0x70, 5, 0x12, 0x34})}},
+        {"setParam: low 8 bits of the id", [](TY24X_USB& d) { d.setParam(0x1FF, 7); }, {outReport({0x70, 0xFF, 0, 7})}},
         {"setParamWide: id 300, value -2",
          [](TY24X_USB& d) { d.setParamWide(300, static_cast<std::uint32_t>(-2)); },
-         {request({0x71, 0x01, 0x2C, 0xFF, 0xFF, 0xFF, 0xFE})}},
+         {outReport({0x71, 0x01, 0x2C, 0xFF, 0xFF, 0xFF, 0xFE})}},
         {"readDspMemory: positive address",
          [](TY24X_USB& d) { d.readDspMemory(0x1234, 0); },
-         {request({0x3B, 0x00, 0x12, 0x34, 0})}},
+         {outReport({0x3B, 0x00, 0x12, 0x34, 0})}},
         {"readDspMemory: -1 sign-extended, bank",
          [](TY24X_USB& d) { d.readDspMemory(-1, 2); },
-         {request({0x3B, 0xFF, 0xFF, 0xFF, 2})}},
+         {outReport({0x3B, 0xFF, 0xFF, 0xFF, 2})}},
         {"sendPresetChunk: apply sends mode 2",
          [&](TY24X_USB& d) { d.sendPresetChunk(block, 40, 13, 0, true); },
-         {withData(request({0x76, 2, 40, 13}), 4, block)}},
+         {withData(outReport({0x76, 2, 40, 13}), 4, block)}},
         {"sendPresetChunk: without apply the mode goes as given",
          [&](TY24X_USB& d) { d.sendPresetChunk(block, 25, 13, 1, false); },
-         {withData(request({0x76, 1, 25, 13}), 4, block)}},
+         {withData(outReport({0x76, 1, 25, 13}), 4, block)}},
         {"readEditBuffer of 53: two parts",
          [](TY24X_USB& d) {
              std::vector<std::uint8_t> buffer(53);
              d.readEditBuffer(buffer, 53);
          },
-         {request({0x75, 0, 0, 32}), request({0x75, 0, 32, 21})}},
-        {"readEeprom", [](TY24X_USB& d) { d.readEeprom(0x40, 32); }, {request({0x80, 0x40, 32})}},
+         {outReport({0x75, 0, 0, 32}), outReport({0x75, 0, 32, 21})}},
+        {"readEeprom", [](TY24X_USB& d) { d.readEeprom(0x40, 32); }, {outReport({0x80, 0x40, 32})}},
         {"writeEeprom: data from byte 4",
          [&](TY24X_USB& d) { d.writeEeprom(0x20, 13, block); },
-         {withData(request({0x81, 0x20, 13}), 3, block)}},
-        {"readGlobals asks for the device information", [](TY24X_USB& d) { d.readGlobals(6); }, {request({0x45})}},
-        {"setGlobal", [](TY24X_USB& d) { d.setGlobal(3, 0x81); }, {request({0x6F, 3, 0x81})}},
+         {withData(outReport({0x81, 0x20, 13}), 3, block)}},
+        {"readGlobals asks for the device information", [](TY24X_USB& d) { d.readGlobals(6); }, {outReport({0x45})}},
+        {"setGlobal", [](TY24X_USB& d) { d.setGlobal(3, 0x81); }, {outReport({0x6F, 3, 0x81})}},
         {"readMidiMap: four quarters of EEPROM 128-255", [](TY24X_USB& d) { d.readMidiMap(); }, eepromQuarters(0x80)},
         {"writeMidiMap: four quarters", [&](TY24X_USB& d) { d.writeMidiMap(map); }, mapWrites},
     };
@@ -240,12 +240,20 @@ struct ReplyFieldsCase {
 
 TEST_F(TY24XCommands, EditBufferReplySetsEditedFlagAndCurrentPreset) {
     const ReplyFieldsCase cases[] = {
-        {245, 1, 4, true, 1},                               // pedal index 4 is toggle position 1
-        {245, 2, 0, false, 3},                              // only 1 means edited; index 0 is user preset location 3
-        {240, 0, 3, false, 0},                              // index 3 is the first toggle position, location 0
-        {240, 1, 5, true, 2},      {245, 1, 6, true, -1},   // beyond the six-entry table: no location
-        {245, 1, 255, true, -1},   {249, 1, 17, true, 17},  // the 128-preset models report their own number
-        {270, 0, 127, false, 127}, {253, 1, 200, true, 200},
+        // Pedal index 4 is toggle position 1.
+        {.model = 245, .editedByte = 1, .presetIndex = 4, .edited = true, .currentPreset = 1},
+        // Only 1 means edited; index 0 is user preset location 3.
+        {.model = 245, .editedByte = 2, .presetIndex = 0, .edited = false, .currentPreset = 3},
+        // Index 3 is the first toggle position, location 0.
+        {.model = 240, .editedByte = 0, .presetIndex = 3, .edited = false, .currentPreset = 0},
+        {.model = 240, .editedByte = 1, .presetIndex = 5, .edited = true, .currentPreset = 2},
+        // Beyond the six-entry table: no location.
+        {.model = 245, .editedByte = 1, .presetIndex = 6, .edited = true, .currentPreset = -1},
+        {.model = 245, .editedByte = 1, .presetIndex = 255, .edited = true, .currentPreset = -1},
+        // The 128-preset models report their own number.
+        {.model = 249, .editedByte = 1, .presetIndex = 17, .edited = true, .currentPreset = 17},
+        {.model = 270, .editedByte = 0, .presetIndex = 127, .edited = false, .currentPreset = 127},
+        {.model = 253, .editedByte = 1, .presetIndex = 200, .edited = true, .currentPreset = 200},
     };
     for (const ReplyFieldsCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.model << " byte33=" << +c.editedByte << " byte34=" << +c.presetIndex);
@@ -255,17 +263,16 @@ TEST_F(TY24XCommands, EditBufferReplySetsEditedFlagAndCurrentPreset) {
         reply[33] = c.editedByte;
         reply[34] = c.presetIndex;
         scripted->on({0x75}, reply);
-        path = transport->plug(scripted);
-        device = makeFamilyDevice(scripted->productId(), path);
-        ASSERT_TRUE(device->open());
+        const auto answering = makeFamilyDevice(scripted->productId(), transport->plug(scripted));
+        ASSERT_TRUE(answering->open());
         if (c.model < 248) {
-            device->m_model = c.model;
+            answering->m_model = c.model;
         }
-        device->m_presetEdited = !c.edited;
+        answering->m_presetEdited = !c.edited;
         std::vector<std::uint8_t> buffer(40);
-        EXPECT_EQ(device->readEditBuffer(buffer, 40), 38);
-        EXPECT_EQ(device->m_presetEdited, c.edited);
-        EXPECT_EQ(device->m_currentPreset, c.currentPreset);
+        EXPECT_EQ(answering->readEditBuffer(buffer, 40), 38);
+        EXPECT_EQ(answering->m_presetEdited, c.edited);
+        EXPECT_EQ(answering->m_currentPreset, c.currentPreset);
     }
 }
 

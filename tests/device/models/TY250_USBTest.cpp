@@ -99,7 +99,7 @@ TEST_F(TY250Identification, LevelReadingsOfBothChannels) {
         pedal->setLevelWord(0, c.word1);
         pedal->setLevelWord(1, c.word2);
         ASSERT_EQ(device->queryDeviceInfo().size(), 38u);
-        auto* skarvo = dynamic_cast<TY250_USB*>(device.get());
+        auto* skarvo = dynamic_cast<TY250_USB*>(device);
         ASSERT_NE(skarvo, nullptr);
         EXPECT_DOUBLE_EQ(skarvo->m_levels[0], c.level1);
         EXPECT_DOUBLE_EQ(skarvo->m_levels[1], c.level2);

@@ -80,18 +80,18 @@ TEST_F(TY253Dsp, EachCommandSendsItsRequestBytes) {
     };
     const Case cases[] = {
         {"five-word pass-through stage at 60", [&](TY253_USB& d) { return d.writeBiquad(60, passThrough); },
-         withWords(request({0x72, 0x00, 0x3C}), {0, 0, 0x800000, 0, 0})},
+         withWords(outReport({0x72, 0x00, 0x3C}), {0, 0, 0x800000, 0, 0})},
         {"four-word record form: a1, a2, b0, b2 and no b1", [&](TY253_USB& d) { return d.writeDspWords4(28, withB1); },
-         withWords(request({0x73, 0x00, 0x1C}), {0xF0CCCCD, 0x400000, 0x200000, 0xFE00000})},
+         withWords(outReport({0x73, 0x00, 0x1C}), {0xF0CCCCD, 0x400000, 0x200000, 0xFE00000})},
         {"four values in argument order; -1.9 as its 28-bit two's complement",
          [](TY253_USB& d) { return d.writeDspWords4Values(0x1234, -1.9, 1.0, -1.0, 0.5); },
-         withWords(request({0x73, 0x12, 0x34}), {0x0F0CCCCD, 0x800000, 0xF800000, 0x400000})},
+         withWords(outReport({0x73, 0x12, 0x34}), {0x0F0CCCCD, 0x800000, 0xF800000, 0x400000})},
         {"word read at 237", [](TY253_USB& d) { return static_cast<int>(d.readDspWord(237)); },
-         request({0x3B, 0x00, 0x00, 0xED})},
+         outReport({0x3B, 0x00, 0x00, 0xED})},
         {"bit-error level of type 2, depth 3 at 1102 + 10·2 + 3",
          [](TY253_USB& d) { return static_cast<int>(d.readDspWord(1102 + 10 * 2 + 3)); },
-         request({0x3B, 0x00, 0x04, 0x65})},
-        {"command 0x60 alone", [](TY253_USB& d) { return d.sendCommand60(); }, request({0x60})},
+         outReport({0x3B, 0x00, 0x04, 0x65})},
+        {"command 0x60 alone", [](TY253_USB& d) { return d.sendCommand60(); }, outReport({0x60})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

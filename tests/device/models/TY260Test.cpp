@@ -21,8 +21,8 @@ using VelmoraAdtTest = OnePedalTest<TY260_USB, Model::VelmoraAdt, 515>;
 // ---- Construction ----
 
 TEST(TY260Construction, MemoryMapOfBothProducts) {
-    const TY260_USB plain(512, "p", "s", 0, 220, 1.0, 45, 10, 10);
-    const TY260_USB adt(515, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY260_USB plain = sim::constructed<TY260_USB>({.productId = 512, .path = "p", .productString = "s"});
+    const TY260_USB adt = sim::constructed<TY260_USB>({.productId = 515, .path = "p", .productString = "s"});
     EXPECT_EQ(plain.m_name, "Velmora Delay");
     EXPECT_EQ(adt.m_name, "Velmora Delay ADT");
     EXPECT_EQ(plain.m_firmwareImageSize, 0x6400);
@@ -52,7 +52,7 @@ TEST(TY260Construction, MemoryMapOfBothProducts) {
 }
 
 TEST(TY260Construction, LocationsNumberUserPresetsFrom128AndSelectorPositionsFrom0) {
-    const TY260_USB d(512, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY260_USB d = sim::constructed<TY260_USB>({.productId = 512, .path = "p", .productString = "s"});
     ASSERT_EQ(d.m_presetLocations.size(), 140u);
     for (int i = 0; i < 128; ++i) {
         const TYPresetLocation& l = d.m_presetLocations[static_cast<std::size_t>(i)];
@@ -84,8 +84,8 @@ TEST(TY260Construction, LocationsNumberUserPresetsFrom128AndSelectorPositionsFro
 }
 
 TEST(TY260Construction, SelectorAndFactoryNames) {
-    const TY260_USB plain(512, "p", "s", 0, 220, 1.0, 45, 10, 10);
-    const TY260_USB adt(515, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY260_USB plain = sim::constructed<TY260_USB>({.productId = 512, .path = "p", .productString = "s"});
+    const TY260_USB adt = sim::constructed<TY260_USB>({.productId = 515, .path = "p", .productString = "s"});
     const std::vector<std::string> plainNames = {"Digital", "Diffuse", "Analog",  "Tape",    "Noise Tape", "Degrade",
                                                  "Shifter", "Helix",   "Reverse", "Sweeper", "Rhythmic",   "Slapback"};
     const std::vector<std::string> adtNames = {"Digital", "Diffuse", "Analog",  "Tape",    "Noise Tape", "Resonant",
@@ -108,7 +108,7 @@ TEST(TY260Construction, SelectorAndFactoryNames) {
 }
 
 TEST(TY260Construction, ParameterTable) {
-    const TY260_USB d(512, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY260_USB d = sim::constructed<TY260_USB>({.productId = 512, .path = "p", .productString = "s"});
     ASSERT_EQ(d.m_paramInfos.size(), 53u);
     EXPECT_EQ(d.m_paramInfos.front()->name, "Factory Delay Engine");
     EXPECT_EQ(d.m_paramInfos.front()->paramId, 1);

@@ -15,7 +15,7 @@ using sim::Report;
 using OskaranTest = OnePedalTest<TY262_USB, Model::Oskaran, 513>;
 
 TEST(TY262Construction, MemoryMap) {
-    const TY262_USB d(513, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY262_USB d = sim::constructed<TY262_USB>({.productId = 513, .path = "p", .productString = "s"});
     EXPECT_EQ(d.m_model, 262);
     EXPECT_EQ(d.m_name, "Oskaran Reverb");
     EXPECT_EQ(d.m_firmwareImageSize, 0xE400);
@@ -37,7 +37,7 @@ TEST(TY262Construction, MemoryMap) {
 }
 
 TEST(TY262Construction, LocationsNumberUserPresetsFrom0AndSelectorPositionsFrom128) {
-    const TY262_USB d(513, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY262_USB d = sim::constructed<TY262_USB>({.productId = 513, .path = "p", .productString = "s"});
     ASSERT_EQ(d.m_presetLocations.size(), 140u);
     for (int i = 0; i < 128; ++i) {
         const TYPresetLocation& l = d.m_presetLocations[static_cast<std::size_t>(i)];
@@ -64,7 +64,7 @@ TEST(TY262Construction, LocationsNumberUserPresetsFrom0AndSelectorPositionsFrom1
 }
 
 TEST(TY262Construction, ParameterTable) {
-    const TY262_USB d(513, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY262_USB d = sim::constructed<TY262_USB>({.productId = 513, .path = "p", .productString = "s"});
     ASSERT_EQ(d.m_paramInfos.size(), 59u);
     // Engine A (1-20), then engine B (25-44) in the same order.
     for (std::size_t i = 0; i < 20; ++i) {

@@ -13,7 +13,7 @@ using sim::Report;
 using DravmorTest = OnePedalTest<TY263_USB, Model::Dravmor, 514>;
 
 TEST(TY263Construction, TablesReplaceTheModel262Ones) {
-    const TY263_USB d(514, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY263_USB d = sim::constructed<TY263_USB>({.productId = 514, .path = "p", .productString = "s"});
     EXPECT_EQ(d.m_model, 263);
     EXPECT_EQ(d.m_name, "Dravmor Delay+Reverb");
     // The model 262's flash layout.
@@ -40,7 +40,7 @@ TEST(TY263Construction, TablesReplaceTheModel262Ones) {
 }
 
 TEST(TY263Construction, ParameterTable) {
-    const TY263_USB d(514, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY263_USB d = sim::constructed<TY263_USB>({.productId = 514, .path = "p", .productString = "s"});
     ASSERT_EQ(d.m_paramInfos.size(), 36u);
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(d.m_paramInfos[i]->paramId, static_cast<int>(i) + 1);

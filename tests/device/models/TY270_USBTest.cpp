@@ -260,15 +260,15 @@ std::vector<std::uint8_t> mapBlock(const std::vector<std::uint8_t>& map, std::ui
 }
 
 sim::Report flashWrite(int address, const std::vector<std::uint8_t>& bytes) {
-    sim::Report r = request({0x35, static_cast<std::uint8_t>(address >> 16), static_cast<std::uint8_t>(address >> 8),
-                             static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(bytes.size())});
+    sim::Report r = outReport({0x35, static_cast<std::uint8_t>(address >> 16), static_cast<std::uint8_t>(address >> 8),
+                               static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(bytes.size())});
     std::copy(bytes.begin(), bytes.end(), r.begin() + 5);
     return r;
 }
 
 sim::Report flashRead(int address) {
-    return request({0x36, static_cast<std::uint8_t>(address >> 16), static_cast<std::uint8_t>(address >> 8),
-                    static_cast<std::uint8_t>(address)});
+    return outReport({0x36, static_cast<std::uint8_t>(address >> 16), static_cast<std::uint8_t>(address >> 8),
+                      static_cast<std::uint8_t>(address)});
 }
 
 TEST_F(TY270Commands, MapWriteErasesWritesTheBlockReadsItBackThenTells) {
@@ -277,14 +277,14 @@ TEST_F(TY270Commands, MapWriteErasesWritesTheBlockReadsItBackThenTells) {
 
     std::vector<std::uint8_t> header{0xCF, 0x92, 0x80, 0x00, 0x80, 0x7F, 0x00};
     header.resize(32, 0);
-    std::vector<sim::Report> expected{request({0x38, 0x06, 0x00}), flashWrite(0x6000, header)};
+    std::vector<sim::Report> expected{outReport({0x38, 0x06, 0x00}), flashWrite(0x6000, header)};
     for (int at = 0x6020; at < 0x60A0; at += 32) {
         expected.push_back(flashWrite(at, std::vector<std::uint8_t>(32, 255)));
     }
     for (int at = 0x6000; at < 0x60A0; at += 32) {
         expected.push_back(flashRead(at));
     }
-    expected.push_back(request({0x79}));
+    expected.push_back(outReport({0x79}));
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(pedal->midiMapNotifications(), 1);
     EXPECT_EQ(pedal->flash().writesOverUnerased(), 0);
@@ -417,21 +417,21 @@ TEST_F(TY270Display, UpdateSendsEveryBlockInOrderWithItsPausesAndChecksTheSum) {
 
     const std::vector<sim::Report> reports = sent();
     ASSERT_EQ(reports.size(), 2u + 448u + 2u);
-    EXPECT_EQ(reports[0], request({0xD0}));
-    EXPECT_EQ(reports[1], request({0xD1}));
+    EXPECT_EQ(reports[0], outReport({0xD0}));
+    EXPECT_EQ(reports[1], outReport({0xD1}));
     for (int b = 0; b < 224; ++b) {
         for (int half = 0; half < 2; ++half) {
             const sim::Report& r = reports[2 + 2 * static_cast<std::size_t>(b) + static_cast<std::size_t>(half)];
             sim::Report expected =
-                request({0xD2, static_cast<std::uint8_t>(half * 0x20), static_cast<std::uint8_t>(b)});
+                outReport({0xD2, static_cast<std::uint8_t>(half * 0x20), static_cast<std::uint8_t>(b)});
             const auto from = image.begin() + 64 * b + 32 * half;
             std::copy(from, from + 32, expected.begin() + 3);
             ASSERT_EQ(r, expected) << "block " << b << " half " << half;
         }
     }
     EXPECT_EQ(reports[2 + 446][2], 0xDF) << "block 223";
-    EXPECT_EQ(reports[450], request({0xD3}));
-    EXPECT_EQ(reports[451], request({0xD4}));
+    EXPECT_EQ(reports[450], outReport({0xD3}));
+    EXPECT_EQ(reports[451], outReport({0xD4}));
     EXPECT_EQ(replyTimeouts(), (std::vector<int>{1000, 2000}));
 }
 
@@ -533,7 +533,7 @@ TEST_F(TY270Display, BlockWithALostFirstHalfIsNotReportedWritten) {
     const bool written = zorb().writeDisplayBlock(std::vector<std::uint8_t>(64, 7), 5);
     const auto own = installHidTransport(std::move(lossy.inner));  // the fake again; `own` ends the wrapper
     EXPECT_FALSE(written);
-    EXPECT_EQ(sent(), std::vector<sim::Report>{withBlockBytes(request({0xD2, 0x20, 5}), 7)})
+    EXPECT_EQ(sent(), std::vector<sim::Report>{withBlockBytes(outReport({0xD2, 0x20, 5}), 7)})
         << "the second half still goes out";
 }
 

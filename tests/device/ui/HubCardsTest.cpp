@@ -34,7 +34,7 @@ protected:
         hub->plugPedal(0, 250, 0);     // Skarvo on channel 1
         hub->plugPedal(1, 243, 1);     // Druvel on channel 2
         hub->plugPedal(3, 225, 2, 7);  // an older-line pedal on channel 3
-        transport->fake.plug(hub);
+        transport->plug(hub);
         createManager();
         ASSERT_EQ(manager->GetDeviceList().size(), 1u);
         hubDevice = manager->GetDevice(0);
@@ -79,50 +79,90 @@ TEST_P(HubPressTest, PostsTheHubEventsFirstThenThePedalEvents) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, HubPressTest,
-    ::testing::Values(
-        HubPressCase{"hub header", -1, {150, 20}, {selected(0)}, -1},
-        HubPressCase{"hub update button", -1, {20, 35}, {selected(0), ev(wxEVT_USB_DEVICE_UPDATE, 0)}, -1},
-        HubPressCase{"pedal card", -1, {50, 65}, {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0)}, 0},
-        HubPressCase{"same pedal again", 0, {50, 65}, {reselected(0)}, 0},
-        HubPressCase{"another pedal", 0, {50, 95}, {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1)}, 1},
-        HubPressCase{"channel box over the options place, options off",
-                     -1,
-                     {185, 65},
-                     {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 0)},
-                     0},
-        HubPressCase{"channel box right part", 1, {215, 100}, {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)}, 1},
-        HubPressCase{"editor place of a newer pedal, nothing drawn there",
-                     -1,
-                     {165, 65},
-                     {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0), ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 0)},
-                     0},
-        HubPressCase{"update button of an older-line pedal",
-                     -1,
-                     {165, 155},
-                     {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 3), ev(wxEVT_USB_SUBDEVICE_UPDATE, 3),
-                      ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 3)},
-                     3},
-        HubPressCase{"channel box of the older-line pedal",
-                     3,
-                     {200, 160},
-                     {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 2)},
-                     3},
-        HubPressCase{
-            "empty port's channel place", 0, {200, 125}, {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 2)}, 2},
-        HubPressCase{"empty port again", 2, {50, 125}, {reselected(0)}, 2},
-        HubPressCase{"gap between two pedal cards", -1, {50, 83}, {selected(0)}, -1},
-        HubPressCase{"hub margin beside a pedal card", -1, {12, 65}, {selected(0)}, -1}),
-    [](const auto& testCase) {
-        std::string name = testCase.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Points, HubPressTest,
+                         ::testing::Values(HubPressCase{.what = "hub header",
+                                                        .pedalBefore = -1,
+                                                        .point = {150, 20},
+                                                        .posted = {selected(0)},
+                                                        .selectedPedalAfter = -1},
+                                           HubPressCase{.what = "hub update button",
+                                                        .pedalBefore = -1,
+                                                        .point = {20, 35},
+                                                        .posted = {selected(0), ev(wxEVT_USB_DEVICE_UPDATE, 0)},
+                                                        .selectedPedalAfter = -1},
+                                           HubPressCase{.what = "pedal card",
+                                                        .pedalBefore = -1,
+                                                        .point = {50, 65},
+                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0)},
+                                                        .selectedPedalAfter = 0},
+                                           HubPressCase{.what = "same pedal again",
+                                                        .pedalBefore = 0,
+                                                        .point = {50, 65},
+                                                        .posted = {reselected(0)},
+                                                        .selectedPedalAfter = 0},
+                                           HubPressCase{.what = "another pedal",
+                                                        .pedalBefore = 0,
+                                                        .point = {50, 95},
+                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1)},
+                                                        .selectedPedalAfter = 1},
+                                           HubPressCase{.what = "channel box over the options place, options off",
+                                                        .pedalBefore = -1,
+                                                        .point = {185, 65},
+                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0),
+                                                                   ev(wxEVT_USB_SUBDEVICE_CHANNEL, 0)},
+                                                        .selectedPedalAfter = 0},
+                                           HubPressCase{.what = "channel box right part",
+                                                        .pedalBefore = 1,
+                                                        .point = {215, 100},
+                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)},
+                                                        .selectedPedalAfter = 1},
+                                           HubPressCase{.what = "editor place of a newer pedal, nothing drawn there",
+                                                        .pedalBefore = -1,
+                                                        .point = {165, 65},
+                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0),
+                                                                   ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 0)},
+                                                        .selectedPedalAfter = 0},
+                                           HubPressCase{.what = "update button of an older-line pedal",
+                                                        .pedalBefore = -1,
+                                                        .point = {165, 155},
+                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 3),
+                                                                   ev(wxEVT_USB_SUBDEVICE_UPDATE, 3),
+                                                                   ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 3)},
+                                                        .selectedPedalAfter = 3},
+                                           HubPressCase{.what = "channel box of the older-line pedal",
+                                                        .pedalBefore = 3,
+                                                        .point = {200, 160},
+                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 2)},
+                                                        .selectedPedalAfter = 3},
+                                           HubPressCase{.what = "empty port's channel place",
+                                                        .pedalBefore = 0,
+                                                        .point = {200, 125},
+                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 2)},
+                                                        .selectedPedalAfter = 2},
+                                           HubPressCase{.what = "empty port again",
+                                                        .pedalBefore = 2,
+                                                        .point = {50, 125},
+                                                        .posted = {reselected(0)},
+                                                        .selectedPedalAfter = 2},
+                                           HubPressCase{.what = "gap between two pedal cards",
+                                                        .pedalBefore = -1,
+                                                        .point = {50, 83},
+                                                        .posted = {selected(0)},
+                                                        .selectedPedalAfter = -1},
+                                           HubPressCase{.what = "hub margin beside a pedal card",
+                                                        .pedalBefore = -1,
+                                                        .point = {12, 65},
+                                                        .posted = {selected(0)},
+                                                        .selectedPedalAfter = -1}),
+                         [](const auto& testCase) {
+                             std::string name = testCase.param.what;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST_F(HubFixture, AHandlerThatMakesTheHubReadItsPortsAgainDoesNotDisturbThePress) {
     // The frame answers a repeated press on the hub by identifying it again,

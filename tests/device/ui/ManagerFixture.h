@@ -1,20 +1,21 @@
 #pragma once
-// A device manager in a test frame, over the fake HID transport (whose
-// opens can be refused per path) and the fake clock. The manager's own timer
-// is disconnected: tests tick it by hand.
+// A device manager in a test frame, on the test bed's bus: the fake HID
+// transport (whose opens can be refused per path) and the fake clock. The
+// manager's own timer is disconnected: tests tick it by hand.
 
 #include "base/ResourceFolder.h"
-#include "device/DeviceListFixture.h"
 #include "device/ui/wxtyUsbManager.h"
-#include "sim/FakeClock.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvel::testing {
@@ -57,10 +58,7 @@ class ManagerFixture : public ::testing::Test {
 protected:
     static constexpr int kManagerId = 20001;
 
-    ManagerFixture() : m_clockScope(clock) {
-        auto owned = std::make_unique<GatedTransport>();
-        transport = owned.get();
-        m_previousTransport = installHidTransport(std::move(owned));
+    ManagerFixture() {
         setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
         parent = new wxFrame(nullptr, wxID_ANY, "test parent", wxDefaultPosition, wxSize(300, 600));
         for (wxEventType type : managerEventTypes()) {
@@ -72,7 +70,6 @@ protected:
         parent->Destroy();
         test::flushToolkitEvents();
         setResourceFolderOverride({});
-        installHidTransport(std::move(m_previousTransport));
     }
 
     // Creates the manager as the frame does; its timer stays out of the way.
@@ -90,7 +87,7 @@ protected:
     }
 
     std::string plug(int model, const std::string& path = {}) {
-        return transport->fake.plug(std::make_shared<sim::TY24XEmulator>(model), path);
+        return transport->plug(std::make_shared<sim::TY24XEmulator>(model), path);
     }
 
     wxtyUsbDevice* listed(const std::string& path) {
@@ -113,16 +110,13 @@ protected:
         }
     }
 
-    sim::FakeClock clock;
-    GatedTransport* transport = nullptr;
+    sim::EmulatedBus bus;  // first: the manager's devices close their handles before the transport goes
+    sim::FakeClock& clock = bus.clock();
+    sim::FakeHidTransport* const transport = &bus.transport();
     wxFrame* parent = nullptr;
     wxtyUsbManager* manager = nullptr;
     std::vector<PostedEvent> events;
     std::function<void(wxCommandEvent&)> onEventHook;
-
-private:
-    sim::ScopedDeviceClock m_clockScope;
-    std::unique_ptr<HidTransport> m_previousTransport;
 };
 
 inline PostedEvent listChanged() { return {wxEVT_USB_DEVICE_LIST_CHANGED, 0}; }

@@ -70,25 +70,50 @@ TEST_P(CardPressTest, PostsTheEventsOfThePlacePressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, CardPressTest,
-    ::testing::Values(
-        PressCase{"card body", -1, {150, 20}, {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
-        PressCase{"selected card again", 0, {150, 20}, {ev(wxEVT_USB_DEVICE_RESELECTED, 0)}},
-        PressCase{"other card", 0, {150, 70}, {ev(wxEVT_USB_DEVICE_SELECTED, 1)}},
-        PressCase{"update button", -1, {20, 35}, {ev(wxEVT_USB_DEVICE_SELECTED, 0), ev(wxEVT_USB_DEVICE_UPDATE, 0)}},
-        PressCase{"options button", 0, {40, 35}, {ev(wxEVT_USB_DEVICE_RESELECTED, 0), ev(wxEVT_USB_DEVICE_OPTIONS, 0)}},
-        PressCase{"editor button, bottom right pixel",
-                  0,
-                  {78, 49},
-                  {ev(wxEVT_USB_DEVICE_RESELECTED, 0), ev(wxEVT_USB_DEVICE_OPEN_EDITOR, 0)}},
-        PressCase{"second card's update button",
-                  0,
-                  {15, 85},
-                  {ev(wxEVT_USB_DEVICE_SELECTED, 1), ev(wxEVT_USB_DEVICE_UPDATE, 1)}},
-        PressCase{"between two buttons", -1, {35, 35}, {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
-        PressCase{"below the buttons", -1, {20, 52}, {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
-        PressCase{"last pixel of the card", -1, {229, 54}, {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
-        PressCase{"gap between the cards", 0, {150, 60}, {}}, PressCase{"just right of the cards", -1, {230, 20}, {}},
-        PressCase{"below every card", -1, {120, 200}, {}}),
+    ::testing::Values(PressCase{.what = "card body",
+                                .selectedBefore = -1,
+                                .point = {150, 20},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
+                      PressCase{.what = "selected card again",
+                                .selectedBefore = 0,
+                                .point = {150, 20},
+                                .posted = {ev(wxEVT_USB_DEVICE_RESELECTED, 0)}},
+                      PressCase{.what = "other card",
+                                .selectedBefore = 0,
+                                .point = {150, 70},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 1)}},
+                      PressCase{.what = "update button",
+                                .selectedBefore = -1,
+                                .point = {20, 35},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 0), ev(wxEVT_USB_DEVICE_UPDATE, 0)}},
+                      PressCase{.what = "options button",
+                                .selectedBefore = 0,
+                                .point = {40, 35},
+                                .posted = {ev(wxEVT_USB_DEVICE_RESELECTED, 0), ev(wxEVT_USB_DEVICE_OPTIONS, 0)}},
+                      PressCase{.what = "editor button, bottom right pixel",
+                                .selectedBefore = 0,
+                                .point = {78, 49},
+                                .posted = {ev(wxEVT_USB_DEVICE_RESELECTED, 0), ev(wxEVT_USB_DEVICE_OPEN_EDITOR, 0)}},
+                      PressCase{.what = "second card's update button",
+                                .selectedBefore = 0,
+                                .point = {15, 85},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 1), ev(wxEVT_USB_DEVICE_UPDATE, 1)}},
+                      PressCase{.what = "between two buttons",
+                                .selectedBefore = -1,
+                                .point = {35, 35},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
+                      PressCase{.what = "below the buttons",
+                                .selectedBefore = -1,
+                                .point = {20, 52},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
+                      PressCase{.what = "last pixel of the card",
+                                .selectedBefore = -1,
+                                .point = {229, 54},
+                                .posted = {ev(wxEVT_USB_DEVICE_SELECTED, 0)}},
+                      PressCase{.what = "gap between the cards", .selectedBefore = 0, .point = {150, 60}, .posted = {}},
+                      PressCase{
+                          .what = "just right of the cards", .selectedBefore = -1, .point = {230, 20}, .posted = {}},
+                      PressCase{.what = "below every card", .selectedBefore = -1, .point = {120, 200}, .posted = {}}),
     [](const auto& testCase) {
         std::string name = testCase.param.what;
         for (char& ch : name) {
@@ -110,14 +135,20 @@ TEST_F(CardsTest, HoverMarksTheCardAndButtonsShowTheirToolTips) {
         bool overSecond;
         const char* tip;
     } steps[] = {
-        {{150, 20}, true, false, ""},
-        {{20, 35}, true, false, "Update Device"},
-        {{40, 35}, true, false, "Update Device"},  // shown already: it stays until the pointer leaves the buttons
-        {{150, 40}, true, false, ""},
-        {{40, 35}, true, false, "Hardware Options"},
-        {{150, 20}, true, false, ""},
-        {{65, 90}, false, true, "Open Editor"},
-        {{150, 60}, false, false, "Open Editor"},  // between cards tips are left as they are
+        {.point = {150, 20}, .overFirst = true, .overSecond = false, .tip = ""},
+        {.point = {20, 35}, .overFirst = true, .overSecond = false, .tip = "Update Device"},
+        {.point = {40, 35},
+         .overFirst = true,
+         .overSecond = false,
+         .tip = "Update Device"},  // shown already: it stays until the pointer leaves the buttons
+        {.point = {150, 40}, .overFirst = true, .overSecond = false, .tip = ""},
+        {.point = {40, 35}, .overFirst = true, .overSecond = false, .tip = "Hardware Options"},
+        {.point = {150, 20}, .overFirst = true, .overSecond = false, .tip = ""},
+        {.point = {65, 90}, .overFirst = false, .overSecond = true, .tip = "Open Editor"},
+        {.point = {150, 60},
+         .overFirst = false,
+         .overSecond = false,
+         .tip = "Open Editor"},  // between cards tips are left as they are
     };
     for (const auto& step : steps) {
         mouse(wxEVT_MOTION, step.point);
