@@ -11,7 +11,27 @@ namespace {
 using ParamRow = orvel::Family26xDevice::ParamRow;
 
 constexpr std::uint8_t kCmdSwitch = 0x80;
-constexpr int kUserLocationCount = 128;
+
+// The model 262's flash layout and update settings, but only the user
+// presets, locations 0-127 from 0x100000: no selector positions, no factory
+// engines.
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
+    .firmwareImageSize = 0xE400,
+    .hasVersionInfo = true,
+    .checkBootDuringUpdate = false,
+    .programAddress = 0x0A000,
+    .dspParamAddress = 0x28000,
+    .configAddress = 0x80000,
+    .presetAddress = 0x100000,
+    .tableAddress = 0x50000,
+    .defaultMidiMapAddress = 0x05000,
+    .midiMapAddress = 0x06000,
+    .globalsAddress = 0x08000,
+    .userPresetCount = 128,
+    .userPresetAddress = 0x100000,
+    .selectorAddress = 0x180000,
+    .firstUserLocation = 0,
+};
 
 // Engine A's (delay) rows, engine B's (reverb) rows in the same order, then
 // the pedal's own.
@@ -61,15 +81,7 @@ TY263_USB::TY263_USB(int productId, const wxString& path, const wxString& produc
     : TY262_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
     m_model = 263;
     m_name = wxString("Dravmor Delay+Reverb");
-    // The flash layout and update settings are the model 262's as set above.
-    clearLocationTables();
-    for (int i = 0; i < kUserLocationCount; ++i) {
-        TYPresetLocation location;
-        location.number = i;
-        location.kind = 0;
-        location.address = 0x100000 + orvel::kFlashSectorSize * i;
-        m_presetLocations.push_back(std::move(location));
-    }
+    applyMemoryMap(kMemoryMap);
     setParamTable(kParams);
 }
 
