@@ -234,6 +234,32 @@ protected:
     // reply. Returns the request's length, or -1.
     int writeReport(std::span<const std::uint8_t> request);
 
+    // How the device's boot loader frames its reports: the request length
+    // (report ID included; the reply is read into a buffer of the same
+    // length), the reply lengths that count, and how long the firmware erase
+    // may take to answer. Most devices use the 39-byte request and 38-byte
+    // reply of every other command; a device with longer reports sets its own
+    // form in its constructor, and the boot-loader commands follow it.
+    static constexpr std::size_t kLongestRequest = 65;
+    struct BootLoaderForm {
+        std::size_t requestLength = kRequestLength;  // at most kLongestRequest
+        std::size_t minReplyLength = kReplyLength;
+        std::size_t maxReplyLength = kReplyLength;
+        int eraseTimeoutMs = 5000;
+    };
+    BootLoaderForm m_bootLoaderForm;
+
+    // A boot-loader request or reply in the form's length.
+    struct BootReport {
+        std::array<std::uint8_t, kLongestRequest> bytes{};
+        std::size_t length = 0;
+        std::span<std::uint8_t> span() { return {bytes.data(), length}; }
+        std::span<const std::uint8_t> span() const { return {bytes.data(), length}; }
+    };
+    // A zeroed boot-loader request for a command: report ID 0, then the
+    // command byte.
+    BootReport bootRequest(std::uint8_t command) const;
+
     // Reads the preset record of the given block id at `address` into
     // `location` and returns its header. Nothing when there is no such record
     // (another id, or a length that leaves the record's sector) and, with the
@@ -247,6 +273,11 @@ protected:
 
 private:
     void drainStaleInput();
+    // A boot-loader request and its reply, whose code must be `code` and
+    // whose length must also reach `needed` where that is above the form's
+    // minimum.
+    std::optional<BootReport> bootExchange(const BootReport& request, std::uint8_t code, int timeoutMs,
+                                           std::size_t needed = 0);
 
     wxDECLARE_DYNAMIC_CLASS(wxtyUsbDevice);
 };

@@ -23,48 +23,65 @@ constexpr std::uint8_t kCmdFirmwareChecksum = 0xA7;
 constexpr std::uint8_t kCmdBeginFirmware = 0xAA;
 constexpr std::uint8_t kCmdFirmwareBlock = 0xAC;
 
-constexpr int kEraseFirmwareTimeoutMs = 5000;
 constexpr int kFactoryResetTimeoutMs = 10000;
 
 }  // namespace
 
 // ---- Boot loader ----
 
+wxtyUsbDevice::BootReport wxtyUsbDevice::bootRequest(std::uint8_t command) const {
+    BootReport request;
+    request.length = std::min(m_bootLoaderForm.requestLength, kLongestRequest);
+    request.bytes[1] = command;
+    return request;
+}
+
+std::optional<wxtyUsbDevice::BootReport> wxtyUsbDevice::bootExchange(const BootReport& request, std::uint8_t code,
+                                                                     int timeoutMs, std::size_t needed) {
+    BootReport reply;
+    reply.length = request.length;
+    const ReplyRule rule = {.code = code,
+                            .timeoutMs = timeoutMs,
+                            .minLength = std::max(m_bootLoaderForm.minReplyLength, needed),
+                            .maxLength = m_bootLoaderForm.maxReplyLength};
+    if (exchange(request.span(), reply.span(), rule) <= 0) {
+        return std::nullopt;
+    }
+    return reply;
+}
+
 bool wxtyUsbDevice::enterBootMode() {
-    Request request = makeRequest(kCmdEnterBoot);
-    request[2] = kEnterBootArgument;
-    ReplyBuffer reply;
-    return exchange(request, reply, {.code = '3'}) > 0;
+    BootReport request = bootRequest(kCmdEnterBoot);
+    request.bytes[2] = kEnterBootArgument;
+    return bootExchange(request, '3', kDefaultTimeoutMs).has_value();
 }
 
 bool wxtyUsbDevice::eraseFirmware() {
-    const Request request = makeRequest(kCmdEraseFirmware);
-    ReplyBuffer reply;
-    return exchange(request, reply, {.code = '7', .timeoutMs = kEraseFirmwareTimeoutMs}) > 0;
+    return bootExchange(bootRequest(kCmdEraseFirmware), '7', m_bootLoaderForm.eraseTimeoutMs).has_value();
 }
 
-int wxtyUsbDevice::beginFirmwareWrite() { return sendRequest(makeRequest(kCmdBeginFirmware)); }
+int wxtyUsbDevice::beginFirmwareWrite() { return sendRequest(bootRequest(kCmdBeginFirmware).span()); }
 
 bool wxtyUsbDevice::writeFirmwareBlock(std::vector<std::uint8_t> block) {
-    Request request = makeRequest(kCmdFirmwareBlock);
-    std::copy_n(block.begin(), std::min<std::size_t>(block.size(), 32), request.begin() + 7);
-    return sendRequest(request) == static_cast<int>(kRequestLength);
+    BootReport request = bootRequest(kCmdFirmwareBlock);
+    std::copy_n(block.begin(), std::min<std::size_t>(block.size(), 32), request.bytes.begin() + 7);
+    return sendRequest(request.span()) == static_cast<int>(request.length);
 }
 
 std::optional<std::uint16_t> wxtyUsbDevice::readFirmwareChecksumChecked() {
-    const Request request = makeRequest(kCmdFirmwareChecksum);
-    ReplyBuffer reply;
-    if (exchange(request, reply, {.code = '5'}) <= 0) {
+    // The sum is in reply bytes 1-2.
+    const auto reply = bootExchange(bootRequest(kCmdFirmwareChecksum), '5', kDefaultTimeoutMs, 3);
+    if (!reply) {
         return std::nullopt;
     }
-    return orvel::getBe16(reply, 1);
+    return orvel::getBe16(reply->bytes, 1);
 }
 
 std::uint16_t wxtyUsbDevice::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
 
-int wxtyUsbDevice::exitBootMode() { return sendRequest(makeRequest(kCmdExitBoot)); }
+int wxtyUsbDevice::exitBootMode() { return sendRequest(bootRequest(kCmdExitBoot).span()); }
 
-int wxtyUsbDevice::resetDevice() { return sendRequest(makeRequest(kCmdReset)); }
+int wxtyUsbDevice::resetDevice() { return sendRequest(bootRequest(kCmdReset).span()); }
 
 bool wxtyUsbDevice::factoryReset() {
     const Request request = makeRequest(kCmdFactoryReset);

@@ -5,10 +5,13 @@
 #include "documents/PresetKeyTables.h"
 
 #include <array>
+#include <cstdint>
 
 namespace orvel {
 
 namespace {
+
+constexpr PresetKey perVoice(const PresetKey& key) { return key.numbered(4, 1, 7).inGroup(1); }
 
 // All keys of model 249, in the order they are written. Bits 5-7 of bytes 16, 23, 30, 37, 42, 47
 // and 59, bits 6-7 of bytes 51, 55 and 113, bits 2-7 of byte 62, bit 7 of bytes 110, 112 and 116
@@ -24,58 +27,20 @@ constexpr auto kQY9Keys = std::to_array<PresetKey>({
     byteKey("lo_retain", 7),
     byteKey("output", 8),
     byteKey("output_balance", 9),
-    bitsKey("voice1_source", 15, 2, 5),
-    bitsKey("voice1_envelope", 15, 6, 7),
-    bitsKey("voice1_octave", 14, 0, 2),
-    bitsKey("voice1_semitone", 14, 3, 7),
-    bitsKey("voice1_mode", 15, 0, 1),
-    byteKey("voice1_level", 10),
-    byteKey("voice1_pan", 11),
-    byteKey("voice1_tremolo", 13),
-    bitKey("voice1_tremolo_source", 16, 2),
-    byteKey("voice1_detune", 12),
-    bitKey("voice1_modulate", 16, 3),
-    bitsKey("voice1_destination", 16, 0, 1),
-    bitKey("voice1_enable", 16, 4),
-    bitsKey("voice2_source", 22, 2, 5),
-    bitsKey("voice2_envelope", 22, 6, 7),
-    bitsKey("voice2_octave", 21, 0, 2),
-    bitsKey("voice2_semitone", 21, 3, 7),
-    bitsKey("voice2_mode", 22, 0, 1),
-    byteKey("voice2_level", 17),
-    byteKey("voice2_pan", 18),
-    byteKey("voice2_tremolo", 20),
-    bitKey("voice2_tremolo_source", 23, 2),
-    byteKey("voice2_detune", 19),
-    bitKey("voice2_modulate", 23, 3),
-    bitsKey("voice2_destination", 23, 0, 1),
-    bitKey("voice2_enable", 23, 4),
-    bitsKey("voice3_source", 29, 2, 5),
-    bitsKey("voice3_envelope", 29, 6, 7),
-    bitsKey("voice3_octave", 28, 0, 2),
-    bitsKey("voice3_semitone", 28, 3, 7),
-    bitsKey("voice3_mode", 29, 0, 1),
-    byteKey("voice3_level", 24),
-    byteKey("voice3_pan", 25),
-    byteKey("voice3_tremolo", 27),
-    bitKey("voice3_tremolo_source", 30, 2),
-    byteKey("voice3_detune", 26),
-    bitKey("voice3_modulate", 30, 3),
-    bitsKey("voice3_destination", 30, 0, 1),
-    bitKey("voice3_enable", 30, 4),
-    bitsKey("voice4_source", 36, 2, 5),
-    bitsKey("voice4_envelope", 36, 6, 7),
-    bitsKey("voice4_octave", 35, 0, 2),
-    bitsKey("voice4_semitone", 35, 3, 7),
-    bitsKey("voice4_mode", 36, 0, 1),
-    byteKey("voice4_level", 31),
-    byteKey("voice4_pan", 32),
-    byteKey("voice4_tremolo", 34),
-    bitKey("voice4_tremolo_source", 37, 2),
-    byteKey("voice4_detune", 33),
-    bitKey("voice4_modulate", 37, 3),
-    bitsKey("voice4_destination", 37, 0, 1),
-    bitKey("voice4_enable", 37, 4),
+    // Voices 1-4, seven bytes each from byte 10, written voice by voice.
+    perVoice(bitsKey("voice%d_source", 15, 2, 5)),
+    perVoice(bitsKey("voice%d_envelope", 15, 6, 7)),
+    perVoice(bitsKey("voice%d_octave", 14, 0, 2)),
+    perVoice(bitsKey("voice%d_semitone", 14, 3, 7)),
+    perVoice(bitsKey("voice%d_mode", 15, 0, 1)),
+    perVoice(byteKey("voice%d_level", 10)),
+    perVoice(byteKey("voice%d_pan", 11)),
+    perVoice(byteKey("voice%d_tremolo", 13)),
+    perVoice(bitKey("voice%d_tremolo_source", 16, 2)),
+    perVoice(byteKey("voice%d_detune", 12)),
+    perVoice(bitKey("voice%d_modulate", 16, 3)),
+    perVoice(bitsKey("voice%d_destination", 16, 0, 1)),
+    perVoice(bitKey("voice%d_enable", 16, 4)),
     byteKey("distortion_drive", 56),
     byteKey("distortion_mix", 57),
     byteKey("distortion_output", 58),
@@ -162,57 +127,105 @@ constexpr auto kQY9Keys = std::to_array<PresetKey>({
 static_assert(keysFitBlock(kQY9Keys, 128));
 
 struct FixedField {
-    std::string_view name;
+    std::string_view name;  // as the table names the key
     std::int32_t value;
     KeyRule rule = KeyRule::fixed;
+    int lastIndex = INT8_MAX;  // numbered keys: fixed up to this index, carried after it
 };
 
 // The fields that model 248 does not have: its reader stores these values whatever the document
 // holds and its writer leaves them out, except the filter correction, which it always writes as 1.
+// Voices 3 and 4 carry their envelope and octave.
 constexpr FixedField kLorivanFixedFields[] = {
-    {"voice1_envelope", 0},   {"voice1_octave", 4},
-    {"voice1_semitone", 11},  {"voice1_mode", 0},
-    {"voice1_tremolo", 0},    {"voice1_tremolo_source", 0},
-    {"voice1_detune", 127},   {"voice1_modulate", 0},
-    {"voice2_envelope", 0},   {"voice2_octave", 4},
-    {"voice2_semitone", 11},  {"voice2_mode", 0},
-    {"voice2_tremolo", 0},    {"voice2_tremolo_source", 0},
-    {"voice2_detune", 127},   {"voice2_modulate", 0},
-    {"voice3_semitone", 11},  {"voice3_mode", 0},
-    {"voice3_tremolo", 0},    {"voice3_tremolo_source", 0},
-    {"voice3_detune", 127},   {"voice3_modulate", 0},
-    {"voice4_semitone", 11},  {"voice4_mode", 0},
-    {"voice4_tremolo", 0},    {"voice4_tremolo_source", 0},
-    {"voice4_detune", 127},   {"voice4_modulate", 0},
-    {"fm_sine1", 0},          {"fm_sine2", 0},
-    {"fm_sine1_input", 0},    {"fm_sine2_input", 0},
-    {"sequencer1_steps", 14}, {"sequencer1_value%d", 24},
-    {"sequencer2_steps", 14}, {"sequencer2_value%d", 24},
-    {"harmony_key", 0},       {"harmony_tuning", 100},
-    {"harmony_mode", 0},      {"harmony_interval1", 1},
-    {"harmony_interval2", 3}, {"filter2_correction", 1, KeyRule::fixedWritten},
+    {"voice%d_envelope", 0, KeyRule::fixed, 2},
+    {"voice%d_octave", 4, KeyRule::fixed, 2},
+    {"voice%d_semitone", 11},
+    {"voice%d_mode", 0},
+    {"voice%d_tremolo", 0},
+    {"voice%d_tremolo_source", 0},
+    {"voice%d_detune", 127},
+    {"voice%d_modulate", 0},
+    {"fm_sine1", 0},
+    {"fm_sine2", 0},
+    {"fm_sine1_input", 0},
+    {"fm_sine2_input", 0},
+    {"sequencer1_steps", 14},
+    {"sequencer1_value%d", 24},
+    {"sequencer2_steps", 14},
+    {"sequencer2_value%d", 24},
+    {"harmony_key", 0},
+    {"harmony_tuning", 100},
+    {"harmony_mode", 0},
+    {"harmony_interval1", 1},
+    {"harmony_interval2", 3},
+    {"filter2_correction", 1, KeyRule::fixedWritten},
 };
 
-constexpr bool isFixedForLorivan(std::string_view name) {
-    int matches = 0;
-    for (const FixedField& f : kLorivanFixedFields) matches += f.name == name ? 1 : 0;
-    return matches == 1;
+// Model 248 fixes the voice fields of some voices only, so its rows are model 249's with each
+// group spread into one row per index, in the order the writer takes them.
+constexpr PresetKey onlyIndex(const PresetKey& key, int index) {
+    PresetKey row = key;
+    row.offset = static_cast<std::uint16_t>(key.offset + index * key.stride);
+    row.firstIndex = static_cast<std::int8_t>(key.firstIndex + index);
+    row.count = 1;
+    row.group = 0;
+    return row;
 }
 
-constexpr std::array<PresetKey, kQY9Keys.size()> lorivanKeys() {
-    std::array<PresetKey, kQY9Keys.size()> keys = kQY9Keys;
+constexpr std::size_t spreadRowCount(std::span<const PresetKey> keys) {
+    std::size_t rows = 0;
+    for (const PresetKey& key : keys) rows += key.group != 0 ? key.count : 1;
+    return rows;
+}
+
+template <std::size_t N>
+constexpr std::array<PresetKey, N> spreadGroups(std::span<const PresetKey> keys) {
+    std::array<PresetKey, N> rows{};
+    std::size_t n = 0;
+    for (std::size_t row = 0; row < keys.size();) {
+        std::size_t rowEnd = row + 1;
+        while (keys[row].group != 0 && rowEnd < keys.size() && keys[rowEnd].group == keys[row].group) ++rowEnd;
+        if (keys[row].group == 0) {
+            rows[n++] = keys[row];
+        } else {
+            for (int i = 0; i < keys[row].count; ++i)
+                for (std::size_t r = row; r < rowEnd; ++r)
+                    if (i < keys[r].count) rows[n++] = onlyIndex(keys[r], i);
+        }
+        row = rowEnd;
+    }
+    return rows;
+}
+
+constexpr auto kSpreadQY9Keys = spreadGroups<spreadRowCount(kQY9Keys)>(kQY9Keys);
+
+constexpr bool fixes(const FixedField& field, const PresetKey& key) {
+    return field.name == key.name && key.firstIndex + key.count - 1 <= field.lastIndex;
+}
+
+constexpr std::array<PresetKey, kSpreadQY9Keys.size()> lorivanKeys() {
+    std::array<PresetKey, kSpreadQY9Keys.size()> keys = kSpreadQY9Keys;
     for (PresetKey& key : keys)
         for (const FixedField& f : kLorivanFixedFields)
-            if (f.name == key.name) key = key.withDefault(f.value, f.rule);
+            if (fixes(f, key)) key = key.withDefault(f.value, f.rule);
     return keys;
 }
 
-constexpr bool everyFixedFieldIsAKey() {
-    std::size_t found = 0;
-    for (const PresetKey& key : kQY9Keys) found += isFixedForLorivan(key.name) ? 1 : 0;
-    return found == std::size(kLorivanFixedFields);
+// Every fixed field names a key, and no key is fixed twice.
+constexpr bool fixedFieldsNameKeysOnce() {
+    for (const FixedField& f : kLorivanFixedFields) {
+        int rows = 0;
+        for (const PresetKey& key : kSpreadQY9Keys) rows += fixes(f, key) ? 1 : 0;
+        if (rows == 0) return false;
+    }
+    for (const PresetKey& key : kSpreadQY9Keys) {
+        int fields = 0;
+        for (const FixedField& f : kLorivanFixedFields) fields += fixes(f, key) ? 1 : 0;
+        if (fields > 1) return false;
+    }
+    return true;
 }
-static_assert(everyFixedFieldIsAKey());
+static_assert(fixedFieldsNameKeysOnce());
 
 constexpr auto kLorivanKeys = lorivanKeys();
 

@@ -226,6 +226,49 @@ TEST(QY9PresetKeysTest, CarriesTheFilterCorrectionLikeAnyBit) {
     EXPECT_EQ(read<128>(readQY9PresetXml, {{"filter2_correction", "1"}})[116], 0x08);
 }
 
+// FNV-1a over the texts, each ended by a newline: any renamed, moved, added or dropped element (or
+// a value read from another byte) changes it.
+std::uint64_t fingerprint(const std::vector<std::string>& texts) {
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (const std::string& text : texts) {
+        for (const char c : text + "\n") {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 0x100000001B3u;
+        }
+    }
+    return hash;
+}
+
+// Documents written before the synth keys became numbered rows must read the same, and new ones
+// must look the same to other programs: the written elements, names, order and values, are pinned.
+TEST(SynthPresetKeysTest, WrittenDocumentsKeepTheirElementsInOrder) {
+    Block<128> block{};
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    const struct {
+        const char* model;
+        void (*writer)(rapidxml::xml_document<>&, rapidxml::xml_node<>*, std::span<const std::uint8_t>);
+        std::size_t count;
+        std::uint64_t names;
+        std::uint64_t namesAndValues;
+    } cases[] = {
+        {"249", writeQY9PresetXml, 174, 0x0a3cb8940107c489u, 0xd4d6ed332d31d22bu},
+        {"248", writeLorivanPresetXml, 103, 0x74a306a9ca9d148bu, 0x797f3902882ad424u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        const Elements elements = write(c.writer, block);
+        std::vector<std::string> names;
+        std::vector<std::string> namesAndValues;
+        for (const auto& [name, text] : elements) {
+            names.push_back(name);
+            namesAndValues.push_back(name + "=" + text);
+        }
+        EXPECT_EQ(elements.size(), c.count);
+        EXPECT_EQ(fingerprint(names), c.names) << std::hex << fingerprint(names);
+        EXPECT_EQ(fingerprint(namesAndValues), c.namesAndValues) << std::hex << fingerprint(namesAndValues);
+    }
+}
+
 TEST(SkarvoHubPresetKeysTest, RecordBytesAndElementOrderDiffer) {
     EXPECT_EQ(read<32>(readSkarvoPresetXml, {{"bass_knob", "300"}})[7], 44);
 

@@ -271,7 +271,7 @@ bool Family26xDevice::writeMidiMapChecked(const std::vector<std::uint8_t>& map) 
     return sendRequest(makeRequest(kCmdMidiMapStored)) == kWriteSucceeded;
 }
 
-// ---- Tables ----
+// ---- Memory map and tables ----
 
 void Family26xDevice::setParamTable(std::span<const ParamRow> rows) {
     for (TYParamInfo* info : m_paramInfos) {
@@ -284,11 +284,55 @@ void Family26xDevice::setParamTable(std::span<const ParamRow> rows) {
     }
 }
 
-void Family26xDevice::clearLocationTables() {
+void Family26xDevice::applyMemoryMap(const MemoryMap& map) {
+    m_hasVersionInfo = map.hasVersionInfo;
+    m_checkBootDuringUpdate = map.checkBootDuringUpdate;
+    m_programAddress = map.programAddress;
+    m_dspParamAddress = map.dspParamAddress;
+    m_configAddress = map.configAddress;
+    m_configSize = map.configSize;
+    m_presetAddress = map.presetAddress;
+    m_tableAddress = map.tableAddress;
+    m_defaultMidiMapAddress = map.defaultMidiMapAddress;
+    m_midiMapAddress = map.midiMapAddress;
+    m_globalsAddress = map.globalsAddress;
+    m_userPresetCount = map.userPresetCount;
+    m_userPresetAddress = map.userPresetAddress;
+    m_selectorAddress = map.selectorAddress;
+
     m_presetLocations.clear();
     m_factoryLocations.clear();
     m_selectorNames.Clear();
     m_factoryNames.Clear();
+    for (int i = 0; i < map.userPresetCount; ++i) {
+        TYPresetLocation location;
+        location.number = map.firstUserLocation + i;
+        location.kind = 0;
+        location.address = map.userPresetAddress + kFlashSectorSize * i;
+        m_presetLocations.push_back(std::move(location));
+    }
+    for (std::size_t j = 0; j < map.selectorNames.size(); ++j) {
+        const wxString name(map.selectorNames[j]);
+        m_selectorNames.Add(name);
+        TYPresetLocation location;
+        location.number = map.firstSelectorLocation + static_cast<int>(j);
+        location.name = name;
+        location.label = name;
+        location.kind = 1;
+        location.address = map.selectorAddress + kFlashSectorSize * static_cast<int>(j);
+        m_presetLocations.push_back(std::move(location));
+    }
+    for (std::size_t j = 0; j < map.factoryNames.size(); ++j) {
+        const wxString name(map.factoryNames[j]);
+        m_factoryNames.Add(name);
+        TYPresetLocation location;
+        location.number = static_cast<int>(j);
+        location.name = name;
+        location.kind = 2;
+        location.readOnly = true;
+        location.address = map.presetAddress + kFlashSectorSize * static_cast<int>(j);
+        m_factoryLocations.push_back(std::move(location));
+    }
 }
 
 }  // namespace orvel

@@ -30,6 +30,31 @@ public:
         int defaultCC;  // -1 = none
     };
 
+    // A model's memory map, kept as one constant table per model: where its
+    // records lie in flash, how its firmware update runs, and how its preset
+    // locations are numbered and named. A field a table leaves out has the
+    // device base's value.
+    struct MemoryMap {
+        bool hasVersionInfo = false;
+        bool checkBootDuringUpdate = true;
+        int programAddress = 0;
+        int dspParamAddress = 0;
+        int configAddress = 0;
+        int configSize = 0;
+        int presetAddress = 0;  // the factory engines, one sector each
+        int tableAddress = 0;
+        int defaultMidiMapAddress = 0;
+        int midiMapAddress = 0;
+        int globalsAddress = 0;
+        int userPresetCount = 0;
+        int userPresetAddress = 0;  // one sector per user location
+        int selectorAddress = 0;    // one sector per selector position
+        int firstUserLocation = 0;  // the number of the first user location
+        int firstSelectorLocation = 0;
+        std::span<const char* const> selectorNames = {};  // in position order
+        std::span<const char* const> factoryNames = {};   // the read-only factory engines
+    };
+
     static constexpr int kEditBufferPartSize = 32;
     static constexpr int kMaxEditBufferSize = 64;
     static constexpr int kDspBlockSize = 32;
@@ -113,10 +138,14 @@ protected:
     // The first four data bytes of a DSP read at a 24-bit address, big-endian.
     std::optional<std::uint32_t> readDspWordChecked(int address);
 
+    // Sets the memory map's members and replaces both location lists and
+    // both name lists: the user locations, then one location per selector
+    // position (named and labelled after it), and one read-only factory
+    // location per factory engine.
+    void applyMemoryMap(const MemoryMap& map);
+
     // Replaces the parameter table by the rows.
     void setParamTable(std::span<const ParamRow> rows);
-    // Empties both location lists and both name lists.
-    void clearLocationTables();
 };
 
 }  // namespace orvel

@@ -20,14 +20,8 @@ constexpr std::uint8_t kCmdCommitPanel = 0xB5;
 constexpr std::uint8_t kCmdSetOption = 0xB6;
 constexpr std::uint8_t kCmdBeginTransfer = 0xB7;
 constexpr std::uint8_t kCmdEndTransfer = 0xB8;
-constexpr std::uint8_t kCmdEnterBoot = 0xA0;
-constexpr std::uint8_t kEnterBootArgument = 0xA6;
-constexpr std::uint8_t kCmdEraseFirmware = 0xA1;
 constexpr std::uint8_t kCmdExitBoot = 0xA4;
 constexpr std::uint8_t kCmdReset = 0xA5;
-constexpr std::uint8_t kCmdFirmwareChecksum = 0xA7;
-constexpr std::uint8_t kCmdBeginFirmware = 0xAA;
-constexpr std::uint8_t kCmdFirmwareBlock = 0xAC;
 
 constexpr std::uint8_t kReplyIdentify = '2';
 constexpr std::uint8_t kReplyBootLoader = '"';
@@ -49,6 +43,12 @@ TY165_USB::TY165_USB(int productId, const wxString& path, const wxString& produc
     m_model = row.model;
     m_name = row.cardName;
     m_firmwareImageSize = row.firmwareImageSize;
+    // The boot loader speaks in the device's 64-byte reports, answers with
+    // any length up to a whole report, and erases within three seconds.
+    m_bootLoaderForm = {.requestLength = kLongRequestLength,
+                        .minReplyLength = 1,
+                        .maxReplyLength = kLongRequestLength,
+                        .eraseTimeoutMs = kEraseFirmwareTimeoutMs};
 }
 
 // ---- Reports ----
@@ -248,49 +248,21 @@ bool TY165_USB::endTransfer() { return m_isOpen && sendUnlocked(makeLongRequest(
 
 // ---- Boot loader ----
 
-bool TY165_USB::enterBootMode() {
-    if (!m_isOpen) {
-        return false;
-    }
-    LongRequest request = makeLongRequest(kCmdEnterBoot);
-    request[2] = kEnterBootArgument;
-    LongReply reply{};
-    return exchange(request, reply, {.code = '3', .minLength = 1, .maxLength = kLongRequestLength}) > 0;
-}
+// The base's commands in this device's form, refused while the device is not
+// open.
+bool TY165_USB::enterBootMode() { return m_isOpen && wxtyUsbDevice::enterBootMode(); }
 
-bool TY165_USB::eraseFirmware() {
-    if (!m_isOpen) {
-        return false;
-    }
-    LongReply reply{};
-    return exchange(
-               makeLongRequest(kCmdEraseFirmware), reply,
-               {.code = '7', .timeoutMs = kEraseFirmwareTimeoutMs, .minLength = 1, .maxLength = kLongRequestLength}) >
-           0;
-}
-
-int TY165_USB::beginFirmwareWrite() { return sendRequest(makeLongRequest(kCmdBeginFirmware)); }
-
-bool TY165_USB::writeFirmwareBlock(std::vector<std::uint8_t> block) {
-    LongRequest request = makeLongRequest(kCmdFirmwareBlock);
-    std::copy_n(block.begin(), std::min<std::size_t>(block.size(), 32), request.begin() + 7);
-    return sendRequest(request) == static_cast<int>(kLongRequestLength);
-}
+bool TY165_USB::eraseFirmware() { return m_isOpen && wxtyUsbDevice::eraseFirmware(); }
 
 std::optional<std::uint16_t> TY165_USB::readFirmwareChecksumChecked() {
     if (!m_isOpen) {
         return std::nullopt;
     }
-    LongReply reply{};
-    if (exchange(makeLongRequest(kCmdFirmwareChecksum), reply,
-                 {.code = '5', .minLength = 3, .maxLength = kLongRequestLength}) <= 0) {
-        return std::nullopt;
-    }
-    return orvel::getBe16(reply, 1);
+    return wxtyUsbDevice::readFirmwareChecksumChecked();
 }
 
-std::uint16_t TY165_USB::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
+// Leaving the boot loader and resetting go out like the memory commands,
+// without waiting for the I/O mutex.
+int TY165_USB::exitBootMode() { return sendUnlocked(bootRequest(kCmdExitBoot).span()); }
 
-int TY165_USB::exitBootMode() { return sendUnlocked(makeLongRequest(kCmdExitBoot)); }
-
-int TY165_USB::resetDevice() { return sendUnlocked(makeLongRequest(kCmdReset)); }
+int TY165_USB::resetDevice() { return sendUnlocked(bootRequest(kCmdReset).span()); }

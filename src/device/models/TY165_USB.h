@@ -4,10 +4,11 @@
 // options in a 64 KB memory that the program reads and writes in 32-byte
 // blocks; written records take effect through commit commands.
 //
-// Identification and the boot-loader commands hold the I/O mutex. The memory,
-// commit and one-shot commands do not: the foot controller's editor and
-// dialog send them from the GUI thread only. Their writes still go through
-// the device's own write mutex, so no two writes ever overlap on the handle.
+// Identification and the boot-loader commands hold the I/O mutex, except
+// exit and reset. Those and the memory, commit and one-shot commands do not:
+// the foot controller's editor and dialog send them from the GUI thread only.
+// Their writes still go through the device's own write mutex, so no two
+// writes ever overlap on the handle.
 
 #include "device/wxtyUsbDevice.h"
 
@@ -57,13 +58,12 @@ public:
     bool beginTransfer();
     bool endTransfer();
 
-    // The boot loader, in the device's 65-byte form. The write-only commands
-    // return the write result (65, or -1).
+    // The boot loader speaks the base's commands in the device's 65-byte
+    // form; the write-only commands return the write result (65, or -1).
+    // Entering, erasing and the checksum send nothing while the device is
+    // not open; exit and reset go out without the I/O mutex.
     bool enterBootMode() override;
     bool eraseFirmware() override;
-    int beginFirmwareWrite() override;
-    bool writeFirmwareBlock(std::vector<std::uint8_t> block) override;
-    std::uint16_t readFirmwareChecksum() override;
     std::optional<std::uint16_t> readFirmwareChecksumChecked() override;
     int exitBootMode() override;
     int resetDevice() override;

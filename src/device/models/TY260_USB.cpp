@@ -15,9 +15,6 @@ constexpr std::uint8_t kCmdParam = 0x74;
 constexpr std::uint8_t kCmdGlobal = 0x6F;
 constexpr std::uint8_t kCmd7A = 0x7A;
 
-constexpr int kUserLocationCount = 128;
-constexpr int kFirstUserLocation = 128;
-
 // The engine selector's twelve positions, in position order.
 constexpr std::array<const char*, 12> kSelectorNames = {
     "Digital", "Diffuse", "Analog",  "Tape",    "Noise Tape", "Degrade",
@@ -57,6 +54,37 @@ constexpr std::array<const char*, 26> kFactoryNames = {
     "Binson Drum Echo (Single Head)",
     "Binson Drum Echo (Multi-Head)",
 };
+
+// User presets are locations 128-255 from 0x80000, the selector positions
+// 0-11 from 0x3F000, the factory engines from 0x4B000. The two products differ
+// in the engines on their selector and in their firmware image size, which the
+// model catalogue holds.
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
+    .hasVersionInfo = true,
+    .checkBootDuringUpdate = false,
+    .programAddress = 0x0A000,
+    .dspParamAddress = 0x14000,
+    .configAddress = 0x1B000,
+    .configSize = 0x300,
+    .presetAddress = 0x4B000,
+    .tableAddress = 0x68000,
+    .defaultMidiMapAddress = 0x05000,
+    .midiMapAddress = 0x06000,
+    .globalsAddress = 0x08000,
+    .userPresetCount = 128,
+    .userPresetAddress = 0x80000,
+    .selectorAddress = 0x3F000,
+    .firstUserLocation = 128,
+    .firstSelectorLocation = 0,
+    .selectorNames = kSelectorNames,
+    .factoryNames = kFactoryNames,
+};
+
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMapAdt = [] {
+    orvel::Family26xDevice::MemoryMap map = kMemoryMap;
+    map.selectorNames = kSelectorNamesAdt;
+    return map;
+}();
 
 // In ascending id order; every default controller number is the id. There is
 // no parameter 4 and no 101.
@@ -125,54 +153,8 @@ TY260_USB::TY260_USB(int productId, const wxString& path, const wxString& produc
     const bool adt = productId == kProductIdAdt;
     m_model = row.model;
     m_name = row.cardName;
+    applyMemoryMap(adt ? kMemoryMapAdt : kMemoryMap);
     m_firmwareImageSize = row.firmwareImageSize;
-    m_hasVersionInfo = true;
-    m_checkBootDuringUpdate = false;
-    m_programAddress = 0x0A000;
-    m_dspParamAddress = 0x14000;
-    m_configAddress = 0x1B000;
-    m_configSize = 0x300;
-    m_presetAddress = 0x4B000;
-    m_tableAddress = 0x68000;
-    m_defaultMidiMapAddress = 0x05000;
-    m_userPresetCount = kUserLocationCount;
-    m_userPresetAddress = 0x80000;
-    m_midiMapAddress = 0x06000;
-    m_globalsAddress = 0x08000;
-    m_selectorAddress = 0x3F000;
-
-    clearLocationTables();
-    for (const char* name : adt ? kSelectorNamesAdt : kSelectorNames) {
-        m_selectorNames.Add(name);
-    }
-    for (const char* name : kFactoryNames) {
-        m_factoryNames.Add(name);
-    }
-    for (int i = 0; i < kUserLocationCount; ++i) {
-        TYPresetLocation location;
-        location.number = kFirstUserLocation + i;
-        location.kind = 0;
-        location.address = m_userPresetAddress + orvel::kFlashSectorSize * i;
-        m_presetLocations.push_back(std::move(location));
-    }
-    for (std::size_t j = 0; j < m_selectorNames.size(); ++j) {
-        TYPresetLocation location;
-        location.number = static_cast<int>(j);
-        location.name = m_selectorNames[j];
-        location.label = m_selectorNames[j];
-        location.kind = 1;
-        location.address = m_selectorAddress + orvel::kFlashSectorSize * static_cast<int>(j);
-        m_presetLocations.push_back(std::move(location));
-    }
-    for (std::size_t j = 0; j < m_factoryNames.size(); ++j) {
-        TYPresetLocation location;
-        location.number = static_cast<int>(j);
-        location.name = m_factoryNames[j];
-        location.kind = 2;
-        location.readOnly = true;
-        location.address = m_presetAddress + orvel::kFlashSectorSize * static_cast<int>(j);
-        m_factoryLocations.push_back(std::move(location));
-    }
     setParamTable(kParams);
 }
 

@@ -15,13 +15,31 @@ constexpr std::uint8_t kCmdParam = 0x74;
 constexpr std::uint8_t kCmdGlobal = 0x6F;
 constexpr std::uint8_t kParamAcknowledged = 't';
 
-constexpr int kUserLocationCount = 128;
-constexpr int kFirstSelectorLocation = 128;
-
 // The twelve reverb engines of the selector, in position order.
 constexpr std::array<const char*, 12> kSelectorNames = {
     "Room",    "Hall L",  "E-Dome",   "Yelvin", "Plate",     "Lo-Fi",
     "Modverb", "Shimmer", "Echoverb", "Swell",  "Offspring", "Reverse",
+};
+
+// User presets are locations 0-127 from 0x100000, the selector positions
+// 128-139 from 0x180000; there are no factory engines.
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
+    .hasVersionInfo = true,
+    .checkBootDuringUpdate = false,
+    .programAddress = 0x0A000,
+    .dspParamAddress = 0x28000,
+    .configAddress = 0x80000,
+    .presetAddress = 0x100000,
+    .tableAddress = 0x50000,
+    .defaultMidiMapAddress = 0x05000,
+    .midiMapAddress = 0x06000,
+    .globalsAddress = 0x08000,
+    .userPresetCount = 128,
+    .userPresetAddress = 0x100000,
+    .selectorAddress = 0x180000,
+    .firstUserLocation = 0,
+    .firstSelectorLocation = 128,
+    .selectorNames = kSelectorNames,
 };
 
 // Engine A's rows, then engine B's in the same order, then the pedal's own.
@@ -96,41 +114,8 @@ TY262_USB::TY262_USB(int productId, const wxString& path, const wxString& produc
     const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY262_USB), productId);
     m_model = row.model;
     m_name = row.cardName;
+    applyMemoryMap(kMemoryMap);
     m_firmwareImageSize = row.firmwareImageSize;
-    m_hasVersionInfo = true;
-    m_checkBootDuringUpdate = false;
-    m_programAddress = 0x0A000;
-    m_dspParamAddress = 0x28000;
-    m_configAddress = 0x80000;
-    m_presetAddress = 0x100000;
-    m_tableAddress = 0x50000;
-    m_defaultMidiMapAddress = 0x05000;
-    m_userPresetCount = kUserLocationCount;
-    m_userPresetAddress = 0x100000;
-    m_midiMapAddress = 0x06000;
-    m_globalsAddress = 0x08000;
-    m_selectorAddress = 0x180000;
-
-    clearLocationTables();
-    for (const char* name : kSelectorNames) {
-        m_selectorNames.Add(name);
-    }
-    for (int i = 0; i < kUserLocationCount; ++i) {
-        TYPresetLocation location;
-        location.number = i;
-        location.kind = 0;
-        location.address = m_userPresetAddress + orvel::kFlashSectorSize * i;
-        m_presetLocations.push_back(std::move(location));
-    }
-    for (std::size_t j = 0; j < m_selectorNames.size(); ++j) {
-        TYPresetLocation location;
-        location.number = kFirstSelectorLocation + static_cast<int>(j);
-        location.name = m_selectorNames[j];
-        location.label = m_selectorNames[j];
-        location.kind = 1;
-        location.address = m_selectorAddress + orvel::kFlashSectorSize * static_cast<int>(j);
-        m_presetLocations.push_back(std::move(location));
-    }
     setParamTable(kParams);
 }
 

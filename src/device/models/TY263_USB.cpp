@@ -13,7 +13,26 @@ namespace {
 using ParamRow = orvel::Family26xDevice::ParamRow;
 
 constexpr std::uint8_t kCmdSwitch = 0x80;
-constexpr int kUserLocationCount = 128;
+
+// The model 262's flash layout and update settings, but only the user
+// presets, locations 0-127 from 0x100000: no selector positions, no factory
+// engines.
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
+    .hasVersionInfo = true,
+    .checkBootDuringUpdate = false,
+    .programAddress = 0x0A000,
+    .dspParamAddress = 0x28000,
+    .configAddress = 0x80000,
+    .presetAddress = 0x100000,
+    .tableAddress = 0x50000,
+    .defaultMidiMapAddress = 0x05000,
+    .midiMapAddress = 0x06000,
+    .globalsAddress = 0x08000,
+    .userPresetCount = 128,
+    .userPresetAddress = 0x100000,
+    .selectorAddress = 0x180000,
+    .firstUserLocation = 0,
+};
 
 // Engine A's (delay) rows, engine B's (reverb) rows in the same order, then
 // the pedal's own.
@@ -64,17 +83,8 @@ TY263_USB::TY263_USB(int productId, const wxString& path, const wxString& produc
     const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY263_USB), productId);
     m_model = row.model;
     m_name = row.cardName;
+    applyMemoryMap(kMemoryMap);
     m_firmwareImageSize = row.firmwareImageSize;
-    // The flash layout and the other update settings are the model 262's as
-    // set above.
-    clearLocationTables();
-    for (int i = 0; i < kUserLocationCount; ++i) {
-        TYPresetLocation location;
-        location.number = i;
-        location.kind = 0;
-        location.address = 0x100000 + orvel::kFlashSectorSize * i;
-        m_presetLocations.push_back(std::move(location));
-    }
     setParamTable(kParams);
 }
 

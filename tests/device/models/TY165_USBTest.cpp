@@ -276,6 +276,40 @@ TEST_F(TY165Test, BootLoaderFailuresAreReported) {
     EXPECT_EQ(device->resetDevice(), -1);
 }
 
+// A device the device list dropped keeps its handle but is no longer open:
+// the boot-loader commands that wait for a reply send nothing to it.
+TEST_F(TY165Test, BootLoaderExchangesNeedTheOpenFlag) {
+    device->m_isOpen = false;
+    EXPECT_FALSE(device->enterBootMode());
+    EXPECT_FALSE(device->eraseFirmware());
+    EXPECT_EQ(device->readFirmwareChecksumChecked(), std::nullopt);
+    EXPECT_EQ(device->readFirmwareChecksum(), 0);
+    EXPECT_TRUE(sent().empty());
+    device->m_isOpen = true;
+    EXPECT_TRUE(device->enterBootMode());
+}
+
+// Leaving the boot loader and resetting do not wait for a thread that holds
+// the I/O mutex.
+TEST_F(TY165Test, BootExitAndResetDoNotWaitForTheIoMutex) {
+    ASSERT_TRUE(device->enterBootMode());
+    std::promise<void> locked;
+    std::promise<void> release;
+    std::thread holder([&] {
+        std::lock_guard lock(device->m_ioMutex);
+        locked.set_value();
+        release.get_future().wait();
+    });
+    locked.get_future().wait();
+    auto sends = std::async(std::launch::async, [&] { return device->exitBootMode() + device->resetDevice(); });
+    const bool finished = sends.wait_for(5s) == std::future_status::ready;
+    release.set_value();
+    holder.join();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(sends.get(), 2 * 65);
+    EXPECT_FALSE(emulator->inBootMode());
+}
+
 // Memory and commit commands are sent without the I/O mutex: another thread
 // holding it does not hold them up.
 TEST_F(TY165Test, MemoryCommandsDoNotWaitForTheIoMutex) {

@@ -39,6 +39,38 @@ TEST(TY263Construction, TablesReplaceTheModel262Ones) {
     EXPECT_TRUE(d.m_factoryLocations.empty());
 }
 
+// Each model keeps its own memory map table; the model 263's flash layout and
+// update settings must stay those of the model 262.
+TEST(TY263Construction, FlashLayoutAndUpdateSettingsAreTheModel262s) {
+    const TY262_USB reverb(513, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const TY263_USB both(514, "p", "s", 0, 220, 1.0, 45, 10, 10);
+    const struct {
+        const char* member;
+        int wxtyUsbDevice::*field;
+    } fields[] = {
+        {"firmware image size", &wxtyUsbDevice::m_firmwareImageSize},
+        {"program", &wxtyUsbDevice::m_programAddress},
+        {"DSP parameters", &wxtyUsbDevice::m_dspParamAddress},
+        {"version information", &wxtyUsbDevice::m_versionInfoAddress},
+        {"configuration", &wxtyUsbDevice::m_configAddress},
+        {"configuration size", &wxtyUsbDevice::m_configSize},
+        {"presets", &wxtyUsbDevice::m_presetAddress},
+        {"tables", &wxtyUsbDevice::m_tableAddress},
+        {"default MIDI map", &wxtyUsbDevice::m_defaultMidiMapAddress},
+        {"MIDI map", &wxtyUsbDevice::m_midiMapAddress},
+        {"globals", &wxtyUsbDevice::m_globalsAddress},
+        {"user preset count", &wxtyUsbDevice::m_userPresetCount},
+        {"user presets", &wxtyUsbDevice::m_userPresetAddress},
+        {"selector", &wxtyUsbDevice::m_selectorAddress},
+        {"post-update delay", &wxtyUsbDevice::m_postUpdateDelay},
+        {"block delay", &wxtyUsbDevice::m_blockDelay},
+    };
+    for (const auto& f : fields) EXPECT_EQ(both.*f.field, reverb.*f.field) << f.member;
+    EXPECT_EQ(both.m_hasVersionInfo, reverb.m_hasVersionInfo);
+    EXPECT_EQ(both.m_checkBootDuringUpdate, reverb.m_checkBootDuringUpdate);
+    EXPECT_EQ(both.m_hasEeprom, reverb.m_hasEeprom);
+}
+
 TEST(TY263Construction, ParameterTable) {
     const TY263_USB d = sim::constructed<TY263_USB>({.productId = 514, .path = "p", .productString = "s"});
     ASSERT_EQ(d.m_paramInfos.size(), 36u);
