@@ -6,29 +6,25 @@
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY249_USB, wxtyUsbDevice);
 
-TY249_USB::TY249_USB() = default;
-
-TY249_USB::TY249_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
-                     double cardScale, int cardHeight, int cardX, int cardY)
-    : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    use128PresetMemoryMap(0x3C000, 0x6000, kInfoReplyGlobalsAt6);
-    m_name = "QY9 Synth";
-    m_model = 249;
-    buildTables();
-}
-
 namespace {
 
-// Byte 3 model, 4 hardware, 5 current preset; from firmware 1.19 bytes
-// 32-33 the preset change counter and byte 34 the edited flag.
-constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"QY9 Synth", 3, true, 4, 5, 0xFF, 32, 34, 0xFF, 119};
+// Identification: byte 3 model, 4 hardware, 5 current preset; from firmware
+// 1.19 bytes 32-33 the preset change counter and byte 34 the edited flag.
+constexpr PresetMemory24xDevice::Descriptor kSynth = {
+    {"QY9 Synth", 3, true, 4, 5, 0xFF, 32, 34, 0xFF, 119},
+    0x3C000,
+    0x6000,
+    TY24X_USB::kInfoReplyGlobalsAt6,
+    &orvel::family24x::kSynthTables,
+    "QY9 Synth",
+    249,
+};
 
 }  // namespace
 
-std::vector<std::uint8_t> TY249_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+TY249_USB::TY249_USB() : PresetMemory24xDevice(kSynth) {}
 
-void TY249_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kSynthTables); }
-
-void TY249_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
-
-int TY249_USB::readCurrentPreset() { return m_currentPreset; }
+TY249_USB::TY249_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : PresetMemory24xDevice(kSynth, productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX,
+                            cardY) {}

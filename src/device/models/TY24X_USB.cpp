@@ -29,8 +29,6 @@ constexpr std::uint8_t kCmdSetEngaged = 0x78;
 // Byte 2 of 0x75: 0 reads the edit buffer, 1 the global settings.
 constexpr std::uint8_t kSelectEditBuffer = 0;
 constexpr std::uint8_t kSelectGlobals = 1;
-// Models 248-253 keep factory copies of their first six locations.
-constexpr int kLocationsWithFactoryCopy = 6;
 
 constexpr std::uint8_t kInfoReplyCode = '2';
 constexpr std::uint8_t kBootLoaderReplyCode = 'B';
@@ -526,26 +524,4 @@ int TY24X_USB::setEngaged(int state) {
     Request request = makeRequest(kCmdSetEngaged);
     request[2] = low8(state);
     return sendRequest(request);
-}
-
-void TY24X_USB::readAllPresetsWithFactoryCopies() {
-    for (std::size_t n = 0; n < m_presetLocations.size(); ++n) {
-        TYPresetLocation& location = m_presetLocations[n];
-        if (n >= static_cast<std::size_t>(kLocationsWithFactoryCopy)) {
-            location.valid = readPresetAt(location.address, location);
-            continue;
-        }
-        // Only a block that was read and holds no preset sends the scan to the
-        // factory copy: after a failed read the copy would be listed as the
-        // user's preset.
-        const auto header = readFlashChecked(location.address);
-        if (!header) {
-            location.valid = false;
-            continue;
-        }
-        const bool ownPreset = orvel::getBe16(*header, 0) == orvel::kPresetBlockId;
-        const int from =
-            ownPreset ? location.address : m_factoryPresetAddress + static_cast<int>(n) * orvel::kFlashSectorSize;
-        location.valid = readPresetAt(from, location);
-    }
 }
