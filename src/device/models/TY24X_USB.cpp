@@ -35,8 +35,10 @@ constexpr std::uint8_t kBootLoaderReplyCode = 'B';
 // Byte 1 of a one-knob pedal's '2' reply: the firmware's major version up to
 // 2, the boot loader's version from 3.
 constexpr std::uint8_t kFirstBootLoaderVersion = 3;
-// A boot-loader answer is read up to its version byte.
+// A boot-loader answer is read up to its version byte, a one-knob pedal's
+// running answer up to its hardware byte: the bytes each uses.
 constexpr std::size_t kBootAnswerLength = 2;
+constexpr std::size_t kOneKnobRunningAnswerLength = 5;
 
 // Where the one-knob pedals keep their three user presets, their toggle
 // positions and their factory engines (location n at base + n·4096).
@@ -161,13 +163,14 @@ std::vector<std::uint8_t> TY24X_USB::queryDeviceInfo() {
         m_firmwareText = wxString::Format("bootloader v%d", reply[1]);
         return result;
     }
-    if (static_cast<std::size_t>(length) < kReplyLength) {
+    if (static_cast<std::size_t>(length) < kOneKnobRunningAnswerLength) {
         // The zeros a short report leaves would read as model 0 and firmware
         // 0.00, and the tables would be built for that and never again.
         return result;
     }
     m_inBootMode = false;
-    result.assign(reply.begin(), reply.begin() + kReplyLength);
+    // Only the bytes that arrived: the zeros after them are not the globals.
+    result.assign(reply.begin(), reply.begin() + length);
     const wxString version = firmwareVersionText(reply[1], reply[2]);
     m_firmwareVersion = firmwareNumber(version);
     m_firmwareText = "fw " + version;

@@ -86,9 +86,11 @@ public:
     // table-rebuild flag is set, the model number, name, name lists and tables
     // of the model the pedal names. A boot-loader answer marks boot mode and
     // asks for the tables to be made again at the next running answer.
-    // Returns the 38 reply bytes of a running answer, else nothing. A reply
-    // that does not carry the bytes its form uses is no answer: it changes
-    // nothing.
+    // Returns the reply bytes of a running answer (38 from a whole report),
+    // else nothing. A reply that does not carry the bytes its form uses is no
+    // answer and changes nothing: a boot-loader answer uses bytes 0-1, a
+    // running answer of models 240-247 bytes 0-4 (the global settings after
+    // them are read by readGlobals).
     std::vector<std::uint8_t> queryDeviceInfo() override;
     // 32 bytes of DSP memory from `address` (the word there first, big-endian);
     // 32 zero bytes when the read fails.

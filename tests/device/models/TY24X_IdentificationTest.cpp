@@ -52,7 +52,7 @@ enum class Start {
     NewBoot,     // a new device whose first answer came from the boot loader
 };
 
-enum class Answer { Running, BootLoader, NoReply, WriteFails, WrongCode, ShortReport };
+enum class Answer { Running, BootLoader, NoReply, WriteFails, WrongCode };
 
 struct Outcome {
     int model;
@@ -77,7 +77,7 @@ struct StateCase {
     int major = 0;
     int minor = 0;
     int hardware = 0;
-    std::size_t shortLength = 0;
+    std::size_t shortLength = 0;  // Running, BootLoader: the report is cut to this length
     Outcome expected{};
 };
 
@@ -189,13 +189,39 @@ const StateCase kStateCases[] = {
     {"NewReplyCodeB", Start::New, Answer::WrongCode, 'B', 0, 0, 0, 0, kNew},
     {"IdentifiedReplyCodeB", Start::Identified, Answer::WrongCode, 'B', 0, 0, 0, 0, unchanged(kFuzz)},
     {"BootReplyCodeC", Start::Boot, Answer::WrongCode, 'C', 0, 0, 0, 0, unchanged(kFuzzInBoot)},
-    // A report too short for the bytes a running answer uses is no answer:
-    // its zeros would otherwise build the tables of "model 0" for good.
-    {"NewShortReportBuildsNothing", Start::New, Answer::ShortReport, 0, 0, 0, 0, 5, kNew},
-    {"NewOneByteReport", Start::New, Answer::ShortReport, 0, 0, 0, 0, 1, kNew},
-    {"IdentifiedShortReport", Start::Identified, Answer::ShortReport, 0, 0, 0, 0, 37, unchanged(kFuzz)},
-    // ... but the boot loader's answer is whole once it carries its version.
+    // A running answer uses bytes 0-4: a report that carries them counts,
+    // 32 01 0C F3 05 is model 243 with firmware 1.12 and hardware byte 5.
+    {"NewRunningFiveByteReportIdentifies",
+     Start::New,
+     Answer::Running,
+     243,
+     1,
+     12,
+     5,
+     5,
+     {243, "Druvel Tremolo", "fw 1.12", 1.12, false, false, 5, 6, 3, 22, 0x6400, 0x24000}},
+    {"IdentifiedRunning37ByteReportRefreshesFirmware",
+     Start::Identified,
+     Answer::Running,
+     244,
+     1,
+     20,
+     5,
+     37,
+     {245, "Baltrum Fuzz", "fw 1.20", 1.2, false, false, 37, 6, 3, 38, 0x6400, 0x24000}},
+    // One byte short of them is no answer: its zeros would otherwise build
+    // the tables of "model 0" for good.
+    {"NewRunningReportWithoutHardwareByteBuildsNothing", Start::New, Answer::Running, 243, 1, 12, 5, 4, kNew},
+    {"IdentifiedRunningReportWithoutHardwareByte", Start::Identified, Answer::Running, 244, 1, 20, 5, 4,
+     unchanged(kFuzz)},
+    {"BootRunningReportWithoutHardwareByteStaysInBootMode", Start::Boot, Answer::Running, 243, 1, 20, 2, 4,
+     unchanged(kFuzzInBoot)},
+    {"NewOneByteReport", Start::New, Answer::Running, 244, 1, 20, 5, 1, kNew},
+    // The boot loader's answer uses bytes 0-1: whole once it carries its
+    // version, no answer without it.
     {"NewShortBootLoaderAnswerCounts", Start::New, Answer::BootLoader, 0, 3, 0, 0, 2, kNewInBoot},
+    {"IdentifiedBootLoaderAnswerWithoutVersion", Start::Identified, Answer::BootLoader, 0, 4, 0, 0, 1,
+     unchanged(kFuzz)},
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.label; }
@@ -228,9 +254,6 @@ TEST_P(OneKnobStateTable, AnswerInState) {
             break;
         case Answer::BootLoader:
             answerBootLoader(static_cast<std::uint8_t>(c.major));
-            if (c.shortLength != 0) {
-                transport->injectFault(path, sim::Fault::shortReport(c.shortLength));
-            }
             break;
         case Answer::NoReply:
             transport->injectFault(path, sim::Fault::noReply());
@@ -241,10 +264,9 @@ TEST_P(OneKnobStateTable, AnswerInState) {
         case Answer::WrongCode:
             transport->injectFault(path, sim::Fault::wrongReplyCode(static_cast<std::uint8_t>(c.model)));
             break;
-        case Answer::ShortReport:
-            answerRunning(244, 1, 20, 5);
-            transport->injectFault(path, sim::Fault::shortReport(c.shortLength));
-            break;
+    }
+    if (c.shortLength != 0) {
+        transport->injectFault(path, sim::Fault::shortReport(c.shortLength));
     }
     const int hardwareBefore = device->m_hardwareVersion;
     const std::vector<std::uint8_t> result = device->queryDeviceInfo();
@@ -264,11 +286,13 @@ TEST_P(OneKnobStateTable, AnswerInState) {
     EXPECT_EQ(device->m_factoryNames.GetCount(), e.engines);
     EXPECT_EQ(device->m_firmwareImageSize, e.firmwareImageSize);
     EXPECT_EQ(device->m_configAddress, e.configAddress);
-    if (c.answer == Answer::Running) {
+    if (!result.empty()) {
         EXPECT_EQ(device->m_hardwareVersion, c.hardware);
-        ASSERT_EQ(result.size(), 38u);
-        EXPECT_EQ(result[0], 0x32);
-        EXPECT_EQ(result[3], c.model);
+        ASSERT_GE(result.size(), 5u);
+        const std::vector<std::uint8_t> head(result.begin(), result.begin() + 5);
+        EXPECT_EQ(head, (std::vector<std::uint8_t>{
+                            0x32, static_cast<std::uint8_t>(c.major), static_cast<std::uint8_t>(c.minor),
+                            static_cast<std::uint8_t>(c.model), static_cast<std::uint8_t>(c.hardware)}));
     } else {
         EXPECT_EQ(device->m_hardwareVersion, hardwareBefore) << "only a running answer carries it";
     }
