@@ -40,17 +40,20 @@ void PresetMemory24xDevice::readAllPresets() {
             location.valid = readPresetAt(location.address, location);
             continue;
         }
-        // Only a block that was read and holds no preset sends the scan to the
-        // factory copy: after a failed read the copy would be listed as the
-        // user's preset.
+        // One read of the header decides, and the user's record goes on from
+        // it. Only a block that was read and holds no preset sends the scan to
+        // the factory copy: after a failed read the copy would be listed as
+        // the user's preset.
         const auto header = readFlashChecked(location.address);
         if (!header) {
             location.valid = false;
             continue;
         }
-        const bool ownPreset = orvel::getBe16(*header, 0) == orvel::kPresetBlockId;
-        const int from =
-            ownPreset ? location.address : m_factoryPresetAddress + static_cast<int>(n) * orvel::kFlashSectorSize;
-        location.valid = readPresetAt(from, location);
+        if (orvel::getBe16(*header, 0) == orvel::kPresetBlockId) {
+            location.valid = readPresetFromHeader(location.address, *header, location);
+        } else {
+            const int copy = m_factoryPresetAddress + static_cast<int>(n) * orvel::kFlashSectorSize;
+            location.valid = readPresetAt(copy, location);
+        }
     }
 }

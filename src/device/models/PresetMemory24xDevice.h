@@ -39,7 +39,8 @@ public:
     // whose own block holds no preset from their factory copy at the fallback
     // preset base, keeping their own address so a save still goes to the
     // user's block. A location whose block could not be read stays not valid
-    // and is not filled from the copy.
+    // and is not filled from the copy. Each header is read once: the user's
+    // record goes on from the header that decided for it.
     void readAllPresets() override;
     // The preset the pedal plays as identification or the last edit-buffer
     // read reported it; -1 before either. Sends nothing.
