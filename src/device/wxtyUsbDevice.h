@@ -267,6 +267,15 @@ protected:
     // location's data and name change only when the whole record was read.
     std::optional<std::array<std::uint8_t, 32>> readPresetRecord(int address, TYPresetLocation& location,
                                                                  std::uint16_t blockId);
+    // The same for a record whose 32-byte header was already read at
+    // `address`: only the data and name reports follow, under the same bounds
+    // and all-or-nothing rules.
+    std::optional<std::array<std::uint8_t, 32>> readPresetRecord(int address,
+                                                                 const std::array<std::uint8_t, 32>& header,
+                                                                 TYPresetLocation& location, std::uint16_t blockId);
+    // readPresetAt for a preset record whose header was already read at
+    // `address`; a scan that has to look at the header first reads it once.
+    bool readPresetFromHeader(int address, const std::array<std::uint8_t, 32>& header, TYPresetLocation& location);
 
     // Rebuilds the card's hit regions and button rectangles from its geometry.
     virtual void buildCardRegions();

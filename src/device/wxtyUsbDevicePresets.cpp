@@ -39,16 +39,38 @@ bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
     return true;
 }
 
+bool wxtyUsbDevice::readPresetFromHeader(int address, const std::array<std::uint8_t, 32>& header,
+                                         TYPresetLocation& location) {
+    location.version = 0;
+    location.listModified = false;
+    if (!readPresetRecord(address, header, location, orvel::kPresetBlockId)) {
+        return false;
+    }
+    location.version = header[7];
+    return true;
+}
+
 std::optional<std::array<std::uint8_t, 32>> wxtyUsbDevice::readPresetRecord(int address, TYPresetLocation& location,
+                                                                            std::uint16_t blockId) {
+    location.hasName = false;
+    const auto header = readFlashChecked(address);
+    if (!header) {
+        return std::nullopt;
+    }
+    return readPresetRecord(address, *header, location, blockId);
+}
+
+std::optional<std::array<std::uint8_t, 32>> wxtyUsbDevice::readPresetRecord(int address,
+                                                                            const std::array<std::uint8_t, 32>& header,
+                                                                            TYPresetLocation& location,
                                                                             std::uint16_t blockId) {
     using namespace orvel;
     location.hasName = false;
-    const auto header = readFlashChecked(address);
-    if (!header || getBe16(*header, 0) != blockId) {
+    if (getBe16(header, 0) != blockId) {
         return std::nullopt;
     }
-    const int length = getLe16(*header, 2);
-    const bool named = (*header)[6] == 1;
+    const int length = getLe16(header, 2);
+    const bool named = header[6] == 1;
     // A record never leaves its sector; a length that says otherwise is not a record.
     const int offsetInSector = ((address % kFlashSectorSize) + kFlashSectorSize) % kFlashSectorSize;
     const int recordSize = kBlockHeaderSize + length + (named ? kStoredNameSize : 0);

@@ -29,16 +29,16 @@ constexpr std::uint8_t kCmdSetEngaged = 0x78;
 // Byte 2 of 0x75: 0 reads the edit buffer, 1 the global settings.
 constexpr std::uint8_t kSelectEditBuffer = 0;
 constexpr std::uint8_t kSelectGlobals = 1;
-// Models 248-253 keep factory copies of their first six locations.
-constexpr int kLocationsWithFactoryCopy = 6;
 
 constexpr std::uint8_t kInfoReplyCode = '2';
 constexpr std::uint8_t kBootLoaderReplyCode = 'B';
 // Byte 1 of a one-knob pedal's '2' reply: the firmware's major version up to
 // 2, the boot loader's version from 3.
 constexpr std::uint8_t kFirstBootLoaderVersion = 3;
-// A boot-loader answer is read up to its version byte.
+// A boot-loader answer is read up to its version byte, a one-knob pedal's
+// running answer up to its hardware byte: the bytes each uses.
 constexpr std::size_t kBootAnswerLength = 2;
+constexpr std::size_t kOneKnobRunningAnswerLength = 5;
 
 // Where the one-knob pedals keep their three user presets, their toggle
 // positions and their factory engines (location n at base + n·4096).
@@ -163,13 +163,14 @@ std::vector<std::uint8_t> TY24X_USB::queryDeviceInfo() {
         m_firmwareText = wxString::Format("bootloader v%d", reply[1]);
         return result;
     }
-    if (static_cast<std::size_t>(length) < kReplyLength) {
+    if (static_cast<std::size_t>(length) < kOneKnobRunningAnswerLength) {
         // The zeros a short report leaves would read as model 0 and firmware
         // 0.00, and the tables would be built for that and never again.
         return result;
     }
     m_inBootMode = false;
-    result.assign(reply.begin(), reply.begin() + kReplyLength);
+    // Only the bytes that arrived: the zeros after them are not the globals.
+    result.assign(reply.begin(), reply.begin() + length);
     const wxString version = firmwareVersionText(reply[1], reply[2]);
     m_firmwareVersion = firmwareNumber(version);
     m_firmwareText = "fw " + version;
@@ -526,26 +527,4 @@ int TY24X_USB::setEngaged(int state) {
     Request request = makeRequest(kCmdSetEngaged);
     request[2] = low8(state);
     return sendRequest(request);
-}
-
-void TY24X_USB::readAllPresetsWithFactoryCopies() {
-    for (std::size_t n = 0; n < m_presetLocations.size(); ++n) {
-        TYPresetLocation& location = m_presetLocations[n];
-        if (n >= static_cast<std::size_t>(kLocationsWithFactoryCopy)) {
-            location.valid = readPresetAt(location.address, location);
-            continue;
-        }
-        // Only a block that was read and holds no preset sends the scan to the
-        // factory copy: after a failed read the copy would be listed as the
-        // user's preset.
-        const auto header = readFlashChecked(location.address);
-        if (!header) {
-            location.valid = false;
-            continue;
-        }
-        const bool ownPreset = orvel::getBe16(*header, 0) == orvel::kPresetBlockId;
-        const int from =
-            ownPreset ? location.address : m_factoryPresetAddress + static_cast<int>(n) * orvel::kFlashSectorSize;
-        location.valid = readPresetAt(from, location);
-    }
 }

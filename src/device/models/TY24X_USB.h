@@ -1,7 +1,8 @@
 #pragma once
 // The 24X family: the eight one-knob pedals (models 240 to 247, one product
 // id, told apart only by identification) and the base of the six pedals with
-// 128 preset memories (TY248_USB ... TY270_USB).
+// 128 preset memories (TY270_USB, and TY248_USB ... TY253_USB through
+// PresetMemory24xDevice).
 //
 // This class fixes the family's memory map and carries the commands the
 // editors, the hardware options dialogs, the MIDI map editor and the backup
@@ -58,15 +59,28 @@ public:
         long reportsStateFrom;
     };
 
+    // How a model reads and writes its global settings.
+    struct GlobalsForm {
+        bool selectorRead = false;     // command 0x75 with selector 1, else the info request 0x45
+        std::size_t replyOffset = 5;   // the record's first reply byte
+        bool sixteenBitValue = false;  // setGlobal sends 16 bits
+    };
+    static constexpr GlobalsForm kOneKnobGlobals{false, 5, false};
+    static constexpr GlobalsForm kInfoReplyGlobalsAt6{false, 6, true};  // 248, 249
+    static constexpr GlobalsForm kSelectorGlobals{true, 6, true};       // 250-253
+    static constexpr GlobalsForm kInfoReplyGlobalsAt7{false, 7, true};  // 270
+
     // ---- Replaced virtual operations ----
 
     // Identification (0x45): the firmware and hardware byte, and, while the
     // table-rebuild flag is set, the model number, name, name lists and tables
     // of the model the pedal names. A boot-loader answer marks boot mode and
     // asks for the tables to be made again at the next running answer.
-    // Returns the 38 reply bytes of a running answer, else nothing. A reply
-    // that does not carry the bytes its form uses is no answer: it changes
-    // nothing.
+    // Returns the reply bytes of a running answer (38 from a whole report),
+    // else nothing. A reply that does not carry the bytes its form uses is no
+    // answer and changes nothing: a boot-loader answer uses bytes 0-1, a
+    // running answer of models 240-247 bytes 0-4 (the global settings after
+    // them are read by readGlobals).
     std::vector<std::uint8_t> queryDeviceInfo() override;
     // 32 bytes of DSP memory from `address` (the word there first, big-endian);
     // 32 zero bytes when the read fails.
@@ -124,16 +138,6 @@ public:
     int setGlobal(int globalId, int value);
 
 protected:
-    // How a model reads and writes its global settings.
-    struct GlobalsForm {
-        bool selectorRead = false;     // command 0x75 with selector 1, else the info request 0x45
-        std::size_t replyOffset = 5;   // the record's first reply byte
-        bool sixteenBitValue = false;  // setGlobal sends 16 bits
-    };
-    static constexpr GlobalsForm kOneKnobGlobals{false, 5, false};
-    static constexpr GlobalsForm kInfoReplyGlobalsAt6{false, 6, true};  // 248, 249
-    static constexpr GlobalsForm kSelectorGlobals{true, 6, true};       // 250-253
-    static constexpr GlobalsForm kInfoReplyGlobalsAt7{false, 7, true};  // 270
     GlobalsForm m_globalsForm = kOneKnobGlobals;
 
     // Called with the bytes of every successful readGlobals, under the I/O
@@ -151,13 +155,6 @@ protected:
     int setParamElement(int paramId, int elementIndex, int value);
     // 0x78: 1 engaged, 0 bypassed (low 8 bits sent).
     int setEngaged(int state);
-    // The scan of models 248-253: every user location from its own block;
-    // locations 0-5 whose own block holds no preset from their factory copy
-    // at the fallback preset base, keeping their own address so a save still
-    // goes to the user's block. A location whose block could not be read
-    // stays not valid and is not filled from the copy.
-    void readAllPresetsWithFactoryCopies();
-
     // The location number a reported preset index stands for: the preset-index
     // table for models 240-247, the index itself for the 128-preset models.
     // -1 for an index the table does not cover.

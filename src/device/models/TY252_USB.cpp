@@ -2,7 +2,6 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
-#include "device/models/ModelCatalog.h"
 #include "formats/FixedPoint.h"
 
 #include <array>
@@ -11,32 +10,29 @@
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY252_USB, wxtyUsbDevice);
 
-TY252_USB::TY252_USB() = default;
-
-TY252_USB::TY252_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
-                     double cardScale, int cardHeight, int cardX, int cardY)
-    : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY252_USB), productId);
-    use128PresetMemoryMap(0x36000, row.firmwareImageSize, kSelectorGlobals);
-    m_name = row.cardName;
-    m_model = row.model;
-    buildTables();
-}
-
 namespace {
 
 // A level word of 1.0 stands for +192 dB.
 constexpr double kLevelScale = 192.0;
 
-// Byte 3 model, 4 hardware, 5 current preset, 6-7 preset change counter,
-// 8 the edited flag, from 9 ten levels of three bytes each.
-constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Brovel Compressor", 3, true, 4, 5, 0xFF, 6, 8, 0xFF, 0};
+// Identification: byte 3 model, 4 hardware, 5 current preset, 6-7 preset
+// change counter, 8 the edited flag, from 9 ten levels of three bytes each.
+constexpr PresetMemory24xDevice::Descriptor kBrovel = {
+    {"Brovel Compressor", 3, true, 4, 5, 0xFF, 6, 8, 0xFF, 0},
+    0x36000,
+    TY24X_USB::kSelectorGlobals,
+    &orvel::family24x::kBrovelTables,
+    wxCLASSINFO(TY252_USB),
+};
 
 }  // namespace
 
-std::vector<std::uint8_t> TY252_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+TY252_USB::TY252_USB() : PresetMemory24xDevice(kBrovel) {}
 
-void TY252_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kBrovelTables); }
+TY252_USB::TY252_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : PresetMemory24xDevice(kBrovel, productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX,
+                            cardY) {}
 
 void TY252_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
     for (std::size_t k = 0; k < m_levels.size(); ++k) {
@@ -48,10 +44,6 @@ void TY252_USB::takeLevelReadings(std::span<const std::uint8_t> reply) {
         m_levels[k] = decodeFixed28(orvel::getBe24(group, 0) << 8) * kLevelScale;
     }
 }
-
-void TY252_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
-
-int TY252_USB::readCurrentPreset() { return m_currentPreset; }
 
 int TY252_USB::setParam(int paramId, int elementIndex, int value) {
     return setParamElement(paramId, elementIndex, value);

@@ -2,7 +2,6 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
-#include "device/models/ModelCatalog.h"
 #include "formats/FixedPoint.h"
 
 #include <array>
@@ -11,33 +10,27 @@
 // TY24X_USB stays false for this model.
 wxIMPLEMENT_DYNAMIC_CLASS(TY253_USB, wxtyUsbDevice);
 
-TY253_USB::TY253_USB() = default;
-
-TY253_USB::TY253_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
-                     double cardScale, int cardHeight, int cardX, int cardY)
-    : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
-    const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY253_USB), productId);
-    use128PresetMemoryMap(0x36000, row.firmwareImageSize, kSelectorGlobals);
-    m_name = row.cardName;
-    m_model = row.model;
-    buildTables();
-}
-
 namespace {
 
-// The model number stays the constructor's. Byte 3 hardware, 35-36 preset
-// change counter, 37 the current preset (bits 0-6) and edited flag (bit 7).
-constexpr TY24X_USB::InfoReplyLayout kInfoReply = {"Quintar Lo-Fi", 3, false, 3, 37, 0x7F, 35, 37, 0x80, 0};
+// Identification: the model number stays the constructor's. Byte 3 hardware,
+// 35-36 preset change counter, 37 the current preset (bits 0-6) and edited
+// flag (bit 7). The model has no parameter table.
+constexpr PresetMemory24xDevice::Descriptor kQuintar = {
+    {"Quintar Lo-Fi", 3, false, 3, 37, 0x7F, 35, 37, 0x80, 0},
+    0x36000,
+    TY24X_USB::kSelectorGlobals,
+    &orvel::family24x::kQuintarTables,
+    wxCLASSINFO(TY253_USB),
+};
 
 }  // namespace
 
-std::vector<std::uint8_t> TY253_USB::queryDeviceInfo() { return identifyPresetMemoryModel(kInfoReply); }
+TY253_USB::TY253_USB() : PresetMemory24xDevice(kQuintar) {}
 
-void TY253_USB::buildTables() { orvel::family24x::buildPresetMemoryTables(*this, orvel::family24x::kQuintarTables); }
-
-void TY253_USB::readAllPresets() { readAllPresetsWithFactoryCopies(); }
-
-int TY253_USB::readCurrentPreset() { return m_currentPreset; }
+TY253_USB::TY253_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                     double cardScale, int cardHeight, int cardX, int cardY)
+    : PresetMemory24xDevice(kQuintar, productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX,
+                            cardY) {}
 
 int TY253_USB::setParam(int paramId, int elementIndex, int value) {
     return setParamElement(paramId, elementIndex, value);

@@ -145,6 +145,74 @@ TEST_F(PresetMemoryCommands, FailedReadOfTheOwnBlockDoesNotFallBack) {
     EXPECT_EQ(location(1).name, "One");
 }
 
+// Each header of locations 0-5 is read once: a record there goes on from it,
+// an empty block goes to the factory copy, a failed read ends the location.
+// Locations 0-6 hold one case each; the rest of the scan is one header read
+// per empty location.
+TEST_F(PresetMemoryCommands, ScanSendsOneHeaderReadPerLocationThenOnlyWhatItsRecordNeeds) {
+    for (int model : {248, 252}) {  // one of each factory area
+        SCOPED_TRACE(model);
+        plug(model);
+        const int copy = fallbackBaseOf(model);
+        // Factory copies behind every location but 3; only 1's is to be read.
+        for (int n : {0, 1, 2, 4, 5, 6}) {
+            store(copy + n * 0x1000, pattern(20, static_cast<std::uint8_t>(n)), "Copy " + std::to_string(n));
+        }
+        auto zero = presetRecord(pattern(40, 1), "Zero");
+        zero[7] = 3;  // the data version, taken from the one header read
+        pedal->flash().load(0x80000, zero);
+        auto tooLong = presetRecord(pattern(4, 1), "");
+        tooLong[2] = 0x00;  // 4096 bytes: the record would leave its sector
+        tooLong[3] = 0x10;
+        pedal->flash().load(0x84000, tooLong);
+        std::vector<std::uint8_t> unnamed = {0xEE, 0x37, 32, 0, 0, 0, 0, 5};
+        unnamed.resize(32, 0);
+        const std::vector<std::uint8_t> data5 = pattern(32, 5);
+        unnamed.insert(unnamed.end(), data5.begin(), data5.end());
+        pedal->flash().load(0x85000, unnamed);
+        passReplies(8);  // locations 0 and 1
+        transport->injectFault(path, Fault::noReply());
+
+        device->readAllPresets();
+
+        const std::vector<std::vector<int>> expected = {
+            {0x80000, 0x80020, 0x80040, 0x80048},                    // 0: header, 40 bytes, name
+            {0x81000, copy + 0x1000, copy + 0x1020, copy + 0x1034},  // 1: empty: the copy's header, data, name
+            {0x82000},                                               // 2: the header read fails
+            {0x83000, copy + 0x3000},                                // 3: empty, and so is the copy
+            {0x84000},                                               // 4: no record, yet not empty: no copy
+            {0x85000, 0x85020},                                      // 5: header, 32 bytes, no name
+            {0x86000},                                               // 6: empty, no copy behind it
+        };
+        std::vector<int> order;
+        for (const std::vector<int>& reads : expected) {
+            order.insert(order.end(), reads.begin(), reads.end());
+        }
+        for (int n = 7; n < 128; ++n) {
+            order.push_back(0x80000 + n * 0x1000);
+        }
+        const std::vector<sim::Report> reports = sent();
+        EXPECT_EQ(reports.size(), 136u);
+        EXPECT_EQ(flashReads(reports), order);
+
+        EXPECT_TRUE(location(0).valid);
+        EXPECT_EQ(location(0).name, "Zero");
+        EXPECT_EQ(location(0).data, pattern(40, 1));
+        EXPECT_EQ(location(0).version, 3);
+        EXPECT_TRUE(location(1).valid);
+        EXPECT_EQ(location(1).name, "Copy 1");
+        EXPECT_EQ(location(1).address, 0x81000);
+        EXPECT_TRUE(location(5).valid);
+        EXPECT_FALSE(location(5).hasName);
+        EXPECT_EQ(location(5).data, data5);
+        EXPECT_EQ(location(5).version, 5);
+        for (int n : {2, 3, 4, 6}) {
+            EXPECT_FALSE(location(n).valid) << n;
+            EXPECT_EQ(location(n).name, "B") << n;
+        }
+    }
+}
+
 // ---- The current preset ----
 
 TEST_F(PresetMemoryCommands, CurrentPresetComesFromTheDeviceObjectWithoutARequest) {

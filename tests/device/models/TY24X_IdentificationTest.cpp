@@ -45,7 +45,7 @@ enum class Start {
     NewBoot,     // a new device whose first answer came from the boot loader
 };
 
-enum class Answer { Running, BootLoader, NoReply, WriteFails, WrongCode, ShortReport };
+enum class Answer { Running, BootLoader, NoReply, WriteFails, WrongCode };
 
 struct Outcome {
     int model;
@@ -70,7 +70,7 @@ struct StateCase {
     int major = 0;
     int minor = 0;
     int hardware = 0;
-    std::size_t shortLength = 0;
+    std::size_t shortLength = 0;  // Running, BootLoader: the report is cut to this length
     Outcome expected{};
 };
 
@@ -335,30 +335,100 @@ const StateCase kStateCases[] = {
      .answer = Answer::WrongCode,
      .model = 'C',
      .expected = unchanged(kFuzzInBoot)},
-    // A report too short for the bytes a running answer uses is no answer:
-    // its zeros would otherwise build the tables of "model 0" for good.
-    {.label = "NewShortReportBuildsNothing",
+    // A running answer uses bytes 0-4: a report that carries them counts,
+    // 32 01 0C F3 05 is model 243 with firmware 1.12 and hardware byte 5.
+    {.label = "NewRunningFiveByteReportIdentifies",
      .start = Start::New,
-     .answer = Answer::ShortReport,
+     .answer = Answer::Running,
+     .model = 243,
+     .major = 1,
+     .minor = 12,
+     .hardware = 5,
      .shortLength = 5,
+     .expected = {.model = 243,
+                  .name = "Druvel Tremolo",
+                  .firmwareText = "fw 1.12",
+                  .firmware = 1.12,
+                  .boot = false,
+                  .pending = false,
+                  .result = 5,
+                  .userLocations = 6,
+                  .engines = 3,
+                  .params = 22,
+                  .firmwareImageSize = 0x6400,
+                  .configAddress = 0x24000}},
+    {.label = "IdentifiedRunning37ByteReportRefreshesFirmware",
+     .start = Start::Identified,
+     .answer = Answer::Running,
+     .model = 244,
+     .major = 1,
+     .minor = 20,
+     .hardware = 5,
+     .shortLength = 37,
+     .expected = {.model = 245,
+                  .name = "Baltrum Fuzz",
+                  .firmwareText = "fw 1.20",
+                  .firmware = 1.2,
+                  .boot = false,
+                  .pending = false,
+                  .result = 37,
+                  .userLocations = 6,
+                  .engines = 3,
+                  .params = 38,
+                  .firmwareImageSize = 0x6400,
+                  .configAddress = 0x24000}},
+    // One byte short of them is no answer: its zeros would otherwise build
+    // the tables of "model 0" for good.
+    {.label = "NewRunningReportWithoutHardwareByteBuildsNothing",
+     .start = Start::New,
+     .answer = Answer::Running,
+     .model = 243,
+     .major = 1,
+     .minor = 12,
+     .hardware = 5,
+     .shortLength = 4,
      .expected = kNew},
+    {.label = "IdentifiedRunningReportWithoutHardwareByte",
+     .start = Start::Identified,
+     .answer = Answer::Running,
+     .model = 244,
+     .major = 1,
+     .minor = 20,
+     .hardware = 5,
+     .shortLength = 4,
+     .expected = unchanged(kFuzz)},
+    {.label = "BootRunningReportWithoutHardwareByteStaysInBootMode",
+     .start = Start::Boot,
+     .answer = Answer::Running,
+     .model = 243,
+     .major = 1,
+     .minor = 20,
+     .hardware = 2,
+     .shortLength = 4,
+     .expected = unchanged(kFuzzInBoot)},
     {.label = "NewOneByteReport",
      .start = Start::New,
-     .answer = Answer::ShortReport,
+     .answer = Answer::Running,
+     .model = 244,
+     .major = 1,
+     .minor = 20,
+     .hardware = 5,
      .shortLength = 1,
      .expected = kNew},
-    {.label = "IdentifiedShortReport",
-     .start = Start::Identified,
-     .answer = Answer::ShortReport,
-     .shortLength = 37,
-     .expected = unchanged(kFuzz)},
-    // ... but the boot loader's answer is whole once it carries its version.
+    // The boot loader's answer uses bytes 0-1: whole once it carries its
+    // version, no answer without it.
     {.label = "NewShortBootLoaderAnswerCounts",
      .start = Start::New,
      .answer = Answer::BootLoader,
      .major = 3,
      .shortLength = 2,
      .expected = kNewInBoot},
+    {.label = "IdentifiedBootLoaderAnswerWithoutVersion",
+     .start = Start::Identified,
+     .answer = Answer::BootLoader,
+     .major = 4,
+     .shortLength = 1,
+     .expected = unchanged(kFuzz)},
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.label; }
@@ -391,9 +461,6 @@ TEST_P(OneKnobStateTable, AnswerInState) {
             break;
         case Answer::BootLoader:
             answerBootLoader(static_cast<std::uint8_t>(c.major));
-            if (c.shortLength != 0) {
-                transport->injectFault(path, sim::Fault::shortReport(c.shortLength));
-            }
             break;
         case Answer::NoReply:
             transport->injectFault(path, sim::Fault::noReply());
@@ -404,10 +471,9 @@ TEST_P(OneKnobStateTable, AnswerInState) {
         case Answer::WrongCode:
             transport->injectFault(path, sim::Fault::wrongReplyCode(static_cast<std::uint8_t>(c.model)));
             break;
-        case Answer::ShortReport:
-            answerRunning(244, 1, 20, 5);
-            transport->injectFault(path, sim::Fault::shortReport(c.shortLength));
-            break;
+    }
+    if (c.shortLength != 0) {
+        transport->injectFault(path, sim::Fault::shortReport(c.shortLength));
     }
     const int hardwareBefore = device->m_hardwareVersion;
     const std::vector<std::uint8_t> result = device->queryDeviceInfo();
@@ -427,11 +493,13 @@ TEST_P(OneKnobStateTable, AnswerInState) {
     EXPECT_EQ(device->m_factoryNames.GetCount(), e.engines);
     EXPECT_EQ(device->m_firmwareImageSize, e.firmwareImageSize);
     EXPECT_EQ(device->m_configAddress, e.configAddress);
-    if (c.answer == Answer::Running) {
+    if (!result.empty()) {
         EXPECT_EQ(device->m_hardwareVersion, c.hardware);
-        ASSERT_EQ(result.size(), 38u);
-        EXPECT_EQ(result[0], 0x32);
-        EXPECT_EQ(result[3], c.model);
+        ASSERT_GE(result.size(), 5u);
+        const std::vector<std::uint8_t> head(result.begin(), result.begin() + 5);
+        EXPECT_EQ(head, (std::vector<std::uint8_t>{
+                            0x32, static_cast<std::uint8_t>(c.major), static_cast<std::uint8_t>(c.minor),
+                            static_cast<std::uint8_t>(c.model), static_cast<std::uint8_t>(c.hardware)}));
     } else {
         EXPECT_EQ(device->m_hardwareVersion, hardwareBefore) << "only a running answer carries it";
     }
