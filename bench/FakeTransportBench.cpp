@@ -1,8 +1,11 @@
-// What the fake transport itself costs per request/reply round trip, so that
-// device benchmarks can tell the program's cost from the emulation's.
+// What the fake transport itself costs per request/reply round trip, as the
+// device base makes it: the drain read of stale input, the write and the
+// reply read. CPU time, like the exchange benchmarks, so that the program's
+// own cost of an exchange is the exchange's "exchange" counter minus this
+// one's "round_trip".
 
+#include "sim/DeviceEmulator.h"
 #include "sim/FakeHidTransport.h"
-#include "sim/ScriptedDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,27 +13,31 @@
 
 namespace {
 
+// Answers every request with one report and keeps no log.
+class EchoDevice final : public orvel::sim::DeviceEmulator {
+public:
+    EchoDevice() : DeviceEmulator(0x0FFE, L"Echo") {}
+    std::vector<orvel::sim::Report> handleOutputReport(const orvel::sim::Report& report) override {
+        return {makeReply({report.empty() ? std::uint8_t{0} : report[0]})};
+    }
+};
+
 void BM_FakeTransportRoundTrip(benchmark::State& state) {
     orvel::sim::ScopedFakeTransport transport;
-    transport->setLatency(std::chrono::microseconds(state.range(0)));
-    auto device = std::make_shared<orvel::sim::ScriptedDevice>();
-    device->on({0x36}, {';'});
-    const std::string path = transport->plug(device);
+    transport->setRecordLimit(0);
+    const std::string path = transport->plug(std::make_shared<EchoDevice>());
     orvel::HidHandle* handle = orvel::hidTransport().open(path);
     std::array<std::uint8_t, 39> request{0, 0x36};
     std::array<std::uint8_t, 39> reply{};
     for (auto _ : state) {
+        benchmark::DoNotOptimize(orvel::hidTransport().read(handle, reply.data(), reply.size(), 0));  // drain
         benchmark::DoNotOptimize(orvel::hidTransport().write(handle, request.data(), request.size()));
         benchmark::DoNotOptimize(orvel::hidTransport().read(handle, reply.data(), reply.size(), 1000));
-        if (state.iterations() % 4096 == 0) {
-            state.PauseTiming();
-            transport->clearRecord();  // keep the logs from growing without bound
-            device->clearReceived();
-            state.ResumeTiming();
-        }
     }
     orvel::hidTransport().close(handle);
+    state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FakeTransportRoundTrip)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FakeTransportRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

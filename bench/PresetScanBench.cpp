@@ -1,9 +1,10 @@
 // A whole preset scan of a model-249 pedal (128 locations, the first six with
 // their factory copies) through the device class against the family
-// emulator. With 1 ms per report the wall time should stay within 1.05 × the
+// emulator. With 1 ms per report the wall time must stay within 1.05 x the
 // report floor: the number of exchanges the scan made times 1 ms. Both
 // figures are reported as counters (per scan, in ms).
 
+#include "Budget.h"
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY249_USB.h"
 #include "formats/Checksums.h"
@@ -55,6 +56,7 @@ void BM_ScanPresets249(benchmark::State& state) {
         pedal->flash().load(0x3C000 + static_cast<std::size_t>(n) * 0x1000,
                             presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
     }
+    transport->setRecordLimit(0);
     const std::string path = transport->plug(pedal);
     TY249_USB device = orvel::sim::constructed<TY249_USB>(
         {.productId = orvel::productIdOfModel(249), .path = wxString(path), .productString = "Bench"});
@@ -62,17 +64,23 @@ void BM_ScanPresets249(benchmark::State& state) {
         state.SkipWithError("device did not open");
         return;
     }
-    double exchanges = 0;
+    orvel::bench::WallTimer wall;
+    const std::uint64_t before = transport->outputReportCount();
     for (auto _ : state) {
+        wall.start();
         device.readAllPresets();
-        state.PauseTiming();
-        exchanges = static_cast<double>(transport->outputReports(path).size());
-        transport->clearRecord();  // keep the recorder from growing without bound
-        state.ResumeTiming();
+        wall.stop();
     }
+    const double iterations = static_cast<double>(state.iterations());
+    const double exchanges = static_cast<double>(transport->outputReportCount() - before) / iterations;
     const double latencyMs = std::chrono::duration<double, std::milli>(latency).count();
     state.counters["exchanges"] = exchanges;
     state.counters["floor_ms"] = exchanges * latencyMs;
+    if (latencyMs > 0) {
+        const double perScanMs = wall.totalMs() / iterations;
+        state.counters["ratio"] = perScanMs / (exchanges * latencyMs);
+        orvel::bench::holdBudget(state, perScanMs, orvel::bench::kPaceFactor * exchanges * latencyMs, "scan_ms");
+    }
 }
 BENCHMARK(BM_ScanPresets249)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanPresets249)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -3,21 +3,23 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/prctl.h>
+
 namespace orvel {
 
 Clock::time_point SteadyClock::now() { return std::chrono::steady_clock::now(); }
 
 void SteadyClock::sleepUntil(time_point deadline) {
-    // Sleeps overshoot by tens of microseconds; an emulated 1 ms report would
-    // then run several percent slow. Sleep to just short of the deadline and
-    // yield the rest.
-    constexpr auto spinMargin = std::chrono::microseconds(200);
-    if (deadline - std::chrono::steady_clock::now() > spinMargin) {
-        std::this_thread::sleep_until(deadline - spinMargin);
-    }
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
+    // A plain sleep: no spinning, so a waiting thread costs no CPU. Linux lets
+    // a sleep run late by the thread's timer slack (50 us by default), which
+    // would make every 1 ms report of a device several percent slow; a slack
+    // of a few microseconds keeps the wake-ups on time.
+    thread_local const bool tightSlack = [] {
+        constexpr unsigned long kSlackNs = 1000;
+        return prctl(PR_SET_TIMERSLACK, kSlackNs, 0, 0, 0) == 0;
+    }();
+    (void)tightSlack;
+    std::this_thread::sleep_until(deadline);
 }
 
 namespace {

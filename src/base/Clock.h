@@ -19,8 +19,8 @@ public:
     void sleepFor(duration length) { sleepUntil(now() + length); }
 };
 
-// The real clock: std::chrono::steady_clock and real sleeps, accurate to a few
-// microseconds (it sleeps most of the way and spins the rest).
+// The real clock: std::chrono::steady_clock and real sleeps (never a busy
+// wait), waking within a few microseconds of the deadline.
 class SteadyClock final : public Clock {
 public:
     time_point now() override;

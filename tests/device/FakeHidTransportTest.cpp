@@ -306,6 +306,31 @@ TEST_F(FakeTransportTest, RecorderKeepsEveryReportInOrder) {
     hidTransport().close(handle);
 }
 
+TEST_F(FakeTransportTest, BoundedRecorderKeepsTheNewestEntriesAndCountsEveryReport) {
+    auto device = plugScripted();
+    device->silentOn({0x76});
+    HidHandle* handle = hidTransport().open(path);
+    transport->setRecordLimit(2);
+    for (std::uint8_t i = 1; i <= 4; ++i) {
+        writeRequest(handle, {0x76, i});
+        readReply(handle, 0);
+    }
+    auto log = transport->recorded();
+    ASSERT_EQ(log.size(), 2u) << "the oldest reports went first";
+    EXPECT_EQ(log[0].bytes[1], 3);
+    EXPECT_EQ(log[1].bytes[1], 4);
+    EXPECT_EQ(transport->readCalls().size(), 2u);
+    EXPECT_EQ(transport->outputReportCount(), 4u);
+
+    transport->setRecordLimit(0);  // a launcher running for hours keeps no log at all
+    writeRequest(handle, {0x76, 5});
+    readReply(handle, 0);
+    EXPECT_TRUE(transport->recorded().empty());
+    EXPECT_TRUE(transport->readCalls().empty());
+    EXPECT_EQ(transport->outputReportCount(), 5u);
+    hidTransport().close(handle);
+}
+
 TEST(ScriptedDeviceTest, FirstMatchingRuleAnswersUntilUsedUp) {
     ScriptedDevice device;
     device.on({0x45}, {'2', 1}, 1).on({0x45}, {'2', 2}).on({0x36, 0x00}, {0xAA});

@@ -258,20 +258,49 @@ std::wstring FakeHidTransport::errorText(HidHandle* handle) {
     return m_lastError;
 }
 
+namespace {
+
+template <class Log, class Entry>
+void appendBounded(Log& log, Entry entry, std::size_t limit) {
+    if (limit == 0) {
+        return;
+    }
+    if (log.size() >= limit) {
+        log.pop_front();
+    }
+    log.push_back(std::move(entry));
+}
+
+}  // namespace
+
+void FakeHidTransport::setRecordLimit(std::size_t entries) {
+    std::lock_guard lock(m_logMutex);
+    m_recordLimit = entries;
+    while (m_recorded.size() > entries) {
+        m_recorded.pop_front();
+    }
+    while (m_readCalls.size() > entries) {
+        m_readCalls.pop_front();
+    }
+}
+
 void FakeHidTransport::record(RecordedReport::Direction direction, const std::string& path, const Report& bytes,
                               Clock::time_point time) {
+    if (direction == RecordedReport::Direction::Out) {
+        ++m_outputCount;
+    }
     std::lock_guard lock(m_logMutex);
-    m_recorded.push_back({direction, path, bytes, time});
+    appendBounded(m_recorded, RecordedReport{direction, path, bytes, time}, m_recordLimit);
 }
 
 void FakeHidTransport::recordRead(const std::string& path, int timeoutMs, int result) {
     std::lock_guard lock(m_logMutex);
-    m_readCalls.push_back({path, timeoutMs, result});
+    appendBounded(m_readCalls, ReadCall{path, timeoutMs, result}, m_recordLimit);
 }
 
 std::vector<RecordedReport> FakeHidTransport::recorded() const {
     std::lock_guard lock(m_logMutex);
-    return m_recorded;
+    return {m_recorded.begin(), m_recorded.end()};
 }
 
 std::vector<Report> FakeHidTransport::outputReports(const std::string& path) const {
@@ -287,7 +316,7 @@ std::vector<Report> FakeHidTransport::outputReports(const std::string& path) con
 
 std::vector<ReadCall> FakeHidTransport::readCalls() const {
     std::lock_guard lock(m_logMutex);
-    return m_readCalls;
+    return {m_readCalls.begin(), m_readCalls.end()};
 }
 
 void FakeHidTransport::clearRecord() {

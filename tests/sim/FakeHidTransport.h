@@ -13,6 +13,7 @@
 #include "sim/DeviceEmulator.h"
 
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -86,6 +87,13 @@ public:
     // Every open asked for, refused and failed ones included.
     int opens() const;
 
+    // How many reports and read calls the log keeps: the oldest go first
+    // beyond it, and 0 keeps none (the emulated launcher and the benchmarks,
+    // which run for long). Tests keep everything by default.
+    void setRecordLimit(std::size_t entries);
+    // Every output report written so far, also those the log no longer holds.
+    std::uint64_t outputReportCount() const { return m_outputCount.load(); }
+
     std::vector<RecordedReport> recorded() const;
     std::vector<Report> outputReports(const std::string& path) const;
     std::vector<ReadCall> readCalls() const;
@@ -129,8 +137,10 @@ private:
     std::atomic<Clock::duration> m_latency{Clock::duration::zero()};
 
     mutable std::mutex m_logMutex;  // innermost
-    std::vector<RecordedReport> m_recorded;
-    std::vector<ReadCall> m_readCalls;
+    std::size_t m_recordLimit = SIZE_MAX;
+    std::deque<RecordedReport> m_recorded;
+    std::deque<ReadCall> m_readCalls;
+    std::atomic<std::uint64_t> m_outputCount{0};
     std::wstring m_lastError;
 };
 

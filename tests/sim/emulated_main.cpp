@@ -1,13 +1,19 @@
 // orvel-desktop-emulated: the program's own start-up with the fake HID
 // transport installed and the named emulated devices plugged in.
 //
-//   orvel-desktop-emulated [--list] [DEVICE...] [-- toolkit options]
+//   orvel-desktop-emulated [--list] [--latency MS] [DEVICE...] [-- toolkit options]
+//
+// --latency MS makes every report take MS milliseconds to answer, as a real
+// USB device does (default 0). The transport keeps no log of the reports: the
+// program may run for hours.
 
 #include "app/MyApp.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FakeHidTransport.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,10 +28,17 @@ void printCatalog(std::FILE* out) {
     }
 }
 
+bool parseLatency(const char* text, double& ms) {
+    char* end = nullptr;
+    ms = std::strtod(text, &end);
+    return end != text && *end == '\0' && ms >= 0 && ms <= 10000;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     auto transport = std::make_unique<orvel::sim::FakeHidTransport>();
+    transport->setRecordLimit(0);
     std::vector<char*> toolkitArgs{argv[0]};
     bool passThrough = false;
     for (int i = 1; i < argc; ++i) {
@@ -37,6 +50,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--list") {
             printCatalog(stdout);
             return 0;
+        } else if (arg == "--latency") {
+            double ms = 0;
+            if (i + 1 >= argc || !parseLatency(argv[i + 1], ms)) {
+                std::fputs("orvel-desktop-emulated: --latency needs a number of milliseconds (0-10000)\n", stderr);
+                return 2;
+            }
+            ++i;
+            transport->setLatency(std::chrono::duration_cast<orvel::Clock::duration>(
+                std::chrono::duration<double, std::milli>(ms)));
         } else if (auto device = orvel::sim::createEmulator(arg)) {
             transport->plug(std::move(device));
         } else {
