@@ -13,8 +13,8 @@ namespace orvel::bench {
 inline void holdBudget(benchmark::State& state, double measured, double budget, const std::string& what) {
     state.counters[what + "_budget"] = budget;
     if (measured > budget) {
-        state.SkipWithError((what + " over budget: " + std::to_string(measured) + " > " + std::to_string(budget))
-                                .c_str());
+        state.SkipWithError(
+            (what + " over budget: " + std::to_string(measured) + " > " + std::to_string(budget)).c_str());
     }
 }
 

@@ -13,8 +13,8 @@
 #include "sim/DeviceEmulator.h"
 
 #include <atomic>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             ++i;
-            transport->setLatency(std::chrono::duration_cast<orvel::Clock::duration>(
-                std::chrono::duration<double, std::milli>(ms)));
+            transport->setLatency(
+                std::chrono::duration_cast<orvel::Clock::duration>(std::chrono::duration<double, std::milli>(ms)));
         } else if (auto device = orvel::sim::createEmulator(arg)) {
             transport->plug(std::move(device));
         } else {
