@@ -9,7 +9,7 @@ packages=(build-essential pkg-config cmake ninja-build ccache
           libhidapi-dev librtmidi-dev libjack-jackd2-dev librapidxml-dev)
 case "${1:-run}" in
   run) ;;
-  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev bc xvfb xauth xdotool imagemagick
                    fonts-dejavu-core openbox clang-format) ;;
   fuzz) packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev) ;;
   *) echo "usage: $0 [run|test|fuzz]" >&2; exit 2 ;;
