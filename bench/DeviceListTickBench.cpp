@@ -14,6 +14,8 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <chrono>
+
 namespace {
 
 class BenchApp : public wxApp {
@@ -51,6 +53,9 @@ void BM_DeviceListTickUnchanged(benchmark::State& state) {
     wxTimer timer;
     wxTimerEvent event(timer);
     manager->OnUsbTimer(event);  // the first tick
+    // The pedals are listed as their identifications end on the list's worker.
+    manager->GetList().waitUntilIdle(std::chrono::seconds(20));
+    wxTheApp->ProcessPendingEvents();
     if (manager->GetDeviceList().size() != 4) {
         state.SkipWithError("the four pedals were not listed");
     }

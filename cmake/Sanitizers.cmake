@@ -2,6 +2,15 @@
 # the program's own code (src/, added in src/CMakeLists.txt). Test code is
 # built without UBSan and unoptimised: UBSan's checks over GoogleTest's macros
 # triple the compile time and find nothing the library checks do not.
+# ORVEL_TSAN: ThreadSanitizer everywhere, for the code that shares device
+# objects between threads; it cannot be combined with AddressSanitizer.
+if(ORVEL_TSAN AND (ORVEL_SANITIZE OR ORVEL_FUZZ))
+  message(FATAL_ERROR "ORVEL_TSAN excludes ORVEL_SANITIZE and ORVEL_FUZZ: use one build directory for each")
+endif()
+if(ORVEL_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g -O1)
+  add_link_options(-fsanitize=thread)
+endif()
 if(ORVEL_SANITIZE)
   add_compile_options(-fsanitize=address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

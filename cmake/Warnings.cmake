@@ -4,9 +4,15 @@ add_library(orvel_warnings INTERFACE)
 target_compile_options(orvel_warnings INTERFACE -Wall -Wextra -Werror -Woverloaded-virtual -Wshadow)
 # GCC 12 reports out-of-bounds and overlapping copies inside the standard
 # library at -O2/-O3 that cannot happen (a known false positive of that
-# release). Only the optimised builds hear nothing of them; the sanitizer
-# build keeps the warnings and checks the real bounds.
+# release). Only the optimised builds, and the ThreadSanitizer build (at
+# -O1), hear nothing of them; the ASan build keeps the warnings and checks the
+# real bounds.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(orvel_warnings INTERFACE
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-restrict>")
+  set(_gcc12_false_reports -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  if(ORVEL_TSAN)
+    target_compile_options(orvel_warnings INTERFACE ${_gcc12_false_reports})
+  else()
+    target_compile_options(orvel_warnings INTERFACE
+      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${_gcc12_false_reports}>")
+  endif()
 endif()

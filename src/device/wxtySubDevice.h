@@ -1,8 +1,10 @@
 #pragma once
 // One pedal card on the hub's card: the pedal plugged into one hub port, as
 // the hub reports it, with the small card that stands for it in the device
-// list. The hub owns its five records and refreshes them from its port table;
-// they are changed and read on the GUI thread only.
+// list. The hub owns its five records and refreshes them from its port table,
+// on whichever thread identifies it (the device list's worker, when it
+// identifies the hub again); the records are changed and read under the
+// hub's m_cardMutex.
 
 #include <wx/gdicmn.h>
 #include <wx/region.h>

@@ -53,11 +53,13 @@ bool wxtyUsbDevice::open() {
 // ---- Card geometry ----
 
 void wxtyUsbDevice::setCardX(int x) {
+    std::lock_guard lock(m_cardMutex);
     m_cardX = x;
     buildCardRegions();
 }
 
 void wxtyUsbDevice::setCardY(int y) {
+    std::lock_guard lock(m_cardMutex);
     m_cardY = y;
     buildCardRegions();
     if (!m_hasSubDevices) {
@@ -73,6 +75,7 @@ void wxtyUsbDevice::setCardY(int y) {
 }
 
 void wxtyUsbDevice::setCardWidth(int width) {
+    std::lock_guard lock(m_cardMutex);
     m_cardWidth = width;
     buildCardRegions();
 }

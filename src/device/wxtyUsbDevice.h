@@ -191,6 +191,12 @@ public:
     // the foot controller's memory commands), so no two writes interleave.
     std::mutex m_writeMutex;
     double m_cardScale = 1.0;
+    // Guards the card's position and the pedal records under it. A refresh
+    // identifies the hub again on the device list's worker, which rewrites
+    // the records while the GUI thread may paint them or hit-test a press.
+    // Held around the update or the read alone, never across device I/O or
+    // an event.
+    mutable std::mutex m_cardMutex;
     std::atomic<int> m_presetChecksum{0};
     bool m_tablesPending = true;
     int m_cardX = 0;

@@ -4,8 +4,11 @@
 #include "app/FramePalette.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "device/WatchedEmulator.h"
+#include "device/ui/SettleManager.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/FakeHidTransport.h"
+#include "sim/TY164Emulator.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "ui/AppearanceManager.h"
@@ -13,10 +16,29 @@
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace {
+
+// Runs the toolkit's event loop, timers included, until `done` holds; false
+// when it still does not after the limit.
+bool runEventsUntil(const std::function<bool()>& done) {
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        loop.DispatchTimeout(50);  // returns with the next event, or after 50 ms without one
+        wxTheApp->ProcessPendingEvents();
+    }
+    return true;
+}
 
 TEST(MainFrameTest, OpensTitledCentredAndShownAtItsStartSize) {
     orvel::sim::ScopedFakeTransport transport;
@@ -60,6 +82,7 @@ TEST(MainFrameTest, DocksTheDeviceListAsTheConnectionsPaneWhichListsPluggedDevic
 
     wxtyUsbManager* manager = frame->GetUsbManager();
     ASSERT_NE(manager, nullptr);
+    orvel::testing::settleManager(*manager);
     EXPECT_EQ(manager->GetId(), 20001);
     EXPECT_EQ(manager->GetParent(), frame);
     EXPECT_EQ(manager->GetDeviceList().size(), 2u);
@@ -75,6 +98,42 @@ TEST(MainFrameTest, DocksTheDeviceListAsTheConnectionsPaneWhichListsPluggedDevic
     EXPECT_TRUE(pane.IsShown());
 
     frame->Close(true);  // the close handler stops the device list's ticks and destroys the frame
+    orvel::test::flushToolkitEvents();
+}
+
+TEST(MainFrameTest, ShowsTheWindowBeforeAHubPluggedAtStartIsReadAndListsTheHubOnceIdentified) {
+    orvel::sim::ScopedFakeTransport transport;
+    // The hub holds its first report until the test has seen the window.
+    auto hub = std::make_shared<orvel::testing::WatchedEmulator>(std::make_shared<orvel::sim::TY164Emulator>(), false);
+    transport->plug(hub);
+
+    OrvelDesktopFrame* frame = MyApp::ShowMainFrame();
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(hub->handled(), 0) << "the window was shown before the hub's first report was read";
+    wxtyUsbManager* manager = frame->GetUsbManager();
+    EXPECT_TRUE(manager->GetDeviceList().empty());
+    // No event is posted while the frame is built: listening from here on hears them all.
+    std::vector<std::size_t> listedWhenChanged;
+    frame->Bind(wxEVT_USB_DEVICE_LIST_CHANGED, [&](wxCommandEvent& event) {
+        listedWhenChanged.push_back(manager->GetDeviceList().size());
+        event.Skip();
+    });
+
+    hub->openGate();
+    ASSERT_TRUE(runEventsUntil([&] { return !listedWhenChanged.empty(); }))
+        << "no list change within the limit: the first tick's, with the hub listed, was expected";
+    orvel::testing::settleManager(*manager);
+    EXPECT_FALSE(hub->gateTimedOut());
+    EXPECT_EQ(listedWhenChanged, std::vector<std::size_t>{1u}) << "one change, the first tick's, with the hub listed";
+    ASSERT_EQ(manager->GetDeviceList().size(), 1u);
+    wxtyUsbDevice* device = manager->GetDevice(0);
+    EXPECT_EQ(device->m_model, 164);
+    EXPECT_EQ(device->m_instance, 0);
+    EXPECT_EQ(device->getCardY(), 10);
+    EXPECT_FALSE(device->m_firmwareText.IsEmpty()) << "identified";
+    EXPECT_EQ(manager->GetSelectedIndex(), -1);
+
+    frame->Close(true);
     orvel::test::flushToolkitEvents();
 }
 

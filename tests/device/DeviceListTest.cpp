@@ -2,20 +2,28 @@
 // selection and what its observer is told.
 
 #include "device/DeviceListFixture.h"
+#include "device/WatchedEmulator.h"
 #include "device/models/ProductTable.h"
+#include "device/models/TY24X_USB.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FlashDeviceEmulator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <ostream>
+#include <thread>
 
 namespace {
 
 using orvel::testing::DeviceListFixture;
 using orvel::testing::ListEvent;
 using orvel::testing::ScopedSuspend;
+using orvel::testing::WatchedEmulator;
 
 ListEvent listChanged() { return {ListEvent::Kind::ListChanged, 0}; }
 ListEvent selected(int index) { return {ListEvent::Kind::Selected, index}; }
@@ -23,7 +31,7 @@ ListEvent selected(int index) { return {ListEvent::Kind::Selected, index}; }
 using DeviceListTest = DeviceListFixture;
 
 TEST_F(DeviceListTest, FirstTickPostsListChangedOnceAndQuietTicksPostNothing) {
-    list.scanAtStart();
+    scanAtStart();
     EXPECT_TRUE(takeEvents().empty()) << "the start-up scan notifies nothing";
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
@@ -37,7 +45,7 @@ TEST_F(DeviceListTest, FirstTickPostsListChangedOnceAndQuietTicksPostNothing) {
 TEST_F(DeviceListTest, DevicesPresentAtStartAreListedInEnumerationOrderAndLaidOut) {
     const std::string a = plug(248);
     const std::string b = plug(249);
-    list.scanAtStart();
+    scanAtStart();
     ASSERT_EQ(list.devices().size(), 2u);
     EXPECT_EQ(list.devices()[0], listed(a));
     EXPECT_EQ(list.devices()[1], listed(b));
@@ -53,7 +61,7 @@ TEST_F(DeviceListTest, ProductsWithoutAClassAreNeverListed) {
     auto flash = std::make_shared<orvel::sim::FlashDeviceEmulator>(0x0101, L"Flash device");
     transport->plug(flash);
     const std::string pedal = plug(248);
-    list.scanAtStart();
+    scanAtStart();
     EXPECT_EQ(list.devices().size(), 1u);
     EXPECT_FALSE(factory.supports(0x0101));
     tick();
@@ -65,13 +73,14 @@ TEST_F(DeviceListTest, ProductsWithoutAClassAreNeverListed) {
 TEST_F(DeviceListTest, FootControllerAndModel230VariantPluggedLaterAreListed) {
     // Both have a device class; a tick that filtered them out would drop them
     // again 1 ms after the start-up scan listed them.
-    list.scanAtStart();
+    scanAtStart();
     tick();
     const std::string controller = transport->plug(orvel::sim::createEmulator("165"));
     const std::string variant = transport->plug(orvel::sim::createEmulator("230b"));
     tick();
     tick();
-    EXPECT_EQ(takeEvents(), (std::vector<ListEvent>{listChanged(), listChanged()}));
+    // One for the first tick, one as each device's identification ends.
+    EXPECT_EQ(takeEvents(), (std::vector<ListEvent>{listChanged(), listChanged(), listChanged()}));
     ASSERT_NE(listed(controller), nullptr);
     ASSERT_NE(listed(variant), nullptr);
     EXPECT_EQ(listed(controller)->m_model, 165);
@@ -81,7 +90,7 @@ TEST_F(DeviceListTest, FootControllerAndModel230VariantPluggedLaterAreListed) {
 }
 
 TEST_F(DeviceListTest, SameModelPedalsAreNumberedRenumberedAndGetTheirNumberBack) {
-    list.scanAtStart();
+    scanAtStart();
     tick();
     const std::string first = plug(248, "pedal-a");
     tick();
@@ -120,7 +129,7 @@ TEST_F(DeviceListTest, TwoDevicesUnpluggedInOneTickLeaveInOnePass) {
     const std::string a = plug(248);
     const std::string b = plug(249);
     const std::string c = plug(252);
-    list.scanAtStart();
+    scanAtStart();
     tick();
     takeEvents();
     transport->unplug(a);
@@ -134,7 +143,7 @@ TEST_F(DeviceListTest, TwoDevicesUnpluggedInOneTickLeaveInOnePass) {
 
 TEST_F(DeviceListTest, ADeviceSwappedForAnotherWithinOneTickIsSeen) {
     const std::string gone = plug(248);
-    list.scanAtStart();
+    scanAtStart();
     tick();
     wxtyUsbDevice* old = listed(gone);
     list.selectDevice(old);
@@ -144,7 +153,9 @@ TEST_F(DeviceListTest, ADeviceSwappedForAnotherWithinOneTickIsSeen) {
     transport->unplug(gone);
     const std::string arrived = plug(249);
     tick();
-    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
+    // The tick drops the one that left; the other is listed when its
+    // identification ends.
+    EXPECT_EQ(takeEvents(), (std::vector<ListEvent>{listChanged(), listChanged()}));
     EXPECT_EQ(listed(gone), nullptr);
     EXPECT_FALSE(old->m_isOpen);
     ASSERT_NE(listed(arrived), nullptr);
@@ -172,7 +183,7 @@ TEST_F(DeviceListTest, ADeviceThatCannotBeOpenedIsNotListedNotKeptAndTriedAgain)
     const std::string locked = plug(248);
     transport->refuseOpen(locked);
 
-    list.scanAtStart();
+    scanAtStart();
     tick();
     EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
     EXPECT_TRUE(list.devices().empty());
@@ -197,7 +208,7 @@ TEST_F(DeviceListTest, ADeviceThatCannotBeOpenedIsNotListedNotKeptAndTriedAgain)
 }
 
 TEST_F(DeviceListTest, AddNewDeviceReportsNoClassFailedOpenAndTheInstance) {
-    list.scanAtStart();
+    scanAtStart();
     const std::string locked = plug(248);
     transport->refuseOpen(locked);
     const std::string open = plug(249);
@@ -210,7 +221,7 @@ TEST_F(DeviceListTest, AddNewDeviceReportsNoClassFailedOpenAndTheInstance) {
 TEST_F(DeviceListTest, SelectionPostsOnlyChangesAndAListChangeClearsIndexAndMarks) {
     const std::string a = plug(248);
     const std::string b = plug(249);
-    list.scanAtStart();
+    scanAtStart();
     tick();
     takeEvents();
 
@@ -239,7 +250,7 @@ TEST_F(DeviceListTest, SelectionPostsOnlyChangesAndAListChangeClearsIndexAndMark
 TEST_F(DeviceListTest, ListChangedHandlersNeverSeeAnotherDeviceAsTheSelectedOne) {
     const std::string a = plug(248);
     const std::string b = plug(249);
-    list.scanAtStart();
+    scanAtStart();
     tick();
     // The selected device moves from position 1 to 0; the old index would name nothing...
     list.selectDevice(listed(b));
@@ -262,7 +273,7 @@ TEST_F(DeviceListTest, ListChangedHandlersNeverSeeAnotherDeviceAsTheSelectedOne)
 }
 
 TEST_F(DeviceListTest, ATickInsideAHandlerOfTheTickDoesNothing) {
-    list.scanAtStart();
+    scanAtStart();
     int innerTicks = 0;
     onEventHook = [&](const ListEvent& event) {
         if (event.kind == ListEvent::Kind::ListChanged && innerTicks++ == 0) {
@@ -286,7 +297,7 @@ TEST_F(DeviceListTest, ATickInsideAHandlerOfTheTickDoesNothing) {
 
 TEST_F(DeviceListTest, SuspendedEnumerationLeavesTheListAloneUntilResumed) {
     const std::string a = plug(248);
-    list.scanAtStart();
+    scanAtStart();
     tick();
     takeEvents();
     {
@@ -300,7 +311,7 @@ TEST_F(DeviceListTest, SuspendedEnumerationLeavesTheListAloneUntilResumed) {
     }
     EXPECT_FALSE(list.isSuspended());
     tick();
-    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
+    EXPECT_EQ(takeEvents(), (std::vector<ListEvent>{listChanged(), listChanged()})) << "a left, then 249 arrived";
     EXPECT_EQ(listed(a), nullptr);
 }
 
@@ -308,7 +319,7 @@ TEST_F(DeviceListTest, FindsDevicesByModel) {
     plug(248);
     plug(249);
     plug(248);
-    list.scanAtStart();
+    scanAtStart();
     auto& devices = list.devices();
     ASSERT_EQ(devices.size(), 3u);
     EXPECT_EQ(list.findDeviceByModel(248), devices[0]);
@@ -339,7 +350,7 @@ TEST_F(DeviceListTest, RefreshDevicesNumbersEachOpenDeviceByItsModelAfterIdentif
     plug(248, "p1");
     plug(248, "p2");
     plug(248, "p3");
-    list.scanAtStart();
+    scanAtStart();
     auto& devices = list.devices();
     ASSERT_EQ(devices.size(), 3u);
     EXPECT_EQ(devices[1]->m_instance, 1);
@@ -349,12 +360,298 @@ TEST_F(DeviceListTest, RefreshDevicesNumbersEachOpenDeviceByItsModelAfterIdentif
     devices[2]->m_isOpen = false;
     devices[2]->m_instance = 7;
     list.refreshDevices();
+    settle();
     EXPECT_EQ(devices[0]->m_model, 249);
     EXPECT_EQ(devices[0]->m_instance, 0) << "the first of model 249";
     EXPECT_EQ(devices[1]->m_instance, 1) << "remembered";
     EXPECT_EQ(devices[2]->m_instance, 7) << "closed devices are skipped";
     EXPECT_EQ(list.rememberedInstance("p1", 249), 0);
     EXPECT_EQ(list.rememberedInstance("p1", 248), 0);
+}
+
+// ---- Identification on the list's worker ----
+
+// A one-knob pedal whose objects can be found by path while they exist, to
+// see what became of the object of a device that never made it into the
+// list. Paths are unique per test: kept objects outlive their test.
+class TrackedPedal : public TY24X_USB {
+public:
+    TrackedPedal(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
+                 double cardScale, int cardHeight, int cardX, int cardY)
+        : TY24X_USB(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {
+        std::lock_guard lock(s_mutex);
+        s_alive.push_back(this);
+    }
+    ~TrackedPedal() override {
+        std::lock_guard lock(s_mutex);
+        std::erase(s_alive, this);
+        s_changed.notify_all();
+    }
+
+    // The object for the path, or null when none exists (any more).
+    static TrackedPedal* find(const std::string& path) {
+        std::lock_guard lock(s_mutex);
+        return findLocked(path);
+    }
+    // Waits until no object for the path exists; false when it still does
+    // after the limit.
+    static bool waitUntilGone(const std::string& path) {
+        std::unique_lock lock(s_mutex);
+        return s_changed.wait_for(lock, WatchedEmulator::kWaitLimit, [&] { return findLocked(path) == nullptr; });
+    }
+
+    static constexpr std::array kRows{orvel::ProductRow{0x0300, &orvel::makeDevice<TrackedPedal>}};
+
+private:
+    static TrackedPedal* findLocked(const std::string& path) {
+        auto found = std::find_if(s_alive.rbegin(), s_alive.rend(),
+                                  [&](const TrackedPedal* pedal) { return pedal->m_path == wxString::FromUTF8(path); });
+        return found != s_alive.rend() ? *found : nullptr;
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_changed;
+    static inline std::vector<TrackedPedal*> s_alive;
+};
+
+class DeviceListWorkerTest : public DeviceListFixture {
+protected:
+    // A model-240 pedal (a TrackedPedal under kRows) behind a watched emulator.
+    std::shared_ptr<WatchedEmulator> plugWatched(const std::string& path, bool gateOpen, int model = 240) {
+        auto watched = std::make_shared<WatchedEmulator>(std::make_shared<orvel::sim::TY24XEmulator>(model), gateOpen);
+        transport->plug(watched, path);
+        return watched;
+    }
+
+    // Started and past its first tick, with nothing plugged in.
+    void startEmpty() {
+        scanAtStart();
+        tick();
+        takeEvents();
+    }
+};
+
+TEST_F(DeviceListWorkerTest, StartUpScanLeavesTheDevicesToTheWorkerAndTheFirstTickWaitsForThem) {
+    auto first = plugWatched("start-a", false, 248);
+    auto second = plugWatched("start-b", true, 249);
+    std::vector<std::size_t> listedWhenNotified;
+    onEventHook = [&](const ListEvent&) { listedWhenNotified.push_back(list.devices().size()); };
+
+    list.scanAtStart();
+    EXPECT_EQ(first->handled(), 0) << "the scan returned without waiting for a device";
+    EXPECT_TRUE(list.devices().empty());
+    list.tick();  // the first tick, 1 ms after the scan, while the devices are still being identified
+    EXPECT_TRUE(takeEvents().empty()) << "its notification waits for the devices found at start";
+
+    first->openGate();
+    settle();
+    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()}) << "one, as when the scan listed them itself";
+    EXPECT_EQ(listedWhenNotified, std::vector<std::size_t>{2u});
+    ASSERT_EQ(list.devices().size(), 2u);
+    EXPECT_EQ(list.devices()[0], listed("start-a")) << "in enumeration order";
+    EXPECT_EQ(list.devices()[0]->m_model, 248);
+    EXPECT_EQ(list.devices()[1]->getCardY(), 65);
+    EXPECT_FALSE(first->gateTimedOut());
+    for (const auto& watched : {first, second}) {
+        ASSERT_FALSE(watched->threads().empty());
+        for (std::thread::id thread : watched->threads()) {
+            EXPECT_NE(thread, std::this_thread::get_id()) << "device I/O on the thread that scanned";
+        }
+    }
+}
+
+struct UnplugCase {
+    const char* what;
+    bool runningOneLeaves;  // else the one queued behind it
+};
+
+void PrintTo(const UnplugCase& c, std::ostream* out) { *out << c.what; }
+
+class DeviceListUnplugTest : public DeviceListWorkerTest, public ::testing::WithParamInterface<UnplugCase> {};
+
+TEST_P(DeviceListUnplugTest, TheDeviceThatLeftIsNotListedAndComesBackAfresh) {
+    const UnplugCase& c = GetParam();
+    orvel::ScopedProductTable table(TrackedPedal::kRows);
+    startEmpty();
+    const std::string running = std::string("unplug-running-") + c.what;
+    const std::string queued = std::string("unplug-queued-") + c.what;
+    auto gate = plugWatched(running, false);
+    plugWatched(queued, true);
+    list.tick();
+    ASSERT_TRUE(gate->waitForReports()) << "the first device's identification started";
+    const int opens = transport->opens();
+
+    const std::string& gone = c.runningOneLeaves ? running : queued;
+    const std::string& stays = c.runningOneLeaves ? queued : running;
+    transport->unplug(gone);
+    list.tick();
+    gate->openGate();
+    settle();
+    EXPECT_EQ(transport->opens(), opens + (c.runningOneLeaves ? 1 : 0)) << "a queued device that left is not opened";
+    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()}) << "for the device that stayed";
+    EXPECT_EQ(listed(gone), nullptr);
+    ASSERT_NE(listed(stays), nullptr);
+    EXPECT_EQ(list.devices().size(), 1u);
+    TrackedPedal* goneObject = TrackedPedal::find(gone);
+    if (c.runningOneLeaves) {
+        ASSERT_NE(goneObject, nullptr) << "it was open: kept for whoever may hold it";
+        EXPECT_FALSE(goneObject->m_isOpen);
+    } else {
+        EXPECT_EQ(goneObject, nullptr) << "never opened: deleted";
+    }
+
+    plugWatched(gone, true);
+    tick();
+    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
+    ASSERT_NE(listed(gone), nullptr);
+    EXPECT_NE(listed(gone), goneObject);
+    EXPECT_TRUE(listed(gone)->m_isOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Which, DeviceListUnplugTest,
+                         ::testing::Values(UnplugCase{"running", true}, UnplugCase{"queued", false}),
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
+
+TEST_F(DeviceListWorkerTest, StopWhileADeviceIsIdentifiedDropsTheQueuedOneAndJoinsTheRunningOne) {
+    orvel::ScopedProductTable table(TrackedPedal::kRows);
+    startEmpty();
+    auto gate = plugWatched("stop-running", false);
+    plugWatched("stop-queued", true);
+    list.tick();
+    ASSERT_TRUE(gate->waitForReports());
+    const int opens = transport->opens();
+
+    // The running identification goes on (as it would through its time-outs)
+    // only once the stop has dropped the queued device.
+    bool droppedFirst = false;
+    std::thread device([&] {
+        droppedFirst = TrackedPedal::waitUntilGone("stop-queued");
+        gate->openGate();
+    });
+    list.stop();
+    device.join();
+
+    EXPECT_TRUE(droppedFirst) << "the queued device was dropped before the stop waited for the running one";
+    EXPECT_FALSE(gate->gateTimedOut());
+    EXPECT_GT(gate->handled(), 0);
+    EXPECT_EQ(transport->opens(), opens) << "the queued device was never opened";
+    EXPECT_EQ(ownerQueue.pump(), 0) << "nothing is posted once the list stopped";
+    TrackedPedal* running = TrackedPedal::find("stop-running");
+    ASSERT_NE(running, nullptr) << "it was open: kept";
+    EXPECT_FALSE(running->m_isOpen) << "and closed, never listed";
+    EXPECT_TRUE(list.devices().empty());
+    EXPECT_TRUE(takeEvents().empty());
+}
+
+TEST_F(DeviceListWorkerTest, AnIdentificationEndPostedBeforeTheStopFindsTheListStopped) {
+    orvel::ScopedProductTable table(TrackedPedal::kRows);
+    startEmpty();
+    plugWatched("posted-before-stop", true);
+    repaints = 0;
+    list.tick();
+    ASSERT_TRUE(list.waitUntilIdle(kSettleLimit));
+    list.stop();
+    EXPECT_EQ(ownerQueue.pump(), 1) << "the end was posted and runs after the stop";
+    EXPECT_TRUE(list.devices().empty());
+    EXPECT_TRUE(takeEvents().empty());
+    EXPECT_EQ(repaints, 1) << "only the tick's own";
+    TrackedPedal* device = TrackedPedal::find("posted-before-stop");
+    ASSERT_NE(device, nullptr);
+    EXPECT_FALSE(device->m_isOpen);
+}
+
+struct SilentCase {
+    const char* what;
+    std::shared_ptr<orvel::sim::DeviceEmulator> (*make)();
+};
+
+void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.what; }
+
+class DeviceListSilentDeviceTest : public DeviceListWorkerTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(DeviceListSilentDeviceTest, IsListedAsItsObjectStandsOnceItsIdentificationTimedOut) {
+    startEmpty();
+    const std::string path = transport->plug(GetParam().make());
+    transport->injectFault(path, orvel::sim::Fault::noReply(), 1000);
+    const auto before = clock.elapsed();
+    tick();
+    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
+    wxtyUsbDevice* device = listed(path);
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->m_isOpen);
+    EXPECT_GE(clock.elapsed() - before, std::chrono::seconds(1)) << "it waited for the device's time-out";
+    // Name and model as its class constructs them; nothing identified.
+    const std::unique_ptr<wxtyUsbDevice> fresh = orvel::createDeviceForProduct(
+        orvel::DeviceConstruction{device->m_productId, device->m_path, device->m_productString, 0});
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(device->m_model, fresh->m_model.load());
+    EXPECT_EQ(device->m_name.load(), fresh->m_name.load());
+    EXPECT_TRUE(device->m_firmwareText.IsEmpty());
+    EXPECT_EQ(device->m_instance, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceListSilentDeviceTest,
+    ::testing::Values(
+        SilentCase{"pedal",
+                   [] { return std::shared_ptr<orvel::sim::DeviceEmulator>(orvel::sim::createEmulator("248")); }},
+        SilentCase{"hub",
+                   [] { return std::shared_ptr<orvel::sim::DeviceEmulator>(orvel::sim::createEmulator("164")); }}),
+    [](const auto& testCase) { return std::string(testCase.param.what); });
+
+TEST_F(DeviceListWorkerTest, AnUnopenableDeviceIsTriedOncePerTickWithoutRepaintingTheList) {
+    startEmpty();
+    const std::string locked = plug(248);
+    transport->refuseOpen(locked);
+    repaints = 0;
+    tick();
+    EXPECT_GT(repaints, 0) << "the tick that found it laid the list out";
+    EXPECT_TRUE(takeEvents().empty());
+    EXPECT_TRUE(list.devices().empty());
+
+    const int opens = transport->opens();
+    repaints = 0;
+    for (int i = 1; i <= 3; ++i) {
+        tick();
+        EXPECT_EQ(transport->opens(), opens + i) << "one try at tick " << i;
+    }
+    EXPECT_EQ(repaints, 0);
+    EXPECT_TRUE(takeEvents().empty());
+
+    // Another device changes the set of paths: the list is rebuilt, and the
+    // locked one tried with it.
+    plug(249);
+    tick();
+    EXPECT_EQ(takeEvents(), std::vector<ListEvent>{listChanged()});
+    EXPECT_GT(repaints, 0);
+    EXPECT_EQ(transport->opens(), opens + 5);
+    EXPECT_EQ(list.devices().size(), 1u);
+}
+
+TEST_F(DeviceListWorkerTest, RefreshIdentifiesOnTheWorkerAndEndsAfterTheLastDevice) {
+    auto first = plugWatched("refresh-a", true, 248);
+    auto second = plugWatched("refresh-b", true, 249);
+    scanAtStart();
+    tick();
+    takeEvents();
+    const std::size_t firstBefore = first->threads().size();
+    const std::size_t secondBefore = second->threads().size();
+
+    first->closeGate();
+    int ended = 0;
+    list.refreshDevices([&] { ++ended; });
+    ASSERT_TRUE(first->waitForReports(firstBefore + 1));
+    EXPECT_EQ(ended, 0) << "the refresh returned while the first device is read";
+    first->openGate();
+    settle();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(takeEvents().empty()) << "a refresh posts no event";
+    EXPECT_GT(second->threads().size(), secondBefore);
+    for (const auto& watched : {first, second}) {
+        for (std::thread::id thread : watched->threads()) {
+            EXPECT_NE(thread, std::this_thread::get_id());
+        }
+    }
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ bool TY164_USB::updateSubDevices() {
     if (exchange(request, reply, {.code = kReplyPortTable}) <= 0) {
         return false;
     }
+    // The card may be painted or pressed meanwhile on the GUI thread.
+    std::lock_guard lock(m_cardMutex);
     const std::size_t ports = std::min<std::size_t>(m_subDevices.size(), orvel::kHubPortCount);
     for (std::size_t i = 0; i < ports; ++i) {
         const std::uint8_t* entry = &reply[2 + 4 * i];

@@ -13,6 +13,8 @@
 #include <wx/font.h>
 #include <wx/pen.h>
 
+#include <mutex>
+
 namespace orvel {
 
 void paintDeviceCard(wxDC& dc, wxtyUsbDevice& device) {
@@ -48,6 +50,7 @@ void paintDeviceCard(wxDC& dc, wxtyUsbDevice& device) {
     dc.DrawText(device.m_firmwareText.load(), editor.x + scaled(30, s), editor.y + scaled(2, s));
 
     if (device.m_hasSubDevices) {
+        std::lock_guard lock(device.m_cardMutex);
         for (wxtySubDevice* pedal : device.m_subDevices) {
             pedal->drawCard(dc);
         }

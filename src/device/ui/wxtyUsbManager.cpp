@@ -9,9 +9,12 @@
 #include "device/ui/CardStyle.h"
 #include "ui/AppearanceManager.h"
 
+#include <wx/app.h>
 #include <wx/tooltip.h>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 wxDEFINE_EVENT(wxEVT_USB_DEVICE_LIST_CHANGED, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_USB_DEVICE_SELECTED, wxCommandEvent);
@@ -43,12 +46,22 @@ orvel::DeviceList::Factory productTableFactory() {
     return {&wxtyUsbManager::IsSupportedProduct, &orvel::createDeviceForProduct, &orvel::counterIndex};
 }
 
+// The list's worker hands the end of each identification to the GUI thread
+// through the application's event queue. The application outlives the
+// manager, and the list ignores what arrives after it stopped.
+void postToGuiThread(std::function<void()> work) {
+    if (wxTheApp != nullptr) {
+        wxTheApp->CallAfter(std::move(work));
+    }
+}
+
 }  // namespace
 
-wxtyUsbManager::wxtyUsbManager() : m_list(m_listEvents, productTableFactory()), m_timer(this, kTimerId) {}
+wxtyUsbManager::wxtyUsbManager()
+    : m_list(m_listEvents, productTableFactory(), &postToGuiThread), m_timer(this, kTimerId) {}
 
 wxtyUsbManager::wxtyUsbManager(wxWindow* parent, wxWindowID id)
-    : m_list(m_listEvents, productTableFactory()), m_timer(this, kTimerId) {
+    : m_list(m_listEvents, productTableFactory(), &postToGuiThread), m_timer(this, kTimerId) {
     orvel::installDefaultCardPainters();
     traceMessage("Start of USB Manager", true);
     Create(parent, id, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE, "panel");
@@ -58,7 +71,8 @@ wxtyUsbManager::wxtyUsbManager(wxWindow* parent, wxWindowID id)
     m_timerConnected = true;
 
     // The first scan takes every product of the vendor; the first tick drops
-    // those without a device class.
+    // those without a device class. It only hands the devices to the list's
+    // worker, so the frame shows before any of them is read.
     m_list.scanAtStart();
 
     m_timer.StartOnce(1);
@@ -101,9 +115,10 @@ void wxtyUsbManager::OnUsbTimer(wxTimerEvent& /*event*/) {
 bool wxtyUsbManager::IsSupportedProduct(int productId) { return orvel::findDeviceFactory(productId) != nullptr; }
 
 void wxtyUsbManager::RefreshDevices() {
-    m_list.refreshDevices();
-    Refresh();
-    Update();
+    m_list.refreshDevices([this] {
+        Refresh();
+        Update();
+    });
 }
 
 void wxtyUsbManager::ListEvents::listChanged() { m_manager.postEvent(wxEVT_USB_DEVICE_LIST_CHANGED, 0); }

@@ -5,10 +5,12 @@
 // device and tells its parent window by command events when the list, the
 // selection or a card button changes.
 //
-// Everything here runs on the GUI thread. Events are processed at once
-// through the manager's own handler and travel up to the parent as command
-// events (id = the manager's window id, int = the value named with each
-// type); the parent's handlers run before the manager goes on.
+// Everything here runs on the GUI thread, except the opening and
+// identification of devices, which the list's worker does; each device's
+// card appears when its identification has ended. Events are processed at
+// once through the manager's own handler and travel up to the parent as
+// command events (id = the manager's window id, int = the value named with
+// each type); the parent's handlers run before the manager goes on.
 //
 // Device objects are never destroyed while the program runs (see DeviceList).
 
@@ -24,8 +26,9 @@
 
 class wxtySubDevice;
 
-// int: 0. The first tick after construction, and every tick after which the
-// set of listed devices differs.
+// int: 0. The first tick after construction (once the devices present at
+// start are identified), and every later change of the listed devices: a
+// tick that dropped devices, an identification that listed one.
 wxDECLARE_EVENT(wxEVT_USB_DEVICE_LIST_CHANGED, wxCommandEvent);
 // int: the new selection index.
 wxDECLARE_EVENT(wxEVT_USB_DEVICE_SELECTED, wxCommandEvent);
@@ -52,7 +55,8 @@ public:
 
     // For the toolkit's creation function only: no window, no scan.
     wxtyUsbManager();
-    // Creates the pane and lists the devices present; the first tick follows
+    // Creates the pane and hands the devices present to the list's worker,
+    // which lists them as their identifications end; the first tick follows
     // 1 ms later. Posts no event.
     wxtyUsbManager(wxWindow* parent, wxWindowID id);
     ~wxtyUsbManager() override;
@@ -61,22 +65,27 @@ public:
 
     // The timer tick: enumerates, and when the set of supported devices
     // differs from the last one taken over, or from the devices listed,
-    // reconciles the list. Returns at once while a tick is running (an event
-    // handler of the tick may run a modal loop) or enumeration is suspended.
+    // being identified or failing to open, reconciles the list. Returns at
+    // once while a tick is running (an event handler of the tick may run a
+    // modal loop) or enumeration is suspended.
     void OnUsbTimer(wxTimerEvent& event);
     // Reconciles the device list with the enumeration taken over (by path),
-    // lays the cards out and repaints.
+    // hands new devices to the list's worker, lays the cards out and
+    // repaints.
     void UpdateDeviceList() { m_list.update(); }
-    // Creates, opens, identifies, numbers and lists one device. Returns its
-    // instance number; -1 when the product has no class; 0 when opening failed
-    // (the object is deleted, nothing is listed or remembered).
+    // Creates, opens, identifies, numbers and lists one device, waiting for
+    // its exchanges. Returns its instance number; -1 when the product has no
+    // class; 0 when opening failed (the object is deleted, nothing is listed
+    // or remembered).
     int AddNewDevice(const UsbDeviceEntry& entry) { return m_list.addNewDevice(entry); }
     // Products the device list takes: those with a device class.
     static bool IsSupportedProduct(int productId);
     bool IsNewDevice(const wxString& path, int model) const { return m_list.isNewDevice(path, model); }
     // 0 when the (path, model) pair was never numbered.
     int GetRememberedInstance(const wxString& path, int model) const { return m_list.rememberedInstance(path, model); }
-    // Identifies and numbers the open devices again (after a firmware update).
+    // Identifies the open devices again on the list's worker and numbers
+    // them as each one ends (after a firmware update); then repaints the
+    // pane at once.
     void RefreshDevices();
 
     std::vector<wxtyUsbDevice*>& GetDeviceList() { return m_list.devices(); }

@@ -10,6 +10,7 @@
 #include <wx/tooltip.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -162,45 +163,65 @@ void wxtyUsbManager::OnLeftDown(wxMouseEvent& event) {
         return;
     }
     // Handlers of the events above and below may make the hub read its ports
-    // again: each step looks its pedal record up afresh.
+    // again, and a refresh may do so on the list's worker: each step looks
+    // its pedal record up afresh, under the card lock, and no event is
+    // posted while the lock is held.
     auto pedalAt = [device](std::size_t port) -> wxtySubDevice* {
         return port < device->m_subDevices.size() ? device->m_subDevices[port] : nullptr;
     };
     for (std::size_t port = 0; pedalAt(port) != nullptr; ++port) {
-        wxtySubDevice* pedal = pedalAt(port);
-        if (!inside(pedal->m_cardRegion, point)) {
-            continue;
+        int portIndex = 0;
+        int previous = 0;
+        {
+            std::lock_guard lock(device->m_cardMutex);
+            wxtySubDevice* pedal = pedalAt(port);
+            if (!inside(pedal->m_cardRegion, point)) {
+                continue;
+            }
+            previous = device->m_selectedSubDevice;
+            for (wxtySubDevice* other : device->m_subDevices) {
+                other->m_selected = other == pedal;
+            }
+            portIndex = pedal->m_portIndex;
+            device->m_selectedSubDevice = portIndex;
+            m_pedalPressed = true;
+            m_pressedPedal = pedal;
         }
-        const int previous = device->m_selectedSubDevice;
-        for (wxtySubDevice* other : device->m_subDevices) {
-            other->m_selected = other == pedal;
-        }
-        const int portIndex = pedal->m_portIndex;
-        device->m_selectedSubDevice = portIndex;
-        m_pedalPressed = true;
-        m_pressedPedal = pedal;
         if (portIndex != previous) {
             postEvent(wxEVT_USB_SUBDEVICE_SELECTED, portIndex);
             Refresh();
         }
+        // What the record says when the press is checked against one of its
+        // buttons.
+        struct ButtonPress {
+            bool inside = false;
+            bool hasUpdateButton = false;
+            bool hasOptionsButton = false;
+            int midiChannel = -1;
+        };
         using Button = wxtySubDevice::Button;
         auto pressedOn = [&](Button button) {
-            pedal = pedalAt(port);
-            return pedal != nullptr && inside(pedal->m_buttonRegions[button], point);
+            std::lock_guard lock(device->m_cardMutex);
+            ButtonPress press;
+            if (const wxtySubDevice* pedal = pedalAt(port)) {
+                press = {inside(pedal->m_buttonRegions[button], point), pedal->m_hasUpdateButton,
+                         pedal->m_hasOptionsButton, pedal->m_midiChannel};
+            }
+            return press;
         };
-        if (pressedOn(Button::kUpdateButton) && pedal->m_hasUpdateButton) {
+        if (const ButtonPress press = pressedOn(Button::kUpdateButton); press.inside && press.hasUpdateButton) {
             postEvent(wxEVT_USB_SUBDEVICE_UPDATE, portIndex);
         }
-        if (pressedOn(Button::kOptionsButton) && pedal->m_hasOptionsButton) {
+        if (const ButtonPress press = pressedOn(Button::kOptionsButton); press.inside && press.hasOptionsButton) {
             postEvent(wxEVT_USB_SUBDEVICE_OPTIONS, portIndex);
         }
         // The editor button shares the update button's place; a press there
         // opens the pedal's editor whether or not a button is drawn.
-        if (pressedOn(Button::kEditorButton)) {
+        if (pressedOn(Button::kEditorButton).inside) {
             postEvent(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, portIndex);
         }
-        if (pressedOn(Button::kChannelBox) && pedal->m_midiChannel >= 0) {
-            postEvent(wxEVT_USB_SUBDEVICE_CHANNEL, pedal->m_midiChannel);
+        if (const ButtonPress press = pressedOn(Button::kChannelBox); press.inside && press.midiChannel >= 0) {
+            postEvent(wxEVT_USB_SUBDEVICE_CHANNEL, press.midiChannel);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "CardPixels.h"
 #include "ManagerFixture.h"
+#include "base/Clock.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/CardStyle.h"
 #include "device/wxtySubDevice.h"
@@ -30,7 +31,7 @@ PostedEvent ev(wxEventType type, int value) { return {type, value}; }
 class HubFixture : public ManagerFixture {
 protected:
     void SetUp() override {
-        auto hub = std::make_shared<orvel::sim::TY164Emulator>();
+        hub = std::make_shared<orvel::sim::TY164Emulator>();
         hub->plugPedal(0, 250, 0);     // Skarvo on channel 1
         hub->plugPedal(1, 243, 1);     // Druvel on channel 2
         hub->plugPedal(3, 225, 2, 7);  // an older-line pedal on channel 3
@@ -51,6 +52,7 @@ protected:
         }
     }
 
+    std::shared_ptr<orvel::sim::TY164Emulator> hub;
     wxtyUsbDevice* hubDevice = nullptr;
 };
 
@@ -178,6 +180,32 @@ TEST_F(HubFixture, AHandlerThatMakesTheHubReadItsPortsAgainDoesNotDisturbThePres
     press({200, 95});
     EXPECT_EQ(takeEvents(), (std::vector<PostedEvent>{reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1),
                                                       ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)}));
+}
+
+TEST_F(HubFixture, ARefreshReadsTheHubAgainOnTheWorkerWhileThePaneIsPainted) {
+    hub->unplugPedal(0);
+    hub->plugPedal(2, 252, 4);  // Brovel on channel 5
+    // In real time, at 1 ms per report, the hub's 130 reports take long
+    // enough for the pane to be painted many times meanwhile.
+    orvel::SteadyClock realTime;
+    orvel::sim::ScopedDeviceClock clockScope(realTime);
+    transport->setLatency(std::chrono::milliseconds(1));
+    manager->RefreshDevices();
+    // The pane keeps painting, pedal cards included, while the worker reads
+    // the port table and the scene names.
+    while (!manager->GetList().waitUntilIdle(std::chrono::milliseconds(0))) {
+        renderPane(*manager, wxSize(240, 260));
+    }
+    settle();
+    EXPECT_TRUE(takeEvents().empty()) << "a refresh posts no event";
+    EXPECT_FALSE(hubDevice->m_subDevices[0]->m_present);
+    EXPECT_TRUE(hubDevice->m_subDevices[2]->m_present);
+    EXPECT_EQ(hubDevice->m_subDevices[2]->m_midiChannel, 4);
+    EXPECT_EQ(hubDevice->m_instance, 0);
+    EXPECT_EQ(manager->GetDeviceList().size(), 1u);
+    const wxImage image = renderPane(*manager, wxSize(240, 260));
+    EXPECT_EQ(whitePixels(image, wxRect(20, 58, 120, 18)), 0) << "port 1 is empty now";
+    EXPECT_GT(whitePixels(image, wxRect(20, 118, 120, 18)), 20) << "the pedal now on port 3";
 }
 
 TEST_F(HubFixture, PedalCardsArePaintedUnderTheHubCard) {

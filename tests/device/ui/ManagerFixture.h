@@ -1,9 +1,12 @@
 #pragma once
 // A device manager in a test frame, on the test bed's bus: the fake HID
-// transport (whose opens can be refused per path) and the fake clock. The
-// manager's own timer is disconnected: tests tick it by hand.
+// transport (whose opens can be refused per path) and the fake clock. The manager's own timer
+// is disconnected: tests tick it by hand, and each tick (and the creation's
+// start-up scan) is followed by the work it started, settled.
 
 #include "base/ResourceFolder.h"
+#include "device/DeviceListFixture.h"
+#include "device/ui/SettleManager.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -77,6 +80,7 @@ protected:
         manager = new wxtyUsbManager(parent, kManagerId);
         manager->SetSize(240, 500);
         manager->DisconnectTimer();
+        settle();
         return *manager;
     }
 
@@ -84,7 +88,10 @@ protected:
         wxTimer timer;
         wxTimerEvent event(timer);
         manager->OnUsbTimer(event);
+        settle();
     }
+
+    void settle() { settleManager(*manager); }
 
     std::string plug(int model, const std::string& path = {}) {
         return transport->plug(std::make_shared<sim::TY24XEmulator>(model), path);
