@@ -7,6 +7,7 @@
 //   (BM_FakeTransportRoundTrip); it must stay under 0.1 ms.
 
 #include "Budget.h"
+#include "TransportPace.h"
 #include "device/wxtyUsbDevice.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
@@ -44,11 +45,16 @@ void BM_ReadFlashSector(benchmark::State& state) {
     state.counters["exchange"] =
         benchmark::Counter(iterations * kReports, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (latency.count() > 0) {
+        // Held to the transport's own pace at this latency (reported beside
+        // the nominal floor of 128 x 1 ms): a sleeping thread wakes some tens
+        // of microseconds late on some machines, and that is not the program's.
         const double floorMs = kReports * std::chrono::duration<double, std::milli>(latency).count();
+        const double paceMs = kReports * orvel::bench::transportPaceMs(*transport, kReports);
         const double perSectorMs = wall.totalMs() / iterations;
         state.counters["floor_ms"] = floorMs;
-        state.counters["ratio"] = perSectorMs / floorMs;
-        holdBudget(state, perSectorMs, orvel::bench::kPaceFactor * floorMs, "sector_ms");
+        state.counters["ratio_to_floor"] = perSectorMs / floorMs;
+        state.counters["ratio_to_pace"] = perSectorMs / paceMs;
+        holdBudget(state, perSectorMs, orvel::bench::kPaceFactor * paceMs, "sector_ms");
     } else {
         const double cpuPerExchangeUs = wall.totalMs() * 1000.0 / (iterations * kReports);
         holdBudget(state, cpuPerExchangeUs, orvel::bench::kExchangeCpuBudgetUs, "exchange_us");

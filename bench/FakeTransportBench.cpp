@@ -4,7 +4,7 @@
 // own cost of an exchange is the exchange's "exchange" counter minus this
 // one's "round_trip".
 
-#include "sim/DeviceEmulator.h"
+#include "TransportPace.h"
 #include "sim/FakeHidTransport.h"
 
 #include <benchmark/benchmark.h>
@@ -13,14 +13,7 @@
 
 namespace {
 
-// Answers every request with one report and keeps no log.
-class EchoDevice final : public orvel::sim::DeviceEmulator {
-public:
-    EchoDevice() : DeviceEmulator(0x0FFE, L"Echo") {}
-    std::vector<orvel::sim::Report> handleOutputReport(const orvel::sim::Report& report) override {
-        return {makeReply({report.empty() ? std::uint8_t{0} : report[0]})};
-    }
-};
+using orvel::bench::EchoDevice;
 
 void BM_FakeTransportRoundTrip(benchmark::State& state) {
     orvel::sim::ScopedFakeTransport transport;
@@ -39,5 +32,22 @@ void BM_FakeTransportRoundTrip(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FakeTransportRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The transport's pace with 1 ms per report: what the 1 ms reads are held to.
+void BM_FakeTransportPaceAt1ms(benchmark::State& state) {
+    orvel::sim::ScopedFakeTransport transport;
+    transport->setRecordLimit(0);
+    transport->setLatency(std::chrono::milliseconds(1));
+    double pace = 0;
+    for (auto _ : state) {
+        pace = orvel::bench::transportPaceMs(*transport, 100);
+    }
+    state.counters["round_trip_ms"] = pace;
+}
+BENCHMARK(BM_FakeTransportPaceAt1ms)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -5,6 +5,7 @@
 // figures are reported as counters (per scan, in ms).
 
 #include "Budget.h"
+#include "TransportPace.h"
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY249_USB.h"
 #include "formats/Checksums.h"
@@ -77,9 +78,12 @@ void BM_ScanPresets249(benchmark::State& state) {
     state.counters["exchanges"] = exchanges;
     state.counters["floor_ms"] = exchanges * latencyMs;
     if (latencyMs > 0) {
+        // Held to the transport's own pace at this latency, as the flash read.
+        const double paceMs = exchanges * orvel::bench::transportPaceMs(*transport, 128);
         const double perScanMs = wall.totalMs() / iterations;
-        state.counters["ratio"] = perScanMs / (exchanges * latencyMs);
-        orvel::bench::holdBudget(state, perScanMs, orvel::bench::kPaceFactor * exchanges * latencyMs, "scan_ms");
+        state.counters["ratio_to_floor"] = perScanMs / (exchanges * latencyMs);
+        state.counters["ratio_to_pace"] = perScanMs / paceMs;
+        orvel::bench::holdBudget(state, perScanMs, orvel::bench::kPaceFactor * paceMs, "scan_ms");
     }
 }
 BENCHMARK(BM_ScanPresets249)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
