@@ -108,6 +108,8 @@ constexpr std::array<ParamRow, 59> kParams = {{
 
 }  // namespace
 
+const orvel::Family26xDevice::MemoryMap& TY262_USB::model262MemoryMap() { return kMemoryMap; }
+
 TY262_USB::TY262_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
     : Family26xDevice(productId, path, productString, instance, cardWidth, cardScale, cardHeight, cardX, cardY) {

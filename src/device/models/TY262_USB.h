@@ -34,6 +34,11 @@ public:
     std::vector<std::uint8_t> readDspMemory(std::int16_t address, std::uint8_t bank) override;
     int readCurrentPreset() override;
 
+protected:
+    // The model's flash layout and update settings, which the model 263
+    // shares.
+    static const MemoryMap& model262MemoryMap();
+
 private:
     wxDECLARE_DYNAMIC_CLASS(TY262_USB);
 };

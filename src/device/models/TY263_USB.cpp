@@ -14,26 +14,6 @@ using ParamRow = orvel::Family26xDevice::ParamRow;
 
 constexpr std::uint8_t kCmdSwitch = 0x80;
 
-// The model 262's flash layout and update settings, but only the user
-// presets, locations 0-127 from 0x100000: no selector positions, no factory
-// engines.
-constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
-    .hasVersionInfo = true,
-    .checkBootDuringUpdate = false,
-    .programAddress = 0x0A000,
-    .dspParamAddress = 0x28000,
-    .configAddress = 0x80000,
-    .presetAddress = 0x100000,
-    .tableAddress = 0x50000,
-    .defaultMidiMapAddress = 0x05000,
-    .midiMapAddress = 0x06000,
-    .globalsAddress = 0x08000,
-    .userPresetCount = 128,
-    .userPresetAddress = 0x100000,
-    .selectorAddress = 0x180000,
-    .firstUserLocation = 0,
-};
-
 // Engine A's (delay) rows, engine B's (reverb) rows in the same order, then
 // the pedal's own.
 constexpr std::array<ParamRow, 36> kParams = {{
@@ -83,6 +63,14 @@ TY263_USB::TY263_USB(int productId, const wxString& path, const wxString& produc
     const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY263_USB), productId);
     m_model = row.model;
     m_name = row.cardName;
+    // The model 262's flash layout and update settings, but only the user
+    // presets: no selector positions, no factory engines.
+    static const MemoryMap kMemoryMap = [] {
+        MemoryMap map = model262MemoryMap();
+        map.selectorNames = {};
+        map.factoryNames = {};
+        return map;
+    }();
     applyMemoryMap(kMemoryMap);
     m_firmwareImageSize = row.firmwareImageSize;
     setParamTable(kParams);
