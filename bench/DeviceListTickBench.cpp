@@ -73,6 +73,18 @@ struct HeadlessList {
     orvel::DeviceList list;
 };
 
+// The benchmark's loop of ticks with nothing changed, held to the budget.
+void timeTicks(benchmark::State& state, orvel::DeviceList& list) {
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        list.tick();
+    }
+    const double perTickUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() /
+        static_cast<double>(state.iterations());
+    holdBudget(state, perTickUs, kTickBudgetUs, "tick_us");
+}
+
 void BM_DeviceListTickUnchanged(benchmark::State& state) {
     orvel::sim::ScopedFakeTransport transport;
     transport->setRecordLimit(0);
@@ -86,14 +98,7 @@ void BM_DeviceListTickUnchanged(benchmark::State& state) {
         state.SkipWithError("the pedals were not listed");
         return;
     }
-    const auto started = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        headless.list.tick();
-    }
-    const double perTickUs =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() /
-        static_cast<double>(state.iterations());
-    holdBudget(state, perTickUs, kTickBudgetUs, "tick_us");
+    timeTicks(state, headless.list);
 }
 BENCHMARK(BM_DeviceListTickUnchanged)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
@@ -107,14 +112,7 @@ void BM_DeviceListTickOverHidapi(benchmark::State& state) {
         return;
     }
     state.counters["devices"] = static_cast<double>(headless.list.devices().size());
-    const auto started = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        headless.list.tick();
-    }
-    const double perTickUs =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() /
-        static_cast<double>(state.iterations());
-    holdBudget(state, perTickUs, kTickBudgetUs, "tick_us");
+    timeTicks(state, headless.list);
 }
 BENCHMARK(BM_DeviceListTickOverHidapi)->Unit(benchmark::kMicrosecond);
 
