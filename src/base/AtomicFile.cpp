@@ -57,6 +57,29 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The file a save should replace: a symbolic link (or a chain of them) is followed to the file
+// it names, so the link stays a link and the file it points to gets the new content. A link
+// whose target is missing names the file to create. A relative target is relative to the
+// link's own folder. Fails with ELOOP on a loop of links.
+bool resolveLinks(std::filesystem::path& path) {
+    constexpr int maxLinks = 40;  // as the kernel allows when it follows links itself
+    for (int followed = 0;; ++followed) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (followed == maxLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            errno = ec.value();
+            return false;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error) {
@@ -65,11 +88,14 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
         return false;
     };
     if (target.filename().empty()) return fail("no file name", EINVAL);
+    std::filesystem::path file = target;
+    if (!resolveLinks(file)) return fail("the link could not be followed", errno);
+    if (file.filename().empty()) return fail("no file name", EINVAL);
 
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
-        temporary = temporaryNameFor(target);
+        temporary = temporaryNameFor(file);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -83,7 +109,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
     };
 
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
     if (!writeAll(fd, content)) return abandon("writing failed");
@@ -91,8 +117,8 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("closing failed");
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon("the file could not be replaced");
-    syncFolder(target.parent_path());
+    if (::rename(temporary.c_str(), file.c_str()) != 0) return abandon("the file could not be replaced");
+    syncFolder(file.parent_path());
     return true;
 }
 

@@ -13,7 +13,9 @@
 namespace orvel {
 
 // Writes `content` to `target`. A target that exists keeps its permission bits; a new file gets
-// the usual ones for the user's umask. False on failure, with a text for the user in `error`.
+// the usual ones for the user's umask. A `target` that is a symbolic link stays one: the file it
+// points to is replaced (or created, if missing) in that file's own folder. False on failure,
+// with a text for the user in `error`.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error = nullptr);
 
 }  // namespace orvel

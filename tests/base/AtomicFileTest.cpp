@@ -15,6 +15,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvel {
 namespace {
@@ -102,6 +104,105 @@ TEST_F(AtomicFileTest, ATargetThatCannotBeReplacedOrReachedIsReported) {
     EXPECT_FALSE(writeFileAtomically(m_home.path() / "gone" / "x.scn", "new", &error));
     EXPECT_FALSE(fs::exists(m_home.path() / "gone"));
     EXPECT_FALSE(writeFileAtomically(m_folder / "", "new", &error)) << "a folder is no file name";
+    EXPECT_EQ(contentOf(m_target), "old scene");
+}
+
+// Users keep scenes in a library folder and link them from elsewhere: a save through the link
+// updates the file it points to, in that file's folder, and the link stays a link.
+TEST_F(AtomicFileTest, ASaveThroughALinkReplacesTheFileItPointsTo) {
+    struct Link {
+        std::string at;    // relative to the case's folder
+        std::string text;  // what the link holds; "@" stands for the case's folder
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;
+        std::string savedAs;  // the path the save is given
+        std::string file;     // the regular file that must hold the new content
+        bool fileExists;
+    };
+    const std::vector<Case> cases = {
+        {"a link beside its file",
+         {{"scenes/Live.scn", "Live Set.scn"}},
+         "scenes/Live.scn",
+         "scenes/Live Set.scn",
+         true},
+        {"a relative link into another folder",
+         {{"scenes/Live.scn", "../library/Real.scn"}},
+         "scenes/Live.scn",
+         "library/Real.scn",
+         true},
+        {"a chain of two links",
+         {{"scenes/Live.scn", "../library/Middle.scn"}, {"library/Middle.scn", "@/library/Real.scn"}},
+         "scenes/Live.scn",
+         "library/Real.scn",
+         true},
+        {"a link whose file is missing",
+         {{"scenes/Live.scn", "../library/New.scn"}},
+         "scenes/Live.scn",
+         "library/New.scn",
+         false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = m_home.path() / ("case" + std::to_string(number++));
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "library");
+        put(root / "scenes" / "Live Set.scn", "old scene");
+        put(root / "library" / "Real.scn", "old library scene");
+        ::chmod((root / "scenes" / "Live Set.scn").c_str(), 0640);
+        ::chmod((root / "library" / "Real.scn").c_str(), 0640);
+        std::vector<std::pair<fs::path, std::string>> made;
+        for (const Link& link : c.links) {
+            std::string text = link.text;
+            if (text.front() == '@') text = root.string() + text.substr(1);
+            fs::create_symlink(text, root / link.at);
+            made.emplace_back(root / link.at, text);
+        }
+        std::set<std::string> scenesAfter = namesIn(root / "scenes");
+        std::set<std::string> libraryAfter = namesIn(root / "library");
+        const fs::path file = root / c.file;
+        (file.parent_path().filename() == "scenes" ? scenesAfter : libraryAfter).insert(file.filename().string());
+
+        wxString error;
+        ASSERT_TRUE(writeFileAtomically(root / c.savedAs, "new scene", &error)) << error;
+
+        EXPECT_EQ(contentOf(file), "new scene");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        if (c.fileExists) {
+            EXPECT_EQ(permissionsOf(file), 0640u);
+        }
+        for (const auto& [at, text] : made) {
+            ASSERT_TRUE(fs::is_symlink(fs::symlink_status(at))) << at << " is still a link";
+            EXPECT_EQ(fs::read_symlink(at).string(), text);
+        }
+        EXPECT_EQ(namesIn(root / "scenes"), scenesAfter) << "no temporary file is left";
+        EXPECT_EQ(namesIn(root / "library"), libraryAfter) << "no temporary file is left";
+        for (const char* other : {"scenes/Live Set.scn", "library/Real.scn"}) {
+            if (root / other != file) {
+                EXPECT_NE(contentOf(root / other), "new scene") << other;
+            }
+        }
+    }
+}
+
+TEST_F(AtomicFileTest, ALinkThatLeadsNowhereUsableIsReported) {
+    // A link into a folder that is gone: the save does not make the folder.
+    fs::create_symlink("../gone/New.scn", m_folder / "dangling.scn");
+    wxString error;
+    EXPECT_FALSE(writeFileAtomically(m_folder / "dangling.scn", "new", &error));
+    EXPECT_TRUE(error.Contains("dangling.scn")) << error;
+    EXPECT_FALSE(fs::exists(m_home.path() / "gone"));
+
+    // Two links pointing at each other.
+    fs::create_symlink("b.scn", m_folder / "a.scn");
+    fs::create_symlink("a.scn", m_folder / "b.scn");
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(m_folder / "a.scn", "new", &error));
+    EXPECT_TRUE(error.Contains("a.scn")) << error;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_folder / "a.scn")));
+    EXPECT_EQ(namesIn(m_folder), (std::set<std::string>{"Live Set.scn", "a.scn", "b.scn", "dangling.scn"}));
     EXPECT_EQ(contentOf(m_target), "old scene");
 }
 
