@@ -164,10 +164,11 @@ bool TY270_USB::updateDisplayFirmware(std::span<const std::uint8_t> image, const
         }
     };
     const auto expected = static_cast<std::uint16_t>(byteSum16(image));
-    if (!queryDisplayUpdateReady()) {
+    // After a lost start the display is not taking an image: nothing more
+    // goes out.
+    if (!queryDisplayUpdateReady() || !startDisplayUpdate()) {
         return false;
     }
-    startDisplayUpdate();
     pause(kDisplayStartPause);
     // Every block goes out whatever happened to the one before: only the
     // checksum at the end tells whether the display holds the image.
@@ -178,7 +179,9 @@ bool TY270_USB::updateDisplayFirmware(std::span<const std::uint8_t> image, const
     }
     pause(kDisplayChecksumPause);
     const std::optional<std::uint16_t> received = readDisplayChecksumChecked();
-    finishDisplayUpdate();
+    // Without the finish the display is left in its update, however right
+    // the sum.
+    const bool finished = finishDisplayUpdate();
     // A failed read is a failed update, also for an image whose sum is 0.
-    return received.has_value() && *received == expected;
+    return finished && received.has_value() && *received == expected;
 }

@@ -89,9 +89,10 @@ public:
     using Sleeper = std::function<void(std::chrono::milliseconds)>;
     // The whole display update: an image of kDisplayImageSize bytes (any
     // other size is refused with nothing sent); the ready query (not ready:
-    // failure, nothing else sent); start; a pause; every block with a pause
-    // after each; a pause; the checksum read and, whatever it gave, finish.
-    // True only when the checksum was read and equals the image's byte sum.
+    // failure, nothing else sent); start (not sent: failure, nothing else
+    // sent); a pause; every block with a pause after each; a pause; the
+    // checksum read and, whatever it gave, finish. True only when the
+    // checksum was read and equals the image's byte sum and the finish went out.
     bool updateDisplayFirmware(std::span<const std::uint8_t> image, const Sleeper& sleep = {});
 
     // The global settings as last read (byte 3: the control input option).

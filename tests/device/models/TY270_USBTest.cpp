@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -504,17 +505,18 @@ TEST_F(TY270Display, WrongSizesAreRefusedWithNothingSent) {
     EXPECT_FALSE(zorb().finishDisplayUpdate());
 }
 
-// A transport that loses the first half of every display block on its way
-// out and passes everything else to the fake it wraps.
-class FirstHalfLost final : public HidTransport {
+// A transport that loses the output reports `lost` picks on their way out
+// (the write fails) and passes everything else to the fake it wraps.
+class LossyTransport final : public HidTransport {
 public:
     std::unique_ptr<HidTransport> inner;
+    std::function<bool(const std::uint8_t* report, std::size_t length)> lost;
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
         return inner->enumerate(vendorId, productId);
     }
     HidHandle* open(const std::string& path) override { return inner->open(path); }
     int write(HidHandle* handle, const std::uint8_t* data, std::size_t length) override {
-        if (length > 2 && data[1] == 0xD2 && data[2] == 0x00) {
+        if (length > 1 && lost(data + 1, length - 1)) {  // past the report ID
             return -1;
         }
         return inner->write(handle, data, length);
@@ -526,15 +528,66 @@ public:
     std::wstring errorText(HidHandle* handle) override { return inner->errorText(handle); }
 };
 
-TEST_F(TY270Display, BlockWithALostFirstHalfIsNotReportedWritten) {
-    auto wrapper = std::make_unique<FirstHalfLost>();
-    FirstHalfLost& lossy = *wrapper;
-    lossy.inner = installHidTransport(std::move(wrapper));
-    const bool written = zorb().writeDisplayBlock(std::vector<std::uint8_t>(64, 7), 5);
-    const auto own = installHidTransport(std::move(lossy.inner));  // the fake again; `own` ends the wrapper
+class TY270DisplayLoss : public TY270Display {
+protected:
+    // Runs `step` with the reports `lost` picks failing on their way out.
+    template <typename Step>
+    auto losing(std::function<bool(const std::uint8_t*, std::size_t)> lost, Step step) {
+        auto wrapper = std::make_unique<LossyTransport>();
+        LossyTransport& lossy = *wrapper;
+        lossy.lost = std::move(lost);
+        lossy.inner = installHidTransport(std::move(wrapper));
+        const auto result = step();
+        const auto own = installHidTransport(std::move(lossy.inner));  // the fake again; `own` ends the wrapper
+        return result;
+    }
+};
+
+TEST_F(TY270DisplayLoss, BlockWithALostFirstHalfIsNotReportedWritten) {
+    const bool written =
+        losing([](const std::uint8_t* r, std::size_t n) { return n > 1 && r[0] == 0xD2 && r[1] == 0x00; },
+               [this] { return zorb().writeDisplayBlock(std::vector<std::uint8_t>(64, 7), 5); });
     EXPECT_FALSE(written);
     EXPECT_EQ(sent(), std::vector<sim::Report>{withBlockBytes(outReport({0xD2, 0x20, 5}), 7)})
         << "the second half still goes out";
+}
+
+// The start and the finish have no reply: a failed write is how they get lost.
+// The emulator's sum stays right in both cases, so only the lost report can
+// fail the update.
+TEST_F(TY270DisplayLoss, LostStartOrFinishFailsTheUpdate) {
+    struct Case {
+        std::uint8_t lostCommand;
+        std::vector<int> commandsSent;
+        int finishes;
+        std::vector<std::chrono::milliseconds> pauses;
+    };
+    std::vector<int> allButFinish{0xD0, 0xD1};
+    allButFinish.insert(allButFinish.end(), 448, 0xD2);
+    allButFinish.push_back(0xD3);
+    const std::vector<Case> cases = {
+        {0xD1, {0xD0}, 0, {}},
+        {0xD4, allButFinish, 0, displayPauses()},
+    };
+    const std::vector<std::uint8_t> image = displayImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "lost command 0x" << std::hex << int{c.lostCommand});
+        transport->clearRecord();
+        pauses.clear();
+        const bool updated =
+            losing([&c](const std::uint8_t* r, std::size_t n) { return n > 0 && r[0] == c.lostCommand; },
+                   [&] { return update(image); });
+        EXPECT_FALSE(updated);
+        EXPECT_EQ(commands(), c.commandsSent);
+        EXPECT_EQ(pedal->displayFinishes(), c.finishes);
+        EXPECT_EQ(pauses, c.pauses);
+    }
+    EXPECT_EQ(zorb().readDisplayChecksumChecked(), static_cast<std::uint16_t>(byteSum16(image)))
+        << "the lost finish came after a whole image";
+
+    transport->clearRecord();
+    EXPECT_TRUE(update(image)) << "a clean update after the lost ones";
+    EXPECT_EQ(pedal->displayFinishes(), 1);
 }
 
 }  // namespace
