@@ -3,9 +3,9 @@
 #include "formats/DataTextCodec.h"
 #include "formats/ScrambledFile.h"
 
-std::vector<std::uint8_t> readFirmwareFile(const wxString& path) {
+std::vector<std::uint8_t> readFirmwareFile(const wxString& path, wxString* error) {
     wxString text;
-    if (!readProgrammingFileText(path, text)) {
+    if (!readProgrammingFileText(path, text, error)) {
         return {};
     }
     const std::size_t start = text.find("FIRMWARE");

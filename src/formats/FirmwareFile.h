@@ -12,5 +12,6 @@ inline constexpr int kMaxFirmwareImageSize = 1024 * 1024;
 // The FIRMWARE record's Intel HEX data records as bytes, exactly as many as its
 // SIZE line says. Empty when the file cannot be read, lacks "FIRMWARE" or
 // "END_DATA", gives a SIZE outside 1..kMaxFirmwareImageSize, or when the records
-// do not give exactly SIZE bytes.
-std::vector<std::uint8_t> readFirmwareFile(const wxString& path);
+// do not give exactly SIZE bytes. A file too large to be a programming file is
+// not read, and `error`, when given, says so (see readProgrammingFileText).
+std::vector<std::uint8_t> readFirmwareFile(const wxString& path, wxString* error = nullptr);

@@ -19,8 +19,10 @@ struct ScrambleKey {
 };
 inline constexpr ScrambleKey kScrambleKey{0x3D, 0xE9};
 
-// Programming files are far smaller; a larger file is not read at all.
-inline constexpr wxFileOffset kMaxProgrammingFileSize = 64 * 1024 * 1024;
+// No programming file comes near this (the largest are about 3 MB of text), and
+// decoding a file costs several times its size in memory and seconds of time,
+// so a larger file is refused before any of it is read.
+inline constexpr wxFileOffset kMaxProgrammingFileSize = 8 * 1024 * 1024;
 
 // Applies the XOR sequence in place, from the key's start value. The sequence
 // is its own inverse: applying it twice gives the bytes back.
@@ -33,5 +35,7 @@ wxString readScrambledFile(wxFile& file);
 
 // The text of a programming or firmware file: read with a byte-order mark when
 // there is one and as UTF-8 otherwise; descrambled when it lacks "START_DATA".
-// False when the file cannot be opened or read.
-bool readProgrammingFileText(const wxString& path, wxString& text);
+// False when the file cannot be opened or read, or is larger than
+// kMaxProgrammingFileSize; in that last case `error`, when given, gets a
+// message for the user (it is left empty otherwise).
+bool readProgrammingFileText(const wxString& path, wxString& text, wxString* error = nullptr);

@@ -139,6 +139,59 @@ TEST_F(ProgrammingFileTest, OnlyFilesWithoutStartDataAreDescrambled) {
     EXPECT_TRUE(text.empty());
 }
 
+// Plain files are told from scrambled ones by their marker wherever the text's
+// encoding puts it; text that does not decode is taken for scrambled.
+TEST_F(ProgrammingFileTest, MarkerIsFoundInEveryEncoding) {
+    const Bytes utf16 = bytesOf(std::string("\xFF\xFES\0T\0A\0R\0T\0_\0D\0A\0T\0A\0;\0", 24));
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        wxString text;
+    };
+    const Case cases[] = {
+        {"UTF-16 behind its mark", utf16, "START_DATA;"},
+        {"scrambled UTF-16", scrambled(utf16), "START_DATA;"},
+        {"Latin-1 with the marker", bytesOf("START_DATA\r\nNAME=Caf\xE9;"),
+         wxString::FromUTF8("START_DATA\r\nNAME=Café;")},
+    };
+    for (const Case& c : cases) {
+        wxString text;
+        ASSERT_TRUE(readProgrammingFileText(write("encoded.tyxf", c.bytes), text)) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
+// The size is checked before anything is read: a sparse file costs no disk and
+// shows that a refused file is not decoded.
+TEST_F(ProgrammingFileTest, FilesLargerThanAnyProgrammingFileAreRefused) {
+    const auto sparse = [&](const std::string& name, std::uintmax_t size) {
+        const wxString path = write(name, {});
+        std::filesystem::resize_file(std::filesystem::path(path.utf8_string()), size);
+        return path;
+    };
+    const std::uintmax_t limit = 8 * 1024 * 1024;
+    static_assert(kMaxProgrammingFileSize == 8 * 1024 * 1024);
+
+    wxString text = "stale";
+    wxString error;
+    EXPECT_FALSE(readProgrammingFileText(sparse("over.tyxf", limit + 1), text, &error));
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(error, "The file is larger than 8 MiB, far larger than any programming file, and was not read.");
+
+    wxString firmwareError;
+    EXPECT_TRUE(readFirmwareFile(sparse("over.tyxf", limit + 1), &firmwareError).empty());
+    EXPECT_EQ(firmwareError, error) << "the firmware reader passes the message on";
+
+    error = "stale";
+    ASSERT_TRUE(readProgrammingFileText(sparse("at.tyxf", limit), text, &error)) << "the limit itself is read";
+    EXPECT_EQ(text.length(), limit) << "zeros have no marker: descrambled, one character per byte";
+    EXPECT_TRUE(error.empty());
+
+    firmwareError = "stale";
+    EXPECT_TRUE(readFirmwareFile(write("plain.tyxf", bytesOf("START_DATA\r\n")), &firmwareError).empty());
+    EXPECT_TRUE(firmwareError.empty()) << "other unusable files leave the message to the caller";
+}
+
 TEST_F(ProgrammingFileTest, FirmwareImageComesFromTheFirmwareRecord) {
     const Bytes image = firmwareImage(25600);
     const std::string file = programmingFile("SIZE=25600;", image);
