@@ -25,9 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text) return 0;
     orvel::SceneFileDocument file;
     if (file.read(*text) != orvel::SceneReadStatus::ok) return 0;
-    const HUB_SCENE_DATA scene = HubSceneDocument::readXml(file.scene());
+    const std::optional<HUB_SCENE_DATA> read = HubSceneDocument::readXml(file.scene());
+    if (!read) return 0;
+    const HUB_SCENE_DATA& scene = *read;
     check(scene.pedalCount == 0);
-    for (const HUB_PEDAL_DATA& pedal : scene.pedals) check(pedal.paramCount <= HUB_PEDAL_DATA::kParamCapacity);
+    check(scene.location < 128 || scene.location == HUB_SCENE_DATA::kNoLocation);
+    for (const HUB_PEDAL_DATA& pedal : scene.pedals) {
+        check(pedal.paramCount <= HUB_PEDAL_DATA::kParamCapacity);
+        check(pedal.midiChannel <= 15 && pedal.engaged <= 3);
+    }
 
     HubSceneDocument doc;
     doc.setScene(scene);
@@ -39,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvel::SceneFileDocument again;
     check(again.read(written) == orvel::SceneReadStatus::ok);
     HubSceneDocument reread;
-    reread.setScene(HubSceneDocument::readXml(again.scene()));
+    const std::optional<HUB_SCENE_DATA> rereadScene = HubSceneDocument::readXml(again.scene());
+    check(rereadScene.has_value());
+    reread.setScene(*rereadScene);
     check(orvel::sceneFileText(reread) == written);
 
     // Removing pedals down to none keeps the count and the selection in range.

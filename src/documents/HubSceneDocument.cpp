@@ -7,6 +7,7 @@
 #include "documents/SceneFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -27,6 +28,17 @@ wxString textOf(const rapidxml::xml_node<>* element) {
     const wxString text = wxString::FromUTF8(element->value(), element->value_size());
     return !text.empty() ? text : wxString(element->value(), wxConvISO8859_1, element->value_size());
 }
+
+// Hub scene locations 0-127, or 255 for a scene not stored on the hub.
+bool isSceneLocation(int location) {
+    return (location >= 0 && location < orvel::kHubSceneCount) || location == HUB_SCENE_DATA::kNoLocation;
+}
+
+// MIDI channels travel as 0-15.
+constexpr int kHighestMidiChannel = 15;
+
+// Bypassed (0) or engaged (1); the model 263 engages its two engines on their own (1 A, 2 B, 3 both).
+int highestEngagedState(int productId) { return productId == 263 ? 3 : 1; }
 
 bool isPedalElement(const rapidxml::xml_node<>* node) {
     return node->type() == rapidxml::node_element &&
@@ -196,12 +208,15 @@ void HubSceneDocument::writeXml(rapidxml::xml_document<>& doc, rapidxml::xml_nod
     }
 }
 
-HUB_SCENE_DATA HubSceneDocument::readXml(const rapidxml::xml_node<>* sceneElement) {
+std::optional<HUB_SCENE_DATA> HubSceneDocument::readXml(const rapidxml::xml_node<>* sceneElement) {
     HUB_SCENE_DATA scene;
     if (sceneElement == nullptr) return scene;
     if (const rapidxml::xml_node<>* info = firstXmlChild(sceneElement, orvel::kSceneInfoName)) {
         scene.name = textOf(firstXmlChild(info, "scene_name"));
-        scene.location = static_cast<std::uint8_t>(readXmlInt(firstXmlChild(info, "scene_location"), 0));
+        const std::optional<std::int32_t> location =
+            readXmlIntInRange(firstXmlChild(info, "scene_location"), 0, 255, 0);
+        if (!location || !isSceneLocation(*location)) return std::nullopt;
+        scene.location = static_cast<std::uint8_t>(*location);
     }
 
     std::size_t next = 0;
@@ -210,10 +225,21 @@ HUB_SCENE_DATA HubSceneDocument::readXml(const rapidxml::xml_node<>* sceneElemen
         if (!isPedalElement(element)) continue;
         const rapidxml::xml_node<>* info = firstXmlChild(element, orvel::kPresetInfoName);
         if (info == nullptr) continue;
+        // A number beyond its field would otherwise be cut to the field's bits and reach the hub
+        // as some other pedal, channel or state; such a file is refused whole.
+        const std::optional<std::int32_t> productId =
+            readXmlIntInRange(firstXmlChild(info, orvel::kPresetProductIdName), 0, 0xFFFF, 0);
+        if (!productId) return std::nullopt;
+        const std::optional<std::int32_t> engaged =
+            readXmlIntInRange(firstXmlChild(info, "engaged"), 0, highestEngagedState(*productId), 0);
+        const std::optional<std::int32_t> channel =
+            readXmlIntInRange(firstXmlChild(info, "midi_channel"), 0, kHighestMidiChannel, 0);
+        if (!engaged || !channel) return std::nullopt;
+
         HUB_PEDAL_DATA& pedal = scene.pedals[next++];
-        pedal.productId = static_cast<std::uint16_t>(readXmlInt(firstXmlChild(info, orvel::kPresetProductIdName), 0));
-        pedal.engaged = static_cast<std::uint8_t>(readXmlInt(firstXmlChild(info, "engaged"), 0));
-        pedal.midiChannel = static_cast<std::uint8_t>(readXmlInt(firstXmlChild(info, "midi_channel"), 0));
+        pedal.productId = static_cast<std::uint16_t>(*productId);
+        pedal.engaged = static_cast<std::uint8_t>(*engaged);
+        pedal.midiChannel = static_cast<std::uint8_t>(*channel);
         const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(pedal.productId);
         if (table != nullptr && table->blockSize <= pedal.params.size()) {
             orvel::readPresetKeys(*table, element, pedal.params);

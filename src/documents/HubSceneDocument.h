@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class wxtySubDevice;
@@ -76,8 +77,11 @@ public:
     void writeXml(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* sceneElement) const;
     // A new scene read from a scene file's "vandrimel_scene" element (null reads as empty):
     // name, location and the first five pedal elements that have an "info". The pedal count and
-    // the firmware stay 0; the document is not changed.
-    static HUB_SCENE_DATA readXml(const rapidxml::xml_node<>* sceneElement);
+    // the firmware stay 0; the document is not changed. Nothing when a number is outside its
+    // field: a location other than 0-127 or 255, a product id beyond 0-65535, a MIDI channel
+    // beyond 0-15, an engaged state beyond 0-1 (0-3 for the model 263). A missing number or a
+    // text that is no number reads as 0.
+    static std::optional<HUB_SCENE_DATA> readXml(const rapidxml::xml_node<>* sceneElement);
 
     HUB_SCENE_DATA* scene() { return m_scene.get(); }
     const HUB_SCENE_DATA* scene() const { return m_scene.get(); }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace {
 
@@ -50,20 +51,49 @@ rapidxml::xml_node<>* appendXmlInt(rapidxml::xml_document<>& doc, rapidxml::xml_
     return appendElement(doc, parent, name, std::string_view(text, static_cast<std::size_t>(n)));
 }
 
-std::int32_t readXmlInt(const rapidxml::xml_node<>* element, std::int32_t defaultValue) {
-    if (element == nullptr) return defaultValue;
+namespace {
+
+enum class NumberText { none, number, tooLarge };
+
+// The element's text as a whole base-10 number: leading white space and a sign, nothing after
+// the digits. `value` is set only for a number that fits a long.
+NumberText parseNumberText(const rapidxml::xml_node<>* element, long& value) {
+    if (element == nullptr) return NumberText::none;
     const char* p = element->value();
     const char* end = p + element->value_size();
     while (p != end && isSpace(*p)) ++p;
     if (p != end && *p == '+') {
         ++p;
         // from_chars would take a second sign; a plus must be followed by a digit.
-        if (p == end || *p == '-') return defaultValue;
+        if (p == end || *p == '-') return NumberText::none;
     }
-    long value = 0;
     const auto [stop, error] = std::from_chars(p, end, value, 10);
-    if (error != std::errc() || stop != end) return defaultValue;
+    if (stop != end) return NumberText::none;
+    if (error == std::errc::result_out_of_range) return NumberText::tooLarge;
+    return error == std::errc() ? NumberText::number : NumberText::none;
+}
+
+}  // namespace
+
+std::int32_t readXmlInt(const rapidxml::xml_node<>* element, std::int32_t defaultValue) {
+    long value = 0;
+    if (parseNumberText(element, value) != NumberText::number) return defaultValue;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long>(value)));
+}
+
+std::optional<std::int32_t> readXmlIntInRange(const rapidxml::xml_node<>* element, std::int32_t min, std::int32_t max,
+                                              std::int32_t defaultValue) {
+    long value = 0;
+    switch (parseNumberText(element, value)) {
+        case NumberText::none:
+            return defaultValue;
+        case NumberText::tooLarge:
+            return std::nullopt;
+        case NumberText::number:
+            break;
+    }
+    if (value < min || value > max) return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 const rapidxml::xml_node<>* firstXmlChild(const rapidxml::xml_node<>* parent, std::string_view name) {

@@ -7,6 +7,7 @@
 #include <rapidxml.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Appends <name>text</name> as the parent's last child and returns the new element.
@@ -24,6 +25,11 @@ rapidxml::xml_node<>* appendXmlInt(rapidxml::xml_document<>& doc, rapidxml::xml_
 // too large for a long give the default. A number beyond 32 bits keeps its low 32 bits, so a
 // 32-bit field written unsigned reads back into the same bits.
 std::int32_t readXmlInt(const rapidxml::xml_node<>* element, std::int32_t defaultValue);
+// The element's number when it lies in [min, max], read as readXmlInt reads it but never cut to
+// 32 bits: a missing element or a text that is no number gives the default; a number outside
+// the range, however large, gives nothing.
+std::optional<std::int32_t> readXmlIntInRange(const rapidxml::xml_node<>* element, std::int32_t min, std::int32_t max,
+                                              std::int32_t defaultValue);
 
 // The first direct child element with exactly this name (case-sensitive), or null.
 const rapidxml::xml_node<>* firstXmlChild(const rapidxml::xml_node<>* parent, std::string_view name);

@@ -2,6 +2,9 @@
 
 #include "base/AtomicFile.h"
 
+#include <optional>
+#include <utility>
+
 namespace orvel {
 
 SceneReadStatus SceneFileDocument::read(std::string_view text) {
@@ -40,7 +43,10 @@ SceneReadStatus readSceneFile(const std::filesystem::path& path, HUB_SCENE_DATA&
     }
     SceneFileDocument file;
     const SceneReadStatus status = file.read(text);
-    if (status == SceneReadStatus::ok) scene = HubSceneDocument::readXml(file.scene());
+    if (status != SceneReadStatus::ok) return status;
+    std::optional<HUB_SCENE_DATA> read = HubSceneDocument::readXml(file.scene());
+    if (!read) return SceneReadStatus::unreadable;
+    scene = std::move(*read);
     return status;
 }
 
@@ -48,8 +54,8 @@ SceneReadStatus importSceneFile(HubSceneDocument& document, const std::filesyste
     HUB_SCENE_DATA scene;
     const SceneReadStatus status = readSceneFile(path, scene);
     if (status != SceneReadStatus::ok) return status;
-    document.setScene(std::move(scene));
-    document.setSelectedPedal(-1);
+    // Only the pedals a hub scene can hold are installed, as for a scene loaded from the hub.
+    document.setScene(document.loadScene(scene));
     document.setModified(true);
     return status;
 }

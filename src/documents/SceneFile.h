@@ -26,7 +26,8 @@ inline constexpr const char* kSceneFileFilter = "Scene Files (*.scn)|*.scn";
 enum class SceneReadStatus {
     ok,
     cannotOpen,  // the file could not be opened or read
-    unreadable,  // too large, too deeply nested, not well-formed XML or not decodable text
+    unreadable,  // too large, too deeply nested, not well-formed XML, not decodable text or a
+                 // number outside its field
     notScene,    // well-formed, but without a "vandrimel_scene" element
 };
 
@@ -61,8 +62,9 @@ bool writeSceneFile(const std::filesystem::path& path, const HubSceneDocument& d
 // Reads a scene file into `scene` (HubSceneDocument::readXml); on any other status than ok
 // `scene` is not changed.
 SceneReadStatus readSceneFile(const std::filesystem::path& path, HUB_SCENE_DATA& scene);
-// Reads a scene file and installs its scene in the document: no selection, modified (the scene
-// is not on the hub yet). On any other status than ok the document is not changed.
+// Reads a scene file and installs its scene in the document as HubSceneDocument::loadScene keeps
+// it (only the pedals of product ids 201-299): no selection, modified (the scene is not on the
+// hub yet). On any other status than ok the document is not changed.
 SceneReadStatus importSceneFile(HubSceneDocument& document, const std::filesystem::path& path);
 
 }  // namespace orvel

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -49,7 +50,9 @@ HUB_PEDAL_DATA pedal(int productId, std::uint8_t channel, std::uint8_t engaged, 
 HUB_SCENE_DATA readText(const std::string& text) {
     SceneFileDocument file;
     EXPECT_EQ(file.read(text), SceneReadStatus::ok) << text;
-    return HubSceneDocument::readXml(file.scene());
+    std::optional<HUB_SCENE_DATA> scene = HubSceneDocument::readXml(file.scene());
+    EXPECT_TRUE(scene.has_value()) << text;
+    return scene.value_or(HUB_SCENE_DATA{});
 }
 
 std::string sceneText(const std::string& info, const std::string& pedals) {
@@ -151,8 +154,6 @@ TEST_F(SceneFileTest, ASceneReadsBackAsItWasWritten) {
 }
 
 TEST_F(SceneFileTest, ReaderEdgeCases) {
-    // A location beyond a byte keeps its low 8 bits.
-    EXPECT_EQ(readText(sceneText("<scene_location>300</scene_location>", "")).location, 44);
     // Six pedals: the hub takes five.
     std::string six;
     for (int id : {240, 241, 242, 243, 244, 245}) six += pedalText(id);
@@ -172,11 +173,11 @@ TEST_F(SceneFileTest, ReaderEdgeCases) {
     EXPECT_EQ(bare.pedals[0].productId, 225);
     EXPECT_EQ(bare.pedals[0].paramCount, 0);
     // Names are UTF-8; numbers that are no numbers read as 0.
-    const HUB_SCENE_DATA named = readText(sceneText(
-        "<scene_name>Caf\xC3\xA9 &amp; Bar</scene_name><scene_location>x</scene_location>", pedalText(70000)));
+    const HUB_SCENE_DATA named = readText(
+        sceneText("<scene_name>Caf\xC3\xA9 &amp; Bar</scene_name><scene_location>x</scene_location>", pedalText(4464)));
     EXPECT_EQ(named.name, wxString::FromUTF8("Caf\xC3\xA9 & Bar"));
     EXPECT_EQ(named.location, 0);
-    EXPECT_EQ(named.pedals[0].productId, 70000 & 0xFFFF);
+    EXPECT_EQ(named.pedals[0].productId, 4464);
     EXPECT_EQ(named.pedals[0].paramCount, 0);
 }
 
@@ -193,7 +194,7 @@ TEST_F(SceneFileTest, WritingWithoutASceneOrWithAnOddNameStillGivesAReadableFile
     SceneFileDocument bare;
     rapidxml::xml_node<>* sceneElement = appendXmlText(bare.xml(), &bare.xml(), kSceneElementName, "");
     m_doc.writeXml(bare.xml(), sceneElement);
-    EXPECT_EQ(HubSceneDocument::readXml(bare.scene()).location, 255);
+    EXPECT_EQ(HubSceneDocument::readXml(bare.scene()).value().location, 255);
     EXPECT_EQ(std::string(sceneElement->first_node()->name()), kSceneInfoName);
 }
 
@@ -253,6 +254,112 @@ TEST_F(SceneFileTest, FilesThatAreNoScenesAreRefusedWithoutChangingTheDocument) 
     EXPECT_EQ(importSceneFile(m_doc, home.path() / "missing.scn"), SceneReadStatus::cannotOpen);
     EXPECT_EQ(importSceneFile(m_doc, home.path()), SceneReadStatus::cannotOpen) << "a folder";
     EXPECT_EQ(*m_doc.scene(), before);
+}
+
+TEST_F(SceneFileTest, NumbersOutsideTheirFieldMakeTheFileUnreadable) {
+    test::ScopedTempHome home;
+    const fs::path path = home.path() / "range.scn";
+    installTremoloAndCompressor();
+    m_doc.setSelectedPedal(1);
+    const HUB_SCENE_DATA before = *m_doc.scene();
+
+    constexpr int kRefused = -1;
+    const struct {
+        const char* field;
+        int productId;  // the pedal carrying the field (the field itself for product_id)
+        const char* value;
+        int expected;
+    } cases[] = {
+        {"scene_location", 243, "0", 0},
+        {"scene_location", 243, "127", 127},
+        {"scene_location", 243, "128", kRefused},
+        {"scene_location", 243, "254", kRefused},
+        {"scene_location", 243, "255", 255},
+        {"scene_location", 243, "256", kRefused},
+        {"scene_location", 243, "300", kRefused},
+        {"scene_location", 243, "-1", kRefused},
+        {"scene_location", 243, "4294967295", kRefused},
+        {"scene_location", 243, "4294967308", kRefused},  // 2^32 + 12
+        {"scene_location", 243, "99999999999999999999999", kRefused},
+        {"product_id", 0, "0", 0},
+        {"product_id", 0, "65535", 65535},
+        {"product_id", 0, "65536", kRefused},
+        {"product_id", 0, "65786", kRefused},  // 65536 + 250
+        {"product_id", 0, "-1", kRefused},
+        {"product_id", 0, "2147483647", kRefused},
+        {"product_id", 0, "4294967295", kRefused},
+        {"product_id", 0, "4294967546", kRefused},  // 2^32 + 250
+        {"midi_channel", 243, "0", 0},
+        {"midi_channel", 243, "15", 15},
+        {"midi_channel", 243, "16", kRefused},
+        {"midi_channel", 243, "255", kRefused},
+        {"midi_channel", 243, "-1", kRefused},
+        {"midi_channel", 243, "4294967299", kRefused},  // 2^32 + 3
+        {"engaged", 243, "0", 0},
+        {"engaged", 243, "1", 1},
+        {"engaged", 243, "2", kRefused},
+        {"engaged", 243, "-1", kRefused},
+        {"engaged", 243, "4294967297", kRefused},  // 2^32 + 1
+        {"engaged", 263, "3", 3},
+        {"engaged", 263, "4", kRefused},
+        {"engaged", 263, "2147483647", kRefused},
+    };
+    for (const auto& c : cases) {
+        const std::string field = c.field;
+        const std::string element = "<" + field + ">" + c.value + "</" + field + ">";
+        const std::string pedalInfo = field == "product_id" ? element
+                                      : field == "scene_location"
+                                          ? "<product_id>" + std::to_string(c.productId) + "</product_id>"
+                                          : "<product_id>" + std::to_string(c.productId) + "</product_id>" + element;
+        std::ofstream(path, std::ios::binary) << sceneText(
+            field == "scene_location" ? element : "", "<orvel_preset><info>" + pedalInfo + "</info></orvel_preset>");
+        const std::string label = field + " " + c.value;
+
+        HUB_SCENE_DATA scene;
+        scene.name = "untouched";
+        const SceneReadStatus status = readSceneFile(path, scene);
+        if (c.expected == kRefused) {
+            EXPECT_EQ(status, SceneReadStatus::unreadable) << label;
+            EXPECT_EQ(scene.name, "untouched") << label;
+            EXPECT_EQ(importSceneFile(m_doc, path), SceneReadStatus::unreadable) << label;
+            EXPECT_EQ(*m_doc.scene(), before) << label;
+            EXPECT_EQ(m_doc.selectedPedal(), 1) << label;
+            continue;
+        }
+        ASSERT_EQ(status, SceneReadStatus::ok) << label;
+        const HUB_PEDAL_DATA& pedal = scene.pedals[0];
+        const int read = field == "scene_location" ? scene.location
+                         : field == "product_id"   ? pedal.productId
+                         : field == "midi_channel" ? pedal.midiChannel
+                                                   : pedal.engaged;
+        EXPECT_EQ(read, c.expected) << label;
+    }
+}
+
+TEST_F(SceneFileTest, ImportKeepsOnlyThePedalsAHubSceneHolds) {
+    test::ScopedTempHome home;
+    const fs::path path = home.path() / "mixed.scn";
+    std::string pedals;
+    for (int id : {200, 201, 164, 300, 299}) pedals += pedalText(id);
+    std::ofstream(path, std::ios::binary)
+        << sceneText("<scene_name>Mixed</scene_name><scene_location>9</scene_location>", pedals);
+
+    HUB_SCENE_DATA read;
+    ASSERT_EQ(readSceneFile(path, read), SceneReadStatus::ok);
+    EXPECT_EQ(read.pedals[0].productId, 200) << "the reader itself keeps every pedal in range";
+
+    m_doc.setSelectedPedal(0);
+    ASSERT_EQ(importSceneFile(m_doc, path), SceneReadStatus::ok);
+    const HUB_SCENE_DATA& scene = *m_doc.scene();
+    EXPECT_EQ(scene.name, "Mixed");
+    EXPECT_EQ(scene.location, 9);
+    EXPECT_EQ(scene.pedals[0].productId, 201);
+    EXPECT_EQ(scene.pedals[1].productId, 299);
+    for (std::size_t k = 2; k < HUB_SCENE_DATA::kPedalSlots; ++k) EXPECT_TRUE(scene.pedals[k].isEmpty()) << k;
+    EXPECT_EQ(scene.pedalCount, 2);
+    EXPECT_EQ(m_doc.lastPedalIndex(), 1);
+    EXPECT_EQ(m_doc.selectedPedal(), -1);
+    EXPECT_TRUE(m_doc.isModified());
 }
 
 TEST_F(SceneFileTest, FilesInOtherEncodingsAreDecoded) {
