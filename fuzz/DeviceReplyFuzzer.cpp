@@ -116,6 +116,9 @@ bool validUtf8(const char* text, std::size_t length) {
 
 // The text survives a trip through UTF-8 unchanged, and its UTF-8 form is valid.
 void checkText(const wxString& text) {
+    if (text.IsAscii()) {
+        return;  // most names; the conversions below are the slow part of a run
+    }
     const wxScopedCharBuffer utf8 = text.utf8_str();
     if (!validUtf8(utf8.data(), utf8.length())) {
         fail();
@@ -275,6 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvel::sim::FakeClock clock;
     const orvel::sim::ScopedDeviceClock useClock(clock);
     const orvel::sim::ScopedFakeTransport transport;
+    transport->setRecordLimit(0);  // nothing reads the log here
     auto emulator = std::make_shared<ReplayDevice>(static_cast<std::uint16_t>(row.productId), reportLength,
                                                    std::span<const std::uint8_t>(data + 2, size - 2));
     const std::string path = transport->plug(emulator);
