@@ -232,6 +232,13 @@ TEST(StoredNameTest, DecodesWhatTheDeviceKeeps) {
     EXPECT_EQ(decode({'A', 'b', 0, 'x'}), "Ab") << "stops at the first 0";
     EXPECT_EQ(decode({}), "");
     EXPECT_EQ(decode({0xFF, 0xFF}), wxString::FromUTF8("\xC3\xBF\xC3\xBF")) << "erased bytes are not UTF-8";
+    // An encoded surrogate (ED AD AD) is no UTF-8 character: the name reads
+    // as Latin-1, so it can be written to a file as UTF-8 again.
+    const wxString withSurrogate = decode({0xED, 0xAD, 0xAD, 'B', 'C'});
+    EXPECT_EQ(withSurrogate, wxString::FromUTF8("\xC3\xAD\xC2\xAD\xC2\xAD"
+                                                "BC"));
+    EXPECT_EQ(wxString::FromUTF8(withSurrogate.utf8_str()), withSurrogate);
+    EXPECT_EQ(decode({'A', 0xC3, 0xA9}), wxString::FromUTF8("A\xC3\xA9")) << "real UTF-8 stays UTF-8";
 }
 
 }  // namespace
