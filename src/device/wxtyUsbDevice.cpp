@@ -1,6 +1,7 @@
 #include "device/wxtyUsbDevice.h"
 
 #include "base/ByteFields.h"
+#include "base/Clock.h"
 
 // Model classes register with wxtyUsbDevice as their base class information,
 // also those that derive from another model class, so a kind test tells only
@@ -117,18 +118,38 @@ void wxtyUsbDevice::put24(std::span<std::uint8_t> request, std::size_t index, in
 }
 
 void wxtyUsbDevice::drainStaleInput() {
-    // Replies that arrived after their exchange timed out, and reports the
-    // device sent on its own, would otherwise be read as this exchange's
-    // reply. The HID library queues about thirty reports; the bound only
-    // guards against a device that never stops talking.
+    // The HID library queues about thirty reports; the bound only guards
+    // against a device that never stops talking.
     constexpr int kMaxStaleReports = 64;
     std::array<std::uint8_t, 128> scratch;
     orvel::HidTransport& transport = orvel::hidTransport();
+    orvel::Clock& clock = orvel::deviceClock();
+    std::lock_guard lock(m_stragglerMutex);
     for (int i = 0; i < kMaxStaleReports; ++i) {
-        if (transport.read(m_handle, scratch.data(), scratch.size(), 0) <= 0) {
-            return;
+        int timeoutMs = 0;
+        if (m_missedReplies > 0) {
+            const auto left = m_stragglerDeadline - clock.now();
+            if (left > decltype(left)::zero()) {
+                timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+            }
+        }
+        const int length = transport.read(m_handle, scratch.data(), scratch.size(), timeoutMs);
+        if (length <= 0) {
+            break;
+        }
+        if (m_missedReplies > 0) {
+            --m_missedReplies;
         }
     }
+    m_missedReplies = 0;
+}
+
+void wxtyUsbDevice::noteRepliesStillDue(int count) {
+    // More than the HID queue holds cannot be waiting.
+    constexpr int kMaxMissed = 64;
+    std::lock_guard lock(m_stragglerMutex);
+    m_missedReplies = std::min(m_missedReplies + std::max(count, 0), kMaxMissed);
+    m_stragglerDeadline = orvel::deviceClock().now() + std::chrono::milliseconds(kStragglerWaitMs);
 }
 
 int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
@@ -143,6 +164,9 @@ int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std
         return -1;
     }
     const int length = transport.read(m_handle, reply.data(), reply.size(), rule.timeoutMs);
+    if (length == 0) {
+        noteRepliesStillDue();
+    }
     if (length <= 0 || static_cast<std::size_t>(length) < rule.minLength ||
         static_cast<std::size_t>(length) > rule.maxLength) {
         return -1;

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -286,8 +287,25 @@ protected:
     // Rebuilds the card's hit regions and button rectangles from its geometry.
     virtual void buildCardRegions();
 
-private:
+    // Input left from earlier exchanges is read and dropped before a request:
+    // what has already arrived (reports the device sent on its own among it)
+    // and, when earlier requests missed their replies, those stragglers, each
+    // waited for until kStragglerWaitMs after the last miss on the device
+    // clock. A device answers in order, so a straggler left in the queue
+    // would answer the next request; the wait is bounded so that a device
+    // that stopped answering costs only that much more per request.
     void drainStaleInput();
+    // `count` replies the device owes are still on their way: they did not
+    // arrive within their time-out, or come after a reply that ended a
+    // multi-report read.
+    void noteRepliesStillDue(int count = 1);
+    static constexpr int kStragglerWaitMs = 500;
+
+private:
+    std::mutex m_stragglerMutex;  // guards the two below; innermost but for the transport
+    int m_missedReplies = 0;
+    std::chrono::steady_clock::time_point m_stragglerDeadline{};
+
     // A boot-loader request and its reply, whose code must be `code` and
     // whose length must also reach `needed` where that is above the form's
     // minimum.

@@ -51,6 +51,35 @@ TEST_F(ExchangeTest, LateReplyOfATimedOutExchangeIsNotTheNextReply) {
     EXPECT_EQ(device->readFlash(0x100), std::vector<std::uint8_t>(32, 0xBB)) << "and nothing stale is left";
 }
 
+// The straggler is still on its way when the next request is due: the device
+// waits for it (on the device clock) rather than let it answer that request.
+TEST_F(ExchangeTest, NextRequestWaitsOutTheStragglerOfATimedOutExchange) {
+    loadFlash(0x000, std::vector<std::uint8_t>(32, 0xAA));
+    loadFlash(0x100, std::vector<std::uint8_t>(32, 0xBB));
+    loadFlash(0x200, std::vector<std::uint8_t>(32, 0xCC));
+
+    // Two in a row: each one's straggler is waited for before the next request.
+    transport->injectFault(path, Fault::lateReply(1200ms), 2);
+    EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
+    EXPECT_EQ(device->readFlashChecked(0x100), std::nullopt);
+    EXPECT_EQ(device->readFlash(0x200), std::vector<std::uint8_t>(32, 0xCC));
+    EXPECT_EQ(device->readFlash(0x100), std::vector<std::uint8_t>(32, 0xBB));
+}
+
+// A device that stopped answering costs a bounded wait per request, and an
+// answer later than that wait is drained with the next request's input.
+TEST_F(ExchangeTest, StragglerWaitIsBounded) {
+    transport->injectFault(path, Fault::noReply());
+    EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
+    const auto before = clock.elapsed();
+    EXPECT_TRUE(device->readFlashChecked(0x100).has_value());
+    EXPECT_EQ(clock.elapsed() - before, 500ms) << "the wait for a reply that never comes";
+
+    const auto again = clock.elapsed();
+    EXPECT_TRUE(device->readFlashChecked(0x100).has_value());
+    EXPECT_EQ(clock.elapsed(), again) << "nothing is owed any more: no wait";
+}
+
 TEST_F(ExchangeTest, ReportsTheDeviceSentOnItsOwnAreDrainedBeforeARequest) {
     transport->pushInput(path, outReport({'7'}));
     transport->pushInput(path, outReport({'9', 0x12, 0x34}));

@@ -256,6 +256,25 @@ TEST_F(FakeTransportTest, LateReplyArrivesAfterTheTimeOutAndWaitsInTheQueue) {
     hidTransport().close(handle);
 }
 
+// A device answers in order: a late reply holds back the prompt reply to the
+// request after it. Delivered by arrival time instead, the prompt reply would
+// overtake it and a test could never see a straggler answer a later request.
+TEST_F(FakeTransportTest, LateReplyHoldsBackTheRepliesBehindIt) {
+    auto device = plugScripted();
+    device->on({0x39}, {'9'}).on({0x36}, {'6'});
+    transport->injectFault(path, Fault::lateReply(1500ms));
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_EQ(writeRequest(handle, {0x39}), 39);
+    EXPECT_EQ(readReply(handle, 1000), 0);
+    ASSERT_EQ(writeRequest(handle, {0x36}), 39);
+    ASSERT_EQ(readReply(handle, 1000), 38);
+    EXPECT_EQ(reply[0], '9') << "the straggler comes first";
+    EXPECT_EQ(clock.elapsed(), 1500ms) << "and the prompt reply did not come before it";
+    ASSERT_EQ(readReply(handle, 0), 38);
+    EXPECT_EQ(reply[0], '6');
+    hidTransport().close(handle);
+}
+
 TEST_F(FakeTransportTest, UnplugAfterNReportsCutsTheDeviceOffMidway) {
     auto device = plugScripted();
     device->silentOn({0x35});

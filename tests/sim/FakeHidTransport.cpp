@@ -81,10 +81,12 @@ void FakeHidTransport::pushInput(const std::string& path, Report report) {
 }
 
 void FakeHidTransport::queueInput(Port& port, Report bytes, Clock::time_point availableAt) {
-    // Reports become readable in the order they arrive, not the order they were sent.
-    auto at = std::upper_bound(port.input.begin(), port.input.end(), availableAt,
-                               [](Clock::time_point t, const Pending& p) { return t < p.availableAt; });
-    port.input.insert(at, Pending{std::move(bytes), availableAt});
+    // A device answers its requests in order over one pipe: a reply that is
+    // late holds back every report behind it, it is never overtaken.
+    if (!port.input.empty()) {
+        availableAt = std::max(availableAt, port.input.back().availableAt);
+    }
+    port.input.push_back(Pending{std::move(bytes), availableAt});
     if (port.input.size() > kInputQueueLimit) {
         port.input.pop_front();  // hidapi drops the oldest report when its queue is full
     }

@@ -236,6 +236,10 @@ std::optional<TY164_USB::Packets> TY164_USB::readPackets(const Request& request,
         // settings, so the whole read fails instead.
         const int length = transport.read(m_handle, reply.data(), reply.size(), kDefaultTimeoutMs);
         if (length != static_cast<int>(kReplyLength) || reply[0] != kReplyPacket) {
+            if (length >= 0) {
+                // The packets behind this one are still coming.
+                noteRepliesStillDue(static_cast<int>(count - j) - (length == 0 ? 0 : 1));
+            }
             return std::nullopt;
         }
         std::copy_n(reply.begin() + kPacketDataOffset, kPacketPayload,

@@ -69,17 +69,10 @@ int TY165_USB::sendUnlocked(std::span<const std::uint8_t> request) {
     if (m_handle == nullptr) {
         return -1;
     }
-    orvel::HidTransport& transport = orvel::hidTransport();
     // A reply that came after its request timed out would otherwise answer
     // this one; memory replies do not say which address they carry.
-    constexpr int kMaxStaleReports = 64;
-    std::array<std::uint8_t, kLongRequestLength> scratch;
-    for (int i = 0; i < kMaxStaleReports; ++i) {
-        if (transport.read(m_handle, scratch.data(), scratch.size(), 0) <= 0) {
-            break;
-        }
-    }
-    const int written = transport.write(m_handle, request.data(), request.size());
+    drainStaleInput();
+    const int written = orvel::hidTransport().write(m_handle, request.data(), request.size());
     return written == static_cast<int>(request.size()) ? written : -1;
 }
 
@@ -88,6 +81,9 @@ int TY165_USB::readUnlocked(std::span<std::uint8_t> reply, std::size_t minLength
         return -1;
     }
     const int length = orvel::hidTransport().read(m_handle, reply.data(), reply.size(), timeoutMs);
+    if (length == 0) {
+        noteRepliesStillDue();
+    }
     if (length <= 0) {
         return length;
     }

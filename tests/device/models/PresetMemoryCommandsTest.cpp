@@ -145,6 +145,36 @@ TEST_F(PresetMemoryCommands, FailedReadOfTheOwnBlockDoesNotFallBack) {
     EXPECT_EQ(location(1).name, "One");
 }
 
+// Two replies later than their time-out, at location 0's first data chunk
+// and at location 1's header: the device answers in order, so without
+// waiting out the straggler the chunk's data answers location 1's header
+// read, which then looks like a block without a preset and falls back to the
+// factory copy, listing "Factory1" over the user's own preset.
+TEST_F(PresetMemoryCommands, RepliesLaterThanTheirTimeOutNeverAnswerALaterRead) {
+    plug(252);
+    store(0x80000, pattern(40, 1), "Zero");
+    store(0x81000, pattern(24, 2), "One");
+    store(0x36000 + 0x1000, pattern(16, 3), "Factory1");
+
+    passReplies(1);  // location 0's header
+    transport->injectFault(path, Fault::lateReply(std::chrono::milliseconds(1500)), 2);
+    device->readAllPresets();
+
+    EXPECT_FALSE(location(0).valid) << "its data chunk timed out";
+    EXPECT_FALSE(location(1).valid) << "its header read timed out";
+    EXPECT_NE(location(1).name, "Factory1");
+    EXPECT_TRUE(location(1).data.empty());
+    const std::vector<int> reads = flashReads(sent());
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x37000), 0) << "no factory copy for a failed read";
+
+    device->readAllPresets();  // the stragglers are gone: the next scan is clean
+    EXPECT_TRUE(location(0).valid);
+    EXPECT_EQ(location(0).name, "Zero");
+    EXPECT_TRUE(location(1).valid);
+    EXPECT_EQ(location(1).name, "One");
+    EXPECT_EQ(location(1).data, pattern(24, 2));
+}
+
 // Each header of locations 0-5 is read once: a record there goes on from it,
 // an empty block goes to the factory copy, a failed read ends the location.
 // Locations 0-6 hold one case each; the rest of the scan is one header read
