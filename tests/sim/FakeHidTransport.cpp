@@ -73,6 +73,22 @@ void FakeHidTransport::unplugAfter(const std::string& path, int reports) {
     }
 }
 
+void FakeHidTransport::failWriteAfter(const std::string& path, int reports) {
+    if (auto port = findPort(path)) {
+        std::lock_guard lock(port->mutex);
+        port->failWriteAfter = std::max(reports, 0);
+    }
+}
+
+void FakeHidTransport::clearFaults(const std::string& path) {
+    if (auto port = findPort(path)) {
+        std::lock_guard lock(port->mutex);
+        port->faults.clear();
+        port->unplugAfter = -1;
+        port->failWriteAfter = -1;
+    }
+}
+
 void FakeHidTransport::pushInput(const std::string& path, Report report) {
     if (auto port = findPort(path)) {
         std::lock_guard lock(port->mutex);
@@ -160,6 +176,10 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
         port.lastError = L"Device disconnected";
         return -1;
     }
+    if (port.failWriteAfter >= 0 && port.failWriteAfter-- == 0) {
+        port.lastError = L"Write failed";
+        return -1;
+    }
     // Report ID 0 is not sent over the wire; other report IDs are.
     Report out = data[0] == 0 ? Report(data + 1, data + length) : Report(data, data + length);
     const Clock::time_point now = deviceClock().now();
@@ -172,6 +192,9 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
         return static_cast<int>(length);
     }
 
+    if (!replies.empty()) {
+        ++m_answeredCount;
+    }
     Clock::duration extra{};
     if (!replies.empty() && !port.faults.empty()) {
         const Fault fault = port.faults.front().first;

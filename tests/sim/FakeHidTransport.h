@@ -79,6 +79,12 @@ public:
     void injectFault(const std::string& path, Fault fault, int count = 1);
     // The device leaves right after it has received `reports` more output reports.
     void unplugAfter(const std::string& path, int reports);
+    // The write of the output report after `reports` more fails once (-1, as
+    // hidapi reports a write error) and the device never sees it.
+    void failWriteAfter(const std::string& path, int reports);
+    // Drops the faults, failed write and unplug still pending on the device,
+    // so an operation that stopped early leaves none for the next one.
+    void clearFaults(const std::string& path);
     // A report the device sends on its own.
     void pushInput(const std::string& path, Report report);
     // Opens of the path fail, as they do when the user may not open the device;
@@ -93,6 +99,9 @@ public:
     void setRecordLimit(std::size_t entries);
     // Every output report written so far, also those the log no longer holds.
     std::uint64_t outputReportCount() const { return m_outputCount.load(); }
+    // Every output report that the device answered, however the answer
+    // fared: what the reply faults count.
+    std::uint64_t answeredRequestCount() const { return m_answeredCount.load(); }
 
     std::vector<RecordedReport> recorded() const;
     std::vector<Report> outputReports(const std::string& path) const;
@@ -119,6 +128,7 @@ private:
         std::deque<Pending> input;
         std::deque<std::pair<Fault, int>> faults;
         int unplugAfter = -1;
+        int failWriteAfter = -1;
         std::wstring lastError;
     };
     class Handle;
@@ -141,6 +151,7 @@ private:
     std::deque<RecordedReport> m_recorded;
     std::deque<ReadCall> m_readCalls;
     std::atomic<std::uint64_t> m_outputCount{0};
+    std::atomic<std::uint64_t> m_answeredCount{0};
     std::wstring m_lastError;
 };
 
