@@ -6,7 +6,9 @@
 #include <wx/generic/statbmpg.h>
 #include <wx/statbmp.h>
 
-inline constexpr long kStaticBitmapExtraStyle = 4;
+// Style bit 4, which the thumbnails of the hub cells, drag windows and the
+// publish dialog are created with.
+inline constexpr long kStaticBitmapExtraStyle = 1L << 4;
 
 class wxtyStaticBitmap : public wxStaticBitmap {
 public:
