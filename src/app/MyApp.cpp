@@ -2,10 +2,15 @@
 
 #include "app/ForegroundActivation.h"
 #include "app/OrvelDesktopFrame.h"
+#include "base/Prompts.h"
+#include "ui/ToolkitPrompter.h"
 
 #include <wx/image.h>
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+MyApp::MyApp() = default;
+MyApp::~MyApp() = default;
 
 bool MyApp::OnInit() {
     orvel::ForegroundActivation::activateProcess();
@@ -13,11 +18,16 @@ bool MyApp::OnInit() {
         return false;
     }
     wxInitAllImageHandlers();
+    m_prompter = orvel::makeToolkitPrompter();
+    orvel::installPrompter(m_prompter.get());
     ShowMainFrame();
     return true;
 }
 
-int MyApp::OnExit() { return 0; }
+int MyApp::OnExit() {
+    orvel::installPrompter(nullptr);
+    return 0;
+}
 
 OrvelDesktopFrame* MyApp::ShowMainFrame() {
     auto* frame =

@@ -2,11 +2,19 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
+#include <memory>
+
 class OrvelDesktopFrame;
+namespace orvel {
+class Prompter;
+}
 
 // The application object: start-up and exit of the program.
 class MyApp : public wxApp {
 public:
+    MyApp();
+    ~MyApp() override;
+
     bool OnInit() override;
     int OnExit() override;
 
@@ -15,6 +23,11 @@ public:
 
     static constexpr long kMainFrameStyle =
         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER;
+
+private:
+    // The toolkit's dialogs, installed as the process-wide prompter while the
+    // program runs.
+    std::unique_ptr<orvel::Prompter> m_prompter;
 };
 
 wxDECLARE_APP(MyApp);

@@ -1,0 +1,110 @@
+#pragma once
+// Every question the program puts to the user and every progress window it
+// shows goes through the installed Prompter: message boxes, yes/no questions,
+// text entry, single choices, open and save file dialogs and progress
+// windows. The program installs the toolkit's dialogs at start-up; tests
+// install a scripted prompter that answers from a list and records what was
+// asked, and layers without windows reach the user through this header alone.
+//
+// Styles are the toolkit's flags of the window in question: wx/defs.h's
+// wxOK, wxCANCEL, wxYES_NO, wxICON_* and so on. The flags of the file and
+// progress windows live in GUI headers; their values are mirrored below.
+//
+// GUI thread only.
+
+#include <wx/arrstr.h>
+#include <wx/defs.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <optional>
+
+namespace orvel {
+
+// The file dialogs' flags (the toolkit's wxFD_*); openFile and saveFile add
+// the open or save mode themselves.
+inline constexpr long kFileOverwritePrompt = 0x0004;
+inline constexpr long kFileMustExist = 0x0010;
+
+// The progress window's flags (the toolkit's wxPD_*).
+inline constexpr long kProgressCanAbort = 0x0001;
+inline constexpr long kProgressAppModal = 0x0002;
+inline constexpr long kProgressAutoHide = 0x0004;
+inline constexpr long kProgressElapsedTime = 0x0008;
+inline constexpr long kProgressEstimatedTime = 0x0010;
+inline constexpr long kProgressSmooth = 0x0020;
+inline constexpr long kProgressRemainingTime = 0x0040;
+
+// The toolkit's default styles of the text entry and single choice dialogs
+// (the choice dialog's also holds the window flags wxSYSTEM_MENU 0x0800,
+// wxCLOSE_BOX 0x1000 and wxRESIZE_BORDER 0x0040).
+inline constexpr long kTextEntryStyle = wxOK | wxCANCEL | wxCENTRE;
+inline constexpr long kSingleChoiceStyle = wxCAPTION | 0x0800 | 0x1000 | wxOK | wxCANCEL | wxCENTRE | 0x0040;
+
+// A progress window, open for as long as the object lives.
+class Progress {
+public:
+    virtual ~Progress() = default;  // closes the window
+
+    // Moves the bar to `value` (0 to the maximum) and shows `message` unless
+    // it is empty. False once the user has cancelled: the caller stops.
+    // Reaching the maximum without kProgressAutoHide leaves the window open
+    // until the user closes it, as the toolkit's window does.
+    virtual bool update(int value, const wxString& message = wxString()) = 0;
+    // For work of unknown length: shows activity without a value. False once
+    // the user has cancelled.
+    virtual bool pulse(const wxString& message = wxString()) = 0;
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A message box with the buttons and icon of `style`; returns the button
+    // chosen: wxOK, wxYES, wxNO or wxCANCEL. Closing the window counts as
+    // cancelAnswer(style).
+    virtual int message(const wxString& message, const wxString& caption, long style) = 0;
+
+    // A message box with Yes and No (wxYES_NO is added to `style`); true for
+    // Yes.
+    bool askYesNo(const wxString& text, const wxString& caption, long style = wxICON_QUESTION) {
+        return message(text, caption, style | wxYES_NO) == wxYES;
+    }
+
+    // A line of text, starting from `value`; nothing when cancelled.
+    virtual std::optional<wxString> textEntry(const wxString& message, const wxString& caption, const wxString& value,
+                                              long style = kTextEntryStyle) = 0;
+
+    // One of `choices`, starting at `selection`; its index, or -1 when
+    // cancelled.
+    virtual int singleChoice(const wxString& message, const wxString& caption, const wxArrayString& choices,
+                             int selection, long style = kSingleChoiceStyle) = 0;
+
+    // The full path of the file chosen, or an empty text when cancelled.
+    // `wildcard` is the toolkit's filter text ("Presets (*.pre)|*.pre").
+    virtual wxString openFile(const wxString& message, const wxString& defaultFolder, const wxString& defaultFile,
+                              const wxString& wildcard, long style) = 0;
+    virtual wxString saveFile(const wxString& message, const wxString& defaultFolder, const wxString& defaultFile,
+                              const wxString& wildcard, long style) = 0;
+
+    // Opens a progress window over 0..maximum; it closes when the object is
+    // destroyed.
+    virtual std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
+                                               long style) = 0;
+};
+
+// What a message box of `style` answers when the user closes it instead of
+// pressing a button: wxCANCEL when it has that button, else wxNO when it asks
+// yes or no, else wxOK.
+int cancelAnswer(long style);
+
+// The process-wide prompter. Without one installed, a stand-in that shows
+// nothing and answers every request as a closed window would (cancelAnswer,
+// no text, -1, no file; its progress is never cancelled).
+Prompter& prompter();
+
+// Installs a prompter (null restores the stand-in) and returns the previous
+// one, which the caller keeps alive while it may still be in use.
+Prompter* installPrompter(Prompter* prompter);
+
+}  // namespace orvel

@@ -1,0 +1,116 @@
+#include "ui/ToolkitPrompter.h"
+
+#include <wx/app.h>
+#include <wx/choicdlg.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <wx/textdlg.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace orvel {
+
+static_assert(kFileOverwritePrompt == wxFD_OVERWRITE_PROMPT && kFileMustExist == wxFD_FILE_MUST_EXIST);
+static_assert(kProgressCanAbort == wxPD_CAN_ABORT && kProgressAppModal == wxPD_APP_MODAL &&
+              kProgressAutoHide == wxPD_AUTO_HIDE && kProgressElapsedTime == wxPD_ELAPSED_TIME &&
+              kProgressEstimatedTime == wxPD_ESTIMATED_TIME && kProgressSmooth == wxPD_SMOOTH &&
+              kProgressRemainingTime == wxPD_REMAINING_TIME);
+static_assert(kTextEntryStyle == wxTextEntryDialogStyle && kSingleChoiceStyle == wxCHOICEDLG_STYLE);
+
+namespace {
+
+// The window a prompt belongs over: the active top-level window (a dialog
+// when one is up), else the application's main window.
+wxWindow* promptParent() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window);
+        if (topLevel != nullptr && topLevel->IsShown() && topLevel->IsActive() && !topLevel->IsBeingDeleted()) {
+            return topLevel;
+        }
+    }
+    return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+class ToolkitProgress final : public Progress {
+public:
+    ToolkitProgress(const wxString& title, const wxString& message, int maximum, long style)
+        : m_maximum(std::max(maximum, 1)),
+          m_dialog(
+              std::make_unique<wxProgressDialog>(title, message, m_maximum, promptParent(), static_cast<int>(style))) {}
+
+    bool update(int value, const wxString& message) override {
+        // The toolkit asserts on a value past the maximum; a full bar says the same.
+        return m_dialog->Update(std::clamp(value, 0, m_maximum), message);
+    }
+    bool pulse(const wxString& message) override { return m_dialog->Pulse(message); }
+
+private:
+    int m_maximum;
+    // Deleted at once rather than at the next idle time, so the windows it
+    // disabled are usable again as soon as the work is over.
+    std::unique_ptr<wxProgressDialog> m_dialog;
+};
+
+class ToolkitPrompter final : public Prompter {
+public:
+    int message(const wxString& message, const wxString& caption, long style) override {
+        const int answer = wxMessageBox(message, caption, static_cast<int>(style), promptParent());
+        // Whatever the window reports, the caller sees one of its buttons.
+        const bool offered = (answer == wxOK && (style & wxYES_NO) == 0) ||
+                             ((answer == wxYES || answer == wxNO) && (style & wxYES_NO) != 0) ||
+                             (answer == wxCANCEL && (style & wxCANCEL) != 0);
+        return offered ? answer : cancelAnswer(style);
+    }
+
+    std::optional<wxString> textEntry(const wxString& message, const wxString& caption, const wxString& value,
+                                      long style) override {
+        wxTextEntryDialog dialog(promptParent(), message, caption, value, style);
+        if (dialog.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dialog.GetValue();
+    }
+
+    int singleChoice(const wxString& message, const wxString& caption, const wxArrayString& choices, int selection,
+                     long style) override {
+        if (choices.empty()) {
+            return -1;
+        }
+        wxSingleChoiceDialog dialog(promptParent(), message, caption, choices, nullptr, style);
+        if (selection >= 0 && static_cast<size_t>(selection) < choices.size()) {
+            dialog.SetSelection(selection);
+        }
+        return dialog.ShowModal() == wxID_OK ? dialog.GetSelection() : -1;
+    }
+
+    wxString openFile(const wxString& message, const wxString& defaultFolder, const wxString& defaultFile,
+                      const wxString& wildcard, long style) override {
+        return askFile(message, defaultFolder, defaultFile, wildcard, (style & ~wxFD_SAVE) | wxFD_OPEN);
+    }
+    wxString saveFile(const wxString& message, const wxString& defaultFolder, const wxString& defaultFile,
+                      const wxString& wildcard, long style) override {
+        return askFile(message, defaultFolder, defaultFile, wildcard, (style & ~wxFD_OPEN) | wxFD_SAVE);
+    }
+
+    std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
+                                       long style) override {
+        return std::make_unique<ToolkitProgress>(title, message, maximum, style);
+    }
+
+private:
+    static wxString askFile(const wxString& message, const wxString& defaultFolder, const wxString& defaultFile,
+                            const wxString& wildcard, long style) {
+        // One path is all the interface returns.
+        wxFileDialog dialog(promptParent(), message, defaultFolder, defaultFile, wildcard, style & ~wxFD_MULTIPLE);
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Prompter> makeToolkitPrompter() { return std::make_unique<ToolkitPrompter>(); }
+
+}  // namespace orvel
