@@ -1,5 +1,7 @@
 #include "widgets/XmlControlValues.h"
 
+#include "widgets/wxtyCustomPanel.h"
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/slider.h>
@@ -49,8 +51,11 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     }
     // The program's own controls follow in this order: EQ band (offset plus
     // value), custom choice (selection), toggle ("true"/"false"), custom spin
-    // (value as a real, no offset), dual slider ("%d, %d") and a panel with an
-    // on/off switch ("true"/"false" from its on state).
+    // (value as a real, no offset), dual slider ("%d, %d").
+    // A panel is a setting only when it has an on/off switch.
+    if (auto* panel = kindOf<wxtyCustomPanel>(control); panel != nullptr && panel->HasSwitch()) {
+        text = boolText(panel->IsOn());
+    }
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "formats/XmlValueHelpers.h"
 #include "widgets/XmlControlValues.h"
+#include "widgets/wxtyCustomPanel.h"
 
 #include <gtest/gtest.h>
 #include <wx/wx.h>
@@ -70,6 +71,16 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
 
     auto* slider = new wxSlider(panel, wxID_ANY, 40, 0, 127);
     EXPECT_EQ(append("level", slider, 1), "41");
+
+    const long panelStyle = wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE;
+    auto* section =
+        new wxtyCustomPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(200, 100), panelStyle, "LFO", true, false);
+    EXPECT_EQ(append("lfo_on", section, 4), "true");
+    section->SetOn(false);
+    EXPECT_EQ(append("lfo_on", section, 4), "false");
+    auto* group = new wxtyCustomPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(200, 100), panelStyle,
+                                      "Master Controls", false, true);
+    EXPECT_EQ(append("master", group, 0), "<none>") << "a panel without a switch holds no setting";
 
     EXPECT_EQ(append("label", new wxStaticText(panel, wxID_ANY, "x"), 0), "<none>") << "other classes: nothing";
     EXPECT_EQ(append("button", new wxButton(panel, wxID_ANY, "x"), 0), "<none>");

@@ -1,0 +1,162 @@
+#include "widgets/wxtyCustomPanel.h"
+
+#include "widgets/CustomControlEvents.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <memory>
+
+wxDEFINE_EVENT(wxEVT_CUSTOM_PANEL_SWITCH, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_CUSTOM_PANEL_RESET, wxCommandEvent);
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxtyCustomPanel, wxPanel);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxtyCustomPanel, wxPanel)
+    EVT_PAINT(wxtyCustomPanel::OnPaint)
+    EVT_LEFT_DOWN(wxtyCustomPanel::OnLeftDown)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+namespace {
+const wxColour kHeaderGrey(89, 89, 89);
+const wxColour kSwitchOnGreen(0, 200, 0);
+const wxColour kFrameGrey(160, 160, 160);
+
+// A header element sized for `text`, starting at `x`.
+wxRect headerRect(const wxWindow& window, int x, const wxString& text) {
+    const wxSize extent = window.GetTextExtent(text);
+    return {x, 2, extent.x + 10, extent.y + 5};
+}
+
+}  // namespace
+
+wxtyCustomPanel::wxtyCustomPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                                 const wxString& title, bool hasSwitch, bool hasReset)
+    : m_hasSwitch(hasSwitch), m_hasReset(hasReset), m_title(title) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetExtraStyle(0);
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+    Centre(wxBOTH);
+
+    m_titleRect = headerRect(*this, 10, m_title);
+    if (m_hasSwitch) {
+        // As wide as "OFF" needs, also while it shows "ON".
+        m_switchRect = headerRect(*this, m_titleRect.x + m_titleRect.width + 9, "OFF");
+    }
+    layoutResetLink();
+}
+
+void wxtyCustomPanel::layoutResetLink() {
+    if (!m_hasReset) {
+        return;
+    }
+    const wxRect& before = m_hasSwitch ? m_switchRect : m_titleRect;
+    m_resetRect = headerRect(*this, before.x + before.width + 9, m_resetLabel);
+}
+
+void wxtyCustomPanel::SetResetLabel(const wxString& label) {
+    m_resetLabel = label;
+    layoutResetLink();
+}
+
+std::vector<wxWindow*> wxtyCustomPanel::switchableChildren() const {
+    std::vector<wxWindow*> children;
+    for (wxWindow* child : GetChildren()) {
+        if (!child->IsKindOf(wxCLASSINFO(wxStaticText))) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
+void wxtyCustomPanel::SetOn(bool on) {
+    if (on == m_on) {
+        return;
+    }
+    m_on = on;
+
+    const std::vector<wxWindow*> children = switchableChildren();
+    // Children added since the last change have no entry yet: they count as
+    // enabled, so the entries and the children always pair up.
+    if (m_rememberedStates.size() < children.size()) {
+        m_rememberedStates.resize(children.size(), true);
+    }
+    RefreshRect(m_switchRect);
+    if (!m_switchesChildren) {
+        return;
+    }
+
+    for (size_t i = 0; i < children.size(); ++i) {
+        wxWindow* child = children[i];
+        auto* nested = dynamic_cast<wxtyCustomPanel*>(child);
+        if (!on) {
+            m_rememberedStates[i] = child->IsEnabled();
+            if (nested != nullptr) {
+                nested->m_switchesChildren = true;
+                nested->SetOn(false);
+            } else {
+                child->Disable();
+            }
+        } else if (nested != nullptr) {
+            nested->m_switchesChildren = true;
+            nested->SetOn(m_rememberedStates[i]);
+        } else {
+            child->Enable(m_rememberedStates[i]);
+        }
+    }
+}
+
+void wxtyCustomPanel::drawHeaderItem(wxGraphicsContext& gc, const wxRect& rect, const wxColour& fill,
+                                     const wxString& text) {
+    gc.SetBrush(wxBrush(fill));
+    gc.DrawRoundedRectangle(rect.x, rect.y, rect.width, rect.height, 5);
+    double tw = 0;
+    gc.GetTextExtent(text, &tw, nullptr);
+    gc.DrawText(text, rect.x + rect.width / 2 - static_cast<int>(tw) / 2, rect.y + 1);
+}
+
+void wxtyCustomPanel::Render(wxGraphicsContext& gc) {
+    const wxSize client = GetClientSize();
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+    gc.DrawRectangle(0, 0, client.x, client.y);
+
+    gc.SetPen(wxPen(kFrameGrey, 2, wxPENSTYLE_SOLID));
+    gc.SetBrush(wxBrush(GetBackgroundColour()));
+    gc.DrawRoundedRectangle(2, 10, client.x - 4, client.y - 12, 5);
+
+    gc.SetFont(GetFont(), *wxWHITE);
+    drawHeaderItem(gc, m_titleRect, kHeaderGrey, m_title);
+    if (m_hasSwitch) {
+        drawHeaderItem(gc, m_switchRect, m_on ? kSwitchOnGreen : kHeaderGrey, m_on ? "ON" : "OFF");
+    }
+    if (m_hasReset) {
+        drawHeaderItem(gc, m_resetRect, kHeaderGrey, m_resetLabel);
+    }
+}
+
+void wxtyCustomPanel::OnPaint(wxPaintEvent& /*event*/) {
+    wxAutoBufferedPaintDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if (gc) {
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        Render(*gc);
+    }
+}
+
+void wxtyCustomPanel::OnLeftDown(wxMouseEvent& event) {
+    const wxPoint point = event.GetPosition();
+    const bool onSwitch = !m_switchRect.IsEmpty() && m_switchRect.Contains(point);
+    const bool onReset = !m_resetRect.IsEmpty() && m_resetRect.Contains(point);
+    if (onSwitch) {
+        SetOn(!m_on);
+        raiseControlEvent(*this, wxEVT_CUSTOM_PANEL_SWITCH, m_on ? 1 : 0);
+    }
+    if (onReset) {
+        raiseControlEvent(*this, wxEVT_CUSTOM_PANEL_RESET);
+    }
+}

@@ -1,0 +1,99 @@
+#include "widgets/wxtyFlatButton.h"
+
+#include "widgets/CustomControlEvents.h"
+
+#include <wx/dcbuffer.h>
+
+#include <memory>
+
+wxIMPLEMENT_ABSTRACT_CLASS(wxtyFlatButton, wxWindow);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxtyFlatButton, wxWindow)
+    EVT_PAINT(wxtyFlatButton::OnPaint)
+    EVT_LEFT_DOWN(wxtyFlatButton::OnLeftDown)
+    EVT_LEFT_UP(wxtyFlatButton::OnLeftUp)
+    EVT_MOTION(wxtyFlatButton::OnMotion)
+    EVT_LEAVE_WINDOW(wxtyFlatButton::OnLeave)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+wxtyFlatButton::wxtyFlatButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel"), m_label(label) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+void wxtyFlatButton::Render(wxGraphicsContext& gc) {
+    const wxSize client = GetClientSize();
+    const wxSize size = GetSize();
+    const wxColour foreground = GetForegroundColour();
+    const wxColour background = GetParent()->GetBackgroundColour();
+
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(background));
+    gc.DrawRectangle(0, 0, client.x, client.y);
+
+    const wxPen outline(foreground, 2, wxPENSTYLE_SOLID);
+    gc.SetPen(outline);
+    if (m_highlighted) {
+        gc.SetBrush(wxBrush(wxColour(foreground.Red(), foreground.Green(), foreground.Blue(), 80)));
+    } else {
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    }
+    gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
+
+    gc.SetFont(GetFont(), foreground);
+    double tw = 0;
+    double th = 0;
+    gc.GetTextExtent(m_label, &tw, &th);
+    const double x = client.x / 2 - tw * 0.5;
+    const double y = client.y / 2 - th * 0.5 - 1;
+    gc.DrawText(m_label, x, y);
+
+    if (m_pressed) {
+        gc.SetBrush(wxBrush(foreground));
+        gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
+        gc.SetFont(GetFont(), background);
+        gc.DrawText(m_label, x, y);
+    }
+}
+
+void wxtyFlatButton::OnPaint(wxPaintEvent& /*event*/) {
+    wxAutoBufferedPaintDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if (gc) {
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        Render(*gc);
+    }
+}
+
+void wxtyFlatButton::OnLeftDown(wxMouseEvent& event) {
+    m_pressed = true;
+    Refresh();
+    event.Skip();
+}
+
+void wxtyFlatButton::OnLeftUp(wxMouseEvent& event) {
+    if (m_pressed) {
+        raiseControlEvent(*this, wxEVT_BUTTON);
+    }
+    m_pressed = false;
+    Refresh();
+    event.Skip();
+}
+
+void wxtyFlatButton::OnMotion(wxMouseEvent& event) {
+    const bool inside = GetRect().Contains(event.GetPosition() + GetPosition());
+    if (inside != m_highlighted) {
+        m_highlighted = inside;
+        Refresh();
+    }
+    event.Skip();
+}
+
+void wxtyFlatButton::OnLeave(wxMouseEvent& event) {
+    m_highlighted = false;
+    Refresh();
+    event.Skip();
+}

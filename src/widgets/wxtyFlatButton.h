@@ -1,0 +1,33 @@
+#pragma once
+// A text button with a rounded outline in its foreground colour, tinted while
+// the mouse is over it and filled while pressed; it reports a click as
+// wxEVT_BUTTON (int 0), like a native button. Disabling it changes neither
+// its drawing nor its clicks.
+
+#include <wx/graphics.h>
+#include <wx/window.h>
+
+class wxtyFlatButton : public wxWindow {
+public:
+    wxtyFlatButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
+                   long style);
+
+    // The outline and label in the foreground colour over the parent's
+    // background; the face tinted (alpha 80) while highlighted, filled with
+    // the label in the parent's background colour while pressed.
+    void Render(wxGraphicsContext& gc);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+
+    bool m_highlighted = false;
+    bool m_pressed = false;
+    wxString m_label;
+
+    wxDECLARE_ABSTRACT_CLASS(wxtyFlatButton);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,204 @@
+// What the program's own controls share: their registration with the
+// toolkit's class information, the way they raise their events, and that no
+// setter raises one.
+
+#include "WidgetTesting.h"
+#include "support/GuiTest.h"
+#include "widgets/CustomControlEvents.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyFlatButton.h"
+#include "widgets/wxtyImageButton.h"
+#include "widgets/wxtyImageView.h"
+#include "widgets/wxtyTabButton.h"
+
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
+    struct Case {
+        const char* name;
+        wxClassInfo* info;
+        const char* base;
+        bool creatable;
+    };
+    const Case cases[] = {
+        {"wxtyTabButton", wxCLASSINFO(wxtyTabButton), "wxWindow", false},
+        {"wxtyImageButton", wxCLASSINFO(wxtyImageButton), "wxWindow", false},
+        {"wxtyFlatButton", wxCLASSINFO(wxtyFlatButton), "wxWindow", false},
+        {"wxtyImageView", wxCLASSINFO(wxtyImageView), "wxWindow", false},
+        {"wxtyCustomPanel", wxCLASSINFO(wxtyCustomPanel), "wxPanel", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxClassInfo* found = wxClassInfo::FindClass(c.name);
+        ASSERT_EQ(found, c.info);
+        EXPECT_EQ(wxString(found->GetBaseClassName1()), c.base);
+        EXPECT_EQ(found->GetBaseClassName2(), nullptr) << "one base only";
+        const std::unique_ptr<wxObject> created(found->CreateObject());
+        EXPECT_EQ(created != nullptr, c.creatable);
+        if (created) {
+            EXPECT_TRUE(created->IsKindOf(c.info));
+        }
+    }
+}
+
+struct EventCase {
+    const char* name;
+    wxEventType type;
+};
+
+// Built on call: the event types are made during static initialisation of
+// other files, so a table of their values made at that time could hold zeros.
+std::vector<EventCase> controlEvents() {
+    return {
+        {"wxEVT_CUSTOM_CHOICE_CHANGED", wxEVT_CUSTOM_CHOICE_CHANGED},
+        {"wxEVT_CUSTOM_TOGGLE_CHANGED", wxEVT_CUSTOM_TOGGLE_CHANGED},
+        {"wxEVT_CUSTOM_SEQUENCER_CHANGED", wxEVT_CUSTOM_SEQUENCER_CHANGED},
+        {"wxEVT_CUSTOM_EQ_CHANGED", wxEVT_CUSTOM_EQ_CHANGED},
+        {"wxEVT_CUSTOM_SPIN_CHANGED", wxEVT_CUSTOM_SPIN_CHANGED},
+        {"wxEVT_CUSTOM_DUAL_SLIDER_CHANGED", wxEVT_CUSTOM_DUAL_SLIDER_CHANGED},
+        {"wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED", wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED},
+        {"wxEVT_MORE_BUTTON_CLICKED", wxEVT_MORE_BUTTON_CLICKED},
+        {"wxEVT_CUSTOM_PANEL_SWITCH", wxEVT_CUSTOM_PANEL_SWITCH},
+        {"wxEVT_CUSTOM_PANEL_RESET", wxEVT_CUSTOM_PANEL_RESET},
+        {"wxEVT_BUTTON", wxEVT_BUTTON},
+    };
+}
+
+// A control's event reaches an editor bound by the control's id two windows
+// up, before the raising call returns, carrying its payload.
+TEST(CustomControlsTest, RaisedEventsTravelUpSynchronously) {
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "events");
+    auto* editor = new wxPanel(frame);
+    auto* section = new wxPanel(editor);
+    auto* control = new wxWindow(section, 321);
+    struct Received {
+        wxEventType type;
+        int id;
+        wxObject* object;
+        int value;
+        long extra;
+    };
+    std::vector<Received> received;
+    std::set<wxEventType> distinct;
+    for (const EventCase& c : controlEvents()) {
+        EXPECT_NE(c.type, wxEVT_NULL) << c.name;
+        distinct.insert(c.type);
+    }
+    EXPECT_EQ(distinct.size(), controlEvents().size()) << "every type is its own";
+    for (const EventCase& c : controlEvents()) {
+        if (c.type == wxEVT_CUSTOM_SPIN_CHANGED) {
+            continue;  // not a plain command event, below
+        }
+        const wxEventTypeTag<wxCommandEvent> tag(c.type);
+        editor->Bind(
+            tag,
+            [&](wxCommandEvent& event) {
+                received.push_back({event.GetEventType(), event.GetId(), event.GetEventObject(), event.GetInt(),
+                                    event.GetExtraLong()});
+            },
+            321);
+        editor->Bind(
+            tag, [&](wxCommandEvent&) { ADD_FAILURE() << "reached another id"; }, 322);
+    }
+    for (const EventCase& c : controlEvents()) {
+        if (c.type == wxEVT_CUSTOM_SPIN_CHANGED) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        received.clear();
+        EXPECT_TRUE(raiseControlEvent(*control, c.type, 7, 99));
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].type, c.type);
+        EXPECT_EQ(received[0].id, 321);
+        EXPECT_EQ(received[0].object, control);
+        EXPECT_EQ(received[0].value, 7);
+        EXPECT_EQ(received[0].extra, 99);
+    }
+
+    double value = 0;
+    int id = 0;
+    editor->Bind(wxEVT_CUSTOM_SPIN_CHANGED, [&](wxSpinDoubleEvent& event) {
+        value = event.GetValue();
+        id = event.GetId();
+    });
+    wxSpinDoubleEvent spin(wxEVT_CUSTOM_SPIN_CHANGED);
+    spin.SetValue(2.5);
+    EXPECT_TRUE(raiseControlEvent(*control, spin));
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(id, 321);
+    frame->Destroy();
+}
+
+// Editors set their controls from device reads all the time; a setter that
+// raised an event would send the value straight back to the device.
+TEST(CustomControlsTest, SettersRaiseNoEvent) {
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "setters");
+    auto* parent = new wxPanel(frame);
+    std::map<std::string, int> raised;
+    for (const EventCase& c : controlEvents()) {
+        parent->Bind(wxEventTypeTag<wxCommandEvent>(c.type),
+                     [&raised, name = c.name](wxCommandEvent&) { ++raised[name]; });
+    }
+    frame->Show();
+
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+    };
+    auto* tab = new wxtyTabButton(parent, 1, "Tab", wxDefaultPosition, wxSize(60, 20), 0);
+    auto* image = new wxtyImageButton(parent, 2, wxNullBitmap, wxDefaultPosition, wxSize(24, 24), 0);
+    auto* flat = new wxtyFlatButton(parent, 3, "Flat", wxDefaultPosition, wxSize(60, 23), 0);
+    auto* view = new wxtyImageView(parent, 4, wxDefaultPosition, wxSize(30, 30), 0);
+    auto* panel = new wxtyCustomPanel(parent, 5, wxDefaultPosition, wxSize(200, 100),
+                                      wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE, "LFO", true, true);
+    panel->m_switchesChildren = true;
+    new wxCheckBox(panel, wxID_ANY, "inner");
+    new wxtyCustomPanel(panel, 6, wxDefaultPosition, wxSize(100, 50), 0, "Nested", true, false);
+    wxImage* kept = orvel::test::solidImage(*wxRED);
+
+    const Case cases[] = {
+        {"tab Enable", [&] { tab->Disable(), tab->Enable(); }},
+        {"image SetImage",
+         [&] { image->SetImage(kept, false), image->SetImage(orvel::test::solidImage(*wxBLUE), false); }},
+        {"image SetHighlightedImage", [&] { image->SetHighlightedImage(orvel::test::solidImage(*wxGREEN)); }},
+        {"image SetPressedImage", [&] { image->SetPressedImage(orvel::test::solidImage(*wxGREEN)); }},
+        {"image SetDisabledImage", [&] { image->SetDisabledImage(orvel::test::solidImage(*wxGREEN)); }},
+        {"image Enable", [&] { image->Disable(), image->Enable(); }},
+        {"flat Enable", [&] { flat->Disable(), flat->Enable(); }},
+        {"view SetImage", [&] { view->SetImage(orvel::test::solidImage(*wxGREEN)), view->SetImage(nullptr); }},
+        {"view SetBackgroundWindow", [&] { view->SetBackgroundWindow(tab); }},
+        {"panel SetOn", [&] { panel->SetOn(false), panel->SetOn(false), panel->SetOn(true); }},
+        {"panel SetResetLabel", [&] { panel->SetResetLabel("Defaults"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        orvel::test::flushToolkitEvents();  // the repaints the setters asked for
+        std::string names;
+        for (const auto& [name, count] : raised) {
+            names += name + " ";
+        }
+        EXPECT_EQ(names, "");
+        raised.clear();
+    }
+
+    // The counters do see user input.
+    orvel::test::click(*flat);
+    orvel::test::click(*panel, wxPoint(panel->GetTextExtent("LFO").x + 29, 6));
+    EXPECT_EQ(raised["wxEVT_BUTTON"], 1);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_PANEL_SWITCH"], 1);
+    frame->Destroy();
+    delete kept;
+}
+
+}  // namespace
