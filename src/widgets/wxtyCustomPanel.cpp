@@ -1,6 +1,7 @@
 #include "widgets/wxtyCustomPanel.h"
 
 #include "widgets/CustomControlEvents.h"
+#include "widgets/ToolkitWrappers.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
@@ -39,7 +40,7 @@ wxtyCustomPanel::wxtyCustomPanel(wxWindow* parent, wxWindowID id, const wxPoint&
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetExtraStyle(0);
     wxPanel::Create(parent, id, pos, size, style, "panel");
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    SetSizer(new wxtyBoxSizer(wxVERTICAL));
     Centre(wxBOTH);
 
     m_titleRect = headerRect(*this, 10, m_title);

@@ -95,6 +95,11 @@ void wxtyImageButton::Render(wxGraphicsContext& gc) {
 
     // Pictures are loaded at the window's content scale, so one picture pixel
     // lands on one screen pixel.
+    // A picture whose file was missing is empty: the toolkit would assert on
+    // it (a modal dialog in the middle of a paint), so only the ground shows.
+    if (!picture->IsOk()) {
+        return;
+    }
     const double scale = GetContentScaleFactor();
     gc.Scale(1.0 / scale, 1.0 / scale);
     gc.DrawBitmap(wxBitmap(*picture), 0, 0, client.x * scale, client.y * scale);

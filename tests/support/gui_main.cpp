@@ -17,6 +17,13 @@ public:
     bool OnInit() override { return true; }
 };
 
+// A toolkit assertion fails the running test; left to the toolkit it would
+// open a modal dialog that nobody closes and the test would hang.
+void failOnToolkitAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg) {
+    ADD_FAILURE() << "toolkit assertion " << cond << " (" << msg << ") in " << func << " at " << file << ":" << line;
+}
+
 }  // namespace
 
 namespace orvel::test {
@@ -35,6 +42,7 @@ int main(int argc, char** argv) {
     if (testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();  // listing needs no display
     }
+    wxSetAssertHandler(&failOnToolkitAssert);
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         std::fputs("gui tests need a display: run them under xvfb-run -a\n", stderr);

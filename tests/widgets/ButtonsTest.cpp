@@ -163,6 +163,19 @@ TEST_F(ButtonsTest, ImageButtonShowsThePictureOfItsState) {
     }
 }
 
+// A picture whose resource file was missing is empty: the button shows its
+// ground only (a toolkit assertion here fails the test).
+TEST_F(ButtonsTest, ImageButtonWithAnEmptyPictureDrawsItsGroundOnly) {
+    wxtyImageButton* button = imageButton();
+    button->SetImage(new wxImage(), true);
+    const wxImage image = renderControl(*button);
+    EXPECT_TRUE(colourAt(image, wxPoint(12, 12), button->GetParent()->GetBackgroundColour(), 0));
+    button->SetHighlightedImage(new wxImage());
+    sendMouse(*button, wxEVT_MOTION, wxPoint(12, 12));
+    EXPECT_TRUE(colourAt(renderControl(*button), wxPoint(12, 12), button->GetParent()->GetBackgroundColour(), 0));
+    button->Destroy();
+}
+
 TEST_F(ButtonsTest, ImageButtonHighlightFollowsThePointer) {
     const wxColour normal(10, 20, 30);
     const wxColour highlighted(40, 50, 60);

@@ -1,0 +1,30 @@
+#include "GalleryPages.h"
+
+#include <cstring>
+
+namespace orvel::gallery {
+
+void buildButtonsPage(wxWindow* page, wxSizer* sizer);
+void buildPanelsPage(wxWindow* page, wxSizer* sizer);
+
+namespace {
+
+constexpr GalleryPage kPages[] = {
+    {"buttons", "tab, image and flat buttons in their states", &buildButtonsPage},
+    {"panels", "custom panels with switch and reset link, image views", &buildPanelsPage},
+};
+
+}  // namespace
+
+std::span<const GalleryPage> galleryPages() { return kPages; }
+
+const GalleryPage* findGalleryPage(const char* name) {
+    for (const GalleryPage& page : kPages) {
+        if (std::strcmp(page.name, name) == 0) {
+            return &page;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace orvel::gallery

@@ -1,0 +1,23 @@
+#pragma once
+// The pages of the widget gallery: each builds a set of controls on a panel
+// so that they can be looked at (and photographed) in both appearances.
+// A widget family adds its page as a row of galleryPages().
+
+#include <span>
+
+class wxWindow;
+class wxSizer;
+
+namespace orvel::gallery {
+
+struct GalleryPage {
+    const char* name;
+    const char* description;
+    // Creates the page's controls as children of `page` and adds them to `sizer`.
+    void (*build)(wxWindow* page, wxSizer* sizer);
+};
+
+std::span<const GalleryPage> galleryPages();
+const GalleryPage* findGalleryPage(const char* name);
+
+}  // namespace orvel::gallery
