@@ -1,7 +1,5 @@
-// The paint cost of each of the program's own controls: the control draws
-// itself through its Render step on a graphics context over a bitmap, as
-// its paint handler does over the buffered paint DC. Budget: a page of 100
-// of one control repaints within one 16 ms frame. Needs a display.
+// The paint cost of each of the program's own controls (see BM_WidgetPaint).
+// Needs a display.
 //
 // A widget family adds its controls as rows of kControls.
 
@@ -18,9 +16,13 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/panel.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,12 +33,32 @@ struct PaintedControl {
     std::function<std::function<void(wxGraphicsContext&)>(wxWindow* parent)> create;
 };
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 template <class Control>
 std::function<void(wxGraphicsContext&)> renderOf(Control* control) {
     return [control](wxGraphicsContext& gc) { control->Render(gc); };
 }
 
 const PaintedControl kControls[] = {
+    {"BaselinePanel90",
+     {90, 90},
+     [](wxWindow* parent) {
+         auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, {90, 90});
+         panel->SetBackgroundColour(wxColour(90, 90, 90));
+         return std::function<void(wxGraphicsContext&)>([](wxGraphicsContext&) {});
+     }},
+    {"BaselinePanel300",
+     {300, 200},
+     [](wxWindow* parent) {
+         auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200});
+         panel->SetBackgroundColour(wxColour(90, 90, 90));
+         return std::function<void(wxGraphicsContext&)>([](wxGraphicsContext&) {});
+     }},
     {"TabButton",
      {110, 28},
      [](wxWindow* parent) {
@@ -73,6 +95,14 @@ const PaintedControl kControls[] = {
      }},
 };
 
+// Each iteration paints a page of 100 of the row's control the way their
+// paint handlers do: a graphics context made for the paint, the control's
+// Render, the context flushed and gone; here over a bitmap instead of the
+// window. Budget: the page within one 16 ms frame. Beside it, as figures
+// only, a shown page of 100 of the control repainted through the toolkit
+// (wall and CPU time), whose cost on the test machines' virtual display is
+// mostly software rasterising of the page's area; two plain toolkit panels
+// give that display cost for comparison.
 void BM_WidgetPaint(benchmark::State& state) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("no display");
@@ -80,27 +110,55 @@ void BM_WidgetPaint(benchmark::State& state) {
     }
     const PaintedControl& row = kControls[state.range(0)];
     state.SetLabel(row.name);
+    constexpr int kPerPage = 100;
+    constexpr int kColumns = 10;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "paint bench");
-    const auto render = row.create(frame);
+    auto* page = new wxPanel(frame, wxID_ANY);
+    std::vector<std::function<void(wxGraphicsContext&)>> renders;
+    for (int i = 0; i < kPerPage; ++i) {
+        auto* cell =
+            new wxPanel(page, wxID_ANY, wxPoint((i % kColumns) * row.size.x, (i / kColumns) * row.size.y), row.size);
+        renders.push_back(row.create(cell));
+    }
+    frame->SetClientSize(kColumns * row.size.x, (kPerPage / kColumns) * row.size.y);
+    frame->Show();
+    frame->Update();
+    wxYield();  // mapped and painted once: fonts and images are warm
+
     wxBitmap bitmap(row.size, 24);
     wxMemoryDC dc(bitmap);
     orvel::bench::WallTimer timer;
-    std::int64_t paints = 0;
+    std::int64_t pages = 0;
     for (auto _ : state) {
         timer.start();
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-        render(*gc);
-        gc.reset();  // the drawing is flushed when the context goes
+        for (const auto& render : renders) {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            render(*gc);
+        }
         timer.stop();
-        ++paints;
+        ++pages;
     }
     dc.SelectObject(wxNullBitmap);
+
+    constexpr int kShownPages = 20;
+    orvel::bench::WallTimer shown;
+    const double cpuBefore = threadCpuMs();
+    for (int i = 0; i < kShownPages; ++i) {
+        shown.start();
+        page->Refresh();
+        page->Update();
+        shown.stop();
+    }
+    const double shownCpuMs = (threadCpuMs() - cpuBefore) / kShownPages;
     frame->Destroy();
-    const double perPaintUs = timer.totalMs() * 1000.0 / static_cast<double>(paints);
-    state.counters["paint_us"] = perPaintUs;
-    // A page of 100 of them within one frame.
-    orvel::bench::holdBudget(state, perPaintUs * 100.0 / 1000.0, 16.0, "page_of_100_ms");
+    wxYield();
+
+    const double pageMs = timer.totalMs() / static_cast<double>(pages);
+    state.counters["page_of_100_ms"] = pageMs;
+    state.counters["shown_page_wall_ms"] = shown.totalMs() / kShownPages;
+    state.counters["shown_page_cpu_ms"] = shownCpuMs;
+    orvel::bench::holdBudget(state, pageMs, 16.0, "page_of_100_ms");
 }
 BENCHMARK(BM_WidgetPaint)->DenseRange(0, static_cast<int>(std::size(kControls)) - 1)->Unit(benchmark::kMicrosecond);
 

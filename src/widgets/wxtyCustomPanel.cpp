@@ -25,6 +25,7 @@ namespace {
 const wxColour kHeaderGrey(89, 89, 89);
 const wxColour kSwitchOnGreen(0, 200, 0);
 const wxColour kFrameGrey(160, 160, 160);
+constexpr int kFrameRadius = 5;
 
 // A header element sized for `text`, starting at `x`.
 wxRect headerRect(const wxWindow& window, int x, const wxString& text) {
@@ -115,22 +116,39 @@ void wxtyCustomPanel::drawHeaderItem(wxGraphicsContext& gc, const wxRect& rect, 
                                      const wxString& text) {
     gc.SetBrush(wxBrush(fill));
     gc.DrawRoundedRectangle(rect.x, rect.y, rect.width, rect.height, 5);
-    double tw = 0;
-    gc.GetTextExtent(text, &tw, nullptr);
-    gc.DrawText(text, rect.x + rect.width / 2 - static_cast<int>(tw) / 2, rect.y + 1);
+    // Measuring lays the text out anew; the header's few texts are measured
+    // once per font.
+    if (m_measuredFont != GetFont()) {
+        m_textWidths.clear();
+        m_measuredFont = GetFont();
+    }
+    auto found = m_textWidths.find(text);
+    if (found == m_textWidths.end()) {
+        double tw = 0;
+        gc.GetTextExtent(text, &tw, nullptr);
+        found = m_textWidths.emplace(text, tw).first;
+    }
+    gc.DrawText(text, rect.x + rect.width / 2 - static_cast<int>(found->second) / 2, rect.y + 1);
 }
 
 void wxtyCustomPanel::Render(wxGraphicsContext& gc) {
     const wxSize client = GetClientSize();
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(0, 0, client.x, client.y);
+    // The parent's colour shows only around the frame, which is filled next:
+    // painting the bands around it instead of the whole area halves the
+    // pixels a large panel fills (the corners' radius lies inside the bands).
+    constexpr int kBand = 2 + kFrameRadius + 1;
+    gc.DrawRectangle(0, 0, client.x, 10 + kBand);
+    gc.DrawRectangle(0, client.y - kBand, client.x, kBand);
+    gc.DrawRectangle(0, 0, kBand, client.y);
+    gc.DrawRectangle(client.x - kBand, 0, kBand, client.y);
 
     gc.SetPen(wxPen(kFrameGrey, 2, wxPENSTYLE_SOLID));
     gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(2, 10, client.x - 4, client.y - 12, 5);
+    gc.DrawRoundedRectangle(2, 10, client.x - 4, client.y - 12, kFrameRadius);
 
-    gc.SetFont(GetFont(), *wxWHITE);
+    gc.SetFont(m_fonts[0].get(gc, GetFont(), *wxWHITE));
     drawHeaderItem(gc, m_titleRect, kHeaderGrey, m_title);
     if (m_hasSwitch) {
         drawHeaderItem(gc, m_switchRect, m_on ? kSwitchOnGreen : kHeaderGrey, m_on ? "ON" : "OFF");

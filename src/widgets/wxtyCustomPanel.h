@@ -6,9 +6,12 @@
 // panel's controls and nested custom panels and turning it on restores each
 // one's state from before.
 
+#include "widgets/GraphicsFontCache.h"
+
 #include <wx/graphics.h>
 #include <wx/panel.h>
 
+#include <map>
 #include <vector>
 
 // int: the new state, 1 on, 0 off. Raised after the panel has switched, so
@@ -62,6 +65,10 @@ private:
     // One entry per switchable child, by position: its enabled state when the
     // panel was last switched off. Children added later count as enabled.
     std::vector<bool> m_rememberedStates;
+
+    GraphicsFontCache m_fonts[1];
+    wxFont m_measuredFont;
+    std::map<wxString, double> m_textWidths;
 
     wxDECLARE_DYNAMIC_CLASS(wxtyCustomPanel);
     wxDECLARE_EVENT_TABLE();

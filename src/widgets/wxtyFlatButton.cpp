@@ -43,7 +43,7 @@ void wxtyFlatButton::Render(wxGraphicsContext& gc) {
     }
     gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
 
-    gc.SetFont(GetFont(), foreground);
+    gc.SetFont(m_fonts[0].get(gc, GetFont(), foreground));
     double tw = 0;
     double th = 0;
     gc.GetTextExtent(m_label, &tw, &th);
@@ -54,7 +54,7 @@ void wxtyFlatButton::Render(wxGraphicsContext& gc) {
     if (m_pressed) {
         gc.SetBrush(wxBrush(foreground));
         gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
-        gc.SetFont(GetFont(), background);
+        gc.SetFont(m_fonts[1].get(gc, GetFont(), background));
         gc.DrawText(m_label, x, y);
     }
 }

@@ -4,6 +4,8 @@
 // wxEVT_BUTTON (int 0), like a native button. Disabling it changes neither
 // its drawing nor its clicks.
 
+#include "widgets/GraphicsFontCache.h"
+
 #include <wx/graphics.h>
 #include <wx/window.h>
 
@@ -27,6 +29,8 @@ private:
     bool m_highlighted = false;
     bool m_pressed = false;
     wxString m_label;
+
+    GraphicsFontCache m_fonts[2];
 
     wxDECLARE_ABSTRACT_CLASS(wxtyFlatButton);
     wxDECLARE_EVENT_TABLE();

@@ -25,6 +25,8 @@ void wxtyImageView::SetImage(wxImage* image) {
         delete m_image;
         m_image = image;
     }
+    m_bitmap = wxBitmap();
+    m_graphicsBitmap = wxGraphicsBitmap();
     Refresh();
 }
 
@@ -41,16 +43,28 @@ void wxtyImageView::Render(wxGraphicsContext& gc) {
     if (m_image == nullptr || !m_image->IsOk()) {
         return;
     }
-    const wxBitmap bitmap(*m_image);
-    if (!bitmap.IsOk()) {
+    // The picture is resampled once per size, in high quality, to the pixels
+    // it covers, and then drawn pixel for pixel: stretching it with the best
+    // filter on every paint cost more than the rest of a page together.
+    const double scale = GetContentScaleFactor();
+    const wxSize pixels(static_cast<int>(client.x * scale), static_cast<int>(client.y * scale));
+    if (pixels.x <= 0 || pixels.y <= 0) {
         return;
     }
-    // Stretched to the client area whatever the picture's aspect ratio; one
-    // picture pixel per screen pixel when it was made at the content scale.
-    const double scale = GetContentScaleFactor();
+    if (!m_bitmap.IsOk() || m_bitmap.GetSize() != pixels) {
+        m_bitmap = wxBitmap(m_image->Scale(pixels.x, pixels.y, wxIMAGE_QUALITY_HIGH));
+        m_graphicsBitmap = wxGraphicsBitmap();
+    }
+    if (!m_bitmap.IsOk()) {
+        return;
+    }
+    if (m_graphicsBitmap.IsNull() || m_graphicsRenderer != gc.GetRenderer()) {
+        m_graphicsBitmap = gc.CreateBitmap(m_bitmap);
+        m_graphicsRenderer = gc.GetRenderer();
+    }
     gc.BeginLayer(1.0);
     gc.Scale(1.0 / scale, 1.0 / scale);
-    gc.DrawBitmap(bitmap, 0, 0, client.x * scale, client.y * scale);
+    gc.DrawBitmap(m_graphicsBitmap, 0, 0, pixels.x, pixels.y);
     gc.EndLayer();
 }
 

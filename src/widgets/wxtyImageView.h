@@ -3,6 +3,7 @@
 // resolution, over the background colour of a chosen window (by default the
 // parent) so that it blends into its surroundings. No input, no events.
 
+#include <wx/bitmap.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/weakref.h>
@@ -26,6 +27,12 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     wxImage* m_image = nullptr;
+    // m_image resampled to the client area's pixels, made at the first paint
+    // after SetImage or a change of size.
+    wxBitmap m_bitmap;
+    // The same as the graphics renderer's bitmap, so a paint does not copy it.
+    wxGraphicsBitmap m_graphicsBitmap;
+    const wxGraphicsRenderer* m_graphicsRenderer = nullptr;
     wxWeakRef<wxWindow> m_backgroundWindow;
 
     wxDECLARE_ABSTRACT_CLASS(wxtyImageView);

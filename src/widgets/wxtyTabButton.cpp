@@ -34,7 +34,7 @@ void wxtyTabButton::Render(wxGraphicsContext& gc) {
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRectangle(0, 0, client.x, client.y);
 
-    gc.SetFont(GetFont(), GetForegroundColour());
+    gc.SetFont(m_fonts[0].get(gc, GetFont(), GetForegroundColour()));
     double tw = 0;
     double th = 0;
     gc.GetTextExtent(m_label, &tw, &th);

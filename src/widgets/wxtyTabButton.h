@@ -3,6 +3,8 @@
 // wxEVT_BUTTON (int 0), like a native button. Its owner shows the selected
 // tab by setting the button's background and foreground colours.
 
+#include "widgets/GraphicsFontCache.h"
+
 #include <wx/graphics.h>
 #include <wx/window.h>
 
@@ -25,6 +27,8 @@ private:
 
     bool m_pressed = false;
     wxString m_label;
+
+    GraphicsFontCache m_fonts[1];
 
     wxDECLARE_ABSTRACT_CLASS(wxtyTabButton);
     wxDECLARE_EVENT_TABLE();
