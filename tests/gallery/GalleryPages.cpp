@@ -6,12 +6,16 @@ namespace orvel::gallery {
 
 void buildButtonsPage(wxWindow* page, wxSizer* sizer);
 void buildPanelsPage(wxWindow* page, wxSizer* sizer);
+void buildEditorHeaderPage(wxWindow* page, wxSizer* sizer);
+void buildEditorHeaderSplitPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
 constexpr GalleryPage kPages[] = {
     {"buttons", "tab, image and flat buttons in their states", &buildButtonsPage},
     {"panels", "custom panels with switch and reset link, image views", &buildPanelsPage},
+    {"editor-header", "an editor on an emulated hub with its header bar", &buildEditorHeaderPage},
+    {"editor-header-split", "the same as the hub editor embeds it (split mode)", &buildEditorHeaderSplitPage},
 };
 
 }  // namespace

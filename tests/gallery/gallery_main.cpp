@@ -26,7 +26,7 @@ namespace {
 void printUsage(std::FILE* out) {
     std::fputs("usage: orvel-widget-gallery [--dark|--light] PAGE\npages:\n", out);
     for (const auto& page : orvel::gallery::galleryPages()) {
-        std::fprintf(out, "  %-10s %s\n", page.name, page.description);
+        std::fprintf(out, "  %-20s %s\n", page.name, page.description);
     }
 }
 
