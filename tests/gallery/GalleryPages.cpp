@@ -6,12 +6,14 @@ namespace orvel::gallery {
 
 void buildButtonsPage(wxWindow* page, wxSizer* sizer);
 void buildPanelsPage(wxWindow* page, wxSizer* sizer);
+void buildKnobsPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
 constexpr GalleryPage kPages[] = {
     {"buttons", "tab, image and flat buttons in their states", &buildButtonsPage},
     {"panels", "custom panels with switch and reset link, image views", &buildPanelsPage},
+    {"knobs", "colour knobs and range knobs in their states and colour schemes", &buildKnobsPage},
 };
 
 }  // namespace
