@@ -6,10 +6,12 @@
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "ui/PedalThumbnails.h"
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
+#include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyTabButton.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +94,22 @@ const PaintedControl kControls[] = {
          return renderOf(new wxtyCustomPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200},
                                              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE,
                                              "Compressor/Expander", true, true));
+     }},
+    {"ColorKnob",
+     {60, 50},
+     [](wxWindow* parent) {
+         auto* knob = new wxtyColorKnob(parent, wxID_ANY, wxDefaultPosition, {60, 50}, wxBORDER_NONE, 0, 254, 100);
+         knob->SetForegroundColour(wxColour(0, 160, 60));
+         return renderOf(knob);
+     }},
+    {"RangeKnob",
+     {75, 70},
+     [](wxWindow* parent) {
+         auto* knob =
+             new wxtyRangeKnob(parent, wxID_ANY, wxDefaultPosition, {75, 70}, wxBORDER_NONE, 0, 254, 100, 21.62);
+         knob->SetRange(50, 150);
+         knob->SetLinked(true);
+         return renderOf(knob);
      }},
 };
 

@@ -1,5 +1,6 @@
 #include "widgets/XmlControlValues.h"
 
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
 
 #include <wx/checkbox.h>
@@ -45,7 +46,9 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     if (auto* edit = kindOf<wxTextCtrl>(control)) {
         text = edit->GetValue();
     }
-    // The program's colour knob goes here: its value plus offset, as a real.
+    if (auto* knob = kindOf<wxtyColorKnob>(control)) {
+        text = realText(knob->GetValue() + offset);
+    }
     if (auto* slider = kindOf<wxSlider>(control)) {
         text = intText(static_cast<long long>(offset) + slider->GetValue());
     }

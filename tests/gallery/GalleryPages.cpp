@@ -8,6 +8,7 @@ void buildButtonsPage(wxWindow* page, wxSizer* sizer);
 void buildPanelsPage(wxWindow* page, wxSizer* sizer);
 void buildEditorHeaderPage(wxWindow* page, wxSizer* sizer);
 void buildEditorHeaderSplitPage(wxWindow* page, wxSizer* sizer);
+void buildKnobsPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr GalleryPage kPages[] = {
     {"panels", "custom panels with switch and reset link, image views", &buildPanelsPage},
     {"editor-header", "an editor on an emulated hub with its header bar", &buildEditorHeaderPage},
     {"editor-header-split", "the same as the hub editor embeds it (split mode)", &buildEditorHeaderSplitPage},
+    {"knobs", "colour knobs and range knobs in their states and colour schemes", &buildKnobsPage},
 };
 
 }  // namespace

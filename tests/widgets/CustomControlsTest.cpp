@@ -5,10 +5,12 @@
 #include "WidgetTesting.h"
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
+#include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyTabButton.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyFlatButton", wxCLASSINFO(wxtyFlatButton), "wxWindow", false},
         {"wxtyImageView", wxCLASSINFO(wxtyImageView), "wxWindow", false},
         {"wxtyCustomPanel", wxCLASSINFO(wxtyCustomPanel), "wxPanel", true},
+        {"wxtyColorKnob", wxCLASSINFO(wxtyColorKnob), "wxWindow", false},
+        {"wxtyRangeKnob", wxCLASSINFO(wxtyRangeKnob), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +75,13 @@ std::vector<EventCase> controlEvents() {
         {"wxEVT_CUSTOM_PANEL_SWITCH", wxEVT_CUSTOM_PANEL_SWITCH},
         {"wxEVT_CUSTOM_PANEL_RESET", wxEVT_CUSTOM_PANEL_RESET},
         {"wxEVT_BUTTON", wxEVT_BUTTON},
+        {"wxEVT_COLOR_KNOB_CHANGED", wxEVT_COLOR_KNOB_CHANGED},
+        {"wxEVT_RANGE_KNOB_VALUE", wxEVT_RANGE_KNOB_VALUE},
+        {"wxEVT_RANGE_KNOB_RANGE_START", wxEVT_RANGE_KNOB_RANGE_START},
+        {"wxEVT_RANGE_KNOB_RANGE_END", wxEVT_RANGE_KNOB_RANGE_END},
+        {"wxEVT_RANGE_KNOB_RANGE2_START", wxEVT_RANGE_KNOB_RANGE2_START},
+        {"wxEVT_RANGE_KNOB_RANGE2_END", wxEVT_RANGE_KNOB_RANGE2_END},
+        {"wxEVT_RANGE_KNOB_LINK", wxEVT_RANGE_KNOB_LINK},
     };
 }
 
@@ -164,6 +175,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     panel->m_switchesChildren = true;
     new wxCheckBox(panel, wxID_ANY, "inner");
     new wxtyCustomPanel(panel, 6, wxDefaultPosition, wxSize(100, 50), 0, "Nested", true, false);
+    auto* knob = new wxtyColorKnob(parent, 7, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
+    auto* range = new wxtyRangeKnob(parent, 8, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -179,6 +192,27 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"view SetBackgroundWindow", [&] { view->SetBackgroundWindow(tab); }},
         {"panel SetOn", [&] { panel->SetOn(false), panel->SetOn(false), panel->SetOn(true); }},
         {"panel SetResetLabel", [&] { panel->SetResetLabel("Defaults"); }},
+        {"knob SetValue", [&] { knob->SetValue(200), knob->SetValue(255), knob->SetValue(300); }},
+        {"knob SetValueFromString", [&] { knob->SetValueFromString("12"); }},
+        {"knob SetMax, SetMin", [&] { knob->SetMax(100), knob->SetMin(50), knob->SetMax(254), knob->SetMin(0); }},
+        {"knob Enable", [&] { knob->Disable(), knob->Enable(); }},
+        {"knob look",
+         [&] {
+             knob->SetCenterMark(true), knob->SetKnobStyle(4), knob->SetRingStyle(1), knob->ShowTicks(false);
+             knob->SetKnurlColor(*wxRED), knob->SetPointerColor(*wxBLUE), knob->SetKnobRadius(18.5);
+             knob->SetDragSensitivity(0.5);
+         }},
+        {"range SetValue", [&] { range->SetValue(10), range->SetValueFromString("20"); }},
+        {"range SetRange", [&] { range->SetRange(10, 100), range->SetRangeStart(20), range->SetRangeEnd(90); }},
+        {"range SetRange2", [&] { range->SetRange2Start(5), range->SetRange2End(50); }},
+        {"range SetLinked", [&] { range->SetLinked(true), range->SetLinked(false); }},
+        {"range ShowRange", [&] { range->ShowRange2(true), range->ShowRange(false), range->ShowRange(true); }},
+        {"range Enable", [&] { range->Disable(), range->Enable(); }},
+        {"range look",
+         [&] {
+             range->SetPointerColor(*wxRED), range->SetKnobRadius(20), range->SetDragSensitivity(2);
+             range->SetMax(200), range->SetMin(10);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

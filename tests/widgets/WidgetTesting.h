@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <cstdlib>
@@ -35,6 +36,23 @@ inline void sendMouse(wxWindow& control, wxEventType type, wxPoint position = wx
     event.SetPosition(position);
     event.SetEventObject(&control);
     event.SetId(control.GetId());
+    control.HandleWindowEvent(event);
+}
+
+// A key pressed while the control has the keyboard focus.
+inline void sendKey(wxWindow& control, int keyCode) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = keyCode;
+    event.SetEventObject(&control);
+    event.SetId(control.GetId());
+    control.HandleWindowEvent(event);
+}
+
+// The expiry of the control's timer `timerId`, as the toolkit hands it to
+// the control's handler: a test drives time-outs without waiting for them.
+inline void expireTimer(wxWindow& control, int timerId) {
+    wxTimer timer(&control, timerId);
+    wxTimerEvent event(timer);
     control.HandleWindowEvent(event);
 }
 

@@ -3,7 +3,9 @@
 
 #include "formats/XmlValueHelpers.h"
 #include "widgets/XmlControlValues.h"
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyRangeKnob.h"
 
 #include <gtest/gtest.h>
 #include <wx/wx.h>
@@ -71,6 +73,16 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
 
     auto* slider = new wxSlider(panel, wxID_ANY, 40, 0, 127);
     EXPECT_EQ(append("level", slider, 1), "41");
+
+    auto* knob = new wxtyColorKnob(panel, wxID_ANY, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
+    EXPECT_EQ(append("drive", knob, 1), "128.000000");
+    knob->SetValue(255);
+    EXPECT_EQ(append("drive", knob, 0), "255.000000") << "the off state as it is";
+    knob->SetValueFromString("-3");
+    EXPECT_EQ(append("drive", knob, 2), "-1.000000");
+    auto* range =
+        new wxtyRangeKnob(panel, wxID_ANY, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
+    EXPECT_EQ(append("ratio", range, 0), "<none>") << "the range knob holds no single setting";
 
     const long panelStyle = wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE;
     auto* section =
