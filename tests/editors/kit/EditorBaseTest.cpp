@@ -16,6 +16,7 @@
 #include "ui/AppearanceManager.h"
 #include "widgets/PollingPauseTarget.h"
 #include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyImageButton.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,32 @@ TEST_F(EditorBase, FindsTheNearestEnclosingEditorOfAWindow) {
     EXPECT_FALSE(outer->IsPollingPaused());
     target->SetPollingPaused(false);
     EXPECT_FALSE(inner->IsPollingPaused());
+}
+
+// A colour knob dragged inside an editor holds that editor's polling still
+// until the drag ends, by a release or by losing the mouse to another window.
+TEST_F(EditorBase, AColourKnobPausesItsEditorWhileDragged) {
+    TestEditor* editor = makeEditor();
+    frame->Show();  // the knob takes the mouse while dragged, which needs a shown window
+    orvel::test::flushToolkitEvents();
+    auto* knob = new wxtyColorKnob(editor->content, wxID_ANY, wxPoint(10, 10), wxSize(60, 50), 0, 0, 254, 127);
+    const auto mouse = [knob](wxEventType type) {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(30, 25));
+        event.SetEventObject(knob);
+        knob->HandleWindowEvent(event);
+    };
+    mouse(wxEVT_LEFT_DOWN);
+    EXPECT_TRUE(editor->IsPollingPaused());
+    mouse(wxEVT_LEFT_UP);
+    EXPECT_FALSE(editor->IsPollingPaused());
+
+    mouse(wxEVT_LEFT_DOWN);
+    EXPECT_TRUE(editor->IsPollingPaused());
+    wxMouseCaptureLostEvent lost(knob->GetId());
+    lost.SetEventObject(knob);
+    knob->HandleWindowEvent(lost);
+    EXPECT_FALSE(editor->IsPollingPaused());
 }
 
 TEST_F(EditorBase, HeaderColoursFollowTheAppearance) {
