@@ -11,6 +11,7 @@
 #include "formats/Checksums.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
+#include "sim/PresetRecords.h"
 #include "sim/TY24XEmulator.h"
 
 #include <benchmark/benchmark.h>
@@ -26,20 +27,7 @@ std::vector<std::uint8_t> presetRecord(std::size_t length, std::uint8_t seed, co
     for (std::size_t i = 0; i < length; ++i) {
         data[i] = static_cast<std::uint8_t>(seed + 3 * i);
     }
-    std::vector<std::uint8_t> record(32, 0);
-    const int sum = byteSum16(data);
-    record[0] = 0xEE;
-    record[1] = 0x37;
-    record[2] = static_cast<std::uint8_t>(length);
-    record[3] = static_cast<std::uint8_t>(length >> 8);
-    record[4] = static_cast<std::uint8_t>(sum);
-    record[5] = static_cast<std::uint8_t>(sum >> 8);
-    record[6] = 1;
-    record.insert(record.end(), data.begin(), data.end());
-    std::vector<std::uint8_t> nameBytes(32, 0);
-    std::copy(name.begin(), name.end(), nameBytes.begin());
-    record.insert(record.end(), nameBytes.begin(), nameBytes.end());
-    return record;
+    return orvel::sim::presetRecord(data, name);
 }
 
 void BM_ScanPresets249(benchmark::State& state) {

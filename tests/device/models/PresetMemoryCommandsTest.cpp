@@ -3,6 +3,7 @@
 // commands, and the global settings with each model's record layout.
 
 #include "FamilyFixture.h"
+#include "sim/PresetRecords.h"
 
 #include "device/models/GlobalSettingsLayout.h"
 #include "formats/Checksums.h"
@@ -18,28 +19,11 @@
 namespace orvel::testing {
 namespace {
 
+using sim::presetRecord;
+
 using sim::Fault;
 
 constexpr int kModels[] = {248, 249, 250, 251, 252, 253, 270};
-
-// A stored preset record: header EE 37, length and sum little-endian, named
-// flag, data version, then the data and the 32 name bytes.
-std::vector<std::uint8_t> presetRecord(const std::vector<std::uint8_t>& data, const std::string& name) {
-    std::vector<std::uint8_t> record(32, 0);
-    const int sum = byteSum16(data);
-    record[0] = 0xEE;
-    record[1] = 0x37;
-    record[2] = static_cast<std::uint8_t>(data.size());
-    record[3] = static_cast<std::uint8_t>(data.size() >> 8);
-    record[4] = static_cast<std::uint8_t>(sum);
-    record[5] = static_cast<std::uint8_t>(sum >> 8);
-    record[6] = 1;
-    record.insert(record.end(), data.begin(), data.end());
-    std::vector<std::uint8_t> nameBytes(32, 0);
-    std::copy(name.begin(), name.end(), nameBytes.begin());
-    record.insert(record.end(), nameBytes.begin(), nameBytes.end());
-    return record;
-}
 
 // Flash addresses the device read (command 0x36), in order.
 std::vector<int> flashReads(const std::vector<sim::Report>& reports) {

@@ -7,6 +7,7 @@
 
 #include "formats/Checksums.h"
 #include "sim/FaultSweep.h"
+#include "sim/PresetRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +18,9 @@
 namespace orvel::testing {
 namespace {
 
-using sim::SweepPoint;
+using sim::presetRecord;
 
-std::vector<std::uint8_t> presetRecord(const std::vector<std::uint8_t>& data, const std::string& name) {
-    std::vector<std::uint8_t> record(32, 0);
-    const int sum = byteSum16(data);
-    record[0] = 0xEE;
-    record[1] = 0x37;
-    record[2] = static_cast<std::uint8_t>(data.size());
-    record[3] = static_cast<std::uint8_t>(data.size() >> 8);
-    record[4] = static_cast<std::uint8_t>(sum);
-    record[5] = static_cast<std::uint8_t>(sum >> 8);
-    record[6] = 1;
-    record.insert(record.end(), data.begin(), data.end());
-    std::vector<std::uint8_t> nameBytes(32, 0);
-    std::copy(name.begin(), name.end(), nameBytes.begin());
-    record.insert(record.end(), nameBytes.begin(), nameBytes.end());
-    return record;
-}
+using sim::SweepPoint;
 
 struct Listed {
     bool valid;
