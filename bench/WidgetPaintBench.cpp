@@ -7,7 +7,9 @@
 #include "Budget.h"
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
@@ -110,6 +112,25 @@ const PaintedControl kControls[] = {
          knob->SetRange(50, 150);
          knob->SetLinked(true);
          return renderOf(knob);
+     }},
+    {"CustomChoice",
+     {120, 22},
+     [](wxWindow* parent) {
+         auto* choice =
+             new wxtyCustomChoice(parent, wxID_ANY, "Select Preset...", wxDefaultPosition, {120, 22}, 0, 5, 0);
+         wxArrayString items;
+         items.Add("Hall");
+         items.Add("Spring\r\nReverb");
+         choice->Set(items);
+         choice->SetSelection(0);
+         return renderOf(choice);
+     }},
+    {"CustomToggle",
+     {60, 22},
+     [](wxWindow* parent) {
+         auto* toggle = new wxtyCustomToggle(parent, wxID_ANY, "Boost", wxDefaultPosition, {60, 22}, 0, 5);
+         toggle->SetValue(true);
+         return renderOf(toggle);
      }},
 };
 

@@ -1,7 +1,9 @@
 #include "widgets/XmlControlValues.h"
 
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomToggle.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -55,6 +57,12 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     // The program's own controls follow in this order: EQ band (offset plus
     // value), custom choice (selection), toggle ("true"/"false"), custom spin
     // (value as a real, no offset), dual slider ("%d, %d").
+    if (auto* choice = kindOf<wxtyCustomChoice>(control)) {
+        text = intText(choice->GetSelection());
+    }
+    if (auto* toggle = kindOf<wxtyCustomToggle>(control)) {
+        text = boolText(toggle->GetValue());
+    }
     // A panel is a setting only when it has an on/off switch.
     if (auto* panel = kindOf<wxtyCustomPanel>(control); panel != nullptr && panel->HasSwitch()) {
         text = boolText(panel->IsOn());

@@ -6,7 +6,9 @@
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
@@ -40,6 +42,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomPanel", wxCLASSINFO(wxtyCustomPanel), "wxPanel", true},
         {"wxtyColorKnob", wxCLASSINFO(wxtyColorKnob), "wxWindow", false},
         {"wxtyRangeKnob", wxCLASSINFO(wxtyRangeKnob), "wxWindow", false},
+        {"wxtyCustomChoice", wxCLASSINFO(wxtyCustomChoice), "wxWindow", false},
+        {"wxtyCustomToggle", wxCLASSINFO(wxtyCustomToggle), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +181,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     new wxtyCustomPanel(panel, 6, wxDefaultPosition, wxSize(100, 50), 0, "Nested", true, false);
     auto* knob = new wxtyColorKnob(parent, 7, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
     auto* range = new wxtyRangeKnob(parent, 8, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
+    auto* choice = new wxtyCustomChoice(parent, 9, "Select...", wxDefaultPosition, wxSize(100, 22), 0, 5, 0);
+    auto* toggle = new wxtyCustomToggle(parent, 10, "On", wxDefaultPosition, wxSize(40, 22), 0, 5);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -213,6 +219,18 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
              range->SetPointerColor(*wxRED), range->SetKnobRadius(20), range->SetDragSensitivity(2);
              range->SetMax(200), range->SetMin(10);
          }},
+        {"choice Set, SetSelection",
+         [&] {
+             wxArrayString items;
+             items.Add("Hall"), items.Add("Room");
+             choice->Set(items), choice->SetSelection(1), choice->SetSelection(0), choice->SetSelection(-1);
+             choice->SetString(0, "Plate"), choice->SetLabel("Custom Settings");
+         }},
+        {"choice items",
+         [&] { choice->SetItemEnabled(0, false), choice->SetItemCanDisable(1, false), choice->EnableAllItems(); }},
+        {"choice Enable", [&] { choice->Disable(), choice->Enable(); }},
+        {"toggle SetValue", [&] { toggle->SetValue(true), toggle->SetValue(true), toggle->SetValue(false); }},
+        {"toggle SetLabel, Enable", [&] { toggle->SetLabel("Pre\r\nPost"), toggle->Disable(), toggle->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +249,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     orvel::test::click(*panel, wxPoint(panel->GetTextExtent("LFO").x + 29, 6));
     EXPECT_EQ(raised["wxEVT_BUTTON"], 1);
     EXPECT_EQ(raised["wxEVT_CUSTOM_PANEL_SWITCH"], 1);
+    orvel::test::click(*toggle);
+    orvel::test::sendKey(*choice, WXK_DOWN);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_TOGGLE_CHANGED"], 1);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_CHOICE_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }

@@ -4,7 +4,9 @@
 #include "formats/XmlValueHelpers.h"
 #include "widgets/XmlControlValues.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyRangeKnob.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,16 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
 
     EXPECT_EQ(append("label", new wxStaticText(panel, wxID_ANY, "x"), 0), "<none>") << "other classes: nothing";
     EXPECT_EQ(append("button", new wxButton(panel, wxID_ANY, "x"), 0), "<none>");
+
+    auto* custom = new wxtyCustomChoice(panel, wxID_ANY, "Select...", wxDefaultPosition, wxSize(100, 22), 0, 5, 0);
+    EXPECT_EQ(append("type", custom, 3), "-1") << "nothing selected";
+    custom->Set(wxArrayString(3, items));
+    custom->SetSelection(2);
+    EXPECT_EQ(append("type", custom, 3), "2") << "no offset on a selection";
+    auto* toggle = new wxtyCustomToggle(panel, wxID_ANY, "On", wxDefaultPosition, wxSize(40, 22), 0, 5);
+    EXPECT_EQ(append("boost", toggle, 1), "false");
+    toggle->SetValue(true);
+    EXPECT_EQ(append("boost", toggle, 1), "true");
 }
 
 // The documents are written back to disk and read by readXmlValue: the values
