@@ -8,6 +8,7 @@
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
@@ -110,6 +111,16 @@ const PaintedControl kControls[] = {
          knob->SetRange(50, 150);
          knob->SetLinked(true);
          return renderOf(knob);
+     }},
+    {"CustomSpin",
+     {60, 22},
+     [](wxWindow* parent) {
+         auto* spin =
+             new wxtyCustomSpin(parent, wxID_ANY, wxDefaultPosition, {60, 22}, 0, 0, 254, 1, 200, 2500, "Hz", true);
+         spin->SetValue(127);
+         spin->SetForegroundColour(*wxWHITE);
+         spin->SetBackgroundColour(wxColour(82, 82, 82));
+         return renderOf(spin);
      }},
 };
 

@@ -2,6 +2,7 @@
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -55,6 +56,9 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     // The program's own controls follow in this order: EQ band (offset plus
     // value), custom choice (selection), toggle ("true"/"false"), custom spin
     // (value as a real, no offset), dual slider ("%d, %d").
+    if (auto* spin = kindOf<wxtyCustomSpin>(control)) {
+        text = realText(spin->GetValue());
+    }
     // A panel is a setting only when it has an on/off switch.
     if (auto* panel = kindOf<wxtyCustomPanel>(control); panel != nullptr && panel->HasSwitch()) {
         text = boolText(panel->IsOn());

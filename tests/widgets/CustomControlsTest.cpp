@@ -7,6 +7,7 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
@@ -40,6 +41,7 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomPanel", wxCLASSINFO(wxtyCustomPanel), "wxPanel", true},
         {"wxtyColorKnob", wxCLASSINFO(wxtyColorKnob), "wxWindow", false},
         {"wxtyRangeKnob", wxCLASSINFO(wxtyRangeKnob), "wxWindow", false},
+        {"wxtyCustomSpin", wxCLASSINFO(wxtyCustomSpin), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +179,7 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     new wxtyCustomPanel(panel, 6, wxDefaultPosition, wxSize(100, 50), 0, "Nested", true, false);
     auto* knob = new wxtyColorKnob(parent, 7, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
     auto* range = new wxtyRangeKnob(parent, 8, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
+    auto* spin = new wxtyCustomSpin(parent, 9, wxDefaultPosition, wxSize(60, 22), 0, 0, 254, 1, 1, 100, "Hz", false);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -213,6 +216,12 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
              range->SetPointerColor(*wxRED), range->SetKnobRadius(20), range->SetDragSensitivity(2);
              range->SetMax(200), range->SetMin(10);
          }},
+        {"spin SetValue", [&] { spin->SetValue(10), spin->SetValue(999), spin->SetValue(-1); }},
+        {"spin SetMin, SetMax", [&] { spin->SetMin(50), spin->SetMax(40), spin->SetMax(254), spin->SetMin(0); }},
+        {"spin look",
+         [&] {
+             spin->SetIncrement(0.1), spin->SetLabel("dB"), spin->SetFormat("%.2f"), spin->Disable(), spin->Enable();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +240,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     orvel::test::click(*panel, wxPoint(panel->GetTextExtent("LFO").x + 29, 6));
     EXPECT_EQ(raised["wxEVT_BUTTON"], 1);
     EXPECT_EQ(raised["wxEVT_CUSTOM_PANEL_SWITCH"], 1);
+    orvel::test::sendKey(*spin, WXK_DOWN);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }
