@@ -9,6 +9,7 @@
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
@@ -131,6 +132,16 @@ const PaintedControl kControls[] = {
          auto* toggle = new wxtyCustomToggle(parent, wxID_ANY, "Boost", wxDefaultPosition, {60, 22}, 0, 5);
          toggle->SetValue(true);
          return renderOf(toggle);
+     }},
+    {"CustomSpin",
+     {60, 22},
+     [](wxWindow* parent) {
+         auto* spin =
+             new wxtyCustomSpin(parent, wxID_ANY, wxDefaultPosition, {60, 22}, 0, 0, 254, 1, 200, 2500, "Hz", true);
+         spin->SetValue(127);
+         spin->SetForegroundColour(*wxWHITE);
+         spin->SetBackgroundColour(wxColour(82, 82, 82));
+         return renderOf(spin);
      }},
 };
 

@@ -3,6 +3,7 @@
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 
 #include <wx/checkbox.h>
@@ -62,6 +63,9 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     }
     if (auto* toggle = kindOf<wxtyCustomToggle>(control)) {
         text = boolText(toggle->GetValue());
+    }
+    if (auto* spin = kindOf<wxtyCustomSpin>(control)) {
+        text = realText(spin->GetValue());
     }
     // A panel is a setting only when it has an on/off switch.
     if (auto* panel = kindOf<wxtyCustomPanel>(control); panel != nullptr && panel->HasSwitch()) {

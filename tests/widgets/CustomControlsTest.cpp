@@ -8,6 +8,7 @@
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
@@ -44,6 +45,7 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyRangeKnob", wxCLASSINFO(wxtyRangeKnob), "wxWindow", false},
         {"wxtyCustomChoice", wxCLASSINFO(wxtyCustomChoice), "wxWindow", false},
         {"wxtyCustomToggle", wxCLASSINFO(wxtyCustomToggle), "wxWindow", false},
+        {"wxtyCustomSpin", wxCLASSINFO(wxtyCustomSpin), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +185,7 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* range = new wxtyRangeKnob(parent, 8, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
     auto* choice = new wxtyCustomChoice(parent, 9, "Select...", wxDefaultPosition, wxSize(100, 22), 0, 5, 0);
     auto* toggle = new wxtyCustomToggle(parent, 10, "On", wxDefaultPosition, wxSize(40, 22), 0, 5);
+    auto* spin = new wxtyCustomSpin(parent, 11, wxDefaultPosition, wxSize(60, 22), 0, 0, 254, 1, 1, 100, "Hz", false);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -231,6 +234,12 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"choice Enable", [&] { choice->Disable(), choice->Enable(); }},
         {"toggle SetValue", [&] { toggle->SetValue(true), toggle->SetValue(true), toggle->SetValue(false); }},
         {"toggle SetLabel, Enable", [&] { toggle->SetLabel("Pre\r\nPost"), toggle->Disable(), toggle->Enable(); }},
+        {"spin SetValue", [&] { spin->SetValue(10), spin->SetValue(999), spin->SetValue(-1); }},
+        {"spin SetMin, SetMax", [&] { spin->SetMin(50), spin->SetMax(40), spin->SetMax(254), spin->SetMin(0); }},
+        {"spin look",
+         [&] {
+             spin->SetIncrement(0.1), spin->SetLabel("dB"), spin->SetFormat("%.2f"), spin->Disable(), spin->Enable();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,6 +262,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     orvel::test::sendKey(*choice, WXK_DOWN);
     EXPECT_EQ(raised["wxEVT_CUSTOM_TOGGLE_CHANGED"], 1);
     EXPECT_EQ(raised["wxEVT_CUSTOM_CHOICE_CHANGED"], 1);
+    orvel::test::sendKey(*spin, WXK_DOWN);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }

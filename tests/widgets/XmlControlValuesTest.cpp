@@ -6,6 +6,7 @@
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyRangeKnob.h"
 
@@ -95,6 +96,11 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
     auto* group = new wxtyCustomPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(200, 100), panelStyle,
                                       "Master Controls", false, true);
     EXPECT_EQ(append("master", group, 0), "<none>") << "a panel without a switch holds no setting";
+
+    auto* customSpin =
+        new wxtyCustomSpin(panel, wxID_ANY, wxDefaultPosition, wxSize(60, 22), 0, 0, 10, 0.1, 1, 100, "Hz", false);
+    customSpin->SetValue(0.5);
+    EXPECT_EQ(append("rate", customSpin, 3), "0.500000") << "the value as a real, no offset";
 
     EXPECT_EQ(append("label", new wxStaticText(panel, wxID_ANY, "x"), 0), "<none>") << "other classes: nothing";
     EXPECT_EQ(append("button", new wxButton(panel, wxID_ANY, "x"), 0), "<none>");
