@@ -6,10 +6,12 @@
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
+#include "widgets/wxtyInfo.h"
 #include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyTabButton.h"
 
@@ -40,6 +42,10 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomPanel", wxCLASSINFO(wxtyCustomPanel), "wxPanel", true},
         {"wxtyColorKnob", wxCLASSINFO(wxtyColorKnob), "wxWindow", false},
         {"wxtyRangeKnob", wxCLASSINFO(wxtyRangeKnob), "wxWindow", false},
+        {"wxtyCustomMonitor", wxCLASSINFO(wxtyCustomMonitor), "wxWindow", false},
+        {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
+        {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
+        {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +183,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     new wxtyCustomPanel(panel, 6, wxDefaultPosition, wxSize(100, 50), 0, "Nested", true, false);
     auto* knob = new wxtyColorKnob(parent, 7, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
     auto* range = new wxtyRangeKnob(parent, 8, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
+    auto* monitor = new wxtyCustomMonitor(parent, 9, "Voices", wxDefaultPosition, wxSize(50, 110), 0, 5, 0);
+    auto* level = new wxtyCustomLevel(parent, 10, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
+    auto* info = new wxtyInfo(parent, 11, wxDefaultPosition, wxSize(16, 16), 0, "Help");
+    auto* more = new wxtyMoreButton(parent, 12, wxDefaultPosition, wxSize(22, 8), 0);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -213,6 +223,14 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
              range->SetPointerColor(*wxRED), range->SetKnobRadius(20), range->SetDragSensitivity(2);
              range->SetMax(200), range->SetMin(10);
          }},
+        {"monitor SetVoiceLevel", [&] { monitor->SetVoiceLevel(0, 254), monitor->SetVoiceLevel(3, 0); }},
+        {"monitor SetVoiceActive", [&] { monitor->SetVoiceActive(1, false), monitor->SetVoiceActive(1, true); }},
+        {"monitor Enable", [&] { monitor->Disable(), monitor->Enable(); }},
+        {"level SetValue", [&] { level->SetValue(-12.5), level->SetValue(5); }},
+        {"level look", [&] { level->SetInverted(true), level->SetShowValue(true); }},
+        {"level Enable", [&] { level->Disable(), level->Enable(); }},
+        {"info SetMessage", [&] { info->SetMessage("More help"); }},
+        {"more Enable", [&] { more->Disable(), more->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +249,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     orvel::test::click(*panel, wxPoint(panel->GetTextExtent("LFO").x + 29, 6));
     EXPECT_EQ(raised["wxEVT_BUTTON"], 1);
     EXPECT_EQ(raised["wxEVT_CUSTOM_PANEL_SWITCH"], 1);
+    orvel::test::click(*more);
+    EXPECT_EQ(raised["wxEVT_MORE_BUTTON_CLICKED"], 1);
     frame->Destroy();
     delete kept;
 }
