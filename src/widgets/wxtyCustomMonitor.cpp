@@ -90,11 +90,13 @@ void wxtyCustomMonitor::Render(wxGraphicsContext& gc) {
     const int row = client.y / 8;
     const wxGraphicsFont& activeFont = m_fonts[0].get(gc, GetFont(), GetForegroundColour());
     const wxGraphicsFont& inactiveFont = m_fonts[1].get(gc, GetFont(), wxColour(160, 160, 160));
-    gc.SetFont(activeFont);
-    double tw = 0;
-    double th = 0;
-    gc.GetTextExtent("Voice 1", &tw, &th);
-    const double labelX = cw / 2 - tw / 2;
+    if (!m_measuredFont.IsOk() || m_measuredFont != GetFont()) {
+        gc.SetFont(activeFont);
+        double th = 0;
+        gc.GetTextExtent("Voice 1", &m_labelWidth, &th);
+        m_measuredFont = GetFont();
+    }
+    const double labelX = cw / 2 - m_labelWidth / 2;
     const int trackX = cw / 2 - (cw - 10) / 2;
 
     const wxPen trackOutline(wxColour(180, 180, 180), 1);

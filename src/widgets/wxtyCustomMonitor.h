@@ -38,6 +38,10 @@ private:
     int m_reserved;
 
     GraphicsFontCache m_fonts[2];  // active and inactive labels
+    // The width of "Voice 1" in m_measuredFont: measuring text lays it out
+    // again, a good part of a paint, so it is done once per font.
+    double m_labelWidth = 0;
+    wxFont m_measuredFont;
 
     wxDECLARE_ABSTRACT_CLASS(wxtyCustomMonitor);
     wxDECLARE_EVENT_TABLE();
