@@ -8,12 +8,14 @@
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
+#include "widgets/wxtyInfo.h"
 #include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyTabButton.h"
 
@@ -142,6 +144,34 @@ const PaintedControl kControls[] = {
          spin->SetForegroundColour(*wxWHITE);
          spin->SetBackgroundColour(wxColour(82, 82, 82));
          return renderOf(spin);
+     }},
+    {"CustomMonitor",
+     {50, 110},
+     [](wxWindow* parent) {
+         auto* monitor = new wxtyCustomMonitor(parent, wxID_ANY, "Voices", wxDefaultPosition, {50, 110}, 0, 5, 0);
+         const int levels[] = {254, 180, 90, 0};
+         for (int voice = 0; voice < 4; ++voice) {
+             monitor->SetVoiceLevel(voice, levels[voice]);
+         }
+         monitor->SetVoiceActive(3, false);
+         return renderOf(monitor);
+     }},
+    {"CustomLevel",
+     {20, 160},
+     [](wxWindow* parent) {
+         auto* level = new wxtyCustomLevel(parent, wxID_ANY, -12, -30, 0, wxDefaultPosition, {20, 160}, 0, 1, 2);
+         level->SetShowValue(true);
+         return renderOf(level);
+     }},
+    {"Info",
+     {16, 16},
+     [](wxWindow* parent) {
+         return renderOf(new wxtyInfo(parent, wxID_ANY, wxDefaultPosition, {16, 16}, 0, "Help"));
+     }},
+    {"MoreButton",
+     {22, 8},
+     [](wxWindow* parent) {
+         return renderOf(new wxtyMoreButton(parent, wxID_ANY, wxDefaultPosition, {22, 8}, 0));
      }},
 };
 

@@ -9,6 +9,7 @@ void buildPanelsPage(wxWindow* page, wxSizer* sizer);
 void buildEditorHeaderPage(wxWindow* page, wxSizer* sizer);
 void buildEditorHeaderSplitPage(wxWindow* page, wxSizer* sizer);
 void buildKnobsPage(wxWindow* page, wxSizer* sizer);
+void buildControlsPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr GalleryPage kPages[] = {
     {"editor-header", "an editor on an emulated hub with its header bar", &buildEditorHeaderPage},
     {"editor-header-split", "the same as the hub editor embeds it (split mode)", &buildEditorHeaderSplitPage},
     {"knobs", "colour knobs and range knobs in their states and colour schemes", &buildKnobsPage},
+    {"controls", "choices, toggles, spin controls, meters, information icon, more button", &buildControlsPage},
 };
 
 }  // namespace

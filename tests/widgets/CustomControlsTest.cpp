@@ -7,12 +7,14 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
+#include "widgets/wxtyInfo.h"
 #include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyTabButton.h"
 
@@ -46,6 +48,10 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomChoice", wxCLASSINFO(wxtyCustomChoice), "wxWindow", false},
         {"wxtyCustomToggle", wxCLASSINFO(wxtyCustomToggle), "wxWindow", false},
         {"wxtyCustomSpin", wxCLASSINFO(wxtyCustomSpin), "wxWindow", false},
+        {"wxtyCustomMonitor", wxCLASSINFO(wxtyCustomMonitor), "wxWindow", false},
+        {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
+        {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
+        {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +192,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* choice = new wxtyCustomChoice(parent, 9, "Select...", wxDefaultPosition, wxSize(100, 22), 0, 5, 0);
     auto* toggle = new wxtyCustomToggle(parent, 10, "On", wxDefaultPosition, wxSize(40, 22), 0, 5);
     auto* spin = new wxtyCustomSpin(parent, 11, wxDefaultPosition, wxSize(60, 22), 0, 0, 254, 1, 1, 100, "Hz", false);
+    auto* monitor = new wxtyCustomMonitor(parent, 12, "Voices", wxDefaultPosition, wxSize(50, 110), 0, 5, 0);
+    auto* level = new wxtyCustomLevel(parent, 13, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
+    auto* info = new wxtyInfo(parent, 14, wxDefaultPosition, wxSize(16, 16), 0, "Help");
+    auto* more = new wxtyMoreButton(parent, 15, wxDefaultPosition, wxSize(22, 8), 0);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -240,6 +250,14 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
          [&] {
              spin->SetIncrement(0.1), spin->SetLabel("dB"), spin->SetFormat("%.2f"), spin->Disable(), spin->Enable();
          }},
+        {"monitor SetVoiceLevel", [&] { monitor->SetVoiceLevel(0, 254), monitor->SetVoiceLevel(3, 0); }},
+        {"monitor SetVoiceActive", [&] { monitor->SetVoiceActive(1, false), monitor->SetVoiceActive(1, true); }},
+        {"monitor Enable", [&] { monitor->Disable(), monitor->Enable(); }},
+        {"level SetValue", [&] { level->SetValue(-12.5), level->SetValue(5); }},
+        {"level look", [&] { level->SetInverted(true), level->SetShowValue(true); }},
+        {"level Enable", [&] { level->Disable(), level->Enable(); }},
+        {"info SetMessage", [&] { info->SetMessage("More help"); }},
+        {"more Enable", [&] { more->Disable(), more->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,6 +282,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     EXPECT_EQ(raised["wxEVT_CUSTOM_CHOICE_CHANGED"], 1);
     orvel::test::sendKey(*spin, WXK_DOWN);
     EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
+    orvel::test::click(*more);
+    EXPECT_EQ(raised["wxEVT_MORE_BUTTON_CLICKED"], 1);
     frame->Destroy();
     delete kept;
 }

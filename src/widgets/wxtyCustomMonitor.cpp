@@ -1,0 +1,203 @@
+#include "widgets/wxtyCustomMonitor.h"
+
+#include <wx/dcbuffer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+wxIMPLEMENT_ABSTRACT_CLASS(wxtyCustomMonitor, wxWindow);
+wxIMPLEMENT_ABSTRACT_CLASS(wxtyCustomLevel, wxWindow);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxtyCustomMonitor, wxWindow)
+    EVT_PAINT(wxtyCustomMonitor::OnPaint)
+wxEND_EVENT_TABLE();
+
+wxBEGIN_EVENT_TABLE(wxtyCustomLevel, wxWindow)
+    EVT_PAINT(wxtyCustomLevel::OnPaint)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+namespace {
+
+const wxColour kAmber(255, 192, 0);
+const wxColour kFrame(128, 128, 128);  // the toolkit's grey stock brush
+constexpr double kQuarterTurn = 1.5707963267948966;
+
+void paintWith(wxWindow& window, const std::function<void(wxGraphicsContext&)>& render) {
+    wxAutoBufferedPaintDC dc(&window);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if (gc) {
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        render(*gc);
+    }
+}
+
+void fillClientArea(wxWindow& window, wxGraphicsContext& gc) {
+    const wxPoint origin = window.GetClientAreaOrigin();
+    const wxSize client = window.GetClientSize();
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(window.GetParent()->GetBackgroundColour()));
+    gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
+}
+
+}  // namespace
+
+wxtyCustomMonitor::wxtyCustomMonitor(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                                     const wxSize& size, long style, int cornerRadius, int reserved)
+    : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxEmptyString),
+      m_label(label),
+      m_cornerRadius(cornerRadius),
+      m_reserved(reserved) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+void wxtyCustomMonitor::SetVoiceLevel(int voice, int level) {
+    if (voice < 0 || voice >= kVoices || m_levels[voice] == level) {
+        return;
+    }
+    m_levels[voice] = level;
+    Refresh();
+}
+
+void wxtyCustomMonitor::SetVoiceActive(int voice, bool active) {
+    if (voice < 0 || voice >= kVoices) {
+        return;
+    }
+    m_active[voice] = active;
+    Refresh();
+}
+
+bool wxtyCustomMonitor::Enable(bool enable) {
+    const bool changed = wxWindow::Enable(enable);
+    Refresh();
+    return changed;
+}
+
+void wxtyCustomMonitor::Render(wxGraphicsContext& gc) {
+    const wxSize size = GetSize();
+    const wxSize client = GetClientSize();
+    const int cw = client.x;
+    fillClientArea(*this, gc);
+
+    gc.SetBrush(wxBrush(kFrame));
+    gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
+    gc.SetBrush(wxBrush(GetBackgroundColour()));
+    gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, m_cornerRadius - 1);
+
+    const int row = client.y / 8;
+    const wxGraphicsFont& activeFont = m_fonts[0].get(gc, GetFont(), GetForegroundColour());
+    const wxGraphicsFont& inactiveFont = m_fonts[1].get(gc, GetFont(), wxColour(160, 160, 160));
+    if (!m_measuredFont.IsOk() || m_measuredFont != GetFont()) {
+        gc.SetFont(activeFont);
+        double th = 0;
+        gc.GetTextExtent("Voice 1", &m_labelWidth, &th);
+        m_measuredFont = GetFont();
+    }
+    const double labelX = cw / 2 - m_labelWidth / 2;
+    const int trackX = cw / 2 - (cw - 10) / 2;
+
+    const wxPen trackOutline(wxColour(180, 180, 180), 1);
+    const wxBrush trackFill(wxColour(150, 150, 150));
+    for (int k = 0; k < kVoices; ++k) {
+        gc.SetPen(trackOutline);
+        gc.SetBrush(trackFill);
+        gc.DrawRoundedRectangle(trackX, (2 * k + 1) * row, cw - 10, 10, 1);
+        gc.SetFont(m_active[k] ? activeFont : inactiveFont);
+        gc.DrawText(wxString::Format("Voice %d", k + 1), labelX, 2 * k * row);
+    }
+
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    const wxBrush activeFill(kAmber);
+    const wxBrush inactiveFill(wxColour(165, 165, 165));
+    for (int k = 0; k < kVoices; ++k) {
+        gc.SetBrush(m_active[k] ? activeFill : inactiveFill);
+        gc.DrawRoundedRectangle(trackX + 1, (2 * k + 1) * row + 1, m_levels[k] * (cw - 10) / double(kMaxLevel), 9, 1);
+    }
+}
+
+void wxtyCustomMonitor::OnPaint(wxPaintEvent& /*event*/) {
+    paintWith(*this, [this](wxGraphicsContext& gc) { Render(gc); });
+}
+
+wxtyCustomLevel::wxtyCustomLevel(wxWindow* parent, wxWindowID id, int value, int minimum, int maximum,
+                                 const wxPoint& pos, const wxSize& size, long style, int orientation, int reserved)
+    : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, wxEmptyString),
+      m_value(value),
+      m_minimum(minimum),
+      m_maximum(maximum),
+      m_orientation(orientation),
+      m_reserved(reserved) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+void wxtyCustomLevel::SetValue(double value) {
+    if (value == m_value) {
+        return;
+    }
+    // max before min: a range given upside down holds every value at its
+    // minimum instead of being undefined.
+    m_value = std::max(m_minimum, std::min(value, m_maximum));
+    Refresh();
+}
+
+void wxtyCustomLevel::SetInverted(bool inverted) {
+    m_inverted = inverted;
+    Refresh();
+}
+
+void wxtyCustomLevel::SetShowValue(bool show) {
+    m_showValue = show;
+    Refresh();
+}
+
+bool wxtyCustomLevel::Enable(bool enable) {
+    const bool changed = wxWindow::Enable(enable);
+    Refresh();
+    return changed;
+}
+
+void wxtyCustomLevel::Render(wxGraphicsContext& gc) {
+    const wxSize size = GetSize();
+    const wxSize client = GetClientSize();
+    const wxPoint origin = GetClientAreaOrigin();
+    const int w = size.x;
+    const int h = size.y;
+    fillClientArea(*this, gc);
+
+    gc.SetBrush(wxBrush(kFrame));
+    gc.DrawRectangle(0, 0, w, h);
+    gc.SetBrush(wxBrush(GetBackgroundColour()));
+    gc.DrawRectangle(1, 1, w - 2, h - 2);
+
+    // An empty range would divide by zero; such a meter shows no fraction.
+    const double range = m_maximum - m_minimum;
+    const double f = range != 0 ? std::fabs(m_value / range) : 0.0;
+    gc.SetBrush(wxBrush(kAmber));
+    if (m_orientation == 1) {
+        const int edge = static_cast<int>(std::trunc(f * (h - 2) + 1));
+        if (m_inverted) {
+            gc.DrawRectangle(1, 1, w - 2, edge);
+        } else {
+            gc.DrawRectangle(1, edge, w - 2, origin.y + client.y - edge);
+        }
+    } else {
+        gc.DrawRectangle(1, 1, std::trunc(f * (w - 2) + 1), h - 2);
+    }
+
+    if (m_showValue) {
+        const wxString text = wxString::Format("%.1fdB", m_value);
+        gc.SetFont(m_fonts[0].get(gc, GetFont(), *wxWHITE));
+        double tw = 0;
+        double th = 0;
+        gc.GetTextExtent(text, &tw, &th);
+        gc.SetFont(m_fonts[1].get(gc, GetFont().Scaled(0.8333333f), *wxWHITE));
+        gc.DrawText(text, client.x / 2 - th / 2, tw + 2, kQuarterTurn);
+    }
+}
+
+void wxtyCustomLevel::OnPaint(wxPaintEvent& /*event*/) {
+    paintWith(*this, [this](wxGraphicsContext& gc) { Render(gc); });
+}
