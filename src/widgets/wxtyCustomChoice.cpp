@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomChoice.h"
 
+#include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
 
 #include <wx/dcbuffer.h>
@@ -22,9 +23,7 @@ wxEND_EVENT_TABLE();
 
 namespace {
 
-const wxColour kFrame(128, 128, 128);
 const wxColour kStrip(100, 100, 100);
-const wxColour kDisabledText(180, 180, 180);
 const wxColour kDisabledArrow(82, 82, 82);
 
 wxBitmap bitmapFromPng(const unsigned char* data, size_t length) {
@@ -32,8 +31,6 @@ wxBitmap bitmapFromPng(const unsigned char* data, size_t length) {
     const wxImage image(stream, wxBITMAP_TYPE_PNG);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
-
-wxArrayString linesOf(const wxString& text) { return wxStringTokenize(text, "\r\n", wxTOKEN_STRTOK); }
 
 }  // namespace
 
@@ -142,16 +139,10 @@ void wxtyCustomChoice::Render(wxGraphicsContext& gc) {
     const int r = m_radius;
     const bool enabled = IsEnabled();
 
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, cw, ch);
-    gc.SetBrush(wxBrush(kFrame));
-    gc.DrawRoundedRectangle(0, 0, w, h, r);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(1, 1, w - 2, h - 2, std::max(0, r - 1));
+    drawFramedFace(gc, *this, r);
 
-    gc.SetFont(m_font.get(gc, GetFont(), enabled ? GetForegroundColour() : kDisabledText));
-    const wxArrayString lines = linesOf(m_selection == -1 ? m_label : m_shownText);
+    gc.SetFont(m_font.get(gc, GetFont(), enabled ? GetForegroundColour() : kControlDisabledText));
+    const wxArrayString lines = labelLines(m_selection == -1 ? m_label : m_shownText);
     const double centreX = (cw - 20) / 2;
     if (m_popupMode == 0) {
         const int n = static_cast<int>(lines.size());

@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomToggle.h"
 
+#include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
 
 #include <wx/dcbuffer.h>
@@ -21,9 +22,7 @@ wxEND_EVENT_TABLE();
 
 namespace {
 
-const wxColour kFrame(128, 128, 128);
 const wxColour kOn(0, 200, 0);
-const wxColour kDisabledText(180, 180, 180);
 
 }  // namespace
 
@@ -57,7 +56,6 @@ bool wxtyCustomToggle::Enable(bool enable) {
 void wxtyCustomToggle::Render(wxGraphicsContext& gc) {
     const wxSize size = GetSize();
     const wxSize client = GetClientSize();
-    const wxPoint origin = GetClientAreaOrigin();
     const int w = size.x;
     const int h = size.y;
     const int cw = client.x;
@@ -65,20 +63,14 @@ void wxtyCustomToggle::Render(wxGraphicsContext& gc) {
     const int r = m_radius;
     const bool enabled = IsEnabled();
 
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, cw, ch);
-    gc.SetBrush(wxBrush(kFrame));
-    gc.DrawRoundedRectangle(0, 0, w, h, r);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(1, 1, w - 2, h - 2, std::max(0, r - 1));
+    drawFramedFace(gc, *this, r);
     if (m_value && enabled) {
         gc.SetBrush(wxBrush(kOn));
         gc.DrawRoundedRectangle(3, 3, w - 6, h - 6, std::max(0, r - 2));
     }
 
-    gc.SetFont(m_fonts[0].get(gc, GetFont(), enabled ? GetForegroundColour() : kDisabledText));
-    const wxArrayString lines = wxStringTokenize(m_label, "\r\n", wxTOKEN_STRTOK);
+    gc.SetFont(m_fonts[0].get(gc, GetFont(), enabled ? GetForegroundColour() : kControlDisabledText));
+    const wxArrayString lines = labelLines(m_label);
     const int n = static_cast<int>(lines.size());
     double above = 0;  // heights of the lines drawn so far
     bool shrunk = false;

@@ -18,14 +18,6 @@ namespace {
 
 wxImage* tinted(const wxImage& image, int lightness) { return new wxImage(image.ChangeLightness(lightness)); }
 
-wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    box->Add(new wxtyStaticText(page, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText"), 0, wxBOTTOM,
-             4);
-    box->Add(row);
-    return box;
-}
-
 }  // namespace
 
 void buildButtonsPage(wxWindow* page, wxSizer* sizer) {

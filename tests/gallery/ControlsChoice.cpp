@@ -2,6 +2,7 @@
 // label, one with a selection, a two-line one, a disabled one and a picture
 // choice; toggles off, on, on but disabled, and with a two-line label.
 
+#include "GalleryPages.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomToggle.h"
@@ -43,14 +44,6 @@ wxtyCustomToggle* toggle(wxWindow* page, const wxString& label, wxSize size, boo
     control->SetValue(on);
     control->Enable(enabled);
     return control;
-}
-
-wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    box->Add(new wxtyStaticText(page, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText"), 0, wxBOTTOM,
-             4);
-    box->Add(row);
-    return box;
 }
 
 }  // namespace

@@ -35,14 +35,6 @@ wxtyCustomLevel* level(wxWindow* parent, double value, int minimum, int maximum,
     return made;
 }
 
-wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    box->Add(new wxtyStaticText(page, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText"), 0, wxBOTTOM,
-             4);
-    box->Add(row);
-    return box;
-}
-
 }  // namespace
 
 void buildControlsMeters(wxWindow* page, wxSizer* sizer) {

@@ -1,5 +1,9 @@
 #include "GalleryPages.h"
 
+#include "widgets/ToolkitWrappers.h"
+
+#include <wx/sizer.h>
+
 #include <cstring>
 
 namespace orvel::gallery {
@@ -33,6 +37,14 @@ const GalleryPage* findGalleryPage(const char* name) {
         }
     }
     return nullptr;
+}
+
+wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row) {
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    box->Add(new wxtyStaticText(page, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText"), 0, wxBOTTOM,
+             4);
+    box->Add(row);
+    return box;
 }
 
 }  // namespace orvel::gallery

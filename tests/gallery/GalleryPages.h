@@ -7,6 +7,7 @@
 
 class wxWindow;
 class wxSizer;
+class wxString;
 
 namespace orvel::gallery {
 
@@ -18,6 +19,9 @@ struct GalleryPage {
 };
 
 std::span<const GalleryPage> galleryPages();
+
+// A caption above a row of controls, as every page lays out its sections.
+wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row);
 const GalleryPage* findGalleryPage(const char* name);
 
 }  // namespace orvel::gallery

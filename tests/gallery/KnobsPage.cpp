@@ -35,14 +35,6 @@ wxtyRangeKnob* rangeKnob(wxWindow* parent, double value, const std::function<voi
     return knob;
 }
 
-wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    box->Add(new wxtyStaticText(page, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText"), 0, wxBOTTOM,
-             4);
-    box->Add(row);
-    return box;
-}
-
 }  // namespace
 
 void buildKnobsPage(wxWindow* page, wxSizer* sizer) {
