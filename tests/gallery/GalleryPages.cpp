@@ -14,6 +14,8 @@ void buildEditorHeaderPage(wxWindow* page, wxSizer* sizer);
 void buildEditorHeaderSplitPage(wxWindow* page, wxSizer* sizer);
 void buildKnobsPage(wxWindow* page, wxSizer* sizer);
 void buildControlsPage(wxWindow* page, wxSizer* sizer);
+void buildGraphsPage(wxWindow* page, wxSizer* sizer);
+void buildSlidersPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -24,6 +26,9 @@ constexpr GalleryPage kPages[] = {
     {"editor-header-split", "the same as the hub editor embeds it (split mode)", &buildEditorHeaderSplitPage},
     {"knobs", "colour knobs and range knobs in their states and colour schemes", &buildKnobsPage},
     {"controls", "choices, toggles, spin controls, meters, information icon, more button", &buildControlsPage},
+    {"graphs", "compressor and LFO graphs, a log-axis graph with points, status labels, busy indicator",
+     &buildGraphsPage},
+    {"sliders", "step sequencer, EQ band sliders, dual and single sliders, band split display", &buildSlidersPage},
 };
 
 }  // namespace
