@@ -1,0 +1,55 @@
+#pragma once
+// The editor columns of the model catalogue: one row per model that has an
+// editor, holding what the editor kit needs to run that model's editor —
+// the parameter block, how it is read from the pedal, how often it is
+// polled, the preset keys it is saved under, its tap-tempo parameter and the
+// family adapter that sends to it. Everything else about the model (its
+// product, names, hub record size) stays in the model catalogue.
+
+#include "editors/kit/EditorDeviceLink.h"
+
+#include <cstddef>
+#include <span>
+
+namespace orvel {
+
+struct PresetKeyTable;
+
+enum class LinkFamily : std::uint8_t {
+    none,       // no parameter block (the foot controller's editor)
+    family24x,  // TY24X_USB and its one-knob models, 248, 249, 270
+    family25x,  // TY250_USB, TY252_USB, TY253_USB
+    family26x,  // TY260_USB, TY262_USB, TY263_USB
+    model230,   // TY230_USB
+    hubOnly,    // the older-line pedals, only ever behind the hub
+};
+
+struct EditorModelRow {
+    int model = 0;
+    LinkFamily family = LinkFamily::none;
+    // The editor's parameter block.
+    std::size_t blockSize = 0;
+    // Bytes the model's edit-buffer read fills (never more than the block);
+    // 0 where the model has none of its own.
+    int editBufferLength = 0;
+    // Polling tick and period, milliseconds.
+    int pollTickMs = 50;
+    int pollPeriodMs = 250;
+    // The keys of the model's preset files, of blockSize bytes; null where
+    // the model has none.
+    const PresetKeyTable* keyTable = nullptr;
+    // The keys of its record in hub scenes (presetKeyTableForModel), of the
+    // catalogue's hub parameter size; null where none.
+    const PresetKeyTable* hubKeyTable = nullptr;
+    // The tap-tempo parameter and how it is sent; -1 without one.
+    int tapTempoParam = -1;
+    SendForm tapTempoForm = SendForm::paramLong;
+};
+
+std::span<const EditorModelRow> editorModelRows();
+// The row of a model; null for a model without an editor.
+const EditorModelRow* editorModelRow(int model);
+// Parameter bytes of the model's record behind the hub (the catalogue's).
+int editorHubRecordSize(int model);
+
+}  // namespace orvel

@@ -1,0 +1,81 @@
+#pragma once
+// The ordered sender of one editor. The GUI thread writes the editor's block
+// and queues what must reach the device; one sender thread runs the queued
+// sends in order, so a knob drag never waits on the device's I/O mutex, which
+// a poll holds across a whole multi-report read.
+//
+// A parameter send carries a key (parameter id and element): a newer send of
+// the same key that is still queued replaces the older one in its place, so a
+// fast drag sends fewer, never reordered, values ending with the last. Block
+// writes, recalls and other whole operations carry no key and are never
+// replaced; they run after everything queued before them.
+//
+// Threads: enqueue, close and the waits are for the GUI thread (any thread is
+// safe); the sender thread only runs the sends. The queue never holds its
+// lock while a send runs.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace orvel {
+
+struct SendKey {
+    int paramId = 0;
+    int element = 0;
+    bool operator==(const SendKey&) const = default;
+};
+
+class EditorSendQueue {
+public:
+    using Send = std::function<void()>;
+
+    // Starts the sender thread. Throws std::system_error when the system
+    // refuses the thread (the caller then sends nothing and says so).
+    EditorSendQueue();
+    // Closes the queue: what is queued is still sent, then the thread joins.
+    ~EditorSendQueue();
+    EditorSendQueue(const EditorSendQueue&) = delete;
+    EditorSendQueue& operator=(const EditorSendQueue&) = delete;
+
+    // Queues a parameter send; a queued send of the same key is replaced in
+    // its place. False (nothing queued) once the queue is closed.
+    bool enqueue(SendKey key, Send send);
+    // Queues a send that is never replaced (block write, recall, tap tempo).
+    bool enqueue(Send send);
+
+    // Stops taking sends, sends what is queued, then joins the thread.
+    // Idempotent; never called from the sender thread.
+    void close();
+    bool isClosed() const;
+
+    // Sends queued or running.
+    bool isBusy() const;
+    // How many sends have completed since the queue was made; a poll that
+    // started before a send completed must not overwrite what it sent.
+    std::uint64_t completedCount() const;
+    // Waits until nothing is queued or running (a test and close hook).
+    void waitIdle() const;
+
+private:
+    struct Item {
+        std::optional<SendKey> key;
+        Send send;
+    };
+
+    void run();
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::deque<Item> m_items;
+    bool m_running = false;  // a send is in progress
+    bool m_closed = false;
+    std::uint64_t m_completed = 0;
+    std::thread m_thread;
+};
+
+}  // namespace orvel
