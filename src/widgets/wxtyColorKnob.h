@@ -43,6 +43,8 @@ public:
     // any other text is ignored.
     void SetValueFromString(const wxString& text);
 
+    double GetMin() const { return m_min; }
+    double GetMax() const { return m_max; }
     // Each lowers the value into the new limit when it lies outside; repaints.
     void SetMax(double maximum);
     void SetMin(double minimum);

@@ -4,45 +4,21 @@
 // editor embeds it.
 
 #include "GalleryPages.h"
-#include "device/models/ProductTable.h"
 #include "editors/kit/wxtyEditorBase.h"
-#include "sim/EmulatedDevice.h"
-#include "sim/EmulatorCatalog.h"
-#include "sim/FakeHidTransport.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyCustomPanel.h"
 
 #include <wx/sizer.h>
 
-#include <memory>
-
 namespace orvel::gallery {
 
 namespace {
-
-// The emulated hub the page's editor talks to; made once, kept for the run
-// (device objects are never destroyed while the program runs).
-wxtyUsbDevice* emulatedHub() {
-    static wxtyUsbDevice* hub = [] {
-        auto transport = std::make_unique<sim::FakeHidTransport>();
-        transport->setRecordLimit(0);
-        std::shared_ptr<sim::DeviceEmulator> emulator = sim::createEmulator("164");
-        const std::string path = transport->plug(emulator);
-        installHidTransport(std::move(transport));
-        std::unique_ptr<wxtyUsbDevice> device = createDeviceForProduct(sim::constructionFor(*emulator, path));
-        if (device && !device->open()) {
-            device.reset();
-        }
-        return device.release();
-    }();
-    return hub;
-}
 
 class GalleryEditor : public wxtyEditorBase {
 public:
     GalleryEditor(wxWindow* parent, bool split) {
         Create(parent, wxID_ANY, wxDefaultPosition, wxSize(900, 180), wxBORDER_NONE);
-        SetDevice(emulatedHub());
+        SetDevice(galleryDevice("164"));
         auto* sizer = new wxtyFlexGridSizer(2, 1, 0, 0);  // the header goes above the content
         sizer->AddGrowableCol(0);
         sizer->AddGrowableRow(0);

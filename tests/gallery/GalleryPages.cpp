@@ -16,6 +16,7 @@ void buildKnobsPage(wxWindow* page, wxSizer* sizer);
 void buildControlsPage(wxWindow* page, wxSizer* sizer);
 void buildGraphsPage(wxWindow* page, wxSizer* sizer);
 void buildSlidersPage(wxWindow* page, wxSizer* sizer);
+void buildKitEditorPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr GalleryPage kPages[] = {
     {"graphs", "compressor and LFO graphs, a log-axis graph with points, status labels, busy indicator",
      &buildGraphsPage},
     {"sliders", "step sequencer, EQ band sliders, dual and single sliders, band split display", &buildSlidersPage},
+    {"kit-editor", "the editor kit's test editor reading an emulated pedal", &buildKitEditorPage},
 };
 
 }  // namespace

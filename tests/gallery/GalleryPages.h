@@ -8,6 +8,11 @@
 class wxWindow;
 class wxSizer;
 class wxString;
+class wxtyUsbDevice;
+
+namespace orvel::sim {
+class DeviceEmulator;
+}
 
 namespace orvel::gallery {
 
@@ -23,5 +28,13 @@ std::span<const GalleryPage> galleryPages();
 // A caption above a row of controls, as every page lays out its sections.
 wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row);
 const GalleryPage* findGalleryPage(const char* name);
+
+// An emulated device plugged into the gallery's one fake transport (made and
+// installed on first use) and opened, by its emulator catalogue name; made
+// once per name and kept for the run, as the program keeps its devices.
+// Null when it does not open.
+wxtyUsbDevice* galleryDevice(const char* emulatorName);
+// The emulator behind a device galleryDevice made.
+sim::DeviceEmulator* galleryEmulator(const char* emulatorName);
 
 }  // namespace orvel::gallery

@@ -60,6 +60,9 @@ public:
     std::uint64_t completedCount() const;
     // Waits until nothing is queued or running (a test and close hook).
     void waitIdle() const;
+    // Waits until a send is running and nothing waits behind it (a test hook
+    // that lets a test know which send the sender holds).
+    void waitUntilOnlyRunning() const;
 
 private:
     struct Item {

@@ -1,0 +1,58 @@
+#include "editors/kit/ControlBinding.h"
+
+#include "device/StoredRecords.h"
+#include "device/wxtyUsbDevice.h"
+#include "documents/PresetKeyCodec.h"
+
+#include <algorithm>
+
+namespace orvel {
+
+const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view name) {
+    const auto found =
+        std::find_if(table.keys.begin(), table.keys.end(), [&](const PresetKey& key) { return key.name == name; });
+    return found == table.keys.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings, const PresetKeyTable& table,
+                                       std::span<const int> paramIds, const EditorDeviceLink* link) {
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const ControlBinding& binding = bindings[i];
+        const std::string where =
+            "control " + std::to_string(binding.controlId) + " (" + std::string(binding.key) + ")";
+        const PresetKey* key = findPresetKey(table, binding.key);
+        if (key == nullptr) {
+            problems.push_back(where + ": no such key in " + std::string(table.name));
+        } else if (binding.keyIndex < 0 || binding.keyIndex >= key->count) {
+            problems.push_back(where + ": index " + std::to_string(binding.keyIndex) + " beyond the key's " +
+                               std::to_string(key->count));
+        }
+        if (binding.paramId >= 0) {
+            if (std::find(paramIds.begin(), paramIds.end(), binding.paramId) == paramIds.end()) {
+                problems.push_back(where + ": the device lists no parameter " + std::to_string(binding.paramId));
+            }
+            if (link != nullptr && !link->supports(binding.form)) {
+                problems.push_back(where + ": the device cannot take its send form");
+            }
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (bindings[j].controlId == binding.controlId) {
+                problems.push_back(where + ": bound twice");
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<int> parameterIds(const wxtyUsbDevice& device) {
+    std::vector<int> ids;
+    for (const TYParamInfo* row : device.m_paramInfos) {
+        if (row != nullptr) {
+            ids.push_back(row->paramId);
+        }
+    }
+    return ids;
+}
+
+}  // namespace orvel

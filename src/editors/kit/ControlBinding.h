@@ -1,0 +1,68 @@
+#pragma once
+// The binding table of an editor: which control shows which field of the
+// parameter block and which device parameter takes it. A binding names its
+// field by the preset key's name, so a control, the XML key that carries its
+// value in preset files and the parameter the pedal knows share one row.
+
+#include "editors/kit/EditorDeviceLink.h"
+
+#include <wx/defs.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+struct PresetKey;
+struct PresetKeyTable;
+
+// The kinds of control the kit sets and reads.
+enum class BoundControl : std::uint8_t {
+    knob,    // wxtyColorKnob: the value
+    choice,  // wxtyCustomChoice: the selection index
+    toggle,  // wxtyCustomToggle: 1 on, 0 off
+};
+
+struct ControlBinding {
+    wxWindowID controlId = wxID_NONE;
+    BoundControl control = BoundControl::knob;
+    // The preset key as its table spells it; for a numbered key its pattern
+    // (with "%d") and the ordinal of the index (0 for the first).
+    std::string_view key;
+    int keyIndex = 0;
+    // The device parameter; -1 for a field that is stored in the block and
+    // only ever reaches the device with the whole block.
+    int paramId = -1;
+    SendForm form = SendForm::param;
+    int element = 0;
+    // The control shows the field's value plus this (a field stored from 0
+    // for a control that counts from 1, or a signed range stored shifted).
+    int valueOffset = 0;
+};
+
+// The key of that name in the table; null when there is none.
+const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view name);
+
+// What is wrong with a binding table for a model: keys missing from its key
+// table or numbered beyond their count, parameters the device does not list,
+// send forms its link cannot send, controls bound twice. Empty when sound.
+// `paramIds` are the ids of the device's parameter rows; `link` may be null
+// (offline), which skips the form check.
+std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings, const PresetKeyTable& table,
+                                       std::span<const int> paramIds, const EditorDeviceLink* link);
+
+// The ids of the device's parameter rows, for checkBindings.
+std::vector<int> parameterIds(const wxtyUsbDevice& device);
+
+// The control's value for a field value, and the field value for a control's.
+constexpr std::int64_t controlValueOf(const ControlBinding& binding, std::int64_t fieldValue) {
+    return fieldValue + binding.valueOffset;
+}
+constexpr std::int64_t fieldValueOf(const ControlBinding& binding, std::int64_t controlValue) {
+    return controlValue - binding.valueOffset;
+}
+
+}  // namespace orvel

@@ -1,0 +1,153 @@
+#pragma once
+// The editor that the kit runs for a model: its parameter block, the
+// controls bound to the block's fields, the send path to the pedal (direct,
+// through the hub with the scene slot updated first, or offline into the
+// block alone), the poll that reads the block back and hands it to the GUI
+// thread, whole-block operations and tap tempo. A product editor derives
+// from it, builds its own controls with its own ids, texts and layout, and
+// gives the kit its binding table.
+//
+// Threads: the GUI thread owns the block and the controls. Sends leave it
+// through the editor's ordered sender, so a knob never waits on the pedal;
+// the polling thread reads into a copy and queues it with the edit
+// generation it started from, and the GUI thread applies it only when no
+// edit and no send happened meanwhile.
+//
+// Order of use: construct, Create, build the controls, InitKit with the
+// model and the bindings, then the factory sets the device (and the hub
+// fields) and starts polling. Derived destructors call CloseKit (or at least
+// StopPolling); the kit's own destructor closes what is left.
+
+#include "editors/kit/ControlBinding.h"
+#include "editors/kit/EditorDeviceLink.h"
+#include "editors/kit/EditorModels.h"
+#include "editors/kit/EditorSendQueue.h"
+#include "editors/kit/TapTempo.h"
+#include "editors/kit/wxtyEditorBase.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct HUB_PEDAL_DATA;
+class TY164_USB;
+
+class wxtyKitEditor : public wxtyEditorBase {
+public:
+    // How long the poll waits after a tap-tempo send, so the pedal's new
+    // rate has settled before it is read back.
+    static constexpr int kTapSettleMs = 1000;
+
+    wxtyKitEditor();
+    ~wxtyKitEditor() override;
+
+    // The model's row and the bindings (kept by reference: a static table).
+    // Sizes the block for the model (its hub record when the device is the
+    // hub) and takes its poll timing. False for a model without a row.
+    bool InitKit(int model, std::span<const orvel::ControlBinding> bindings);
+
+    // ---- The base's operations, done the kit's way ----
+
+    // Makes the link for the device: the model's own adapter, the hub's
+    // pass-through for a pedal behind the hub, none offline; and the
+    // editor's sender.
+    void SetDevice(wxtyUsbDevice* device) override;
+    // The poll template: holds m_deviceMutex around the read, gives up when
+    // polling was paused meanwhile or sends are queued, reads into a copy
+    // and queues it to the GUI thread with the edit generation it started
+    // from. A failed read changes nothing.
+    void ReadDevicePreset() override;
+    // Sets every bound control from the block, bounded to the control's
+    // range, without events.
+    void RefreshControls() override;
+    // Polling paused meanwhile: the document's keys into the block (only the
+    // fields its keys name change), the controls, and the whole block to
+    // the pedal.
+    void LoadPresetXml(rapidxml::xml_node<>* node) override;
+    void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
+    void ShowHubSceneSettings() override;
+
+    // ---- Kit operations ----
+
+    // Stops polling, stops taking sends, sends what is queued and joins the
+    // sender. Idempotent; the device may be gone (sends then fail fast).
+    void CloseKit();
+
+    // A bound control's new value from the user: writes the field, raises
+    // the edit generation and sends. False when the control is not bound.
+    bool ApplyControlValue(wxWindowID controlId, std::int64_t controlValue);
+    // Writes a field by key and sends it as the binding of that key says
+    // (or not at all when no binding sends it). For handlers of controls
+    // the table cannot describe.
+    bool SetField(std::string_view key, int keyIndex, std::int64_t value);
+    std::int64_t GetField(std::string_view key, int keyIndex = 0) const;
+
+    // Replaces the whole block and writes it to the pedal, behind what is queued.
+    void WriteBlock(std::span<const std::uint8_t> block);
+    // Loads a preset location on the pedal behind what is queued.
+    void QueueRecall(int location);
+    // A tap: the interval since the previous tap goes to the model's
+    // tap-tempo parameter, then polling waits kTapSettleMs. A first tap, a
+    // 0 ms interval or a model without the parameter sends nothing. Returns
+    // the interval sent, or 0.
+    int Tap();
+
+    std::span<const std::uint8_t> GetBlock() const { return m_block; }
+    const orvel::EditorModelRow* GetModelRow() const { return m_row; }
+    // The key table of the block: the hub record's for a pedal behind the hub.
+    const orvel::PresetKeyTable* GetKeyTable() const;
+    bool IsHubBound() const { return m_hubBound; }
+    // For a pedal behind the hub: the hub port, the scene slot and its pedal
+    // record hold this editor's model. Why not, when not.
+    bool HubBindingHolds(wxString* why = nullptr) const;
+
+    // Set once CloseKit has begun: no send is taken from then on.
+    bool IsClosing() const { return m_closing.load(); }
+
+    // Test hooks.
+    void WaitForSends() const;
+    // Returns once the sender runs a send with nothing queued behind it.
+    void WaitUntilSending() const;
+    std::uint64_t GetEditGeneration() const { return m_editGeneration.load(); }
+    orvel::EditorDeviceLink* GetLink() const { return m_link.get(); }
+
+protected:
+    // Sends one parameter behind what is queued (a newer value of the same
+    // parameter replaces a queued one). For a pedal behind the hub the scene
+    // slot is written first. Offline: nothing.
+    void SendParam(const orvel::ParamSend& send);
+    // What a derived editor does after the kit applied a read (labels that
+    // follow the block). GUI thread.
+    virtual void OnBlockApplied() {}
+
+private:
+    struct PollPayload;
+
+    const orvel::ControlBinding* FindBinding(wxWindowID controlId) const;
+    const orvel::ControlBinding* FindBindingForKey(std::string_view key, int keyIndex) const;
+    void OnBoundControlChanged(wxCommandEvent& event);
+    void OnBlockRead(wxThreadEvent& event);
+    void SetControlFromBlock(const orvel::ControlBinding& binding);
+    void WriteSceneSlot();
+    void QueueWholeBlock();
+    TY164_USB* Hub() const;
+
+    const orvel::EditorModelRow* m_row = nullptr;
+    std::span<const orvel::ControlBinding> m_bindings;
+    std::vector<std::uint8_t> m_block;
+    bool m_hubBound = false;
+    std::unique_ptr<orvel::EditorDeviceLink> m_link;
+    orvel::HubPedalLink* m_hubLink = nullptr;  // m_link as the hub's, or null
+    std::unique_ptr<orvel::EditorSendQueue> m_sender;
+    std::atomic<std::uint64_t> m_editGeneration{0};
+    std::atomic<bool> m_closing{false};
+    orvel::TapTempo m_tapTempo;
+
+    wxDECLARE_DYNAMIC_CLASS(wxtyKitEditor);
+};
+
+// Queued by the poll to the editor itself; the payload is the read block.
+wxDECLARE_EVENT(wxEVT_EDITOR_BLOCK_READ, wxThreadEvent);

@@ -1,0 +1,80 @@
+// The binding table check: a sound table passes; each kind of fault in a
+// row is named.
+
+#include "KitTestEditor.h"
+#include "device/models/TY262_USB.h"
+#include "documents/PresetKeyTables.h"
+#include "editors/kit/ControlBinding.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/EmulatorCatalog.h"
+#include "sim/Family26xEmulator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvel::BoundControl;
+using orvel::ControlBinding;
+using orvel::SendForm;
+
+std::vector<int> paramIdsOf262() {
+    orvel::sim::EmulatedBus bus;
+    auto emulator = orvel::sim::createEmulator("262");
+    const auto device = orvel::sim::constructed<TY262_USB>(orvel::sim::constructionFor(*emulator, "262"));
+    return orvel::parameterIds(device);
+}
+
+// A link that can send plain parameters only.
+class ParamOnlyLink : public orvel::EditorDeviceLink {
+public:
+    bool supports(SendForm form) const override { return form == SendForm::param; }
+    bool canReadBlock() const override { return false; }
+    bool canWriteBlock() const override { return false; }
+    bool canRecall() const override { return false; }
+    bool sendParam(const orvel::ParamSend&) override { return false; }
+    std::optional<orvel::BlockRead> readBlock() override { return std::nullopt; }
+    bool writeBlock(std::span<const std::uint8_t>) override { return false; }
+    bool recall(int) override { return false; }
+};
+
+TEST(ControlBindingCheck, TheTestEditorsTableIsSound) {
+    const ParamOnlyLink link;
+    EXPECT_THAT(
+        orvel::checkBindings(orvel::test::KitTestEditor::kBindings, orvel::kOskaranPresetKeys, paramIdsOf262(), &link),
+        ::testing::IsEmpty());
+}
+
+TEST(ControlBindingCheck, EachFaultIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<ControlBinding> rows;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {"unknown key", {{1, BoundControl::knob, "time_c", 0, 2}}, "no such key"},
+        {"index beyond a single key", {{1, BoundControl::knob, "time_a", 1, 2}}, "beyond"},
+        {"parameter the device lacks", {{1, BoundControl::knob, "time_a", 0, 250}}, "no parameter 250"},
+        {"form the link lacks", {{1, BoundControl::knob, "time_a", 0, 2, SendForm::paramWide}}, "send form"},
+        {"control bound twice",
+         {{1, BoundControl::knob, "time_a", 0, 2}, {1, BoundControl::knob, "mix_a", 0, 3}},
+         "bound twice"},
+    };
+    const ParamOnlyLink link;
+    const auto ids = paramIdsOf262();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problems = orvel::checkBindings(c.rows, orvel::kOskaranPresetKeys, ids, &link);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_THAT(problems[0], ::testing::HasSubstr(c.problem));
+    }
+    // Offline (no link) the forms go unchecked; a block-only row needs no parameter.
+    const std::vector<ControlBinding> rows{{1, BoundControl::knob, "time_a", 0, 2, SendForm::paramWide},
+                                           {2, BoundControl::choice, "routing_option", 0, -1}};
+    EXPECT_THAT(orvel::checkBindings(rows, orvel::kOskaranPresetKeys, ids, nullptr), ::testing::IsEmpty());
+}
+
+}  // namespace
