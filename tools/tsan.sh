@@ -2,7 +2,8 @@
 # Builds the ThreadSanitizer configuration (build/tsan) and runs the tests of
 # the code that shares device objects between threads under it: the device
 # list's headless tests, and the device manager's, the editor base's (its
-# polling thread) and the main frame's gui tests on a virtual display.
+# polling thread), the editor kit's (its sender and poll hand-over) and the
+# main frame's gui tests on a virtual display.
 # Arguments are passed to both ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,4 +14,4 @@ cmake --build build/tsan --target orvel_device_tests orvel_device_ui_tests orvel
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
 ctest --test-dir build/tsan --output-on-failure -L unit -R DeviceList "$@"
 xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor)' "$@"
+  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit)' "$@"

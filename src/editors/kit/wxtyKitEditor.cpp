@@ -147,6 +147,15 @@ void wxtyKitEditor::WriteSceneSlot() {
     }
 }
 
+// The edited state is the pedal's own preset's; behind the hub the scene
+// document carries the change instead (the frame hears of it through
+// NotifyHubPedalChanged).
+void wxtyKitEditor::MarkEdited() {
+    if (!m_hubBound) {
+        SetPresetEdited(true);
+    }
+}
+
 // ---- Sends ----
 
 void wxtyKitEditor::SendParam(const ParamSend& send) {
@@ -206,7 +215,7 @@ void wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
     std::copy_n(block.begin(), std::min(block.size(), m_block.size()), m_block.begin());
     ++m_editGeneration;
     RefreshControls();
-    SetPresetEdited(true);
+    MarkEdited();
     QueueWholeBlock();
 }
 
@@ -291,7 +300,7 @@ bool wxtyKitEditor::SetField(std::string_view name, int keyIndex, std::int64_t v
     }
     orvel::storePresetField(*key, keyIndex, static_cast<std::int32_t>(value), m_block);
     ++m_editGeneration;
-    SetPresetEdited(true);
+    MarkEdited();
     const ControlBinding* binding = FindBindingForKey(name, keyIndex);
     if (binding != nullptr && binding->paramId >= 0) {
         // The value as the field holds it: what the pedal will read back.
@@ -468,7 +477,7 @@ void wxtyKitEditor::LoadPresetXml(rapidxml::xml_node<>* node) {
     m_block = std::move(block);
     ++m_editGeneration;
     RefreshControls();
-    SetPresetEdited(true);
+    MarkEdited();
     QueueWholeBlock();
 }
 

@@ -133,6 +133,7 @@ private:
     void SetControlFromBlock(const orvel::ControlBinding& binding);
     void WriteSceneSlot();
     void QueueWholeBlock();
+    void MarkEdited();
     TY164_USB* Hub() const;
 
     const orvel::EditorModelRow* m_row = nullptr;

@@ -7,6 +7,7 @@
 // reply until the test opens it), never on time.
 
 #include "EditorTestBed.h"
+#include "KitTestBed.h"
 #include "KitTestEditor.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
@@ -43,6 +44,10 @@ using orvel::sim::Family26xEmulator;
 using orvel::sim::Fault;
 using orvel::test::GateClock;
 using orvel::test::KitTestEditor;
+using orvel::test::blockOf;
+using orvel::test::choose;
+using orvel::test::flip;
+using orvel::test::turn;
 using Bed = orvel::sim::EmulatedDevice<TY262_USB, Family26xEmulator>;
 
 constexpr std::uint8_t kParamCommand = 0x74;
@@ -50,22 +55,6 @@ constexpr int kBlockSize = 61;
 
 std::shared_ptr<Family26xEmulator> pedal262() {
     return std::dynamic_pointer_cast<Family26xEmulator>(orvel::sim::createEmulator("262"));
-}
-
-// What the user does to each kind of control: the control changes, then
-// raises its event as it does for a mouse or key action.
-void turn(wxtyColorKnob& knob, double value) {
-    knob.SetValue(value);
-    wxSpinDoubleEvent event(wxEVT_COLOR_KNOB_CHANGED, knob.GetId(), knob.GetValue());
-    raiseControlEvent(knob, event);
-}
-void choose(wxtyCustomChoice& choice, int index) {
-    choice.SetSelection(index);
-    raiseControlEvent(choice, wxEVT_CUSTOM_CHOICE_CHANGED, index);
-}
-void flip(wxtyCustomToggle& toggle, bool on) {
-    toggle.SetValue(on);
-    raiseControlEvent(toggle, wxEVT_CUSTOM_TOGGLE_CHANGED, on ? 1 : 0);
 }
 
 struct ParamReport {
@@ -94,34 +83,7 @@ std::vector<std::uint8_t> pattern(std::uint8_t seed) {
     return bytes;
 }
 
-std::vector<std::uint8_t> blockOf(const wxtyKitEditor& editor) {
-    const auto block = editor.GetBlock();
-    return {block.begin(), block.end()};
-}
-
-class KitEditorFixture : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (frame != nullptr) {
-            frame->Destroy();
-            wxTheApp->ProcessIdle();  // the editor goes while its device still exists
-        }
-    }
-
-    KitTestEditor* open(wxtyUsbDevice* device, const std::function<void(KitTestEditor&)>& beforeDevice = {}) {
-        frame = new wxFrame(nullptr, wxID_ANY, "kit");
-        editor = new KitTestEditor(frame);
-        if (beforeDevice) {
-            beforeDevice(*editor);
-        }
-        editor->SetDevice(device);
-        frame->Show();
-        return editor;
-    }
-
-    wxFrame* frame = nullptr;
-    KitTestEditor* editor = nullptr;
-};
+using KitEditorFixture = orvel::test::EditorFrameFixture<KitTestEditor>;
 
 // ---- Sends ----
 
@@ -228,27 +190,13 @@ protected:
     static constexpr int kPort = 2;
     static constexpr int kChannel = 5;
 
-    KitEditorHub() : hub({{.port = kPort, .productId = 262, .midiChannel = kChannel}}) {
-        hub.hub().updateSubDevices();
-        document.newScene();
-        HUB_PEDAL_DATA pedal;
-        pedal.midiChannel = kChannel;
-        pedal.engaged = 1;
-        pedal.paramCount = kBlockSize;
-        document.addPedal(262, pedal);
-    }
-
     KitTestEditor* openOnHub() {
-        return open(&hub.hub(), [&](KitTestEditor& e) {
-            e.m_sceneDocument = &document;
-            e.m_hubSceneSlot = 0;
-            e.m_hubPortIndex = kPort;
-            e.m_midiChannel = kChannel;
-        });
+        return open(&hub.hub(), [&](KitTestEditor& e) { scene.bind(e); });
     }
 
-    orvel::sim::EmulatedHub hub;
-    HubSceneDocument document;
+    orvel::test::HubScene scene{262, kPort, kChannel, kBlockSize};
+    orvel::sim::EmulatedHub& hub = scene.hub;
+    HubSceneDocument& document = scene.document;
 };
 
 TEST_F(KitEditorHub, ChangeWritesTheSceneSlotThenPassesThroughWithPortAndChannel) {
@@ -261,6 +209,7 @@ TEST_F(KitEditorHub, ChangeWritesTheSceneSlotThenPassesThroughWithPortAndChannel
     });
 
     turn(*editor->time, 66);
+    EXPECT_FALSE(editor->IsPresetEdited());  // the scene carries the change, not the hub's preset
     // On the GUI thread, before the send has run.
     EXPECT_EQ(document.slot(0)->params[1], 66);
     editor->WaitForSends();
