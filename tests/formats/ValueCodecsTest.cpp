@@ -256,4 +256,43 @@ TEST(SetBitFieldTest, StoresTheFieldAndKeepsTheOtherBits) {
     }
 }
 
+TEST(GetBitFieldTest, ReadsWhatSetBitFieldStores) {
+    struct Case {
+        std::uint8_t source;
+        int width;
+        int shift;
+        int expected;
+    };
+    const Case cases[] = {
+        {.source = 0xF7, .width = 3, .shift = 2, .expected = 5},
+        {.source = 0x14, .width = 3, .shift = 2, .expected = 5},
+        {.source = 0x80, .width = 1, .shift = 7, .expected = 1},
+        {.source = 0x7F, .width = 1, .shift = 7, .expected = 0},
+        {.source = 0xC3, .width = 8, .shift = 0, .expected = 0xC3},
+        {.source = 0x99, .width = 2, .shift = 3, .expected = 3},
+        {.source = 0xA5, .width = 0, .shift = 3, .expected = 0},
+        // A field reaching past the byte reads the bits the byte has.
+        {.source = 0xC0, .width = 4, .shift = 6, .expected = 3},
+        // Widths and shifts outside the byte read as 0.
+        {.source = 0xFF, .width = 9, .shift = 0, .expected = 0},
+        {.source = 0xFF, .width = 1, .shift = 8, .expected = 0},
+        {.source = 0xFF, .width = -1, .shift = 0, .expected = 0},
+        {.source = 0xFF, .width = 1, .shift = -1, .expected = 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(getBitField(c.source, c.width, c.shift), c.expected)
+            << "source " << int{c.source} << " width " << c.width << " shift " << c.shift;
+    }
+    // Every value a field can hold reads back as stored, whatever surrounds it.
+    for (int width = 1; width <= 8; ++width) {
+        for (int shift = 0; shift + width <= 8; ++shift) {
+            for (int value = 0; value < (1 << width); ++value) {
+                std::uint8_t byte = 0x5A;
+                setBitField(byte, width, shift, value);
+                ASSERT_EQ(getBitField(byte, width, shift), value) << "width " << width << " shift " << shift;
+            }
+        }
+    }
+}
+
 }  // namespace

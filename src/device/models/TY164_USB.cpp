@@ -374,16 +374,16 @@ bool TY164_USB::writePedalPreset(const HUB_PEDAL_DATA& pedal) {
     return sent(data);
 }
 
-void TY164_USB::sendPedalParamByte(int portCode, int midiChannel, int paramId, std::uint8_t value) {
+int TY164_USB::sendPedalParamByte(int portCode, int midiChannel, int paramId, std::uint8_t value) {
     Request request = makeRequest(kCmdPedalParamByte);
     request[2] = byteOf(portCode);
     request[3] = byteOf(midiChannel);
     request[4] = byteOf(paramId);
     request[5] = value;
-    writeReport(request);
+    return writeReport(request);
 }
 
-void TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::int32_t value) {
+int TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::int32_t value) {
     Request request = makeRequest(kCmdPedalParam);
     request[2] = byteOf(portCode);
     request[3] = byteOf(midiChannel);
@@ -391,6 +391,7 @@ void TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::
     orvel::putLe32(request, 5, static_cast<std::uint32_t>(value));
     const int written = writeReport(request);
     std::printf("write param %d\n", written);
+    return written;
 }
 
 bool TY164_USB::setPedalMidiChannel(int portIndex, int productId, int midiChannel) {

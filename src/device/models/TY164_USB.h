@@ -72,8 +72,9 @@ public:
     bool readPedalPreset(int productId, int midiChannel, HUB_PEDAL_DATA& pedal);
     bool writePedalPreset(const HUB_PEDAL_DATA& pedal);
     // Single parameters of a pedal behind the hub, without lock and reply.
-    void sendPedalParamByte(int portCode, int midiChannel, int paramId, std::uint8_t value);
-    void sendPedalParam(int portCode, int midiChannel, int paramId, std::int32_t value);
+    // The write's result: 39, or -1 (the pedal's own answer is never seen).
+    int sendPedalParamByte(int portCode, int midiChannel, int paramId, std::uint8_t value);
+    int sendPedalParam(int portCode, int midiChannel, int paramId, std::int32_t value);
     bool setPedalMidiChannel(int portIndex, int productId, int midiChannel);
 
     // Firmware of the older-line pedals (product ids 220-228), through the hub.

@@ -318,11 +318,11 @@ int TY24X_USB::setParam(int paramId, int value) {
     return sendRequest(request);
 }
 
-void TY24X_USB::setParamWide(int paramId, std::uint32_t value) {
+int TY24X_USB::setParamWide(int paramId, std::uint32_t value) {
     Request request = makeRequest(kCmdSetParamWide);
     orvel::putBe16(request, 2, static_cast<std::uint16_t>(paramId));
     orvel::putBe32(request, 4, value);
-    sendRequest(request);
+    return sendRequest(request);
 }
 
 std::vector<std::uint8_t> TY24X_USB::readDspMemory(std::int16_t address, std::uint8_t bank) {

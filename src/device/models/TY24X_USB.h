@@ -105,8 +105,9 @@ public:
     // One parameter (id: low 8 bits, value: low 16 bits). The write's result:
     // 39, or -1.
     int setParam(int paramId, int value);
-    // One 32-bit parameter or DSP word (id or DSP address: low 16 bits).
-    void setParamWide(int paramId, std::uint32_t value);
+    // One 32-bit parameter or DSP word (id or DSP address: low 16 bits). The
+    // write's result: 39, or -1.
+    int setParamWide(int paramId, std::uint32_t value);
     // One part of the edit buffer at `offset`: `length` (1-32) bytes of
     // `data`. The mode byte is kChunkOnItsOwn when `apply` is set, else `mode`.
     // The write's result; -1 with nothing sent for a length outside 1-32 or

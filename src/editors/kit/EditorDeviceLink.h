@@ -70,13 +70,17 @@ public:
 // The pedal behind the hub. Its whole block goes with the pedal record of its
 // scene slot (MIDI channel and engaged state included), which the editor
 // copies on the GUI thread; writeBlock alone cannot know them and refuses.
+// Its block is the record the hub carries (editorHubRecordSize): for 250 and
+// 251 the 32-byte hub record, not their full preset. The hub reports neither
+// an edited flag nor a current preset, and recalls scenes, not pedal presets.
 class HubPedalLink : public EditorDeviceLink {
 public:
     virtual bool writePedalRecord(const HUB_PEDAL_DATA& record) = 0;
 };
 
 // The adapter of the model's own device object; null when the row names no
-// family or the object is not of the row's class.
+// family or the object is not of the row's class (the catalogue's class for
+// the model, exactly) or has identified as another model.
 std::unique_ptr<EditorDeviceLink> makeDirectLink(const EditorModelRow& row, wxtyUsbDevice& device);
 // The adapter for the model behind the hub on the port with that code
 // (model = 200 + port code) and MIDI channel; null for a model the hub does

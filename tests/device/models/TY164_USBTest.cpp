@@ -780,8 +780,8 @@ TEST_F(HubTest, PassThroughWritesTakeOnlyTheWriteMutex) {
         seen.push_back({request[0], writeHeld, ioHeld});
     });
 
-    hub->sendPedalParamByte(50, 2, 7, 0xC8);
-    hub->sendPedalParam(50, 2, 9, -2);
+    EXPECT_EQ(hub->sendPedalParamByte(50, 2, 7, 0xC8), 39);
+    EXPECT_EQ(hub->sendPedalParam(50, 2, 9, -2), 39);
     hub->recallScene(3);
     filterReplies(nullptr);
     ASSERT_EQ(seen.size(), 3u);

@@ -98,12 +98,14 @@ TEST_F(TY24XCommands, EachCommandSendsItsRequestBytes) {
 TEST_F(TY24XCommands, CommandsWithoutReplyReturnTheWriteResult) {
     plug(240);
     EXPECT_EQ(device->setParam(1, 2), 39);
+    EXPECT_EQ(device->setParamWide(1, 2), 39);
     EXPECT_EQ(device->setGlobal(1, 2), 39);
     EXPECT_EQ(device->sendPresetChunk(pattern(13), 29, 13, 0, true), 39);
     EXPECT_TRUE(replyTimeouts().empty()) << "none of them waits for a reply";
 
     transport->unplug(path);
     EXPECT_EQ(device->setParam(1, 2), -1);
+    EXPECT_EQ(device->setParamWide(1, 2), -1) << "a lost write is not reported as sent";
     EXPECT_EQ(device->setGlobal(1, 2), -1);
     EXPECT_EQ(device->sendPresetChunk(pattern(13), 29, 13, 0, true), -1);
 }

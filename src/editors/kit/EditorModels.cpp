@@ -1,0 +1,127 @@
+#include "editors/kit/EditorModels.h"
+
+#include "device/models/ModelCatalog.h"
+#include "device/models/TY260_USB.h"
+#include "device/models/TY262_USB.h"
+#include "device/models/TY263_USB.h"
+#include "documents/PresetKeyTables.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace orvel {
+
+namespace {
+
+// The block comes from the model's preset keys, else from its record behind
+// the hub; a model with neither names its size here.
+constexpr std::size_t kBlockOfTheKeys = 0;
+// The edit-buffer read fills the whole block.
+constexpr int kWholeBlock = -1;
+
+struct RowData {
+    int model;
+    LinkFamily family;
+    std::size_t blockSize;  // kBlockOfTheKeys where the keys or the hub record give it
+    int editBufferLength;   // kWholeBlock, a class's own size, or 0 without a read of its own
+    int pollTickMs;
+    int pollPeriodMs;
+    // The keys of its preset files where they are not those of its hub record.
+    const PresetKeyTable* fileKeys;
+    int tapTempoParam;
+    SendForm tapTempoForm;
+};
+
+// The fast poll of the editors that follow the pedal's meters and knobs live.
+constexpr int kFastTick = 25;
+constexpr int kFastPeriod = 50;
+constexpr int kTick = 50;
+constexpr int kPeriod = 250;
+
+// The tap tempo goes as the class's one-parameter command where the tempo is a
+// 16-bit value (240-243) or the command carries 32 bits anyway (260, 263);
+// the others use the 32-bit parameter command.
+constexpr RowData kRows[] = {
+    {240, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 13, SendForm::param},
+    {241, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 13, SendForm::param},
+    {242, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 13, SendForm::param},
+    {243, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 8, SendForm::param},
+    {244, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {245, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {246, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {247, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {248, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 255, SendForm::paramLong},
+    {249, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, 200, nullptr, 255, SendForm::paramLong},
+    {250, LinkFamily::family25x, kBlockOfTheKeys, kWholeBlock, kFastTick, kFastPeriod, &kSkarvoFullPresetKeys, 145,
+     SendForm::paramLong},
+    {251, LinkFamily::family25x, kBlockOfTheKeys, kWholeBlock, kFastTick, kFastPeriod, &kSkarvoFullPresetKeys, 145,
+     SendForm::paramLong},
+    {252, LinkFamily::family25x, kBlockOfTheKeys, kWholeBlock, kFastTick, kFastPeriod, nullptr, -1,
+     SendForm::paramLong},
+    // The user-control block: the editor keeps no preset keys.
+    {253, LinkFamily::family25x, 152, kWholeBlock, kFastTick, kFastPeriod, nullptr, -1, SendForm::paramLong},
+    {260, LinkFamily::family26x, kBlockOfTheKeys, TY260_USB::kEditBufferSize, kTick, kPeriod, nullptr, 4,
+     SendForm::param},
+    {262, LinkFamily::family26x, kBlockOfTheKeys, TY262_USB::kEditBufferSize, kTick, kPeriod, nullptr, -1,
+     SendForm::paramLong},
+    {263, LinkFamily::family26x, kBlockOfTheKeys, TY263_USB::kEditBufferSize, kTick, kPeriod, nullptr, 29,
+     SendForm::param},
+    {270, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kFastTick, kFastPeriod, nullptr, -1,
+     SendForm::paramLong},
+    {165, LinkFamily::none, 0, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    // The older-line pedals: their block is their record behind the hub.
+    {220, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {221, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {223, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {224, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {225, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {226, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {227, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {228, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    // The edit buffer: seven output records and the tap-tempo period (100,
+    // in half microseconds).
+    {230, LinkFamily::model230, 131, kWholeBlock, kFastTick, kFastPeriod, nullptr, 100, SendForm::paramLong},
+};
+
+EditorModelRow rowFrom(const RowData& data) {
+    EditorModelRow row;
+    row.model = data.model;
+    row.family = data.family;
+    row.hubKeyTable = presetKeyTableForModel(data.model);
+    row.keyTable = data.fileKeys != nullptr ? data.fileKeys : row.hubKeyTable;
+    row.blockSize = data.blockSize;
+    if (row.blockSize == kBlockOfTheKeys) {
+        row.blockSize = row.keyTable != nullptr ? row.keyTable->blockSize
+                                                : static_cast<std::size_t>(editorHubRecordSize(data.model));
+    }
+    row.editBufferLength =
+        data.editBufferLength == kWholeBlock ? static_cast<int>(row.blockSize) : data.editBufferLength;
+    row.pollTickMs = data.pollTickMs;
+    row.pollPeriodMs = data.pollPeriodMs;
+    row.tapTempoParam = data.tapTempoParam;
+    row.tapTempoForm = data.tapTempoForm;
+    return row;
+}
+
+}  // namespace
+
+std::span<const EditorModelRow> editorModelRows() {
+    static const auto rows = [] {
+        std::array<EditorModelRow, std::size(kRows)> built;
+        std::transform(std::begin(kRows), std::end(kRows), built.begin(), rowFrom);
+        return built;
+    }();
+    return rows;
+}
+
+const EditorModelRow* editorModelRow(int model) {
+    const auto rows = editorModelRows();
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const EditorModelRow& row) { return row.model == model; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+int editorHubRecordSize(int model) { return hubScenePedalParamSize(model); }
+
+}  // namespace orvel
