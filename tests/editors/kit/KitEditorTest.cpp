@@ -11,6 +11,7 @@
 #include "KitTestEditor.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
+#include "device/models/TY260_USB.h"
 #include "device/models/TY262_USB.h"
 #include "documents/HubSceneDocument.h"
 #include "documents/PresetDocument.h"
@@ -517,6 +518,46 @@ TEST_F(KitEditorSend, ClosingWithThePedalUnpluggedStillReturns) {
     bed.unplug();
     editor->CloseKit();
     EXPECT_FALSE(editor->IsPolling());
+}
+
+}  // namespace
+
+namespace {
+
+// An editor of the delay pedal (model 260) with no controls: its tap-tempo
+// parameter is all it sends.
+class TapEditor : public wxtyKitEditor {
+public:
+    explicit TapEditor(wxWindow* parent) {
+        Create(parent, wxID_ANY, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+        InitKit(260, {});
+    }
+    ~TapEditor() override { CloseKit(); }
+};
+
+class KitEditorTapTempo : public orvel::test::EditorFrameFixture<TapEditor> {
+protected:
+    orvel::sim::EmulatedDevice<TY260_USB, Family26xEmulator> bed{
+        std::dynamic_pointer_cast<Family26xEmulator>(orvel::sim::createEmulator("260"))};
+};
+
+TEST_F(KitEditorTapTempo, TapsSendTheirIntervalThenHoldThePoll) {
+    open(&bed.device());
+    const int tapParam = editor->GetModelRow()->tapTempoParam;
+    ASSERT_GE(tapParam, 0);
+
+    EXPECT_EQ(editor->Tap(), 0);  // the first tap only starts the count
+    bed.clock().advance(500ms);
+    EXPECT_EQ(editor->Tap(), 500);
+    editor->WaitForSends();
+    EXPECT_EQ(bed.emulator().parameters().at(tapParam), 500);
+    EXPECT_EQ(editor->GetPollDelayMs(), wxtyKitEditor::kTapSettleMs);
+
+    // A second tap in the same millisecond sends nothing.
+    const auto written = bed.transport().outputReportCount();
+    EXPECT_EQ(editor->Tap(), 0);
+    editor->WaitForSends();
+    EXPECT_EQ(bed.transport().outputReportCount(), written);
 }
 
 }  // namespace
