@@ -8,7 +8,9 @@
 // the same key that is still queued replaces the older one in its place, so a
 // fast drag sends fewer, never reordered, values ending with the last. Block
 // writes, recalls and other whole operations carry no key and are never
-// replaced; they run after everything queued before them.
+// replaced; they run after everything queued before them. Nothing is replaced
+// across one: a send queued after a block write runs after it, since the
+// write may carry an older copy of the same parameter.
 //
 // Threads: enqueue, close and the waits are for the GUI thread (any thread is
 // safe); the sender thread only runs the sends. The queue never holds its
@@ -42,8 +44,9 @@ public:
     EditorSendQueue(const EditorSendQueue&) = delete;
     EditorSendQueue& operator=(const EditorSendQueue&) = delete;
 
-    // Queues a parameter send; a queued send of the same key is replaced in
-    // its place. False (nothing queued) once the queue is closed.
+    // Queues a parameter send; a queued send of the same key with no keyless
+    // send queued after it is replaced in its place. False (nothing queued)
+    // once the queue is closed.
     bool enqueue(SendKey key, Send send);
     // Queues a send that is never replaced (block write, recall, tap tempo).
     bool enqueue(Send send);
@@ -73,6 +76,7 @@ private:
     void run();
 
     mutable std::mutex m_mutex;
+    std::mutex m_closeMutex;  // serializes close(), held across the join
     mutable std::condition_variable m_changed;
     std::deque<Item> m_items;
     bool m_running = false;  // a send is in progress
