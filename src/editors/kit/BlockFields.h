@@ -50,9 +50,7 @@ inline int getBits(std::span<const std::uint8_t> block, std::size_t at, int widt
     if (!isBitField(width, shift)) {
         return 0;
     }
-    // The reader counterpart of setBitField, written out here until
-    // formats/BitFields.h offers one.
-    return (getByte(block, at) >> shift) & ((1 << width) - 1);
+    return getBitField(getByte(block, at), width, shift);
 }
 
 inline bool putBits(std::span<std::uint8_t> block, std::size_t at, int width, int shift, int value) {

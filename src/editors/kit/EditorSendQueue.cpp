@@ -85,6 +85,11 @@ void EditorSendQueue::waitIdle() const {
     m_changed.wait(lock, [this] { return !m_running && m_items.empty(); });
 }
 
+void EditorSendQueue::waitUntilOnlyRunning() const {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_running && m_items.empty(); });
+}
+
 void EditorSendQueue::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -95,6 +100,7 @@ void EditorSendQueue::run() {
         Send send = std::move(m_items.front().send);
         m_items.pop_front();
         m_running = true;
+        m_changed.notify_all();  // for waitUntilOnlyRunning
         lock.unlock();
 
         // A failed send loses only itself; the sends after it still go.

@@ -43,11 +43,11 @@ namespace {
 using namespace std::chrono_literals;
 using orvel::sim::Family26xEmulator;
 using orvel::sim::Fault;
-using orvel::test::GateClock;
-using orvel::test::KitTestEditor;
 using orvel::test::blockOf;
 using orvel::test::choose;
 using orvel::test::flip;
+using orvel::test::GateClock;
+using orvel::test::KitTestEditor;
 using orvel::test::turn;
 using Bed = orvel::sim::EmulatedDevice<TY262_USB, Family26xEmulator>;
 
