@@ -5,6 +5,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "base/ResourceFolder.h"
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -16,10 +17,13 @@
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
 #include "widgets/wxtyInfo.h"
+#include "widgets/wxtyLoader.h"
 #include "widgets/wxtyRangeKnob.h"
+#include "widgets/wxtyStatusLabel.h"
 #include "widgets/wxtyTabButton.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/clntdata.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
@@ -50,6 +54,11 @@ template <class Control>
 std::function<void(wxGraphicsContext&)> renderOf(Control* control) {
     return [control](wxGraphicsContext& gc) { control->Render(gc); };
 }
+
+// The busy indicator's spinner, kept alive by the indicator that shows it.
+struct HeldAnimation : wxClientData {
+    wxAnimation animation = loadLoaderAnimation(orvel::resourcePath("Loader_2.gif"));
+};
 
 const PaintedControl kControls[] = {
     {"BaselinePanel90",
@@ -172,6 +181,25 @@ const PaintedControl kControls[] = {
      {22, 8},
      [](wxWindow* parent) {
          return renderOf(new wxtyMoreButton(parent, wxID_ANY, wxDefaultPosition, {22, 8}, 0));
+     }},
+    {"StatusLabel",
+     {60, 40},
+     [](wxWindow* parent) {
+         auto* label = new wxtyStatusLabel(parent, wxID_ANY, "Tap\r\nTempo", wxDefaultPosition, {60, 40}, 0);
+         label->SetBackgroundColour(wxColour(70, 70, 70));
+         label->SetForegroundColour(*wxWHITE);
+         label->SetHighlight(true);
+         return renderOf(label);
+     }},
+    {"Loader",
+     {32, 32},
+     [](wxWindow* parent) {
+         auto* loader = new wxtyLoader(parent, wxID_ANY, wxDefaultPosition, {32, 32}, 0);
+         auto* held = new HeldAnimation;
+         loader->SetClientObject(held);
+         loader->m_reverse = true;
+         loader->SetAnimation(&held->animation);
+         return renderOf(loader);  // the frame turned into a bitmap on every paint, as the window does
      }},
 };
 

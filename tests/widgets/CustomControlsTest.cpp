@@ -15,7 +15,9 @@
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
 #include "widgets/wxtyInfo.h"
+#include "widgets/wxtyLoader.h"
 #include "widgets/wxtyRangeKnob.h"
+#include "widgets/wxtyStatusLabel.h"
 #include "widgets/wxtyTabButton.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
         {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
         {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
+        {"wxtyStatusLabel", wxCLASSINFO(wxtyStatusLabel), "wxWindow", false},
+        {"wxtyLoader", wxCLASSINFO(wxtyLoader), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +200,9 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* level = new wxtyCustomLevel(parent, 13, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
     auto* info = new wxtyInfo(parent, 14, wxDefaultPosition, wxSize(16, 16), 0, "Help");
     auto* more = new wxtyMoreButton(parent, 15, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* status = new wxtyStatusLabel(parent, 24201, "Bypass", wxDefaultPosition, wxSize(60, 20), 0);
+    auto* loader = new wxtyLoader(parent, 24202, wxDefaultPosition, wxSize(24, 24), 0);
+    wxAnimation spinner = loadLoaderAnimation(ORVEL_SOURCE_RESOURCES "/Loader_2.gif");
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -258,6 +265,13 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"level Enable", [&] { level->Disable(), level->Enable(); }},
         {"info SetMessage", [&] { info->SetMessage("More help"); }},
         {"more Enable", [&] { more->Disable(), more->Enable(); }},
+        {"status label setters",
+         [&] { status->SetLabel("On\r\nAir"), status->SetHighlight(true), status->SetCornerRadius(4); }},
+        {"loader",
+         [&] {
+             loader->m_reverse = true;
+             loader->SetAnimation(&spinner), loader->Start(), loader->Stop(), loader->SetAnimation(nullptr);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

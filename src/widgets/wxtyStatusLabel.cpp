@@ -1,0 +1,87 @@
+#include "widgets/wxtyStatusLabel.h"
+
+#include "widgets/ControlFace.h"
+
+#include <wx/dcbuffer.h>
+
+#include <algorithm>
+#include <memory>
+
+wxIMPLEMENT_ABSTRACT_CLASS(wxtyStatusLabel, wxWindow);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxtyStatusLabel, wxWindow)
+    EVT_PAINT(wxtyStatusLabel::OnPaint)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+namespace {
+
+const wxColour kHighlight(0, 255, 0);
+
+}  // namespace
+
+wxtyStatusLabel::wxtyStatusLabel(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                                 const wxSize& size, long style, int cornerRadius)
+    : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel"),
+      m_label(label),
+      m_cornerRadius(cornerRadius) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+void wxtyStatusLabel::SetLabel(const wxString& label) {
+    m_label = label;
+    Refresh();
+}
+
+void wxtyStatusLabel::SetHighlight(bool highlight) {
+    if (highlight != m_highlight) {
+        m_highlight = highlight;
+        Refresh();
+    }
+}
+
+void wxtyStatusLabel::SetCornerRadius(int radius) {
+    m_cornerRadius = radius;
+    Refresh();
+}
+
+void wxtyStatusLabel::Render(wxGraphicsContext& gc) {
+    const wxSize size = GetSize();
+    const wxSize client = GetClientSize();
+    const int r = m_cornerRadius;
+
+    drawFramedFace(gc, *this, r);
+    if (m_highlight) {
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.SetPen(wxPen(kHighlight, 2));
+        gc.DrawRoundedRectangle(1, 1, size.x - 3, size.y - 3, std::max(0, r - 2));
+    }
+
+    const wxArrayString lines = labelLines(m_label);
+    if (lines.empty()) {
+        return;
+    }
+    gc.SetFont(m_font.get(gc, GetFont(), GetForegroundColour()));
+    const int n = static_cast<int>(lines.size());
+    const int cx = client.x / 2;
+    const int cy = client.y / 2;
+    int offset = 0;
+    for (const wxString& line : lines) {
+        int w = 0;
+        int h = 0;
+        GetTextExtent(line, &w, &h);
+        // The block sits one point above the exact centre.
+        gc.DrawText(line, cx - w / 2, cy - n * h / 2 + offset - 1);
+        offset += h;
+    }
+}
+
+void wxtyStatusLabel::OnPaint(wxPaintEvent& /*event*/) {
+    wxAutoBufferedPaintDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if (gc) {
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        Render(*gc);
+    }
+}

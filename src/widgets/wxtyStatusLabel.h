@@ -1,0 +1,37 @@
+#pragma once
+// A read-out or state lamp: centred lines of text in a rounded box with a
+// thin grey edge, filled with the label's own background colour, and a green
+// outline while highlighted. The owner sets colours and font through the
+// toolkit's own setters. Takes no input and raises no events.
+
+#include "widgets/GraphicsFontCache.h"
+
+#include <wx/graphics.h>
+#include <wx/window.h>
+
+class wxtyStatusLabel : public wxWindow {
+public:
+    wxtyStatusLabel(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
+                    long style, int cornerRadius = 8);
+
+    // "\r\n" (or either alone) breaks the text into lines; empty lines are
+    // dropped. The toolkit's window label is left alone.
+    void SetLabel(const wxString& label) override;
+    // Repaints only when the state changes.
+    void SetHighlight(bool highlight);
+    void SetCornerRadius(int radius);
+
+    void Render(wxGraphicsContext& gc);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    wxString m_label;
+    bool m_highlight = false;
+    int m_cornerRadius;
+
+    GraphicsFontCache m_font;
+
+    wxDECLARE_ABSTRACT_CLASS(wxtyStatusLabel);
+    wxDECLARE_EVENT_TABLE();
+};
