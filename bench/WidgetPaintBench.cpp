@@ -8,8 +8,10 @@
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -172,6 +174,23 @@ const PaintedControl kControls[] = {
      {22, 8},
      [](wxWindow* parent) {
          return renderOf(new wxtyMoreButton(parent, wxID_ANY, wxDefaultPosition, {22, 8}, 0));
+     }},
+    {"CustomSequencer",
+     {340, 150},
+     [](wxWindow* parent) {
+         auto* sequencer =
+             new wxtyCustomSequencer(parent, wxID_ANY, "Sequencer", wxDefaultPosition, {340, 150}, 0, 5, 0);
+         for (int step = 12; step < wxtyCustomSequencer::kSteps; ++step) {
+             sequencer->SetStepActive(step, false);
+         }
+         return renderOf(sequencer);
+     }},
+    {"CustomEQ",
+     {50, 100},
+     [](wxWindow* parent) {
+         auto* eq = new wxtyCustomEQ(parent, wxID_ANY, 0, -90, 90, wxDefaultPosition, {50, 100}, 0, 2);
+         eq->SetValue(30);
+         return renderOf(eq);
      }},
 };
 

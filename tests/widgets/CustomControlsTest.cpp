@@ -7,8 +7,10 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -52,6 +54,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
         {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
         {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
+        {"wxtyCustomSequencer", wxCLASSINFO(wxtyCustomSequencer), "wxWindow", false},
+        {"wxtyCustomEQ", wxCLASSINFO(wxtyCustomEQ), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +200,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* level = new wxtyCustomLevel(parent, 13, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
     auto* info = new wxtyInfo(parent, 14, wxDefaultPosition, wxSize(16, 16), 0, "Help");
     auto* more = new wxtyMoreButton(parent, 15, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* sequencer = new wxtyCustomSequencer(parent, 25100, "Sequencer", wxDefaultPosition, wxSize(340, 150), 0, 5, 0);
+    auto* eq = new wxtyCustomEQ(parent, 25101, 0, -90, 90, wxDefaultPosition, wxSize(50, 100), 0, 2);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -258,6 +264,12 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"level Enable", [&] { level->Disable(), level->Enable(); }},
         {"info SetMessage", [&] { info->SetMessage("More help"); }},
         {"more Enable", [&] { more->Disable(), more->Enable(); }},
+        {"sequencer SetStepValue",
+         [&] { sequencer->SetStepValue(0, 48), sequencer->SetStepValue(3, 60), sequencer->SetStepValue(16, 1); }},
+        {"sequencer SetStepActive", [&] { sequencer->SetStepActive(8, false), sequencer->SetStepActive(8, true); }},
+        {"sequencer Enable", [&] { sequencer->Disable(), sequencer->Enable(); }},
+        {"eq SetValue", [&] { eq->SetValue(10), eq->SetValue(10, true), eq->SetValue(200), eq->SetValue(0); }},
+        {"eq Enable", [&] { eq->Disable(), eq->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +296,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
     orvel::test::click(*more);
     EXPECT_EQ(raised["wxEVT_MORE_BUTTON_CLICKED"], 1);
+    orvel::test::click(*sequencer, sequencer->GetStepRect(1).GetPosition());
+    orvel::test::sendKey(*eq, WXK_UP);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_SEQUENCER_CHANGED"], 1);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_EQ_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }
