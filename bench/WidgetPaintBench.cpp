@@ -9,8 +9,10 @@
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -200,6 +202,23 @@ const PaintedControl kControls[] = {
          loader->m_reverse = true;
          loader->SetAnimation(&held->animation);
          return renderOf(loader);  // the frame turned into a bitmap on every paint, as the window does
+     }},
+    {"CustomSequencer",
+     {340, 150},
+     [](wxWindow* parent) {
+         auto* sequencer =
+             new wxtyCustomSequencer(parent, wxID_ANY, "Sequencer", wxDefaultPosition, {340, 150}, 0, 5, 0);
+         for (int step = 12; step < wxtyCustomSequencer::kSteps; ++step) {
+             sequencer->SetStepActive(step, false);
+         }
+         return renderOf(sequencer);
+     }},
+    {"CustomEQ",
+     {50, 100},
+     [](wxWindow* parent) {
+         auto* eq = new wxtyCustomEQ(parent, wxID_ANY, 0, -90, 90, wxDefaultPosition, {50, 100}, 0, 2);
+         eq->SetValue(30);
+         return renderOf(eq);
      }},
 };
 

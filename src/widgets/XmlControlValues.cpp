@@ -2,6 +2,7 @@
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
@@ -58,6 +59,9 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     // The program's own controls follow in this order: EQ band (offset plus
     // value), custom choice (selection), toggle ("true"/"false"), custom spin
     // (value as a real, no offset), dual slider ("%d, %d").
+    if (auto* eq = kindOf<wxtyCustomEQ>(control)) {
+        text = intText(static_cast<long long>(offset) + eq->GetValue());
+    }
     if (auto* choice = kindOf<wxtyCustomChoice>(control)) {
         text = intText(choice->GetSelection());
     }

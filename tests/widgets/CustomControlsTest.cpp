@@ -7,8 +7,10 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -56,6 +58,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
         {"wxtyStatusLabel", wxCLASSINFO(wxtyStatusLabel), "wxWindow", false},
         {"wxtyLoader", wxCLASSINFO(wxtyLoader), "wxWindow", false},
+        {"wxtyCustomSequencer", wxCLASSINFO(wxtyCustomSequencer), "wxWindow", false},
+        {"wxtyCustomEQ", wxCLASSINFO(wxtyCustomEQ), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +207,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* status = new wxtyStatusLabel(parent, 24201, "Bypass", wxDefaultPosition, wxSize(60, 20), 0);
     auto* loader = new wxtyLoader(parent, 24202, wxDefaultPosition, wxSize(24, 24), 0);
     wxAnimation spinner = loadLoaderAnimation(ORVEL_SOURCE_RESOURCES "/Loader_2.gif");
+    auto* sequencer = new wxtyCustomSequencer(parent, 25100, "Sequencer", wxDefaultPosition, wxSize(340, 150), 0, 5, 0);
+    auto* eq = new wxtyCustomEQ(parent, 25101, 0, -90, 90, wxDefaultPosition, wxSize(50, 100), 0, 2);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -272,6 +278,12 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
              loader->m_reverse = true;
              loader->SetAnimation(&spinner), loader->Start(), loader->Stop(), loader->SetAnimation(nullptr);
          }},
+        {"sequencer SetStepValue",
+         [&] { sequencer->SetStepValue(0, 48), sequencer->SetStepValue(3, 60), sequencer->SetStepValue(16, 1); }},
+        {"sequencer SetStepActive", [&] { sequencer->SetStepActive(8, false), sequencer->SetStepActive(8, true); }},
+        {"sequencer Enable", [&] { sequencer->Disable(), sequencer->Enable(); }},
+        {"eq SetValue", [&] { eq->SetValue(10), eq->SetValue(10, true), eq->SetValue(200), eq->SetValue(0); }},
+        {"eq Enable", [&] { eq->Disable(), eq->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,6 +310,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
     orvel::test::click(*more);
     EXPECT_EQ(raised["wxEVT_MORE_BUTTON_CLICKED"], 1);
+    orvel::test::click(*sequencer, sequencer->GetStepRect(1).GetPosition());
+    orvel::test::sendKey(*eq, WXK_UP);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_SEQUENCER_CHANGED"], 1);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_EQ_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }

@@ -5,6 +5,7 @@
 #include "widgets/XmlControlValues.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
@@ -114,6 +115,11 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
     EXPECT_EQ(append("boost", toggle, 1), "false");
     toggle->SetValue(true);
     EXPECT_EQ(append("boost", toggle, 1), "true");
+
+    auto* band = new wxtyCustomEQ(panel, wxID_ANY, -12, -90, 90, wxDefaultPosition, wxSize(50, 100), 0, 2);
+    EXPECT_EQ(append("eq_band", band, 90), "78") << "offset plus the value";
+    band->SetValue(-90);
+    EXPECT_EQ(append("eq_band", band, 0), "-90");
 }
 
 // The documents are written back to disk and read by readXmlValue: the values
