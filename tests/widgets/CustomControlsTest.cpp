@@ -7,8 +7,10 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -52,6 +54,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
         {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
         {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
+        {"wxtyCustomDualSlider", wxCLASSINFO(wxtyCustomDualSlider), "wxWindow", false},
+        {"wxtyCustomSingleSlider", wxCLASSINFO(wxtyCustomSingleSlider), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +200,9 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* level = new wxtyCustomLevel(parent, 13, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
     auto* info = new wxtyInfo(parent, 14, wxDefaultPosition, wxSize(16, 16), 0, "Help");
     auto* more = new wxtyMoreButton(parent, 15, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* dual = new wxtyCustomDualSlider(parent, 25200, 127, 0, 254, wxDefaultPosition, wxSize(30, 120), 8, 2);
+    auto* single =
+        new wxtyCustomSingleSlider(parent, 25201, 127, 0, 254, wxDefaultPosition, wxSize(90, 20), 4, 0, 15, 2);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -258,6 +265,11 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"level Enable", [&] { level->Disable(), level->Enable(); }},
         {"info SetMessage", [&] { info->SetMessage("More help"); }},
         {"more Enable", [&] { more->Disable(), more->Enable(); }},
+        {"dual SetValue", [&] { dual->SetValue(0, 999), dual->SetValue(0, 200), dual->SetValue(1, 10, true); }},
+        {"dual SetLinked, Enable",
+         [&] { dual->SetLinked(true), dual->SetLinked(false), dual->Disable(), dual->Enable(); }},
+        {"single SetValue", [&] { single->SetValue(-5), single->SetValue(10), single->SetValue(10, true); }},
+        {"single SetThumbStyle, Enable", [&] { single->SetThumbStyle(1), single->Disable(), single->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +296,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
     orvel::test::click(*more);
     EXPECT_EQ(raised["wxEVT_MORE_BUTTON_CLICKED"], 1);
+    orvel::test::sendKey(*dual, WXK_UP);
+    orvel::test::sendKey(*single, WXK_UP);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_DUAL_SLIDER_CHANGED"], 1);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }
