@@ -9,10 +9,12 @@
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -219,6 +221,23 @@ const PaintedControl kControls[] = {
          auto* eq = new wxtyCustomEQ(parent, wxID_ANY, 0, -90, 90, wxDefaultPosition, {50, 100}, 0, 2);
          eq->SetValue(30);
          return renderOf(eq);
+     }},
+    {"CustomDualSlider",
+     {30, 120},
+     [](wxWindow* parent) {
+         auto* slider = new wxtyCustomDualSlider(parent, wxID_ANY, 127, 0, 254, wxDefaultPosition, {30, 120}, 8, 2);
+         slider->SetLinked(true);
+         slider->SetValue(1, 130);  // overlapping: two half discs
+         return renderOf(slider);
+     }},
+    {"CustomSingleSlider",
+     {30, 100},
+     [](wxWindow* parent) {
+         auto* slider =
+             new wxtyCustomSingleSlider(parent, wxID_ANY, 127, 0, 254, wxDefaultPosition, {30, 100}, 8, 1, 15, 2);
+         slider->SetThumbStyle(1);  // with the dB scale
+         slider->SetForegroundColour(wxColour(0, 176, 240));
+         return renderOf(slider);
      }},
 };
 

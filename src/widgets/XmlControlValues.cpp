@@ -2,6 +2,7 @@
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
@@ -70,6 +71,9 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     }
     if (auto* spin = kindOf<wxtyCustomSpin>(control)) {
         text = realText(spin->GetValue());
+    }
+    if (auto* slider = kindOf<wxtyCustomDualSlider>(control)) {
+        text = wxString::Format("%d, %d", slider->GetValue(0), slider->GetValue(1));
     }
     // A panel is a setting only when it has an on/off switch.
     if (auto* panel = kindOf<wxtyCustomPanel>(control); panel != nullptr && panel->HasSwitch()) {

@@ -7,10 +7,12 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
@@ -60,6 +62,8 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyLoader", wxCLASSINFO(wxtyLoader), "wxWindow", false},
         {"wxtyCustomSequencer", wxCLASSINFO(wxtyCustomSequencer), "wxWindow", false},
         {"wxtyCustomEQ", wxCLASSINFO(wxtyCustomEQ), "wxWindow", false},
+        {"wxtyCustomDualSlider", wxCLASSINFO(wxtyCustomDualSlider), "wxWindow", false},
+        {"wxtyCustomSingleSlider", wxCLASSINFO(wxtyCustomSingleSlider), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +213,9 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     wxAnimation spinner = loadLoaderAnimation(ORVEL_SOURCE_RESOURCES "/Loader_2.gif");
     auto* sequencer = new wxtyCustomSequencer(parent, 25100, "Sequencer", wxDefaultPosition, wxSize(340, 150), 0, 5, 0);
     auto* eq = new wxtyCustomEQ(parent, 25101, 0, -90, 90, wxDefaultPosition, wxSize(50, 100), 0, 2);
+    auto* dual = new wxtyCustomDualSlider(parent, 25200, 127, 0, 254, wxDefaultPosition, wxSize(30, 120), 8, 2);
+    auto* single =
+        new wxtyCustomSingleSlider(parent, 25201, 127, 0, 254, wxDefaultPosition, wxSize(90, 20), 4, 0, 15, 2);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -284,6 +291,11 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"sequencer Enable", [&] { sequencer->Disable(), sequencer->Enable(); }},
         {"eq SetValue", [&] { eq->SetValue(10), eq->SetValue(10, true), eq->SetValue(200), eq->SetValue(0); }},
         {"eq Enable", [&] { eq->Disable(), eq->Enable(); }},
+        {"dual SetValue", [&] { dual->SetValue(0, 999), dual->SetValue(0, 200), dual->SetValue(1, 10, true); }},
+        {"dual SetLinked, Enable",
+         [&] { dual->SetLinked(true), dual->SetLinked(false), dual->Disable(), dual->Enable(); }},
+        {"single SetValue", [&] { single->SetValue(-5), single->SetValue(10), single->SetValue(10, true); }},
+        {"single SetThumbStyle, Enable", [&] { single->SetThumbStyle(1), single->Disable(), single->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,6 +326,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     orvel::test::sendKey(*eq, WXK_UP);
     EXPECT_EQ(raised["wxEVT_CUSTOM_SEQUENCER_CHANGED"], 1);
     EXPECT_EQ(raised["wxEVT_CUSTOM_EQ_CHANGED"], 1);
+    orvel::test::sendKey(*dual, WXK_UP);
+    orvel::test::sendKey(*single, WXK_UP);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_DUAL_SLIDER_CHANGED"], 1);
+    EXPECT_EQ(raised["wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED"], 1);
     frame->Destroy();
     delete kept;
 }

@@ -5,6 +5,7 @@
 #include "widgets/XmlControlValues.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
@@ -120,6 +121,9 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
     EXPECT_EQ(append("eq_band", band, 90), "78") << "offset plus the value";
     band->SetValue(-90);
     EXPECT_EQ(append("eq_band", band, 0), "-90");
+    auto* dual = new wxtyCustomDualSlider(panel, wxID_ANY, 9, 0, 254, wxDefaultPosition, wxSize(30, 120), 8, 2);
+    dual->SetValue(0, 3);
+    EXPECT_EQ(append("band", dual, 5), "3, 9") << "both thumbs, no offset, also while thumb 1 is hidden";
 }
 
 // The documents are written back to disk and read by readXmlValue: the values
