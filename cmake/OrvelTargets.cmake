@@ -68,11 +68,18 @@ endfunction()
 
 # orvel_resources_beside(TARGET)
 # Copies resources/ beside the target's executable at every build, where the
-# program looks for its images when it is not installed.
+# program looks for its images when it is not installed. The executables of
+# one folder share one copy step: two steps writing the same files at once
+# fail a parallel build now and then.
 function(orvel_resources_beside target)
-  add_custom_target(${target}_resources ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/resources"
-            "$<TARGET_FILE_DIR:${target}>/resources"
-    VERBATIM)
-  add_dependencies(${target} ${target}_resources)
+  string(MD5 _dir_hash "${CMAKE_CURRENT_BINARY_DIR}")
+  string(SUBSTRING "${_dir_hash}" 0 12 _dir_hash)
+  set(_copy orvel_resources_${_dir_hash})
+  if(NOT TARGET ${_copy})
+    add_custom_target(${_copy} ALL
+      COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/resources"
+              "${CMAKE_CURRENT_BINARY_DIR}/resources"
+      VERBATIM)
+  endif()
+  add_dependencies(${target} ${_copy})
 endfunction()
