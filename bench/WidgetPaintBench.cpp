@@ -8,6 +8,7 @@
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomGraph.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
@@ -26,6 +27,7 @@
 #include <wx/panel.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -172,6 +174,26 @@ const PaintedControl kControls[] = {
      {22, 8},
      [](wxWindow* parent) {
          return renderOf(new wxtyMoreButton(parent, wxID_ANY, wxDefaultPosition, {22, 8}, 0));
+     }},
+    // An equaliser's graph: logarithmic frequency axis, two response curves
+    // of 512 points, ten handles.
+    {"CustomGraph512x2",
+     {300, 150},
+     [](wxWindow* parent) {
+         auto* graph = new wxtyCustomGraph(parent, wxID_ANY, "", wxDefaultPosition, {300, 150}, 20, 20000, -30, 30, 0,
+                                           graph::kLogarithmic, graph::kLinear, 5, 22);
+         graph->SetForegroundColour(*wxWHITE);
+         graph->SetBackgroundColour(wxColour(70, 70, 70));
+         for (int c = 0; c < 2; ++c) {
+             for (int i = 0; i < 512; ++i) {
+                 const double f = 20 * std::pow(1000.0, i / 511.0);
+                 graph->GetCurve(c)->emplace_back(f, (c == 0 ? 12 : -9) * std::sin(std::log10(f) * (3 + c)));
+             }
+         }
+         for (int i = 0; i < 10; ++i) {
+             graph->AddPoint(30 * std::pow(2.0, i), i % 2 == 0 ? 6 : -6, graph->GetPlotRect());
+         }
+         return renderOf(graph);
      }},
 };
 

@@ -6,7 +6,9 @@
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCompressorGraph.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomGraph.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSpin.h"
@@ -52,6 +54,9 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
         {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
         {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
+        {"wxtyCustomGraph", wxCLASSINFO(wxtyCustomGraph), "wxWindow", false},
+        {"wxtyCompressorGraph", wxCLASSINFO(wxtyCompressorGraph), "wxtyCustomGraph", false},
+        {"wxtyLfoGraph", wxCLASSINFO(wxtyLfoGraph), "wxtyCustomGraph", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +99,10 @@ std::vector<EventCase> controlEvents() {
         {"wxEVT_RANGE_KNOB_RANGE2_START", wxEVT_RANGE_KNOB_RANGE2_START},
         {"wxEVT_RANGE_KNOB_RANGE2_END", wxEVT_RANGE_KNOB_RANGE2_END},
         {"wxEVT_RANGE_KNOB_LINK", wxEVT_RANGE_KNOB_LINK},
+        {"wxEVT_GRAPH_POINT_MOVED", wxEVT_GRAPH_POINT_MOVED},
+        {"wxEVT_GRAPH_POINT_PRESSED", wxEVT_GRAPH_POINT_PRESSED},
+        {"wxEVT_GRAPH_POINT_RELEASED", wxEVT_GRAPH_POINT_RELEASED},
+        {"wxEVT_GRAPH_POINT_ALT_DRAG", wxEVT_GRAPH_POINT_ALT_DRAG},
     };
 }
 
@@ -196,6 +205,12 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* level = new wxtyCustomLevel(parent, 13, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
     auto* info = new wxtyInfo(parent, 14, wxDefaultPosition, wxSize(16, 16), 0, "Help");
     auto* more = new wxtyMoreButton(parent, 15, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* eqGraph = new wxtyCustomGraph(parent, 24100, "", wxDefaultPosition, wxSize(300, 150), 20, 20000, -30, 30, 0,
+                                        graph::kLogarithmic, graph::kLinear, 5, 22);
+    auto* compressor = new wxtyCompressorGraph(parent, 24101, "", wxDefaultPosition, wxSize(200, 200), -80, 0, -80, 0,
+                                               0, graph::kLinear, graph::kLinear, 5, 22);
+    auto* lfo = new wxtyLfoGraph(parent, 24102, "", wxDefaultPosition, wxSize(200, 100), 0, 2, 0, 1, 0, graph::kLinear,
+                                 graph::kLinear, 5, 10);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -258,6 +273,27 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"level Enable", [&] { level->Disable(), level->Enable(); }},
         {"info SetMessage", [&] { info->SetMessage("More help"); }},
         {"more Enable", [&] { more->Disable(), more->Enable(); }},
+        {"graph AddPoint",
+         [&] {
+             eqGraph->AddPoint(1000, 0, eqGraph->GetPlotRect());
+             wxtyGraphPoint point;
+             point.xValue = 100;
+             eqGraph->AddPoint(point);
+         }},
+        {"graph points and curves",
+         [&] {
+             eqGraph->GetPoint(0)->SetX(200, eqGraph->ValueToX(200));
+             eqGraph->GetPoint(1)->SetY(3, eqGraph->ValueToY(3));
+             eqGraph->GetPoint(0)->SetPosition(50, -3, eqGraph->ValueToX(50), eqGraph->ValueToY(-3));
+             *eqGraph->GetCurve(0) = {{20, 0}, {20000, 3}}, eqGraph->SetCurveFlags(1, 0), eqGraph->Refresh();
+         }},
+        {"graph Enable", [&] { eqGraph->Disable(), eqGraph->Enable(); }},
+        {"compressor SetCurvesVisible",
+         [&] {
+             compressor->AddPoint(-30, -30, compressor->GetPlotRect());
+             compressor->SetCurvesVisible(false, true), compressor->SetCurvesVisible(true, true);
+         }},
+        {"lfo AddPoint, Enable", [&] { lfo->AddPoint(1, 0.5, lfo->GetPlotRect()), lfo->Disable(), lfo->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +320,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     EXPECT_EQ(raised["wxEVT_CUSTOM_SPIN_CHANGED"], 1);
     orvel::test::click(*more);
     EXPECT_EQ(raised["wxEVT_MORE_BUTTON_CLICKED"], 1);
+    const wxtyGraphPoint* handle = eqGraph->GetPoint(0);
+    orvel::test::click(*eqGraph, wxPoint(static_cast<int>(handle->pixelX), static_cast<int>(handle->pixelY)));
+    EXPECT_EQ(raised["wxEVT_GRAPH_POINT_PRESSED"], 1);
+    EXPECT_EQ(raised["wxEVT_GRAPH_POINT_RELEASED"], 1);
     frame->Destroy();
     delete kept;
 }
