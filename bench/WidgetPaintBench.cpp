@@ -11,6 +11,7 @@
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
+#include "widgets/wxtyCustomGraph.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
@@ -34,6 +35,7 @@
 #include <wx/panel.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -46,6 +48,9 @@ struct PaintedControl {
     wxSize size;
     // Creates the control on `parent` and returns its render step.
     std::function<std::function<void(wxGraphicsContext&)>(wxWindow* parent)> create;
+    // How many of the control one 16 ms frame must paint: a control that a
+    // window shows once or twice, such as a graph, need not fit a hundred.
+    int perFrame = 100;
 };
 
 double threadCpuMs() {
@@ -239,13 +244,35 @@ const PaintedControl kControls[] = {
          slider->SetForegroundColour(wxColour(0, 176, 240));
          return renderOf(slider);
      }},
+    // An equaliser's graph: logarithmic frequency axis, two response curves
+    // of 512 points, ten handles.
+    {"CustomGraph512x2",
+     {300, 150},
+     [](wxWindow* parent) {
+         auto* graph = new wxtyCustomGraph(parent, wxID_ANY, "", wxDefaultPosition, {300, 150}, 20, 20000, -30, 30, 0,
+                                           graph::kLogarithmic, graph::kLinear, 5, 22);
+         graph->SetForegroundColour(*wxWHITE);
+         graph->SetBackgroundColour(wxColour(70, 70, 70));
+         for (int c = 0; c < 2; ++c) {
+             for (int i = 0; i < 512; ++i) {
+                 const double f = 20 * std::pow(1000.0, i / 511.0);
+                 graph->GetCurve(c)->emplace_back(f, (c == 0 ? 12 : -9) * std::sin(std::log10(f) * (3 + c)));
+             }
+         }
+         for (int i = 0; i < 10; ++i) {
+             graph->AddPoint(30 * std::pow(2.0, i), i % 2 == 0 ? 6 : -6, graph->GetPlotRect());
+         }
+         return renderOf(graph);
+     },
+     1},
 };
 
 // Each iteration paints a page of 100 of the row's control the way their
 // paint handlers do: a graphics context made for the paint, the control's
 // Render, the context flushed and gone; here over a bitmap instead of the
-// window. Budget: the page within one 16 ms frame. Beside it, as figures
-// only, a shown page of 100 of the control repainted through the toolkit
+// window. Budget: the page within one 16 ms frame (for a row with a smaller
+// perFrame, that many of the control within one frame). Beside it, as
+// figures only, a shown page of 100 of the control repainted through the toolkit
 // (wall and CPU time), whose cost on the test machines' virtual display is
 // mostly software rasterising of the page's area; two plain toolkit panels
 // give that display cost for comparison.
@@ -304,7 +331,7 @@ void BM_WidgetPaint(benchmark::State& state) {
     state.counters["page_of_100_ms"] = pageMs;
     state.counters["shown_page_wall_ms"] = shown.totalMs() / kShownPages;
     state.counters["shown_page_cpu_ms"] = shownCpuMs;
-    orvel::bench::holdBudget(state, pageMs, 16.0, "page_of_100_ms");
+    orvel::bench::holdBudget(state, pageMs, 16.0 * kPerPage / row.perFrame, "page_of_100_ms");
 }
 BENCHMARK(BM_WidgetPaint)->DenseRange(0, static_cast<int>(std::size(kControls)) - 1)->Unit(benchmark::kMicrosecond);
 

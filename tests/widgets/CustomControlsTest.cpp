@@ -6,9 +6,11 @@
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCompressorGraph.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
+#include "widgets/wxtyCustomGraph.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
@@ -64,6 +66,9 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomEQ", wxCLASSINFO(wxtyCustomEQ), "wxWindow", false},
         {"wxtyCustomDualSlider", wxCLASSINFO(wxtyCustomDualSlider), "wxWindow", false},
         {"wxtyCustomSingleSlider", wxCLASSINFO(wxtyCustomSingleSlider), "wxWindow", false},
+        {"wxtyCustomGraph", wxCLASSINFO(wxtyCustomGraph), "wxWindow", false},
+        {"wxtyCompressorGraph", wxCLASSINFO(wxtyCompressorGraph), "wxtyCustomGraph", false},
+        {"wxtyLfoGraph", wxCLASSINFO(wxtyLfoGraph), "wxtyCustomGraph", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +111,10 @@ std::vector<EventCase> controlEvents() {
         {"wxEVT_RANGE_KNOB_RANGE2_START", wxEVT_RANGE_KNOB_RANGE2_START},
         {"wxEVT_RANGE_KNOB_RANGE2_END", wxEVT_RANGE_KNOB_RANGE2_END},
         {"wxEVT_RANGE_KNOB_LINK", wxEVT_RANGE_KNOB_LINK},
+        {"wxEVT_GRAPH_POINT_MOVED", wxEVT_GRAPH_POINT_MOVED},
+        {"wxEVT_GRAPH_POINT_PRESSED", wxEVT_GRAPH_POINT_PRESSED},
+        {"wxEVT_GRAPH_POINT_RELEASED", wxEVT_GRAPH_POINT_RELEASED},
+        {"wxEVT_GRAPH_POINT_ALT_DRAG", wxEVT_GRAPH_POINT_ALT_DRAG},
     };
 }
 
@@ -216,6 +225,12 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* dual = new wxtyCustomDualSlider(parent, 25200, 127, 0, 254, wxDefaultPosition, wxSize(30, 120), 8, 2);
     auto* single =
         new wxtyCustomSingleSlider(parent, 25201, 127, 0, 254, wxDefaultPosition, wxSize(90, 20), 4, 0, 15, 2);
+    auto* eqGraph = new wxtyCustomGraph(parent, 24100, "", wxDefaultPosition, wxSize(300, 150), 20, 20000, -30, 30, 0,
+                                        graph::kLogarithmic, graph::kLinear, 5, 22);
+    auto* compressor = new wxtyCompressorGraph(parent, 24101, "", wxDefaultPosition, wxSize(200, 200), -80, 0, -80, 0,
+                                               0, graph::kLinear, graph::kLinear, 5, 22);
+    auto* lfo = new wxtyLfoGraph(parent, 24102, "", wxDefaultPosition, wxSize(200, 100), 0, 2, 0, 1, 0, graph::kLinear,
+                                 graph::kLinear, 5, 10);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -296,6 +311,27 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
          [&] { dual->SetLinked(true), dual->SetLinked(false), dual->Disable(), dual->Enable(); }},
         {"single SetValue", [&] { single->SetValue(-5), single->SetValue(10), single->SetValue(10, true); }},
         {"single SetThumbStyle, Enable", [&] { single->SetThumbStyle(1), single->Disable(), single->Enable(); }},
+        {"graph AddPoint",
+         [&] {
+             eqGraph->AddPoint(1000, 0, eqGraph->GetPlotRect());
+             wxtyGraphPoint point;
+             point.xValue = 100;
+             eqGraph->AddPoint(point);
+         }},
+        {"graph points and curves",
+         [&] {
+             eqGraph->GetPoint(0)->SetX(200, eqGraph->ValueToX(200));
+             eqGraph->GetPoint(1)->SetY(3, eqGraph->ValueToY(3));
+             eqGraph->GetPoint(0)->SetPosition(50, -3, eqGraph->ValueToX(50), eqGraph->ValueToY(-3));
+             *eqGraph->GetCurve(0) = {{20, 0}, {20000, 3}}, eqGraph->SetCurveFlags(1, 0), eqGraph->Refresh();
+         }},
+        {"graph Enable", [&] { eqGraph->Disable(), eqGraph->Enable(); }},
+        {"compressor SetCurvesVisible",
+         [&] {
+             compressor->AddPoint(-30, -30, compressor->GetPlotRect());
+             compressor->SetCurvesVisible(false, true), compressor->SetCurvesVisible(true, true);
+         }},
+        {"lfo AddPoint, Enable", [&] { lfo->AddPoint(1, 0.5, lfo->GetPlotRect()), lfo->Disable(), lfo->Enable(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,6 +366,10 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     orvel::test::sendKey(*single, WXK_UP);
     EXPECT_EQ(raised["wxEVT_CUSTOM_DUAL_SLIDER_CHANGED"], 1);
     EXPECT_EQ(raised["wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED"], 1);
+    const wxtyGraphPoint* handle = eqGraph->GetPoint(0);
+    orvel::test::click(*eqGraph, wxPoint(static_cast<int>(handle->pixelX), static_cast<int>(handle->pixelY)));
+    EXPECT_EQ(raised["wxEVT_GRAPH_POINT_PRESSED"], 1);
+    EXPECT_EQ(raised["wxEVT_GRAPH_POINT_RELEASED"], 1);
     frame->Destroy();
     delete kept;
 }
