@@ -6,6 +6,7 @@
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "ui/PedalThumbnails.h"
+#include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomMonitor.h"
@@ -172,6 +173,15 @@ const PaintedControl kControls[] = {
      {22, 8},
      [](wxWindow* parent) {
          return renderOf(new wxtyMoreButton(parent, wxID_ANY, wxDefaultPosition, {22, 8}, 0));
+     }},
+    {"BandSplitDisplay",
+     {530, 50},
+     [](wxWindow* parent) {
+         auto* display = new wxtyBandSplitDisplay(parent, wxID_ANY, wxDefaultPosition, {530, 50}, 0, 20, 20000);
+         display->SetBackgroundColour(wxColour(70, 70, 70));
+         display->SetRange(20, 22000);
+         display->SetSplitFrequencies({30, 60, 120, 240, 480, 960, 1920, 3840, 7680, 15000});
+         return renderOf(display);
      }},
 };
 

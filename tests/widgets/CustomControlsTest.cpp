@@ -5,6 +5,7 @@
 #include "WidgetTesting.h"
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomMonitor.h"
@@ -52,6 +53,7 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomLevel", wxCLASSINFO(wxtyCustomLevel), "wxWindow", false},
         {"wxtyInfo", wxCLASSINFO(wxtyInfo), "wxWindow", false},
         {"wxtyMoreButton", wxCLASSINFO(wxtyMoreButton), "wxWindow", false},
+        {"wxtyBandSplitDisplay", wxCLASSINFO(wxtyBandSplitDisplay), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +198,7 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
     auto* level = new wxtyCustomLevel(parent, 13, 0, -30, 0, wxDefaultPosition, wxSize(12, 160), 0, 1, 2);
     auto* info = new wxtyInfo(parent, 14, wxDefaultPosition, wxSize(16, 16), 0, "Help");
     auto* more = new wxtyMoreButton(parent, 15, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* bands = new wxtyBandSplitDisplay(parent, 25300, wxDefaultPosition, wxSize(530, 50), 0, 20, 20000);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -258,6 +261,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
         {"level Enable", [&] { level->Disable(), level->Enable(); }},
         {"info SetMessage", [&] { info->SetMessage("More help"); }},
         {"more Enable", [&] { more->Disable(), more->Enable(); }},
+        {"band split SetSplitFrequencies",
+         [&] { bands->m_centreMode = false, bands->SetSplitFrequencies({100}), bands->SetRange(20, 22000); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
