@@ -131,6 +131,31 @@ std::vector<Band> layoutBands(const std::vector<double>& frequencies, bool centr
 
 }  // namespace bandsplit
 
+namespace {
+
+// A box with its top corners rounded (radius 3), its sides running down to
+// y + height and no bottom edge: a taller rounded box cut off at the bottom.
+// Drawn as this path rather than as a rounded box under a clip, which makes
+// the outline's stroke slower.
+wxGraphicsPath topRounded(wxGraphicsContext& gc, double x, double y, double width, double height) {
+    const double r = std::min({3.0, width / 2, height});
+    wxGraphicsPath path = gc.CreatePath();
+    path.MoveToPoint(x, y + height);
+    if (r > 0) {
+        path.AddLineToPoint(x, y + r);
+        path.AddArcToPoint(x, y, x + r, y, r);
+        path.AddLineToPoint(x + width - r, y);
+        path.AddArcToPoint(x + width, y, x + width, y + r, r);
+    } else {
+        path.AddLineToPoint(x, y);  // too narrow to round
+        path.AddLineToPoint(x + width, y);
+    }
+    path.AddLineToPoint(x + width, y + height);
+    return path;
+}
+
+}  // namespace
+
 wxtyBandSplitDisplay::wxtyBandSplitDisplay(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                            long style, double lower, double upper)
     : wxWindow(parent, id, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE, wxEmptyString),
@@ -199,7 +224,13 @@ void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
     gc.DrawRectangle(ox, oy, client.x, client.y);
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRoundedRectangle(ox, oy, client.x - 1, client.y - 1, 3);
-    gc.SetFont(m_font.get(gc, GetFont().Smaller(), *wxWHITE));
+    // Kept from paint to paint: comparing two separately made fonts asks the
+    // display for their pixel sizes.
+    if (!m_smallFont.IsOk() || !m_smallFrom.IsSameAs(GetFont())) {
+        m_smallFrom = GetFont();
+        m_smallFont = m_smallFrom.Smaller();
+    }
+    gc.SetFont(m_font.get(gc, m_smallFont, *wxWHITE));
 
     const int labelRadius = m_centreMode ? 2 : 3;
     const int textShift = m_centreMode ? 2 : 0;
@@ -209,11 +240,7 @@ void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
         const wxPen pen(colour, 1, wxPENSTYLE_SOLID);
         gc.SetPen(pen);
         gc.SetBrush(wxBrush(wxColour(colour.Red(), colour.Green(), colour.Blue(), 127)));
-        // Clipped below the plot, so only the top corners are rounded.
-        gc.PushState();
-        gc.Clip(ox, oy, client.x, y + height);
-        gc.DrawRoundedRectangle(band.left, y, band.right - band.left + 2, height + 10, 3);
-        gc.PopState();
+        gc.DrawPath(topRounded(gc, band.left, y, band.right - band.left + 2, height));
         gc.StrokeLine(band.left, bottom, band.right + 2, bottom);
 
         const wxString label = bandsplit::bandLabel(band.frequency);

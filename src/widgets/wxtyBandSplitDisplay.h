@@ -99,6 +99,8 @@ private:
     double m_lower;
     double m_upper;
 
+    wxFont m_smallFrom;  // the display's font that m_smallFont was made from
+    wxFont m_smallFont;  // one step smaller, for the labels
     GraphicsFontCache m_font;
     wxFont m_measuredFont;
     std::map<wxString, wxSize> m_extents;

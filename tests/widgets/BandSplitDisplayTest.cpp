@@ -274,6 +274,8 @@ TEST_F(BandSplitDisplayTest, NewDisplayShowsTenCentreBandsInTheRamp) {
     EXPECT_TRUE(
         colourAt(image, wxPoint(static_cast<int>(first.labelX), 15),
                  wxColour((68 * 127 + 40 * 128) / 255, (114 * 127 + 40 * 128) / 255, (196 * 127 + 40 * 128) / 255), 3));
+    EXPECT_TRUE(colourAt(image, wxPoint(static_cast<int>(first.labelX), 31), kFace))
+        << "the band ends at the plot's bottom, above its label";
     EXPECT_TRUE(colourAt(image, wxPoint(529, 25), kParent)) << "the face is a pixel narrower than the window";
     EXPECT_TRUE(colourAt(image, wxPoint(2, 15), kFace)) << "left of the first band";
 
