@@ -7,6 +7,7 @@
 #include "Budget.h"
 #include "base/ResourceFolder.h"
 #include "ui/PedalThumbnails.h"
+#include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomDualSlider.h"
@@ -265,6 +266,15 @@ const PaintedControl kControls[] = {
          return renderOf(graph);
      },
      1},
+    {"BandSplitDisplay",
+     {530, 50},
+     [](wxWindow* parent) {
+         auto* display = new wxtyBandSplitDisplay(parent, wxID_ANY, wxDefaultPosition, {530, 50}, 0, 20, 20000);
+         display->SetBackgroundColour(wxColour(70, 70, 70));
+         display->SetRange(20, 22000);
+         display->SetSplitFrequencies({30, 60, 120, 240, 480, 960, 1920, 3840, 7680, 15000});
+         return renderOf(display);
+     }},
 };
 
 // Each iteration paints a page of 100 of the row's control the way their

@@ -5,6 +5,7 @@
 #include "WidgetTesting.h"
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCompressorGraph.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -69,6 +70,7 @@ TEST(CustomControlsTest, RegisteredWithTheToolkitsClassInformation) {
         {"wxtyCustomGraph", wxCLASSINFO(wxtyCustomGraph), "wxWindow", false},
         {"wxtyCompressorGraph", wxCLASSINFO(wxtyCompressorGraph), "wxtyCustomGraph", false},
         {"wxtyLfoGraph", wxCLASSINFO(wxtyLfoGraph), "wxtyCustomGraph", false},
+        {"wxtyBandSplitDisplay", wxCLASSINFO(wxtyBandSplitDisplay), "wxWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +233,7 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
                                                0, graph::kLinear, graph::kLinear, 5, 22);
     auto* lfo = new wxtyLfoGraph(parent, 24102, "", wxDefaultPosition, wxSize(200, 100), 0, 2, 0, 1, 0, graph::kLinear,
                                  graph::kLinear, 5, 10);
+    auto* bands = new wxtyBandSplitDisplay(parent, 25300, wxDefaultPosition, wxSize(530, 50), 0, 20, 20000);
     wxImage* kept = orvel::test::solidImage(*wxRED);
 
     const Case cases[] = {
@@ -332,6 +335,8 @@ TEST(CustomControlsTest, SettersRaiseNoEvent) {
              compressor->SetCurvesVisible(false, true), compressor->SetCurvesVisible(true, true);
          }},
         {"lfo AddPoint, Enable", [&] { lfo->AddPoint(1, 0.5, lfo->GetPlotRect()), lfo->Disable(), lfo->Enable(); }},
+        {"band split SetSplitFrequencies",
+         [&] { bands->m_centreMode = false, bands->SetSplitFrequencies({100}), bands->SetRange(20, 22000); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

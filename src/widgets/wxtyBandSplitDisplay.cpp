@@ -1,0 +1,264 @@
+#include "widgets/wxtyBandSplitDisplay.h"
+
+#include <wx/dcbuffer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+wxIMPLEMENT_ABSTRACT_CLASS(wxtyBandSplitDisplay, wxWindow);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxtyBandSplitDisplay, wxWindow)
+    EVT_PAINT(wxtyBandSplitDisplay::OnPaint)
+wxEND_EVENT_TABLE();
+// clang-format on
+
+namespace {
+
+const wxColour kRampStart(68, 114, 196);
+const wxColour kRampEnd(169, 209, 142);
+
+// The ends of the audible range: the split points close with them, and no
+// centre band reaches below the lower one.
+constexpr double kLowestPoint = 20.0;
+constexpr double kHighestPoint = 20000.0;
+
+}  // namespace
+
+namespace bandsplit {
+
+namespace {
+
+unsigned char rampChannel(unsigned char start, unsigned char end, std::size_t i, std::size_t count) {
+    return static_cast<unsigned char>(
+        std::trunc(start + (static_cast<double>(end) - start) * static_cast<double>(i) / static_cast<double>(count)));
+}
+
+}  // namespace
+
+std::vector<wxColour> bandColours(std::size_t count) {
+    std::vector<wxColour> colours;
+    colours.reserve(count + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        colours.emplace_back(rampChannel(kRampStart.Red(), kRampEnd.Red(), i, count),
+                             rampChannel(kRampStart.Green(), kRampEnd.Green(), i, count),
+                             rampChannel(kRampStart.Blue(), kRampEnd.Blue(), i, count));
+    }
+    colours.push_back(kRampEnd);
+    return colours;
+}
+
+wxString bandLabel(double frequency) {
+    if (frequency >= 1000) {
+        return wxString::Format("%1.1fk", frequency / 1000);
+    }
+    // Truncating a value outside int's range is undefined; such a value
+    // never reaches a drawn band.
+    if (!(frequency > INT_MIN)) {
+        return wxString::Format("%.0f", std::trunc(frequency));
+    }
+    return wxString::Format("%d", static_cast<int>(frequency));
+}
+
+std::optional<double> frequencyToX(double frequency, double lower, double upper, int plotX, int plotWidth) {
+    if (!(frequency > 0) || !(lower > 0) || !(upper > 0)) {
+        return std::nullopt;
+    }
+    const double span = std::log10(upper) - std::log10(lower);
+    if (span == 0 || !std::isfinite(span)) {
+        return std::nullopt;
+    }
+    const double x =
+        std::min<double>(plotX + plotWidth - 1, plotX + plotWidth * (std::log10(frequency) - std::log10(lower)) / span);
+    if (!std::isfinite(x)) {
+        return std::nullopt;  // an infinite frequency on an axis running right to left
+    }
+    return x;
+}
+
+std::vector<Band> layoutBands(const std::vector<double>& frequencies, bool centreMode, double lower, double upper,
+                              int plotX, int plotWidth) {
+    const auto toX = [&](double frequency) { return frequencyToX(frequency, lower, upper, plotX, plotWidth); };
+    // The frequencies that have a place on the axis, with their positions in
+    // the list (which pick their colours).
+    std::vector<std::pair<double, std::size_t>> points;
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        if (toX(frequencies[i])) {
+            points.emplace_back(frequencies[i], i);
+        }
+    }
+    std::vector<Band> bands;
+    if (points.size() < 2) {
+        return bands;
+    }
+    std::optional<double> previousRight;
+    if (centreMode) {
+        // Each band reaches from its centre as far up as the step from the
+        // centre below (the first band: to the centre above); the first
+        // starts as far below its centre, but not below 20 Hz.
+        const double first = points[0].first;
+        const double firstStep = points[1].first - first;
+        const std::optional<double> firstLeft = toX(std::max(kLowestPoint, first - firstStep));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto [centre, index] = points[i];
+            const double step = i == 0 ? firstStep : centre - points[i - 1].first;
+            const std::optional<double> right = toX(centre + step);
+            const std::optional<double> left = previousRight ? std::optional<double>(*previousRight - 2) : firstLeft;
+            if (!right || !left) {
+                continue;
+            }
+            bands.push_back({*left, *right, (*left + *right) / 2, centre, index});
+            previousRight = right;
+        }
+    } else {
+        const std::optional<double> firstLeft = toX(points[0].first);
+        for (std::size_t j = 1; j < points.size(); ++j) {
+            const auto [edge, index] = points[j];
+            const std::optional<double> right = toX(edge);
+            const std::optional<double> left = previousRight ? std::optional<double>(*previousRight - 2) : firstLeft;
+            if (!right || !left) {
+                continue;
+            }
+            bands.push_back({*left, *right, *right, edge, index});
+            previousRight = right;
+        }
+    }
+    return bands;
+}
+
+}  // namespace bandsplit
+
+namespace {
+
+// A box with its top corners rounded (radius 3), its sides running down to
+// y + height and no bottom edge: a taller rounded box cut off at the bottom.
+// Drawn as this path rather than as a rounded box under a clip, which makes
+// the outline's stroke slower.
+wxGraphicsPath topRounded(wxGraphicsContext& gc, double x, double y, double width, double height) {
+    const double r = std::min({3.0, width / 2, height});
+    wxGraphicsPath path = gc.CreatePath();
+    path.MoveToPoint(x, y + height);
+    if (r > 0) {
+        path.AddLineToPoint(x, y + r);
+        path.AddArcToPoint(x, y, x + r, y, r);
+        path.AddLineToPoint(x + width - r, y);
+        path.AddArcToPoint(x + width, y, x + width, y + r, r);
+    } else {
+        path.AddLineToPoint(x, y);  // too narrow to round
+        path.AddLineToPoint(x + width, y);
+    }
+    path.AddLineToPoint(x + width, y + height);
+    return path;
+}
+
+}  // namespace
+
+wxtyBandSplitDisplay::wxtyBandSplitDisplay(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                           long style, double lower, double upper)
+    : wxWindow(parent, id, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE, wxEmptyString),
+      m_frequencies{98, 138, 192, 273, 377, 544, 770, 1089, 1530, 2175},
+      m_lower(lower),
+      m_upper(upper) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    const wxPoint origin = GetClientAreaOrigin();
+    const wxSize client = GetClientSize();
+    m_plot = wxRect(origin.x + 5, origin.y + 5, client.x - 10, client.y - 25);
+    m_colours = bandsplit::bandColours(m_frequencies.size());
+}
+
+void wxtyBandSplitDisplay::SetSplitFrequencies(const std::vector<double>& frequencies) {
+    m_frequencies = frequencies;
+    if (!m_centreMode) {
+        m_frequencies.insert(m_frequencies.begin(), kLowestPoint);
+        m_frequencies.push_back(kHighestPoint);
+    }
+    m_colours = bandsplit::bandColours(m_frequencies.size());
+    Refresh();
+}
+
+void wxtyBandSplitDisplay::SetRange(double lower, double upper) {
+    m_lower = lower;
+    m_upper = upper;
+    Refresh();
+}
+
+std::optional<double> wxtyBandSplitDisplay::FrequencyToX(double frequency) const {
+    return bandsplit::frequencyToX(frequency, m_lower, m_upper, m_plot.x, m_plot.width);
+}
+
+std::vector<bandsplit::Band> wxtyBandSplitDisplay::GetBands() const {
+    return bandsplit::layoutBands(m_frequencies, m_centreMode, m_lower, m_upper, m_plot.x, m_plot.width);
+}
+
+wxSize wxtyBandSplitDisplay::labelExtent(const wxString& label) {
+    if (!m_measuredFont.IsOk() || m_measuredFont != GetFont()) {
+        m_extents.clear();
+        m_measuredFont = GetFont();
+    }
+    const auto found = m_extents.find(label);
+    if (found != m_extents.end()) {
+        return found->second;
+    }
+    const wxSize extent = GetTextExtent(label);
+    m_extents.emplace(label, extent);
+    return extent;
+}
+
+void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
+    const wxPoint origin = GetClientAreaOrigin();
+    const wxSize client = GetClientSize();
+    const int ox = origin.x;
+    const int oy = origin.y;
+    const int y = m_plot.y;
+    const int height = m_plot.height;
+    const int bottom = y + height - 1;
+
+    // The last label sits on the plot's right edge and its box would reach
+    // past the window, over whatever lies beside it.
+    gc.Clip(ox, oy, client.x, client.y);
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+    gc.DrawRectangle(ox, oy, client.x, client.y);
+    gc.SetBrush(wxBrush(GetBackgroundColour()));
+    gc.DrawRoundedRectangle(ox, oy, client.x - 1, client.y - 1, 3);
+    // Kept from paint to paint: comparing two separately made fonts asks the
+    // display for their pixel sizes.
+    if (!m_smallFont.IsOk() || !m_smallFrom.IsSameAs(GetFont())) {
+        m_smallFrom = GetFont();
+        m_smallFont = m_smallFrom.Smaller();
+    }
+    gc.SetFont(m_font.get(gc, m_smallFont, *wxWHITE));
+
+    const int labelRadius = m_centreMode ? 2 : 3;
+    const int textShift = m_centreMode ? 2 : 0;
+    for (const bandsplit::Band& band : GetBands()) {
+        // Colours are made for the stored count, which no band index reaches.
+        const wxColour& colour = m_colours[std::min(band.colour, m_colours.size() - 1)];
+        const wxPen pen(colour, 1, wxPENSTYLE_SOLID);
+        gc.SetPen(pen);
+        gc.SetBrush(wxBrush(wxColour(colour.Red(), colour.Green(), colour.Blue(), 127)));
+        gc.DrawPath(topRounded(gc, band.left, y, band.right - band.left + 2, height));
+        gc.StrokeLine(band.left, bottom, band.right + 2, bottom);
+
+        const wxString label = bandsplit::bandLabel(band.frequency);
+        const wxSize extent = labelExtent(label);
+        const int tw = extent.x;
+        const int th = extent.y;
+        gc.SetBrush(wxBrush(colour));
+        gc.DrawRoundedRectangle(band.labelX - (tw + 6) / 2.0, bottom + 4, tw + 6, th - 4, labelRadius);
+        gc.DrawText(label, band.labelX - tw / 2 + textShift, (th + 7) / 2 + bottom - th / 2 - 1);
+    }
+    gc.ResetClip();
+}
+
+void wxtyBandSplitDisplay::OnPaint(wxPaintEvent& /*event*/) {
+    wxAutoBufferedPaintDC dc(this);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if (gc) {
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        Render(*gc);
+    }
+}
