@@ -16,9 +16,9 @@ void buildSlidersPage(wxWindow* page, wxSizer* sizer) {
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     buildSlidersSequencer(page, left);
-    buildSlidersBandSplit(page, left);
+    buildSlidersDual(page, left);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    buildSlidersDual(page, right);
+    buildSlidersBandSplit(page, right);
     columns->Add(left, 0, wxRIGHT, 16);
     columns->Add(right);
     sizer->Add(columns);
