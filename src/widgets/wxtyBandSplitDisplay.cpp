@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyBandSplitDisplay, wxWindow);
@@ -210,27 +211,44 @@ wxSize wxtyBandSplitDisplay::labelExtent(const wxString& label) {
 void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
     const wxPoint origin = GetClientAreaOrigin();
     const wxSize client = GetClientSize();
-    const int ox = origin.x;
-    const int oy = origin.y;
-    const int y = m_plot.y;
-    const int height = m_plot.height;
-    const int bottom = y + height - 1;
-
-    // The last label sits on the plot's right edge and its box would reach
-    // past the window, over whatever lies beside it.
-    gc.Clip(ox, oy, client.x, client.y);
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(ox, oy, client.x, client.y);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(ox, oy, client.x - 1, client.y - 1, 3);
     // Kept from paint to paint: comparing two separately made fonts asks the
     // display for their pixel sizes.
     if (!m_smallFont.IsOk() || !m_smallFrom.IsSameAs(GetFont())) {
         m_smallFrom = GetFont();
         m_smallFont = m_smallFrom.Smaller();
     }
-    gc.SetFont(m_font.get(gc, m_smallFont, *wxWHITE));
+    // Ten outlined bands and labels cost far more than one bitmap: the
+    // drawing is kept until something it shows changes.
+    std::ostringstream key;
+    key.precision(17);
+    key << m_centreMode << '|' << m_lower << '|' << m_upper << '|' << m_plot.x << ',' << m_plot.y << ',' << m_plot.width
+        << ',' << m_plot.height << '|' << GetParent()->GetBackgroundColour().GetRGBA() << '|'
+        << GetBackgroundColour().GetRGBA() << '|' << m_smallFont.GetNativeFontInfoDesc() << '|';
+    for (const double frequency : m_frequencies) {
+        key << frequency << ',';
+    }
+    key << '|';
+    for (const wxColour& colour : m_colours) {
+        key << colour.GetRGBA() << ',';
+    }
+    m_cache.render(gc, wxRect(origin, client), GetContentScaleFactor(), key.str(),
+                   [&](wxGraphicsContext& cached) { Draw(cached, client); });
+}
+
+void wxtyBandSplitDisplay::Draw(wxGraphicsContext& gc, const wxSize& client) {
+    const int y = m_plot.y;
+    const int height = m_plot.height;
+    const int bottom = y + height - 1;
+
+    // The last label sits on the plot's right edge and its box would reach
+    // past the window, over whatever lies beside it.
+    gc.Clip(0, 0, client.x, client.y);
+    gc.SetPen(*wxTRANSPARENT_PEN);
+    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+    gc.DrawRectangle(0, 0, client.x, client.y);
+    gc.SetBrush(wxBrush(GetBackgroundColour()));
+    gc.DrawRoundedRectangle(0, 0, client.x - 1, client.y - 1, 3);
+    gc.SetFont(m_smallFont, *wxWHITE);
 
     const int labelRadius = m_centreMode ? 2 : 3;
     const int textShift = m_centreMode ? 2 : 0;

@@ -10,7 +10,7 @@
 // crossover points; 20 Hz and 20 kHz close the ends and each band is
 // labelled at its upper edge).
 
-#include "widgets/GraphicsFontCache.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -89,6 +89,8 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    // The whole drawing in client coordinates, for the cache.
+    void Draw(wxGraphicsContext& gc, const wxSize& client);
     // The label's size in the display's own font; measuring lays the text
     // out, a good part of a paint, so sizes are kept per font.
     wxSize labelExtent(const wxString& label);
@@ -101,7 +103,7 @@ private:
 
     wxFont m_smallFrom;  // the display's font that m_smallFont was made from
     wxFont m_smallFont;  // one step smaller, for the labels
-    GraphicsFontCache m_font;
+    PaintCache m_cache;
     wxFont m_measuredFont;
     std::map<wxString, wxSize> m_extents;
 

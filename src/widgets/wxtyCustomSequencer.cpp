@@ -109,8 +109,6 @@ void wxtyCustomSequencer::Render(wxGraphicsContext& gc) {
 
     drawFramedFace(gc, *this, m_cornerRadius);
 
-    gc.SetFont(m_font.get(gc, GetFont(), GetForegroundColour()));
-    measureNumbers(gc);
     gc.SetPen(wxPen(kBarOutline, 1));
     gc.SetBrush(wxBrush(kAmber));
     bool greyed = false;
@@ -121,9 +119,23 @@ void wxtyCustomSequencer::Render(wxGraphicsContext& gc) {
         }
         const wxRect& bar = m_stepRects[i];
         gc.DrawRectangle(bar.x, bar.y, bar.width, bar.height);
-        const int tw = static_cast<int>(m_numberWidths[i]);
-        gc.DrawText(wxString::Format("%d", i + 1), bar.x + bar.width / 2 - tw / 2, (ch - 25) + 7);
     }
+
+    // The step numbers under the bars never change with the steps: they are
+    // drawn once into the cache, which a page of sequencers would otherwise
+    // spend most of its paint on.
+    const wxRect strip(0, ch - 25, cw, 25);
+    const std::string key =
+        (GetFont().GetNativeFontInfoDesc() + "|" + GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX)).ToStdString();
+    m_numbers.render(gc, strip, GetContentScaleFactor(), key, [&](wxGraphicsContext& numbers) {
+        numbers.SetFont(GetFont(), GetForegroundColour());
+        measureNumbers(numbers);
+        for (int i = 0; i < kSteps; ++i) {
+            const wxRect& bar = m_stepRects[i];
+            const int tw = static_cast<int>(m_numberWidths[i]);
+            numbers.DrawText(wxString::Format("%d", i + 1), bar.x + bar.width / 2 - tw / 2, 7);
+        }
+    });
 
     // The part of each bar above its value.
     gc.SetPen(*wxTRANSPARENT_PEN);

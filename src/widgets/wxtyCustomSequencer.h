@@ -8,7 +8,7 @@
 // The active steps are always a leading run, so the first inactive step ends
 // the sequence for the mouse and grey fills every bar after it.
 
-#include "widgets/GraphicsFontCache.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/font.h>
 #include <wx/graphics.h>
@@ -74,7 +74,7 @@ private:
     std::array<wxRect, kSteps> m_stepRects;
     int m_selected = -1;
 
-    GraphicsFontCache m_font;
+    PaintCache m_numbers;
     // The widths of "1" .. "16" in m_measuredFont: measuring text lays it out
     // again, a good part of a paint, so it is done once per font.
     std::array<double, kSteps> m_numberWidths{};
