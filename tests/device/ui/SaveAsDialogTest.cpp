@@ -134,3 +134,14 @@ TEST_F(SaveAsDialogTest, TheLocationListTakesTheExtraHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveAsDialogClassTest, IsCreatableByItsClassName) {
+    wxObject* object = wxCreateDynamicObject("wxtySaveAsDialog");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsKindOf(wxCLASSINFO(wxtySaveAsDialog)));
+    delete object;  // never created as a window
+}
+
+}  // namespace

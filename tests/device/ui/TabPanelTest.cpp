@@ -231,3 +231,14 @@ TEST(TabPanelImagesTest, TheRepositoryHoldsEveryTabImageInBothModesAndScales) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TabPanelClassTest, IsCreatableByItsClassName) {
+    wxObject* object = wxCreateDynamicObject("TabPanel");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsKindOf(wxCLASSINFO(TabPanel)));
+    delete object;  // never created as a window
+}
+
+}  // namespace
