@@ -155,6 +155,55 @@ protected:
     std::vector<SentEvent> sent;
 };
 
+// ---- The pane itself ----
+
+using PresetViewerPaneTest = PaneFixture;
+
+TEST_F(PresetViewerPaneTest, IsCreatableByNameWithItsWindowsIdsAndPages) {
+    wxObject* made = wxCreateDynamicObject("PresetViewer");
+    ASSERT_NE(made, nullptr);
+    auto* byName = dynamic_cast<PresetViewer*>(made);
+    ASSERT_NE(byName, nullptr);
+    ASSERT_TRUE(byName->Create(frame));
+    EXPECT_EQ(byName->GetId(), PresetViewer::kPaneId);
+    EXPECT_EQ(byName->m_devicePage->GetId(), PresetViewer::kDevicePageId);
+    EXPECT_EQ(byName->m_cloudPage->GetId(), PresetViewer::kCloudPageId);
+    EXPECT_EQ(byName->m_presetList->GetId(), PresetViewer::kListId);
+    EXPECT_EQ(byName->m_saveToCloudButton->GetId(), PresetViewer::kSaveToCloudId);
+    EXPECT_EQ(byName->m_presetsLabel->GetLabel(), "Hardware Presets");
+    EXPECT_EQ(byName->m_lastSelection, -1);
+    EXPECT_EQ(byName->m_tabPanel->m_delegate, byName);
+
+    wxtyUsbDevice device;
+    device.m_name = "Oskaran Reverb";
+    byName->SetDevice(&device);
+    EXPECT_EQ(byName->m_presetsLabel->GetLabel(), "Oskaran Reverb Presets");
+    byName->SetDevice(nullptr);
+    EXPECT_EQ(byName->m_device, nullptr);
+    byName->Destroy();
+}
+
+TEST_F(PresetViewerPaneTest, TabsSwitchBetweenTheDeviceAndTheCloudPage) {
+    struct Step {
+        int tab;
+        int page;
+        bool deviceShown;
+        bool cloudShown;
+    };
+    const std::vector<Step> steps{
+        {0, 0, true, false},  // already shown: nothing changes
+        {1, 1, false, true}, {1, 1, false, true},
+        {0, 0, true, false}, {7, 7, true, false},  // no such page: nothing is shown or hidden
+    };
+    EXPECT_EQ(pane->m_currentPage, 0);
+    for (const Step& step : steps) {
+        pane->tabSelected(step.tab);
+        EXPECT_EQ(pane->m_currentPage, step.page) << step.tab;
+        EXPECT_EQ(pane->m_devicePage->IsShown(), step.deviceShown) << step.tab;
+        EXPECT_EQ(pane->m_cloudPage->IsShown(), step.cloudShown) << step.tab;
+    }
+}
+
 // ---- Preset rows: a model-262 pedal ----
 
 using PedalBed = orvel::sim::EmulatedDevice<TY262_USB, orvel::sim::Family26xEmulator>;
