@@ -17,6 +17,7 @@ void buildControlsPage(wxWindow* page, wxSizer* sizer);
 void buildGraphsPage(wxWindow* page, wxSizer* sizer);
 void buildSlidersPage(wxWindow* page, wxSizer* sizer);
 void buildKitEditorPage(wxWindow* page, wxSizer* sizer);
+void buildPanePage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr GalleryPage kPages[] = {
      &buildGraphsPage},
     {"sliders", "step sequencer, EQ band sliders, dual and single sliders, band split display", &buildSlidersPage},
     {"kit-editor", "the editor kit's test editor reading an emulated pedal", &buildKitEditorPage},
+    {"pane", "the device preset list pane on an emulated pedal and on the emulated hub", &buildPanePage},
 };
 
 }  // namespace

@@ -1,0 +1,228 @@
+#pragma once
+// The device preset list pane ("Presets"): the memory locations of the device
+// the frame shows (for the hub: its scene locations), with Save, Save As,
+// Import, Export, Refresh and a pop-up "Erase". It talks to the device only
+// for the save, erase and scene-write commands; everything else it asks of
+// the frame through the command events below, which carry the pane's window
+// id. What a row holds after each operation is decided by orvel::PresetRows.
+//
+// A save, erase or scene write that the device does not confirm leaves the
+// row as it was and tells the user. GUI thread only.
+
+#include "device/HubSceneRecords.h"
+#include "device/PresetRows.h"
+#include "device/StoredRecords.h"
+#include "device/PresetLabels.h"
+#include "device/ui/TabPanel.h"
+#include "device/ui/wxtySaveAsDialog.h"
+
+#include <wx/clntdata.h>
+#include <wx/colour.h>
+#include <wx/event.h>
+#include <wx/panel.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class wxFlexGridSizer;
+class wxListBox;
+class wxMenu;
+class wxtyFlatButton;
+class wxtyPanel;
+class wxtyStaticText;
+class wxtyUsbDevice;
+class wxtyUsbManager;
+class TY164_USB;
+
+// Sent at once (event object m_device, int the row): the user selected a row.
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_SELECTED, wxCommandEvent);
+// Sent at once (event object m_device, int the row): a row was double-clicked.
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_ACTIVATED, wxCommandEvent);
+// Sent at once (event object the pane, int the selected row or -1): "Import".
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_IMPORT, wxCommandEvent);
+// Sent at once (event object m_device, int the row, string its stored name): "Export".
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_EXPORT, wxCommandEvent);
+// Sent at once (event object the pane): "Refresh".
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_REFRESH, wxCommandEvent);
+// Queued (client object a PresetViewerStoreScene): "Save" on a hub row.
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_STORE_SCENE, wxCommandEvent);
+// Queued (client object a PresetViewerStoreSceneAs): "Save As" on the hub confirmed.
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_STORE_SCENE_AS, wxCommandEvent);
+// Queued by the cloud page.
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_CLOUD_UPLOAD, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_BURN, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_WEB_PRESET_LOADED, wxCommandEvent);
+
+// The callable of wxEVT_PRESET_VIEWER_STORE_SCENE: the frame calls it with a
+// copy of its current hub scene.
+class PresetViewerStoreScene : public wxClientData {
+public:
+    explicit PresetViewerStoreScene(std::function<void(HUB_SCENE_DATA)> store) : m_store(std::move(store)) {}
+    void operator()(HUB_SCENE_DATA scene) const { m_store(std::move(scene)); }
+
+private:
+    std::function<void(HUB_SCENE_DATA)> m_store;
+};
+
+// The callable of wxEVT_PRESET_VIEWER_STORE_SCENE_AS: the frame calls it with
+// its current hub scene itself, which it renames and relocates.
+class PresetViewerStoreSceneAs : public wxClientData {
+public:
+    explicit PresetViewerStoreSceneAs(std::function<void(HUB_SCENE_DATA*)> store) : m_store(std::move(store)) {}
+    void operator()(HUB_SCENE_DATA* scene) const { m_store(scene); }
+
+private:
+    std::function<void(HUB_SCENE_DATA*)> m_store;
+};
+
+// A queued request whose client object belongs to the event: a handler calls
+// it through GetClientObject() and never deletes it; the event frees it once,
+// whether a handler ran it, skipped it or nobody handled the event.
+class PresetViewerRequestEvent : public wxCommandEvent {
+public:
+    PresetViewerRequestEvent(wxEventType type, int id, std::shared_ptr<wxClientData> request)
+        : wxCommandEvent(type, id), m_request(std::move(request)) {
+        SetClientObject(m_request.get());
+    }
+    wxEvent* Clone() const override { return new PresetViewerRequestEvent(*this); }
+
+private:
+    std::shared_ptr<wxClientData> m_request;
+};
+
+class PresetViewer : public wxPanel, public TabPanelDelegate {
+public:
+    static constexpr int kPaneId = 20005;
+    static constexpr int kDevicePageId = 10011;
+    static constexpr int kCloudPageId = 10012;
+    static constexpr int kSaveId = 10006;
+    static constexpr int kSaveAsId = 10007;
+    static constexpr int kImportId = 10008;
+    static constexpr int kExportId = 10009;
+    static constexpr int kSaveToCloudId = 10002;
+    static constexpr int kRefreshId = 10001;
+    static constexpr int kListId = 10003;
+    static constexpr int kEraseItemId = 9999;
+    static constexpr int kHubModel = 164;
+
+    static constexpr const char* kReadOnlyMessage = "This memory location is read only and can't be overwritten.";
+
+    // Where the deferred scene writes find the hub again: the devices listed
+    // now. The frame sets it from its device manager.
+    using DeviceSource = std::function<std::vector<wxtyUsbDevice*>()>;
+
+    PresetViewer();
+    PresetViewer(wxWindow* parent, wxWindowID id = kPaneId, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxSize(500, 300), long style = wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
+    ~PresetViewer() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = kPaneId, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxSize(500, 300), long style = wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
+    void CreateControls();
+
+    void SetDevice(wxtyUsbDevice* device);
+    // The listed hubs are looked up in the manager's list when a queued scene
+    // write runs.
+    void SetDeviceManager(wxtyUsbManager* manager);
+    void SetDeviceSource(DeviceSource source) { m_deviceSource = std::move(source); }
+
+    void ClearList();
+    void SetPresetLocations(const std::vector<TYPresetLocation>& locations);
+    void SetHubScenes(const std::vector<HUB_SCENE_DATA>& scenes);
+    void RebuildList();
+    void UpdateListItem(int row, bool edited);
+    void MarkSelectionEdited(bool edited);
+    void SetImportedPresetName(int row, const wxString& name);
+    void SetImportedSceneName(int row, const wxString& name);
+    // Row texts; empty for a row outside the vectors.
+    wxString GetPresetLabel(int row);
+    wxString GetSceneLabel(int row);
+    void ShowPage(int page);
+    void tabSelected(int tab) override;
+    void ApplyAppearance(bool dark);
+
+    // The piece-01 name of the editor-open flag: the frame sets it when it
+    // adds an editor page and clears it when none is left.
+    void setEditorOpen(bool open) { m_editorOpen = open; }
+    bool isEditorOpen() const { return m_editorOpen; }
+
+    // ---- Read directly by the frame ----
+
+    wxFlexGridSizer* m_userPanelSizer = nullptr;
+    wxFlexGridSizer* m_pageSizer = nullptr;
+    wxtyPanel* m_devicePage = nullptr;
+    wxtyFlatButton* m_saveButton = nullptr;
+    wxtyFlatButton* m_saveAsButton = nullptr;
+    wxtyFlatButton* m_importButton = nullptr;
+    wxtyFlatButton* m_exportButton = nullptr;
+    wxtyFlatButton* m_saveToCloudButton = nullptr;
+    wxFlexGridSizer* m_headerSizer = nullptr;
+    wxtyStaticText* m_presetsLabel = nullptr;
+    wxtyFlatButton* m_refreshButton = nullptr;
+    wxListBox* m_presetList = nullptr;
+    wxtyPanel* m_cloudPage = nullptr;
+    wxFlexGridSizer* m_cloudSizer = nullptr;
+    TabPanel* m_tabPanel = nullptr;
+    wxtyUsbDevice* m_device = nullptr;
+    int m_lastSelection = -1;
+    std::vector<TYPresetLocation> m_locations;
+    std::vector<HUB_SCENE_DATA> m_scenes;
+    wxString m_deviceName;
+    bool m_sessionUserLoaded = false;
+    int m_currentPage = 0;
+    bool m_alive = true;
+    std::unique_ptr<std::mutex> m_mutex;
+
+    struct Palette {
+        wxColour pageBackground;
+        wxColour paneBackground;
+        wxColour buttonText;
+        bool dark = false;
+    };
+    static Palette paletteFor(bool dark);
+    Palette m_palette;
+
+protected:
+    // Shows the pop-up menu at the mouse; tests replace it, since the
+    // toolkit's pop-up waits for the user.
+    virtual void PopUpMenu(wxMenu& menu);
+
+    void OnButtonSaveClicked(wxCommandEvent& event);
+    void OnButtonSaveAsClicked(wxCommandEvent& event);
+    void OnButtonImportClicked(wxCommandEvent& event);
+    void OnButtonExportClicked(wxCommandEvent& event);
+    void OnButtonRefreshClicked(wxCommandEvent& event);
+    void OnListSelected(wxCommandEvent& event);
+    void OnListDoubleClicked(wxCommandEvent& event);
+    void OnListRightDown(wxMouseEvent& event);
+    void OnMenuErase(wxCommandEvent& event);
+
+private:
+    void Init();
+    bool isHub() const;
+    bool deviceOpen() const;
+    int selectedRow() const;
+    void setRowText(int row, const wxString& text);
+    // The rows' texts from the vectors, without edited marks.
+    wxArrayString rowTexts();
+    void sendNow(wxEventType type, wxObject* object, int value, const wxString& text = wxString());
+    void queueRequest(wxEventType type, std::shared_ptr<wxClientData> request);
+    // The hub at `path` when it is still listed and open; null otherwise.
+    TY164_USB* findListedHub(const wxString& path) const;
+    // Writes the scene to the hub's location and, when the hub confirmed it,
+    // stores it in the row of that location (while the pane still shows that
+    // hub). Tells the user when the hub is gone or did not confirm.
+    bool writeSceneRow(const wxString& hubPath, int location, HUB_SCENE_DATA scene);
+    void savePresetRow(int row, const wxString& storedName, bool ownName);
+    void tell(const wxString& message);
+
+    orvel::PresetRows m_rows{m_locations, m_scenes};
+    DeviceSource m_deviceSource;
+    bool m_editorOpen = false;
+    bool m_eraseBound = false;
+
+    wxDECLARE_DYNAMIC_CLASS(PresetViewer);
+    wxDECLARE_EVENT_TABLE();
+};
