@@ -10,9 +10,9 @@
 // row as it was and tells the user. GUI thread only.
 
 #include "device/HubSceneRecords.h"
+#include "device/PresetLabels.h"
 #include "device/PresetRows.h"
 #include "device/StoredRecords.h"
-#include "device/PresetLabels.h"
 #include "device/ui/TabPanel.h"
 #include "device/ui/wxtySaveAsDialog.h"
 
