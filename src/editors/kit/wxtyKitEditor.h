@@ -13,6 +13,10 @@
 // generation it started from, and the GUI thread applies it only when no
 // edit and no send happened meanwhile.
 //
+// The kit handles the bound controls' events on the editor itself. A derived
+// editor that also handles one of them (to update a label, say) calls Skip()
+// so that the kit still sees it.
+//
 // Order of use: construct, Create, build the controls, InitKit with the
 // model and the bindings, then the factory sets the device (and the hub
 // fields) and starts polling. Derived destructors call CloseKit (or at least
