@@ -327,10 +327,10 @@ bool wxtyKitEditor::ApplyControlValue(wxWindowID controlId, std::int64_t control
 }
 
 void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
+    event.Skip();  // the derived editor's own handler, if any, runs as well
     const ControlBinding* binding = FindBinding(event.GetId());
     wxWindow* control = binding != nullptr ? FindWindow(event.GetId()) : nullptr;
     if (control == nullptr) {
-        event.Skip();
         return;
     }
     // The control itself says what it now shows; a key event's payload does not.

@@ -13,9 +13,10 @@
 // generation it started from, and the GUI thread applies it only when no
 // edit and no send happened meanwhile.
 //
-// The kit handles the bound controls' events on the editor itself. A derived
-// editor that also handles one of them (to update a label, say) calls Skip()
-// so that the kit still sees it.
+// The kit handles the bound controls' events on the editor itself and lets
+// them go on, so a derived editor's own handler of one of them (to update a
+// label, say) runs too, in its event table or bound; such a handler calls
+// Skip() in turn, so the kit sees the event whichever runs first.
 //
 // Order of use: construct, Create, build the controls, InitKit with the
 // model and the bindings, then the factory sets the device (and the hub

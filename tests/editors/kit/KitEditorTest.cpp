@@ -108,6 +108,7 @@ TEST_F(KitEditorSend, KnobChangeSendsTheParameterReportByteForByte) {
     EXPECT_TRUE(std::all_of(sent[0].begin() + head.size(), sent[0].end(), [](std::uint8_t b) { return b == 0; }));
     EXPECT_EQ(editor->GetBlock()[1], 77);
     EXPECT_TRUE(editor->IsPresetEdited());
+    EXPECT_EQ(editor->ownKnobEvents, 1);  // the editor's own handler ran as well
 }
 
 // Each control writes its own field (bit fields keep their neighbours) and

@@ -67,6 +67,11 @@ public:
         content->SetSizer(row);
 
         InitKit(kModel, kBindings);
+        // An editor's own handler of a bound control, as a label beside a knob has.
+        Bind(wxEVT_COLOR_KNOB_CHANGED, [this](wxSpinDoubleEvent& event) {
+            ++ownKnobEvents;
+            event.Skip();
+        });
     }
     ~KitTestEditor() override { CloseKit(); }
 
@@ -85,6 +90,7 @@ public:
     wxtyCustomChoice* routing = nullptr;
     wxtyCustomToggle* clock = nullptr;
     std::atomic<int> refreshes{0};
+    int ownKnobEvents = 0;
     bool pausedDuringLastRefresh = false;
 
 private:
