@@ -3,11 +3,18 @@
 #include "app/ForegroundActivation.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
 
 #include <wx/image.h>
 
+#include <cstdlib>
+
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+namespace {
+orvel::StartAppearance g_startAppearance = orvel::StartAppearance::desktop;
+}
 
 MyApp::MyApp() = default;
 MyApp::~MyApp() = default;
@@ -20,6 +27,9 @@ bool MyApp::OnInit() {
     wxInitAllImageHandlers();
     m_prompter = orvel::makeToolkitPrompter();
     orvel::installPrompter(m_prompter.get());
+    if (g_startAppearance != orvel::StartAppearance::desktop) {
+        AppearanceManager::getInstance().appearanceChanged(g_startAppearance == orvel::StartAppearance::dark);
+    }
     ShowMainFrame();
     return true;
 }
@@ -39,5 +49,12 @@ OrvelDesktopFrame* MyApp::ShowMainFrame() {
 }
 
 namespace orvel {
-int runApplication(int argc, char** argv) { return wxEntry(argc, argv); }
+int runApplication(int argc, char** argv, StartAppearance appearance) {
+    g_startAppearance = appearance;
+    if (appearance != StartAppearance::desktop) {
+        // The toolkit's own controls follow the theme, read when GTK starts.
+        setenv("GTK_THEME", appearance == StartAppearance::dark ? "Adwaita:dark" : "Adwaita", 1);
+    }
+    return wxEntry(argc, argv);
+}
 }  // namespace orvel

@@ -33,7 +33,13 @@ private:
 wxDECLARE_APP(MyApp);
 
 namespace orvel {
+// The appearance the program starts in: the desktop's, or light or dark
+// whatever the desktop shows (for looking at both on one machine).
+enum class StartAppearance { desktop, light, dark };
+
 // Hands the process to the toolkit, which creates MyApp and runs the program.
-// The caller installs the HID transport first.
-int runApplication(int argc, char** argv);
+// The caller installs the HID transport first. A forced appearance sets the
+// toolkit's theme before the toolkit starts and the appearance layer before
+// the main window is built.
+int runApplication(int argc, char** argv, StartAppearance appearance = StartAppearance::desktop);
 }  // namespace orvel

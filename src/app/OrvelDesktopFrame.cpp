@@ -4,6 +4,8 @@
 #include "device/ui/wxtyUsbManager.h"
 #include "ui/AppearanceManager.h"
 
+#include <wx/aui/dockart.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(OrvelDesktopFrame, wxFrame);
 
 // clang-format off
@@ -52,7 +54,12 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
 void OrvelDesktopFrame::ApplyFramePalette(bool dark) {
     const FramePalette palette = FramePalette::forAppearance(dark);
     SetBackgroundColour(palette.background);
-    SetBackgroundColour(palette.second);
+    // The docking manager paints the frame's free area and the sashes with
+    // its own art, over the frame's background: it needs the palette too.
+    if (wxAuiDockArt* art = m_auiManager.GetArtProvider()) {
+        art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, palette.background);
+        art->SetColour(wxAUI_DOCKART_SASH_COLOUR, palette.second);
+    }
     Refresh(true);
 }
 

@@ -24,7 +24,8 @@ public:
     void OnClose(wxCloseEvent& event);
 
 private:
-    // The appearance listener: background colour of the palette, repaint.
+    // The appearance listener: the palette's colour for the frame and the
+    // docking manager's background and sashes, repaint.
     void ApplyFramePalette(bool dark);
 
     wxtyUsbManager* m_usbManager = nullptr;

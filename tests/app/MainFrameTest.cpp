@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 
@@ -137,6 +138,33 @@ TEST(MainFrameTest, ShowsTheWindowBeforeAHubPluggedAtStartIsReadAndListsTheHubOn
     orvel::test::flushToolkitEvents();
 }
 
+// What the frame's client area shows where no pane lies: the docking manager
+// paints it (and the sashes) in its paint handler, drawn here into a bitmap.
+wxImage renderDockingArea(OrvelDesktopFrame& frame) {
+    const wxSize size = frame.GetClientSize();
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxRED_BRUSH);  // anything the docking manager leaves shows red
+        dc.Clear();
+        wxAuiManagerEvent event(wxEVT_AUI_RENDER);
+        event.SetManager(&frame.GetAuiManager());
+        event.SetDC(&dc);
+        frame.GetAuiManager().OnRender(event);
+    }
+    return bitmap.ConvertToImage();
+}
+
+::testing::AssertionResult pixelIs(const wxImage& image, wxPoint at, const wxColour& expected) {
+    const wxColour actual(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
+    if (actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "pixel (" << at.x << "," << at.y << ") is "
+                                         << actual.GetAsString(wxC2S_CSS_SYNTAX) << ", expected "
+                                         << expected.GetAsString(wxC2S_CSS_SYNTAX);
+}
+
 TEST(MainFrameTest, BackgroundFollowsTheAppearanceUntilTheFrameIsGone) {
     orvel::sim::ScopedFakeTransport transport;
     AppearanceManager& appearance = AppearanceManager::getInstance();
@@ -145,12 +173,19 @@ TEST(MainFrameTest, BackgroundFollowsTheAppearanceUntilTheFrameIsGone) {
     orvel::test::flushToolkitEvents();
     wxtyUsbManager* manager = frame->GetUsbManager();
 
+    // Right of the "Connections" pane (240 wide at the left) nothing is docked.
+    const wxRect pane = manager->GetRect();
+    ASSERT_LT(pane.GetRight() + 20, frame->GetClientSize().GetWidth());
+    const wxPoint freeArea(frame->GetClientSize().GetWidth() - 10, frame->GetClientSize().GetHeight() / 2);
+
     appearance.appearanceChanged(true);
     EXPECT_EQ(frame->GetBackgroundColour(), wxColour(30, 29, 32));
     EXPECT_EQ(manager->GetPaneColour(), wxColour(52, 52, 52));
+    EXPECT_TRUE(pixelIs(renderDockingArea(*frame), freeArea, wxColour(30, 29, 32)));
     appearance.appearanceChanged(false);
     EXPECT_EQ(frame->GetBackgroundColour(), wxColour(224, 224, 224));
     EXPECT_EQ(manager->GetPaneColour(), wxColour(89, 89, 89));
+    EXPECT_TRUE(pixelIs(renderDockingArea(*frame), freeArea, wxColour(224, 224, 224)));
     EXPECT_EQ(FramePalette::forAppearance(true).second, wxColour(30, 29, 32));
 
     frame->Destroy();

@@ -80,7 +80,7 @@ wxtyUsbManager::wxtyUsbManager(wxWindow* parent, wxWindowID id)
 
     wxToolTip::SetReshow(0);
     wxToolTip::SetDelay(1500);
-    m_toolTipShown = false;
+    m_toolTipButton = -1;
     m_pedalPressed = false;
     m_pressedPedal = nullptr;
 

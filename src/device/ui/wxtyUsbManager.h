@@ -165,7 +165,8 @@ private:
     bool m_pedalPressed = false;
     wxtySubDevice* m_pressedPedal = nullptr;
     wxTimer m_timer;
-    bool m_toolTipShown = false;
+    // The card button whose text the pane's tip shows; -1 while tips are off.
+    int m_toolTipButton = -1;
     wxColour m_paneColour;
     bool m_darkMode = false;
     bool m_timerConnected = false;

@@ -70,33 +70,32 @@ void wxtyUsbManager::OnMouseMove(wxMouseEvent& event) {
     event.Skip();
     const wxPoint point = event.GetPosition();
     static const char* const kButtonTips[] = {"Update Device", "Hardware Options", "Open Editor"};
+    // The button under the pointer, on whichever card; -1 over no button
+    // (between buttons, between cards, below them all).
+    int button = -1;
     for (wxtyUsbDevice* device : GetDeviceList()) {
-        if (!inside(device->m_cardRegion, point)) {
-            if (device->m_mouseOver) {
-                Refresh();
-            }
-            device->m_mouseOver = false;
-            continue;
-        }
-        if (!device->m_mouseOver) {
-            device->m_mouseOver = true;
+        const bool over = inside(device->m_cardRegion, point);
+        if (over != device->m_mouseOver) {
+            device->m_mouseOver = over;
             Refresh();
         }
-        int button = -1;
+        if (!over) {
+            continue;
+        }
         for (int b : {kUpdateButton, kOptionsButton, kEditorButton}) {
             if (inside(device->m_buttonRegions[static_cast<std::size_t>(b)], point)) {
                 button = b;
                 break;
             }
         }
-        if (button >= 0) {
-            if (!m_toolTipShown) {
-                SetToolTip(kButtonTips[button]);
-            }
-            m_toolTipShown = true;
-        } else {
-            toolTipsOff();
-        }
+    }
+    if (button < 0) {
+        toolTipsOff();
+    } else if (button != m_toolTipButton) {
+        // Set only when the button changes: setting the same tip again on
+        // every move would restart its delay and it would never show.
+        SetToolTip(kButtonTips[button]);
+        m_toolTipButton = button;
     }
 }
 
@@ -118,7 +117,7 @@ void wxtyUsbManager::toolTipsOff() {
     if (GetToolTip() != nullptr) {
         UnsetToolTip();
     }
-    m_toolTipShown = false;
+    m_toolTipButton = -1;
 }
 
 wxString wxtyUsbManager::GetCardToolTipText() const {

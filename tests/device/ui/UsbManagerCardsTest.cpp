@@ -129,6 +129,8 @@ using CardsTest = CardsFixture;
 TEST_F(CardsTest, HoverMarksTheCardAndButtonsShowTheirToolTips) {
     wxtyUsbDevice* first = manager->GetDevice(0);
     wxtyUsbDevice* second = manager->GetDevice(1);
+    // Motion events may skip any distance: the tip follows the button under
+    // the pointer wherever it came from, and is off over no button.
     const struct {
         wxPoint point;
         bool overFirst;
@@ -137,18 +139,19 @@ TEST_F(CardsTest, HoverMarksTheCardAndButtonsShowTheirToolTips) {
     } steps[] = {
         {.point = {150, 20}, .overFirst = true, .overSecond = false, .tip = ""},
         {.point = {20, 35}, .overFirst = true, .overSecond = false, .tip = "Update Device"},
-        {.point = {40, 35},
-         .overFirst = true,
-         .overSecond = false,
-         .tip = "Update Device"},  // shown already: it stays until the pointer leaves the buttons
+        {.point = {25, 40}, .overFirst = true, .overSecond = false, .tip = "Update Device"},
+        {.point = {40, 35}, .overFirst = true, .overSecond = false, .tip = "Hardware Options"},  // straight across
+        {.point = {65, 35}, .overFirst = true, .overSecond = false, .tip = "Open Editor"},
         {.point = {150, 40}, .overFirst = true, .overSecond = false, .tip = ""},
         {.point = {40, 35}, .overFirst = true, .overSecond = false, .tip = "Hardware Options"},
         {.point = {150, 20}, .overFirst = true, .overSecond = false, .tip = ""},
         {.point = {65, 90}, .overFirst = false, .overSecond = true, .tip = "Open Editor"},
-        {.point = {150, 60},
-         .overFirst = false,
-         .overSecond = false,
-         .tip = "Open Editor"},  // between cards tips are left as they are
+        {.point = {150, 60}, .overFirst = false, .overSecond = false, .tip = ""},  // between the cards
+        {.point = {20, 35}, .overFirst = true, .overSecond = false, .tip = "Update Device"},
+        {.point = {40, 90}, .overFirst = false, .overSecond = true, .tip = "Hardware Options"},  // card to card
+        {.point = {120, 200}, .overFirst = false, .overSecond = false, .tip = ""},               // below every card
+        {.point = {65, 35}, .overFirst = true, .overSecond = false, .tip = "Open Editor"},
+        {.point = {235, 35}, .overFirst = false, .overSecond = false, .tip = ""},  // right of the cards
     };
     for (const auto& step : steps) {
         mouse(wxEVT_MOTION, step.point);
@@ -157,10 +160,12 @@ TEST_F(CardsTest, HoverMarksTheCardAndButtonsShowTheirToolTips) {
         EXPECT_EQ(second->m_mouseOver, step.overSecond);
         EXPECT_EQ(manager->GetCardToolTipText(), step.tip);
     }
-    mouse(wxEVT_MOTION, {150, 70});
+    mouse(wxEVT_MOTION, {40, 90});
     mouse(wxEVT_LEAVE_WINDOW, {250, 70});
     EXPECT_FALSE(second->m_mouseOver);
     EXPECT_EQ(manager->GetCardToolTipText(), "");
+    mouse(wxEVT_MOTION, {40, 90});
+    EXPECT_EQ(manager->GetCardToolTipText(), "Hardware Options") << "the same button again after leaving";
 }
 
 TEST_F(CardsTest, LabelsNumberTheSecondAndLaterDevicesOfAModel) {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The emulated launcher's --dark and --light: started with devices named after
+# the option, the main window shows the frame palette of that appearance where
+# no pane is docked (right of "Connections"), whatever the desktop shows.
+#
+#   forced-appearance-test.sh SCREENSHOT_TOOL LAUNCHER OUT_DIR
+set -euo pipefail
+shot=$1
+launcher=$2
+out_dir=$3
+
+# The 400 x 300 window stands centred on the 1280 x 800 screen; its free area
+# begins 240 pixels right of its left edge.
+x=820
+y=420
+
+check() {
+  local option=$1 r=$2 g=$3 b=$4
+  local png="$out_dir/forced-appearance${option}.png"
+  "$shot" --out "$png" -- "$launcher" "$option" 262 164 >/dev/null
+  local rgb
+  rgb=$(convert "$png" -format "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]" info:)
+  read -r pr pg pb <<<"$rgb"
+  for pair in "$pr:$r" "$pg:$g" "$pb:$b"; do
+    local got=${pair%%:*} want=${pair##*:}
+    if [ $((got > want ? got - want : want - got)) -gt 3 ]; then
+      echo "$option: pixel ($x,$y) is ($pr,$pg,$pb), expected ($r,$g,$b); see $png" >&2
+      return 1
+    fi
+  done
+  echo "$option: ($pr,$pg,$pb)"
+}
+
+check --dark 30 29 32
+check --light 224 224 224
