@@ -14,9 +14,9 @@ out_dir=$3
 x=820
 y=420
 
-check() {
-  local option=$1 r=$2 g=$3 b=$4
-  local png="$out_dir/forced-appearance${option}.png"
+# One screenshot; 0 when the pixel has the expected colour.
+shoot() {
+  local option=$1 r=$2 g=$3 b=$4 png=$5
   "$shot" --out "$png" -- "$launcher" "$option" 262 164 >/dev/null
   local rgb
   rgb=$(convert "$png" -format "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]" info:)
@@ -29,6 +29,18 @@ check() {
     fi
   done
   echo "$option: ($pr,$pg,$pb)"
+}
+
+# A loaded machine can take the picture before the window's first paint:
+# a wrong colour is taken again, a few times, before it counts.
+check() {
+  local option=$1 png="$out_dir/forced-appearance$1.png"
+  for _ in 1 2 3; do
+    if shoot "$@" "$png"; then
+      return 0
+    fi
+  done
+  return 1
 }
 
 check --dark 30 29 32
