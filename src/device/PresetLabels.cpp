@@ -49,11 +49,15 @@ wxString FormatSceneLabel(int row, const HUB_SCENE_DATA& scene) {
     if (scene.emptyFlag != 0) {
         return wxString::Format("%03d: --empty--", number);
     }
-    wxString name = scene.name;
-    while (!name.empty() && (name.Last() == ' ' || name.Last() == '\0')) {
-        name.RemoveLast();
+    return wxString::Format("%03d: ", number) + trimmedSceneName(scene.name);
+}
+
+wxString trimmedSceneName(const wxString& name) {
+    wxString trimmed = name;
+    while (!trimmed.empty() && (trimmed.Last() == ' ' || trimmed.Last() == wxUniChar(0))) {
+        trimmed.RemoveLast();
     }
-    return wxString::Format("%03d: ", number) + name;
+    return trimmed;
 }
 
 wxString GetPresetLabel(std::vector<TYPresetLocation>& locations, int row) {

@@ -25,6 +25,9 @@ wxString FormatPresetLocationLabel(int row, TYPresetLocation& location);
 // empty flag is set, else "NNN: " and the name without its trailing blanks and
 // NUL characters (other white space stays). The record is not changed.
 wxString FormatSceneLabel(int row, const HUB_SCENE_DATA& scene);
+// A scene name without its trailing blanks and NUL characters (other white
+// space stays), as the scene labels show it.
+wxString trimmedSceneName(const wxString& name);
 
 // The labels of row `row` of a pane's copy of the locations or scenes; empty
 // text for a row outside the list.

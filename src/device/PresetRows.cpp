@@ -37,14 +37,6 @@ wxString deviceStoredName(const wxString& name) {
     return stored;
 }
 
-wxString trimmedSceneName(const wxString& name) {
-    wxString trimmed = name;
-    while (!trimmed.empty() && (trimmed.Last() == ' ' || trimmed.Last() == wxUniChar(0))) {
-        trimmed.RemoveLast();
-    }
-    return trimmed;
-}
-
 TYPresetLocation* PresetRows::location(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= m_locations.size()) return nullptr;
     return &m_locations[static_cast<std::size_t>(row)];

@@ -10,6 +10,7 @@
 // list keeps the scene vector).
 
 #include "device/HubSceneRecords.h"
+#include "device/PresetLabels.h"
 #include "device/StoredRecords.h"
 
 #include <wx/string.h>
@@ -30,10 +31,6 @@ enum class RowRefusal {
 // A name as the device stores it: cut at the last whole UTF-8 character that
 // fits 32 bytes, then padded with blanks to 32 bytes.
 wxString deviceStoredName(const wxString& name);
-
-// A scene name without its trailing blanks and NUL characters (other white
-// space stays).
-wxString trimmedSceneName(const wxString& name);
 
 class PresetRows {
 public:

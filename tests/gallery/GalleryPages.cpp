@@ -48,6 +48,22 @@ const GalleryPage* findGalleryPage(const char* name) {
     return nullptr;
 }
 
+void addTwoColumns(wxWindow* page, wxSizer* sizer, std::initializer_list<BuildSection> left,
+                   std::initializer_list<BuildSection> right) {
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    auto* leftColumn = new wxBoxSizer(wxVERTICAL);
+    for (BuildSection build : left) {
+        build(page, leftColumn);
+    }
+    auto* rightColumn = new wxBoxSizer(wxVERTICAL);
+    for (BuildSection build : right) {
+        build(page, rightColumn);
+    }
+    columns->Add(leftColumn, 0, wxRIGHT, 16);
+    columns->Add(rightColumn);
+    sizer->Add(columns);
+}
+
 wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     box->Add(new wxtyStaticText(page, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText"), 0, wxBOTTOM,

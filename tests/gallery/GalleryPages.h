@@ -3,6 +3,7 @@
 // so that they can be looked at (and photographed) in both appearances.
 // A widget family adds its page as a row of galleryPages().
 
+#include <initializer_list>
 #include <span>
 
 class wxWindow;
@@ -28,6 +29,12 @@ std::span<const GalleryPage> galleryPages();
 // A caption above a row of controls, as every page lays out its sections.
 wxSizer* labelled(wxWindow* page, const wxString& label, wxSizer* row);
 const GalleryPage* findGalleryPage(const char* name);
+
+// Sections side by side in two columns, so a page fits a 1280 x 800 screen:
+// each section builds its controls into the column it is listed in.
+using BuildSection = void (*)(wxWindow* page, wxSizer* sizer);
+void addTwoColumns(wxWindow* page, wxSizer* sizer, std::initializer_list<BuildSection> left,
+                   std::initializer_list<BuildSection> right);
 
 // An emulated device plugged into the gallery's one fake transport (made and
 // installed on first use) and opened, by its emulator catalogue name; made

@@ -143,8 +143,8 @@ public:
     void tabSelected(int tab) override;
     void ApplyAppearance(bool dark);
 
-    // The piece-01 name of the editor-open flag: the frame sets it when it
-    // adds an editor page and clears it when none is left.
+    // Whether an editor page is open: the frame sets it when it adds an
+    // editor page and clears it when none is left.
     void setEditorOpen(bool open) { m_editorOpen = open; }
     bool isEditorOpen() const { return m_editorOpen; }
 

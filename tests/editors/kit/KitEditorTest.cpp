@@ -9,6 +9,7 @@
 #include "EditorTestBed.h"
 #include "KitTestBed.h"
 #include "KitTestEditor.h"
+#include "base/ByteFields.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "device/models/TY260_USB.h"
@@ -69,8 +70,7 @@ std::vector<ParamReport> paramReports(const std::vector<orvel::sim::Report>& rep
     std::vector<ParamReport> params;
     for (const auto& report : reports) {
         if (report.size() >= 7 && report[0] == kParamCommand) {
-            params.push_back({report[1], static_cast<std::int32_t>(report[2] | report[3] << 8 | report[4] << 16 |
-                                                                   static_cast<std::uint32_t>(report[5]) << 24)});
+            params.push_back({report[1], static_cast<std::int32_t>(orvel::getLe32(report, 2))});
         }
     }
     return params;
