@@ -1,18 +1,65 @@
 #include "app/OrvelDesktopFrame.h"
 
+#include "app/FrameGeometry.h"
 #include "app/FramePalette.h"
+#include "base/AppConfig.h"
+#include "device/models/TY164_USB.h"
+#include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
+#include "documents/HubSceneDocument.h"
+#include "editors/kit/wxtyEditorBase.h"
+#include "engineering/FlashReadBack.h"
+#include "midi/MidiOutputClient.h"
 #include "ui/AppearanceManager.h"
+#include "widgets/wxtyAuiNoteBook.h"
 
+#include <RtMidi.h>
 #include <wx/aui/dockart.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvelDesktopFrame, wxFrame);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(OrvelDesktopFrame, wxFrame)
+    EVT_SIZE(OrvelDesktopFrame::OnSize)
+    EVT_MENU(wxID_EXIT, OrvelDesktopFrame::OnQuit)
     EVT_CLOSE(OrvelDesktopFrame::OnClose)
 wxEND_EVENT_TABLE();
 // clang-format on
+
+namespace {
+
+constexpr int kHubModel = 164;
+constexpr int kFootControllerModel = 165;
+
+// The hub's editor page, known by its class name: the frame needs no more of
+// that editor to tell it from the editors of the pedals behind the hub.
+bool isHubEditorPage(const wxtyEditorBase& page) {
+    const wxClassInfo* hubEditor = wxClassInfo::FindClass("TY164_Hub_Editor");
+    return hubEditor != nullptr && page.IsKindOf(hubEditor);
+}
+
+}  // namespace
+
+const std::vector<OrvelDesktopFrame::OfflineEditorItem>& OrvelDesktopFrame::offlineEditorItems() {
+    static const std::vector<OfflineEditorItem> items{
+        {"Velmora Delay", 9100},        {"Oskaran Reverb", 9101}, {"Falvin Flanger", 9105},
+        {"Nelvo Phaser", 9106},         {"Casko Chorus", 9107},   {"Druvel Tremolo", 9108},
+        {"Ostrel Overdrive", 9102},     {"Baltrum Fuzz", 9103},   {"Glemmer Bass Distortion", 9104},
+        {"Yelvin Reverb", 9109},        {"QY9 Synth", 9110},      {"Lorivan Filter", 9111},
+        {"Dravmor Delay/Reverb", 9112}, {"Zorb", 9113},           {"Skarvo", 9114},
+        {"Brovel Compressor", 9115},
+    };
+    return items;
+}
+
+OrvelDesktopFrame::OrvelDesktopFrame() = default;
 
 OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                      const wxSize& size, long style) {
@@ -23,6 +70,7 @@ OrvelDesktopFrame::~OrvelDesktopFrame() {
     if (m_listening) {
         AppearanceManager::getInstance().removeListener(this);
     }
+    m_midiOut.reset();
     m_auiManager.UnInit();
 }
 
@@ -32,23 +80,127 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     wxFont font = GetFont();
     font.SetPointSize(11);
     SetFont(font);
+    m_geometryReady = false;
 
     m_usbManager = new wxtyUsbManager(this, kUsbManagerId);
+    Bind(wxEVT_USB_DEVICE_SELECTED, &OrvelDesktopFrame::OnDeviceSelected, this, kUsbManagerId);
 
+    // The image handlers are registered once, by the application's start-up.
+    buildMenus();
+    createPanes();
+    dockPanes();
+    loadProgrammingFiles();
+    restoreGeometry();
+    Layout();
+    Raise();
+    m_geometryReady = true;
+
+    m_midiOut = orvel::midi::openOutputClient();
+    m_hubSceneDocument = std::make_unique<HubSceneDocument>();
+    checkForUpdates();
+
+    AppearanceManager::getInstance().addListener(this, [this](bool dark) { ApplyFramePalette(dark); });
+    m_listening = true;
+    return true;
+}
+
+void OrvelDesktopFrame::buildMenus() {
+    m_menuBar = new wxMenuBar();
+
+    m_fileMenu = new wxMenu();
+    m_fileMenu->Append(wxID_EXIT, "&Quit", wxEmptyString, wxITEM_NORMAL);
+    m_fileMenu->Append(kPreferencesId, "Preferences", wxEmptyString, wxITEM_NORMAL);
+
+    m_deviceMenu = new wxMenu();
+    m_deviceMenu->Append(kFactoryResetId, "Factory Reset", wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(kCreateBackupId, "Create Device Backup", wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(kLoadBackupId, "Load Device Backup", wxEmptyString, wxITEM_NORMAL);
+    m_deviceMenu->Append(kEditMidiMapId, "Edit Device MIDI Map", wxEmptyString, wxITEM_NORMAL);
+
+    m_viewMenu = new wxMenu();
+    m_viewMenu->Append(kShowConnectionsId, "Show Connections Window", wxEmptyString, wxITEM_CHECK);
+    m_viewMenu->Append(kShowPresetsId, "Show Presets Window", wxEmptyString, wxITEM_CHECK);
+    m_offlineEditorMenu = new wxMenu();
+    for (const OfflineEditorItem& item : offlineEditorItems()) {
+        m_offlineEditorMenu->Append(item.id, item.text, wxEmptyString, wxITEM_NORMAL);
+    }
+    m_viewMenu->AppendSubMenu(m_offlineEditorMenu, "Show Offline Device Editor", wxEmptyString);
+    m_viewMenu->Check(kShowConnectionsId, true);
+    m_viewMenu->Check(kShowPresetsId, true);
+
+    m_helpMenu = new wxMenu();
+    m_helpMenu->Append(wxID_ABOUT, "&About", wxEmptyString, wxITEM_NORMAL);
+
+    m_menuBar->Append(m_fileMenu, "&File");
+    m_menuBar->Append(m_deviceMenu, "&Device");
+    m_menuBar->Append(m_viewMenu, "&View");
+    m_menuBar->Append(m_helpMenu, "&Help");
+    SetMenuBar(m_menuBar);
+}
+
+void OrvelDesktopFrame::createPanes() {
+    m_notebook = new wxtyAuiNoteBook(this, kNotebookId, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
+                                         wxAUI_NB_TAB_EXTERNAL_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                         wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_MIDDLE_CLICK_CLOSE | wxNO_BORDER);
+    m_flashReadBack = new FlashReadBack(this, kFlashReadBackId, wxDefaultPosition, wxSize(400, 400), wxTAB_TRAVERSAL);
+    m_presetViewer = new PresetViewer(this, kPresetViewerId, wxDefaultPosition, wxSize(500, 300),
+                                      wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
+    // Deferred scene writes find the hub in the device list as it is then.
+    m_presetViewer->SetDeviceManager(m_usbManager);
+}
+
+void OrvelDesktopFrame::dockPanes() {
     m_auiManager.SetManagedWindow(this);
     m_auiManager.AddPane(m_usbManager, wxAuiPaneInfo()
-                                           .Name("Connections")
-                                           .Caption("Connections")
+                                           .Name(kConnectionsCaption)
+                                           .Caption(kConnectionsCaption)
                                            .Left()
                                            .Floatable(true)
                                            .MinSize(240, 500)
                                            .BestSize(240, 500)
                                            .Resizable(false));
+    Bind(wxEVT_AUI_PANE_CLOSE, &OrvelDesktopFrame::OnPaneClose, this);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &OrvelDesktopFrame::OnNotebookPageChanged, this);
+    m_auiManager.AddPane(m_notebook, wxAuiPaneInfo().Name("notebook").CentrePane().MinSize(475, 500));
+    m_auiManager.AddPane(m_presetViewer, wxAuiPaneInfo()
+                                             .Name(kPresetsCaption)
+                                             .Caption(kPresetsCaption)
+                                             .Right()
+                                             .Resizable(true)
+                                             .Floatable(true)
+                                             .MinSize(400, 400)
+                                             .BestSize(400, 400));
+    m_auiManager.AddPane(m_flashReadBack, wxAuiPaneInfo()
+                                              .Name(kFlashReadBackCaption)
+                                              .Caption(kFlashReadBackCaption)
+                                              .Right()
+                                              .Resizable(false)
+                                              .MinSize(240, 400)
+                                              .Hide());
     m_auiManager.Update();
+}
 
-    AppearanceManager::getInstance().addListener(this, [this](bool dark) { ApplyFramePalette(dark); });
-    m_listening = true;
-    return true;
+void OrvelDesktopFrame::restoreGeometry() {
+    m_frameWidth = orvel::FrameGeometry::kDefaultWidth;
+    m_frameHeight = orvel::FrameGeometry::kDefaultHeight;
+    orvel::FrameGeometry saved;
+    {
+        const auto config = orvel::openAppConfig();
+        saved = orvel::FrameGeometry::read(*config);
+    }
+    if (saved.found) {
+        m_frameWidth = saved.width;
+        m_frameHeight = saved.height;
+        SetSize(wxSize(m_frameWidth, m_frameHeight));
+        if (saved.maximized) {
+            Maximize(true);
+        }
+        Centre(wxBOTH);
+    } else {
+        SetSize(wxSize(orvel::FrameGeometry::kDefaultWidth, orvel::FrameGeometry::kDefaultHeight));
+        Maximize(true);
+    }
 }
 
 void OrvelDesktopFrame::ApplyFramePalette(bool dark) {
@@ -60,8 +212,33 @@ void OrvelDesktopFrame::ApplyFramePalette(bool dark) {
         art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, palette.background);
         art->SetColour(wxAUI_DOCKART_SASH_COLOUR, palette.second);
     }
+    // The notebook without pages shows its own background in the centre.
+    if (m_notebook != nullptr) {
+        m_notebook->SetEmptyAreaColour(palette.background);
+    }
     Refresh(true);
 }
+
+void OrvelDesktopFrame::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (!m_geometryReady) {
+        return;
+    }
+    const bool maximized = IsMaximized();
+    if (!maximized) {
+        m_frameWidth = event.GetSize().GetWidth();
+        m_frameHeight = event.GetSize().GetHeight();
+    }
+    {
+        // Saved on every resize: a file that cannot be written is no news
+        // worth a message box each time.
+        wxLogNull quiet;
+        const auto config = orvel::openAppConfig();
+        orvel::FrameGeometry::write(*config, maximized, m_frameWidth, m_frameHeight);
+    }
+}
+
+void OrvelDesktopFrame::OnQuit(wxCommandEvent& /*event*/) { Close(true); }
 
 void OrvelDesktopFrame::OnClose(wxCloseEvent& /*event*/) {
     // No device list tick may run into a frame that is going away.
@@ -69,4 +246,128 @@ void OrvelDesktopFrame::OnClose(wxCloseEvent& /*event*/) {
         m_usbManager->DisconnectTimer();
     }
     Destroy();
+}
+
+void OrvelDesktopFrame::OnPaneClose(wxAuiManagerEvent& event) {
+    event.Skip();
+    const wxAuiPaneInfo* pane = event.GetPane();
+    if (pane == nullptr || m_viewMenu == nullptr) {
+        return;
+    }
+    if (pane->caption == kConnectionsCaption) {
+        m_viewMenu->FindItemByPosition(0)->Check(false);
+    } else if (pane->caption == kPresetsCaption) {
+        m_viewMenu->FindItemByPosition(1)->Check(false);
+    }
+}
+
+void OrvelDesktopFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
+    event.Skip();
+    if (m_notebook == nullptr || m_usbManager == nullptr) {
+        return;
+    }
+    const int selection = m_notebook->GetSelection();
+    if (selection == wxNOT_FOUND) {
+        return;
+    }
+    auto* editor = dynamic_cast<wxtyEditorBase*>(m_notebook->GetPage(static_cast<std::size_t>(selection)));
+    if (editor != nullptr && !editor->IsOffline()) {
+        m_usbManager->SelectDevice(editor->m_device);
+    }
+}
+
+void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
+    m_presetViewer->ClearList();
+    wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
+    if (device == nullptr || device->m_inBootMode.load()) {
+        return;
+    }
+    setPresetPaneDevice(m_presetViewer, device);
+    wxtyEditorBase* editor = findEditorForDevice(device, 0);
+
+    // Hundreds of reports on a pedal with 128 locations: the editor's polling
+    // keeps away from the device meanwhile.
+    {
+        wxBusyCursor busy;
+        if (editor != nullptr) {
+            wxMutexLocker lock(editor->m_deviceMutex);
+            device->readAllPresets();
+        } else {
+            device->readAllPresets();
+        }
+    }
+    const int currentPreset = device->readCurrentPreset();
+
+    const int model = device->m_model.load();
+    if (model == kFootControllerModel) {
+        return;
+    }
+    auto* hub = model == kHubModel ? dynamic_cast<TY164_USB*>(device) : nullptr;
+    if (hub != nullptr) {
+        m_presetViewer->SetHubScenes(hub->m_scenes);
+        if (m_deviceMenu->FindItem(kFirmwareRecoveryId) == nullptr) {
+            m_deviceMenu->Append(kFirmwareRecoveryId, kFirmwareRecoveryText, wxEmptyString, wxITEM_NORMAL);
+        }
+    } else {
+        m_presetViewer->SetPresetLocations(device->m_presetLocations);
+        if (m_deviceMenu->FindItem(kFirmwareRecoveryId) != nullptr) {
+            m_deviceMenu->Destroy(kFirmwareRecoveryId);
+        }
+    }
+
+    // The device's number may lie beyond the pane's rows (a scene number on
+    // a short scene list, a preset the tables do not hold): no row then.
+    wxListBox* list = m_presetViewer->m_presetList;
+    const int row = static_cast<std::int8_t>(static_cast<std::uint8_t>(currentPreset & 0xFF));
+    if (row >= 0 && static_cast<unsigned int>(row) < list->GetCount()) {
+        list->SetSelection(row);
+    }
+    if (list->GetCount() > 0) {
+        list->EnsureVisible(0);
+    }
+    if (editor != nullptr) {
+        const int page = m_notebook->GetPageIndex(editor);
+        if (page != wxNOT_FOUND) {
+            m_notebook->SetSelection(static_cast<std::size_t>(page));
+        }
+    }
+}
+
+wxtyEditorBase* OrvelDesktopFrame::findEditorForDevice(wxtyUsbDevice* device, int productId) {
+    if (m_notebook == nullptr) {
+        return nullptr;
+    }
+    const bool hub = device != nullptr && dynamic_cast<TY164_USB*>(device) != nullptr;
+    for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+        auto* editor = dynamic_cast<wxtyEditorBase*>(m_notebook->GetPage(i));
+        if (editor == nullptr) {
+            continue;
+        }
+        if (hub) {
+            if (editor->m_device != device) {
+                continue;
+            }
+            if (productId > 0 ? editor->m_productId == productId : isHubEditorPage(*editor)) {
+                return editor;
+            }
+        } else if (device != nullptr) {
+            if (editor->m_device == device) {
+                return editor;
+            }
+        } else if (productId > 0 && editor->m_productId == productId) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+void setPresetPaneDevice(PresetViewer* pane, wxtyUsbDevice* device) {
+    if (pane == nullptr) {
+        return;
+    }
+    // The pane's cloud browser learns the device with the cloud library.
+    pane->SetDevice(device);
+    if (device != nullptr && pane->m_headerSizer != nullptr) {
+        pane->m_headerSizer->Layout();
+    }
 }

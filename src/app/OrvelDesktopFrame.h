@@ -1,16 +1,68 @@
 #pragma once
+// The program's one main window: the menu bar, the docked "Connections"
+// (device list), "Presets" and flash read-back panes around the notebook of
+// editor pages, the saved window geometry, the MIDI output client and the hub
+// scene document every hub editor shares. Device events, menu commands and
+// the panes' requests arrive here and are answered on the GUI thread.
+
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+#include <memory>
+#include <vector>
+
+class FlashReadBack;
+class HubSceneDocument;
+class PresetViewer;
+class RtMidiOut;
+class wxAuiManagerEvent;
+class wxAuiNotebookEvent;
+class wxMenu;
+class wxMenuBar;
+class wxtyAuiNoteBook;
+class wxtyEditorBase;
+class wxtyUsbDevice;
 class wxtyUsbManager;
 
-// The main window: menus, docked panes, the editor notebook and the device list.
+// Points the preset pane at a device (none keeps the pane's name and title)
+// and titles the pane after it.
+void setPresetPaneDevice(PresetViewer* pane, wxtyUsbDevice* device);
+
 class OrvelDesktopFrame : public wxFrame {
 public:
+    // Child window ids.
     static constexpr int kUsbManagerId = 20001;
+    static constexpr int kFlashReadBackId = 20002;
+    static constexpr int kNotebookId = 20004;
+    static constexpr int kPresetViewerId = 20005;
+
+    // Menu ids besides the toolkit's quit (5006) and about (5014).
+    enum : int {
+        kShowConnectionsId = 9000,
+        kShowPresetsId = 9004,
+        kFactoryResetId = 9005,
+        kCreateBackupId = 9006,
+        kLoadBackupId = 9007,
+        kEditMidiMapId = 9008,
+        kFirmwareRecoveryId = 9009,
+        kPreferencesId = 10000,
+    };
+    static constexpr const char* kFirmwareRecoveryText = "Vandrimel 2 Firmware Recovery";
+
+    // One entry of the "Show Offline Device Editor" submenu.
+    struct OfflineEditorItem {
+        const char* text;
+        int id;
+    };
+    // The submenu's entries in menu order.
+    static const std::vector<OfflineEditorItem>& offlineEditorItems();
+
+    static constexpr const char* kConnectionsCaption = "Connections";
+    static constexpr const char* kPresetsCaption = "Presets";
+    static constexpr const char* kFlashReadBackCaption = "Flash Readback Window";
 
     // Sets the members up without creating the window.
-    OrvelDesktopFrame() = default;
+    OrvelDesktopFrame();
     OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                       long style);
     ~OrvelDesktopFrame() override;
@@ -18,18 +70,73 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                 long style);
 
+    // ---- Parts the handlers and tests reach ----
+
     wxtyUsbManager* GetUsbManager() const { return m_usbManager; }
     wxAuiManager& GetAuiManager() { return m_auiManager; }
+    wxtyAuiNoteBook* GetNotebook() const { return m_notebook; }
+    PresetViewer* GetPresetViewer() const { return m_presetViewer; }
+    FlashReadBack* GetFlashReadBack() const { return m_flashReadBack; }
+    HubSceneDocument* GetHubSceneDocument() const { return m_hubSceneDocument.get(); }
+    // Null when the system offered no MIDI service.
+    RtMidiOut* GetMidiOut() const { return m_midiOut.get(); }
+    wxMenu* GetDeviceMenu() const { return m_deviceMenu; }
+    wxMenu* GetViewMenu() const { return m_viewMenu; }
+    wxMenu* GetOfflineEditorMenu() const { return m_offlineEditorMenu; }
+    // The last size of the frame while it was not maximised.
+    wxSize GetUnmaximizedSize() const { return {m_frameWidth, m_frameHeight}; }
 
+    // The open editor page of a device: for the hub with a product id above
+    // 0 the page of that pedal behind it, with 0 or less the hub's own
+    // editor; for another device its page; without a device the page opened
+    // for that product id (0 or less finds none). The earliest page wins;
+    // null when none matches.
+    wxtyEditorBase* findEditorForDevice(wxtyUsbDevice* device, int productId);
+
+    // ---- Handlers ----
+
+    void OnSize(wxSizeEvent& event);
+    void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
+    void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+    // The device list's selection changed: the preset pane lists the selected
+    // device's presets (or the hub's scenes), its current preset is selected,
+    // its editor page comes forward and the recovery command shows while the
+    // hub is selected.
+    void OnDeviceSelected(wxCommandEvent& event);
 
 private:
-    // The appearance listener: the palette's colour for the frame and the
-    // docking manager's background and sashes, repaint.
+    void buildMenus();
+    void createPanes();
+    void dockPanes();
+    // Sizes (and maximises) the frame from the configuration, or to the
+    // first-start geometry.
+    void restoreGeometry();
+    // The start-up scan of the programming-file folder and the program's
+    // update check; they come with firmware updating.
+    void loadProgrammingFiles() {}
+    void checkForUpdates() {}
+    // The appearance listener: the palette's colour for the frame, the
+    // empty notebook and the docking manager's background and sashes.
     void ApplyFramePalette(bool dark);
 
+    wxMenuBar* m_menuBar = nullptr;
+    wxMenu* m_deviceMenu = nullptr;
+    wxMenu* m_fileMenu = nullptr;
+    wxMenu* m_helpMenu = nullptr;
+    wxMenu* m_viewMenu = nullptr;
+    wxMenu* m_offlineEditorMenu = nullptr;
+    std::unique_ptr<HubSceneDocument> m_hubSceneDocument;
     wxtyUsbManager* m_usbManager = nullptr;
     wxAuiManager m_auiManager;
+    wxtyAuiNoteBook* m_notebook = nullptr;
+    FlashReadBack* m_flashReadBack = nullptr;
+    PresetViewer* m_presetViewer = nullptr;
+    std::unique_ptr<RtMidiOut> m_midiOut;
+    bool m_geometryReady = false;
+    int m_frameWidth = 1200;
+    int m_frameHeight = 650;
     bool m_listening = false;
 
     wxDECLARE_DYNAMIC_CLASS(OrvelDesktopFrame);

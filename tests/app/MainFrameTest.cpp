@@ -1,27 +1,36 @@
 // Start-up's window step: the main frame the program opens.
 
 #include "app/ForegroundActivation.h"
+#include "app/FrameGeometry.h"
 #include "app/FramePalette.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "base/AppConfig.h"
 #include "device/WatchedEmulator.h"
+#include "device/ui/PresetViewer.h"
 #include "device/ui/SettleManager.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY164Emulator.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
+#include "support/TempHome.h"
 #include "ui/AppearanceManager.h"
+#include "widgets/wxtyAuiNoteBook.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/log.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -41,13 +50,17 @@ bool runEventsUntil(const std::function<bool()>& done) {
     return true;
 }
 
-TEST(MainFrameTest, OpensTitledCentredAndShownAtItsStartSize) {
+TEST(MainFrameTest, OpensTitledCentredAndShownAtTheFirstStartSize) {
+    orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     OrvelDesktopFrame* frame = MyApp::ShowMainFrame();
     orvel::test::flushToolkitEvents();
 
     EXPECT_EQ(frame->GetTitle(), "Orvel Desktop");
-    EXPECT_EQ(frame->GetSize(), wxSize(400, 300));
+    // No saved geometry: 1200 x 650, maximised. (Without a window manager the
+    // maximised window keeps the size it asked for.)
+    EXPECT_EQ(frame->GetSize(), wxSize(1200, 650));
+    EXPECT_TRUE(frame->IsMaximized());
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetParent(), nullptr);
     const long style = frame->GetWindowStyleFlag();
@@ -56,15 +69,199 @@ TEST(MainFrameTest, OpensTitledCentredAndShownAtItsStartSize) {
     }
     EXPECT_EQ(style & wxSTAY_ON_TOP, 0);
 
-    const wxRect screen = wxDisplay(frame).GetClientArea();
-    const wxRect rect = frame->GetRect();
-    const wxPoint centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    const wxPoint screenCentre(screen.x + screen.width / 2, screen.y + screen.height / 2);
-    EXPECT_LE(std::abs(centre.x - screenCentre.x), 2);
-    EXPECT_LE(std::abs(centre.y - screenCentre.y), 2);
-
     frame->Destroy();
     orvel::test::flushToolkitEvents();
+}
+
+// Writes the given keys into the per-user configuration (a null value is
+// left out).
+void saveKeys(const char* maximized, const char* width, const char* height) {
+    const auto config = orvel::openAppConfig();
+    for (auto [key, value] : {std::pair{"maximized", maximized}, {"frameWidth", width}, {"frameHeight", height}}) {
+        if (value != nullptr) {
+            config->Write(key, wxString(value));
+        }
+    }
+}
+
+struct SavedKeys {
+    wxString maximized, width, height;
+};
+SavedKeys readKeys() {
+    const auto config = orvel::openAppConfig();
+    SavedKeys keys;
+    config->Read("maximized", &keys.maximized);
+    config->Read("frameWidth", &keys.width);
+    config->Read("frameHeight", &keys.height);
+    return keys;
+}
+
+TEST(FrameGeometryTest, ReadsTheSavedGeometryOrTheFirstStartDefaults) {
+    struct Case {
+        const char* what;
+        const char* maximized;
+        const char* width;
+        const char* height;
+        bool found;
+        bool isMaximized;
+        int expectWidth;
+        int expectHeight;
+    };
+    const Case cases[] = {
+        {"nothing saved: the first start", nullptr, nullptr, nullptr, false, false, 1200, 650},
+        {"saved, not maximised", "0", "900", "600", true, false, 900, 600},
+        {"saved and maximised", "1", "900", "600", true, true, 900, 600},
+        {"only the maximised flag, zero", "0", nullptr, nullptr, true, false, 1200, 650},
+        {"only the maximised flag, non-zero", "7", nullptr, nullptr, true, true, 1200, 650},
+        {"a flag that is no number", "yes", nullptr, nullptr, true, false, 1200, 650},
+        {"sizes that are no numbers keep the defaults", "0", "wide", "", true, false, 1200, 650},
+        {"sizes below 1 keep the defaults", "0", "0", "-40", true, false, 1200, 650},
+        {"one size alone", nullptr, nullptr, "480", true, false, 1200, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        orvel::test::ScopedTempHome home;
+        saveKeys(c.maximized, c.width, c.height);
+        const auto config = orvel::openAppConfig();
+        const orvel::FrameGeometry geometry = orvel::FrameGeometry::read(*config);
+        EXPECT_EQ(geometry.found, c.found);
+        EXPECT_EQ(geometry.maximized, c.isMaximized);
+        EXPECT_EQ(geometry.width, c.expectWidth);
+        EXPECT_EQ(geometry.height, c.expectHeight);
+    }
+}
+
+TEST(FrameGeometryTest, WritesTheThreeKeysAsDecimalTexts) {
+    orvel::test::ScopedTempHome home;
+    {
+        const auto config = orvel::openAppConfig();
+        orvel::FrameGeometry::write(*config, true, 1200, 650);
+    }
+    const SavedKeys keys = readKeys();
+    EXPECT_EQ(keys.maximized, "1");
+    EXPECT_EQ(keys.width, "1200");
+    EXPECT_EQ(keys.height, "650");
+    // The file lies in the desktop's configuration folder of the temporary home.
+    EXPECT_TRUE(std::filesystem::exists(home.path() / ".config" / "OrvelDesktop.conf"));
+}
+
+TEST(MainFrameTest, SavedGeometryGivesThatSizeCentredAndSizeEventsAfterCreateSaveIt) {
+    orvel::test::ScopedTempHome home;
+    orvel::sim::ScopedFakeTransport transport;
+    saveKeys("0", "900", "600");
+    auto* frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
+                                        MyApp::kMainFrameStyle);
+    EXPECT_EQ(frame->GetSize(), wxSize(900, 600));
+    EXPECT_FALSE(frame->IsMaximized());
+    const wxRect screen = wxDisplay(frame).GetGeometry();
+    const wxRect rect = frame->GetRect();
+    EXPECT_LE(std::abs(rect.x + rect.width / 2 - (screen.x + screen.width / 2)), 2);
+    EXPECT_LE(std::abs(rect.y + rect.height / 2 - (screen.y + screen.height / 2)), 2);
+
+    // A resize once the frame stands is saved at once; the frame keeps the size.
+    frame->Show();
+    orvel::test::flushToolkitEvents();
+    frame->SetSize(wxSize(1000, 700));
+    orvel::test::flushToolkitEvents();
+    const SavedKeys keys = readKeys();
+    EXPECT_EQ(keys.maximized, "0");
+    EXPECT_EQ(keys.width, "1000");
+    EXPECT_EQ(keys.height, "700");
+    EXPECT_EQ(frame->GetUnmaximizedSize(), wxSize(1000, 700));
+
+    frame->Close(true);
+    orvel::test::flushToolkitEvents();
+}
+
+TEST(MainFrameTest, SavedMaximisedGeometryMaximisesAndResizingWhileMaximisedKeepsTheSavedSize) {
+    orvel::test::ScopedTempHome home;
+    orvel::sim::ScopedFakeTransport transport;
+    saveKeys("1", "900", "600");
+    auto* frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
+                                        MyApp::kMainFrameStyle);
+    EXPECT_EQ(frame->GetSize(), wxSize(900, 600));
+    EXPECT_TRUE(frame->IsMaximized());
+
+    for (const wxSize size : {wxSize(1280, 800), wxSize(1024, 768)}) {
+        wxSizeEvent resized(size, frame->GetId());
+        frame->ProcessWindowEvent(resized);
+        const SavedKeys keys = readKeys();
+        EXPECT_EQ(keys.maximized, "1");
+        EXPECT_EQ(keys.width, "900");
+        EXPECT_EQ(keys.height, "600");
+    }
+    EXPECT_EQ(frame->GetUnmaximizedSize(), wxSize(900, 600));
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+}
+
+TEST(MainFrameTest, SizeEventsDuringCreateSaveNothingAndTheFirstOneAfterSavesTheFirstStartGeometry) {
+    orvel::test::ScopedTempHome home;
+    orvel::sim::ScopedFakeTransport transport;
+    auto* frame = new OrvelDesktopFrame();
+    int sizeEventsDuringCreate = 0;
+    frame->Bind(wxEVT_SIZE, [&](wxSizeEvent& event) {
+        ++sizeEventsDuringCreate;
+        event.Skip();
+    });
+    frame->Create(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300), MyApp::kMainFrameStyle);
+    EXPECT_GT(sizeEventsDuringCreate, 0) << "Create sizes the frame";
+    EXPECT_TRUE(readKeys().width.empty()) << "a size event during Create wrote the geometry";
+
+    ASSERT_TRUE(frame->IsMaximized()) << "the first start maximises";
+
+    // The maximised frame saves the size it had before: the defaults.
+    wxSizeEvent first(wxSize(1280, 800), frame->GetId());
+    frame->ProcessWindowEvent(first);
+    const SavedKeys keys = readKeys();
+    EXPECT_EQ(keys.maximized, "1");
+    EXPECT_EQ(keys.width, "1200");
+    EXPECT_EQ(keys.height, "650");
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+}
+
+// Counts the toolkit's error messages (each one a message box in the program).
+class ErrorCount : public wxLog {
+public:
+    ErrorCount() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~ErrorCount() override { wxLog::SetActiveTarget(m_previous); }
+    int errors = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& /*message*/, const wxLogRecordInfo& /*info*/) override {
+        errors += level <= wxLOG_Error ? 1 : 0;
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+TEST(MainFrameTest, GeometryIsSavedWithoutAConfigurationFolderAndAnUnwritableOneShowsNoError) {
+    for (const bool folderIsAFile : {false, true}) {
+        SCOPED_TRACE(folderIsAFile ? "the folder's name taken by a file" : "no configuration folder yet");
+        orvel::test::ScopedTempHome home;
+        orvel::sim::ScopedFakeTransport transport;
+        const std::filesystem::path folder = home.path() / ".config";
+        std::filesystem::remove_all(folder);
+        if (folderIsAFile) {
+            std::FILE* file = std::fopen(folder.c_str(), "w");
+            ASSERT_NE(file, nullptr);
+            std::fclose(file);
+        }
+        ErrorCount log;
+        auto* frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
+                                            MyApp::kMainFrameStyle);
+        wxSizeEvent resized(wxSize(1000, 700), frame->GetId());
+        frame->ProcessWindowEvent(resized);
+        EXPECT_EQ(log.errors, 0);
+        EXPECT_EQ(std::filesystem::exists(folder / "OrvelDesktop.conf"), !folderIsAFile);
+        if (!folderIsAFile) {
+            EXPECT_EQ(readKeys().maximized, "1") << "the first start maximises";
+        }
+        frame->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
 }
 
 TEST(MainFrameTest, IsCreatableByItsClassName) {
@@ -75,6 +272,7 @@ TEST(MainFrameTest, IsCreatableByItsClassName) {
 }
 
 TEST(MainFrameTest, DocksTheDeviceListAsTheConnectionsPaneWhichListsPluggedDevices) {
+    orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     transport->plug(std::make_shared<orvel::sim::TY24XEmulator>(248));
     transport->plug(std::make_shared<orvel::sim::TY24XEmulator>(270));
@@ -103,6 +301,7 @@ TEST(MainFrameTest, DocksTheDeviceListAsTheConnectionsPaneWhichListsPluggedDevic
 }
 
 TEST(MainFrameTest, ShowsTheWindowBeforeAHubPluggedAtStartIsReadAndListsTheHubOnceIdentified) {
+    orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     // The hub holds its first report until the test has seen the window.
     auto hub = std::make_shared<orvel::testing::WatchedEmulator>(std::make_shared<orvel::sim::TY164Emulator>(), false);
@@ -138,19 +337,18 @@ TEST(MainFrameTest, ShowsTheWindowBeforeAHubPluggedAtStartIsReadAndListsTheHubOn
     orvel::test::flushToolkitEvents();
 }
 
-// What the frame's client area shows where no pane lies: the docking manager
-// paints it (and the sashes) in its paint handler, drawn here into a bitmap.
-wxImage renderDockingArea(OrvelDesktopFrame& frame) {
-    const wxSize size = frame.GetClientSize();
+// What a docking manager paints (the frame's free area and sashes, or the
+// notebook's area without pages), drawn into a bitmap of `size`.
+wxImage renderDockingArea(wxAuiManager& manager, const wxSize& size) {
     wxBitmap bitmap(size, 24);
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxRED_BRUSH);  // anything the docking manager leaves shows red
         dc.Clear();
         wxAuiManagerEvent event(wxEVT_AUI_RENDER);
-        event.SetManager(&frame.GetAuiManager());
+        event.SetManager(&manager);
         event.SetDC(&dc);
-        frame.GetAuiManager().OnRender(event);
+        manager.OnRender(event);
     }
     return bitmap.ConvertToImage();
 }
@@ -166,27 +364,49 @@ wxImage renderDockingArea(OrvelDesktopFrame& frame) {
 }
 
 TEST(MainFrameTest, BackgroundFollowsTheAppearanceUntilTheFrameIsGone) {
+    orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     AppearanceManager& appearance = AppearanceManager::getInstance();
     const bool desktopWasDark = appearance.isDarkMode();
     OrvelDesktopFrame* frame = MyApp::ShowMainFrame();
     orvel::test::flushToolkitEvents();
     wxtyUsbManager* manager = frame->GetUsbManager();
+    wxtyAuiNoteBook* notebook = frame->GetNotebook();
 
-    // Right of the "Connections" pane (240 wide at the left) nothing is docked.
-    const wxRect pane = manager->GetRect();
-    ASSERT_LT(pane.GetRight() + 20, frame->GetClientSize().GetWidth());
-    const wxPoint freeArea(frame->GetClientSize().GetWidth() - 10, frame->GetClientSize().GetHeight() / 2);
+    // The notebook has no page: its own docking art paints all of it, the
+    // frame's paints the sashes between the panes (right of "Connections").
+    const wxSize notebookSize = notebook->GetClientSize();
+    const wxPoint notebookMiddle(notebookSize.x / 2, notebookSize.y / 2);
+    auto& notebookArt = const_cast<wxAuiManager&>(notebook->GetAuiManager());
+    // The sash between the notebook and the resizable "Presets" pane.
+    const int sashFrom = notebook->GetRect().GetRight() + 1;
+    const int sashTo = frame->GetPresetViewer()->GetRect().GetLeft() - 1;
+    ASSERT_LT(sashFrom, sashTo);
+    const int sashY = frame->GetClientSize().GetHeight() / 2;
+    auto sashShows = [&](const wxColour& colour) {
+        const wxImage image = renderDockingArea(frame->GetAuiManager(), frame->GetClientSize());
+        wxString seen;
+        for (int x = sashFrom; x <= sashTo; ++x) {
+            const wxColour pixel(image.GetRed(x, sashY), image.GetGreen(x, sashY), image.GetBlue(x, sashY));
+            if (pixel == colour) {
+                return ::testing::AssertionSuccess();
+            }
+            seen << pixel.GetAsString(wxC2S_CSS_SYNTAX) << " ";
+        }
+        return ::testing::AssertionFailure() << "sash pixels " << seen;
+    };
 
-    appearance.appearanceChanged(true);
-    EXPECT_EQ(frame->GetBackgroundColour(), wxColour(30, 29, 32));
-    EXPECT_EQ(manager->GetPaneColour(), wxColour(52, 52, 52));
-    EXPECT_TRUE(pixelIs(renderDockingArea(*frame), freeArea, wxColour(30, 29, 32)));
-    appearance.appearanceChanged(false);
-    EXPECT_EQ(frame->GetBackgroundColour(), wxColour(224, 224, 224));
-    EXPECT_EQ(manager->GetPaneColour(), wxColour(89, 89, 89));
-    EXPECT_TRUE(pixelIs(renderDockingArea(*frame), freeArea, wxColour(224, 224, 224)));
-    EXPECT_EQ(FramePalette::forAppearance(true).second, wxColour(30, 29, 32));
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        appearance.appearanceChanged(dark);
+        const FramePalette palette = FramePalette::forAppearance(dark);
+        EXPECT_EQ(frame->GetBackgroundColour(), palette.background);
+        EXPECT_EQ(manager->GetPaneColour(), dark ? wxColour(52, 52, 52) : wxColour(89, 89, 89));
+        EXPECT_TRUE(pixelIs(renderDockingArea(notebookArt, notebookSize), notebookMiddle, palette.background));
+        EXPECT_TRUE(sashShows(palette.second));
+    }
+    EXPECT_EQ(FramePalette::forAppearance(true).background, wxColour(30, 29, 32));
+    EXPECT_EQ(FramePalette::forAppearance(false).background, wxColour(224, 224, 224));
 
     frame->Destroy();
     orvel::test::flushToolkitEvents();

@@ -9,10 +9,14 @@ shot=$1
 launcher=$2
 out_dir=$3
 
-# The 400 x 300 window stands centred on the 1280 x 800 screen; its free area
-# begins 240 pixels right of its left edge.
+# A first start (a configuration folder of its own) maximises the window on
+# the 1280 x 800 screen: "Connections" takes the left 240 pixels, "Presets"
+# the right 400, the empty editor notebook the middle.
 x=820
 y=420
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config
 
 # One screenshot; 0 when the pixel has the expected colour.
 shoot() {
