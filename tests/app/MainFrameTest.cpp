@@ -96,6 +96,21 @@ SavedKeys readKeys() {
     return keys;
 }
 
+// The frame as start-up creates it, before it is shown.
+OrvelDesktopFrame* newFrame() {
+    return new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
+                                 MyApp::kMainFrameStyle);
+}
+
+::testing::AssertionResult savedAre(const char* maximized, const char* width, const char* height) {
+    const SavedKeys keys = readKeys();
+    if (keys.maximized == maximized && keys.width == width && keys.height == height) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "saved \"" << keys.maximized << "\", \"" << keys.width << "\", \""
+                                         << keys.height << "\"";
+}
+
 TEST(FrameGeometryTest, ReadsTheSavedGeometryOrTheFirstStartDefaults) {
     struct Case {
         const char* what;
@@ -137,10 +152,7 @@ TEST(FrameGeometryTest, WritesTheThreeKeysAsDecimalTexts) {
         const auto config = orvel::openAppConfig();
         orvel::FrameGeometry::write(*config, true, 1200, 650);
     }
-    const SavedKeys keys = readKeys();
-    EXPECT_EQ(keys.maximized, "1");
-    EXPECT_EQ(keys.width, "1200");
-    EXPECT_EQ(keys.height, "650");
+    EXPECT_TRUE(savedAre("1", "1200", "650"));
     // The file lies in the desktop's configuration folder of the temporary home.
     EXPECT_TRUE(std::filesystem::exists(home.path() / ".config" / "OrvelDesktop.conf"));
 }
@@ -149,8 +161,7 @@ TEST(MainFrameTest, SavedGeometryGivesThatSizeCentredAndSizeEventsAfterCreateSav
     orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     saveKeys("0", "900", "600");
-    auto* frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
-                                        MyApp::kMainFrameStyle);
+    auto* frame = newFrame();
     EXPECT_EQ(frame->GetSize(), wxSize(900, 600));
     EXPECT_FALSE(frame->IsMaximized());
     const wxRect screen = wxDisplay(frame).GetGeometry();
@@ -163,10 +174,7 @@ TEST(MainFrameTest, SavedGeometryGivesThatSizeCentredAndSizeEventsAfterCreateSav
     orvel::test::flushToolkitEvents();
     frame->SetSize(wxSize(1000, 700));
     orvel::test::flushToolkitEvents();
-    const SavedKeys keys = readKeys();
-    EXPECT_EQ(keys.maximized, "0");
-    EXPECT_EQ(keys.width, "1000");
-    EXPECT_EQ(keys.height, "700");
+    EXPECT_TRUE(savedAre("0", "1000", "700"));
     EXPECT_EQ(frame->GetUnmaximizedSize(), wxSize(1000, 700));
 
     frame->Close(true);
@@ -177,18 +185,14 @@ TEST(MainFrameTest, SavedMaximisedGeometryMaximisesAndResizingWhileMaximisedKeep
     orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     saveKeys("1", "900", "600");
-    auto* frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
-                                        MyApp::kMainFrameStyle);
+    auto* frame = newFrame();
     EXPECT_EQ(frame->GetSize(), wxSize(900, 600));
     EXPECT_TRUE(frame->IsMaximized());
 
     for (const wxSize size : {wxSize(1280, 800), wxSize(1024, 768)}) {
         wxSizeEvent resized(size, frame->GetId());
         frame->ProcessWindowEvent(resized);
-        const SavedKeys keys = readKeys();
-        EXPECT_EQ(keys.maximized, "1");
-        EXPECT_EQ(keys.width, "900");
-        EXPECT_EQ(keys.height, "600");
+        EXPECT_TRUE(savedAre("1", "900", "600"));
     }
     EXPECT_EQ(frame->GetUnmaximizedSize(), wxSize(900, 600));
     frame->Destroy();
@@ -213,10 +217,7 @@ TEST(MainFrameTest, SizeEventsDuringCreateSaveNothingAndTheFirstOneAfterSavesThe
     // The maximised frame saves the size it had before: the defaults.
     wxSizeEvent first(wxSize(1280, 800), frame->GetId());
     frame->ProcessWindowEvent(first);
-    const SavedKeys keys = readKeys();
-    EXPECT_EQ(keys.maximized, "1");
-    EXPECT_EQ(keys.width, "1200");
-    EXPECT_EQ(keys.height, "650");
+    EXPECT_TRUE(savedAre("1", "1200", "650"));
     frame->Destroy();
     orvel::test::flushToolkitEvents();
 }
@@ -250,8 +251,7 @@ TEST(MainFrameTest, GeometryIsSavedWithoutAConfigurationFolderAndAnUnwritableOne
             std::fclose(file);
         }
         ErrorCount log;
-        auto* frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
-                                            MyApp::kMainFrameStyle);
+        auto* frame = newFrame();
         wxSizeEvent resized(wxSize(1000, 700), frame->GetId());
         frame->ProcessWindowEvent(resized);
         EXPECT_EQ(log.errors, 0);
