@@ -93,6 +93,29 @@ public:
     // null when none matches.
     wxtyEditorBase* findEditorForDevice(wxtyUsbDevice* device, int productId);
 
+    // ---- Preset and scene files ----
+
+    // Loads a preset file (".pre") into the editor that can take it (opening
+    // one for a connected device, or offline, when none is open); with a row
+    // of 0 or more and a device of the preset's model, the Presets pane shows
+    // the file's name on that row as an imported, edited preset. A file that
+    // cannot be read, is no preset or has no editor changes nothing.
+    void ImportPresetFile(const wxString& fileName, const wxString& path, int row);
+    // Loads a scene file (".scn") into the hub editor (opened first when
+    // needed); with a hub and an existing row, the scene also goes into the
+    // hub's scene list row and the pane marks that row imported and edited.
+    void ImportSceneFile(const wxString& fileName, const wxString& path, int row);
+    // Puts a preset file's parameters into a slot (0-4) of the current hub
+    // scene whose pedal takes that model, and sends the slot to the pedal
+    // through the hub. Anything else changes nothing.
+    void ApplyPresetFileToSceneSlot(const wxString& fileName, const wxString& path, int slot);
+
+    // Before another hub scene is recalled: when the current scene has
+    // unsaved changes, asks whether to store it on the hub (its own location
+    // or another one) or to drop the changes, does it and clears the edited
+    // marks.
+    void PromptSaveChangedScene();
+
     // ---- Handlers ----
 
     void OnSize(wxSizeEvent& event);
