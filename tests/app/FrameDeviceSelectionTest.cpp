@@ -2,6 +2,7 @@
 // card does to the "Presets" pane, the "&Device" menu and the editor pages,
 // how the frame finds a device's editor page, and the frame's menus and panes.
 
+#include "app/HubEditorStandIn.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
 #include "device/models/TY164_USB.h"
@@ -34,12 +35,7 @@
 #include <thread>
 #include <vector>
 
-// The hub's editor page as the frame knows it: by its class name.
-class TY164_Hub_Editor : public wxtyEditorBase {
-public:
-    TY164_Hub_Editor() = default;
-    wxDECLARE_DYNAMIC_CLASS(TY164_Hub_Editor);
-};
+// The stand-in's class information, once for the whole test program.
 wxIMPLEMENT_DYNAMIC_CLASS(TY164_Hub_Editor, wxtyEditorBase);
 
 namespace {
