@@ -84,6 +84,7 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
 
     m_usbManager = new wxtyUsbManager(this, kUsbManagerId);
     Bind(wxEVT_USB_DEVICE_SELECTED, &OrvelDesktopFrame::OnDeviceSelected, this, kUsbManagerId);
+    Bind(wxEVT_MENU, &OrvelDesktopFrame::OnHubPortChannelMenu, this, kPortChannelMenuId, kPortChannelMenuId + 15);
 
     // The image handlers are registered once, by the application's start-up.
     buildMenus();

@@ -93,6 +93,34 @@ public:
     // null when none matches.
     wxtyEditorBase* findEditorForDevice(wxtyUsbDevice* device, int productId);
 
+    // ---- Editors ----
+
+    // Opens the editor of a model (0: the device's model) for a device (null:
+    // offline) or, with a port index of 0 or more, for the pedal on that port
+    // of the hub. A pedal whose firmware is too old gets the model's "Update
+    // Needed" message and no editor; a model without an editor gets neither.
+    // With the frame as parent the editor becomes the selected notebook page
+    // and starts following its device; any other parent (the hub editor)
+    // places it itself.
+    wxtyEditorBase* OpenDeviceEditor(wxWindow* parent, wxtyUsbDevice* device, int model, int portIndex);
+    // Opens the hub's scene editor as the selected page (null: refused, or no
+    // hub editor in this program).
+    wxtyEditorBase* OpenHubEditor(wxtyUsbDevice* device);
+    // The page that should take a preset of a model: the selected page when
+    // it fits, else the only page that fits, else the one the user picks
+    // (none when the user cancels or no page fits).
+    wxtyEditorBase* FindCompatibleEditor(int model);
+    // Opens (or reuses) the notebook page of a scene pedal's editor.
+    void OpenScenePedalEditorPage(int productId);
+    // Links every open editor of a pedal behind the hub to the slot of the
+    // current hub scene that holds its model.
+    void LinkEditorsToCurrentScene();
+    // Lists the selected device's presets (or the hub's scenes) in the
+    // Presets pane again and selects its current one.
+    void RefreshPresetList();
+    // The open foot-controller editor reads all of its data again.
+    void ReloadFootControllerEditor();
+
     // ---- Preset and scene files ----
 
     // Loads a preset file (".pre") into the editor that can take it (opening
@@ -128,8 +156,23 @@ public:
     // its editor page comes forward and the recovery command shows while the
     // hub is selected.
     void OnDeviceSelected(wxCommandEvent& event);
+    // The editors' announcements.
+    void OnEditorPresetEdited(wxCommandEvent& event);
+    void OnEditorCurrentPreset(wxCommandEvent& event);
+    void OnEditorHubPedalChanged(wxCommandEvent& event);
+    // The hub editor's requests.
+    void OnHubEditScenePedal(wxCommandEvent& event);
+    void OnHubScenePedalsChanged(wxCommandEvent& event);
+    void OnHubSceneListUpdate(wxCommandEvent& event);
+    // The hub port's channel menu: item id kPortChannelMenuId + channel.
+    void OnHubPortChannelMenu(wxCommandEvent& event);
+
+    static constexpr int kPortChannelMenuId = 13000;
 
 private:
+    // Binds the editor announcements named by `events` (EditorEvent bits) for
+    // a window id, once.
+    void bindEditorEvents(int windowId, unsigned events);
     void buildMenus();
     void createPanes();
     void dockPanes();

@@ -108,6 +108,24 @@ void wxtyEditorBase::StartPolling() {
     }
 }
 
+void wxtyEditorBase::ReadDeviceOnce() {
+    StopPollThread();
+    m_pollRunning = true;
+    try {
+        m_pollThread = std::make_unique<std::thread>([this] {
+            if (m_pollRunning.load()) {
+                ReadDevicePreset();
+            }
+            m_pollRunning = false;
+        });
+    } catch (const std::system_error& error) {
+        m_pollRunning = false;
+        m_pollThread.reset();
+        wxLogWarning("The editor could not read the pedal's settings: its reading thread did not start (%s).",
+                     error.what());
+    }
+}
+
 void wxtyEditorBase::SetPollingPaused(bool paused) { m_pollPaused = paused; }
 
 void wxtyEditorBase::SetDevice(wxtyUsbDevice* device) { m_device = device; }

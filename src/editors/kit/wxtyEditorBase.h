@@ -81,6 +81,11 @@ public:
     // cannot create the thread the reason is logged and the editor stays
     // unpolled.
     virtual void StartPolling();
+    // One read of the device's current preset, on the polling thread, for an
+    // editor that is not polled (a pedal behind the hub): the caller does not
+    // wait for the device, and the thread ends after the read. StopPolling
+    // waits for it like for a polling thread.
+    void ReadDeviceOnce();
     // The plain pause flag (mouse down and up, whole-preset operations).
     // Polling also stays paused while any PollingPause is held.
     void SetPollingPaused(bool paused) override;

@@ -1,0 +1,440 @@
+// The main window's editor pages: opening a model's editor (or the hub's
+// scene editor), finding the page a preset should go to, keeping pedal
+// editors behind the hub linked to the current scene, and the editors' and
+// the hub editor's announcements.
+
+#include "app/OrvelDesktopFrame.h"
+#include "base/Prompts.h"
+#include "device/models/TY164_USB.h"
+#include "device/ui/PresetViewer.h"
+#include "device/ui/wxtyUsbManager.h"
+#include "device/wxtySubDevice.h"
+#include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorRegistry.h"
+#include "editors/kit/wxtyEditorBase.h"
+#include "hub/HubEditorEvents.h"
+#include "widgets/wxtyAuiNoteBook.h"
+
+#include <wx/listbox.h>
+#include <wx/utils.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kFootControllerModel = 165;
+constexpr int kHolletCoreModel = 230;
+constexpr const char* kWhereToOpen = "Where would you like to open this Preset File?";
+constexpr const char* kMultipleEditors = "Multiple Compatible Editors Found";
+
+TY164_USB* asHub(wxtyUsbDevice* device) { return device != nullptr ? dynamic_cast<TY164_USB*>(device) : nullptr; }
+
+// The last hub port whose pedal has the product id; -1 when none.
+int lastPortWithProduct(const wxtyUsbDevice& hub, int productId) {
+    int port = -1;
+    for (std::size_t i = 0; i < hub.m_subDevices.size(); ++i) {
+        if (hub.m_subDevices[i] != nullptr && hub.m_subDevices[i]->m_productId == productId) {
+            port = static_cast<int>(i);
+        }
+    }
+    return port;
+}
+
+// The first slot of the scene that holds the product id; -1 when none.
+int firstSlotWithProduct(const HUB_SCENE_DATA& scene, int productId) {
+    for (std::size_t slot = 0; slot < scene.pedals.size(); ++slot) {
+        if (scene.pedals[slot].productId == productId) {
+            return static_cast<int>(slot);
+        }
+    }
+    return -1;
+}
+
+// The pane row a device reports as current, taken as a signed byte; -1 when
+// that is no row of the list.
+int currentPresetRow(int preset, const wxListBox& list) {
+    const int row = static_cast<std::int8_t>(static_cast<std::uint8_t>(preset & 0xFF));
+    return row >= 0 && static_cast<unsigned int>(row) < list.GetCount() ? row : -1;
+}
+
+}  // namespace
+
+void OrvelDesktopFrame::bindEditorEvents(int windowId, unsigned events) {
+    // A second editor with the same window id must not call the handlers twice.
+    auto bindOnce = [&](const wxEventTypeTag<wxCommandEvent>& type,
+                        void (OrvelDesktopFrame::*handler)(wxCommandEvent&)) {
+        Unbind(type, handler, this, windowId);
+        Bind(type, handler, this, windowId);
+    };
+    if ((events & orvel::kEditorEditedEvent) != 0) {
+        bindOnce(wxEVT_EDITOR_PRESET_EDITED, &OrvelDesktopFrame::OnEditorPresetEdited);
+    }
+    if ((events & orvel::kEditorCurrentPresetEvent) != 0) {
+        bindOnce(wxEVT_EDITOR_CURRENT_PRESET, &OrvelDesktopFrame::OnEditorCurrentPreset);
+    }
+    if ((events & orvel::kEditorHubPedalEvent) != 0) {
+        bindOnce(wxEVT_EDITOR_HUB_PEDAL_CHANGED, &OrvelDesktopFrame::OnEditorHubPedalChanged);
+    }
+}
+
+wxtyEditorBase* OrvelDesktopFrame::OpenDeviceEditor(wxWindow* parent, wxtyUsbDevice* device, int model, int portIndex) {
+    if (model == 0) {
+        model = device != nullptr ? device->m_model.load() : 0;
+    }
+    const bool hub = asHub(device) != nullptr;
+    wxString title;
+    double firmware = 0;
+    int midiChannel = -1;
+    if (portIndex >= 0) {
+        const wxtySubDevice* port =
+            device != nullptr && static_cast<std::size_t>(portIndex) < device->m_subDevices.size()
+                ? device->m_subDevices[static_cast<std::size_t>(portIndex)]
+                : nullptr;
+        if (port != nullptr) {
+            title = port->m_name + (hub ? " (Hub)" : "");
+            firmware = orvel::portFirmwareNumber(port->m_firmwareText);
+            midiChannel = port->m_midiChannel;
+        }
+    } else if (device != nullptr && !hub) {
+        title = device->m_name.load();
+        firmware = device->m_firmwareVersion.load();
+    } else if (device != nullptr) {
+        title = orvel::editorTitleForModel(model, true, false);
+    } else {
+        title = orvel::editorTitleForModel(model, false, true);
+    }
+
+    const orvel::EditorRow* row = orvel::editorRowFor(model, hub);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    if (!orvel::firmwareAllowsEditor(*row, firmware)) {
+        const wxString deviceName = device != nullptr ? device->m_name.load() : wxString();
+        orvel::prompter().message(orvel::editorRefusalText(*row, deviceName), orvel::kUpdateNeededCaption,
+                                  wxOK | wxCENTRE);
+        return nullptr;
+    }
+    if (row->bindEventsBeforeCreating) {
+        bindEditorEvents(row->windowId, row->events);
+    }
+    orvel::EditorCreation creation;
+    creation.parent = parent == this ? static_cast<wxWindow*>(m_notebook) : parent;
+    creation.id = row->windowId;
+    creation.device = device;
+    creation.model = model;
+    creation.firmware = firmware;
+    if (hub && model == 251) {
+        creation.mixKnobCaption = "Mix\nKnob";
+    }
+    wxtyEditorBase* editor = orvel::createEditor(*row, creation);
+    if (editor == nullptr) {
+        return nullptr;
+    }
+    editor->m_device = device;
+    editor->m_productId = model;
+    if (model != kFootControllerModel && model != kHolletCoreModel) {
+        editor->m_midiChannel = midiChannel;
+    }
+    if (!row->bindEventsBeforeCreating) {
+        bindEditorEvents(editor->GetId(), row->events);
+    }
+
+    if (parent == this) {
+        m_notebook->AddPage(editor, title, true);
+        m_presetViewer->setEditorOpen(true);
+        if (device != nullptr && model != kFootControllerModel) {
+            // A pedal behind the hub is read once, not polled; the read runs
+            // beside the window, which does not wait for the pedal.
+            if (hub) {
+                editor->ReadDeviceOnce();
+            } else {
+                editor->StartPolling();
+            }
+        }
+        m_notebook->Refresh();
+    }
+    return editor;
+}
+
+wxtyEditorBase* OrvelDesktopFrame::OpenHubEditor(wxtyUsbDevice* device) {
+    wxString title;
+    if (device != nullptr) {
+        title = device->m_name.load();
+        if (device->m_model.load() != orvel::kHubEditorModel) {
+            return nullptr;
+        }
+        const double firmware = device->m_firmwareVersion.load();
+        if (firmware != 0 && firmware + 1e-6 < orvel::kHubEditorMinimumFirmware) {
+            orvel::prompter().message(orvel::kHubUpdateNeeded, orvel::kUpdateNeededCaption, wxOK | wxCENTRE);
+            return nullptr;
+        }
+    } else {
+        title = orvel::editorTitleForModel(orvel::kHubEditorModel, false, true);
+    }
+    bindEditorEvents(orvel::kHubEditorWindowId, orvel::kEditorEditedEvent | orvel::kEditorCurrentPresetEvent);
+    auto bindOnce = [&](const wxEventTypeTag<wxCommandEvent>& type,
+                        void (OrvelDesktopFrame::*handler)(wxCommandEvent&)) {
+        Unbind(type, handler, this, orvel::kHubEditorWindowId);
+        Bind(type, handler, this, orvel::kHubEditorWindowId);
+    };
+    bindOnce(wxEVT_HUB_EDIT_SCENE_PEDAL, &OrvelDesktopFrame::OnHubEditScenePedal);
+    bindOnce(wxEVT_HUB_SCENE_LIST_UPDATE, &OrvelDesktopFrame::OnHubSceneListUpdate);
+    bindOnce(wxEVT_HUB_SCENE_PEDALS_CHANGED, &OrvelDesktopFrame::OnHubScenePedalsChanged);
+
+    orvel::EditorCreation creation;
+    creation.parent = m_notebook;
+    creation.id = orvel::kHubEditorWindowId;
+    creation.device = device;
+    creation.model = orvel::kHubEditorModel;
+    wxtyEditorBase* editor = orvel::createHubEditor(creation);
+    if (editor == nullptr) {
+        return nullptr;
+    }
+    editor->m_productId = orvel::kHubEditorModel;
+    editor->m_device = device;
+    if (auto* page = dynamic_cast<HubSceneEditorPage*>(editor)) {
+        page->InitScene(m_hubSceneDocument.get());
+    }
+    m_notebook->AddPage(editor, title, true);
+    m_presetViewer->setEditorOpen(true);
+    m_notebook->Refresh();
+    return editor;
+}
+
+wxtyEditorBase* OrvelDesktopFrame::FindCompatibleEditor(int model) {
+    const wxString editorClass = orvel::compatibleEditorClass(model);
+    const int selection = m_notebook->GetSelection();
+    if (selection == wxNOT_FOUND) {
+        return nullptr;
+    }
+    wxWindow* selected = m_notebook->GetPage(static_cast<std::size_t>(selection));
+    if (orvel::isEditorOfClass(selected, editorClass)) {
+        return dynamic_cast<wxtyEditorBase*>(selected);
+    }
+    std::vector<wxtyEditorBase*> pages;
+    wxArrayString titles;
+    for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+        wxWindow* page = m_notebook->GetPage(i);
+        auto* editor = dynamic_cast<wxtyEditorBase*>(page);
+        if (editor != nullptr && orvel::isEditorOfClass(page, editorClass)) {
+            pages.push_back(editor);
+            titles.Add(m_notebook->GetPageText(i));
+        }
+    }
+    if (pages.empty()) {
+        return nullptr;
+    }
+    if (pages.size() == 1) {
+        return pages.front();
+    }
+    // Cancel means the user wants none of them: the import stops.
+    const int chosen = orvel::prompter().singleChoice(kWhereToOpen, kMultipleEditors, titles, 0);
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= pages.size()) {
+        return nullptr;
+    }
+    return pages[static_cast<std::size_t>(chosen)];
+}
+
+void OrvelDesktopFrame::OpenScenePedalEditorPage(int productId) {
+    TY164_USB* hub = asHub(m_usbManager->GetSelectedDevice());
+    if (hub == nullptr) {
+        return;
+    }
+    const HUB_SCENE_DATA* scene = m_hubSceneDocument->scene();
+    const int slot = scene != nullptr ? firstSlotWithProduct(*scene, productId) : -1;
+    const int port = lastPortWithProduct(*hub, productId);
+    wxtyEditorBase* editor = findEditorForDevice(hub, productId);
+    if (editor == nullptr) {
+        editor = OpenDeviceEditor(this, hub, productId, port);
+    }
+    if (editor == nullptr) {
+        return;
+    }
+    editor->m_hubPortIndex = port;
+    editor->m_hubSceneSlot = slot;
+    editor->m_sceneDocument = m_hubSceneDocument.get();
+    editor->m_device = hub;
+    editor->ShowHubSceneSettings();
+    if (port >= 0) {
+        hub->m_selectedSubDevice = port;
+    }
+    m_notebook->Refresh();
+}
+
+void OrvelDesktopFrame::LinkEditorsToCurrentScene() {
+    const HUB_SCENE_DATA* scene = m_hubSceneDocument ? m_hubSceneDocument->scene() : nullptr;
+    if (scene == nullptr || m_presetViewer->m_presetList->GetSelection() == wxNOT_FOUND) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+        auto* editor = dynamic_cast<wxtyEditorBase*>(m_notebook->GetPage(i));
+        if (editor == nullptr || asHub(editor->m_device) == nullptr || editor->m_productId == orvel::kHubEditorModel) {
+            continue;
+        }
+        const int slot = firstSlotWithProduct(*scene, editor->m_productId);
+        editor->m_hubSceneSlot = slot;
+        if (slot >= 0) {
+            editor->SetHubHeaderSceneName(scene->name);
+            editor->ShowHubSceneSettings();
+        } else {
+            editor->SetHubHeaderNotInScene();
+        }
+    }
+}
+
+void OrvelDesktopFrame::RefreshPresetList() {
+    m_presetViewer->ClearList();
+    wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
+    setPresetPaneDevice(m_presetViewer, device);
+    if (device == nullptr) {
+        return;
+    }
+    wxListBox* list = m_presetViewer->m_presetList;
+    int current = -1;
+    {
+        // Hundreds of reports (or the hub's 128 scene names).
+        wxBusyCursor busy;
+        if (TY164_USB* hub = asHub(device)) {
+            hub->loadSceneNames();
+            m_presetViewer->SetHubScenes(hub->m_scenes);
+            current = hub->readCurrentPreset();
+        } else {
+            wxtyEditorBase* editor = findEditorForDevice(device, 0);
+            if (editor != nullptr) {
+                editor->m_deviceMutex.Lock();
+            }
+            device->readAllPresets();
+            m_presetViewer->SetPresetLocations(device->m_presetLocations);
+            current = device->readCurrentPreset();
+            if (editor != nullptr) {
+                editor->m_deviceMutex.Unlock();
+            }
+        }
+    }
+    const int row = currentPresetRow(current, *list);
+    if (row >= 0) {
+        list->SetSelection(row);
+    }
+    if (list->GetCount() > 0) {
+        list->EnsureVisible(0);
+    }
+}
+
+void OrvelDesktopFrame::ReloadFootControllerEditor() {
+    if (wxtyEditorBase* editor = FindCompatibleEditor(kFootControllerModel)) {
+        orvel::runEditorFullRead(*editor);
+    }
+}
+
+// ---- Announcements ----
+
+void OrvelDesktopFrame::OnEditorPresetEdited(wxCommandEvent& event) {
+    if (auto* editor = dynamic_cast<wxtyEditorBase*>(event.GetEventObject())) {
+        m_presetViewer->MarkSelectionEdited(editor->IsPresetEdited());
+    }
+}
+
+void OrvelDesktopFrame::OnEditorCurrentPreset(wxCommandEvent& event) {
+    auto* device = dynamic_cast<wxtyUsbDevice*>(event.GetEventObject());
+    if (device == nullptr || device != m_presetViewer->m_device) {
+        return;
+    }
+    m_presetViewer->MarkSelectionEdited(false);
+    const int row = currentPresetRow(event.GetInt(), *m_presetViewer->m_presetList);
+    if (row >= 0) {
+        m_presetViewer->m_presetList->SetSelection(row);
+    }
+    if (wxtyEditorBase* editor = findEditorForDevice(device, 0)) {
+        editor->SetPresetEdited(false);
+    }
+}
+
+void OrvelDesktopFrame::OnEditorHubPedalChanged(wxCommandEvent& event) {
+    const int slot = event.GetInt();
+    if (slot < 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+        wxWindow* page = m_notebook->GetPage(i);
+        if (!orvel::isEditorOfClass(page, orvel::kHubEditorClass)) {
+            continue;
+        }
+        if (auto* hubEditor = dynamic_cast<HubSceneEditorPage*>(page)) {
+            hubEditor->RefreshPedalCell(slot);
+        }
+    }
+}
+
+void OrvelDesktopFrame::OnHubEditScenePedal(wxCommandEvent& event) {
+    const auto* request = dynamic_cast<const HubEditPedalRequest*>(event.GetClientObject());
+    TY164_USB* hub = asHub(m_usbManager->GetSelectedDevice());
+    if (request == nullptr || hub == nullptr || request->slotIndex < 0 ||
+        request->slotIndex >= static_cast<int>(HUB_SCENE_DATA::kPedalSlots)) {
+        return;
+    }
+    if (!request->openInHubEditor || request->editor == nullptr) {
+        OpenScenePedalEditorPage(request->productId);
+        return;
+    }
+    const int port = lastPortWithProduct(*hub, request->productId);
+    wxtyEditorBase* editor = OpenDeviceEditor(request->editor->GetPedalEditorParent(), hub, request->productId, port);
+    if (editor == nullptr) {
+        return;
+    }
+    editor->m_hubPortIndex = port;
+    editor->m_hubSceneSlot = request->slotIndex;
+    editor->m_sceneDocument = m_hubSceneDocument.get();
+    editor->m_device = hub;
+    request->editor->ShowPedalEditor(editor, request->slotIndex);
+    editor->ShowHubSceneSettings();
+    if (port >= 0) {
+        hub->m_selectedSubDevice = port;
+    } else {
+        m_notebook->Refresh();
+    }
+}
+
+void OrvelDesktopFrame::OnHubScenePedalsChanged(wxCommandEvent& /*event*/) {
+    if (m_hubSceneDocument->scene() != nullptr) {
+        LinkEditorsToCurrentScene();
+    }
+}
+
+void OrvelDesktopFrame::OnHubSceneListUpdate(wxCommandEvent& /*event*/) {
+    HUB_SCENE_DATA* scene = m_hubSceneDocument->scene();
+    TY164_USB* hub = asHub(m_usbManager->GetSelectedDevice());
+    const int row = m_presetViewer->m_presetList->GetSelection();
+    if (scene == nullptr || hub == nullptr || row < 0 || static_cast<std::size_t>(row) >= hub->m_scenes.size()) {
+        return;
+    }
+    const HUB_SCENE_DATA& listed = hub->m_scenes[static_cast<std::size_t>(row)];
+    scene->name = listed.name;
+    scene->emptyFlag = listed.emptyFlag;
+    if (static_cast<std::size_t>(row) < m_presetViewer->m_scenes.size()) {
+        HUB_SCENE_DATA& shown = m_presetViewer->m_scenes[static_cast<std::size_t>(row)];
+        shown.name = scene->name;
+        shown.emptyFlag = scene->emptyFlag;
+        m_presetViewer->UpdateListItem(row, false);
+    }
+    LinkEditorsToCurrentScene();
+}
+
+void OrvelDesktopFrame::OnHubPortChannelMenu(wxCommandEvent& event) {
+    TY164_USB* hub = asHub(m_usbManager->GetSelectedDevice());
+    const int channel = event.GetId() - kPortChannelMenuId;
+    if (hub == nullptr || channel < 0 || channel > 15) {
+        return;
+    }
+    const int port = hub->m_selectedSubDevice;
+    if (port < 0 || static_cast<std::size_t>(port) >= hub->m_subDevices.size() ||
+        hub->m_subDevices[static_cast<std::size_t>(port)] == nullptr) {
+        return;
+    }
+    wxtySubDevice& pedal = *hub->m_subDevices[static_cast<std::size_t>(port)];
+    // The card shows the channel only once the hub has taken it.
+    if (hub->setPedalMidiChannel(port, pedal.m_productId, channel)) {
+        pedal.m_midiChannel = channel;
+    }
+    m_usbManager->Refresh();
+}
