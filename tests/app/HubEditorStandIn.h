@@ -1,11 +1,46 @@
 #pragma once
-// The hub's editor page as the main frame knows it: by its class name. The
-// app tests add pages of this class where the frame looks for the hub editor.
+// The hub's editor page as the main frame knows it: by its class name and
+// the page operations it calls. The app tests add pages of this class where
+// the frame looks for the hub editor, and read what the frame asked of it.
+// Its class information is implemented once, in FrameDeviceSelectionTest.cpp.
 
+#include "documents/HubSceneDocument.h"
 #include "editors/kit/wxtyEditorBase.h"
+#include "hub/HubEditorEvents.h"
 
-class TY164_Hub_Editor : public wxtyEditorBase {
+#include <vector>
+
+class TY164_Hub_Editor : public wxtyEditorBase, public HubSceneEditorPage {
 public:
     TY164_Hub_Editor() = default;
+
+    void InitScene(HubSceneDocument* attached) override { document = attached; }
+    void ShowPedalEditor(wxtyEditorBase* editor, int slot) override {
+        embedded = editor;
+        embeddedSlot = slot;
+    }
+    void RefreshPedalCell(int slot) override { refreshedCells.push_back(slot); }
+    void RefreshSceneView() override { ++sceneViewRefreshes; }
+    void RefreshSceneName() override { ++sceneNameRefreshes; }
+    void SetTargetLocation(int row) override { targetLocation = row; }
+    wxWindow* GetPedalEditorParent() override { return this; }
+    // As the hub editor does: the scene element read and installed.
+    void LoadPresetXml(rapidxml::xml_node<>* node) override {
+        if (document == nullptr) {
+            return;
+        }
+        if (auto scene = HubSceneDocument::readXml(node)) {
+            document->setScene(*scene);
+        }
+    }
+
+    HubSceneDocument* document = nullptr;
+    wxtyEditorBase* embedded = nullptr;
+    int embeddedSlot = -1;
+    std::vector<int> refreshedCells;
+    int sceneViewRefreshes = 0;
+    int sceneNameRefreshes = 0;
+    int targetLocation = -2;
+
     wxDECLARE_DYNAMIC_CLASS(TY164_Hub_Editor);
 };
