@@ -429,3 +429,66 @@ TEST_F(FrameWithDevices, ThePortChannelMenuSetsTheSelectedPortsChannelOnlyForAVa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameWithDevices, RefreshingThePresetListReadsTheSelectedDeviceAgain) {
+    auto pedal = std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::Oskaran);
+    open({pedal, orvel::sim::createEmulator("164")});
+    wxtyUsbDevice* reverb = device(262);
+    auto* hub = dynamic_cast<TY164_USB*>(device(164));
+
+    frame->RefreshPresetList();
+    EXPECT_EQ(pane->m_presetList->GetCount(), 0u) << "no device selected: the pane stays empty";
+
+    manager->SelectDevice(reverb);
+    pedal->setCurrentLocation(9);
+    transport->clearRecord();
+    frame->RefreshPresetList();
+    EXPECT_FALSE(transport->outputReports(reverb->m_path.ToStdString()).empty()) << "read again";
+    EXPECT_EQ(pane->m_presetList->GetCount(), reverb->m_presetLocations.size());
+    EXPECT_EQ(pane->m_presetList->GetSelection(), 9);
+
+    manager->SelectDevice(hub);
+    transport->clearRecord();
+    frame->RefreshPresetList();
+    EXPECT_FALSE(transport->outputReports(hub->m_path.ToStdString()).empty()) << "the scene names are read again";
+    EXPECT_EQ(pane->m_presetList->GetCount(), hub->m_scenes.size());
+}
+
+TEST_F(FrameWithDevices, TheSceneListUpdateCarriesTheListedNameIntoTheSceneAndItsRow) {
+    open(std::vector<std::string>{"164"});
+    auto* hub = dynamic_cast<TY164_USB*>(device(164));
+    manager->SelectDevice(hub);
+    ASSERT_GT(hub->m_scenes.size(), 3u);
+    hub->m_scenes[3].name = "Stage Left";
+    hub->m_scenes[3].emptyFlag = 0;
+    pane->m_presetList->SetSelection(3);
+
+    wxCommandEvent update(wxEVT_HUB_SCENE_LIST_UPDATE, orvel::kHubEditorWindowId);
+    frame->Bind(wxEVT_HUB_SCENE_LIST_UPDATE, &OrvelDesktopFrame::OnHubSceneListUpdate, frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_EQ(frame->GetHubSceneDocument()->scene()->name, "Stage Left");
+    EXPECT_EQ(pane->m_scenes[3].name, "Stage Left");
+
+    // No row selected: nothing changes.
+    hub->m_scenes[3].name = "Other";
+    pane->m_presetList->SetSelection(wxNOT_FOUND);
+    frame->ProcessWindowEvent(update);
+    EXPECT_EQ(frame->GetHubSceneDocument()->scene()->name, "Stage Left");
+}
+
+TEST_F(FrameWithDevices, TheFootControllerEditorReadsEverythingAgainWhenItsClassRegisteredHow) {
+    open(std::vector<std::string>{});
+    RecordingFactories editors;
+    int fullReads = 0;
+    orvel::registerEditorFullRead("GandrelMain", [&](wxtyEditorBase&) { ++fullReads; });
+    frame->ReloadFootControllerEditor();
+    EXPECT_EQ(fullReads, 0) << "no foot-controller page";
+    frame->OpenDeviceEditor(frame, nullptr, 165, -1);
+    frame->ReloadFootControllerEditor();
+    EXPECT_EQ(fullReads, 1);
+    orvel::registerEditorFullRead("GandrelMain", {});
+}
+
+}  // namespace
