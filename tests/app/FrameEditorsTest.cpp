@@ -492,3 +492,26 @@ TEST_F(FrameWithDevices, TheFootControllerEditorReadsEverythingAgainWhenItsClass
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameWithDevices, AnEditorsEditedStateMarksTheSelectedRow) {
+    open(std::vector<std::string>{"262"});
+    RecordingFactories editors;
+    wxtyUsbDevice* reverb = device(262);
+    manager->SelectDevice(reverb);
+    wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, reverb, 0, -1);
+    ASSERT_NE(editor, nullptr);
+    editor->StopPolling();
+    pane->m_presetList->SetSelection(4);
+    const wxString saved = pane->m_presetList->GetString(4);
+
+    editor->SetPresetEdited(true);  // queued, as from the polling thread
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(pane->m_presetList->GetString(4), saved + "*");
+    editor->SetPresetEdited(false);
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(pane->m_presetList->GetString(4), saved);
+}
+
+}  // namespace
