@@ -3,6 +3,7 @@
 // the hub and shows in the "Presets" pane, and that a write the hub does not
 // confirm is never taken for a save.
 
+#include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
@@ -81,44 +82,29 @@ std::function<int(wxtySaveAsDialog&)> saveAs(int row, const wxString& name) {
     };
 }
 
-class ChangedScenePrompt : public ::testing::Test {
+class ChangedScenePrompt : public orvel::test::FrameWithDevices {
 protected:
     void SetUp() override {
         emulator->storeScene(4, "Clean Four", {});
         emulator->storeScene(9, "Lead Nine", {});
     }
 
-    void TearDown() override {
-        if (frame != nullptr) {
-            frame->Close(true);
-            orvel::test::flushToolkitEvents();
-        }
-    }
-
     // Opens the frame with the hub (and any other emulators), selects the hub
     // and, when asked, opens a hub editor page whose scene is marked edited.
     void open(bool withHubPage = true, const std::vector<std::string>& others = {}) {
-        hubPath = transport->plug(emulator);
+        std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>> devices{emulator};
         for (const std::string& name : others) {
-            transport->plug(orvel::sim::createEmulator(name));
+            devices.push_back(orvel::sim::createEmulator(name));
         }
-        frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
-                                      MyApp::kMainFrameStyle);
-        frame->Show();
-        manager = frame->GetUsbManager();
-        pane = frame->GetPresetViewer();
+        FrameWithDevices::open(devices);
         document = frame->GetHubSceneDocument();
-        orvel::testing::settleManager(*manager);
-        ASSERT_EQ(manager->GetDeviceList().size(), others.size() + 1);
-        hub = dynamic_cast<TY164_USB*>(manager->FindDeviceByModel(164));
+        hub = dynamic_cast<TY164_USB*>(device(164));
         ASSERT_NE(hub, nullptr);
+        hubPath = hub->m_path.ToStdString();
         manager->SelectDevice(hub);
         ASSERT_EQ(pane->m_scenes.size(), static_cast<std::size_t>(TY164Emulator::kScenes));
         if (withHubPage) {
-            hubPage = new TY164_Hub_Editor();
-            hubPage->Create(frame->GetNotebook(), wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxBORDER_NONE);
-            hubPage->m_device = hub;
-            frame->GetNotebook()->AddPage(hubPage, "Hub", false);
+            hubPage = addPage<TY164_Hub_Editor>(hub, 0, "Hub");
             hubPage->SetPresetEdited(true);
             ASSERT_EQ(frame->findEditorForDevice(hub, 0), hubPage);
         }
@@ -155,14 +141,9 @@ protected:
     std::size_t reportsToHub() const { return transport->outputReports(hubPath).size(); }
     const ScriptedPrompter::Request& question() const { return prompter.requests().at(0); }
 
-    orvel::test::ScopedTempHome home;
-    orvel::sim::ScopedFakeTransport transport;
     ScriptedPrompter prompter;
     std::shared_ptr<TY164Emulator> emulator = std::make_shared<TY164Emulator>();
     std::string hubPath;
-    OrvelDesktopFrame* frame = nullptr;
-    wxtyUsbManager* manager = nullptr;
-    PresetViewer* pane = nullptr;
     HubSceneDocument* document = nullptr;
     TY164_USB* hub = nullptr;
     wxtyEditorBase* hubPage = nullptr;
