@@ -130,7 +130,11 @@ LorivanPresetImport& lorivanImport() {
 wxtyEditorBase* createByName(const wxString& className, const EditorCreation& creation) {
     const auto found = factories().find(className);
     if (found != factories().end()) {
-        return found->second(creation);
+        wxtyEditorBase* editor = found->second(creation);
+        if (editor != nullptr) {
+            editor->m_editorClass = className;
+        }
+        return editor;
     }
     const wxClassInfo* info = wxClassInfo::FindClass(className);
     if (info == nullptr || !info->IsKindOf(wxCLASSINFO(wxtyEditorBase))) {
@@ -142,6 +146,7 @@ wxtyEditorBase* createByName(const wxString& className, const EditorCreation& cr
     }
     editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     editor->SetDevice(creation.device);
+    editor->m_editorClass = className;
     return editor;
 }
 
@@ -210,8 +215,15 @@ const char* compatibleEditorClass(int model) {
 }
 
 bool isEditorOfClass(const wxWindow* page, const wxString& className) {
+    if (page == nullptr) {
+        return false;
+    }
     const wxClassInfo* info = wxClassInfo::FindClass(className);
-    return page != nullptr && info != nullptr && page->IsKindOf(info);
+    if (info != nullptr && page->IsKindOf(info)) {
+        return true;
+    }
+    const auto* editor = dynamic_cast<const wxtyEditorBase*>(page);
+    return editor != nullptr && editor->m_editorClass == className;
 }
 
 void registerEditorFactory(const wxString& className, EditorFactory factory) {

@@ -98,7 +98,8 @@ double portFirmwareNumber(const wxString& text);
 // The class whose editors take presets of a model (the hub editor's for 164,
 // the Hollet editor's for models of no other class).
 const char* compatibleEditorClass(int model);
-// Whether a page is an editor of that class (or derived from it).
+// Whether a page is an editor of that class (or derived from it), or was made
+// as that class by a registered factory.
 bool isEditorOfClass(const wxWindow* page, const wxString& className);
 
 // ---- Making editors ----

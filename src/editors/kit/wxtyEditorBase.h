@@ -189,6 +189,8 @@ public:
 
     wxtyUsbDevice* m_device = nullptr;  // not owned; null when offline
     int m_productId = 0;
+    // The editor-table class it was made as (the editor registry sets it).
+    wxString m_editorClass;
     int m_midiChannel = 0;                        // of the pedal behind the hub; -1 when talking to the device directly
     HubSceneDocument* m_sceneDocument = nullptr;  // not owned
     wxSize m_embeddedSize;
