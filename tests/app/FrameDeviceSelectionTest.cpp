@@ -2,6 +2,7 @@
 // card does to the "Presets" pane, the "&Device" menu and the editor pages,
 // how the frame finds a device's editor page, and the frame's menus and panes.
 
+#include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
@@ -41,69 +42,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY164_Hub_Editor, wxtyEditorBase);
 namespace {
 
 using orvel::sim::Family26xEmulator;
-
-class FrameWithDevices : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (frame != nullptr) {
-            frame->Close(true);
-            orvel::test::flushToolkitEvents();
-        }
-    }
-
-    // Plugs the named emulators, opens the frame and waits until every one is listed.
-    void open(const std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>& devices) {
-        for (const auto& device : devices) {
-            transport->plug(device);
-        }
-        frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
-                                      MyApp::kMainFrameStyle);
-        frame->Show();
-        manager = frame->GetUsbManager();
-        pane = frame->GetPresetViewer();
-        notebook = frame->GetNotebook();
-        orvel::testing::settleManager(*manager);
-        ASSERT_EQ(manager->GetDeviceList().size(), devices.size());
-    }
-    void open(const std::vector<std::string>& names) {
-        std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>> devices;
-        for (const std::string& name : names) {
-            devices.push_back(orvel::sim::createEmulator(name));
-        }
-        open(devices);
-    }
-
-    wxtyUsbDevice* device(int model) { return manager->FindDeviceByModel(model); }
-    bool hasRecoveryItem() const {
-        return frame->GetDeviceMenu()->FindItem(OrvelDesktopFrame::kFirmwareRecoveryId) != nullptr;
-    }
-    int recoveryItems() const {
-        int count = 0;
-        for (const wxMenuItem* item : frame->GetDeviceMenu()->GetMenuItems()) {
-            count += item->GetId() == OrvelDesktopFrame::kFirmwareRecoveryId ? 1 : 0;
-        }
-        return count;
-    }
-    wxString paneTitle() const { return pane->m_presetsLabel->GetLabel(); }
-
-    // An editor page of the notebook for a device (null: offline) and product.
-    template <class Editor = wxtyEditorBase>
-    wxtyEditorBase* addPage(wxtyUsbDevice* pageDevice, int productId, const wxString& title) {
-        auto* editor = new Editor();
-        editor->Create(notebook, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxBORDER_NONE);
-        editor->m_device = pageDevice;
-        editor->m_productId = productId;
-        notebook->AddPage(editor, title, false);
-        return editor;
-    }
-
-    orvel::test::ScopedTempHome home;
-    orvel::sim::ScopedFakeTransport transport;
-    OrvelDesktopFrame* frame = nullptr;
-    wxtyUsbManager* manager = nullptr;
-    PresetViewer* pane = nullptr;
-    wxtyAuiNoteBook* notebook = nullptr;
-};
+using orvel::test::FrameWithDevices;
 
 TEST_F(FrameWithDevices, SelectingAPedalListsItsLocationsAndSelectsItsCurrentPreset) {
     auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
