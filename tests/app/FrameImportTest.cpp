@@ -4,6 +4,7 @@
 // of the current hub scene and reaches its pedal, and that a file the
 // program cannot trust changes nothing.
 
+#include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
@@ -101,7 +102,7 @@ constexpr const wchar_t* kQY9Class = L"TY249_QY9_Editor";
 constexpr const wchar_t* kLorivanClass = L"TY248_Lorivan_Editor";
 constexpr const wchar_t* kTremoloClass = L"TY24X_Tremolo_Editor";
 
-class FrameImport : public ::testing::Test {
+class FrameImport : public orvel::test::FrameWithDevices {
 protected:
     void SetUp() override {
         for (const wchar_t* name : {kOskaranClass, kQY9Class, kLorivanClass, kTremoloClass}) {
@@ -125,10 +126,7 @@ protected:
     }
 
     void TearDown() override {
-        if (frame != nullptr) {
-            frame->Close(true);
-            orvel::test::flushToolkitEvents();
-        }
+        FrameWithDevices::TearDown();
         for (const wchar_t* name : {kOskaranClass, kQY9Class, kLorivanClass, kTremoloClass}) {
             orvel::registerEditorFactory(name, {});
         }
@@ -136,28 +134,6 @@ protected:
         orvel::registerLorivanPresetImport({});
     }
 
-    void open(const std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>& devices) {
-        for (const auto& device : devices) {
-            transport->plug(device);
-        }
-        frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),
-                                      MyApp::kMainFrameStyle);
-        frame->Show();
-        manager = frame->GetUsbManager();
-        pane = frame->GetPresetViewer();
-        notebook = frame->GetNotebook();
-        orvel::testing::settleManager(*manager);
-        ASSERT_EQ(manager->GetDeviceList().size(), devices.size());
-    }
-    void open(const std::vector<std::string>& names) {
-        std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>> devices;
-        for (const std::string& name : names) {
-            devices.push_back(orvel::sim::createEmulator(name));
-        }
-        open(devices);
-    }
-
-    wxtyUsbDevice* device(int model) { return manager->FindDeviceByModel(model); }
     TY164_USB* hub() { return dynamic_cast<TY164_USB*>(device(164)); }
 
     // A notebook page of an editor class for a device (null: offline).
@@ -205,14 +181,8 @@ protected:
         return block;
     }
 
-    orvel::test::ScopedTempHome home;
-    orvel::sim::ScopedFakeTransport transport;
     // Any question nobody scripted fails the test instead of waiting for a user.
     orvel::test::ScriptedPrompter prompter;
-    OrvelDesktopFrame* frame = nullptr;
-    wxtyUsbManager* manager = nullptr;
-    PresetViewer* pane = nullptr;
-    wxtyAuiNoteBook* notebook = nullptr;
     std::vector<LorivanImport> lorivanImports;
 };
 
