@@ -85,10 +85,13 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     m_usbManager = new wxtyUsbManager(this, kUsbManagerId);
     Bind(wxEVT_USB_DEVICE_SELECTED, &OrvelDesktopFrame::OnDeviceSelected, this, kUsbManagerId);
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnHubPortChannelMenu, this, kPortChannelMenuId, kPortChannelMenuId + 15);
+    bindDeviceEvents();
 
     // The image handlers are registered once, by the application's start-up.
     buildMenus();
+    bindViewCommands();
     createPanes();
+    bindFlashReadBackRequests();
     dockPanes();
     loadProgrammingFiles();
     restoreGeometry();

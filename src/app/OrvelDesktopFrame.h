@@ -169,10 +169,21 @@ public:
 
     static constexpr int kPortChannelMenuId = 13000;
 
+    // ---- Device events ----
+
+    // ---- Flash read-back requests ----
+
+    // ---- View menu ----
+
 private:
     // Binds the editor announcements named by `events` (EditorEvent bits) for
     // a window id, once.
     void bindEditorEvents(int windowId, unsigned events);
+    // Run-time bindings of the device manager's events (Create's step 3), the
+    // flash read-back panel's requests (step 6) and the View menu's commands.
+    void bindDeviceEvents();
+    void bindFlashReadBackRequests();
+    void bindViewCommands();
     void buildMenus();
     void createPanes();
     void dockPanes();
