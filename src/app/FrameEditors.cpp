@@ -287,7 +287,9 @@ void OrvelDesktopFrame::RefreshPresetList() {
     m_presetViewer->ClearList();
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
     setPresetPaneDevice(m_presetViewer, device);
-    if (device == nullptr) {
+    // A device in its boot loader has no presets to list; asking would only
+    // wait out a time-out per location.
+    if (device == nullptr || device->m_inBootMode.load()) {
         return;
     }
     wxListBox* list = m_presetViewer->m_presetList;

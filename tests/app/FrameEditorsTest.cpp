@@ -454,6 +454,15 @@ TEST_F(FrameWithDevices, RefreshingThePresetListReadsTheSelectedDeviceAgain) {
     frame->RefreshPresetList();
     EXPECT_FALSE(transport->outputReports(hub->m_path.ToStdString()).empty()) << "the scene names are read again";
     EXPECT_EQ(pane->m_presetList->GetCount(), hub->m_scenes.size());
+
+    // In its boot loader the pedal is not asked for presets.
+    manager->SelectDevice(reverb);
+    reverb->m_inBootMode = true;
+    transport->clearRecord();
+    frame->RefreshPresetList();
+    EXPECT_TRUE(transport->recorded().empty());
+    EXPECT_EQ(pane->m_presetList->GetCount(), 0u);
+    reverb->m_inBootMode = false;
 }
 
 TEST_F(FrameWithDevices, TheSceneListUpdateCarriesTheListedNameIntoTheSceneAndItsRow) {
