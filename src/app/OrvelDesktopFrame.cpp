@@ -86,6 +86,8 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     Bind(wxEVT_USB_DEVICE_SELECTED, &OrvelDesktopFrame::OnDeviceSelected, this, kUsbManagerId);
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnHubPortChannelMenu, this, kPortChannelMenuId, kPortChannelMenuId + 15);
     bindDeviceEvents();
+    bindMenuCommands();
+    bindUpdateNotice();
 
     // The image handlers are registered once, by the application's start-up.
     buildMenus();

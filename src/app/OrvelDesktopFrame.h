@@ -121,6 +121,10 @@ public:
     // The open foot-controller editor reads all of its data again.
     void ReloadFootControllerEditor();
 
+    // ---- Menu commands ----
+
+    // ---- Preferences and the update notice ----
+
     // ---- Preset and scene files ----
 
     // Loads a preset file (".pre") into the editor that can take it (opening
@@ -184,6 +188,10 @@ private:
     void bindDeviceEvents();
     void bindFlashReadBackRequests();
     void bindViewCommands();
+    // Run-time bindings of the menu commands and of the preferences and
+    // update notice.
+    void bindMenuCommands();
+    void bindUpdateNotice();
     void buildMenus();
     void createPanes();
     void dockPanes();
