@@ -175,6 +175,50 @@ public:
 
     // ---- Device events ----
 
+    // The device manager's events (window id kUsbManagerId). Indexes that an
+    // event carries are checked before they are used; an event whose device
+    // or pedal is missing does nothing.
+
+    // Editors whose device was unplugged and plugged in again get the new
+    // device object (same path and model), then the update marks and the
+    // preset pane are refreshed.
+    void OnDeviceListChanged(wxCommandEvent& event);
+    // The selected device's firmware update, with its editor's polling held
+    // away from the device for the whole flow.
+    void OnUpdateDevice(wxCommandEvent& event);
+    // Shows the device's editor page, or opens it (the hub's scene editor for
+    // the hub).
+    void OnOpenEditor(wxCommandEvent& event);
+    // A second press on the selected card: the hub re-reads its port table;
+    // the device's editor page comes forward.
+    void OnDeviceReselected(wxCommandEvent& event);
+    // The selected device's hardware-options dialog, modal.
+    void OnHardwareOptions(wxCommandEvent& event);
+    // A pedal card of the hub: its editor, the scene editor's firmware
+    // prerequisites and the pedal's MIDI channel menu.
+    void OnSubDeviceOpenEditor(wxCommandEvent& event);
+    void OnSubDeviceSelected(wxCommandEvent& event);
+    void OnSubDeviceChannel(wxCommandEvent& event);
+
+    // The firmware update flow OnUpdateDevice runs for a device. Empty: the
+    // program has no update flow yet and nothing happens. Tests set it to
+    // see what the flow may do while the handler holds the editor's polling.
+    std::function<void(wxtyUsbDevice&)> m_firmwareUpdateFlow;
+    // How a pop-up menu is shown over the frame. Empty: at the mouse, until
+    // it closes. Tests set it to read the menu and choose an item.
+    std::function<void(wxMenu&)> m_showPopupMenu;
+
+    static constexpr const char* kUpdateRequiredCaption = "Update Required";
+
+private:
+    // Recomputes which devices have a newer programming file (comes with the
+    // programming files; nothing yet).
+    void refreshDeviceUpdateFlags() {}
+    void updateDeviceFirmware(wxtyUsbDevice& device);
+    // The listed device at an event's index; null outside the list.
+    wxtyUsbDevice* listedDevice(int index);
+
+public:
     // ---- Flash read-back requests ----
 
     // ---- View menu ----

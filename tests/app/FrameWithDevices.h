@@ -47,6 +47,11 @@ protected:
         pane = frame->GetPresetViewer();
         notebook = frame->GetNotebook();
         orvel::testing::settleManager(*manager);
+        // The list's first tick, which the program's timer runs right after
+        // start: its list-changed event refreshes the frame's panes, so it
+        // comes before the test acts, not in the middle of it.
+        manager->GetList().tick();
+        orvel::testing::settleManager(*manager);
         ASSERT_EQ(manager->GetDeviceList().size(), devices.size());
     }
     void open(const std::vector<std::string>& names) {
