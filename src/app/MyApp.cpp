@@ -49,8 +49,10 @@ OrvelDesktopFrame* MyApp::ShowMainFrame() {
 }
 
 namespace orvel {
-int runApplication(int argc, char** argv, StartAppearance appearance) {
+int runApplication(int argc, char** argv, const StartOptions& options) {
+    const StartAppearance appearance = options.appearance;
     g_startAppearance = appearance;
+    OrvelDesktopFrame::SetEngineeringMode(options.engineering);
     if (appearance != StartAppearance::desktop) {
         // The toolkit's own controls follow the theme, read when GTK starts.
         setenv("GTK_THEME", appearance == StartAppearance::dark ? "Adwaita:dark" : "Adwaita", 1);

@@ -37,9 +37,21 @@ namespace orvel {
 // whatever the desktop shows (for looking at both on one machine).
 enum class StartAppearance { desktop, light, dark };
 
+// What the launcher's own options ask of the program.
+struct StartOptions {
+    StartAppearance appearance = StartAppearance::desktop;
+    // The engineering option (--engineering): the main window offers the
+    // developers' flash read-back pane in its View menu.
+    bool engineering = false;
+};
+
+// The program's option for the engineering tools.
+inline constexpr const char* kEngineeringOption = "--engineering";
+
 // Hands the process to the toolkit, which creates MyApp and runs the program.
-// The caller installs the HID transport first. A forced appearance sets the
-// toolkit's theme before the toolkit starts and the appearance layer before
-// the main window is built.
-int runApplication(int argc, char** argv, StartAppearance appearance = StartAppearance::desktop);
+// The caller installs the HID transport first and passes on only the
+// arguments meant for the toolkit. A forced appearance sets the toolkit's
+// theme before the toolkit starts and the appearance layer before the main
+// window is built.
+int runApplication(int argc, char** argv, const StartOptions& options = {});
 }  // namespace orvel

@@ -223,6 +223,19 @@ public:
 
     // ---- View menu ----
 
+    // The engineering item, offered only when the program runs with its
+    // engineering option: it shows and hides the flash read-back pane.
+    static constexpr int kShowFlashReadBackId = 9003;
+    static constexpr const char* kShowFlashReadBackText = "Show Flash Readback Window";
+    // The program's engineering option (--engineering), process-wide; a frame
+    // reads it once, when it builds its menus.
+    static void SetEngineeringMode(bool engineering);
+    static bool IsEngineeringMode();
+    // The View menu's commands: the pane toggles, the engineering item and
+    // the offline editor pages of the "Show Offline Device Editor" submenu
+    // (a new selected page without device each time). The event's id chooses.
+    void OnViewCommand(wxCommandEvent& event);
+
 private:
     // Binds the editor announcements named by `events` (EditorEvent bits) for
     // a window id, once.

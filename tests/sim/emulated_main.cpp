@@ -1,10 +1,13 @@
 // orvel-desktop-emulated: the program's own start-up with the fake HID
 // transport installed and the named emulated devices plugged in.
 //
-//   orvel-desktop-emulated [--list] [--dark|--light] [--latency MS] [DEVICE...] [-- toolkit options]
+//   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS] [DEVICE...]
+//                          [-- toolkit options]
 //
 // --dark and --light start the program in that appearance whatever the
 // desktop shows (the last one given counts; without either, the desktop's).
+// --engineering offers the flash read-back pane in the View menu, as the
+// program's own option does.
 // --latency MS makes every report take MS milliseconds to answer, as a real
 // USB device does (default 0). The transport keeps no log of the reports: the
 // program may run for hours.
@@ -43,7 +46,7 @@ int main(int argc, char** argv) {
     transport->setRecordLimit(0);
     std::vector<char*> toolkitArgs{argv[0]};
     bool passThrough = false;
-    orvel::StartAppearance appearance = orvel::StartAppearance::desktop;
+    orvel::StartOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (passThrough) {
@@ -51,9 +54,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--") {
             passThrough = true;
         } else if (arg == "--dark") {
-            appearance = orvel::StartAppearance::dark;
+            options.appearance = orvel::StartAppearance::dark;
         } else if (arg == "--light") {
-            appearance = orvel::StartAppearance::light;
+            options.appearance = orvel::StartAppearance::light;
+        } else if (arg == orvel::kEngineeringOption) {
+            options.engineering = true;
         } else if (arg == "--list") {
             printCatalog(stdout);
             return 0;
@@ -76,5 +81,5 @@ int main(int argc, char** argv) {
     }
     orvel::installHidTransport(std::move(transport));
     toolkitArgs.push_back(nullptr);
-    return orvel::runApplication(static_cast<int>(toolkitArgs.size()) - 1, toolkitArgs.data(), appearance);
+    return orvel::runApplication(static_cast<int>(toolkitArgs.size()) - 1, toolkitArgs.data(), options);
 }
