@@ -221,6 +221,19 @@ private:
 public:
     // ---- Flash read-back requests ----
 
+    // The engineering panel's requests, answered for the selected device
+    // (without one the user is told to select one; "Test" stays silent).
+    // Dumps go into the panel's output box and show only bytes a read
+    // returned. "Read" holds the device's editor's device mutex so its poll
+    // cannot slip between the blocks; "Read To File" also offers to save the
+    // dump; "Erase All" and "Test" ask first and send nothing on No.
+    void OnFlashRead(wxCommandEvent& event);
+    void OnFlashErase(wxCommandEvent& event);
+    void OnFlashEraseAll(wxCommandEvent& event);
+    void OnFlashReadRange(wxCommandEvent& event);
+    void OnReadDspAddress(wxCommandEvent& event);
+    void OnFlashTest(wxCommandEvent& event);
+
     // ---- View menu ----
 
     // The engineering item, offered only when the program runs with its
