@@ -7,7 +7,6 @@
 // the program-memory formats skip a read shorter than their word.
 
 #include "app/OrvelDesktopFrame.h"
-#include "base/AtomicFile.h"
 #include "base/Prompts.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
@@ -22,10 +21,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,9 +46,6 @@ constexpr const char* kTestQuestion =
     "This erases flash sector %d of %s, which holds the default MIDI map on some pedals, and writes a test pattern "
     "at 0x%04X. Go on?";
 constexpr const char* kTestCaption = "Test";
-constexpr const char* kSaveTitle = "Save Flash Read-Back";
-constexpr const char* kSaveWildcard = "Text files (*.txt)|*.txt|All files (*)|*";
-constexpr const char* kSaveFailedCaption = "Read To File";
 
 // The selected device, or null after telling the user to select one.
 wxtyUsbDevice* selectedDeviceOrTell(wxtyUsbManager* manager) {
@@ -127,22 +121,6 @@ wxString dumpDsp(wxtyUsbDevice& device, const FlashReadBack& panel, int width) {
     return text;
 }
 
-void saveDump(const wxString& text, int firstSector, int lastSector) {
-    const wxString path =
-        orvel::prompter().saveFile(wxGetTranslation(kSaveTitle), wxEmptyString,
-                                   wxString::Format("flash-sectors-%d-%d.txt", firstSector, lastSector), kSaveWildcard,
-                                   orvel::kFileOverwritePrompt);
-    if (path.empty()) {
-        return;
-    }
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    wxString error;
-    if (!orvel::writeFileAtomically(std::filesystem::path(path.utf8_string()),
-                                    std::string_view(utf8.data(), utf8.length()), &error)) {
-        orvel::prompter().message(error, wxGetTranslation(kSaveFailedCaption), wxOK | wxICON_ERROR | wxCENTRE);
-    }
-}
-
 }  // namespace
 
 void OrvelDesktopFrame::bindFlashReadBackRequests() {
@@ -207,8 +185,9 @@ void OrvelDesktopFrame::OnFlashReadRange(wxCommandEvent& /*event*/) {
     }
     const int blocks = (last - first + 1) * (kSectorSize / kFlashBlockSize);
     const wxString text = dumpFlash(*device, first * kSectorSize, blocks);
+    // The button's name notwithstanding, the dump goes into the output box
+    // only.
     m_flashReadBack->GetOutput()->SetValue(text);
-    saveDump(text, first, last);
 }
 
 void OrvelDesktopFrame::OnReadDspAddress(wxCommandEvent& event) {

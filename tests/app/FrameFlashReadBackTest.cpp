@@ -22,12 +22,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,60 +182,31 @@ TEST_F(FrameFlashReadBack, ABlockTheDeviceDidNotAnswerAddsNothingToTheDump) {
     EXPECT_EQ(output(), flashDump(0, 1) + flashDump(64, 1));
 }
 
-TEST_F(FrameFlashReadBack, ReadToFileReadsWholeSectorsShowsThemAndSavesWhereTheUserSays) {
+TEST_F(FrameFlashReadBack, ReadToFileReadsWholeSectorsIntoTheOutputBox) {
     ASSERT_NO_FATAL_FAILURE(openReverb());
     pedal->flash().load(2 * kSector, blockPattern(2 * kSector, 0x23));
-    const std::filesystem::path target = home.path() / "sectors.txt";
     struct Case {
         const char* what;
         int first;
         int last;
         int blocks;
-        wxString saveAs;  // the save dialog's answer; empty cancels
-        bool saved;
     };
     const Case cases[] = {
-        {"one sector, saved", 2, 2, 128, target.string(), true},
-        {"two sectors, dialog cancelled", 2, 3, 256, "", false},
-        {"last before first: nothing read, nothing asked", 2, 1, 0, "", false},
-        {"into a folder that does not exist", 3, 3, 128, (home.path() / "gone" / "x.txt").string(), false},
+        {"one sector", 2, 2, 128},
+        {"two sectors", 2, 3, 256},
+        {"last before first: nothing read", 2, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(target);
         panel().GetOutput()->SetValue("an earlier dump");
         transport->clearRecord();
         set(Spin::firstSector, c.first);
         set(Spin::lastSector, c.last);
-        ScriptedPrompter prompts;
-        const bool asks = c.blocks > 0;
-        const bool fails = asks && !c.saveAs.empty() && !c.saved;
-        if (asks) {
-            prompts.answerSaveFile(c.saveAs);
-        }
-        if (fails) {
-            prompts.answerMessage(wxOK);
-        }
+        ScriptedPrompter prompts;  // any question would fail the test
         press("Read To File");
-
         EXPECT_EQ(sent(kReadFlash).size(), static_cast<std::size_t>(c.blocks));
-        const wxString dump = flashDump(c.first * kSector, c.blocks);
-        EXPECT_EQ(output(), dump);
-        ASSERT_EQ(prompts.requests().size(), (asks ? 1u : 0u) + (fails ? 1u : 0u));
-        if (asks) {
-            EXPECT_EQ(prompts.requests()[0].kind, ScriptedPrompter::Kind::SaveFile);
-        }
-        if (fails) {
-            EXPECT_EQ(prompts.requests()[1].caption, "Read To File");
-            EXPECT_FALSE(prompts.requests()[1].message.empty());
-        }
-        EXPECT_EQ(std::filesystem::exists(target), c.saved);
-        if (c.saved) {
-            std::ifstream file(target, std::ios::binary);
-            std::stringstream content;
-            content << file.rdbuf();
-            EXPECT_EQ(content.str(), dump.ToStdString());
-        }
+        EXPECT_EQ(output(), flashDump(c.first * kSector, c.blocks));
+        EXPECT_TRUE(prompts.requests().empty()) << "nothing is saved to a file";
     }
 }
 
