@@ -123,6 +123,33 @@ public:
 
     // ---- Menu commands ----
 
+    // The program's version number; the about box shows it as "0.8.71".
+    static constexpr double kProgramVersion = 0.871;
+    // The about box's web address and the line naming the maker.
+    static constexpr const char* kWebSite = "https://orvel.example/desktop";
+    static constexpr const char* kMakerLine = "Made by Orvel Instruments";
+    static constexpr int kMidiMapEditorId = 31000;
+
+    // A version number as the about box writes it: three decimals with a
+    // point before the last two (0.871 gives "0.8.71").
+    static wxString VersionText(double version);
+
+    // "&About": the about box with the program's name, version, web address
+    // and maker.
+    void OnAbout(wxCommandEvent& event);
+    // "Factory Reset": after the user confirms, resets the selected device
+    // behind a progress window, reports how it went and lists the device's
+    // presets (the hub's scenes) again. The device list stops looking for
+    // devices and the device's editor stops polling meanwhile.
+    void OnFactoryReset(wxCommandEvent& event);
+    // "Edit Device MIDI Map": the selected device's MIDI map editor, modal.
+    // Nothing for the hub or without a selected device.
+    void OnEditMidiMap(wxCommandEvent& event);
+    // The last editor page closed: the preset pane learns that no editor is open.
+    void OnEditorPageClosed(wxAuiNotebookEvent& event);
+    // Polling follows the page shown: the page left pauses, the page shown resumes.
+    void OnEditorPageChanged(wxAuiNotebookEvent& event);
+
     // ---- Preferences and the update notice ----
 
     // ---- Preset and scene files ----

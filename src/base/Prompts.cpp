@@ -39,6 +39,7 @@ public:
     std::unique_ptr<Progress> progress(const wxString&, const wxString&, int, long) override {
         return std::make_unique<SilentProgress>();
     }
+    void aboutBox(const AboutBox&) override {}
 };
 
 SilentPrompter silentPrompter;

@@ -1,8 +1,8 @@
 #pragma once
 // Every question the program puts to the user and every progress window it
 // shows goes through the installed Prompter: message boxes, yes/no questions,
-// text entry, single choices, open and save file dialogs and progress
-// windows. The program installs the toolkit's dialogs at start-up; tests
+// text entry, single choices, open and save file dialogs, progress windows
+// and the about box. The program installs the toolkit's dialogs at start-up; tests
 // install a scripted prompter that answers from a list and records what was
 // asked, and layers without windows reach the user through this header alone.
 //
@@ -56,6 +56,17 @@ public:
     virtual bool pulse(const wxString& message = wxString()) = 0;
 };
 
+// What the program's about box shows.
+struct AboutBox {
+    wxString name;
+    wxString version;
+    wxString webSite;
+    // The web site's link text; empty shows the address itself.
+    wxString webSiteDescription;
+    // One line naming who makes the program (the copyright line).
+    wxString makerLine;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -91,6 +102,10 @@ public:
     // destroyed.
     virtual std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
                                                long style) = 0;
+
+    // Shows the about box. It asks nothing, so the call need not wait for
+    // the user: the toolkit's box may stay open after it returns.
+    virtual void aboutBox(const AboutBox& about) = 0;
 };
 
 // What a message box of `style` answers when the user closes it instead of
@@ -100,7 +115,7 @@ int cancelAnswer(long style);
 
 // The process-wide prompter. Without one installed, a stand-in that shows
 // nothing and answers every request as a closed window would (cancelAnswer,
-// no text, -1, no file; its progress is never cancelled).
+// no text, -1, no file; its progress is never cancelled; no about box).
 Prompter& prompter();
 
 // Installs a prompter (null restores the stand-in) and returns the previous

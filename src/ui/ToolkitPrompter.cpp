@@ -1,5 +1,6 @@
 #include "ui/ToolkitPrompter.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
@@ -98,6 +99,20 @@ public:
     std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
                                        long style) override {
         return std::make_unique<ToolkitProgress>(title, message, maximum, style);
+    }
+
+    void aboutBox(const AboutBox& about) override {
+        wxAboutDialogInfo info;
+        info.SetName(about.name);
+        info.SetVersion(about.version);
+        if (!about.webSite.empty()) {
+            info.SetWebSite(about.webSite, about.webSiteDescription);
+        }
+        if (!about.makerLine.empty()) {
+            info.SetCopyright(about.makerLine);
+        }
+        // No parent: the box belongs to the program, not to a window.
+        wxAboutBox(info);
     }
 
 private:

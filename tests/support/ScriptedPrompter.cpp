@@ -23,6 +23,8 @@ const char* kindName(ScriptedPrompter::Kind kind) {
             return "save file dialog";
         case ScriptedPrompter::Kind::Progress:
             return "progress window";
+        case ScriptedPrompter::Kind::About:
+            return "about box";
     }
     return "prompt";
 }
@@ -173,5 +175,7 @@ std::unique_ptr<Progress> ScriptedPrompter::progress(const wxString& title, cons
     m_progressWindows.push_back(window);
     return std::make_unique<ScriptedProgress>(std::move(window), maximum);
 }
+
+void ScriptedPrompter::aboutBox(const AboutBox& about) { record(Kind::About, wxString(), about.name, 0).about = about; }
 
 }  // namespace orvel::test

@@ -3,7 +3,8 @@
 // for its kind, in order, and recorded with its texts and style. A question
 // with no answer left fails the running test and gets the answer of a closed
 // window; nothing ever waits for a user. Progress windows need no script:
-// they record their steps and are never cancelled unless a test asks for it.
+// they record their steps and are never cancelled unless a test asks for it;
+// about boxes ask nothing and are only recorded.
 // While it lives the object is the process-wide prompter; answers left unused
 // when it is destroyed fail the test, since the question they were meant for
 // was never asked.
@@ -20,7 +21,7 @@ namespace orvel::test {
 
 class ScriptedPrompter final : public Prompter {
 public:
-    enum class Kind { Message, TextEntry, SingleChoice, OpenFile, SaveFile, Progress };
+    enum class Kind { Message, TextEntry, SingleChoice, OpenFile, SaveFile, Progress, About };
 
     struct Request {
         Kind kind = Kind::Message;
@@ -33,6 +34,7 @@ public:
         wxArrayString choices;  // single choice
         int selection = -1;     // single choice: the starting selection
         int maximum = 0;        // progress window
+        AboutBox about;         // about box (its name also in caption)
     };
 
     // One call on a progress window; a pulse has no value (-1).
@@ -84,6 +86,7 @@ public:
                       const wxString& wildcard, long style) override;
     std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
                                        long style) override;
+    void aboutBox(const AboutBox& about) override;
 
 private:
     Request& record(Kind kind, const wxString& message, const wxString& caption, long style);

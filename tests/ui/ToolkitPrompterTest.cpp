@@ -1,13 +1,18 @@
-// The toolkit prompter's one window that does not wait for the user: the
-// progress window. The modal dialogs are left to the scripted prompter.
+// The toolkit prompter's windows that do not wait for the user: the
+// progress window and the about box. The modal dialogs are left to the
+// scripted prompter.
 
 #include "support/GuiTest.h"
 #include "ui/ToolkitPrompter.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/progdlg.h>
 #include <wx/toplevel.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,5 +69,103 @@ TEST(ToolkitPrompterTest, ProgressReportsTheUsersCancel) {
     EXPECT_FALSE(progress->update(2));
     EXPECT_FALSE(progress->pulse());
 }
+
+#ifdef __WXGTK__
+
+// The about box on GTK is the system's own dialog, which the toolkit does not
+// list among its windows: the test asks GTK, already loaded by the toolkit,
+// for it by name, without building against GTK's headers.
+class SystemAboutBoxes {
+public:
+    SystemAboutBoxes() {
+        find(m_listToplevels, "gtk_window_list_toplevels");
+        find(m_freeList, "g_list_free");
+        find(m_aboutType, "gtk_about_dialog_get_type");
+        find(m_isA, "g_type_check_instance_is_a");
+        find(m_programName, "gtk_about_dialog_get_program_name");
+        find(m_version, "gtk_about_dialog_get_version");
+        find(m_webSite, "gtk_about_dialog_get_website");
+        find(m_webSiteLabel, "gtk_about_dialog_get_website_label");
+        find(m_copyright, "gtk_about_dialog_get_copyright");
+        find(m_respond, "gtk_dialog_response");
+    }
+    bool available() const { return m_respond != nullptr; }
+
+    struct Shown {
+        std::string name, version, webSite, webSiteLabel, copyright;
+    };
+
+    std::vector<void*> open() const {
+        std::vector<void*> dialogs;
+        List* windows = m_listToplevels();
+        for (List* item = windows; item != nullptr; item = item->next) {
+            if (m_isA(item->data, m_aboutType()) != 0) {
+                dialogs.push_back(item->data);
+            }
+        }
+        m_freeList(windows);
+        return dialogs;
+    }
+    Shown shown(void* dialog) const {
+        auto text = [dialog](const char* (*get)(void*)) { return std::string(get(dialog) ? get(dialog) : ""); };
+        return {text(m_programName), text(m_version), text(m_webSite), text(m_webSiteLabel), text(m_copyright)};
+    }
+    // As the user's Close button does.
+    void close(void* dialog) const {
+        constexpr int kResponseClose = -7;
+        m_respond(dialog, kResponseClose);
+    }
+
+private:
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    template <typename Function>
+    static void find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+    }
+
+    List* (*m_listToplevels)() = nullptr;
+    void (*m_freeList)(List*) = nullptr;
+    unsigned long (*m_aboutType)() = nullptr;
+    int (*m_isA)(void*, unsigned long) = nullptr;
+    const char* (*m_programName)(void*) = nullptr;
+    const char* (*m_version)(void*) = nullptr;
+    const char* (*m_webSite)(void*) = nullptr;
+    const char* (*m_webSiteLabel)(void*) = nullptr;
+    const char* (*m_copyright)(void*) = nullptr;
+    void (*m_respond)(void*, int) = nullptr;
+};
+
+TEST(ToolkitPrompterTest, AboutBoxShowsEveryFieldAndLeavesTheCallerFree) {
+    SystemAboutBoxes boxes;
+    ASSERT_TRUE(boxes.available());
+    ASSERT_TRUE(boxes.open().empty());
+    auto prompter = orvel::makeToolkitPrompter();
+    orvel::AboutBox about;
+    about.name = "Orvel Desktop";
+    about.version = "0.8.71";
+    about.webSite = "https://orvel.example/desktop";
+    about.makerLine = "Made by Orvel Instruments";
+    // Returns while the box is up: nothing here answers it.
+    prompter->aboutBox(about);
+
+    const std::vector<void*> open = boxes.open();
+    ASSERT_EQ(open.size(), 1u);
+    const SystemAboutBoxes::Shown shown = boxes.shown(open[0]);
+    EXPECT_EQ(shown.name, "Orvel Desktop");
+    EXPECT_EQ(shown.version, "0.8.71");
+    EXPECT_EQ(shown.webSite, "https://orvel.example/desktop");
+    EXPECT_EQ(shown.webSiteLabel, "https://orvel.example/desktop") << "no description: the link shows the address";
+    EXPECT_EQ(shown.copyright, "Made by Orvel Instruments");
+
+    boxes.close(open[0]);
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(boxes.open().empty());
+}
+
+#endif
 
 }  // namespace
