@@ -5,6 +5,8 @@
 // scene document every hub editor shares. Device events, menu commands and
 // the panes' requests arrive here and are answered on the GUI thread.
 
+#include "cloud/ReleaseNote.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
@@ -151,6 +153,26 @@ public:
     void OnEditorPageChanged(wxAuiNotebookEvent& event);
 
     // ---- Preferences and the update notice ----
+
+    // Shows the preferences dialog modally; it is gone when this returns.
+    void OnPreferences(wxCommandEvent& event);
+    // Shows the notes of newer releases that the update check queued
+    // (wxEVT_UPDATE_NOTES_READY) in the update dialog, modally.
+    void OnUpdatesAvailable(wxThreadEvent& event);
+
+    // What the update check does with the cloud client's answer, on whatever
+    // thread the client completes it: keeps the notes of versions newer than
+    // this program and, when there are any, queues them to the frame as
+    // wxEVT_UPDATE_NOTES_READY by way of the GUI thread, where `target` is
+    // checked, so notes that arrive after the frame is gone are dropped. The
+    // notes travel owned by the queued call and then by the event, so they
+    // are freed whether or not anything handles them.
+    struct UpdateNoticeTarget;
+    static void ContinueUpdateCheck(const std::weak_ptr<UpdateNoticeTarget>& target,
+                                    std::vector<WebPresetManager::ReleaseNote> notes);
+    // The frame as ContinueUpdateCheck's target; expires with the frame.
+    std::weak_ptr<UpdateNoticeTarget> GetUpdateNoticeTarget() const { return m_updateNoticeTarget; }
+    std::shared_ptr<UpdateNoticeTarget> m_updateNoticeTarget;
 
     // ---- Preset and scene files ----
 
