@@ -125,8 +125,9 @@ public:
 
     // ---- Menu commands ----
 
-    // The program's version number; the about box shows it as "0.8.71".
-    static constexpr double kProgramVersion = 0.871;
+    // The program's version number (one for the about box and the release
+    // notes); the about box shows it as "0.8.71".
+    static constexpr double kProgramVersion = orvel::kProgramReleaseVersion;
     // The about box's web address and the line naming the maker.
     static constexpr const char* kWebSite = "https://orvel.example/desktop";
     static constexpr const char* kMakerLine = "Made by Orvel Instruments";

@@ -27,7 +27,7 @@ public:
         kUpdateButtonId = 10001,
         kNotesId = 15531,
     };
-    static constexpr const char* kDownloadPage = "https://www.orvel-audio.com/desktop/download";
+    static constexpr const char* kDownloadPage = "https://orvel.example/desktop/download";
 
     // How the button opens a web page; the toolkit's default browser unless
     // replaced (tests put a recorder here so no browser starts).
