@@ -1,5 +1,7 @@
 #include "documents/EngineNameTables.h"
 
+#include "device/models/TY260_USB.h"
+
 // The tables are constant data, set up before any code runs: a static
 // initialiser elsewhere may already look a name up.
 
@@ -57,35 +59,6 @@ constexpr const char* kDistortionEngineNames[] = {
     "Vari-Screamer",
     "Foldover II - Warped Drive",
     "Germanium Muffin",
-};
-
-constexpr const char* kDelayEngineNames[] = {
-    "Digital",
-    "Diffuse",
-    "Analog",
-    "Tape",
-    "Noise Tape",
-    "Degrade",
-    "Shifter",
-    "Helix",
-    "Reverse",
-    "Sweeper",
-    "Rhythmic",
-    "Slapback",
-    "Resonant Analog",
-    "Tremolo",
-    "Sequenced Filters",
-    "Dub",
-    "Chorused Delay",
-    "Flanger Delay",
-    "Double Helix",
-    "Complex Rhythmic",
-    "Lo-Fi Retro",
-    "Warped Record",
-    "Compound Shifter",
-    "Oil Can",
-    "Binson Drum Echo (Single Head)",
-    "Binson Drum Echo (Multi-Head)",
 };
 
 constexpr const char* kReverbEngineNames[] = {
@@ -236,7 +209,8 @@ std::optional<std::string_view> NameTable::nameOf(long long value) const {
 }
 
 constinit const NameTable distortionEngineNames{kDistortionEngineNames};
-constinit const NameTable delayEngineNames{kDelayEngineNames};
+// The delay pedal's own engine list.
+const NameTable delayEngineNames{TY260_USB::engineNames()};
 constinit const NameTable reverbEngineNames{kReverbEngineNames};
 constinit const NameTable delayReverbEngineNames{kDelayReverbEngineNames};
 constinit const NameTable modulationEffectNames{kModulationEffectNames};

@@ -16,6 +16,7 @@ class NameTable {
 public:
     template <std::size_t N>
     constexpr explicit NameTable(const char* const (&names)[N]) : m_names(names) {}
+    constexpr explicit NameTable(std::span<const char* const> names) : m_names(names) {}
 
     constexpr std::size_t size() const { return m_names.size(); }
     // The name of a stored value; nothing for a value outside 0 .. size - 1

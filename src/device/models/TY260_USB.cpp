@@ -80,6 +80,12 @@ constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
     .factoryNames = kFactoryNames,
 };
 
+}  // namespace
+
+std::span<const char* const> TY260_USB::engineNames() { return kFactoryNames; }
+
+namespace {
+
 constexpr orvel::Family26xDevice::MemoryMap kMemoryMapAdt = [] {
     orvel::Family26xDevice::MemoryMap map = kMemoryMap;
     map.selectorNames = kSelectorNamesAdt;

@@ -14,6 +14,9 @@ public:
     // The variant's product id: it picks the variant's selector names.
     static constexpr int kProductIdAdt = 0x0203;
     static constexpr int kEditBufferSize = 55;
+    // The delay engines, in engine-number order: the read-only factory
+    // locations of both variants, and the names presets show.
+    static std::span<const char* const> engineNames();
 
     TY260_USB() = default;
     TY260_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
