@@ -36,7 +36,21 @@ wxtyStaticText* makeLabel(wxWindow* parent, const wxString& label) {
 
 FlashReadBack::FlashReadBack(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     Create(parent, id, pos, size, style, "FlashReadBack");
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown()) {
+            EnsureControls();
+        }
+    });
+}
 
+void FlashReadBack::EnsureControls() const {
+    if (m_output == nullptr) {
+        const_cast<FlashReadBack*>(this)->buildControls();
+    }
+}
+
+void FlashReadBack::buildControls() {
     m_readButton = makeButton(this, "Read");
     m_sector = makeSpin(this, kLastSector, 0);
     m_eraseButton = makeButton(this, "Erase");
@@ -93,6 +107,7 @@ FlashReadBack::FlashReadBack(wxWindow* parent, wxWindowID id, const wxPoint& pos
         queueRequest(wxEVT_FLASH_READBACK_READ_DSP_ADDRESS, dspWordWidth(GetFormatSelection()));
     });
     m_testButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { queueRequest(wxEVT_FLASH_READBACK_TEST, 0); });
+    Layout();
 }
 
 FlashReadBack::~FlashReadBack() = default;
@@ -119,13 +134,48 @@ void FlashReadBack::queueRequest(wxEventType type, int value) {
     parent->GetEventHandler()->QueueEvent(event);
 }
 
-int FlashReadBack::GetSector() const { return m_sector->GetValue(); }
-int FlashReadBack::GetFirstSector() const { return m_firstSector->GetValue(); }
-int FlashReadBack::GetLastSector() const { return m_lastSector->GetValue(); }
-int FlashReadBack::GetDspAddress() const { return m_dspAddress->GetValue(); }
-int FlashReadBack::GetChip() const { return m_chip->GetValue(); }
-int FlashReadBack::GetBytesToRead() const { return m_bytesToRead->GetValue(); }
-bool FlashReadBack::SeparateWithCommas() const { return m_separateWithCommas->GetValue(); }
-bool FlashReadBack::ShowLineNumbers() const { return m_showLineNumbers->GetValue(); }
-bool FlashReadBack::FormatForProgramMemory() const { return m_programMemory->GetValue(); }
-int FlashReadBack::GetFormatSelection() const { return m_format->GetSelection(); }
+int FlashReadBack::GetSector() const {
+    EnsureControls();
+    return m_sector->GetValue();
+}
+int FlashReadBack::GetFirstSector() const {
+    EnsureControls();
+    return m_firstSector->GetValue();
+}
+int FlashReadBack::GetLastSector() const {
+    EnsureControls();
+    return m_lastSector->GetValue();
+}
+int FlashReadBack::GetDspAddress() const {
+    EnsureControls();
+    return m_dspAddress->GetValue();
+}
+int FlashReadBack::GetChip() const {
+    EnsureControls();
+    return m_chip->GetValue();
+}
+int FlashReadBack::GetBytesToRead() const {
+    EnsureControls();
+    return m_bytesToRead->GetValue();
+}
+bool FlashReadBack::SeparateWithCommas() const {
+    EnsureControls();
+    return m_separateWithCommas->GetValue();
+}
+bool FlashReadBack::ShowLineNumbers() const {
+    EnsureControls();
+    return m_showLineNumbers->GetValue();
+}
+bool FlashReadBack::FormatForProgramMemory() const {
+    EnsureControls();
+    return m_programMemory->GetValue();
+}
+int FlashReadBack::GetFormatSelection() const {
+    EnsureControls();
+    return m_format->GetSelection();
+}
+
+wxtyTextCtrl* FlashReadBack::GetOutput() const {
+    EnsureControls();
+    return m_output;
+}

@@ -51,9 +51,15 @@ public:
     bool ShowLineNumbers() const;
     bool FormatForProgramMemory() const;
     int GetFormatSelection() const;
-    wxtyTextCtrl* GetOutput() const { return m_output; }
+    wxtyTextCtrl* GetOutput() const;
+
+    // Builds the controls now. The panel builds them when it is first shown
+    // or read: the main window starts with it hidden, and its toolkit
+    // controls are the first of their kind in the program, dear to make.
+    void EnsureControls() const;
 
 private:
+    void buildControls();
     void queueRequest(wxEventType type, int value);
 
     wxtyButton* m_readButton = nullptr;

@@ -76,7 +76,11 @@ protected:
     }
     void openReverb() { openWith(std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran)); }
 
-    FlashReadBack& panel() { return *frame->GetFlashReadBack(); }
+    // The panel as the user finds it once the pane is shown.
+    FlashReadBack& panel() {
+        frame->GetFlashReadBack()->EnsureControls();
+        return *frame->GetFlashReadBack();
+    }
 
     void set(Spin spin, int value) {
         int index = 0;

@@ -217,10 +217,12 @@ TEST_F(ViewMenu, TheEngineeringOptionOffersTheFlashPaneBelowThePresetsToggle) {
     EXPECT_EQ(view->FindItemByPosition(0)->GetId(), 9000);
     EXPECT_EQ(view->FindItemByPosition(1)->GetId(), 9004);
 
+    EXPECT_TRUE(frame->GetFlashReadBack()->GetChildren().empty()) << "built when first shown";
     ASSERT_TRUE(choose(9003));
     EXPECT_TRUE(paneShown("Flash Readback Window"));
     EXPECT_TRUE(view->IsChecked(9003));
     EXPECT_TRUE(frame->GetFlashReadBack()->IsShown());
+    EXPECT_FALSE(frame->GetFlashReadBack()->GetChildren().empty());
     ASSERT_TRUE(choose(9003));
     EXPECT_FALSE(paneShown("Flash Readback Window"));
     EXPECT_FALSE(view->IsChecked(9003));

@@ -50,6 +50,7 @@ protected:
     FlashReadBackTest() {
         frame = new wxFrame(nullptr, wxID_ANY, "test parent", wxDefaultPosition, wxSize(300, 700));
         panel = new FlashReadBack(frame, kPanelId);
+        panel->EnsureControls();
         for (wxEventType type :
              {wxEVT_FLASH_READBACK_READ, wxEVT_FLASH_READBACK_ERASE, wxEVT_FLASH_READBACK_ERASE_ALL,
               wxEVT_FLASH_READBACK_READ_RANGE, wxEVT_FLASH_READBACK_READ_DSP_ADDRESS, wxEVT_FLASH_READBACK_TEST}) {
@@ -189,5 +190,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name + (testCase.param.format < 0 ? std::string("_noFormat")
                                                  : "_format" + std::to_string(testCase.param.format));
     });
+
+// The panel starts without its controls (they are dear to make and the main
+// window keeps the panel hidden); showing it or reading it builds them once.
+TEST(FlashReadBackBuild, BuildsItsControlsWhenFirstShownOrRead) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "test parent", wxDefaultPosition, wxSize(300, 700));
+    auto* shown = new FlashReadBack(frame, kPanelId);
+    auto* read = new FlashReadBack(frame, kPanelId + 1);
+    EXPECT_TRUE(shown->GetChildren().empty());
+    EXPECT_TRUE(read->GetChildren().empty());
+
+    shown->Hide();
+    shown->Show();
+    EXPECT_EQ(countChildren<wxButton>(*shown), 6);
+    EXPECT_EQ(read->GetBytesToRead(), 256);
+    const std::size_t children = read->GetChildren().size();
+    EXPECT_EQ(countChildren<wxSpinCtrl>(*read), 6);
+    read->Hide();
+    read->Show();
+    EXPECT_EQ(read->GetChildren().size(), children) << "built once";
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+}
 
 }  // namespace
