@@ -1,6 +1,7 @@
 // The main window's answers to the device list: list changes, card presses
 // and card buttons, and the hub's pedal cards.
 
+#include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
@@ -17,6 +18,8 @@
 #include <mutex>
 #include <optional>
 
+using orvel::asHub;
+
 namespace {
 
 constexpr int kHubModel = 164;
@@ -24,8 +27,6 @@ constexpr int kChannels = 16;
 // Firmware numbers are decimal texts read as doubles: compare with a margin.
 constexpr double kFirmwareMargin = 1e-6;
 constexpr double kSceneEditorHubFirmware = 1.18;
-
-TY164_USB* asHub(wxtyUsbDevice* device) { return device != nullptr ? dynamic_cast<TY164_USB*>(device) : nullptr; }
 
 // What the frame needs of a pedal record, read under the hub's card lock
 // (the device list's worker may be rewriting the records).

@@ -3,6 +3,7 @@
 // editors behind the hub linked to the current scene, and the editors' and
 // the hub editor's announcements.
 
+#include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
@@ -21,14 +22,14 @@
 #include <cstdint>
 #include <vector>
 
+using orvel::asHub;
+
 namespace {
 
 constexpr int kFootControllerModel = 165;
 constexpr int kHolletCoreModel = 230;
 constexpr const char* kWhereToOpen = "Where would you like to open this Preset File?";
 constexpr const char* kMultipleEditors = "Multiple Compatible Editors Found";
-
-TY164_USB* asHub(wxtyUsbDevice* device) { return device != nullptr ? dynamic_cast<TY164_USB*>(device) : nullptr; }
 
 // The last hub port whose pedal has the product id; -1 when none.
 int lastPortWithProduct(const wxtyUsbDevice& hub, int productId) {
@@ -51,30 +52,24 @@ int firstSlotWithProduct(const HUB_SCENE_DATA& scene, int productId) {
     return -1;
 }
 
-// The pane row a device reports as current, taken as a signed byte; -1 when
-// that is no row of the list.
-int currentPresetRow(int preset, const wxListBox& list) {
-    const int row = static_cast<std::int8_t>(static_cast<std::uint8_t>(preset & 0xFF));
-    return row >= 0 && static_cast<unsigned int>(row) < list.GetCount() ? row : -1;
-}
-
 }  // namespace
 
+void OrvelDesktopFrame::bindOnce(const wxEventTypeTag<wxCommandEvent>& type,
+                                 void (OrvelDesktopFrame::*handler)(wxCommandEvent&), int windowId) {
+    // A second editor with the same window id must not call the handler twice.
+    Unbind(type, handler, this, windowId);
+    Bind(type, handler, this, windowId);
+}
+
 void OrvelDesktopFrame::bindEditorEvents(int windowId, unsigned events) {
-    // A second editor with the same window id must not call the handlers twice.
-    auto bindOnce = [&](const wxEventTypeTag<wxCommandEvent>& type,
-                        void (OrvelDesktopFrame::*handler)(wxCommandEvent&)) {
-        Unbind(type, handler, this, windowId);
-        Bind(type, handler, this, windowId);
-    };
     if ((events & orvel::kEditorEditedEvent) != 0) {
-        bindOnce(wxEVT_EDITOR_PRESET_EDITED, &OrvelDesktopFrame::OnEditorPresetEdited);
+        bindOnce(wxEVT_EDITOR_PRESET_EDITED, &OrvelDesktopFrame::OnEditorPresetEdited, windowId);
     }
     if ((events & orvel::kEditorCurrentPresetEvent) != 0) {
-        bindOnce(wxEVT_EDITOR_CURRENT_PRESET, &OrvelDesktopFrame::OnEditorCurrentPreset);
+        bindOnce(wxEVT_EDITOR_CURRENT_PRESET, &OrvelDesktopFrame::OnEditorCurrentPreset, windowId);
     }
     if ((events & orvel::kEditorHubPedalEvent) != 0) {
-        bindOnce(wxEVT_EDITOR_HUB_PEDAL_CHANGED, &OrvelDesktopFrame::OnEditorHubPedalChanged);
+        bindOnce(wxEVT_EDITOR_HUB_PEDAL_CHANGED, &OrvelDesktopFrame::OnEditorHubPedalChanged, windowId);
     }
 }
 
@@ -173,14 +168,9 @@ wxtyEditorBase* OrvelDesktopFrame::OpenHubEditor(wxtyUsbDevice* device) {
         title = orvel::editorTitleForModel(orvel::kHubEditorModel, false, true);
     }
     bindEditorEvents(orvel::kHubEditorWindowId, orvel::kEditorEditedEvent | orvel::kEditorCurrentPresetEvent);
-    auto bindOnce = [&](const wxEventTypeTag<wxCommandEvent>& type,
-                        void (OrvelDesktopFrame::*handler)(wxCommandEvent&)) {
-        Unbind(type, handler, this, orvel::kHubEditorWindowId);
-        Bind(type, handler, this, orvel::kHubEditorWindowId);
-    };
-    bindOnce(wxEVT_HUB_EDIT_SCENE_PEDAL, &OrvelDesktopFrame::OnHubEditScenePedal);
-    bindOnce(wxEVT_HUB_SCENE_LIST_UPDATE, &OrvelDesktopFrame::OnHubSceneListUpdate);
-    bindOnce(wxEVT_HUB_SCENE_PEDALS_CHANGED, &OrvelDesktopFrame::OnHubScenePedalsChanged);
+    bindOnce(wxEVT_HUB_EDIT_SCENE_PEDAL, &OrvelDesktopFrame::OnHubEditScenePedal, orvel::kHubEditorWindowId);
+    bindOnce(wxEVT_HUB_SCENE_LIST_UPDATE, &OrvelDesktopFrame::OnHubSceneListUpdate, orvel::kHubEditorWindowId);
+    bindOnce(wxEVT_HUB_SCENE_PEDALS_CHANGED, &OrvelDesktopFrame::OnHubScenePedalsChanged, orvel::kHubEditorWindowId);
 
     orvel::EditorCreation creation;
     creation.parent = m_notebook;
@@ -292,32 +282,19 @@ void OrvelDesktopFrame::RefreshPresetList() {
     if (device == nullptr || device->m_inBootMode.load()) {
         return;
     }
-    wxListBox* list = m_presetViewer->m_presetList;
     int current = -1;
-    {
-        // Hundreds of reports (or the hub's 128 scene names).
+    if (TY164_USB* hub = asHub(device)) {
+        // The hub's 128 scene names, one exchange each.
         wxBusyCursor busy;
-        if (TY164_USB* hub = asHub(device)) {
-            hub->loadSceneNames();
-            m_presetViewer->SetHubScenes(hub->m_scenes);
-            current = hub->readCurrentPreset();
-        } else {
-            wxtyEditorBase* editor = findEditorForDevice(device, 0);
-            if (editor != nullptr) {
-                editor->m_deviceMutex.Lock();
-            }
-            device->readAllPresets();
-            m_presetViewer->SetPresetLocations(device->m_presetLocations);
-            current = device->readCurrentPreset();
-            if (editor != nullptr) {
-                editor->m_deviceMutex.Unlock();
-            }
-        }
+        hub->loadSceneNames();
+        m_presetViewer->SetHubScenes(hub->m_scenes);
+        current = hub->readCurrentPreset();
+    } else {
+        current = scanDevicePresets(*device, true);
+        m_presetViewer->SetPresetLocations(device->m_presetLocations);
     }
-    const int row = currentPresetRow(current, *list);
-    if (row >= 0) {
-        list->SetSelection(row);
-    }
+    selectPresetRow(current);
+    wxListBox* list = m_presetViewer->m_presetList;
     if (list->GetCount() > 0) {
         list->EnsureVisible(0);
     }
@@ -343,10 +320,7 @@ void OrvelDesktopFrame::OnEditorCurrentPreset(wxCommandEvent& event) {
         return;
     }
     m_presetViewer->MarkSelectionEdited(false);
-    const int row = currentPresetRow(event.GetInt(), *m_presetViewer->m_presetList);
-    if (row >= 0) {
-        m_presetViewer->m_presetList->SetSelection(row);
-    }
+    selectPresetRow(event.GetInt());
     if (wxtyEditorBase* editor = findEditorForDevice(device, 0)) {
         editor->SetPresetEdited(false);
     }

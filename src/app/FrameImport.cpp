@@ -6,6 +6,7 @@
 // XML reading, and one that cannot be read, is not well-formed or is not
 // the expected kind of document changes nothing and shows no message.
 
+#include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
@@ -27,6 +28,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using orvel::asHub;
 
 namespace {
 
@@ -72,8 +75,6 @@ bool readPresetFile(const wxString& path, orvel::PresetDocument& document) {
     repairLoneDescriptionClose(text);
     return document.read(text) == orvel::PresetReadStatus::ok;
 }
-
-TY164_USB* asHub(wxtyUsbDevice* device) { return device != nullptr ? dynamic_cast<TY164_USB*>(device) : nullptr; }
 
 // Whether the notebook holds a page that takes presets of the model.
 bool hasPageForModel(wxtyAuiNoteBook& notebook, int model) {

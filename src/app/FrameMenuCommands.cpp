@@ -1,6 +1,7 @@
 // The main window's menu commands: about, factory reset, the MIDI map
 // editor, and the editor notebook's page changes.
 
+#include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
@@ -15,6 +16,8 @@
 #include <wx/utils.h>
 
 #include <optional>
+
+using orvel::asHub;
 
 namespace {
 
@@ -39,8 +42,6 @@ wxString confirmResetText(const wxString& deviceName) {
     return "Are you sure you want to perform a Factory Reset of your " + deviceName +
            "?\r\nPlease Note: All User Presets and Hardware Settings (Globals) will be erased.";
 }
-
-TY164_USB* asHub(wxtyUsbDevice* device) { return device != nullptr ? dynamic_cast<TY164_USB*>(device) : nullptr; }
 
 }  // namespace
 
@@ -120,13 +121,7 @@ void OrvelDesktopFrame::OnFactoryReset(wxCommandEvent& /*event*/) {
         }
         return;
     }
-    {
-        std::optional<wxMutexLocker> lock;
-        if (editor != nullptr) {
-            lock.emplace(editor->m_deviceMutex);
-        }
-        device->readAllPresets();
-    }
+    scanDevicePresets(*device, false);
     m_presetViewer->SetPresetLocations(device->m_presetLocations);
 }
 

@@ -1,5 +1,6 @@
 #include "app/OrvelDesktopFrame.h"
 
+#include "app/FrameDevices.h"
 #include "app/FrameGeometry.h"
 #include "app/FramePalette.h"
 #include "base/AppConfig.h"
@@ -22,6 +23,7 @@
 #include <wx/utils.h>
 
 #include <cstdint>
+#include <optional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvelDesktopFrame, wxFrame);
 
@@ -290,25 +292,13 @@ void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
     }
     setPresetPaneDevice(m_presetViewer, device);
     wxtyEditorBase* editor = findEditorForDevice(device, 0);
-
-    // Hundreds of reports on a pedal with 128 locations: the editor's polling
-    // keeps away from the device meanwhile.
-    {
-        wxBusyCursor busy;
-        if (editor != nullptr) {
-            wxMutexLocker lock(editor->m_deviceMutex);
-            device->readAllPresets();
-        } else {
-            device->readAllPresets();
-        }
-    }
-    const int currentPreset = device->readCurrentPreset();
+    const int currentPreset = scanDevicePresets(*device, true);
 
     const int model = device->m_model.load();
     if (model == kFootControllerModel) {
         return;
     }
-    auto* hub = model == kHubModel ? dynamic_cast<TY164_USB*>(device) : nullptr;
+    TY164_USB* hub = model == kHubModel ? orvel::asHub(device) : nullptr;
     if (hub != nullptr) {
         m_presetViewer->SetHubScenes(hub->m_scenes);
         if (m_deviceMenu->FindItem(kFirmwareRecoveryId) == nullptr) {
@@ -321,13 +311,8 @@ void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
         }
     }
 
-    // The device's number may lie beyond the pane's rows (a scene number on
-    // a short scene list, a preset the tables do not hold): no row then.
+    selectPresetRow(currentPreset);
     wxListBox* list = m_presetViewer->m_presetList;
-    const int row = static_cast<std::int8_t>(static_cast<std::uint8_t>(currentPreset & 0xFF));
-    if (row >= 0 && static_cast<unsigned int>(row) < list->GetCount()) {
-        list->SetSelection(row);
-    }
     if (list->GetCount() > 0) {
         list->EnsureVisible(0);
     }
@@ -339,11 +324,35 @@ void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
     }
 }
 
+int OrvelDesktopFrame::scanDevicePresets(wxtyUsbDevice& device, bool readCurrent) {
+    // Hundreds of reports on a pedal with 128 locations: the open editor's
+    // polling keeps away from the device meanwhile.
+    wxBusyCursor busy;
+    wxtyEditorBase* editor = findEditorForDevice(&device, 0);
+    std::optional<wxMutexLocker> lock;
+    if (editor != nullptr) {
+        lock.emplace(editor->m_deviceMutex);
+    }
+    device.readAllPresets();
+    return readCurrent ? device.readCurrentPreset() : -1;
+}
+
+void OrvelDesktopFrame::selectPresetRow(int preset) {
+    // The device's number, a signed byte, may lie beyond the pane's rows (a
+    // scene number on a short scene list, a preset the tables do not hold):
+    // no row then.
+    wxListBox* list = m_presetViewer->m_presetList;
+    const int row = static_cast<std::int8_t>(static_cast<std::uint8_t>(preset & 0xFF));
+    if (row >= 0 && static_cast<unsigned int>(row) < list->GetCount()) {
+        list->SetSelection(row);
+    }
+}
+
 wxtyEditorBase* OrvelDesktopFrame::findEditorForDevice(wxtyUsbDevice* device, int productId) {
     if (m_notebook == nullptr) {
         return nullptr;
     }
-    const bool hub = device != nullptr && dynamic_cast<TY164_USB*>(device) != nullptr;
+    const bool hub = orvel::asHub(device) != nullptr;
     for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
         auto* editor = dynamic_cast<wxtyEditorBase*>(m_notebook->GetPage(i));
         if (editor == nullptr) {

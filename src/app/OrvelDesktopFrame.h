@@ -311,6 +311,17 @@ private:
     // Run-time bindings of the menu commands and of the preferences and
     // update notice.
     void bindMenuCommands();
+    // Reads every preset location of a device (and, when asked, its current
+    // preset) behind the busy cursor, holding the mutex of the device's open
+    // editor so that editor's polling keeps away meanwhile. Returns the
+    // current preset, -1 when not asked.
+    int scanDevicePresets(wxtyUsbDevice& device, bool readCurrent);
+    // Selects the Presets pane's row of a device's current preset when the
+    // pane has that row; otherwise the selection stays.
+    void selectPresetRow(int preset);
+    // Binds a handler for a window id once: a second binding replaces the first.
+    void bindOnce(const wxEventTypeTag<wxCommandEvent>& type, void (OrvelDesktopFrame::*handler)(wxCommandEvent&),
+                  int windowId);
     void bindUpdateNotice();
     void buildMenus();
     void createPanes();
