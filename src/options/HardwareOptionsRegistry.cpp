@@ -5,8 +5,6 @@
 #include <wx/intl.h>
 #include <wx/object.h>
 
-#include <map>
-
 wxDEFINE_EVENT(wxEVT_HARDWARE_OPTIONS_MODE_CHANGED, wxCommandEvent);
 
 namespace orvel {
@@ -36,11 +34,6 @@ const std::vector<HardwareOptionsRow> kRows = {
     {"TY24X_USB", 0, "TY24X_Hardware_Options", 10000, 400, 300, nullptr, Caption::dialogClass, false, false},
     {"TY163_USB", 0, "TY163_Hardware_Options", 10000, 400, 300, nullptr, Caption::dialogClass, false, false},
 };
-
-std::map<wxString, HardwareOptionsFactory>& factories() {
-    static std::map<wxString, HardwareOptionsFactory> registered;
-    return registered;
-}
 
 }  // namespace
 
@@ -92,21 +85,13 @@ HardwareOptionsCreation hardwareOptionsCreation(const HardwareOptionsRow& row, w
     creation.id = row.windowId;
     creation.caption = hardwareOptionsCaption(row);
     creation.size = hardwareOptionsSize(row);
+    creation.style = kHardwareOptionsStyle;
     return creation;
 }
 
-void registerHardwareOptionsFactory(const wxString& dialogClass, HardwareOptionsFactory factory) {
-    if (factory) {
-        factories()[dialogClass] = std::move(factory);
-    } else {
-        factories().erase(dialogClass);
-    }
-}
-
 wxDialog* createHardwareOptions(const HardwareOptionsRow& row, const HardwareOptionsCreation& creation) {
-    const auto found = factories().find(row.dialogClass);
-    if (found != factories().end()) {
-        return found->second(creation);
+    if (wxDialog* registered = createDeviceDialog(row.dialogClass, creation)) {
+        return registered;
     }
     const wxClassInfo* info = wxClassInfo::FindClass(row.dialogClass);
     if (info == nullptr || !info->IsKindOf(wxCLASSINFO(wxDialog))) {

@@ -12,12 +12,15 @@
 //
 // GUI thread only.
 
+#include "editors/kit/DeviceDialogRegistry.h"
+
 #include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class wxtyUsbDevice;
@@ -66,16 +69,8 @@ wxSize hardwareOptionsSize(const HardwareOptionsRow& row);
 inline constexpr long kHardwareOptionsStyle =
     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
 
-// What a dialog is made with.
-struct HardwareOptionsCreation {
-    wxWindow* parent = nullptr;
-    wxtyUsbDevice* device = nullptr;
-    wxWindowID id = wxID_ANY;
-    wxString caption;
-    wxPoint position = wxDefaultPosition;
-    wxSize size = wxDefaultSize;
-    long style = kHardwareOptionsStyle;
-};
+// What a dialog is made with: what every device dialog is made with.
+using HardwareOptionsCreation = DeviceDialogCreation;
 
 // The creation arguments of a row for a device and parent.
 HardwareOptionsCreation hardwareOptionsCreation(const HardwareOptionsRow& row, wxWindow* parent, wxtyUsbDevice* device);
@@ -93,10 +88,13 @@ protected:
     ~HardwareOptionsHooks() = default;
 };
 
-using HardwareOptionsFactory = std::function<wxDialog*(const HardwareOptionsCreation&)>;
+using HardwareOptionsFactory = DeviceDialogFactory;
 
 // Registering a class again replaces its factory; an empty factory removes it.
-void registerHardwareOptionsFactory(const wxString& dialogClass, HardwareOptionsFactory factory);
+// The dialogs share the device dialogs' registry.
+inline void registerHardwareOptionsFactory(const wxString& dialogClass, HardwareOptionsFactory factory) {
+    registerDeviceDialogFactory(dialogClass, std::move(factory));
+}
 // The row's dialog: the registered factory, else the toolkit's class of that
 // name created with the arguments; null when neither exists.
 wxDialog* createHardwareOptions(const HardwareOptionsRow& row, const HardwareOptionsCreation& creation);
