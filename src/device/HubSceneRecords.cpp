@@ -1,6 +1,7 @@
 #include "device/HubSceneRecords.h"
 
 #include "base/ByteFields.h"
+#include "device/StoredRecords.h"
 #include "formats/SevenBitPairs.h"
 
 #include <algorithm>
@@ -154,11 +155,7 @@ std::optional<HUB_SCENE_DATA> decodeSceneBlock(std::span<const std::uint8_t> giv
 
 // ---- Device images ----
 
-wxString fitSceneName(const wxString& name) {
-    wxString fitted = name.Left(kHubSceneNameSize);
-    fitted.Pad(kHubSceneNameSize - fitted.length());
-    return fitted;
-}
+wxString fitSceneName(const wxString& name) { return fitNameToBytes(name, kHubSceneNameSize); }
 
 std::optional<HubPedalEntry> encodePedalEntry(const HUB_PEDAL_DATA& pedal, bool withFirmware) {
     const bool raw = passesParametersRaw(pedal.productId);

@@ -109,8 +109,9 @@ std::optional<HUB_SCENE_DATA> decodeSceneBlock(std::span<const std::uint8_t> blo
 
 // ---- Device images (scene and pedal commands of the hub) ----
 
-// A scene name as the hub stores it: its first 32 characters, padded with
-// blanks to 32.
+// A scene name as the hub stores it: the whole characters that fit its 32
+// bytes, padded with blanks to 32 bytes (a name cut inside a character would
+// leave half a character on the hub).
 wxString fitSceneName(const wxString& name);
 
 // The 133-byte entry of a pedal: port code, MIDI channel, firmware byte (the

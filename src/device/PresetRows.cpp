@@ -6,14 +6,6 @@ namespace orvel {
 
 namespace {
 
-std::size_t utf8Length(wxUniChar c) {
-    const auto code = static_cast<std::uint32_t>(c.GetValue());
-    if (code < 0x80) return 1;
-    if (code < 0x800) return 2;
-    if (code < 0x10000) return 3;
-    return 4;
-}
-
 void forgetPrevious(TYPresetLocation& location) {
     location.listName.clear();
     location.listNameSet = false;
@@ -23,18 +15,7 @@ void forgetPrevious(TYPresetLocation& location) {
 }  // namespace
 
 wxString deviceStoredName(const wxString& name) {
-    wxString stored;
-    std::size_t bytes = 0;
-    for (wxUniChar c : name) {
-        const std::size_t length = utf8Length(c);
-        if (bytes + length > static_cast<std::size_t>(kStoredNameSize)) {
-            break;
-        }
-        stored += c;
-        bytes += length;
-    }
-    stored.Pad(static_cast<std::size_t>(kStoredNameSize) - bytes);
-    return stored;
+    return fitNameToBytes(name, static_cast<std::size_t>(kStoredNameSize));
 }
 
 TYPresetLocation* PresetRows::location(int row) const {

@@ -80,4 +80,23 @@ wxString decodeStoredName(std::span<const std::uint8_t> bytes) {
     return wxString(text, wxConvISO8859_1, length);
 }
 
+wxString fitNameToBytes(const wxString& name, std::size_t bytes) {
+    auto utf8Length = [](wxUniChar c) -> std::size_t {
+        const auto code = static_cast<std::uint32_t>(c.GetValue());
+        return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    };
+    wxString fitted;
+    std::size_t used = 0;
+    for (wxUniChar c : name) {
+        const std::size_t length = utf8Length(c);
+        if (used + length > bytes) {
+            break;
+        }
+        fitted += c;
+        used += length;
+    }
+    fitted.Pad(bytes - used);
+    return fitted;
+}
+
 }  // namespace orvel

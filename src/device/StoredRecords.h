@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,6 +47,11 @@ inline constexpr int kFlashSectorSize = 4096;
 inline constexpr int kFlashChunkSize = 32;  // bytes per flash read or write request
 inline constexpr int kBlockHeaderSize = 32;
 inline constexpr int kStoredNameSize = 32;
+
+// A name as a device stores it in a fixed field of `bytes` UTF-8 bytes: the
+// whole characters that fit, padded with blanks to exactly that many bytes,
+// so a character is never cut in half.
+wxString fitNameToBytes(const wxString& name, std::size_t bytes);
 
 inline constexpr std::uint16_t kPresetBlockId = 0xEE37;
 inline constexpr std::uint16_t kMidiMapBlockId = 0xCF92;
