@@ -159,8 +159,7 @@ wxtyEditorBase* OrvelDesktopFrame::OpenHubEditor(wxtyUsbDevice* device) {
         if (device->m_model.load() != orvel::kHubEditorModel) {
             return nullptr;
         }
-        const double firmware = device->m_firmwareVersion.load();
-        if (firmware != 0 && firmware + 1e-6 < orvel::kHubEditorMinimumFirmware) {
+        if (!orvel::firmwareAllows(device->m_firmwareVersion.load(), orvel::kHubEditorMinimumFirmware)) {
             orvel::prompter().message(orvel::kHubUpdateNeeded, orvel::kUpdateNeededCaption, wxOK | wxCENTRE);
             return nullptr;
         }

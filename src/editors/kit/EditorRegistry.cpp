@@ -174,11 +174,15 @@ wxString editorRefusalText(const EditorRow& row, const wxString& deviceName) {
     return row.refusalNamesDevice ? "Please update your " + deviceName + row.refusal : wxString(row.refusal);
 }
 
-bool firmwareAllowsEditor(const EditorRow& row, double firmware) {
+bool firmwareAllows(double firmware, double minimum) {
     // Firmware numbers are decimal texts read as doubles: compare with a
     // margin, so 1.10 read from "1.10" is not below the table's 1.10.
     constexpr double kMargin = 1e-6;
-    return row.minimumFirmware <= 0 || firmware == 0 || firmware + kMargin >= row.minimumFirmware;
+    return minimum <= 0 || firmware == 0 || firmware + kMargin >= minimum;
+}
+
+bool firmwareAllowsEditor(const EditorRow& row, double firmware) {
+    return firmwareAllows(firmware, row.minimumFirmware);
 }
 
 wxString editorTitleForModel(int model, bool hub, bool offline) {

@@ -85,7 +85,9 @@ const std::vector<EditorRow>& editorRows();
 
 // The refusal text of a row for a device (its name goes into the 240-246 texts).
 wxString editorRefusalText(const EditorRow& row, const wxString& deviceName);
-// The firmware check: 0 passes every check, so does the minimum or more.
+// The firmware check: 0 (not known) passes every check, so does the minimum
+// or more; no minimum (0) lets everything pass.
+bool firmwareAllows(double firmware, double minimum);
 bool firmwareAllowsEditor(const EditorRow& row, double firmware);
 
 // The notebook tab title: the model's name, " (Hub)" or its category, then
