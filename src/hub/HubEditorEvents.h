@@ -4,10 +4,10 @@
 // with its window id; they travel up the window tree to the main window,
 // which binds the four it handles before it creates the hub editor.
 
+#include "ui/OwnedRequestEvent.h"
+
 #include <wx/clntdata.h>
 #include <wx/event.h>
-
-#include <memory>
 
 class HubSceneDocument;
 class wxtyEditorBase;
@@ -57,16 +57,5 @@ public:
     bool openInHubEditor = false;
 };
 
-// A queued hub editor request that owns its client object: handlers read it
-// through GetClientObject() and never delete it.
-class HubEditorRequestEvent : public wxCommandEvent {
-public:
-    HubEditorRequestEvent(wxEventType type, int id, std::shared_ptr<wxClientData> request)
-        : wxCommandEvent(type, id), m_request(std::move(request)) {
-        SetClientObject(m_request.get());
-    }
-    wxEvent* Clone() const override { return new HubEditorRequestEvent(*this); }
-
-private:
-    std::shared_ptr<wxClientData> m_request;
-};
+// The hub editor's queued requests own their client objects.
+using HubEditorRequestEvent = OwnedRequestEvent;

@@ -15,6 +15,7 @@
 #include "device/StoredRecords.h"
 #include "device/ui/TabPanel.h"
 #include "device/ui/wxtySaveAsDialog.h"
+#include "ui/OwnedRequestEvent.h"
 
 #include <wx/clntdata.h>
 #include <wx/colour.h>
@@ -77,20 +78,8 @@ private:
     std::function<void(HUB_SCENE_DATA*)> m_store;
 };
 
-// A queued request whose client object belongs to the event: a handler calls
-// it through GetClientObject() and never deletes it; the event frees it once,
-// whether a handler ran it, skipped it or nobody handled the event.
-class PresetViewerRequestEvent : public wxCommandEvent {
-public:
-    PresetViewerRequestEvent(wxEventType type, int id, std::shared_ptr<wxClientData> request)
-        : wxCommandEvent(type, id), m_request(std::move(request)) {
-        SetClientObject(m_request.get());
-    }
-    wxEvent* Clone() const override { return new PresetViewerRequestEvent(*this); }
-
-private:
-    std::shared_ptr<wxClientData> m_request;
-};
+// The pane's queued requests own their client objects.
+using PresetViewerRequestEvent = OwnedRequestEvent;
 
 class PresetViewer : public wxPanel, public TabPanelDelegate {
 public:
