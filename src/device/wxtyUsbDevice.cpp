@@ -99,7 +99,7 @@ bool wxtyUsbDevice::writeMidiMapChecked(const std::vector<std::uint8_t>& map) {
     return !stored.empty() && stored == map;
 }
 
-wxArrayString wxtyUsbDevice::writeBackup() { return {}; }
+wxArrayString wxtyUsbDevice::writeBackup(const BackupTick&) { return {}; }
 
 std::vector<std::uint8_t> wxtyUsbDevice::readEeprom(int /*address*/, int /*length*/) { return {}; }
 

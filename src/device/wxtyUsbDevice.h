@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -118,13 +119,30 @@ public:
     // default: writeMidiMap, then readMidiMap must give the map back. Models
     // whose store has its own steps override it.
     virtual bool writeMidiMapChecked(const std::vector<std::uint8_t>& map);
-    // The device backup as text lines; empty when nothing could be backed up.
-    virtual wxArrayString writeBackup();
+    // The device backup as the lines of a backup file; empty when nothing
+    // could be backed up or a read failed (a backup missing a part that could
+    // not be read would pass for a complete one). `tick` is called once per
+    // record or location visited, so a progress window can keep painting.
+    using BackupTick = std::function<void()>;
+    virtual wxArrayString writeBackup(const BackupTick& tick);
+    wxArrayString writeBackup() { return writeBackup(BackupTick{}); }
     virtual std::vector<std::uint8_t> readEeprom(int address, int length);
     virtual void writeEeprom(int address, int length, std::vector<std::uint8_t> data);
 
     // 32 bytes of flash, or nothing when the exchange failed.
     std::optional<std::array<std::uint8_t, 32>> readFlashChecked(int address);
+
+    // What a checked read of a stored record found.
+    enum class StoredRead {
+        Present,  // the record was read whole
+        Absent,   // the header was read and holds no such record
+        Failed,   // an exchange failed: whether a record is there is unknown
+    };
+    // readPresetAt that tells an empty location from a failed read. The
+    // location is filled (version included) only when Present.
+    StoredRead readPresetChecked(int address, TYPresetLocation& location);
+    // The block id of the model's preset records.
+    virtual std::uint16_t presetBlockId() const;
 
     // ---- Members, read directly by the manager, the frame and the editors ----
 

@@ -28,6 +28,8 @@ double wxtyUsbDevice::readFirmwareVersion() {
     return version;
 }
 
+std::uint16_t wxtyUsbDevice::presetBlockId() const { return orvel::kPresetBlockId; }
+
 bool wxtyUsbDevice::readPresetAt(int address, TYPresetLocation& location) {
     location.version = 0;
     location.listModified = false;
