@@ -90,6 +90,7 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     bindDeviceEvents();
     bindMenuCommands();
     bindUpdateNotice();
+    bindDeviceBackup();
 
     // The image handlers are registered once, by the application's start-up.
     buildMenus();

@@ -175,6 +175,8 @@ public:
     std::weak_ptr<UpdateNoticeTarget> GetUpdateNoticeTarget() const { return m_updateNoticeTarget; }
     std::shared_ptr<UpdateNoticeTarget> m_updateNoticeTarget;
 
+    // ---- Device backup files ----
+
     // ---- Preset and scene files ----
 
     // Loads a preset file (".pre") into the editor that can take it (opening
@@ -323,6 +325,8 @@ private:
     void bindOnce(const wxEventTypeTag<wxCommandEvent>& type, void (OrvelDesktopFrame::*handler)(wxCommandEvent&),
                   int windowId);
     void bindUpdateNotice();
+    // Run-time bindings of "Create Device Backup" and "Load Device Backup".
+    void bindDeviceBackup();
     void buildMenus();
     void createPanes();
     void dockPanes();
