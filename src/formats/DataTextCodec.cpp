@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -345,6 +347,188 @@ bool removeKey(const wxString& line, const wxString& key, wxString& rest) {
     return rest.Replace(key, "") > 0;
 }
 
+// ---- The checked readers: every entry well formed, exactly the bytes asked for ----
+
+Text trimmed(Text s) {
+    while (!s.empty() && isSpace(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isSpace(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The entries of a "," list, each trimmed. One empty entry after a final ","
+// is allowed; any other empty entry makes the list malformed.
+std::optional<std::vector<Text>> checkedEntries(Text s) {
+    std::vector<Text> entries;
+    if (trimmed(s).empty()) {
+        return entries;
+    }
+    for (Text entry : splitAll(s, L',')) {
+        entries.push_back(trimmed(entry));
+    }
+    if (entries.size() > 1 && entries.back().empty()) {
+        entries.pop_back();
+    }
+    for (Text entry : entries) {
+        if (entry.empty()) {
+            return std::nullopt;
+        }
+    }
+    return entries;
+}
+
+// A whole entry as a hexadecimal number of at most `digits` digits, with an
+// optional "0x".
+std::optional<std::uint64_t> checkedHex(Text entry, std::size_t digits) {
+    if (entry.size() > 2 && entry[0] == L'0' && (entry[1] == L'x' || entry[1] == L'X')) {
+        entry.remove_prefix(2);
+    }
+    if (entry.empty() || entry.size() > digits) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (wchar_t c : entry) {
+        const int d = digitValue(c, 16);
+        if (d < 0) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<std::uint64_t>(d);
+    }
+    return value;
+}
+
+// A whole entry as a decimal byte: 0 to 255, or -128 to -1 stored as its
+// two's complement.
+std::optional<std::uint8_t> checkedDecimalByte(Text entry) {
+    bool negative = false;
+    if (!entry.empty() && (entry[0] == L'-' || entry[0] == L'+')) {
+        negative = entry[0] == L'-';
+        entry.remove_prefix(1);
+    }
+    if (entry.empty() || entry.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (wchar_t c : entry) {
+        const int d = digitValue(c, 10);
+        if (d < 0) {
+            return std::nullopt;
+        }
+        value = value * 10 + d;
+    }
+    if (negative ? value > 128 : value > 255) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(negative ? -value : value);
+}
+
+// A whole entry as a finite decimal real number that a float holds.
+std::optional<float> checkedFloat(Text entry) {
+    std::string ascii;
+    for (wchar_t c : entry) {
+        if (c > 0x7F) {
+            return std::nullopt;
+        }
+        ascii += static_cast<char>(c);
+    }
+    const char* first = ascii.data();
+    const char* last = first + ascii.size();
+    if (first != last && *first == '+') {
+        ++first;  // from_chars takes no "+"
+    }
+    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) != 0 || *first == '.' || *first == '-')) {
+        return std::nullopt;  // also keeps out "inf" and "nan"
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (error != std::errc() || end != last || !(value >= -kMax && value <= kMax)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+using Checked = std::optional<Bytes>;
+
+// Hex entries of `width` bytes each, `length` / `width` of them.
+Checked checkedWords(Text s, std::size_t length, std::size_t width, bool bigEndian) {
+    const auto entries = checkedEntries(s);
+    if (!entries || length % width != 0 || entries->size() != length / width) {
+        return std::nullopt;
+    }
+    Bytes result(length);
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        const auto word = checkedHex((*entries)[i], 2 * width);
+        if (!word) {
+            return std::nullopt;
+        }
+        for (std::size_t k = 0; k < width; ++k) {
+            const std::size_t shift = 8 * (bigEndian ? width - 1 - k : k);
+            result[width * i + k] = static_cast<std::uint8_t>(*word >> shift);
+        }
+    }
+    return result;
+}
+
+// Every group of four hex bytes reversed; a short last group still comes as
+// four entries, so ceil(length / 4) * 4 of them.
+Checked checkedWordSwapped(Text s, std::size_t length) {
+    const Checked bytes = checkedWords(s, (length + 3) / 4 * 4, 1, false);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    Bytes result(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        result[i] = (*bytes)[i - i % 4 + 3 - i % 4];
+    }
+    return result;
+}
+
+// KEY=decimal entries (the key may be left out), one byte each.
+Checked checkedDecimals(Text s, std::size_t length, bool assignments) {
+    const auto entries = checkedEntries(s);
+    if (!entries || entries->size() != length) {
+        return std::nullopt;
+    }
+    Bytes result;
+    result.reserve(length);
+    for (Text entry : *entries) {
+        const std::size_t equals = entry.find(L'=');
+        if (assignments && equals != Text::npos) {
+            entry = trimmed(entry.substr(equals + 1));
+        }
+        const auto byte = checkedDecimalByte(entry);
+        if (!byte) {
+            return std::nullopt;
+        }
+        result.push_back(*byte);
+    }
+    return result;
+}
+
+Checked checkedFloats(Text s, std::size_t length) {
+    const auto entries = checkedEntries(s);
+    if (!entries || length % 4 != 0 || entries->size() != length / 4) {
+        return std::nullopt;
+    }
+    Bytes result;
+    result.reserve(length);
+    for (Text entry : *entries) {
+        const auto value = checkedFloat(entry);
+        if (!value) {
+            return std::nullopt;
+        }
+        const auto bits = std::bit_cast<std::uint32_t>(*value);
+        for (std::size_t k = 0; k < 4; ++k) {
+            result.push_back(static_cast<std::uint8_t>(bits >> (8 * k)));
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int format, bool keepAnyLength) {
@@ -358,6 +542,39 @@ std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int fo
         result.clear();
     }
     return result;
+}
+
+std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format) {
+    if (length < 0 || length > kMaxDataTextLength) {
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(length);
+    const std::wstring joined = withoutCrLf(text.ToStdWstring());
+    const Text s = joined;
+    switch (format) {
+        case DataTextFormat::HexBytes:
+        case DataTextFormat::HexBytesPlaced:
+            return checkedWords(s, size, 1, false);
+        case DataTextFormat::HexBytesWordSwapped:
+            return checkedWordSwapped(s, size);
+        case DataTextFormat::HexWordsBigEndian:
+            return checkedWords(s, size, 4, true);
+        case DataTextFormat::HexWordsLittleEndian:
+            return checkedWords(s, size, 4, false);
+        case DataTextFormat::Hex40BigEndian:
+            return checkedWords(s, size, 5, true);
+        case DataTextFormat::DecimalAssignments:
+            return checkedDecimals(s, size, true);
+        case DataTextFormat::DecimalBytesPlaced:
+            return checkedDecimals(s, size, false);
+        case DataTextFormat::FloatsLittleEndian:
+            return checkedFloats(s, size);
+        case DataTextFormat::HexRecordsPlaced:
+        case DataTextFormat::HexRecordsAppended:
+        case DataTextFormat::HexString:
+            break;  // firmware records have their own checked reader (FirmwareFile.h)
+    }
+    return std::nullopt;
 }
 
 int readKeyInt(const wxString& line, const wxString& key) {
