@@ -360,6 +360,29 @@ std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int fo
     return result;
 }
 
+std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format) {
+    if (format != DataTextFormat::HexString || length < 0 || length > kMaxDataTextLength) {
+        return std::nullopt;
+    }
+    // The length is checked before anything is allocated, so a huge SIZE in a
+    // file costs nothing when its text cannot hold it.
+    const auto size = static_cast<std::size_t>(length);
+    if (text.length() != 2 * size) {
+        return std::nullopt;
+    }
+    Bytes result(size);
+    auto it = text.begin();
+    for (std::size_t i = 0; i < size; ++i) {
+        const int high = digitValue(static_cast<wchar_t>(*it++), 16);
+        const int low = digitValue(static_cast<wchar_t>(*it++), 16);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        result[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    return result;
+}
+
 int readKeyInt(const wxString& line, const wxString& key) {
     wxString rest;
     removeKey(line, key, rest);
