@@ -6,6 +6,7 @@
 // the panes' requests arrive here and are answered on the GUI thread.
 
 #include "cloud/ReleaseNote.h"
+#include "documents/ProgrammingFileList.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -175,6 +176,27 @@ public:
     std::weak_ptr<UpdateNoticeTarget> GetUpdateNoticeTarget() const { return m_updateNoticeTarget; }
     std::shared_ptr<UpdateNoticeTarget> m_updateNoticeTarget;
 
+    // ---- Programming files and update marks ----
+
+    // Reads the programming-file folder into the list of programming files,
+    // once, while the frame is created and before the device list's first
+    // change; a folder that can be neither found nor created is told to the
+    // user and leaves the list empty.
+    void loadProgrammingFiles();
+    // Recomputes the update marks of every listed device and of the hub's
+    // pedals from the list, and repaints the device list when a mark it
+    // shows changed. Runs on every device-list change.
+    void refreshDeviceUpdateFlags();
+    // Asks the release-note source (orvel::releaseNoteSource) for the
+    // program's release notes and returns without waiting: the answer goes
+    // to ContinueUpdateCheck, which queues the newer notes to the frame.
+    void checkForUpdates();
+    const std::vector<ProgrammingFileEntry>& GetProgrammingFiles() const { return m_programmingFiles; }
+
+private:
+    std::vector<ProgrammingFileEntry> m_programmingFiles;
+
+public:
     // ---- Device backup files ----
 
     // ---- Preset and scene files ----
@@ -263,9 +285,6 @@ public:
     static constexpr const char* kUpdateRequiredCaption = "Update Required";
 
 private:
-    // Recomputes which devices have a newer programming file (comes with the
-    // programming files; nothing yet).
-    void refreshDeviceUpdateFlags() {}
     void updateDeviceFirmware(wxtyUsbDevice& device);
     // The listed device at an event's index; null outside the list.
     wxtyUsbDevice* listedDevice(int index);
@@ -333,10 +352,6 @@ private:
     // Sizes (and maximises) the frame from the configuration, or to the
     // first-start geometry.
     void restoreGeometry();
-    // The start-up scan of the programming-file folder and the program's
-    // update check; they come with firmware updating.
-    void loadProgrammingFiles() {}
-    void checkForUpdates() {}
     // The appearance listener: the palette's colour for the frame, the
     // empty notebook and the docking manager's background and sashes.
     void ApplyFramePalette(bool dark);
