@@ -529,6 +529,26 @@ Checked checkedFloats(Text s, std::size_t length) {
     return result;
 }
 
+// Code 9: exactly 2 * size hex digits and nothing else. The length is checked
+// before anything is allocated, so a huge SIZE in a file costs nothing when its
+// text cannot hold it.
+Checked checkedHexString(const wxString& text, std::size_t size) {
+    if (text.length() != 2 * size) {
+        return std::nullopt;
+    }
+    Bytes result(size);
+    auto it = text.begin();
+    for (std::size_t i = 0; i < size; ++i) {
+        const int high = digitValue(static_cast<wchar_t>(*it++), 16);
+        const int low = digitValue(static_cast<wchar_t>(*it++), 16);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        result[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    return result;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int format, bool keepAnyLength) {
@@ -549,6 +569,9 @@ std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& te
         return std::nullopt;
     }
     const auto size = static_cast<std::size_t>(length);
+    if (format == DataTextFormat::HexString) {
+        return checkedHexString(text, size);
+    }
     const std::wstring joined = withoutCrLf(text.ToStdWstring());
     const Text s = joined;
     switch (format) {

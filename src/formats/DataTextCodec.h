@@ -41,8 +41,7 @@ inline std::vector<std::uint8_t> parseDataText(const wxString& text, int length,
 // The checked form for data written to a device: the text must convert to
 // exactly `length` bytes, every entry well formed. Nothing otherwise (never
 // zero-filled or cut). Formats without a checked reader give nothing.
-std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length,
-                                                              DataTextFormat format);
+std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format);
 
 // Readers of one KEY=value line. Every "=" and every occurrence of the key are
 // removed (so a value containing the key's text loses it), then:

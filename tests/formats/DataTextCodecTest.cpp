@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -233,6 +234,45 @@ TEST(DataTextSizeTest, SurplusEntriesDoNotGrowTheResultBeyondItsLimit) {
     EXPECT_TRUE(parseDataText(wxString(text), 16, DataTextFormat::HexRecordsAppended, false).empty());
     EXPECT_EQ(parseDataText(wxString(text), 16, DataTextFormat::HexRecordsAppended, true).size(), 64000u);
     EXPECT_EQ(parseDataText(wxString(text), 32, DataTextFormat::HexRecordsPlaced, false), concat(kSixteen, kSixteen));
+}
+
+// The checked reader of data written to a device: exactly the requested bytes,
+// every pair well formed, or nothing at all.
+TEST(CheckedDataTextTest, HexStringGivesExactlyTheRequestedBytesOrNothing) {
+    struct CheckedCase {
+        const char* what;
+        const wchar_t* text;
+        int length;
+        DataTextFormat format;
+        std::optional<Bytes> expected;
+    };
+    const CheckedCase cases[] = {
+        {"upper case", L"A0B1C2", 3, DataTextFormat::HexString, Bytes{0xA0, 0xB1, 0xC2}},
+        {"lower and mixed case", L"a0Ff0e", 3, DataTextFormat::HexString, Bytes{0xA0, 0xFF, 0x0E}},
+        {"nothing for nothing", L"", 0, DataTextFormat::HexString, Bytes{}},
+        {"too few digits", L"A0B1", 3, DataTextFormat::HexString, std::nullopt},
+        {"too many digits", L"A0B1C2D3", 3, DataTextFormat::HexString, std::nullopt},
+        {"odd count", L"A0B1C", 3, DataTextFormat::HexString, std::nullopt},
+        {"text for zero bytes", L"00", 0, DataTextFormat::HexString, std::nullopt},
+        {"non-hex pair", L"A0G1C2", 3, DataTextFormat::HexString, std::nullopt},
+        {"non-hex low digit", L"A0BxC2", 3, DataTextFormat::HexString, std::nullopt},
+        {"blank inside", L"A0 1C2", 3, DataTextFormat::HexString, std::nullopt},
+        {"line break inside", L"A0\r\nC2", 3, DataTextFormat::HexString, std::nullopt},
+        {"sign", L"-1A0", 2, DataTextFormat::HexString, std::nullopt},
+        {"prefix", L"0x1F", 2, DataTextFormat::HexString, std::nullopt},
+        {"full-width digits", L"\xFF10\xFF11", 1, DataTextFormat::HexString, std::nullopt},
+        {"negative length", L"", -1, DataTextFormat::HexString, std::nullopt},
+        {"oversized length", L"00", kMaxDataTextLength + 1, DataTextFormat::HexString, std::nullopt},
+        // Firmware records are checked by the firmware section reader, not here.
+        {"no checked reader for the format", kDataRecord, 16, DataTextFormat::HexRecordsAppended, std::nullopt},
+    };
+    for (const CheckedCase& c : cases) {
+        const std::optional<Bytes> result = parseDataTextChecked(wxString(c.text), c.length, c.format);
+        ASSERT_EQ(result.has_value(), c.expected.has_value()) << c.what;
+        if (result) {
+            EXPECT_EQ(hex(*result), hex(*c.expected)) << c.what;
+        }
+    }
 }
 
 TEST(KeyReaderTest, ReadIntStopsAtTheFirstNonDigit) {
