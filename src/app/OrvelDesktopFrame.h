@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+namespace orvel {
+class Progress;
+}
 class FlashReadBack;
 class HubSceneDocument;
 class PresetViewer;
@@ -198,6 +201,22 @@ private:
 
 public:
     // ---- Device backup files ----
+
+    // ---- Firmware and program download ----
+
+    // Whether a programming file may be used for a device of
+    // `expectedProduct` (the model number, or 261 for the model-260 variant):
+    // it must name that product, and a beta file needs the user's Yes.
+    bool checkProgrammingFileHeader(const wxString& path, int expectedProduct);
+    // Writes the file's firmware through the device's boot loader, moving
+    // `progress` along; -1 expects the device's own image size. True when the
+    // device's checksum matched.
+    bool downloadFirmware(const wxString& path, wxtyUsbDevice* device, orvel::Progress& progress, bool showMessages,
+                          int expectedSize = -1);
+    // Writes the file's program records into the device's flash and verifies
+    // every block; the report shows when `showMessages`. True when all
+    // verified.
+    bool downloadProgram(const wxString& path, wxtyUsbDevice* device, orvel::Progress& progress, bool showMessages);
 
     // ---- Preset and scene files ----
 

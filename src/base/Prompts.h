@@ -54,6 +54,9 @@ public:
     // For work of unknown length: shows activity without a value. False once
     // the user has cancelled.
     virtual bool pulse(const wxString& message = wxString()) = 0;
+    // Makes `maximum` the bar's end from now on, for work whose length is
+    // known only after the window opened. Windows that show no bar ignore it.
+    virtual void setRange(int maximum) { static_cast<void>(maximum); }
 };
 
 // What the program's about box shows.

@@ -47,6 +47,10 @@ public:
         return m_dialog->Update(std::clamp(value, 0, m_maximum), message);
     }
     bool pulse(const wxString& message) override { return m_dialog->Pulse(message); }
+    void setRange(int maximum) override {
+        m_maximum = std::max(maximum, 1);
+        m_dialog->SetRange(m_maximum);
+    }
 
 private:
     int m_maximum;

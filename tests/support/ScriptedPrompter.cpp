@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -72,12 +73,20 @@ public:
         return step(value, message);
     }
     bool pulse(const wxString& message) override { return step(-1, message); }
+    void setRange(int maximum) override {
+        EXPECT_GE(maximum, 0) << "progress range " << maximum;
+        m_maximum = maximum;
+        m_window->steps.push_back({.value = -1, .message = wxString(), .range = maximum});
+    }
 
 private:
     bool step(int value, const wxString& message) {
         m_window->steps.push_back({value, message});
         const int cancelAt = m_window->cancelAtStep;
-        return cancelAt == 0 || static_cast<int>(m_window->steps.size()) < cancelAt;
+        // Range changes are recorded among the steps but are no update.
+        const auto updates = std::count_if(m_window->steps.begin(), m_window->steps.end(),
+                                           [](const ScriptedPrompter::ProgressStep& s) { return s.range < 0; });
+        return cancelAt == 0 || static_cast<int>(updates) < cancelAt;
     }
 
     std::shared_ptr<ScriptedPrompter::ProgressWindow> m_window;

@@ -37,10 +37,13 @@ public:
         AboutBox about;         // about box (its name also in caption)
     };
 
-    // One call on a progress window; a pulse has no value (-1).
+    // One call on a progress window; a pulse has no value (-1). A setRange
+    // call is a step of its own with the new maximum in `range` (no value,
+    // no message); every other step has range -1.
     struct ProgressStep {
         int value = -1;
         wxString message;
+        int range = -1;
         bool operator==(const ProgressStep&) const = default;
     };
     struct ProgressWindow {

@@ -70,6 +70,19 @@ TEST(ToolkitPrompterTest, ProgressReportsTheUsersCancel) {
     EXPECT_FALSE(progress->pulse());
 }
 
+// Work whose length is known only after the window opened: the new range
+// holds for the bar and for the values that are no longer clamped.
+TEST(ToolkitPrompterTest, ProgressRangeSetLaterHoldsForTheBar) {
+    auto prompter = orvel::makeToolkitPrompter();
+    auto progress = prompter->progress("Firmware", "Starting", 1, 0);
+    wxProgressDialog* dialog = findProgressWindow("Firmware");
+    ASSERT_NE(dialog, nullptr);
+    progress->setRange(801);
+    EXPECT_EQ(dialog->GetRange(), 801);
+    EXPECT_TRUE(progress->update(800, "Block 800"));
+    EXPECT_EQ(dialog->GetValue(), 800);
+}
+
 #ifdef __WXGTK__
 
 // The about box on GTK is the system's own dialog, which the toolkit does not
