@@ -11,6 +11,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -217,6 +218,15 @@ public:
     // every block; the report shows when `showMessages`. True when all
     // verified.
     bool downloadProgram(const wxString& path, wxtyUsbDevice* device, orvel::Progress& progress, bool showMessages);
+
+    // ---- Device firmware update flow ----
+
+    // ---- Display and older-line pedal firmware ----
+
+    // Writes the "DISPLAY_FW" section of a model-270 programming file to the
+    // device's display under `progress`: 1 written and verified, 0 failed or
+    // refused, 255 the file has no such section (nothing was done).
+    std::uint8_t UpdateDisplayFirmware(const wxString& path, wxtyUsbDevice* device, orvel::Progress& progress);
 
     // ---- Preset and scene files ----
 
