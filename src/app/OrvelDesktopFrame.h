@@ -177,6 +177,12 @@ public:
 
     // ---- Device backup files ----
 
+    // "Create Device Backup" and "Load Device Backup" for the selected device:
+    // the device list and the device's open editor leave it alone while the
+    // command talks to it; after a load the Presets pane lists it again.
+    void OnCreateDeviceBackup(wxCommandEvent& event);
+    void OnLoadDeviceBackup(wxCommandEvent& event);
+
     // ---- Preset and scene files ----
 
     // Loads a preset file (".pre") into the editor that can take it (opening
