@@ -114,10 +114,19 @@ std::shared_ptr<TY24XEmulator> filled240() {
     return pedal;
 }
 
+TY164Emulator::Pedal scenePedal(int productId, std::uint8_t channel, std::uint8_t engaged, int seed) {
+    TY164Emulator::Pedal pedal;
+    pedal.productId = productId;
+    pedal.midiChannel = channel;
+    pedal.engaged = engaged;
+    pedal.settings = pattern(static_cast<std::size_t>(TY164Emulator::settingsSize(productId)), seed);
+    return pedal;
+}
+
 std::shared_ptr<TY164Emulator> hubWithScenes() {
     auto hub = std::make_shared<TY164Emulator>();
-    TY164Emulator::Pedal pedal{.productId = 250, .midiChannel = 1, .engaged = 1, .settings = pattern(60, 4)};
-    TY164Emulator::Pedal other{.productId = 262, .midiChannel = 3, .engaged = 0, .settings = pattern(61, 5)};
+    const TY164Emulator::Pedal pedal = scenePedal(250, 1, 1, 4);
+    const TY164Emulator::Pedal other = scenePedal(262, 3, 0, 5);
     hub->storeScene(0, "Clean", {pedal});
     hub->storeScene(7, "Lead", {pedal, other});
     hub->storeScene(127, "Ambient", {other});
@@ -802,7 +811,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepDevice{"Hub", [] { return std::shared_ptr<sim::FlashDeviceEmulator>(hubWithScenes()); },
                     [] { return std::shared_ptr<sim::FlashDeviceEmulator>(std::make_shared<TY164Emulator>()); },
                     "hub.ohbf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace orvel
