@@ -99,8 +99,6 @@ bool wxtyUsbDevice::writeMidiMapChecked(const std::vector<std::uint8_t>& map) {
     return !stored.empty() && stored == map;
 }
 
-wxArrayString wxtyUsbDevice::writeBackup(const BackupTick&) { return {}; }
-
 std::vector<std::uint8_t> wxtyUsbDevice::readEeprom(int /*address*/, int /*length*/) { return {}; }
 
 void wxtyUsbDevice::writeEeprom(int /*address*/, int /*length*/, std::vector<std::uint8_t> /*data*/) {}

@@ -302,6 +302,17 @@ protected:
     // `address`; a scan that has to look at the header first reads it once.
     bool readPresetFromHeader(int address, const std::array<std::uint8_t, 32>& header, TYPresetLocation& location);
 
+    // A stored block of flash (the MIDI map, the global settings) as a backup
+    // carries it: its length and its data in whole 32-byte chunks.
+    struct StoredBlock {
+        int length = 0;
+        std::vector<std::uint8_t> chunks;  // ceil(length / 32) * 32 bytes
+    };
+    // Reads the block with `blockId` at `address`, telling a failed read from a
+    // header that holds no such block (another id, no data, or a length that
+    // leaves the block's sector). `block` is filled only when Present.
+    StoredRead readStoredBlockChecked(int address, std::uint16_t blockId, StoredBlock& block);
+
     // Rebuilds the card's hit regions and button rectangles from its geometry.
     virtual void buildCardRegions();
 

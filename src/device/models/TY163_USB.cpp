@@ -22,8 +22,6 @@ constexpr std::uint8_t kReplyBootLoader = ':';
 constexpr std::uint8_t kReplyChecksum = ';';
 constexpr std::uint8_t kReplySettings = ' ';
 
-constexpr std::uint16_t kPresetRecordId = 0xBB76;
-
 constexpr int kPresetCount = 128;
 constexpr int kGlobalsSector = 158;
 constexpr int kSector160 = 160;
@@ -102,8 +100,10 @@ std::optional<std::uint16_t> TY163_USB::readFirmwareChecksumChecked() {
 
 std::uint16_t TY163_USB::readFirmwareChecksum() { return readFirmwareChecksumChecked().value_or(0); }
 
+std::uint16_t TY163_USB::presetBlockId() const { return 0xBB76; }
+
 bool TY163_USB::readPresetAt(int address, TYPresetLocation& location) {
-    return readPresetRecord(address, location, kPresetRecordId).has_value();
+    return readPresetRecord(address, location, presetBlockId()).has_value();
 }
 
 int TY163_USB::readCurrentPreset() { return -1; }

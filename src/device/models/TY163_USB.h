@@ -37,6 +37,8 @@ public:
     // marked not valid when a part of it cannot be read. The location's data
     // is replaced by the record's.
     bool readPresetAt(int address, TYPresetLocation& location) override;
+    // The model's preset records carry block id BB 76.
+    std::uint16_t presetBlockId() const override;
     // The model does not report a current preset.
     int readCurrentPreset() override;
 

@@ -97,11 +97,20 @@ void TY164_USB::placePortRecord(std::size_t port, int& x, int& y, int& width, in
 
 // ---- Identification, ports and scene names ----
 
-std::vector<std::uint8_t> TY164_USB::queryDeviceInfo() {
+std::optional<TY164_USB::ReplyBuffer> TY164_USB::identify() {
     ReplyBuffer reply{};
     if (exchange(makeRequest(kCmdIdentify), reply, {.code = kReplyIdentify}) <= 0) {
+        return std::nullopt;
+    }
+    return reply;
+}
+
+std::vector<std::uint8_t> TY164_USB::queryDeviceInfo() {
+    const std::optional<ReplyBuffer> identified = identify();
+    if (!identified) {
         return {};
     }
+    const ReplyBuffer& reply = *identified;
     std::vector<std::uint8_t> result(reply.begin(), reply.begin() + kReplyLength);
 
     const int major = reply[2];

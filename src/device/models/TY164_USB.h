@@ -39,6 +39,10 @@ public:
     std::vector<std::uint8_t> queryDeviceInfo() override;
     // Erases every scene (eraseScenes).
     bool factoryReset() override;
+    // The hub's backup: its global settings from the identification reply
+    // and every named scene. Empty when any of those reads fails.
+    using wxtyUsbDevice::writeBackup;
+    wxArrayString writeBackup(const BackupTick& tick) override;
 
     std::vector<std::uint8_t> queryHubInfo();
     // Reads the port table and refreshes the five port records in place.
@@ -94,6 +98,10 @@ public:
     std::vector<HUB_SCENE_DATA> m_scenes;
 
 private:
+    // The identification exchange alone: the 38 reply bytes, or nothing when
+    // the hub did not answer.
+    std::optional<ReplyBuffer> identify();
+
     struct Packets {
         std::vector<std::uint8_t> bytes;  // maximum size, zero beyond what was received
         std::size_t received = 0;

@@ -1,0 +1,102 @@
+// A whole device backup of a model-260 pedal with every location in use: the
+// MIDI map, the global settings, 128 named user presets and the 12 engine
+// selector presets, through the device class against the emulator. With 1 ms
+// per report the wall time must stay within 1.05 x the report floor: the
+// number of exchanges the backup made times 1 ms. Both figures are reported
+// as counters (per backup, in ms), with the ratio to the transport's own pace.
+
+#include "Budget.h"
+#include "TransportPace.h"
+#include "device/models/ModelCatalog.h"
+#include "device/models/TY260_USB.h"
+#include "formats/Checksums.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/Family26xEmulator.h"
+#include "sim/PresetRecords.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> pattern(std::size_t length, std::uint8_t seed) {
+    std::vector<std::uint8_t> data(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        data[i] = static_cast<std::uint8_t>(seed + 7 * i);
+    }
+    return data;
+}
+
+// A stored block without a name: header (id big-endian, length and sum
+// little-endian), then the data.
+std::vector<std::uint8_t> storedBlock(std::uint16_t id, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> block(32, 0);
+    const int sum = byteSum16(data);
+    block[0] = static_cast<std::uint8_t>(id >> 8);
+    block[1] = static_cast<std::uint8_t>(id);
+    block[2] = static_cast<std::uint8_t>(data.size());
+    block[3] = static_cast<std::uint8_t>(data.size() >> 8);
+    block[4] = static_cast<std::uint8_t>(sum);
+    block[5] = static_cast<std::uint8_t>(sum >> 8);
+    block.insert(block.end(), data.begin(), data.end());
+    return block;
+}
+
+void BM_DeviceBackup260(benchmark::State& state) {
+    orvel::sim::ScopedFakeTransport transport;
+    const auto latency = std::chrono::microseconds(state.range(0));
+    auto pedal = std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::Velmora);
+    pedal->flash().load(0x6000, storedBlock(0xCF92, pattern(128, 1)));
+    pedal->flash().load(0x8000, storedBlock(0xAA87, pattern(64, 2)));
+    for (int n = 0; n < 128; ++n) {
+        pedal->flash().load(
+            0x80000 + static_cast<std::size_t>(n) * 0x1000,
+            orvel::sim::presetRecord(pattern(55, static_cast<std::uint8_t>(n)), "Preset " + std::to_string(n)));
+    }
+    for (int n = 0; n < 12; ++n) {
+        pedal->flash().load(
+            0x3F000 + static_cast<std::size_t>(n) * 0x1000,
+            orvel::sim::presetRecord(pattern(55, static_cast<std::uint8_t>(n + 128)), "Engine " + std::to_string(n)));
+    }
+    transport->setRecordLimit(0);
+    const std::string path = transport->plug(pedal);
+    TY260_USB device = orvel::sim::constructed<TY260_USB>(
+        {.productId = orvel::productIdOfModel(260), .path = wxString(path), .productString = "Bench"});
+    if (!device.open() || device.queryDeviceInfo().empty()) {
+        state.SkipWithError("device did not open");
+        return;
+    }
+    transport->setLatency(latency);
+    orvel::bench::WallTimer wall;
+    const std::uint64_t before = transport->outputReportCount();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        wall.start();
+        lines = device.writeBackup().size();
+        wall.stop();
+    }
+    if (lines == 0) {
+        state.SkipWithError("the backup failed");
+        return;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    const double exchanges = static_cast<double>(transport->outputReportCount() - before) / iterations;
+    const double latencyMs = std::chrono::duration<double, std::milli>(latency).count();
+    state.counters["exchanges"] = exchanges;
+    state.counters["floor_ms"] = exchanges * latencyMs;
+    if (latencyMs > 0) {
+        const double perBackupMs = wall.totalMs() / iterations;
+        const double paceMs = exchanges * orvel::bench::transportPaceMs(*transport, 128);
+        state.counters["ratio_to_floor"] = perBackupMs / (exchanges * latencyMs);
+        state.counters["ratio_to_pace"] = perBackupMs / paceMs;
+        orvel::bench::holdBudget(state, perBackupMs, orvel::bench::kPaceFactor * exchanges * latencyMs, "backup_ms");
+    }
+}
+BENCHMARK(BM_DeviceBackup260)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_DeviceBackup260)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The hub's device backup: its global settings and its named scenes.
+
+#include "device/HubSceneRecords.h"
+#include "device/models/TY164_USB.h"
+#include "formats/DeviceBackupFile.h"
+
+namespace {
+
+// Where the identification reply holds the settings the backup keeps, in the
+// order of the record's fields.
+struct GlobalField {
+    const char* key;
+    std::size_t replyByte;
+};
+constexpr GlobalField kGlobalFields[] = {
+    {"MIDI_CHANNEL", 1}, {"MIDI_OMNI", 4},   {"MIDI_OUT_MODE", 5},  {"MIDI_CC_X", 6},
+    {"MIDI_CC_Y", 7},    {"MIDI_CC_EXP", 8}, {"AUTO_SAVE_MODE", 9},
+};
+
+}  // namespace
+
+wxArrayString TY164_USB::writeBackup(const BackupTick& tick) {
+    using orvel::BackupRecordKind;
+    const auto visit = [&tick] {
+        if (tick) {
+            tick();
+        }
+    };
+    orvel::BackupLines lines;
+    lines.startRecord(orvel::backupKindName(BackupRecordKind::Info));
+    lines.field("PRODUCT_ID", m_model.load());
+    lines.endRecord();
+
+    // Identification alone: the port table and the scene list are not needed.
+    visit();
+    const std::optional<ReplyBuffer> reply = identify();
+    if (!reply) {
+        return {};
+    }
+    lines.startRecord(orvel::backupKindName(BackupRecordKind::HubGlobals));
+    for (const GlobalField& field : kGlobalFields) {
+        lines.field(field.key, (*reply)[field.replyByte]);
+    }
+    lines.endRecord();
+
+    for (int location = 0; location < m_userPresetCount; ++location) {
+        visit();
+        const std::optional<wxString> stored = readSceneNameChecked(location);
+        if (!stored) {
+            return {};
+        }
+        wxString name = *stored;
+        name.Trim(true);
+        if (name.empty()) {
+            continue;
+        }
+        // What follows a NUL or a 0x10 in the name field is not part of the name.
+        for (std::size_t i = 0; i < name.length(); ++i) {
+            if (name[i] == wxUniChar(0) || name[i] == wxUniChar(0x10)) {
+                name.Truncate(i);
+                break;
+            }
+        }
+        // A scene that cannot be read fails the backup: a record of zeros
+        // restored later would replace the scene with an empty one.
+        HUB_SCENE_DATA scene;
+        if (!readScene(location, scene)) {
+            return {};
+        }
+        const orvel::HubSceneBlock block = orvel::encodeSceneBlock(scene);
+        lines.startRecord(orvel::backupKindName(BackupRecordKind::Scene));
+        lines.field("LOCATION", location);
+        lines.field("SIZE", static_cast<long>(block.size()));
+        lines.textField("NAME", orvel::backupNameText(name));
+        lines.dataLine(block);
+        lines.endRecord();
+    }
+    return lines.take();
+}
