@@ -224,10 +224,24 @@ wxString writeEeprom(wxtyUsbDevice& device, const EepromImage& image) {
     return {};
 }
 
+// The scene is read back and its pedals compared as the hub stores them:
+// the hub acknowledges no part of a scene write, so a hub that stopped
+// listening would otherwise pass for one that took it.
 wxString writeScene(wxtyUsbDevice& device, SceneWrite& write) {
     auto* hub = dynamic_cast<TY164_USB*>(&device);
     if (hub == nullptr || !hub->writeScene(write.location, write.scene, 0)) {
         return kSceneNotTaken;
+    }
+    HUB_SCENE_DATA back;
+    if (!hub->readScene(write.location, back)) {
+        return kReadBackFailed;
+    }
+    back.name = write.scene.name;  // read on its own; the image compared here carries it
+    const auto location = static_cast<std::uint8_t>(write.location);
+    const std::optional<HubSceneImage> written = encodeSceneImage(write.scene, location);
+    const std::optional<HubSceneImage> stored = encodeSceneImage(back, location);
+    if (!written || !stored || *written != *stored) {
+        return kReadBackDiffers;
     }
     return {};
 }
