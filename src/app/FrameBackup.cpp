@@ -1,5 +1,48 @@
 // The main window's device backup commands.
 
 #include "app/OrvelDesktopFrame.h"
+#include "device/ui/wxtyUsbManager.h"
+#include "documents/DeviceBackupCommands.h"
+#include "editors/kit/wxtyEditorBase.h"
 
-void OrvelDesktopFrame::bindDeviceBackup() {}
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What keeps others off a device while a backup command talks to it: a
+// device list tick would exchange its own reports with the device, and the
+// device's editor polls it from its own thread.
+struct DeviceWorkGuard {
+    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
+    std::optional<PollingPause> polling;  // released first
+};
+
+orvel::DeviceHold holdFor(OrvelDesktopFrame& frame, wxtyUsbDevice* device) {
+    return [&frame, device]() -> std::shared_ptr<void> {
+        auto guard = std::make_shared<DeviceWorkGuard>();
+        guard->enumeration.emplace(*frame.GetUsbManager());
+        if (wxtyEditorBase* editor = frame.findEditorForDevice(device, 0)) {
+            guard->polling.emplace(*editor);
+        }
+        return guard;
+    };
+}
+
+}  // namespace
+
+void OrvelDesktopFrame::bindDeviceBackup() {
+    Bind(wxEVT_MENU, &OrvelDesktopFrame::OnCreateDeviceBackup, this, kCreateBackupId);
+    Bind(wxEVT_MENU, &OrvelDesktopFrame::OnLoadDeviceBackup, this, kLoadBackupId);
+}
+
+void OrvelDesktopFrame::OnCreateDeviceBackup(wxCommandEvent& /*event*/) {
+    wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
+    orvel::createDeviceBackup(device, holdFor(*this, device));
+}
+
+void OrvelDesktopFrame::OnLoadDeviceBackup(wxCommandEvent& /*event*/) {
+    wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
+    // The Presets pane shows what the device holds now, whatever came of the load.
+    orvel::loadDeviceBackup(device, holdFor(*this, device), [this] { RefreshPresetList(); });
+}

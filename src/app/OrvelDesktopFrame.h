@@ -203,6 +203,12 @@ private:
 public:
     // ---- Device backup files ----
 
+    // "Create Device Backup" and "Load Device Backup" for the selected device:
+    // the device list and the device's open editor leave it alone while the
+    // command talks to it; after a load the Presets pane lists it again.
+    void OnCreateDeviceBackup(wxCommandEvent& event);
+    void OnLoadDeviceBackup(wxCommandEvent& event);
+
     // ---- Firmware and program download ----
 
     // Whether a programming file may be used for a device of

@@ -1,0 +1,32 @@
+#pragma once
+// "Create Device Backup" and "Load Device Backup": the dialogs, progress
+// windows and messages of both commands, through the prompt layer, around the
+// device's backup writer and the restore. They run to completion on the
+// calling (GUI) thread behind an application-modal progress window that is
+// pulsed once per record, so it keeps painting; there is no cancel.
+
+#include <functional>
+#include <memory>
+
+class wxtyUsbDevice;
+
+namespace orvel {
+
+// Keeps others off the device while the command talks to it (the device
+// list's enumeration, an open editor's polling) for as long as the returned
+// object lives. Taken only around the device work, never while a dialog waits
+// for the user. May be empty.
+using DeviceHold = std::function<std::shared_ptr<void>()>;
+
+// Saves the backup of `device` (null: none selected) to a file the user
+// chooses. The file is replaced whole or not at all.
+void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold);
+
+// Reads a backup file the user chooses and writes its records into `device`
+// (null: none selected) once the whole file has been read and checked. Once a
+// file was chosen, whatever came of it, `refresh` is called after the progress
+// window has closed (before the closing message when records were applied) so
+// the device's preset list is read again. True when a file was chosen.
+bool loadDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold, const std::function<void()>& refresh = {});
+
+}  // namespace orvel
