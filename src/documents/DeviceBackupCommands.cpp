@@ -50,7 +50,7 @@ constexpr const char* kLoadingMessage = "Load Device Backup";
 constexpr const char* kFileErrorCaption = "Backup File Error";
 constexpr const char* kMismatch = "This Backup File does not match the selected device!";
 constexpr const char* kNoInfo =
-    "This file does not say which device it was made from, so it is no Device Backup File. Nothing was loaded.";
+    "This file is not a Device Backup File: it does not say which device it was made from. Nothing was loaded.";
 constexpr const char* kLoaded = "Backup Loaded Successfully!";
 
 // How many records a partial-restore message names per list; a file that
