@@ -10,7 +10,9 @@
 #include "device/DeviceList.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
+#include "documents/ProgrammingDownload.h"
 #include "documents/ProgrammingFileList.h"
+#include "formats/FirmwareFile.h"
 #include "midi/DevicePort.h"
 
 #include <wx/app.h>
@@ -196,8 +198,8 @@ private:
             return;
         }
         auto progress = openProgress();
-        bool success = true;
-        if (m_device->m_hasVersionInfo && m_device->m_programUpdateAvailable) {
+        bool success = !m_device->m_firmwareUpdateAvailable || firmwareImageUsable(path);
+        if (success && m_device->m_hasVersionInfo && m_device->m_programUpdateAvailable) {
             success = m_frame.downloadProgram(path, m_device, *progress, false);
         }
         if (success && m_device->m_firmwareUpdateAvailable) {
@@ -222,8 +224,8 @@ private:
             return;
         }
         auto progress = openProgress();
-        bool success = true;
-        if (m_device->m_hasVersionInfo) {
+        bool success = firmwareImageUsable(path);
+        if (success && m_device->m_hasVersionInfo) {
             success = m_frame.downloadProgram(path, m_device, *progress, false);
         }
         if (success) {
@@ -234,6 +236,22 @@ private:
         }
         progress.reset();
         report(success, "   ");
+    }
+
+    // Where the program is written before the firmware, the firmware image
+    // is read first as the firmware download will read it: a damaged or
+    // mismatched image stops the update before anything is written, with
+    // the download's own message.
+    bool firmwareImageUsable(const wxString& path) const {
+        constexpr int kBlockSize = 32;
+        const int expected = m_device->m_firmwareImageSize;
+        const CheckedFirmwareSection section = readFirmwareSectionChecked(orvel::programmingFileText(path));
+        if (section.ok() && section.size == expected && expected % kBlockSize == 0 &&
+            section.bytes.size() == static_cast<std::size_t>(expected)) {
+            return true;
+        }
+        orvel::prompter().message(orvel::kFirmwareSizeMismatchText, orvel::kDataMismatchCaption, wxOK | wxCENTRE);
+        return false;
     }
 
     bool displayNeedsCheck(double lastFirmware) const {

@@ -384,4 +384,359 @@ TEST_F(FrameFirmwareUpdate, ModelsBelow250AreAskedToFreeTheirMidiPortAndCancelEn
     }
 }
 
+// ---- The boot loader ----
+
+TEST_F(FrameFirmwareUpdate, AOneKnobBootLoaderAsksForThePedalTypeWhichChoosesTheProductAndImageSize) {
+    auto emulator = std::make_shared<orvel::sim::TY24XEmulator>(247);
+    emulator->setBootMode(true);
+    wxtyUsbDevice* pedal = openWith(emulator);
+    ASSERT_TRUE(pedal->m_inBootMode.load());
+    ASSERT_EQ(pedal->m_productId, 768);
+    pedal->m_firmwareImageSize = 0x6400;
+    const Bytes reverbImage = orvel::testing::pattern(24576, 0x47);
+    struct Case {
+        const char* what;
+        int item;
+        int product;  // of the file, that of the chosen model
+        bool written;
+    };
+    const Case cases[] = {
+        {"the reverb's image is 24576 bytes", 7, 247, true},
+        {"the flanger expects the device's own size", 0, 240, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emulator->setBootMode(true);
+        pedal->m_inBootMode = true;
+        pedal->m_firmwareImageSize = 0x6400;
+        const wxString name = pedal->m_name.load();
+        prompts.answerMessage(wxOK);  // the MIDI check
+        prompts.answerChoice(c.item);
+        prompts.answerOpenFile(write("pedal.tyxf", programmingFile(c.product, reverbImage)));
+        if (!c.written) {
+            prompts.answerMessage(wxOK);  // the size mismatch
+        }
+        prompts.answerMessage(wxOK);  // the report
+
+        pressUpdate();
+
+        const auto& choice = prompts.requests()[firstRequest + 1];
+        ASSERT_EQ(choice.kind, Kind::SingleChoice);
+        EXPECT_EQ(choice.message, "Please Select your pedal type:");
+        EXPECT_EQ(choice.caption, "Select Device");
+        const wxArrayString types = choice.choices;
+        EXPECT_EQ(std::vector<wxString>(types.begin(), types.end()),
+                  (std::vector<wxString>{"TY240 Falvin Flanger", "TY241 Nelvo Phaser", "TY242 Casko Chorus",
+                                         "TY243 Druvel Tremolo", "TY244 Ostrel Overdrive", "TY245 Baltrum Fuzz",
+                                         "TY246 Glemmer Bass Distortion", "TY247 Yelvin Reverb"}));
+        EXPECT_EQ(prompts.requests()[firstRequest + 2].folder, "") << "no default folder in the boot loader";
+        if (c.written) {
+            EXPECT_EQ(emulator->firmware(), reverbImage);
+            EXPECT_EQ(lastRequest().caption, "Update Complete");
+            EXPECT_TRUE(lastRequest().message.EndsWith("is fully updated!   " + wxString(kPowerCycle)));
+        } else {
+            EXPECT_EQ(countOf(sentTo(*pedal), kCmdEnterBoot), 0);
+            EXPECT_EQ(prompts.requests()[prompts.requests().size() - 2].caption, "Data Mismatch");
+            EXPECT_EQ(lastRequest().message, kErrorText);
+            EXPECT_EQ(lastRequest().caption, name + " Update Error");
+            EXPECT_EQ(pedal->m_model.load(), 240) << "the choice stays";
+        }
+        transport->clearRecord();
+    }
+    expectPortClosedAfterUse(2);
+}
+
+// A pedal in its boot loader that restarts as another USB device once its
+// firmware is written, while the flow waits for it.
+class FrameFirmwareUpdateRestart : public FrameFirmwareUpdate {
+protected:
+    static constexpr int kRestartPauseMs = 4321;
+
+    wxtyUsbDevice* openInBootLoader() {
+        emulator->setBootMode(true);
+        wxtyUsbDevice* pedal = openWith(emulator);
+        pedal->m_postUpdateDelay = kRestartPauseMs;
+        oldPath = pedal->m_path.utf8_string();
+        return pedal;
+    }
+    void answerUpdate(const Bytes& image) {
+        prompts.answerOpenFile(write("reverb.tyxf", programmingFile(262, image)));
+        prompts.answerMessage(wxOK);
+    }
+
+    std::shared_ptr<orvel::sim::Family26xEmulator> emulator =
+        std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::Oskaran);
+    std::string oldPath;
+};
+
+TEST_F(FrameFirmwareUpdateRestart, TheProgramGoesToTheDeviceListedAfterItsRestart) {
+    wxtyUsbDevice* pedal = openInBootLoader();
+    ASSERT_TRUE(pedal->m_inBootMode.load());
+    std::string newPath;
+    clock.onPause(std::chrono::milliseconds(kRestartPauseMs), [&] {
+        transport->unplug(oldPath);
+        newPath = transport->plug(emulator);
+    });
+    const Bytes image = orvel::testing::pattern(kImageSize, 0x52);
+    answerUpdate(image);
+
+    pressUpdate();
+
+    const std::vector<Dialog> expected = {fileDialog(), progress("Oskaran Reverb"), message("Update Complete")};
+    EXPECT_EQ(dialogs(), expected) << "another boot product goes straight to the file";
+    EXPECT_EQ(lastRequest().message, "Your Oskaran Reverb is fully updated!   " + wxString(kPowerCycle));
+    ASSERT_FALSE(newPath.empty());
+    EXPECT_EQ(emulator->firmware(), image);
+    EXPECT_EQ(countOf(transport->outputReports(oldPath), kCmdWriteFlash), 0);
+    EXPECT_GT(countOf(transport->outputReports(newPath), kCmdWriteFlash), 0) << "the program reached the new device";
+    ASSERT_EQ(manager->GetDeviceList().size(), 1u);
+    EXPECT_EQ(manager->GetDeviceList()[0]->m_path.utf8_string(), newPath);
+    expectPortClosedAfterUse();
+}
+
+TEST_F(FrameFirmwareUpdateRestart, ADeviceThatDoesNotComeBackEndsWithTheErrorReport) {
+    openInBootLoader();
+    clock.onPause(std::chrono::milliseconds(kRestartPauseMs), [&] { transport->unplug(oldPath); });
+    answerUpdate(orvel::testing::pattern(kImageSize, 0x53));
+
+    pressUpdate();
+
+    EXPECT_EQ(lastRequest().message, kErrorText);
+    EXPECT_EQ(lastRequest().caption, "Oskaran Reverb Update Error");
+    EXPECT_TRUE(manager->GetDeviceList().empty());
+    expectPortClosedAfterUse();
+}
+
+// ---- Products, the hub and model 270 ----
+
+TEST_F(FrameFirmwareUpdate, TheProduct515VariantTakesOnlyFilesFor261) {
+    auto emulator = std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::VelmoraAdt);
+    wxtyUsbDevice* pedal = openWith(emulator);
+    ASSERT_EQ(pedal->m_productId, 515);
+    ASSERT_EQ(pedal->m_model.load(), 260);
+    const Bytes image = orvel::testing::pattern(kImageSize, 0x60);
+    struct Case {
+        int product;
+        const char* report;  // the last message's caption
+    };
+    const Case cases[] = {{260, "File Error"}, {261, "Update Complete"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        prompts.answerMessage(wxYES);
+        prompts.answerOpenFile(write("velmora.tyxf", programmingFile(c.product, image)));
+        prompts.answerMessage(wxOK);
+        pressUpdate();
+        EXPECT_EQ(lastRequest().caption, c.report);
+    }
+    EXPECT_EQ(emulator->firmware(), image);
+}
+
+TEST_F(FrameFirmwareUpdate, AHubUpdateEndsWithItsResetAndTheHubTextWithoutReadingTheListAgain) {
+    auto emulator = std::make_shared<orvel::sim::TY164Emulator>();
+    wxtyUsbDevice* hub = openWith(emulator);
+    const Bytes image = orvel::testing::pattern(kImageSize, 0x64);
+    prompts.answerMessage(wxOK);
+    prompts.answerMessage(wxYES);
+    prompts.answerOpenFile(write("hub.tyxf", programmingFile(164, image)));
+    prompts.answerMessage(wxOK);
+
+    pressUpdate();
+
+    const wxString name = hub->m_name.load();
+    const std::vector<Dialog> expected = {message(kMidiCheckCaption), message("Update Not Needed"), fileDialog(),
+                                          progress(name), message("Update Complete")};
+    EXPECT_EQ(dialogs(), expected);
+    EXPECT_EQ(lastRequest().message,
+              "Your Orvel Hub is fully updated! The Hub is now being automatically reset to complete the update.");
+    EXPECT_EQ(emulator->firmware(), image);
+    const auto sent = sentTo(*hub);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()[0], kCmdReset) << "the reset is the last report";
+    EXPECT_FALSE(slept(std::chrono::milliseconds(hub->m_postUpdateDelay)));
+    expectPortClosedAfterUse();
+}
+
+TEST_F(FrameFirmwareUpdate, Model270ChecksItsDisplayUpTo112ByHandUpTo111WhenOfferedAndNeverFromItsBootLoader) {
+    enum class Branch { Offered, Manual, BootLoader };
+    struct Case {
+        const char* what;
+        int minor;
+        Branch branch;
+        bool display;
+    };
+    const Case cases[] = {
+        {"1.12 offered", 12, Branch::Offered, false},        {"1.12 chosen by hand", 12, Branch::Manual, true},
+        {"1.11 offered", 11, Branch::Offered, true},         {"1.11 chosen by hand", 11, Branch::Manual, true},
+        {"1.11 boot loader", 11, Branch::BootLoader, false},
+    };
+    auto emulator = std::make_shared<orvel::sim::TY24XEmulator>(270);
+    wxtyUsbDevice* pedal = openWith(emulator);
+    const wxString file = write("zorb.tyxf", programmingFile(270, orvel::testing::pattern(kImageSize, 0x70)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emulator->setFirmware(1, c.minor);
+        emulator->setBootMode(c.branch == Branch::BootLoader);
+        pedal->m_firmwareVersion = 1.0 + c.minor / 100.0;
+        pedal->m_inBootMode = c.branch == Branch::BootLoader;
+        pedal->m_firmwareImageSize = kImageSize;
+        pedal->m_updateAvailable = c.branch == Branch::Offered;
+        pedal->m_firmwareUpdateAvailable = true;
+        pedal->m_programUpdateAvailable = false;
+        pedal->m_updateFileName = file;
+        if (c.branch != Branch::BootLoader) {
+            prompts.answerMessage(wxYES);
+        }
+        if (c.branch != Branch::Offered) {
+            prompts.answerOpenFile(file);
+        }
+        prompts.answerMessage(wxOK);
+        const std::size_t sleepsBefore = clock.sleeps().size();
+
+        pressUpdate();
+
+        EXPECT_EQ(lastRequest().caption, "Update Complete");
+        const auto& steps = prompts.progressWindow(prompts.progressWindowCount() - 1).steps;
+        const auto checking = std::find_if(
+            steps.begin(), steps.end(), [](const auto& step) { return step.message == "Checking Display Firmware"; });
+        EXPECT_EQ(checking != steps.end(), c.display);
+        if (checking != steps.end()) {
+            // The bar steps back to 90% of where the firmware left it.
+            const auto before = std::find_if(std::make_reverse_iterator(checking), steps.rend(),
+                                             [](const auto& step) { return step.value >= 0; });
+            ASSERT_NE(before, steps.rend());
+            EXPECT_EQ(checking->value, static_cast<int>(before->value * 0.9));
+            const auto sleeps = clock.sleeps();
+            EXPECT_NE(std::find(sleeps.begin() + static_cast<std::ptrdiff_t>(sleepsBefore), sleeps.end(), 2000ms),
+                      sleeps.end());
+        }
+        transport->clearRecord();
+    }
+}
+
+// ---- Damage and faults ----
+
+TEST_F(FrameFirmwareUpdate, ADamagedImageIsRefusedBeforeAnythingIsWritten) {
+    auto emulator = std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::Oskaran);
+    wxtyUsbDevice* pedal = openWith(emulator);
+    std::string text = programmingFile(262, orvel::testing::pattern(kImageSize, 0x33));
+    const std::size_t digit = text.find(":10") + 12;
+    text[digit] = text[digit] == '0' ? '1' : '0';
+    prompts.answerMessage(wxYES);
+    prompts.answerOpenFile(write("damaged.tyxf", text));
+    prompts.answerMessage(wxOK);
+    prompts.answerMessage(wxOK);
+
+    pressUpdate();
+
+    EXPECT_TRUE(sentTo(*pedal).empty()) << "neither the program nor the firmware";
+    const auto& requests = prompts.requests();
+    EXPECT_EQ(requests[requests.size() - 2].caption, "Data Mismatch");
+    EXPECT_EQ(lastRequest().message, kErrorText);
+    expectPortClosedAfterUse();
+}
+
+// A device that hangs, or leaves, after each number of reports of an update
+// in turn, from its boot loader and with an offered file.
+class FrameFirmwareUpdateSweep : public FrameFirmwareUpdate {
+protected:
+    enum class Branch { BootLoader, Offered };
+    enum class Stop { Hang, Unplug };
+
+    // The device as the next update starts: answering, plugged in and
+    // listed, selected, in the branch's state, without the version record
+    // a program download writes.
+    wxtyUsbDevice* ready(Branch branch) {
+        emulator->hangAfter(-1);
+        transport->clearFaults(path);
+        if (!transport->isPlugged(path)) {
+            manager->GetList().tick();
+            orvel::testing::settleManager(*manager);
+            transport->plug(emulator, path);
+            manager->GetList().tick();
+            orvel::testing::settleManager(*manager);
+        }
+        wxtyUsbDevice* pedal = nullptr;
+        for (wxtyUsbDevice* listed : manager->GetDeviceList()) {
+            if (listed->m_path.utf8_string() == path) {
+                pedal = listed;
+            }
+        }
+        if (pedal == nullptr) {
+            ADD_FAILURE() << "the device is not listed again";
+            return nullptr;
+        }
+        manager->SelectDevice(pedal);
+        orvel::testing::settleManager(*manager);
+        emulator->setBootMode(branch == Branch::BootLoader);
+        emulator->flash().eraseSector(kVersionRecordAddress / 4096);
+        pedal->m_inBootMode = branch == Branch::BootLoader;
+        pedal->m_firmwareImageSize = kImageSize;
+        pedal->m_updateAvailable = true;
+        pedal->m_firmwareUpdateAvailable = true;
+        pedal->m_programUpdateAvailable = true;
+        pedal->m_updateFileName = file;
+        if (branch == Branch::BootLoader) {
+            prompts.answerOpenFile(file);
+        } else {
+            prompts.answerMessage(wxYES);
+        }
+        prompts.answerMessage(wxOK);
+        return pedal;
+    }
+    bool versionRecordWritten() const { return emulator->flash().read(kVersionRecordAddress, 2) == Bytes{0xBB, 0x88}; }
+
+    static constexpr int kVersionRecordAddress = 0x4000;
+    std::shared_ptr<Hanging<orvel::sim::Family26xEmulator>> emulator =
+        std::make_shared<Hanging<orvel::sim::Family26xEmulator>>(orvel::sim::Family26xEmulator::Model::Oskaran);
+    std::string path;
+    wxString file;
+    Bytes image = orvel::testing::pattern(kImageSize, 0x5A);
+};
+
+TEST_F(FrameFirmwareUpdateSweep, AnUpdateCompletesOnlyWithEverythingWrittenAndOtherwiseReportsTheError) {
+    wxtyUsbDevice* pedal = openWith(emulator);
+    path = pedal->m_path.utf8_string();
+    file = write("sweep.tyxf", programmingFile(262, image));
+    transport->setRecordLimit(0);
+    int updates = 0;
+    for (const Branch branch : {Branch::BootLoader, Branch::Offered}) {
+        ready(branch);
+        const std::uint64_t before = transport->outputReportCount();
+        pressUpdate();
+        ++updates;
+        ASSERT_EQ(lastRequest().caption, "Update Complete") << "the clean update";
+        const int reports = static_cast<int>(transport->outputReportCount() - before);
+        ASSERT_GT(reports, 10);
+
+        for (const Stop stop : {Stop::Hang, Stop::Unplug}) {
+            int completed = 0;
+            for (int n = 0; n <= reports; ++n) {
+                SCOPED_TRACE(std::string(branch == Branch::BootLoader ? "boot loader, " : "offered, ") +
+                             (stop == Stop::Hang ? "hangs" : "unplugged") + " after " + std::to_string(n));
+                ASSERT_NE(ready(branch), nullptr);
+                if (stop == Stop::Hang) {
+                    emulator->hangAfter(n);
+                } else {
+                    transport->unplugAfter(path, n);
+                }
+
+                pressUpdate();
+                ++updates;
+
+                if (lastRequest().caption == "Update Complete") {
+                    ++completed;
+                    EXPECT_EQ(emulator->firmware(), image);
+                    EXPECT_TRUE(versionRecordWritten());
+                } else {
+                    EXPECT_EQ(lastRequest().message, kErrorText);
+                    EXPECT_TRUE(lastRequest().caption.EndsWith(" Update Error"));
+                }
+                EXPECT_FALSE(ports->open);
+                EXPECT_EQ(ports->closes, updates);
+            }
+            EXPECT_LT(completed, reports) << "the faults hit the update's own steps";
+        }
+    }
+}
+
 }  // namespace
