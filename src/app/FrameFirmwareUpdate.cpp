@@ -168,13 +168,15 @@ private:
         if (path.empty() || !m_frame.checkProgrammingFileHeader(path, expectedProduct())) {
             return;
         }
+        // The boot loader's answers during the download may clear the model.
+        const int model = m_device->m_model.load();
         auto progress = openProgress();
         bool success = m_frame.downloadFirmware(path, m_device, *progress, false, expectedSize);
         if (success && m_device->m_hasVersionInfo) {
             pause(m_device->m_postUpdateDelay);
             // A device leaving its boot loader may come back as another USB
             // device: the old object would only talk to a closed handle.
-            wxtyUsbDevice* restarted = relist(m_device->m_path, m_device->m_model.load());
+            wxtyUsbDevice* restarted = relist(m_device->m_path, model);
             if (restarted == nullptr) {
                 success = false;
             } else {
