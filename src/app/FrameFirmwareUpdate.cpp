@@ -182,7 +182,11 @@ private:
             } else {
                 m_device = restarted;
                 refreshDevices();
-                success = m_frame.downloadProgram(path, m_device, *progress, false);
+                // The program download reads back its DSP blocks but not the
+                // version record it writes first: the record read back from
+                // the device tells that the device took it and still answers.
+                success =
+                    m_frame.downloadProgram(path, m_device, *progress, false) && m_device->readFirmwareVersion() > 0.0;
             }
         }
         progress.reset();
