@@ -151,12 +151,6 @@ void OrvelDesktopFrame::OnDeviceListChanged(wxCommandEvent& /*event*/) {
     RefreshPresetList();
 }
 
-void OrvelDesktopFrame::updateDeviceFirmware(wxtyUsbDevice& device) {
-    if (m_firmwareUpdateFlow) {
-        m_firmwareUpdateFlow(device);
-    }
-}
-
 void OrvelDesktopFrame::OnUpdateDevice(wxCommandEvent& /*event*/) {
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
     if (device == nullptr) {

@@ -18,6 +18,9 @@
 namespace orvel {
 class Progress;
 }
+namespace orvel::midi {
+class OutputPorts;
+}
 class FlashReadBack;
 class HubSceneDocument;
 class PresetViewer;
@@ -227,6 +230,24 @@ public:
 
     // ---- Device firmware update flow ----
 
+    // Opens the MIDI output client's port of a device (its product name and
+    // instance number; see midi/DevicePort.h). False without a client, a
+    // matching port or when the client fails; the update goes on either way.
+    bool openDeviceMidiPort(const wxString& baseName, int instance);
+    // Closes the client's port when one is open.
+    void closeDeviceMidiPort();
+    // The ports openDeviceMidiPort uses. Empty: the frame's RtMidi client.
+    // Tests set a stand-in that records what is opened and closed.
+    std::shared_ptr<orvel::midi::OutputPorts> m_deviceMidiPorts;
+    // The longest real time the flow waits for the device list's worker to
+    // identify devices; devices answer or time out well within it.
+    static constexpr int kDeviceListWaitSeconds = 60;
+
+private:
+    // The flow's steps, one run per update.
+    class FirmwareUpdate;
+
+public:
     // ---- Display and older-line pedal firmware ----
 
     // Writes the "DISPLAY_FW" section of a model-270 programming file to the
@@ -309,9 +330,9 @@ public:
     void OnSubDeviceSelected(wxCommandEvent& event);
     void OnSubDeviceChannel(wxCommandEvent& event);
 
-    // The firmware update flow OnUpdateDevice runs for a device. Empty: the
-    // program has no update flow yet and nothing happens. Tests set it to
-    // see what the flow may do while the handler holds the editor's polling.
+    // Replaces the firmware update flow OnUpdateDevice runs for a device.
+    // Empty: the program's own flow runs. Tests set it to see what a flow
+    // may do while the handler holds the editor's polling.
     std::function<void(wxtyUsbDevice&)> m_firmwareUpdateFlow;
     // How a pop-up menu is shown over the frame. Empty: at the mouse, until
     // it closes. Tests set it to read the menu and choose an item.
