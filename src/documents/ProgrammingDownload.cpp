@@ -62,6 +62,9 @@ std::vector<std::unique_ptr<wxtyParamBase>> parameterObjects(const std::vector<H
 // Carries out one planned write. What reached the flash is found out by the
 // verification afterwards, so the write's own result is not looked at: a
 // block that failed shows as its failed line in the report.
+// How the report names the version information record when it did not land.
+constexpr const char* kVersionRecordName = "Version Information";
+
 void carryOut(wxtyUsbDevice& device, const PlannedWrite& write) {
     if (write.form == PlannedWrite::Form::Raw) {
         const int length = static_cast<int>(write.data.size());
@@ -252,6 +255,17 @@ bool downloadProgram(const wxString& path, wxtyUsbDevice* device, Progress& prog
     bool verified = true;
     wxString lines;
     for (const PlannedWrite& written : plan.writes) {
+        if (written.kind == PlanRecordKind::VersionInfo) {
+            // The version record has no line of its own in the report, but a
+            // device whose version record did not land would pass for updated
+            // while it reports no version: it is read back whole.
+            const auto stored = device->readFlashChecked(written.address);
+            if (!stored || !std::equal(written.data.begin(), written.data.end(), stored->begin(), stored->end())) {
+                lines += wxString(kVersionRecordName) + " Flash Verification: Fail\n";
+                verified = false;
+            }
+            continue;
+        }
         if (!written.verification) {
             continue;
         }

@@ -170,7 +170,9 @@ Bytes flashAt(const sim::FlashDeviceEmulator& emulator, int address, std::size_t
 }
 
 bool holdsProgram(const sim::FlashDeviceEmulator& emulator, const ProgramFile& file) {
-    return flashAt(emulator, kProgramAddress + 32, file.program0.size()) == file.program0 &&
+    const Bytes version = {0xBB, 0x88, 1, 10, 0, 2, 0, 3};
+    return flashAt(emulator, 0x4000, version.size()) == version &&
+           flashAt(emulator, kProgramAddress + 32, file.program0.size()) == file.program0 &&
            flashAt(emulator, kProgram1Address + 32, file.program1.size()) == file.program1 &&
            flashAt(emulator, kParamAddress + 32, file.param0.size()) == file.param0;
 }
@@ -310,6 +312,22 @@ TEST_F(ProgrammingDownloadTest, ABlockThatReachedTheFlashWronglyFailsAfterAllRec
     // The record after the bad one was written all the same.
     EXPECT_EQ(flashAt(*pedal, kParamAddress + 32, file.param0.size()), file.param0);
     EXPECT_TRUE(messages().empty()) << "no message without showMessages";
+}
+
+TEST_F(ProgrammingDownloadTest, AVersionRecordThatDidNotLandFailsTheDownload) {
+    // The version record has no verification line of its own; a device that
+    // kept a damaged one would otherwise pass for updated.
+    const ProgramFile file = programFile(0x40);
+    pedal->corruptFlashWriteAt(0x4000);
+    auto progress = openProgress();
+    wxString report;
+
+    EXPECT_FALSE(downloadProgram(write("program.tyxf", file.text()), device, *progress, false, &report));
+    EXPECT_EQ(report,
+              "Version Information Flash Verification: Fail\n"
+              "DSP Program 0 Flash Flash Verification: OK!\n"
+              "DSP Program 1 Flash Flash Verification: OK!\n"
+              "DSP Param 0 Flash Flash Verification: OK!\n");
 }
 
 TEST_F(ProgrammingDownloadTest, AFileWithoutProgramRecordsWritesNothingAndSucceedsWithAnEmptyReport) {
