@@ -106,8 +106,8 @@ void OrvelDesktopFrame::bindDeviceEvents() {
     Bind(wxEVT_USB_DEVICE_UPDATE, &OrvelDesktopFrame::OnUpdateDevice, this, kUsbManagerId);
     Bind(wxEVT_USB_DEVICE_OPTIONS, &OrvelDesktopFrame::OnHardwareOptions, this, kUsbManagerId);
     Bind(wxEVT_USB_DEVICE_OPEN_EDITOR, &OrvelDesktopFrame::OnOpenEditor, this, kUsbManagerId);
-    // The pedal card's options button is never enabled and its update
-    // button has no flow yet: neither is bound.
+    // The pedal card's options button is never enabled and is not bound;
+    // its update button is bound with the pedal firmware (bindPedalFirmware).
     Bind(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, &OrvelDesktopFrame::OnSubDeviceOpenEditor, this, kUsbManagerId);
     Bind(wxEVT_USB_SUBDEVICE_SELECTED, &OrvelDesktopFrame::OnSubDeviceSelected, this, kUsbManagerId);
     Bind(wxEVT_USB_SUBDEVICE_CHANNEL, &OrvelDesktopFrame::OnSubDeviceChannel, this, kUsbManagerId);

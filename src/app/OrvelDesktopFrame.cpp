@@ -91,6 +91,7 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     bindMenuCommands();
     bindUpdateNotice();
     bindDeviceBackup();
+    bindPedalFirmware();
 
     // The image handlers are registered once, by the application's start-up.
     buildMenus();

@@ -255,6 +255,20 @@ public:
     // refused, 255 the file has no such section (nothing was done).
     std::uint8_t UpdateDisplayFirmware(const wxString& path, wxtyUsbDevice* device, orvel::Progress& progress);
 
+    // The update button of an older-line pedal's card under the selected hub
+    // (wxEVT_USB_SUBDEVICE_UPDATE, int: the port index) and the menu command
+    // "Vandrimel 2 Firmware Recovery" for a pedal that waits in its boot
+    // loader on the hub's first port. Both write the file's firmware image
+    // through the hub and tell the user whether the pedal's checksum matched.
+    // The device list and every editor of the hub leave it alone meanwhile.
+    void OnSubDeviceUpdate(wxCommandEvent& event);
+    void OnFirmwareRecovery(wxCommandEvent& event);
+
+private:
+    // Run-time bindings of the two commands above.
+    void bindPedalFirmware();
+
+public:
     // ---- Preset and scene files ----
 
     // Loads a preset file (".pre") into the editor that can take it (opening
