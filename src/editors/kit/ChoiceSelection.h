@@ -1,0 +1,42 @@
+#pragma once
+// Filling controls from device or document bytes without trusting the bytes,
+// and the small shared rules that follow a filled value.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+class wxChoice;
+class wxSpinCtrlDouble;
+class wxtyColorKnob;
+class wxtyStatusLabel;
+
+namespace orvel {
+
+// Selects `index` when it names an entry of `choice`; any other index shows no
+// selection (wxNOT_FOUND), so a byte from the device never reaches the toolkit
+// unchecked. The byte itself is left to the caller, unchanged. Goes through
+// the choice's own SetSelection, so a focused wxtyChoice keeps its selection.
+// Returns whether `index` was in range.
+bool setCheckedSelection(wxChoice& choice, int index);
+
+// Highlights `heading` exactly while the two knobs' values differ.
+void highlightWhileDiffer(wxtyStatusLabel& heading, const wxtyColorKnob& first, const wxtyColorKnob& second);
+
+// The range and minimum an external-control source starts with: the hub's
+// expression input (source 2) sweeps the whole 0..1023, the control inputs
+// 200 from 410.
+struct ExtControlDefaults {
+    int range = 0;
+    int minimum = 0;
+};
+ExtControlDefaults extControlDefaults(int source);
+
+// Sets both spin controls to the source's defaults without raising their
+// events and stores them as 16-bit fields, low byte first, at the given
+// offsets of `block`. Returns the defaults.
+ExtControlDefaults applyExtControlDefaults(int source, wxSpinCtrlDouble& rangeSpin, wxSpinCtrlDouble& minimumSpin,
+                                           std::span<std::uint8_t> block, std::size_t rangeOffset,
+                                           std::size_t minimumOffset);
+
+}  // namespace orvel

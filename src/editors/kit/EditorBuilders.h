@@ -1,0 +1,170 @@
+#pragma once
+// The construction pass of the editors built from groups of knob columns,
+// choices, buttons and toggles: the panel sizer around a scrolled window, the
+// content sizer inside it, the groups, rows and spacers, and the four blocks.
+//
+// Every text handed to a builder is the untranslated source text: the builder
+// translates it just before it is used, so a table and a translation catalogue
+// stay in step. Window names are never translated. Builders create their
+// windows in call order (ids and tab order follow it), bind nothing and raise
+// no event; each returns what it created so the editor keeps its own pointers.
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/sizer.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxWindow;
+class wxtyButton;
+class wxtyChoice;
+class wxtyColorKnob;
+class wxtyScrolledWindow;
+class wxtyStaticText;
+class wxtyStatusLabel;
+class wxtyToggleButton;
+
+namespace orvel::builders {
+
+// How an item sits in its sizer.
+struct Placement {
+    int proportion = 0;
+    int flags = wxALL;
+    int border = 0;
+};
+
+struct Scaffold {
+    wxtyScrolledWindow* scrolled = nullptr;
+    wxSizer* content = nullptr;  // owned by the scrolled window
+};
+
+// Sets a new vertical sizer on `panel` (deleting one set before), creates the
+// scrolled window with `scrolledId` inside it (proportion 0, wxEXPAND|wxALL,
+// border 5; scroll rate 10 x 10, no units) and a vertical content sizer on it.
+Scaffold beginScrolledPanel(wxWindow& panel, int scrolledId);
+// Last step of the pass: the scrolled window's minimum size.
+void finishScrolledPanel(const Scaffold& scaffold, const wxSize& minSize);
+
+struct Group {
+    wxStaticBox* box = nullptr;
+    wxStaticBoxSizer* sizer = nullptr;
+};
+
+// A static box named "groupBox" on the scrolled window and its sizer, added to
+// the content sizer.
+Group addGroup(const Scaffold& scaffold, const wxString& caption, int orientation = wxVERTICAL,
+               const Placement& place = {0, wxALL, 5});
+
+// A horizontal row added to the group's sizer.
+wxSizer* addRow(const Group& group, const Placement& place);
+void addSpacer(wxSizer& sizer, const wxSize& size, const Placement& place = {});
+
+struct KnobSpec {
+    int id = 0;
+    wxString name{};         // empty: the knob keeps its constructor's name
+    wxString initialText{};  // decides the start value; also the fixed tool tip
+    wxString caption{};
+    wxString captionTip{};  // empty: none
+    int wrapWidth = -1;     // -1: the caption is not wrapped
+    long captionStyle = wxALIGN_CENTRE;
+    wxString valueLabel{};  // empty: no value label
+    wxSize valueLabelSize{55, 30};
+    wxColour colour{};
+    wxSize size{60, 55};
+    double maximum = 255;  // 255 or 254
+};
+
+struct KnobBlock {
+    wxtyColorKnob* knob = nullptr;
+    wxtyStaticText* caption = nullptr;
+    wxtyStatusLabel* valueLabel = nullptr;  // null without one
+};
+
+// One column holding knob, caption and value label, added to `row` (the
+// column: proportion 0, wxALL, border 0). Controls are children of the box.
+KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec);
+
+// The white-on-grey heading label of a choice.
+wxtyStatusLabel* addHeading(const Group& group, wxSizer& row, const wxString& text, const wxSize& size,
+                            const Placement& place);
+
+struct ChoiceSpec {
+    int id = 0;
+    std::vector<wxString> items{};  // position = the value the choice stands for
+    wxString initialItem{};         // selected by translated text, ignoring case
+    wxString name{};                // empty: stays "choice"
+};
+
+wxtyChoice* addChoice(const Group& group, wxSizer& row, const ChoiceSpec& spec, const Placement& place);
+wxtyButton* addButton(const Group& group, wxSizer& row, int id, const wxString& label, const Placement& place);
+// Created named "check", set off, then given `name` (when not empty).
+wxtyToggleButton* addToggle(const Group& group, wxSizer& row, int id, const wxString& label, const wxString& name,
+                            const Placement& place);
+
+// ---- Layouts as data -------------------------------------------------------
+
+enum class Item { knob, heading, choice, button, toggle, spacer };
+
+// One entry of a row, left to right. Only the fields of its kind are read:
+// knob → knob; heading → text, size; choice → choice; button → id, text;
+// toggle → id, text, name; spacer → size. Knob columns take their own
+// placement; `place` serves the other kinds.
+struct RowItem {
+    Item kind = Item::spacer;
+    Placement place{};
+    KnobSpec knob{};
+    ChoiceSpec choice{};
+    int id = 0;
+    wxString text{};
+    wxString name{};
+    wxSize size{};
+};
+
+// A row of the group's sizer; a row without items and with a spacer size is a
+// spacer placed in the group's sizer itself.
+struct RowSpec {
+    Placement place{};
+    std::vector<RowItem> items{};
+    wxSize groupSpacer = wxDefaultSize;
+};
+
+struct GroupSpec {
+    wxString caption{};
+    int orientation = wxVERTICAL;
+    Placement place{0, wxALL, 5};
+    std::vector<RowSpec> rows{};
+};
+
+// What one table entry created (the fields of its kind; the rest null).
+struct BuiltItem {
+    const RowItem* spec = nullptr;
+    KnobBlock knob{};
+    wxtyStatusLabel* heading = nullptr;
+    wxtyChoice* choice = nullptr;
+    wxtyButton* button = nullptr;
+    wxtyToggleButton* toggle = nullptr;
+    // The item's main window (knob, heading, choice, button or toggle).
+    wxWindow* window() const;
+};
+
+struct BuiltPanel {
+    Scaffold scaffold;
+    std::vector<Group> groups{};     // table order
+    std::vector<BuiltItem> items{};  // creation order
+    // The item whose control has `id` (ids of wxID_STATIC labels are shared:
+    // the first is returned); null when none.
+    const BuiltItem* find(int id) const;
+};
+
+// The whole pass over a table: scaffold, every group, row and item in table
+// order, then the minimum size.
+BuiltPanel buildPanel(wxWindow& panel, int scrolledId, std::span<const GroupSpec> groups, const wxSize& minSize);
+// The rows of one group (for an editor that builds some groups by hand).
+void buildRows(const Group& group, std::span<const RowSpec> rows, std::vector<BuiltItem>& out);
+
+}  // namespace orvel::builders
