@@ -14,7 +14,8 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 namespace {
 orvel::StartAppearance g_startAppearance = orvel::StartAppearance::desktop;
-}
+std::function<void(OrvelDesktopFrame&)> g_mainFrameShown;
+}  // namespace
 
 MyApp::MyApp() = default;
 MyApp::~MyApp() = default;
@@ -30,7 +31,10 @@ bool MyApp::OnInit() {
     if (g_startAppearance != orvel::StartAppearance::desktop) {
         AppearanceManager::getInstance().appearanceChanged(g_startAppearance == orvel::StartAppearance::dark);
     }
-    ShowMainFrame();
+    OrvelDesktopFrame* frame = ShowMainFrame();
+    if (g_mainFrameShown) {
+        g_mainFrameShown(*frame);
+    }
     return true;
 }
 
@@ -52,6 +56,7 @@ namespace orvel {
 int runApplication(int argc, char** argv, const StartOptions& options) {
     const StartAppearance appearance = options.appearance;
     g_startAppearance = appearance;
+    g_mainFrameShown = options.mainFrameShown;
     OrvelDesktopFrame::SetEngineeringMode(options.engineering);
     if (appearance != StartAppearance::desktop) {
         // The toolkit's own controls follow the theme, read when GTK starts.

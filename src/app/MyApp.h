@@ -2,6 +2,7 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
+#include <functional>
 #include <memory>
 
 class OrvelDesktopFrame;
@@ -43,6 +44,10 @@ struct StartOptions {
     // The engineering option (--engineering): the main window offers the
     // developers' flash read-back pane in its View menu.
     bool engineering = false;
+    // Called once the main window is shown, before the first event is
+    // handled: the emulated launcher opens an editor or a dialog from here
+    // for its screenshots. The program itself sets none.
+    std::function<void(OrvelDesktopFrame&)> mainFrameShown;
 };
 
 // The program's option for the engineering tools.

@@ -1,7 +1,8 @@
 // orvel-desktop-emulated: the program's own start-up with the fake HID
 // transport installed and the named emulated devices plugged in.
 //
-//   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS] [DEVICE...]
+//   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS]
+//                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL] [DEVICE...]
 //                          [-- toolkit options]
 //
 // --dark and --light start the program in that appearance whatever the
@@ -11,17 +12,30 @@
 // --latency MS makes every report take MS milliseconds to answer, as a real
 // USB device does (default 0). The transport keeps no log of the reports: the
 // program may run for hours.
+// --open-editor opens, once the main window is up, the editor of the plugged
+// device of MODEL, of the pedal of MODEL behind the plugged hub (@hub), or of
+// MODEL offline (@offline); --open-options opens the plugged device's
+// hardware options, modelessly. Both are for screenshots (tools/screenshot.sh).
+// A request that cannot be met prints why and exits with 2 (no such model or
+// device) or 3 (nothing opened).
 
 #include "app/MyApp.h"
+#include "app/OrvelDesktopFrame.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FakeHidTransport.h"
+#include "sim/launcher/StartupOpen.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -39,6 +53,31 @@ bool parseLatency(const char* text, double& ms) {
     return end != text && *end == '\0' && ms >= 0 && ms <= 10000;
 }
 
+constexpr const char* kName = "orvel-desktop-emulated";
+
+// Lives from the main window's start to its end (its timer must not outlive
+// the toolkit).
+std::unique_ptr<orvel::sim::StartupOpener> g_opener;
+int g_exitCode = 0;
+
+void openAtStart(OrvelDesktopFrame& frame, const orvel::sim::StartupOpenRequest& request, std::size_t plugged) {
+    frame.Bind(wxEVT_DESTROY, [&frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == &frame) {
+            g_opener.reset();
+        }
+        event.Skip();
+    });
+    g_opener = std::make_unique<orvel::sim::StartupOpener>(frame, request, plugged,
+                                                           [&frame](int exitCode, const std::string& message) {
+                                                               if (exitCode == 0) {
+                                                                   return;
+                                                               }
+                                                               std::fprintf(stderr, "%s: %s\n", kName, message.c_str());
+                                                               g_exitCode = exitCode;
+                                                               wxTheApp->CallAfter([&frame] { frame.Close(true); });
+                                                           });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +86,8 @@ int main(int argc, char** argv) {
     std::vector<char*> toolkitArgs{argv[0]};
     bool passThrough = false;
     orvel::StartOptions options;
+    std::optional<orvel::sim::StartupOpenRequest> openRequest;
+    std::size_t plugged = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (passThrough) {
@@ -71,8 +112,22 @@ int main(int argc, char** argv) {
             ++i;
             transport->setLatency(
                 std::chrono::duration_cast<orvel::Clock::duration>(std::chrono::duration<double, std::milli>(ms)));
+        } else if (arg == "--open-editor" || arg == "--open-options") {
+            using What = orvel::sim::StartupOpenRequest::What;
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: %s needs a model\n", kName, arg.c_str());
+                return orvel::sim::kStartupOpenBadRequest;
+            }
+            auto parsed =
+                orvel::sim::parseStartupOpen(arg == "--open-editor" ? What::editor : What::options, argv[++i]);
+            if (const auto* error = std::get_if<std::string>(&parsed)) {
+                std::fprintf(stderr, "%s: %s %s: %s\n", kName, arg.c_str(), argv[i], error->c_str());
+                return orvel::sim::kStartupOpenBadRequest;
+            }
+            openRequest = std::get<orvel::sim::StartupOpenRequest>(parsed);
         } else if (auto device = orvel::sim::createEmulator(arg)) {
             transport->plug(std::move(device));
+            ++plugged;
         } else {
             std::fprintf(stderr, "orvel-desktop-emulated: no emulated device named \"%s\"\n", arg.c_str());
             printCatalog(stderr);
@@ -80,6 +135,12 @@ int main(int argc, char** argv) {
         }
     }
     orvel::installHidTransport(std::move(transport));
+    if (openRequest) {
+        options.mainFrameShown = [request = *openRequest, plugged](OrvelDesktopFrame& frame) {
+            openAtStart(frame, request, plugged);
+        };
+    }
     toolkitArgs.push_back(nullptr);
-    return orvel::runApplication(static_cast<int>(toolkitArgs.size()) - 1, toolkitArgs.data(), options);
+    const int code = orvel::runApplication(static_cast<int>(toolkitArgs.size()) - 1, toolkitArgs.data(), options);
+    return code != 0 ? code : g_exitCode;
 }

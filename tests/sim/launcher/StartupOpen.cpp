@@ -1,0 +1,207 @@
+#include "sim/launcher/StartupOpen.h"
+
+#include "app/OrvelDesktopFrame.h"
+#include "device/ui/wxtyUsbManager.h"
+#include "device/wxtySubDevice.h"
+#include "device/wxtyUsbDevice.h"
+#include "editors/kit/EditorRegistry.h"
+#include "editors/kit/wxtyEditorBase.h"
+#include "options/HardwareOptionsRegistry.h"
+
+#include <wx/dialog.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+
+namespace orvel::sim {
+namespace {
+
+constexpr int kAttemptIntervalMs = 100;
+
+bool parseModel(const std::string& text, int& model) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || value <= 0 || value > 9999) {
+        return false;
+    }
+    model = static_cast<int>(value);
+    return true;
+}
+
+std::string modelText(int model) { return "model " + std::to_string(model); }
+
+}  // namespace
+
+std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text) {
+    StartupOpenRequest request;
+    request.what = what;
+    std::string model = text;
+    if (const auto at = text.find('@'); at != std::string::npos) {
+        model = text.substr(0, at);
+        const std::string reach = text.substr(at + 1);
+        if (what == StartupOpenRequest::What::options) {
+            return "hardware options open only for a plugged device: \"" + text + "\" names a place";
+        }
+        if (reach == "hub") {
+            request.reach = StartupOpenRequest::Reach::behindHub;
+        } else if (reach == "offline") {
+            request.reach = StartupOpenRequest::Reach::offline;
+        } else {
+            return "\"" + reach + "\" is no place of an editor (hub or offline)";
+        }
+    }
+    if (!parseModel(model, request.model)) {
+        return "\"" + model + "\" is no model number";
+    }
+    if (request.reach == StartupOpenRequest::Reach::offline && editorRowFor(request.model, false) == nullptr) {
+        return modelText(request.model) + " has no offline editor";
+    }
+    if (request.reach == StartupOpenRequest::Reach::behindHub && editorRowFor(request.model, true) == nullptr) {
+        return modelText(request.model) + " has no editor behind the hub";
+    }
+    return request;
+}
+
+StartupOpener::StartupOpener(OrvelDesktopFrame& frame, StartupOpenRequest request, std::size_t pluggedDevices,
+                             Done done, std::chrono::milliseconds patience)
+    : m_frame(frame),
+      m_request(request),
+      m_pluggedDevices(pluggedDevices),
+      m_done(std::move(done)),
+      m_deadline(std::chrono::steady_clock::now() + patience) {
+    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { attempt(); });
+    attempt();
+    if (!m_finished) {
+        m_timer.Start(kAttemptIntervalMs);
+    }
+}
+
+StartupOpener::~StartupOpener() { m_timer.Stop(); }
+
+void StartupOpener::finish(int exitCode, const std::string& message) {
+    m_timer.Stop();
+    m_finished = true;
+    // The callback may close the frame and with it end this object's owner.
+    Done done = std::move(m_done);
+    done(exitCode, message);
+}
+
+wxtyUsbDevice* StartupOpener::pluggedDevice(int model, bool& allListed) const {
+    auto& devices = m_frame.GetUsbManager()->GetDeviceList();
+    allListed = devices.size() >= m_pluggedDevices;
+    wxtyUsbDevice* found = nullptr;
+    for (wxtyUsbDevice* device : devices) {
+        const int listed = device->m_model.load();
+        allListed = allListed && listed != 0;  // 0: not identified yet
+        if (found == nullptr && listed == model) {
+            found = device;
+        }
+    }
+    return found;
+}
+
+bool StartupOpener::openDirect(wxtyUsbDevice* device) {
+    if (m_request.what == StartupOpenRequest::What::options) {
+        const HardwareOptionsRow* row = hardwareOptionsRowFor(*device);
+        wxDialog* dialog =
+            row != nullptr ? createHardwareOptions(*row, hardwareOptionsCreation(*row, &m_frame, device)) : nullptr;
+        if (dialog == nullptr) {
+            return false;
+        }
+        dialog->SetTitle(hardwareOptionsTitle(*row, *device));
+        // Modeless, so the start-up goes on and the screenshot sees both
+        // windows; the frame destroys it with itself.
+        dialog->Show();
+        return true;
+    }
+    m_frame.GetUsbManager()->SelectDevice(device);
+    if (device->m_model.load() == kHubEditorModel) {
+        return m_frame.OpenHubEditor(device) != nullptr;
+    }
+    return m_frame.OpenDeviceEditor(&m_frame, device, 0, -1) != nullptr;
+}
+
+bool StartupOpener::openBehindHub(bool& failed) {
+    bool allListed = false;
+    wxtyUsbDevice* hub = pluggedDevice(kHubEditorModel, allListed);
+    if (hub == nullptr) {
+        failed = allListed;
+        return false;
+    }
+    int port = -1;
+    {
+        std::lock_guard lock(hub->m_cardMutex);
+        for (const wxtySubDevice* pedal : hub->m_subDevices) {
+            if (pedal != nullptr && pedal->m_present && pedal->m_productId == m_request.model) {
+                port = pedal->m_portIndex;
+                break;
+            }
+        }
+    }
+    if (port < 0) {
+        return false;
+    }
+    // As a press on the pedal's card does: the hub selected, then the card's
+    // request, which also links the editor to the scene slot.
+    m_frame.GetUsbManager()->SelectDevice(hub);
+    wxCommandEvent press(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, OrvelDesktopFrame::kUsbManagerId);
+    press.SetInt(port);
+    m_frame.OnSubDeviceOpenEditor(press);
+    failed = m_frame.findEditorForDevice(hub, m_request.model) == nullptr;
+    return !failed;
+}
+
+void StartupOpener::attempt() {
+    if (m_finished) {
+        return;
+    }
+    const std::string what = m_request.what == StartupOpenRequest::What::options ? "hardware options" : "editor";
+    const std::string nothingOpened = "the " + what + " of " + modelText(m_request.model) + " did not open";
+    switch (m_request.reach) {
+        case StartupOpenRequest::Reach::offline:
+            if (m_frame.OpenDeviceEditor(&m_frame, nullptr, m_request.model, -1) != nullptr) {
+                finish(0, {});
+            } else {
+                finish(kStartupOpenFailed, nothingOpened);
+            }
+            return;
+        case StartupOpenRequest::Reach::behindHub: {
+            bool failed = false;
+            if (openBehindHub(failed)) {
+                finish(0, {});
+                return;
+            }
+            if (failed) {
+                finish(kStartupOpenFailed, nothingOpened + " behind the hub");
+                return;
+            }
+            break;
+        }
+        case StartupOpenRequest::Reach::direct: {
+            bool allListed = false;
+            if (wxtyUsbDevice* device = pluggedDevice(m_request.model, allListed)) {
+                if (openDirect(device)) {
+                    finish(0, {});
+                } else {
+                    finish(kStartupOpenFailed, nothingOpened);
+                }
+                return;
+            }
+            if (allListed) {
+                finish(kStartupOpenBadRequest, "no plugged device is of " + modelText(m_request.model));
+                return;
+            }
+            break;
+        }
+    }
+    if (std::chrono::steady_clock::now() >= m_deadline) {
+        finish(kStartupOpenFailed, "gave up waiting: " + nothingOpened);
+    }
+}
+
+}  // namespace orvel::sim

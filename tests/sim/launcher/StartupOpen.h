@@ -1,0 +1,76 @@
+#pragma once
+// The emulated launcher's --open-editor and --open-options: once the main
+// window is up, open the editor of one device (the pedal itself, the pedal
+// behind the emulated hub, or offline by model) or a device's hardware
+// options (shown modelessly), so a screenshot can show it.
+//
+// GUI thread only.
+
+#include <wx/timer.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+class OrvelDesktopFrame;
+class wxtyUsbDevice;
+
+namespace orvel::sim {
+
+struct StartupOpenRequest {
+    enum class What { editor, options };
+    enum class Reach { direct, behindHub, offline };
+    What what = What::editor;
+    Reach reach = Reach::direct;
+    int model = 0;
+};
+
+// Exit codes of the launcher when the request cannot be met.
+inline constexpr int kStartupOpenBadRequest = 2;  // the option's text names no such thing
+inline constexpr int kStartupOpenFailed = 3;      // the device never appeared, or nothing opened
+
+// The option's value: "MODEL" (the plugged device of that model), for an
+// editor also "MODEL@hub" (the pedal behind the plugged hub, in the first
+// slot of the current scene that holds it) and "MODEL@offline". An offline
+// model must have an editor row. The error text says what is wrong.
+std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text);
+
+// Waits for the device on the frame's device list (checking on a short timer,
+// since identification runs beside the window) and opens what was asked.
+// `done` is called once: 0 and an empty text when it opened, else an exit
+// code above and the message to show. Gives up after `patience`, or as soon
+// as every plugged device is listed and none fits.
+class StartupOpener {
+public:
+    using Done = std::function<void(int exitCode, const std::string& message)>;
+
+    StartupOpener(OrvelDesktopFrame& frame, StartupOpenRequest request, std::size_t pluggedDevices, Done done,
+                  std::chrono::milliseconds patience = std::chrono::seconds(20));
+    ~StartupOpener();
+    StartupOpener(const StartupOpener&) = delete;
+    StartupOpener& operator=(const StartupOpener&) = delete;
+
+    // One attempt; the timer calls it, and the constructor once right away.
+    void attempt();
+    bool finished() const { return m_finished; }
+
+private:
+    wxtyUsbDevice* pluggedDevice(int model, bool& allListed) const;
+    void finish(int exitCode, const std::string& message);
+    bool openDirect(wxtyUsbDevice* device);
+    // False while the hub has not listed the pedal yet.
+    bool openBehindHub(bool& failed);
+
+    OrvelDesktopFrame& m_frame;
+    StartupOpenRequest m_request;
+    std::size_t m_pluggedDevices;
+    Done m_done;
+    std::chrono::steady_clock::time_point m_deadline;
+    wxTimer m_timer;
+    bool m_finished = false;
+};
+
+}  // namespace orvel::sim

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The emulated launcher's --open-editor and --open-options, seen from outside:
+# a request that names nothing is refused before the window opens, and one
+# that opens nothing (no editor in this build) ends the program with a
+# message and its own exit code instead of leaving an empty window up.
+#
+#   launcher-open-test.sh LAUNCHER
+set -uo pipefail
+launcher=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config
+failed=0
+
+# expect CODE TEXT ARGS...: the launcher exits with CODE and prints TEXT.
+expect() {
+  local want=$1 text=$2
+  shift 2
+  local out code
+  out=$("$@" 2>&1)
+  code=$?
+  if [ "$code" -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+    echo "FAIL: $* exited $code (expected $want) and printed:" >&2
+    echo "$out" >&2
+    echo "(expected it to say: $text)" >&2
+    failed=1
+  else
+    echo "ok: $* -> $code"
+  fi
+}
+
+expect 2 "model 999 has no offline editor" "$launcher" --open-editor 999@offline
+expect 2 "\"abc\" is no model number" "$launcher" --open-editor abc 262
+expect 2 "hardware options open only for a plugged device" "$launcher" --open-options 262@hub hub
+expect 2 "--open-editor needs a model" "$launcher" --open-editor
+# These start the program on a display of their own.
+expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 250 262
+expect 3 "the editor of model 262 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 262@offline
+exit $failed
