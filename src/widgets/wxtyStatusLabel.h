@@ -17,6 +17,8 @@ public:
     // "\r\n" (or either alone) breaks the text into lines; empty lines are
     // dropped. The toolkit's window label is left alone.
     void SetLabel(const wxString& label) override;
+    // The text shown, as SetLabel gave it (line breaks included).
+    wxString GetLabel() const override { return m_label; }
     // Repaints only when the state changes.
     void SetHighlight(bool highlight);
     void SetCornerRadius(int radius);

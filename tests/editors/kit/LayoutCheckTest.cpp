@@ -83,6 +83,7 @@ protected:
         rows[4].id = wxID_STATIC;
         rows[4].className = "wxtyStatusLabel";
         rows[4].size = wxSize(55, 30);
+        rows[4].label = "100 Hz\n0 dB";
         rows[4].foreground = *wxWHITE;
         rows[4].background = wxColour(120, 120, 120);
         rows[5].id = 10011;
@@ -129,6 +130,7 @@ TEST_F(LayoutCheckTest, WrongFieldIsReportedWithExpectedAndFound) {
         {"start value", 2, [](ExpectedWindow& r) { r.value = 127; }, "value", "127", "30"},
         {"tool tip", 2, [](ExpectedWindow& r) { r.toolTip = "127"; }, "tool tip", "\"127\"", "\"30\""},
         {"label", 3, [](ExpectedWindow& r) { r.label = "Level"; }, "label", "\"Level\"", "\"Gain\""},
+        {"value label", 4, [](ExpectedWindow& r) { r.label = "100 Hz"; }, "label", "\"100 Hz\"", "\"100 Hz\\n0 dB\""},
         {"items", 5,
          [](ExpectedWindow& r) {
              r.items = std::vector<wxString>{"Clean", "Lead"};
