@@ -6,6 +6,7 @@
 #include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
 
+#include <wx/cshelp.h>
 #include <wx/image.h>
 
 #include <cstdlib>
@@ -26,6 +27,8 @@ bool MyApp::OnInit() {
         return false;
     }
     wxInitAllImageHandlers();
+    // Editor captions carry help texts; without a provider the toolkit drops them.
+    delete wxHelpProvider::Set(new wxSimpleHelpProvider);
     m_prompter = orvel::makeToolkitPrompter();
     orvel::installPrompter(m_prompter.get());
     if (g_startAppearance != orvel::StartAppearance::desktop) {
@@ -40,6 +43,7 @@ bool MyApp::OnInit() {
 
 int MyApp::OnExit() {
     orvel::installPrompter(nullptr);
+    delete wxHelpProvider::Set(nullptr);
     return 0;
 }
 
