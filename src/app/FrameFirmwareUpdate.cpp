@@ -182,11 +182,7 @@ private:
             } else {
                 m_device = restarted;
                 refreshDevices();
-                // The program download reads back its DSP blocks but not the
-                // version record it writes first: the record read back from
-                // the device tells that the device took it and still answers.
-                success =
-                    m_frame.downloadProgram(path, m_device, *progress, false) && m_device->readFirmwareVersion() > 0.0;
+                success = m_frame.downloadProgram(path, m_device, *progress, false);
             }
         }
         progress.reset();

@@ -99,4 +99,9 @@ wxString fitNameToBytes(const wxString& name, std::size_t bytes) {
     return fitted;
 }
 
+bool recordStaysInSector(int address, int recordSize) {
+    const int offsetInSector = ((address % kFlashSectorSize) + kFlashSectorSize) % kFlashSectorSize;
+    return offsetInSector + recordSize <= kFlashSectorSize;
+}
+
 }  // namespace orvel

@@ -48,6 +48,10 @@ inline constexpr int kFlashChunkSize = 32;  // bytes per flash read or write req
 inline constexpr int kBlockHeaderSize = 32;
 inline constexpr int kStoredNameSize = 32;
 
+// Whether a stored record of `recordSize` bytes (header included) from
+// `address` stays in the address's sector, as every record does.
+bool recordStaysInSector(int address, int recordSize);
+
 // A name as a device stores it in a fixed field of `bytes` UTF-8 bytes: the
 // whole characters that fit, padded with blanks to exactly that many bytes,
 // so a character is never cut in half.
@@ -55,6 +59,7 @@ wxString fitNameToBytes(const wxString& name, std::size_t bytes);
 
 inline constexpr std::uint16_t kPresetBlockId = 0xEE37;
 inline constexpr std::uint16_t kMidiMapBlockId = 0xCF92;
+inline constexpr std::uint16_t kGlobalsBlockId = 0xAA87;
 inline constexpr std::uint16_t kRawBlockId = 0xFFFF;  // data written without a block header
 inline constexpr int kMidiMapSize = 128;
 

@@ -14,15 +14,7 @@
 
 namespace {
 
-constexpr std::uint16_t kGlobalsBlockId = 0xAA87;
 constexpr int kVersionedPresetModel = 270;  // its user presets carry their data version
-
-// Whether a record of `size` bytes from `address` stays in the address's sector.
-bool staysInSector(int address, int size) {
-    const int offsetInSector =
-        ((address % orvel::kFlashSectorSize) + orvel::kFlashSectorSize) % orvel::kFlashSectorSize;
-    return offsetInSector + size <= orvel::kFlashSectorSize;
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ wxtyUsbDevice::StoredRead wxtyUsbDevice::readStoredBlockChecked(int address, std
     // A block without data, or one that would leave its sector, is no block
     // this program can store back.
     const int length = orvel::getLe16(*header, 2);
-    if (length == 0 || !staysInSector(address, orvel::kBlockHeaderSize + length)) {
+    if (length == 0 || !orvel::recordStaysInSector(address, orvel::kBlockHeaderSize + length)) {
         return StoredRead::Absent;
     }
     std::vector<std::uint8_t> chunks;
@@ -126,7 +118,7 @@ wxArrayString wxtyUsbDevice::writeBackup(const BackupTick& tick) {
         BackupRecordKind kind;
     };
     const Block blocks[] = {{m_midiMapAddress, orvel::kMidiMapBlockId, BackupRecordKind::MidiMap},
-                            {m_globalsAddress, kGlobalsBlockId, BackupRecordKind::Globals}};
+                            {m_globalsAddress, orvel::kGlobalsBlockId, BackupRecordKind::Globals}};
     for (const Block& b : blocks) {
         if (b.address == 0) {
             continue;

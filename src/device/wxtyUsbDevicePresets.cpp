@@ -74,9 +74,7 @@ std::optional<std::array<std::uint8_t, 32>> wxtyUsbDevice::readPresetRecord(int 
     const int length = getLe16(header, 2);
     const bool named = header[6] == 1;
     // A record never leaves its sector; a length that says otherwise is not a record.
-    const int offsetInSector = ((address % kFlashSectorSize) + kFlashSectorSize) % kFlashSectorSize;
-    const int recordSize = kBlockHeaderSize + length + (named ? kStoredNameSize : 0);
-    if (offsetInSector + recordSize > kFlashSectorSize) {
+    if (!recordStaysInSector(address, kBlockHeaderSize + length + (named ? kStoredNameSize : 0))) {
         return std::nullopt;
     }
 

@@ -19,8 +19,6 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint16_t kGlobalsBlockId = 0xAA87;
-constexpr std::uint16_t kSelectorBlockId = 0xEE37;
 constexpr int kVersionedPresetModel = 270;  // its presets carry a data version in header byte 7
 constexpr int kEepromPiece = 32;
 
@@ -103,7 +101,7 @@ Prepared preparePreset(const wxtyUsbDevice& device, const BackupRecord& record) 
     }
     FlashBlock block;
     block.address = firstAddress + record.location * kFlashSectorSize;
-    block.id = preset ? device.presetBlockId() : kSelectorBlockId;
+    block.id = preset ? device.presetBlockId() : kPresetBlockId;  // selectors: 0xEE37 on every model
     block.named = record.named;
     // A named record's data ends with the name bytes; an unnamed one may
     // carry the blank name bytes of a name that was all blanks, which are

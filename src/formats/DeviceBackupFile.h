@@ -17,6 +17,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -74,6 +75,11 @@ enum class BackupRecordKind { Info, MidiMap, Globals, Eeprom, Preset, Selector, 
 
 // The kind's name as the file writes it ("USER_PRESET").
 wxString backupKindName(BackupRecordKind kind);
+
+// The fields of a HUB_GLOBALS record, in the order the file writes them.
+inline constexpr std::array<const char*, 7> kHubGlobalsKeys{
+    "MIDI_CHANNEL", "MIDI_OMNI", "MIDI_OUT_MODE", "MIDI_CC_X", "MIDI_CC_Y", "MIDI_CC_EXP", "AUTO_SAVE_MODE",
+};
 
 // What the device being restored offers; a record outside it is invalid.
 struct BackupTarget {

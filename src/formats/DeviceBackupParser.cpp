@@ -37,26 +37,12 @@ constexpr int kSceneBlockBytes = 776;
 constexpr int kByteMax = 255;
 constexpr int kBackupModelWithVersion = 270;
 
-struct KindName {
-    BackupRecordKind kind;
-    Text name;
-};
-
 // Longest names first: a kind is recognised by how the record's first item
 // ends, so a name must be tried before any shorter name it might end with.
-constexpr std::array<KindName, 8> kKinds{{
-    {BackupRecordKind::Selector, L"USER_PRESET_SELECTOR"},
-    {BackupRecordKind::MidiMap, L"USER_MIDI_CC_MAP"},
-    {BackupRecordKind::Globals, L"USER_GLOBALS"},
-    {BackupRecordKind::Info, L"BACKUP_INFO"},
-    {BackupRecordKind::Eeprom, L"USER_EEPROM"},
-    {BackupRecordKind::HubGlobals, L"HUB_GLOBALS"},
-    {BackupRecordKind::Preset, L"USER_PRESET"},
-    {BackupRecordKind::Scene, L"USER_SCENE"},
-}};
-
-constexpr std::array<Text, 7> kHubGlobalKeys{L"MIDI_CHANNEL", L"MIDI_OMNI",   L"MIDI_OUT_MODE", L"MIDI_CC_X",
-                                             L"MIDI_CC_Y",    L"MIDI_CC_EXP", L"AUTO_SAVE_MODE"};
+constexpr std::array<BackupRecordKind, 8> kRecognitionOrder{
+    BackupRecordKind::Selector, BackupRecordKind::MidiMap,    BackupRecordKind::Globals, BackupRecordKind::Info,
+    BackupRecordKind::Eeprom,   BackupRecordKind::HubGlobals, BackupRecordKind::Preset,  BackupRecordKind::Scene,
+};
 
 bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 
@@ -107,21 +93,12 @@ std::vector<Text> splitNonEmpty(Text s, wchar_t separator) {
 }
 
 std::optional<BackupRecordKind> recognise(Text first) {
-    for (const KindName& k : kKinds) {
-        if (first.ends_with(k.name)) {
-            return k.kind;
+    for (const BackupRecordKind kind : kRecognitionOrder) {
+        if (first.ends_with(backupKindName(kind).ToStdWstring())) {
+            return kind;
         }
     }
     return std::nullopt;
-}
-
-Text kindName(BackupRecordKind kind) {
-    for (const KindName& k : kKinds) {
-        if (k.kind == kind) {
-            return k.name;
-        }
-    }
-    return {};
 }
 
 // "KEY=<decimal>" and nothing else: a file's number either reads whole or the
@@ -363,8 +340,8 @@ Checked checkHubGlobals(const Items& items, const BackupTarget& target) {
     }
     BackupRecord record;
     record.kind = BackupRecordKind::HubGlobals;
-    for (std::size_t i = 0; i < kHubGlobalKeys.size(); ++i) {
-        const std::optional<int> value = items.number(i + 1, kHubGlobalKeys[i]);
+    for (std::size_t i = 0; i < kHubGlobalsKeys.size(); ++i) {
+        const std::optional<int> value = items.number(i + 1, wxString(kHubGlobalsKeys[i]).ToStdWstring());
         if (!value) {
             return Rejection{kFieldMissing};
         }
@@ -429,7 +406,7 @@ ParsedBackup parseDeviceBackup(const wxString& text, const BackupTarget& target)
             continue;  // not a kind this program knows: left alone, as the format allows
         }
         const Items items(std::move(pieces));
-        const wxString name(kindName(*kind).data(), kindName(*kind).size());
+        const wxString name = backupKindName(*kind);
         const auto skip = [&](const wxString& reason, int location) {
             parsed.skipped.push_back({.ordinal = ordinal, .kind = name, .location = location, .reason = reason});
         };

@@ -4,18 +4,14 @@
 #include "device/models/TY164_USB.h"
 #include "formats/DeviceBackupFile.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 // Where the identification reply holds the settings the backup keeps, in the
-// order of the record's fields.
-struct GlobalField {
-    const char* key;
-    std::size_t replyByte;
-};
-constexpr GlobalField kGlobalFields[] = {
-    {"MIDI_CHANNEL", 1}, {"MIDI_OMNI", 4},   {"MIDI_OUT_MODE", 5},  {"MIDI_CC_X", 6},
-    {"MIDI_CC_Y", 7},    {"MIDI_CC_EXP", 8}, {"AUTO_SAVE_MODE", 9},
-};
+// order of the record's fields (orvel::kHubGlobalsKeys).
+constexpr std::array<std::size_t, orvel::kHubGlobalsKeys.size()> kGlobalsReplyBytes{1, 4, 5, 6, 7, 8, 9};
 
 }  // namespace
 
@@ -38,8 +34,8 @@ wxArrayString TY164_USB::writeBackup(const BackupTick& tick) {
         return {};
     }
     lines.startRecord(orvel::backupKindName(BackupRecordKind::HubGlobals));
-    for (const GlobalField& field : kGlobalFields) {
-        lines.field(field.key, (*reply)[field.replyByte]);
+    for (std::size_t i = 0; i < kGlobalsReplyBytes.size(); ++i) {
+        lines.field(orvel::kHubGlobalsKeys[i], (*reply)[kGlobalsReplyBytes[i]]);
     }
     lines.endRecord();
 
