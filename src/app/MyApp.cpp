@@ -1,7 +1,10 @@
 #include "app/MyApp.h"
 
+#include "app/ProductEditors.h"
+
 #include "app/ForegroundActivation.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/ProductEditors.h"
 #include "base/Prompts.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
@@ -29,6 +32,7 @@ bool MyApp::OnInit() {
     wxInitAllImageHandlers();
     // Editor captions carry help texts; without a provider the toolkit drops them.
     delete wxHelpProvider::Set(new wxSimpleHelpProvider);
+    orvel::registerProductEditors();
     m_prompter = orvel::makeToolkitPrompter();
     orvel::installPrompter(m_prompter.get());
     if (g_startAppearance != orvel::StartAppearance::desktop) {

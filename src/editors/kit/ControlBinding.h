@@ -24,6 +24,11 @@ enum class BoundControl : std::uint8_t {
     knob,    // wxtyColorKnob: the value
     choice,  // wxtyCustomChoice: the selection index
     toggle,  // wxtyCustomToggle: 1 on, 0 off
+    // The toolkit's own kinds, as the 24X-family editors build them.
+    listChoice,    // wxChoice (wxtyChoice), wxEVT_CHOICE: the selection index
+    checkBox,      // wxCheckBox, wxEVT_CHECKBOX: 1 ticked, 0 not
+    toggleButton,  // wxToggleButton (wxtyToggleButton), wxEVT_TOGGLEBUTTON: 1 pressed, 0 not
+    spin,          // wxSpinCtrlDouble, wxEVT_SPINCTRLDOUBLE: the value cut toward zero
 };
 
 struct ControlBinding {
@@ -41,6 +46,23 @@ struct ControlBinding {
     // The control shows the field's value plus this (a field stored from 0
     // for a control that counts from 1, or a signed range stored shifted).
     int valueOffset = 0;
+    // A part of the key's field: bitWidth bits from bitShift (width 0: the
+    // whole field). A value goes into these bits only and the rest of the
+    // field is kept; the control shows these bits alone.
+    std::uint8_t bitShift = 0;
+    std::uint8_t bitWidth = 0;
+    // The value replaces the whole byte that holds the key's field, so bits
+    // the key does not carry are cleared (a routing byte whose top bit the
+    // pedal may set, where the control's change resets it).
+    bool replacesByte = false;
+    // After the send: the hub editor hears of the change (a change the hub
+    // shows, such as the effect), and the poll waits this long.
+    bool notifiesHubPedal = false;
+    int pollDelayMs = 0;
+    // The editor's own follow-up code, handed to OnBindingApplied after the
+    // kit stored and sent the value (0: none). Labels, highlights and
+    // linked controls are the editor's business.
+    int followUp = 0;
 };
 
 // The key of that name in the table; null when there is none.

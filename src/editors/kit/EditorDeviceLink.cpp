@@ -92,6 +92,8 @@ struct Commands25x : Commands<TY24X_USB> {
                 return d.setParamLong(s.paramId, bits32(s.value));
             case SendForm::engaged:
                 return d.setEngaged(s.value);
+            case SendForm::chunk:
+                return 0;  // not among its forms
             case SendForm::paramWide:
                 break;
         }

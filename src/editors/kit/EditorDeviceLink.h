@@ -32,6 +32,10 @@ enum class SendForm : std::uint8_t {
     paramLong,     // one parameter with a 32-bit value (tap-tempo rates)
     paramElement,  // one element of a multi-element parameter
     engaged,       // the bypass switch
+    // The model's chunk (EditorModelRow::chunkOffset, chunkLength) as one
+    // write: the external-control settings of the one-knob pedals. Behind
+    // the hub the chunk goes with the pedal's whole record.
+    chunk,
 };
 
 struct ParamSend {
@@ -65,6 +69,13 @@ public:
     virtual bool writeBlock(std::span<const std::uint8_t> block) = 0;
     // Loads a preset location on the pedal; false on failure.
     virtual bool recall(int location) = 0;
+    // Bytes of the block from `offset` as one chunk write, applied at once;
+    // false when the device did not take it or the link has no chunk write.
+    virtual bool sendChunk(int offset, std::span<const std::uint8_t> bytes) {
+        (void)offset;
+        (void)bytes;
+        return false;
+    }
 };
 
 // The pedal behind the hub. Its whole block goes with the pedal record of its

@@ -44,6 +44,9 @@ struct EditorModelRow {
     // The tap-tempo parameter and how it is sent; -1 without one.
     int tapTempoParam = -1;
     SendForm tapTempoForm = SendForm::paramLong;
+    // The bytes SendForm::chunk sends as one write; -1 and 0 without them.
+    int chunkOffset = -1;
+    int chunkLength = 0;
 };
 
 std::span<const EditorModelRow> editorModelRows();

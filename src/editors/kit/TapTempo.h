@@ -15,6 +15,11 @@ namespace orvel {
 
 class TapTempo {
 public:
+    TapTempo() = default;
+    // Taps further apart than `window` start a new measurement: the later
+    // one counts as a first tap.
+    explicit TapTempo(Clock::duration window) : m_window(window) {}
+
     // The interval since the previous tap, in whole milliseconds rounded to
     // the nearest; none for the first tap after construction or reset, and
     // for a tap of 0 ms. Intervals beyond the range of int are clamped.
@@ -23,8 +28,24 @@ public:
     // Forgets the previous tap; the next tap starts a new measurement.
     void reset();
 
+    // Whether a tap now would measure an interval (a previous tap within
+    // the window).
+    bool armed() const;
+
 private:
     std::optional<Clock::time_point> m_previous;
+    std::optional<Clock::duration> m_window;
 };
+
+// The tap-tempo value of the one-knob modulation pedals for an interval:
+// the rate 1000 / ms Hz, clamped to 0.1-10 Hz, times 174.76267, cut toward
+// zero (17 to 1747). Intervals of 0 ms or less give 0 (nothing to send).
+struct TapRate {
+    double hertz = 0;
+    int value = 0;
+};
+TapRate tapRateOf(int intervalMs);
+// The rate in Hz a tap-tempo value stands for (value / 174.76267).
+double tapRateHertz(int value);
 
 }  // namespace orvel

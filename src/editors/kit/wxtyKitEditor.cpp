@@ -46,7 +46,8 @@ wxtyKitEditor::wxtyKitEditor() {
 
 wxtyKitEditor::~wxtyKitEditor() { CloseKit(); }
 
-bool wxtyKitEditor::InitKit(int model, std::span<const ControlBinding> bindings) {
+bool wxtyKitEditor::InitKit(int model, std::span<const ControlBinding> bindings, HubForm hubForm) {
+    m_hubForm = hubForm;
     m_row = orvel::editorModelRow(model);
     if (m_row == nullptr) {
         return false;
@@ -354,6 +355,8 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
                 value = toggle->GetValue() ? 1 : 0;
             }
             break;
+        default:
+            return;
     }
     ApplyControlValue(binding->controlId, value);
 }
@@ -386,6 +389,8 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
             if (auto* toggle = dynamic_cast<wxtyCustomToggle*>(control)) {
                 toggle->SetValue(value != 0);
             }
+            break;
+        default:
             break;
     }
 }

@@ -42,6 +42,26 @@ class TY164_USB;
 
 class wxtyKitEditor : public wxtyEditorBase {
 public:
+    // How a pedal behind the hub takes the editor's changes.
+    enum class HubForm : std::uint8_t {
+        // Only while the hub port, the scene slot and its record hold the
+        // model: the slot takes the block first, then the pass-through
+        // sends; the hub editor hears of every change. The pedal's preset
+        // is not marked edited (the scene carries the change).
+        sceneSlotFirst,
+        // The one-knob pedals: the pass-through sends whenever the port
+        // holds the model (scene slot or not); then, when the slot holds
+        // it, the slot takes the block (bounded by its parameter count), the
+        // scene is marked modified and, when it was, the preset edited. The
+        // hub editor hears only of the changes whose binding asks. A
+        // whole-block or chunk write goes as the slot's record (MIDI channel
+        // set to the editor's) through writePedalRecord, and only with both
+        // port and slot. Reads: with a port the record read replaces the
+        // slot whole; without one the block is copied from the slot.
+        // Edited marks, direct too, follow what was sent: offline nothing.
+        portThenSlot,
+    };
+
     // How long the poll waits after a tap-tempo send, so the pedal's new
     // rate has settled before it is read back.
     static constexpr int kTapSettleMs = 1000;
@@ -52,7 +72,8 @@ public:
     // The model's row and the bindings (kept by reference: a static table).
     // Sizes the block for the model (its hub record when the device is the
     // hub) and takes its poll timing. False for a model without a row.
-    bool InitKit(int model, std::span<const orvel::ControlBinding> bindings);
+    bool InitKit(int model, std::span<const orvel::ControlBinding> bindings, HubForm hubForm = HubForm::sceneSlotFirst);
+    HubForm GetHubForm() const { return m_hubForm; }
 
     // ---- The base's operations, done the kit's way ----
 
@@ -66,7 +87,9 @@ public:
     // from. A failed read changes nothing.
     void ReadDevicePreset() override;
     // Sets every bound control from the block, bounded to the control's
-    // range, without events.
+    // range, without events. A choice or spin control the user is operating
+    // (it or its text has the keyboard focus) is left alone; a choice value
+    // beyond its entries shows no selection and the block keeps it.
     void RefreshControls() override;
     // Polling paused meanwhile: the document's keys into the block (only the
     // fields its keys name change), the controls, and the whole block to
@@ -122,8 +145,19 @@ public:
 protected:
     // Sends one parameter behind what is queued (a newer value of the same
     // parameter replaces a queued one). For a pedal behind the hub the scene
-    // slot is written first. Offline: nothing.
+    // slot is written as the hub form says. Offline: nothing.
     void SendParam(const orvel::ParamSend& send);
+    // Sends the model's chunk (the row's chunk bytes of the block) behind
+    // what is queued; a newer chunk replaces a queued one. Behind the hub as
+    // the hub form says. Offline or without a chunk: nothing.
+    void SendChunk();
+    // The block for a handler that writes bytes no binding describes (a
+    // 16-bit value in the pedal's byte order, say). Counts as an edit: a
+    // poll read begun before is dropped. The caller sends what it wrote.
+    std::span<std::uint8_t> EditBlock();
+    // After a bound control's value was stored and sent (and the binding's
+    // hub notice and poll delay done), for bindings with a followUp code.
+    virtual void OnBindingApplied(const orvel::ControlBinding& binding) { (void)binding; }
     // What a derived editor does after the kit applied a read (labels that
     // follow the block). GUI thread.
     virtual void OnBlockApplied() {}
@@ -151,6 +185,7 @@ private:
     std::atomic<std::uint64_t> m_editGeneration{0};
     std::atomic<bool> m_closing{false};
     orvel::TapTempo m_tapTempo;
+    HubForm m_hubForm = HubForm::sceneSlotFirst;
 
     wxDECLARE_DYNAMIC_CLASS(wxtyKitEditor);
 };

@@ -1,0 +1,7 @@
+#include "editors/distortion_spring/DistortionSpringEditors.h"
+
+namespace orvel {
+
+void registerDistortionSpringEditors() {}
+
+}  // namespace orvel

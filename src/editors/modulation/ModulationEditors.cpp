@@ -1,0 +1,7 @@
+#include "editors/modulation/ModulationEditors.h"
+
+namespace orvel {
+
+void registerModulationEditors() {}
+
+}  // namespace orvel
