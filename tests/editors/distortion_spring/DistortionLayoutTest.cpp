@@ -321,7 +321,7 @@ Rows gateGroup() {
         highCutCaption,
         statusLabel(kGate, "100 Hz", {60, 20}),
         statusLabel(kGate, "Noise Gate Controls", {110, 20}),
-        toggle(24439, "noise_gate", kGate, "Enable Noise\n Gate"),
+        toggle(24439, "noise_gate", kGate, "Enable Noise Gate"),
         text(kGate),
         choice(24440, "filter_gate_mode", kGate, {"OFF", "Low", "Medium", "High"}, "OFF"),
         knob(24441, "noise_gate_threshold", kGate, wxColour(0, 242, 242)),
