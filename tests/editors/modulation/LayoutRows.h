@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
@@ -184,6 +185,56 @@ inline void expectSpinShapes(const wxWindow& root, const std::vector<SpinShape>&
     }
     EXPECT_EQ(found, enterCount);
 }
+
+// ---- Sizer placements ------------------------------------------------------
+
+// The sizer under `root` that holds `target` (a window or a sizer), or null.
+template <class T>
+wxSizer* holderOf(wxSizer& root, const T* target) {
+    for (wxSizerItem* item : root.GetChildren()) {
+        const void* held =
+            item->IsWindow() ? static_cast<const void*>(item->GetWindow()) : static_cast<const void*>(item->GetSizer());
+        if (held != nullptr && held == static_cast<const void*>(target)) {
+            return &root;
+        }
+        if (item->IsSizer()) {
+            if (wxSizer* found = holderOf(*item->GetSizer(), target)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// How one window or sizer sits in the sizer that holds it.
+struct Placement {
+    const char* what;
+    int flags;
+    int border;
+};
+
+template <class T>
+void expectPlaced(wxSizer& root, const T* target, const Placement& expected) {
+    SCOPED_TRACE(expected.what);
+    wxSizer* holder = holderOf(root, target);
+    ASSERT_NE(holder, nullptr);
+    const wxSizerItem* item = nullptr;
+    for (wxSizerItem* candidate : holder->GetChildren()) {
+        if (candidate->GetWindow() == static_cast<const void*>(target) ||
+            candidate->GetSizer() == static_cast<const void*>(target)) {
+            item = candidate;
+        }
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetFlag(), expected.flags);
+    EXPECT_EQ(item->GetBorder(), expected.border);
+    EXPECT_EQ(item->GetProportion(), 0);
+}
+
+// The group sizer of a box, the column sizer of a knob, the row sizer
+// around a column: the sizers the layouts keep no pointer to.
+inline wxSizer* sizerOf(const wxWindow* window) { return window->GetContainingSizer(); }
+inline wxSizer* outerOf(wxSizer& root, const wxSizer* sizer) { return holderOf(root, sizer); }
 
 // The panel an editor would be: a named panel in a shown frame.
 class LayoutPanelTest : public ::testing::Test {

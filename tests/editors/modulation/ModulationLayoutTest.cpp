@@ -160,6 +160,54 @@ TEST_F(ModulationLayoutTest, ScrolledWindowKeepsItsMinimumSize) {
     EXPECT_EQ(editor->GetSizer()->GetItem(controls.scrolledWindow)->GetFlag(), wxALL | wxEXPAND);
 }
 
+// The placements each layout gives as data; the table above cannot see them.
+TEST_F(ModulationLayoutTest, SectionsSitWhereTheLayoutPlacesThem) {
+    const orvel::ModulationControls& c = controls;
+    const int acv = wxALIGN_CENTER_VERTICAL;
+    expectPlaced(*editor->GetSizer(), c.scrolledWindow, {"scrolled window", wxALL | wxEXPAND, 5});
+    wxSizer& root = *c.scrolledWindow->GetSizer();
+    wxSizer* grid = outerOf(root, sizerOf(c.columns[0].label));
+    ASSERT_NE(grid, nullptr);
+    wxSizer* legend = grid->GetItem(std::size_t{0})->GetSizer();
+    const std::vector<std::pair<const wxWindow*, Placement>> windows{
+        {c.effectTypeLabel, {"effect label", acv | wxLEFT | wxRIGHT, 5}},
+        {c.effectType, {"effect choice", wxALL | acv, 5}},
+        {c.routingLabel, {"routing label", acv | wxLEFT | wxRIGHT, 5}},
+        {c.routing, {"routing choice", wxALL | acv, 5}},
+        {c.speedHz, {"Hz", wxALL | acv, 2}},
+        {c.speedBpm, {"BPM", wxALL | acv, 2}},
+        {c.tapButton, {"Tap", wxALL | acv, 0}},
+        {c.mixInvert, {"Mix Invert", wxALL, 5}},
+        {c.tremInvert, {"Trem. Invert", wxALL, 5}},
+        {c.degrees, {"deg.", wxALL | acv, 2}},
+        {c.ext_control_enable, {"enable", acv | wxLEFT | wxRIGHT | wxBOTTOM, 5}},
+        {c.ext_midi_clock, {"MIDI clock", acv | wxLEFT | wxRIGHT | wxBOTTOM, 5}},
+        {c.ext_control_source, {"source", wxALL | acv, 2}},
+        {c.control_min, {"control minimum", wxALL | acv, 2}},
+        {c.columns[2].label, {"target header", wxALL | wxALIGN_CENTER_HORIZONTAL, 0}},
+    };
+    for (const auto& [window, placement] : windows) {
+        expectPlaced(root, window, placement);
+    }
+    const std::vector<std::pair<const wxSizer*, Placement>> sizers{
+        {sizerOf(c.basicBox), {"Basic Controls", wxALL, 0}},
+        {sizerOf(c.m_speed->GetParent()), {"Speed/Tap Tempo", wxRIGHT | wxBOTTOM, 5}},
+        {sizerOf(c.m_stereo_spread->GetParent()), {"Channel 2 Controls", acv | wxRIGHT | wxBOTTOM, 5}},
+        {sizerOf(c.m_depth), {"Depth column", wxALL, 0}},
+        {sizerOf(c.m_stereo_spread), {"Offset column", wxALL | acv, 0}},
+        {sizerOf(c.eqBox), {"Parametric EQ", wxALL, 0}},
+        {outerOf(root, sizerOf(c.m_bass_level)), {"EQ level row", wxRIGHT | wxBOTTOM, 5}},
+        {outerOf(root, sizerOf(c.m_mid_b_q)), {"EQ shape row", wxRIGHT | wxTOP | wxBOTTOM, 5}},
+        {sizerOf(c.extBox), {"External Control", wxRIGHT | wxTOP | wxBOTTOM, 5}},
+        {grid, {"knob grid", wxALL, 5}},
+        {legend, {"legend", wxALL | wxALIGN_BOTTOM, 5}},
+        {sizerOf(c.columns[3].label), {"target column", wxALL | acv, 0}},
+    };
+    for (const auto& [sizer, placement] : sizers) {
+        expectPlaced(root, sizer, placement);
+    }
+}
+
 // The names set after creation find one window each from the editor, which
 // the model looks rely on; the creation names are shared.
 TEST_F(ModulationLayoutTest, NamesGivenAfterCreationAreUnique) {

@@ -165,6 +165,51 @@ TEST_F(TremoloLayoutTest, OnlyTheTempoAndDegreeFieldsReactToReturn) {
     EXPECT_EQ(controls.tapButton->GetSize().GetWidth(), 80);
 }
 
+// The placements in which the tremolo differs from the modulation editor.
+TEST_F(TremoloLayoutTest, SectionsSitWhereTheLayoutPlacesThem) {
+    const orvel::TremoloControls& c = controls;
+    const int acv = wxALIGN_CENTER_VERTICAL;
+    const int ach = wxALIGN_CENTER_HORIZONTAL;
+    expectPlaced(*editor->GetSizer(), c.scrolledWindow, {"scrolled window", wxALL | wxEXPAND, 5});
+    wxSizer& root = *c.scrolledWindow->GetSizer();
+    wxSizer* grid = outerOf(root, sizerOf(c.columns[0].label));
+    ASSERT_NE(grid, nullptr);
+    wxSizer* legend = grid->GetItem(std::size_t{0})->GetSizer();
+    wxSizer* knobRow = outerOf(root, sizerOf(c.m_depth));
+    const std::vector<std::pair<const wxWindow*, Placement>> windows{
+        {c.effectTypeLabel, {"effect label", acv | wxTOP | wxBOTTOM, 5}},
+        {c.effectType, {"effect choice", wxALL | acv, 5}},
+        {c.routingLabel, {"routing label", acv | wxTOP | wxBOTTOM, 5}},
+        {c.minSpeed, {"Min Speed", ach | wxTOP, 3}},
+        {c.maxSpeed, {"Max Speed", ach | wxRIGHT | wxTOP, 3}},
+        {c.speedHz, {"Hz", wxALL | acv, 2}},
+        {c.tapButton, {"Tap Tempo", wxALL | ach, 0}},
+        {c.m_right_offset, {"Right Offset", wxALL | ach, 0}},
+        {c.degrees, {"degrees", wxALL, 2}},
+        {c.ext_control_enable, {"enable", wxRIGHT | wxTOP | wxBOTTOM, 5}},
+        {c.m_ext_midi_clock, {"MIDI clock", acv | wxRIGHT | wxTOP | wxBOTTOM, 5}},
+        {c.ext_control_dest, {"destination", wxALL | acv, 2}},
+    };
+    for (const auto& [window, placement] : windows) {
+        expectPlaced(root, window, placement);
+    }
+    const std::vector<std::pair<const wxSizer*, Placement>> sizers{
+        {sizerOf(c.basicBox), {"Basic Controls", wxALL, 0}},
+        {knobRow, {"knob row", ach | wxTOP | wxBOTTOM, 0}},
+        {outerOf(root, knobRow), {"left column", acv | wxALL, 0}},
+        {sizerOf(c.minSpeed->GetParent()), {"Speed Controls", ach | wxLEFT | wxBOTTOM, 5}},
+        {sizerOf(c.minSpeed), {"speed range column", wxTOP | wxBOTTOM, 5}},
+        {outerOf(root, sizerOf(c.m_right_offset)), {"right column", wxRIGHT | wxTOP | wxBOTTOM, 5}},
+        {outerOf(root, sizerOf(c.m_mid_b_q)), {"EQ shape row", wxLEFT | wxRIGHT | wxBOTTOM, 5}},
+        {sizerOf(c.extBox), {"External Control", wxLEFT | wxRIGHT | wxBOTTOM, 5}},
+        {legend, {"legend", wxALL | acv, 5}},
+    };
+    for (const auto& [sizer, placement] : sizers) {
+        expectPlaced(root, sizer, placement);
+    }
+    EXPECT_EQ(c.extSizer, sizerOf(c.extBox));
+}
+
 TEST_F(TremoloLayoutTest, UnusedIdsStayUnused) {
     for (const int id : {24314, 24316, 24317}) {
         EXPECT_EQ(editor->FindWindow(id), nullptr) << id;
