@@ -28,7 +28,13 @@ std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings,
             problems.push_back(where + ": index " + std::to_string(binding.keyIndex) + " beyond the key's " +
                                std::to_string(key->count));
         }
-        if (binding.paramId >= 0) {
+        if (binding.form == SendForm::chunk) {
+            // The chunk carries no parameter id: the link must know the
+            // model's chunk (offline there is no link to ask).
+            if (link != nullptr && !link->supports(SendForm::chunk)) {
+                problems.push_back(where + ": the device has no chunk write for it");
+            }
+        } else if (binding.paramId >= 0) {
             if (std::find(paramIds.begin(), paramIds.end(), binding.paramId) == paramIds.end()) {
                 problems.push_back(where + ": the device lists no parameter " + std::to_string(binding.paramId));
             }

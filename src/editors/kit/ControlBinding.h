@@ -72,7 +72,8 @@ const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view nam
 // table or numbered beyond their count, parameters the device does not list,
 // send forms its link cannot send, controls bound twice. Empty when sound.
 // `paramIds` are the ids of the device's parameter rows; `link` may be null
-// (offline), which skips the form check.
+// (offline), which skips the form check. A chunk row needs no parameter id,
+// only a link that has the model's chunk write.
 std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings, const PresetKeyTable& table,
                                        std::span<const int> paramIds, const EditorDeviceLink* link);
 

@@ -44,6 +44,8 @@ bool idFits(const ParamSend& send) {
 
 std::uint32_t bits32(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
+bool rowHasChunk(const EditorModelRow& row) { return row.chunkOffset >= 0 && row.chunkLength > 0; }
+
 // ---- The commands of each class: the forms it offers, how each is sent,
 // and its edit-buffer read and write (length: the row's edit-buffer length).
 
@@ -54,10 +56,14 @@ struct Commands;
 // stay protected in their class.
 template <>
 struct Commands<TY24X_USB> {
-    static constexpr unsigned kForms = formSet(SendForm::param, SendForm::paramWide);
+    static constexpr unsigned kForms = formSet(SendForm::param, SendForm::paramWide, SendForm::chunk);
     static constexpr bool kWrites = true;
     static int send(TY24X_USB& d, const ParamSend& s) {
         return s.form == SendForm::param ? d.setParam(s.paramId, s.value) : d.setParamWide(s.paramId, bits32(s.value));
+    }
+    // One part of the edit buffer, applied at once.
+    static int chunk(TY24X_USB& d, int offset, std::span<const std::uint8_t> bytes) {
+        return d.sendPresetChunk(bytes, offset, static_cast<int>(bytes.size()), TY24X_USB::kChunkMoreFollows, true);
     }
     static int read(TY24X_USB& d, std::span<std::uint8_t> to) {
         return d.readEditBuffer(to, static_cast<int>(to.size()));
@@ -67,10 +73,14 @@ struct Commands<TY24X_USB> {
     }
 };
 
+// The chunk write is the one-knob pedals' alone: the 128-preset models keep
+// their external-control settings elsewhere.
+constexpr unsigned kOneKnobForms = Commands<TY24X_USB>::kForms & ~formBit(SendForm::chunk);
+
 // 248 and 249: the 24X commands and the 32-bit parameter.
 template <>
 struct Commands<PresetMemory24xDevice> : Commands<TY24X_USB> {
-    static constexpr unsigned kForms = Commands<TY24X_USB>::kForms | formBit(SendForm::paramLong);
+    static constexpr unsigned kForms = kOneKnobForms | formBit(SendForm::paramLong);
     static int send(PresetMemory24xDevice& d, const ParamSend& s) {
         return s.form == SendForm::paramLong ? d.setParamLong(s.paramId, bits32(s.value))
                                              : Commands<TY24X_USB>::send(d, s);
@@ -110,7 +120,7 @@ struct Commands<TY253_USB> : Commands25x<TY253_USB> {};
 // 270: its own edit-buffer read.
 template <>
 struct Commands<TY270_USB> : Commands<TY24X_USB> {
-    static constexpr unsigned kForms = Commands<TY24X_USB>::kForms | formBit(SendForm::paramLong);
+    static constexpr unsigned kForms = kOneKnobForms | formBit(SendForm::paramLong);
     static int send(TY270_USB& d, const ParamSend& s) {
         return s.form == SendForm::paramLong ? d.setParamLong(s.paramId, bits32(s.value))
                                              : Commands<TY24X_USB>::send(d, s);
@@ -171,7 +181,12 @@ class DirectLink final : public EditorDeviceLink {
 public:
     DirectLink(const EditorModelRow& row, Device& device) : m_row(row), m_device(device) {}
 
-    bool supports(SendForm form) const override { return (Commands<Device>::kForms & formBit(form)) != 0; }
+    bool supports(SendForm form) const override {
+        if (form == SendForm::chunk && !rowHasChunk(m_row)) {
+            return false;
+        }
+        return (Commands<Device>::kForms & formBit(form)) != 0;
+    }
     bool canReadBlock() const override { return m_row.editBufferLength > 0; }
     bool canWriteBlock() const override { return Commands<Device>::kWrites && m_row.editBufferLength > 0; }
     bool canRecall() const override { return true; }
@@ -207,6 +222,18 @@ public:
         return location >= 0 && location <= 0xFF && m_device.recallPreset(location) == kWritten;
     }
 
+    bool sendChunk(int offset, std::span<const std::uint8_t> bytes) override {
+        if constexpr (requires(Device & d, int at, std::span<const std::uint8_t> b) {
+                          Commands<Device>::chunk(d, at, b);
+                      }) {
+            return supports(SendForm::chunk) && offset == m_row.chunkOffset &&
+                   bytes.size() == static_cast<std::size_t>(m_row.chunkLength) &&
+                   Commands<Device>::chunk(m_device, offset, bytes) == kWritten;
+        } else {
+            return false;
+        }
+    }
+
 private:
     EditorModelRow m_row;
     Device& m_device;
@@ -222,7 +249,12 @@ public:
     HubLink(const EditorModelRow& row, TY164_USB& hub, int midiChannel)
         : m_row(row), m_hub(hub), m_midiChannel(midiChannel), m_portCode(row.model - 200) {}
 
+    // The chunk goes with the pedal's whole record (writePedalRecord); the
+    // editor sends it so, never through sendChunk.
     bool supports(SendForm form) const override {
+        if (form == SendForm::chunk) {
+            return rowHasChunk(m_row);
+        }
         const unsigned forms = m_row.family == LinkFamily::hubOnly
                                    ? formBit(SendForm::param)
                                    : formSet(SendForm::param, SendForm::paramLong, SendForm::paramWide);
@@ -245,11 +277,20 @@ public:
         return written == kWritten;
     }
 
-    std::optional<BlockRead> readBlock() override {
+    std::optional<HUB_PEDAL_DATA> readPedalRecord() override {
         HUB_PEDAL_DATA record;
         if (!m_hub.readPedalPreset(m_row.model, m_midiChannel, record) || record.productId != m_row.model) {
             return std::nullopt;
         }
+        return record;
+    }
+
+    std::optional<BlockRead> readBlock() override {
+        const std::optional<HUB_PEDAL_DATA> found = readPedalRecord();
+        if (!found) {
+            return std::nullopt;
+        }
+        const HUB_PEDAL_DATA& record = *found;
         const auto size = static_cast<std::size_t>(editorHubRecordSize(m_row.model));
         BlockRead read;
         read.block.assign(size, 0);

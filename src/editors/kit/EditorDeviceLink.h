@@ -87,6 +87,9 @@ public:
 class HubPedalLink : public EditorDeviceLink {
 public:
     virtual bool writePedalRecord(const HUB_PEDAL_DATA& record) = 0;
+    // The pedal's whole record as the hub reports it (of the row's model);
+    // nothing on any failure.
+    virtual std::optional<HUB_PEDAL_DATA> readPedalRecord() = 0;
 };
 
 // The adapter of the model's own device object; null when the row names no

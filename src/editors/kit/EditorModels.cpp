@@ -84,6 +84,17 @@ constexpr RowData kRows[] = {
     {230, LinkFamily::model230, 131, kWholeBlock, kFastTick, kFastPeriod, nullptr, 100, SendForm::paramLong},
 };
 
+// The one-knob pedals' external-control settings: the bytes their editors
+// send as one chunk write.
+struct ChunkData {
+    int model;
+    int offset;
+    int length;
+};
+constexpr ChunkData kChunks[] = {
+    {240, 29, 13}, {241, 29, 13}, {242, 29, 13}, {243, 25, 13}, {244, 40, 13}, {245, 40, 13}, {246, 40, 13},
+};
+
 EditorModelRow rowFrom(const RowData& data) {
     EditorModelRow row;
     row.model = data.model;
@@ -101,6 +112,12 @@ EditorModelRow rowFrom(const RowData& data) {
     row.pollPeriodMs = data.pollPeriodMs;
     row.tapTempoParam = data.tapTempoParam;
     row.tapTempoForm = data.tapTempoForm;
+    const auto chunk =
+        std::find_if(std::begin(kChunks), std::end(kChunks), [&](const ChunkData& c) { return c.model == data.model; });
+    if (chunk != std::end(kChunks)) {
+        row.chunkOffset = chunk->offset;
+        row.chunkLength = chunk->length;
+    }
     return row;
 }
 

@@ -7,15 +7,21 @@
 #include "device/wxtyUsbDevice.h"
 #include "documents/HubSceneDocument.h"
 #include "documents/PresetKeyCodec.h"
+#include "editors/kit/ChoiceSelection.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomToggle.h"
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/log.h>
+#include <wx/spinctrl.h>
+#include <wx/tglbtn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -35,13 +41,29 @@ struct wxtyKitEditor::PollPayload {
     orvel::BlockRead read;
     std::uint64_t generation = 0;
     std::uint64_t sendsCompleted = 0;
+    // The hub form that reads whole records: the record the hub reported
+    // (port set), or none when the block is to be taken from the scene slot.
+    std::optional<HUB_PEDAL_DATA> record;
+    bool fromSceneSlot = false;
 };
+
+namespace {
+
+// The key of the chunk sends in the sender queue: no parameter has id -1, so
+// a newer chunk replaces only a queued chunk.
+constexpr orvel::SendKey kChunkSendKey{-1, -1};
+
+}  // namespace
 
 wxtyKitEditor::wxtyKitEditor() {
     Bind(wxEVT_EDITOR_BLOCK_READ, &wxtyKitEditor::OnBlockRead, this);
     Bind(wxEVT_COLOR_KNOB_CHANGED, [this](wxSpinDoubleEvent& event) { OnBoundControlChanged(event); });
     Bind(wxEVT_CUSTOM_CHOICE_CHANGED, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_CUSTOM_TOGGLE_CHANGED, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_CHOICE, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_CHECKBOX, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_TOGGLEBUTTON, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_SPINCTRLDOUBLE, [this](wxSpinDoubleEvent& event) { OnBoundControlChanged(event); });
 }
 
 wxtyKitEditor::~wxtyKitEditor() { CloseKit(); }
@@ -142,6 +164,51 @@ bool wxtyKitEditor::HubBindingHolds(wxString* why) const {
     return true;
 }
 
+bool wxtyKitEditor::HubPortHoldsModel() const {
+    TY164_USB* hub = Hub();
+    if (hub == nullptr || m_row == nullptr) {
+        return false;
+    }
+    const auto& ports = hub->m_subDevices;
+    return m_hubPortIndex >= 0 && m_hubPortIndex < static_cast<int>(ports.size()) && ports[m_hubPortIndex] != nullptr &&
+           ports[m_hubPortIndex]->m_productId == m_row->model;
+}
+
+HUB_PEDAL_DATA* wxtyKitEditor::HeldSceneSlot() const {
+    if (m_sceneDocument == nullptr || m_row == nullptr) {
+        return nullptr;
+    }
+    HUB_PEDAL_DATA* slot = m_sceneDocument->slot(m_hubSceneSlot);
+    return slot != nullptr && slot->productId == m_row->model ? slot : nullptr;
+}
+
+// The one-knob pedals' scene rule: the slot takes the block (as much as its
+// count says, never more than the block), the scene is marked modified, and
+// when it was, so is the preset.
+bool wxtyKitEditor::SceneSlotTakesBlock() {
+    HUB_PEDAL_DATA* slot = HeldSceneSlot();
+    if (slot == nullptr) {
+        return false;
+    }
+    slot->copyParametersFrom(m_block);
+    if (m_sceneDocument->markModifiedIfContains(m_row->model, true)) {
+        SetPresetEdited(true);
+    }
+    return true;
+}
+
+// The slot's record with the editor's MIDI channel, written whole through the
+// hub behind what is queued. Needs both port and slot.
+void wxtyKitEditor::QueuePedalRecord(HUB_PEDAL_DATA& slot) {
+    slot.midiChannel = static_cast<std::uint8_t>(m_midiChannel);
+    orvel::HubPedalLink* link = m_hubLink;
+    m_sender->enqueue(kChunkSendKey, [link, record = slot] {
+        if (!link->writePedalRecord(record)) {
+            traceMessage("The pedal's settings were not written through the hub", false);
+        }
+    });
+}
+
 void wxtyKitEditor::WriteSceneSlot() {
     if (HUB_PEDAL_DATA* slot = m_sceneDocument != nullptr ? m_sceneDocument->slot(m_hubSceneSlot) : nullptr) {
         slot->copyParametersFrom(m_block);
@@ -163,6 +230,10 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
     if (!m_link || !m_sender || m_closing) {
         return;  // offline: the block alone
     }
+    if (m_hubForm == HubForm::portThenSlot) {
+        SendParamPortThenSlot(send);
+        return;
+    }
     if (m_hubBound) {
         wxString why;
         if (!HubBindingHolds(&why)) {
@@ -180,8 +251,105 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
     });
 }
 
+void wxtyKitEditor::SendParamPortThenSlot(const ParamSend& send) {
+    orvel::EditorDeviceLink* link = m_link.get();
+    auto queue = [&] {
+        m_sender->enqueue(orvel::SendKey{send.paramId, send.element}, [link, send] {
+            if (!link->sendParam(send)) {
+                traceMessage(wxString::Format("Parameter %d was not sent", send.paramId), false);
+            }
+        });
+    };
+    if (!m_hubBound) {
+        queue();
+        SetPresetEdited(true);
+        return;
+    }
+    if (HubPortHoldsModel()) {
+        queue();
+    }
+    SceneSlotTakesBlock();
+}
+
+void wxtyKitEditor::SendChunk() {
+    if (m_row == nullptr || m_row->chunkOffset < 0 || m_row->chunkLength <= 0 || !m_link || !m_sender || m_closing) {
+        return;
+    }
+    const auto offset = static_cast<std::size_t>(m_row->chunkOffset);
+    const auto length = static_cast<std::size_t>(m_row->chunkLength);
+    if (offset + length > m_block.size()) {
+        return;
+    }
+    if (!m_hubBound) {
+        if (!m_link->supports(orvel::SendForm::chunk)) {
+            return;
+        }
+        orvel::EditorDeviceLink* link = m_link.get();
+        const int at = m_row->chunkOffset;
+        // The bytes as they are now: a later edit goes with a later chunk.
+        std::vector<std::uint8_t> bytes(m_block.begin() + static_cast<std::ptrdiff_t>(offset),
+                                        m_block.begin() + static_cast<std::ptrdiff_t>(offset + length));
+        m_sender->enqueue(kChunkSendKey, [link, at, bytes = std::move(bytes)] {
+            if (!link->sendChunk(at, bytes)) {
+                traceMessage(wxString::Format("The settings from byte %d were not sent", at), false);
+            }
+        });
+        SetPresetEdited(true);
+        return;
+    }
+    // Behind the hub the chunk goes as the slot's whole record, and only
+    // with both the port and the slot; a slot alone takes it without a write.
+    const auto chunkIntoSlot = [&](HUB_PEDAL_DATA& slot) {
+        const std::size_t count = slot.parameters().size();
+        for (std::size_t i = offset; i < offset + length && i < count; ++i) {
+            slot.params[i] = m_block[i];
+        }
+    };
+    HUB_PEDAL_DATA* slot = HeldSceneSlot();
+    if (slot == nullptr) {
+        return;
+    }
+    if (HubPortHoldsModel()) {
+        chunkIntoSlot(*slot);
+        QueuePedalRecord(*slot);
+    }
+    chunkIntoSlot(*slot);
+    if (m_sceneDocument->markModifiedIfContains(m_row->model, true) && m_hubForm == HubForm::portThenSlot) {
+        SetPresetEdited(true);
+    }
+}
+
+std::span<std::uint8_t> wxtyKitEditor::EditBlock() {
+    ++m_editGeneration;
+    return m_block;
+}
+
 void wxtyKitEditor::QueueWholeBlock() {
     if (!m_link || !m_sender || m_closing) {
+        return;
+    }
+    if (m_hubForm == HubForm::portThenSlot) {
+        if (m_hubBound) {
+            // Never a pedal-class command on the hub object: the slot's record goes.
+            HUB_PEDAL_DATA* slot = HeldSceneSlot();
+            if (slot != nullptr) {
+                slot->copyParametersFrom(m_block);
+                if (HubPortHoldsModel()) {
+                    QueuePedalRecord(*slot);
+                }
+            }
+            SceneSlotTakesBlock();
+            return;
+        }
+        if (m_link->canWriteBlock()) {
+            orvel::EditorDeviceLink* link = m_link.get();
+            m_sender->enqueue([link, block = m_block] {
+                if (!link->writeBlock(block)) {
+                    traceMessage("The editor's block was not written to the pedal", false);
+                }
+            });
+            SetPresetEdited(true);
+        }
         return;
     }
     if (m_hubBound) {
@@ -216,7 +384,9 @@ void wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
     std::copy_n(block.begin(), std::min(block.size(), m_block.size()), m_block.begin());
     ++m_editGeneration;
     RefreshControls();
-    MarkEdited();
+    if (m_hubForm == HubForm::sceneSlotFirst) {
+        MarkEdited();
+    }
     QueueWholeBlock();
 }
 
@@ -301,17 +471,26 @@ bool wxtyKitEditor::SetField(std::string_view name, int keyIndex, std::int64_t v
     }
     orvel::storePresetField(*key, keyIndex, static_cast<std::int32_t>(value), m_block);
     ++m_editGeneration;
-    MarkEdited();
-    const ControlBinding* binding = FindBindingForKey(name, keyIndex);
-    if (binding != nullptr && binding->paramId >= 0) {
+    SendStoredField(FindBindingForKey(name, keyIndex), *key, keyIndex);
+    return true;
+}
+
+void wxtyKitEditor::SendStoredField(const ControlBinding* binding, const PresetKey& key, int keyIndex) {
+    if (m_hubForm == HubForm::sceneSlotFirst) {
+        MarkEdited();
+    }
+    if (binding != nullptr && binding->form == orvel::SendForm::chunk) {
+        SendChunk();
+    } else if (binding != nullptr && binding->paramId >= 0) {
         // The value as the field holds it: what the pedal will read back.
-        const auto stored = static_cast<std::int32_t>(orvel::presetFieldValue(*key, keyIndex, m_block));
+        const auto stored = static_cast<std::int32_t>(orvel::presetFieldValue(key, keyIndex, m_block));
         SendParam(ParamSend{binding->form, binding->paramId, binding->element, stored});
+    } else if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
+        SceneSlotTakesBlock();
     } else if (m_hubBound && HubBindingHolds()) {
         WriteSceneSlot();
         NotifyHubPedalChanged();
     }
-    return true;
 }
 
 std::int64_t wxtyKitEditor::GetField(std::string_view name, int keyIndex) const {
@@ -321,17 +500,92 @@ std::int64_t wxtyKitEditor::GetField(std::string_view name, int keyIndex) const 
 
 bool wxtyKitEditor::ApplyControlValue(wxWindowID controlId, std::int64_t controlValue) {
     const ControlBinding* binding = FindBinding(controlId);
-    if (binding == nullptr) {
+    const PresetKey* key =
+        binding != nullptr ? fieldKey(GetKeyTable(), binding->key, binding->keyIndex, m_block.size()) : nullptr;
+    if (key == nullptr) {
         return false;
     }
-    return SetField(binding->key, binding->keyIndex, orvel::fieldValueOf(*binding, controlValue));
+    StoreBoundValue(*binding, *key, orvel::fieldValueOf(*binding, controlValue));
+    ++m_editGeneration;
+    SendStoredField(binding, *key, binding->keyIndex);
+    if (binding->notifiesHubPedal) {
+        NotifyHubPedalChanged();
+    }
+    if (binding->pollDelayMs > 0) {
+        DelayPolling(binding->pollDelayMs);
+    }
+    if (binding->followUp != 0) {
+        OnBindingApplied(*binding);
+    }
+    return true;
 }
+
+namespace {
+
+std::uint32_t subFieldMask(const ControlBinding& binding) {
+    const unsigned width = std::min<unsigned>(binding.bitWidth, 32);
+    return (width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u)) << std::min<unsigned>(binding.bitShift, 31);
+}
+
+// What the control shows of a field: its bits alone for a sub-field.
+std::int64_t shownFieldValue(const ControlBinding& binding, std::int64_t fieldValue) {
+    if (binding.bitWidth == 0) {
+        return fieldValue;
+    }
+    return static_cast<std::int64_t>((static_cast<std::uint32_t>(fieldValue) & subFieldMask(binding)) >>
+                                     std::min<unsigned>(binding.bitShift, 31));
+}
+
+}  // namespace
+
+void wxtyKitEditor::StoreBoundValue(const ControlBinding& binding, const PresetKey& key, std::int64_t value) {
+    std::int64_t field = value;
+    if (binding.bitWidth > 0) {
+        // Only the binding's bits change; the field's other bits stay.
+        const std::uint32_t mask = subFieldMask(binding);
+        const auto current = static_cast<std::uint32_t>(orvel::presetFieldValue(key, binding.keyIndex, m_block));
+        const auto bits = static_cast<std::uint32_t>(value) << std::min<unsigned>(binding.bitShift, 31);
+        field = static_cast<std::int64_t>((current & ~mask) | (bits & mask));
+    }
+    if (binding.replacesByte) {
+        const std::size_t at = key.offset + static_cast<std::size_t>(binding.keyIndex) * key.stride;
+        if (at < m_block.size()) {
+            m_block[at] = 0;  // the bits the key does not carry go too
+        }
+    }
+    orvel::storePresetField(key, binding.keyIndex, static_cast<std::int32_t>(field), m_block);
+}
+
+namespace {
+
+// The event a control of the kind raises when the user changes it.
+wxEventType changeEventOf(orvel::BoundControl kind) {
+    switch (kind) {
+        case orvel::BoundControl::knob:
+            return wxEVT_COLOR_KNOB_CHANGED;
+        case orvel::BoundControl::choice:
+            return wxEVT_CUSTOM_CHOICE_CHANGED;
+        case orvel::BoundControl::toggle:
+            return wxEVT_CUSTOM_TOGGLE_CHANGED;
+        case orvel::BoundControl::listChoice:
+            return wxEVT_CHOICE;
+        case orvel::BoundControl::checkBox:
+            return wxEVT_CHECKBOX;
+        case orvel::BoundControl::toggleButton:
+            return wxEVT_TOGGLEBUTTON;
+        case orvel::BoundControl::spin:
+            return wxEVT_SPINCTRLDOUBLE;
+    }
+    return wxEVT_NULL;
+}
+
+}  // namespace
 
 void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
     event.Skip();  // the derived editor's own handler, if any, runs as well
     const ControlBinding* binding = FindBinding(event.GetId());
     wxWindow* control = binding != nullptr ? FindWindow(event.GetId()) : nullptr;
-    if (control == nullptr) {
+    if (control == nullptr || event.GetEventType() != changeEventOf(binding->control)) {
         return;
     }
     // The control itself says what it now shows; a key event's payload does not.
@@ -355,8 +609,38 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
                 value = toggle->GetValue() ? 1 : 0;
             }
             break;
-        default:
-            return;
+        case orvel::BoundControl::listChoice: {
+            auto* choice = dynamic_cast<wxChoice*>(control);
+            if (choice == nullptr || choice->GetSelection() < 0) {
+                return;
+            }
+            value = choice->GetSelection();
+            break;
+        }
+        case orvel::BoundControl::checkBox: {
+            auto* box = dynamic_cast<wxCheckBox*>(control);
+            if (box == nullptr) {
+                return;
+            }
+            value = box->GetValue() ? 1 : 0;
+            break;
+        }
+        case orvel::BoundControl::toggleButton: {
+            auto* button = dynamic_cast<wxToggleButton*>(control);
+            if (button == nullptr) {
+                return;
+            }
+            value = button->GetValue() ? 1 : 0;
+            break;
+        }
+        case orvel::BoundControl::spin: {
+            auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control);
+            if (spin == nullptr) {
+                return;
+            }
+            value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));
+            break;
+        }
     }
     ApplyControlValue(binding->controlId, value);
 }
@@ -367,7 +651,8 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
     if (key == nullptr || control == nullptr) {
         return;
     }
-    const std::int64_t value = orvel::controlValueOf(binding, orvel::presetFieldValue(*key, binding.keyIndex, m_block));
+    const std::int64_t value = orvel::controlValueOf(
+        binding, shownFieldValue(binding, orvel::presetFieldValue(*key, binding.keyIndex, m_block)));
     switch (binding.control) {
         case orvel::BoundControl::knob:
             if (auto* knob = dynamic_cast<wxtyColorKnob*>(control)) {
@@ -390,9 +675,42 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
                 toggle->SetValue(value != 0);
             }
             break;
-        default:
+        case orvel::BoundControl::listChoice:
+            if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+                // Beyond its entries: no selection, and the block keeps the value.
+                const bool fits = value >= 0 && value <= std::numeric_limits<int>::max();
+                orvel::setCheckedSelection(*choice, fits ? static_cast<int>(value) : -1);
+            }
+            break;
+        case orvel::BoundControl::checkBox:
+            if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+                box->SetValue(value != 0);
+            }
+            break;
+        case orvel::BoundControl::toggleButton:
+            if (auto* button = dynamic_cast<wxToggleButton*>(control)) {
+                button->SetValue(value != 0);
+            }
+            break;
+        case orvel::BoundControl::spin:
+            if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control)) {
+                if (!HasFocusWithin(*spin)) {
+                    spin->SetValue(static_cast<double>(value));
+                }
+            }
             break;
     }
+}
+
+// Whether the keyboard focus is on the control or inside it (the text field
+// of a spin control is its child on some toolkits).
+bool wxtyKitEditor::HasFocusWithin(const wxWindow& control) {
+    for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr; focus = focus->GetParent()) {
+        if (focus == &control) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void wxtyKitEditor::RefreshControls() {
@@ -405,6 +723,10 @@ void wxtyKitEditor::RefreshControls() {
 
 void wxtyKitEditor::ReadDevicePreset() {
     if (!m_link || !m_link->canReadBlock()) {
+        return;
+    }
+    if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
+        ReadHubPedalRecord();
         return;
     }
     auto payload = std::make_shared<PollPayload>();
@@ -431,9 +753,68 @@ void wxtyKitEditor::ReadDevicePreset() {
     QueueEvent(event);
 }
 
+// The one-knob pedals behind the hub: with a port the pedal's whole record
+// is read (and replaces the scene slot on the GUI thread); without one the
+// block comes from the scene slot.
+void wxtyKitEditor::ReadHubPedalRecord() {
+    if (m_hubLink == nullptr || m_sceneDocument == nullptr) {
+        return;
+    }
+    auto payload = std::make_shared<PollPayload>();
+    if (m_hubPortIndex < 0) {
+        payload->fromSceneSlot = true;
+    } else {
+        wxMutexLocker lock(m_deviceMutex);
+        if (!PollReadMayProceed() || !IsDeviceReady() || (m_sender && m_sender->isBusy())) {
+            return;
+        }
+        payload->generation = m_editGeneration.load();
+        payload->sendsCompleted = m_sender ? m_sender->completedCount() : 0;
+        payload->record = m_hubLink->readPedalRecord();
+        if (!payload->record) {
+            return;  // nothing changes; the next poll tries again
+        }
+    }
+    auto* event = new wxThreadEvent(wxEVT_EDITOR_BLOCK_READ, GetId());
+    event->SetPayload(std::shared_ptr<const PollPayload>(std::move(payload)));
+    QueueEvent(event);
+}
+
+void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
+    if (m_sceneDocument == nullptr || m_sceneDocument->scene() == nullptr) {
+        return;
+    }
+    if (payload.fromSceneSlot) {
+        const HUB_PEDAL_DATA* slot = HeldSceneSlot();
+        if (slot == nullptr) {
+            return;
+        }
+        slot->copyParametersTo(m_block);
+    } else {
+        if (!payload.record) {
+            return;
+        }
+        if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
+            *slot = *payload.record;
+        }
+        // Bounded by the block and by the record's own count.
+        payload.record->copyParametersTo(m_block);
+    }
+    PostRefreshControls();
+    OnBlockApplied();
+}
+
 void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
     const auto payload = event.GetPayload<std::shared_ptr<const PollPayload>>();
     if (!payload) {
+        return;
+    }
+    if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
+        const std::uint64_t sent = m_sender ? m_sender->completedCount() : 0;
+        if (payload->fromSceneSlot ||
+            (payload->generation == m_editGeneration.load() && payload->sendsCompleted == sent)) {
+            ApplyHubPedalRecord(*payload);
+        }
         return;
     }
     // An edit or a send since the read began: the read may predate what the
@@ -482,7 +863,9 @@ void wxtyKitEditor::LoadPresetXml(rapidxml::xml_node<>* node) {
     m_block = std::move(block);
     ++m_editGeneration;
     RefreshControls();
-    MarkEdited();
+    if (m_hubForm == HubForm::sceneSlotFirst) {
+        MarkEdited();
+    }
     QueueWholeBlock();
 }
 

@@ -172,6 +172,21 @@ private:
     void SetControlFromBlock(const orvel::ControlBinding& binding);
     void WriteSceneSlot();
     void QueueWholeBlock();
+    // The bound value into its field: only its bits for a sub-field, the
+    // whole byte for one that replaces it.
+    void StoreBoundValue(const orvel::ControlBinding& binding, const orvel::PresetKey& key, std::int64_t value);
+    // After a field was stored: the edited mark and the send its binding
+    // (or none) asks for, as the hub form says.
+    void SendStoredField(const orvel::ControlBinding* binding, const orvel::PresetKey& key, int keyIndex);
+    // The hub form of the one-knob pedals.
+    void SendParamPortThenSlot(const orvel::ParamSend& send);
+    bool HubPortHoldsModel() const;
+    HUB_PEDAL_DATA* HeldSceneSlot() const;
+    bool SceneSlotTakesBlock();
+    void QueuePedalRecord(HUB_PEDAL_DATA& slot);
+    void ReadHubPedalRecord();
+    void ApplyHubPedalRecord(const PollPayload& payload);
+    static bool HasFocusWithin(const wxWindow& control);
     void MarkEdited();
     TY164_USB* Hub() const;
 

@@ -41,6 +41,12 @@ public:
     bool recall(int) override { return false; }
 };
 
+// A link of a model with a chunk write.
+class ChunkLink : public ParamOnlyLink {
+public:
+    bool supports(SendForm form) const override { return form == SendForm::param || form == SendForm::chunk; }
+};
+
 TEST(ControlBindingCheck, TheTestEditorsTableIsSound) {
     const ParamOnlyLink link;
     EXPECT_THAT(
@@ -75,6 +81,22 @@ TEST(ControlBindingCheck, EachFaultIsNamed) {
     const std::vector<ControlBinding> rows{{1, BoundControl::knob, "time_a", 0, 2, SendForm::paramWide},
                                            {2, BoundControl::choice, "routing_option", 0, -1}};
     EXPECT_THAT(orvel::checkBindings(rows, orvel::kOskaranPresetKeys, ids, nullptr), ::testing::IsEmpty());
+}
+
+// A chunk binding carries no parameter id: what decides is whether the
+// link has the model's chunk write.
+TEST(ControlBindingCheck, AChunkBindingNeedsALinkWithTheChunk) {
+    const ControlBinding chunkRow{
+        .controlId = 1, .control = BoundControl::toggle, .key = "time_a", .paramId = -1, .form = SendForm::chunk};
+    const std::vector<ControlBinding> rows{chunkRow};
+    const ChunkLink withChunk;
+    const ParamOnlyLink withoutChunk;
+    const auto ids = paramIdsOf262();
+    EXPECT_THAT(orvel::checkBindings(rows, orvel::kOskaranPresetKeys, ids, &withChunk), ::testing::IsEmpty());
+    EXPECT_THAT(orvel::checkBindings(rows, orvel::kOskaranPresetKeys, ids, nullptr), ::testing::IsEmpty());
+    const auto problems = orvel::checkBindings(rows, orvel::kOskaranPresetKeys, ids, &withoutChunk);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("chunk"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -206,6 +207,45 @@ TEST(EditorDeviceLink, FormsAClassLacksAndIdsBeyondTheirFieldSendNothing) {
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->supports(c.send.form), c.supported);
         EXPECT_FALSE(link->sendParam(c.send));
+        EXPECT_TRUE(pedal->sent().empty());
+    }
+}
+
+// The one-knob pedals' external-control settings go as one part of the edit
+// buffer with the mode that applies it at once; other models have no chunk.
+TEST(EditorDeviceLink, TheChunkGoesAsOneAppliedPart) {
+    struct Case {
+        int model;
+        int offset;
+    };
+    const Case cases[] = {{240, 29}, {242, 29}, {243, 25}, {244, 40}, {246, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const auto pedal = plugPedal(c.model);
+        const auto link = makeDirectLink(rowOf(c.model), pedal->device());
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(link->supports(SendForm::chunk));
+        const Bytes bytes = pattern(13, 3);
+        // Another offset or length than the model's would write other settings.
+        EXPECT_FALSE(link->sendChunk(c.offset + 1, bytes));
+        EXPECT_FALSE(link->sendChunk(c.offset, Bytes(12, 1)));
+        EXPECT_TRUE(pedal->sent().empty());
+
+        EXPECT_TRUE(link->sendChunk(c.offset, bytes));
+        Bytes head{0x76, 0x02, static_cast<std::uint8_t>(c.offset), 13};
+        head.insert(head.end(), bytes.begin(), bytes.end());
+        head.resize(38, 0);
+        EXPECT_EQ(pedal->sent(), std::vector<Report>{head});
+        const Bytes sound = pedal->sound();
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), sound.begin() + c.offset));
+    }
+    for (const int model : {247, 248, 249, 250, 262, 270, 230}) {
+        SCOPED_TRACE(model);
+        const auto pedal = plugPedal(model);
+        const auto link = makeDirectLink(rowOf(model), pedal->device());
+        ASSERT_NE(link, nullptr);
+        EXPECT_FALSE(link->supports(SendForm::chunk));
+        EXPECT_FALSE(link->sendChunk(29, Bytes(13, 1)));
         EXPECT_TRUE(pedal->sent().empty());
     }
 }

@@ -111,6 +111,25 @@ TEST(EditorModelRows, BlocksReadsAndKeysAgree) {
     EXPECT_EQ(editorModelRow(263)->editBufferLength, 57);
 }
 
+// The chunk is the tail of the one-knob pedals' blocks: their external-control
+// settings; no other model has one.
+TEST(EditorModelRows, ChunksAreTheOneKnobPedalsExternalControlSettings) {
+    const std::map<int, int> chunkOffsets = {{240, 29}, {241, 29}, {242, 29}, {243, 25},
+                                             {244, 40}, {245, 40}, {246, 40}};
+    for (const EditorModelRow& row : editorModelRows()) {
+        SCOPED_TRACE(row.model);
+        const auto found = chunkOffsets.find(row.model);
+        if (found == chunkOffsets.end()) {
+            EXPECT_EQ(row.chunkOffset, -1);
+            EXPECT_EQ(row.chunkLength, 0);
+            continue;
+        }
+        EXPECT_EQ(row.chunkOffset, found->second);
+        EXPECT_EQ(row.chunkLength, 13);
+        EXPECT_EQ(static_cast<std::size_t>(row.chunkOffset + row.chunkLength), row.blockSize);
+    }
+}
+
 TEST(EditorModelRows, PollTickAndPeriod) {
     for (const EditorModelRow& row : editorModelRows()) {
         SCOPED_TRACE(row.model);

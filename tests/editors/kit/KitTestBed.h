@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/spinctrl.h>
+#include <wx/tglbtn.h>
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +42,30 @@ inline void choose(wxtyCustomChoice& choice, int index) {
 inline void flip(wxtyCustomToggle& toggle, bool on) {
     toggle.SetValue(on);
     raiseControlEvent(toggle, wxEVT_CUSTOM_TOGGLE_CHANGED, on ? 1 : 0);
+}
+
+// The toolkit's own controls, with the event each raises for a user action.
+inline void choose(wxChoice& choice, int index) {
+    choice.SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE);
+    event.SetInt(choice.GetSelection());
+    if (choice.GetSelection() >= 0) {
+        event.SetString(choice.GetString(static_cast<unsigned>(choice.GetSelection())));
+    }
+    raiseControlEvent(choice, event);
+}
+inline void tick(wxCheckBox& box, bool ticked) {
+    box.SetValue(ticked);
+    raiseControlEvent(box, wxEVT_CHECKBOX, ticked ? 1 : 0);
+}
+inline void press(wxToggleButton& button, bool pressed) {
+    button.SetValue(pressed);
+    raiseControlEvent(button, wxEVT_TOGGLEBUTTON, pressed ? 1 : 0);
+}
+inline void spinTo(wxSpinCtrlDouble& spin, double value) {
+    spin.SetValue(value);
+    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, spin.GetId(), spin.GetValue());
+    raiseControlEvent(spin, event);
 }
 
 inline std::vector<std::uint8_t> blockOf(const wxtyKitEditor& editor) {
