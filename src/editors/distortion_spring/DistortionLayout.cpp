@@ -556,8 +556,7 @@ void buildGate(const b::Scaffold& scaffold, C& c) {
     auto* toggleRow = new wxtyBoxSizer(wxHORIZONTAL);
     place(*controls, toggleRow, {0, wxALL | kCentreH, 0});
     // The line break keeps the toggle as narrow as the gate's other controls.
-    c.noise_gate =
-        b::addToggle(group, *toggleRow, 24439, "Enable Noise Gate", "noise_gate", {0, wxALL | kCentreV, 5});
+    c.noise_gate = b::addToggle(group, *toggleRow, 24439, "Enable Noise Gate", "noise_gate", {0, wxALL | kCentreV, 5});
     addLabelledRows(group.box, *controls, std::span(&kFilterGateRow, 1), kFilterRowStyle, c);
 
     c.noise_gate_threshold =
