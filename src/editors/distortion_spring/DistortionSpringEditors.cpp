@@ -1,7 +1,17 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 
+#include "editors/distortion_spring/TY24X_Distortion_Editor.h"
+#include "editors/kit/EditorRegistry.h"
+
 namespace orvel {
 
-void registerDistortionSpringEditors() {}
+void registerDistortionSpringEditors() {
+    // The frame passes 30244 for a connected pedal (the hub for one behind
+    // it) and wxID_ANY offline; the model tells 244-246 apart behind the hub.
+    registerEditorFactory("TY24X_Distortion_Editor", [](const EditorCreation& creation) -> wxtyEditorBase* {
+        return new TY24X_Distortion_Editor(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize,
+                                           wxBORDER_NONE, creation.device, creation.model);
+    });
+}
 
 }  // namespace orvel

@@ -29,6 +29,7 @@ enum class BoundControl : std::uint8_t {
     checkBox,      // wxCheckBox, wxEVT_CHECKBOX: 1 ticked, 0 not
     toggleButton,  // wxToggleButton (wxtyToggleButton), wxEVT_TOGGLEBUTTON: 1 pressed, 0 not
     spin,          // wxSpinCtrlDouble, wxEVT_SPINCTRLDOUBLE: the value cut toward zero
+    slider,        // wxSlider (wxtySlider), wxEVT_SLIDER: the position
 };
 
 struct ControlBinding {
@@ -63,6 +64,9 @@ struct ControlBinding {
     // kit stored and sent the value (0: none). Labels, highlights and
     // linked controls are the editor's business.
     int followUp = 0;
+    // The parameter takes the whole byte that holds the field (a packed byte
+    // the pedal knows as one parameter), not the field's value alone.
+    bool sendsWholeByte = false;
 };
 
 // The key of that name in the table; null when there is none.

@@ -16,6 +16,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/log.h>
+#include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 
@@ -64,6 +65,7 @@ wxtyKitEditor::wxtyKitEditor() {
     Bind(wxEVT_CHECKBOX, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_TOGGLEBUTTON, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_SPINCTRLDOUBLE, [this](wxSpinDoubleEvent& event) { OnBoundControlChanged(event); });
+    Bind(wxEVT_SLIDER, &wxtyKitEditor::OnBoundControlChanged, this);
 }
 
 wxtyKitEditor::~wxtyKitEditor() { CloseKit(); }
@@ -268,7 +270,17 @@ void wxtyKitEditor::SendParamPortThenSlot(const ParamSend& send) {
     if (HubPortHoldsModel()) {
         queue();
     }
-    SceneSlotTakesBlock();
+    if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
+        StoreParamInSceneSlot(*slot, send);
+        if (m_sceneDocument->markModifiedIfContains(m_row->model, true)) {
+            SetPresetEdited(true);
+        }
+    }
+}
+
+void wxtyKitEditor::StoreParamInSceneSlot(HUB_PEDAL_DATA& slot, const ParamSend& send) {
+    (void)send;
+    slot.copyParametersFrom(m_block);
 }
 
 void wxtyKitEditor::SendChunk() {
@@ -483,7 +495,11 @@ void wxtyKitEditor::SendStoredField(const ControlBinding* binding, const PresetK
         SendChunk();
     } else if (binding != nullptr && binding->paramId >= 0) {
         // The value as the field holds it: what the pedal will read back.
-        const auto stored = static_cast<std::int32_t>(orvel::presetFieldValue(key, keyIndex, m_block));
+        auto stored = static_cast<std::int32_t>(orvel::presetFieldValue(key, keyIndex, m_block));
+        const std::size_t at = key.offset + static_cast<std::size_t>(keyIndex) * key.stride;
+        if (binding->sendsWholeByte && at < m_block.size()) {
+            stored = m_block[at];
+        }
         SendParam(ParamSend{binding->form, binding->paramId, binding->element, stored});
     } else if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
         SceneSlotTakesBlock();
@@ -575,8 +591,47 @@ wxEventType changeEventOf(orvel::BoundControl kind) {
             return wxEVT_TOGGLEBUTTON;
         case orvel::BoundControl::spin:
             return wxEVT_SPINCTRLDOUBLE;
+        case orvel::BoundControl::slider:
+            return wxEVT_SLIDER;
     }
     return wxEVT_NULL;
+}
+
+// Whether a window is a control of the kind.
+bool isOfKind(const wxWindow& window, orvel::BoundControl kind) {
+    switch (kind) {
+        case orvel::BoundControl::knob:
+            return dynamic_cast<const wxtyColorKnob*>(&window) != nullptr;
+        case orvel::BoundControl::choice:
+            return dynamic_cast<const wxtyCustomChoice*>(&window) != nullptr;
+        case orvel::BoundControl::toggle:
+            return dynamic_cast<const wxtyCustomToggle*>(&window) != nullptr;
+        case orvel::BoundControl::listChoice:
+            return dynamic_cast<const wxChoice*>(&window) != nullptr;
+        case orvel::BoundControl::checkBox:
+            return dynamic_cast<const wxCheckBox*>(&window) != nullptr;
+        case orvel::BoundControl::toggleButton:
+            return dynamic_cast<const wxToggleButton*>(&window) != nullptr;
+        case orvel::BoundControl::spin:
+            return dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr;
+        case orvel::BoundControl::slider:
+            return dynamic_cast<const wxSlider*>(&window) != nullptr;
+    }
+    return false;
+}
+
+// The first window below `parent` (depth first, in creation order) with the
+// id and of the kind.
+wxWindow* findControl(const wxWindow& parent, wxWindowID id, orvel::BoundControl kind) {
+    for (wxWindow* child : parent.GetChildren()) {
+        if (child->GetId() == id && isOfKind(*child, kind)) {
+            return child;
+        }
+        if (wxWindow* found = findControl(*child, id, kind)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -584,8 +639,15 @@ wxEventType changeEventOf(orvel::BoundControl kind) {
 void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
     event.Skip();  // the derived editor's own handler, if any, runs as well
     const ControlBinding* binding = FindBinding(event.GetId());
-    wxWindow* control = binding != nullptr ? FindWindow(event.GetId()) : nullptr;
-    if (control == nullptr || event.GetEventType() != changeEventOf(binding->control)) {
+    if (binding == nullptr || event.GetEventType() != changeEventOf(binding->control)) {
+        return;
+    }
+    // The control that raised it: another window may share its id (a
+    // control of another kind, told apart by its event type).
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    wxWindow* control =
+        source != nullptr && source->GetId() == binding->controlId ? source : FindBoundControl(*binding);
+    if (control == nullptr) {
         return;
     }
     // The control itself says what it now shows; a key event's payload does not.
@@ -641,13 +703,25 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
             value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));
             break;
         }
+        case orvel::BoundControl::slider: {
+            auto* slider = dynamic_cast<wxSlider*>(control);
+            if (slider == nullptr) {
+                return;
+            }
+            value = slider->GetValue();
+            break;
+        }
     }
     ApplyControlValue(binding->controlId, value);
 }
 
+wxWindow* wxtyKitEditor::FindBoundControl(const ControlBinding& binding) const {
+    return findControl(*this, binding.controlId, binding.control);
+}
+
 void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
     const PresetKey* key = fieldKey(GetKeyTable(), binding.key, binding.keyIndex, m_block.size());
-    wxWindow* control = FindWindow(binding.controlId);
+    wxWindow* control = FindBoundControl(binding);
     if (key == nullptr || control == nullptr) {
         return;
     }
@@ -697,6 +771,11 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
                 if (!HasFocusWithin(*spin)) {
                     spin->SetValue(static_cast<double>(value));
                 }
+            }
+            break;
+        case orvel::BoundControl::slider:
+            if (auto* slider = dynamic_cast<wxSlider*>(control)) {
+                slider->SetValue(static_cast<int>(std::clamp<std::int64_t>(value, slider->GetMin(), slider->GetMax())));
             }
             break;
     }

@@ -161,6 +161,10 @@ protected:
     // What a derived editor does after the kit applied a read (labels that
     // follow the block). GUI thread.
     virtual void OnBlockApplied() {}
+    // Behind the hub (the one-knob form): what the scene slot takes of a
+    // parameter sent. Today's rule, the whole block; an editor whose pedal's
+    // slot takes one byte at the parameter's position says so here.
+    virtual void StoreParamInSceneSlot(HUB_PEDAL_DATA& slot, const orvel::ParamSend& send);
 
 private:
     struct PollPayload;
@@ -187,6 +191,9 @@ private:
     void ReadHubPedalRecord();
     void ApplyHubPedalRecord(const PollPayload& payload);
     static bool HasFocusWithin(const wxWindow& control);
+    // The bound control: the window with the binding's id and of its kind
+    // (two controls of different kinds may share an id).
+    wxWindow* FindBoundControl(const orvel::ControlBinding& binding) const;
     void MarkEdited();
     TY164_USB* Hub() const;
 

@@ -19,6 +19,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 
@@ -66,6 +67,10 @@ inline void spinTo(wxSpinCtrlDouble& spin, double value) {
     spin.SetValue(value);
     wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, spin.GetId(), spin.GetValue());
     raiseControlEvent(spin, event);
+}
+inline void slide(wxSlider& slider, int position) {
+    slider.SetValue(position);
+    raiseControlEvent(slider, wxEVT_SLIDER, slider.GetValue());
 }
 
 inline std::vector<std::uint8_t> blockOf(const wxtyKitEditor& editor) {
