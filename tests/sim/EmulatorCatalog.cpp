@@ -90,6 +90,13 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          "and three stored scenes",
          makeHub},
         {"hub", "the same as 164", makeHub},
+        {"hub-244", "the Orvel Hub with an Ostrel (244) on port 3 and a stored scene holding it",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             hub->plugPedal(2, 244, 3);
+             hub->storeScene(0, "Drive", {hub->pedal(2)});
+             return hub;
+         }},
     };
     return catalog;
 }

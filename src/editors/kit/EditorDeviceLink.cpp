@@ -17,6 +17,7 @@
 #include "device/models/TY270_USB.h"
 #include "editors/kit/EditorModels.h"
 
+#include <atomic>
 #include <cstddef>
 #include <type_traits>
 
@@ -265,6 +266,8 @@ public:
     // The hub recalls its own scenes, not a pedal's presets.
     bool canRecall() const override { return false; }
 
+    void setMidiChannel(int channel) override { m_midiChannel = channel; }
+
     bool sendParam(const ParamSend& send) override {
         // The pass-through carries the id in one byte, whatever the form.
         if (!supports(send.form) || send.paramId < 0 || send.paramId > 0xFF) {
@@ -312,7 +315,8 @@ public:
 private:
     EditorModelRow m_row;
     TY164_USB& m_hub;
-    int m_midiChannel;
+    // Set on the GUI thread, read by the sender and the polling thread.
+    std::atomic<int> m_midiChannel;
     int m_portCode;
 };
 

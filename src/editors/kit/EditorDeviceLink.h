@@ -90,6 +90,9 @@ public:
     // The pedal's whole record as the hub reports it (of the row's model);
     // nothing on any failure.
     virtual std::optional<HUB_PEDAL_DATA> readPedalRecord() = 0;
+    // The pedal's MIDI channel from now on: the frame learns it from the
+    // hub's port only after the editor, and with it the link, was made.
+    virtual void setMidiChannel(int channel) { (void)channel; }
 };
 
 // The adapter of the model's own device object; null when the row names no

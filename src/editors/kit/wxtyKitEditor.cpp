@@ -226,12 +226,21 @@ void wxtyKitEditor::MarkEdited() {
     }
 }
 
+// The frame stores the pedal's MIDI channel after it made the editor (and
+// the link): the link takes it before each exchange.
+void wxtyKitEditor::FollowHubChannel() {
+    if (m_hubLink != nullptr) {
+        m_hubLink->setMidiChannel(m_midiChannel);
+    }
+}
+
 // ---- Sends ----
 
 void wxtyKitEditor::SendParam(const ParamSend& send) {
     if (!m_link || !m_sender || m_closing) {
         return;  // offline: the block alone
     }
+    FollowHubChannel();
     if (m_hubForm == HubForm::portThenSlot) {
         SendParamPortThenSlot(send);
         return;
@@ -287,6 +296,7 @@ void wxtyKitEditor::SendChunk() {
     if (m_row == nullptr || m_row->chunkOffset < 0 || m_row->chunkLength <= 0 || !m_link || !m_sender || m_closing) {
         return;
     }
+    FollowHubChannel();
     const auto offset = static_cast<std::size_t>(m_row->chunkOffset);
     const auto length = static_cast<std::size_t>(m_row->chunkLength);
     if (offset + length > m_block.size()) {
@@ -340,6 +350,7 @@ void wxtyKitEditor::QueueWholeBlock() {
     if (!m_link || !m_sender || m_closing) {
         return;
     }
+    FollowHubChannel();
     if (m_hubForm == HubForm::portThenSlot) {
         if (m_hubBound) {
             // Never a pedal-class command on the hub object: the slot's record goes.
@@ -804,6 +815,7 @@ void wxtyKitEditor::ReadDevicePreset() {
     if (!m_link || !m_link->canReadBlock()) {
         return;
     }
+    FollowHubChannel();
     if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
         ReadHubPedalRecord();
         return;

@@ -195,6 +195,7 @@ private:
     // (two controls of different kinds may share an id).
     wxWindow* FindBoundControl(const orvel::ControlBinding& binding) const;
     void MarkEdited();
+    void FollowHubChannel();
     TY164_USB* Hub() const;
 
     const orvel::EditorModelRow* m_row = nullptr;

@@ -216,3 +216,25 @@ TEST_F(KitSlotStore, TheSlotTakesWhatTheEditorStores) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame stores the pedal's MIDI channel after it made the editor, and so
+// after the editor made its link to the hub: sends and reads go on the
+// channel the editor holds when they leave, not the one it had then.
+TEST_F(KitSlotStore, PassThroughTakesTheChannelStoredAfterTheLink) {
+    open(&scene.hub.hub(), [&](SharedIdEditor& e) {
+        scene.bind(e);
+        e.m_midiChannel = 0;  // as the factory leaves it
+    });
+    editor->m_midiChannel = kChannel;
+    turn(*editor->depth, 9);
+    editor->WaitForSends();
+
+    const auto through = scene.hub.passThroughs();
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].midiChannel, kChannel);
+    EXPECT_EQ(through[0].paramId, 1);
+}
+
+}  // namespace
