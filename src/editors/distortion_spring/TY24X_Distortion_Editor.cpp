@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 using orvel::BoundControl;
 using orvel::ControlBinding;
@@ -346,11 +347,14 @@ void TY24X_Distortion_Editor::CopyChannel(int fromByte, int toByte) {
     std::span<std::uint8_t> block = EditBlock();
     std::copy_n(block.begin() + fromByte, kChannelBytes, block.begin() + toByte);
     if (!IsHubBound() && !IsOffline()) {
-        // The whole block to the pedal, which refreshes the controls too.
+        // The whole block to the pedal; the controls follow it there.
         const std::vector<std::uint8_t> copy(block.begin(), block.end());
         WriteBlock(copy);
+    } else {
+        // Behind the hub only the block and the controls change: nothing is
+        // sent and the scene slot stays as it is.
+        RefreshControls();
     }
-    RefreshControls();
     SetPollingPaused(false);
 }
 

@@ -205,6 +205,7 @@ protected:
 
 TEST_F(DistortionDirect, EachControlStoresItsBitsAndSendsOneParameterReport) {
     openDirect();
+    std::vector<int> paramIdsSent;
     for (const BoundRow& row : boundRows()) {
         SCOPED_TRACE(row.what);
         start(blockWith(row.byte, row.before));
@@ -216,12 +217,19 @@ TEST_F(DistortionDirect, EachControlStoresItsBitsAndSendsOneParameterReport) {
         EXPECT_EQ(std::count(block.begin(), block.end(), 0), kBlockSize - (row.after != 0 ? 1 : 0))
             << "no other byte changed";
         const auto sent = bed.sent();
+        for (const Report& each : withCommand(sent, 0x70)) {
+            paramIdsSent.push_back(each[1]);
+        }
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], report({0x70, static_cast<std::uint8_t>(row.paramId),
                                    static_cast<std::uint8_t>(row.sent >> 8), static_cast<std::uint8_t>(row.sent)},
                                   sent[0].size()));
         EXPECT_TRUE(editor->IsPresetEdited());
     }
+    // Bytes 6 and 19 are nobody's control: their ids never go out.
+    EXPECT_EQ(std::count(paramIdsSent.begin(), paramIdsSent.end(), 6), 0);
+    EXPECT_EQ(std::count(paramIdsSent.begin(), paramIdsSent.end(), 19), 0);
+    EXPECT_EQ(paramIdsSent.size(), boundRows().size());
 }
 
 TEST_F(DistortionDirect, LinkedLeftDriveRepeatsOnTheRightAndTheRightStaysOnItsOwn) {
