@@ -8,7 +8,9 @@
 #include <wx/init.h>
 #include <wx/window.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -33,6 +35,21 @@ void flushToolkitEvents() {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
     }
+}
+
+bool waitForToolkit(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        flushToolkitEvents();
+        if (!condition()) {
+            // Events from the X server arrive on their own time: let them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
 }
 
 }  // namespace orvel::test

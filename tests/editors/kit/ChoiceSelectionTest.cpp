@@ -43,10 +43,7 @@ protected:
         frame->Show();
         frame->Raise();
         window.SetFocus();
-        for (int i = 0; i < 200 && !window.HasFocus(); ++i) {
-            orvel::test::flushToolkitEvents();
-        }
-        return window.HasFocus();
+        return orvel::test::waitForToolkit([&] { return window.HasFocus(); });
     }
 
     wxFrame* frame;

@@ -155,10 +155,7 @@ using OneKnobEditor = orvel::test::EditorFrameFixture<OneKnobTestEditor>;
 bool focus(wxFrame& frame, wxWindow& window) {
     frame.Raise();
     window.SetFocus();
-    for (int i = 0; i < 200 && !window.HasFocus(); ++i) {
-        orvel::test::flushToolkitEvents();
-    }
-    return window.HasFocus();
+    return orvel::test::waitForToolkit([&] { return window.HasFocus(); });
 }
 
 Bytes paramReport(int id, int value) {

@@ -50,12 +50,7 @@ protected:
     }
     ~SpinTextCommitTest() override { frame->Destroy(); }
 
-    bool waitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 400 && !condition(); ++i) {
-            orvel::test::flushToolkitEvents();
-        }
-        return condition();
-    }
+    bool waitFor(const std::function<bool()>& condition) { return orvel::test::waitForToolkit(condition); }
 
     bool focus(wxWindow& window) {
         window.SetFocus();
