@@ -349,12 +349,7 @@ TEST_F(DistortionDirect, TypedRangeIsClampedAndSentOnceNoNumberIsUndone) {
         event.Skip();
     });
     wxUIActionSimulator input;
-    auto waitFor = [](const std::function<bool()>& condition) {
-        for (int i = 0; i < 400 && !condition(); ++i) {
-            orvel::test::flushToolkitEvents();
-        }
-        return condition();
-    };
+    const auto waitFor = &orvel::test::waitForToolkit;
     auto typeAndEnter = [&](const wxString& text) {
         range.SetFocus();
         ASSERT_TRUE(waitFor([&] { return range.HasFocus(); })) << "the range did not get the focus";
@@ -503,9 +498,7 @@ TEST_F(DistortionHub, LinkedEngineSendsBothChannelsAndTellsTheHubTwice) {
     press(*c.link_channels, true);
     choose(*c.left_engine, 12);
     editor->WaitForSends();
-    for (int i = 0; i < 100 && hubPedalEvents < 2; ++i) {
-        orvel::test::flushToolkitEvents();
-    }
+    EXPECT_TRUE(orvel::test::waitForToolkit([&] { return hubPedalEvents >= 2; }));
 
     const auto through = withCommand(hub.sent(), 0x71);
     ASSERT_EQ(through.size(), 2u);
