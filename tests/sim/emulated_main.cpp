@@ -70,6 +70,9 @@ void openAtStart(OrvelDesktopFrame& frame, const orvel::sim::StartupOpenRequest&
     g_opener = std::make_unique<orvel::sim::StartupOpener>(frame, request, plugged,
                                                            [&frame](int exitCode, const std::string& message) {
                                                                if (exitCode == 0) {
+                                                                   // Screenshots wait for this line.
+                                                                   std::printf("%s: opened\n", kName);
+                                                                   std::fflush(stdout);
                                                                    return;
                                                                }
                                                                std::fprintf(stderr, "%s: %s\n", kName, message.c_str());
