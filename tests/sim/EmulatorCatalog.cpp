@@ -90,6 +90,13 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          "and three stored scenes",
          makeHub},
         {"hub", "the same as 164", makeHub},
+        {"hub-240", "the Orvel Hub with a Falvin (240) on port 3 and a stored scene holding it",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             hub->plugPedal(2, 240, 3);
+             hub->storeScene(0, "Flange", {hub->pedal(2)});
+             return hub;
+         }},
         {"hub-244", "the Orvel Hub with an Ostrel (244) on port 3 and a stored scene holding it",
          [] {
              auto hub = std::make_shared<TY164Emulator>();

@@ -210,6 +210,11 @@ TY24X_Distortion_Editor::TY24X_Distortion_Editor(wxWindow* parent, wxWindowID id
     // The hub reports its own model: its editors keep the labels they were made with.
     orvel::applyDistortionAssignLabels(m_controls, device != nullptr ? device->m_model.load() : 0);
     ReadDevicePreset();
+    if (device == nullptr) {
+        // Offline nothing is read: show the block a save would write, not
+        // the builder's start values.
+        RefreshControls();
+    }
 }
 
 TY24X_Distortion_Editor::~TY24X_Distortion_Editor() { CloseKit(); }

@@ -121,6 +121,11 @@ void wxtyModulationFamilyEditor::InitFamily(const orvel::ModulationFamily& famil
     SetDevice(device);
     CreateHubHeader();
     ReadDevicePreset();
+    if (device == nullptr) {
+        // Offline nothing is read: show the block a save would write, not
+        // the builder's start values.
+        RefreshControls();
+    }
 }
 
 // ---- Reads, presets, scene ----

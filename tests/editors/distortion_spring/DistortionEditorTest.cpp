@@ -584,6 +584,11 @@ TEST_F(DistortionOffline, StoresEveryChangeAndSendsNothing) {
     }
 }
 
+TEST_F(DistortionOffline, TheKnobsShowTheBlockASaveWrites) {
+    open(nullptr);
+    EXPECT_EQ(orvel::test::knobsNotShowingTheBlock(*editor, TY24X_Distortion_Editor::bindings()), std::vector<int>{});
+}
+
 // ---- Making the editor ----
 
 class DistortionMaking : public ::testing::Test {

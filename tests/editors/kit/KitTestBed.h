@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace orvel::test {
@@ -71,6 +72,23 @@ inline void spinTo(wxSpinCtrlDouble& spin, double value) {
 inline void slide(wxSlider& slider, int position) {
     slider.SetValue(position);
     raiseControlEvent(slider, wxEVT_SLIDER, slider.GetValue());
+}
+
+// The ids of the bound knobs whose value is not the one the block holds
+// (what a preset save would write).
+inline std::vector<int> knobsNotShowingTheBlock(wxtyKitEditor& editor, std::span<const ControlBinding> bindings) {
+    std::vector<int> wrong;
+    for (const ControlBinding& binding : bindings) {
+        auto* knob = dynamic_cast<wxtyColorKnob*>(editor.FindWindow(binding.controlId));
+        if (binding.control != BoundControl::knob || binding.bitWidth != 0 || knob == nullptr) {
+            continue;
+        }
+        const auto shown = controlValueOf(binding, editor.GetField(binding.key, binding.keyIndex));
+        if (knob->GetValue() != static_cast<double>(shown)) {
+            wrong.push_back(binding.controlId);
+        }
+    }
+    return wrong;
 }
 
 inline std::vector<std::uint8_t> blockOf(const wxtyKitEditor& editor) {

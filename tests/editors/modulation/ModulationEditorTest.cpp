@@ -240,6 +240,11 @@ TEST_P(BindingRows, OfflineEachRowChangesTheBlockOnly) {
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 
+TEST_P(BindingRows, OfflineTheKnobsShowTheBlockASaveWrites) {
+    open(nullptr);
+    EXPECT_EQ(orvel::test::knobsNotShowingTheBlock(*editor, GetParam().family().bindings), std::vector<int>{});
+}
+
 class HubBindingRows : public BindingRows {
 protected:
     static constexpr int kPort = 2;
