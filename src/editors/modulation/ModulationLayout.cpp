@@ -1,5 +1,6 @@
 #include "editors/modulation/ModulationLayout.h"
 
+#include "documents/EngineNameTables.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/XmlControlValues.h"
 #include "widgets/wxtyColorKnob.h"
@@ -23,10 +24,7 @@ const wxColour kBuiltAccent(255, 53, 53);
 const Placement kNone{0, wxALL, 0};
 const Placement kRowLabelPlace{0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5};
 
-const std::vector<wxString> kEffects{
-    "Classic Flange/Chorus", "Shadow Flange", "Thru-Zero",      "Resonator 1",    "Resonator 2",    "Dual Chorus",
-    "Quad Chorus",           "Vibe",          "4-Stage Phaser", "6-Stage Phaser", "8-Stage Phaser", "12-Stage Phaser",
-};
+const std::vector<wxString> kEffects = sections::choiceItems(modulationEffectNames);
 
 const std::vector<wxString> kRoutings{
     "Auto-Detect (default)",     "Mono Input, Stereo Effect",   "Stereo Input, Mono Effect",

@@ -1,5 +1,7 @@
 #include "editors/modulation/ModulationSections.h"
 
+#include "documents/EngineNameTables.h"
+
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -12,6 +14,14 @@
 #include <wx/validate.h>
 
 namespace orvel::sections {
+
+std::vector<wxString> choiceItems(const NameTable& names) {
+    std::vector<wxString> items;
+    for (const char* name : names.names()) {
+        items.emplace_back(name);
+    }
+    return items;
+}
 
 namespace {
 

@@ -35,7 +35,16 @@ class wxtyStaticText;
 class wxtyStatusLabel;
 class wxtyToggleButton;
 
+namespace orvel {
+class NameTable;
+}
+
 namespace orvel::sections {
+
+// The entries of a choice whose positions are the values a preset stores,
+// from the documents' table of those values' names (one list for the
+// editor and the preset library).
+std::vector<wxString> choiceItems(const NameTable& names);
 
 using builders::Group;
 using builders::Placement;

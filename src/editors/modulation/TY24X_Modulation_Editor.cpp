@@ -1,6 +1,7 @@
 #include "editors/modulation/TY24X_Modulation_Editor.h"
 
 #include "documents/PresetKeyTables.h"
+#include "editors/modulation/FamilyControlsOf.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -90,28 +91,7 @@ TY24X_Modulation_Editor::TY24X_Modulation_Editor(wxWindow* parent, wxWindowID id
     Create(parent, id, pos, size, style);
     orvel::applyModulationModelLooks(*this, m_layout, model);
 
-    orvel::ModulationFamilyControls controls;
-    const orvel::ModulationControls& c = m_layout;
-    controls.scrolledWindow = c.scrolledWindow;
-    controls.hz = c.speedHz;
-    controls.bpm = c.speedBpm;
-    controls.degrees = c.degrees;
-    controls.controlRange = c.control_range;
-    controls.controlMin = c.control_min;
-    controls.offset = c.m_stereo_spread;
-    controls.lowCut = c.m_low_cut;
-    controls.lowCutLabel = c.m_low_cut_label;
-    controls.bass = {c.m_bass_level, c.m_bass_level_label, c.m_bass_shelf_frequency, c.m_bass_shelf_frequency_label};
-    controls.midA = {c.m_mid_a_level,           c.m_mid_a_level_label, c.m_mid_a_frequency,
-                     c.m_mid_a_frequency_label, c.m_mid_a_q,           c.m_mid_a_q_label};
-    controls.midB = {c.m_mid_b_level,           c.m_mid_b_level_label, c.m_mid_b_frequency,
-                     c.m_mid_b_frequency_label, c.m_mid_b_q,           c.m_mid_b_q_label};
-    controls.treble = {c.m_treble_level, c.m_treble_level_label, c.m_treble_shelf_frequency,
-                       c.m_treble_shelf_frequency_label};
-    for (std::size_t n = 0; n < controls.extRows.size(); ++n) {
-        controls.extRows[n] = {c.columns[n].label, c.columns[n].minimum, c.columns[n].maximum};
-    }
-    InitFamily(Family(), controls, model, device);
+    InitFamily(Family(), orvel::familyControlsOf(m_layout, m_layout.m_stereo_spread), model, device);
 }
 
 TY24X_Modulation_Editor::~TY24X_Modulation_Editor() { CloseKit(); }

@@ -1,6 +1,7 @@
 #include "editors/modulation/TY24X_Tremolo_Editor.h"
 
 #include "documents/PresetKeyTables.h"
+#include "editors/modulation/FamilyControlsOf.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -89,28 +90,7 @@ TY24X_Tremolo_Editor::TY24X_Tremolo_Editor(wxWindow* parent, wxWindowID id, cons
     Create(parent, id, pos, size, style);
     orvel::applyTremoloLooks(*this, m_layout);
 
-    orvel::ModulationFamilyControls controls;
-    const orvel::TremoloControls& c = m_layout;
-    controls.scrolledWindow = c.scrolledWindow;
-    controls.hz = c.speedHz;
-    controls.bpm = c.speedBpm;
-    controls.degrees = c.degrees;
-    controls.controlRange = c.control_range;
-    controls.controlMin = c.control_min;
-    controls.offset = c.m_right_offset;
-    controls.lowCut = c.m_low_cut;
-    controls.lowCutLabel = c.m_low_cut_label;
-    controls.bass = {c.m_bass_level, c.m_bass_level_label, c.m_bass_shelf_frequency, c.m_bass_shelf_frequency_label};
-    controls.midA = {c.m_mid_a_level,           c.m_mid_a_level_label, c.m_mid_a_frequency,
-                     c.m_mid_a_frequency_label, c.m_mid_a_q,           c.m_mid_a_q_label};
-    controls.midB = {c.m_mid_b_level,           c.m_mid_b_level_label, c.m_mid_b_frequency,
-                     c.m_mid_b_frequency_label, c.m_mid_b_q,           c.m_mid_b_q_label};
-    controls.treble = {c.m_treble_level, c.m_treble_level_label, c.m_treble_shelf_frequency,
-                       c.m_treble_shelf_frequency_label};
-    for (std::size_t n = 0; n < controls.extRows.size(); ++n) {
-        controls.extRows[n] = {c.columns[n].label, c.columns[n].minimum, c.columns[n].maximum};
-    }
-    InitFamily(Family(), controls, kModel, device);
+    InitFamily(Family(), orvel::familyControlsOf(m_layout, m_layout.m_right_offset), kModel, device);
 }
 
 TY24X_Tremolo_Editor::~TY24X_Tremolo_Editor() { CloseKit(); }

@@ -1,5 +1,6 @@
 #include "editors/modulation/TremoloLayout.h"
 
+#include "documents/EngineNameTables.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -21,32 +22,7 @@ const Placement kCentred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};
 const Placement kRowLabelPlace{0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5};
 
 // Eight entries end in a blank; the blank is part of the entry.
-const std::vector<wxString> kEffects{
-    "Normal Opto",
-    "Harmonic",
-    "Bias ",
-    "Filtered Tremolo ",
-    "Tilt-A-Whirl Flanger ",
-    "Interstellar Sequencer ",
-    "Fun House Chorus ",
-    "Trance Tremolo ",
-    "The Pendulum",
-    "Vortex ",
-    "Scrambler ",
-    "Double Bounce",
-    "Phasolo",
-    "Sequence Sweep",
-    "Animator",
-    "Double Dip",
-    "Normal w/ Alternate Shapes",
-    "Sweep Flange",
-    "Slow Phase",
-    "Slow Sweep",
-    "Filters Only",
-    "Lesloid",
-    "Pitchy",
-    "Hot Bias",
-};
+const std::vector<wxString> kEffects = sections::choiceItems(tremoloEffectNames);
 
 const std::vector<wxString> kSpeeds{".25 Hz", ".5 Hz", "1 Hz", "2 Hz", "5 Hz", "10 Hz", "20 Hz", "50 Hz"};
 
