@@ -1,7 +1,10 @@
 #include "editors/distortion_spring/TY24X_Distortion_Editor.h"
 
+#include "editors/distortion_spring/DistortionLabels.h"
+
 #include "device/HubSceneRecords.h"
 #include "device/wxtyUsbDevice.h"
+#include "documents/PresetKeyTables.h"
 #include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/kit/TraceLines.h"
@@ -18,6 +21,7 @@
 
 using orvel::BoundControl;
 using orvel::ControlBinding;
+using orvel::DistortionControls;
 using orvel::SendForm;
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY24X_Distortion_Editor, wxtyEditorBase);
@@ -243,6 +247,27 @@ bool TY24X_Distortion_Editor::Create(wxWindow* parent, wxWindowID id, const wxPo
 
 wxWindow* TY24X_Distortion_Editor::GetScrolledWindow() { return m_controls.scrolledWindow; }
 
+// ---- Preset documents ----
+
+void TY24X_Distortion_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
+    if (node == nullptr) {
+        return;
+    }
+    PollingPause pause(*this);
+    const auto current = GetBlock();
+    std::vector<std::uint8_t> block(current.begin(), current.end());
+    readDistortionPresetXml(node, block);
+    // The block, the controls, then the write the device takes.
+    WriteBlock(block);
+}
+
+void TY24X_Distortion_Editor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) {
+    if (node == nullptr) {
+        return;
+    }
+    writeDistortionPresetXml(document, node, GetBlock());
+}
+
 // ---- Sends ----
 
 void TY24X_Distortion_Editor::SendParameter(int paramId, int value) {
@@ -401,13 +426,61 @@ void TY24X_Distortion_Editor::UpdateExtHighlight(int column) {
     }
 }
 
-// The value labels keep the texts they were made with until the labels
-// follow the knobs' values; the handlers and the refresh already call them.
-void TY24X_Distortion_Editor::UpdateBassLabels() {}
-void TY24X_Distortion_Editor::UpdateMidALabels() {}
-void TY24X_Distortion_Editor::UpdateMidAQLabel() {}
-void TY24X_Distortion_Editor::UpdateMidBLabels() {}
-void TY24X_Distortion_Editor::UpdateMidBQLabel() {}
-void TY24X_Distortion_Editor::UpdateTrebleLabels() {}
-void TY24X_Distortion_Editor::UpdateCleanHighCutLabel() {}
-void TY24X_Distortion_Editor::UpdateLowCutLabel() {}
+// The labels read the knobs, not the block: a handler calls its updater
+// right after the knob moved, before any read brings the block back.
+namespace {
+void show(wxtyStatusLabel* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetLabel(wxString::FromUTF8(text));
+    }
+}
+}  // namespace
+
+void TY24X_Distortion_Editor::UpdateBassLabels() {
+    const DistortionControls& c = m_controls;
+    const double frequency = c.bass_shelf_frequency->GetValue();
+    show(c.bassShelfFrequencyLabel, orvel::bandFrequencyLabel(frequency, orvel::kBassBand));
+    show(c.leftBassLevelLabel, orvel::bandLevelLabel(frequency, c.left_bass_level->GetValue(), orvel::kBassBand));
+    show(c.rightBassLevelLabel, orvel::bandLevelLabel(frequency, c.right_bass_level->GetValue(), orvel::kBassBand));
+}
+
+void TY24X_Distortion_Editor::UpdateMidALabels() {
+    const DistortionControls& c = m_controls;
+    const double frequency = c.mid_a_frequency->GetValue();
+    show(c.midAFrequencyLabel, orvel::bandFrequencyLabel(frequency, orvel::kMidBand));
+    show(c.leftMidALevelLabel, orvel::bandLevelLabel(frequency, c.left_mid_a_level->GetValue(), orvel::kMidBand));
+    show(c.rightMidALevelLabel, orvel::bandLevelLabel(frequency, c.right_mid_a_level->GetValue(), orvel::kMidBand));
+}
+
+void TY24X_Distortion_Editor::UpdateMidAQLabel() {
+    show(m_controls.midAQLabel, orvel::qLabel(m_controls.mid_a_q->GetValue()));
+}
+
+void TY24X_Distortion_Editor::UpdateMidBLabels() {
+    const DistortionControls& c = m_controls;
+    const double frequency = c.mid_b_frequency->GetValue();
+    show(c.midBFrequencyLabel, orvel::bandFrequencyLabel(frequency, orvel::kMidBand));
+    show(c.leftMidBLevelLabel, orvel::bandLevelLabel(frequency, c.left_mid_b_level->GetValue(), orvel::kMidBand));
+    show(c.rightMidBLevelLabel, orvel::bandLevelLabel(frequency, c.right_mid_b_level->GetValue(), orvel::kMidBand));
+}
+
+void TY24X_Distortion_Editor::UpdateMidBQLabel() {
+    show(m_controls.midBQLabel, orvel::qLabel(m_controls.mid_b_q->GetValue()));
+}
+
+void TY24X_Distortion_Editor::UpdateTrebleLabels() {
+    const DistortionControls& c = m_controls;
+    const double frequency = c.treble_shelf_frequency->GetValue();
+    const int boost = c.treble_boost_maximum->GetSelection();
+    show(c.trebleShelfFrequencyLabel, orvel::bandFrequencyLabel(frequency, orvel::kTrebleBand));
+    show(c.leftTrebleLevelLabel, orvel::trebleLevelLabel(frequency, c.left_treble_level->GetValue(), boost));
+    show(c.rightTrebleLevelLabel, orvel::trebleLevelLabel(frequency, c.right_treble_level->GetValue(), boost));
+}
+
+void TY24X_Distortion_Editor::UpdateCleanHighCutLabel() {
+    show(m_controls.cleanHighCutLabel, orvel::cleanHighCutLabel(m_controls.clean_high_cut->GetValue()));
+}
+
+void TY24X_Distortion_Editor::UpdateLowCutLabel() {
+    show(m_controls.lowCutFilterLabel, orvel::lowCutLabel(m_controls.low_cut_filter->GetValue()));
+}

@@ -129,6 +129,13 @@ public:
 
     void RefreshControls() override;
     wxWindow* GetScrolledWindow() override;
+    // The preset documents' 60 keys, through the documents library's
+    // distortion reader and writer (the scene files use the same). A load
+    // pauses polling for the whole change and writes the block as the device
+    // takes it: the edit buffer directly, the scene slot's record behind the
+    // hub, nothing offline.
+    void LoadPresetXml(rapidxml::xml_node<>* node) override;
+    void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
 
     // One parameter to the pedal (directly, or through the hub and into the
     // scene slot); offline nothing.
