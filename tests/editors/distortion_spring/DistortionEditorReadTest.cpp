@@ -590,23 +590,38 @@ TEST_F(DistortionPresets, SaveAfterAFullLoadReproducesTheDocument) {
     EXPECT_EQ(saved.text(), source.text());
 }
 
-TEST_F(DistortionPresets, DirectLoadWritesTheEditBufferAndMarksItEdited) {
+// An open pedal takes the block as two edit-buffer reports and its preset is
+// marked edited; a pedal that is not open takes nothing.
+TEST_F(DistortionPresets, DirectLoadWritesTheEditBufferOnlyToAnOpenPedal) {
     IdentifiedPedal pedal{244};
     open(&pedal.bed.device());
-    editor->SetPresetEdited(false);
-    pedal.bed.transport().clearRecord();
-    orvel::PresetDocument source;
-    const Bytes block = pattern(kBlockSize, 17);
-    writeDistortionPresetXml(source.xml(), source.create(245), block);
+    for (const bool isOpen : {true, false}) {
+        SCOPED_TRACE(isOpen ? "open" : "not open");
+        pedal.bed.device().m_isOpen = isOpen;
+        editor->SetPresetEdited(false);
+        pedal.bed.transport().clearRecord();
+        const Bytes before = pedal.bed.emulator().editBuffer();
+        orvel::PresetDocument source;
+        const Bytes block = pattern(kBlockSize, isOpen ? 17 : 33);
+        writeDistortionPresetXml(source.xml(), source.create(244), block);
 
-    editor->LoadPresetXml(source.preset());
-    editor->WaitForSends();
-    const auto sent = pedal.bed.sent();
-    EXPECT_EQ(sent.size(), 2u);
-    EXPECT_EQ(countOf(sent, 0x76), 2u);
-    EXPECT_EQ(pedal.bed.emulator().editBuffer(), blockOf(*editor));
-    EXPECT_TRUE(editor->IsPresetEdited());
-    EXPECT_FALSE(editor->IsPollingPaused());
+        editor->LoadPresetXml(source.preset());
+        editor->WaitForSends();
+        EXPECT_EQ(editor->Controls().left_drive->GetValue(), blockOf(*editor)[2]);
+        EXPECT_FALSE(editor->IsPollingPaused());
+        const auto sent = pedal.bed.sent();
+        if (isOpen) {
+            EXPECT_EQ(sent.size(), 2u);
+            EXPECT_EQ(countOf(sent, 0x76), 2u);
+            EXPECT_EQ(pedal.bed.emulator().editBuffer(), blockOf(*editor));
+            EXPECT_TRUE(editor->IsPresetEdited());
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(pedal.bed.emulator().editBuffer(), before);
+            EXPECT_FALSE(editor->IsPresetEdited());
+        }
+    }
+    pedal.bed.device().m_isOpen = true;
 }
 
 // Behind the hub the load goes as the slot's record: the slot takes the
