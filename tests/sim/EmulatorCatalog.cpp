@@ -51,6 +51,16 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(244); }},
         {"245", "a model-245 pedal (Baltrum Fuzz), product 0x0300 (identifies as model 245), firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(245); }},
+        {"245-set", "the same as 245 with an edit buffer away from its defaults (every byte 7 x its offset + 40)",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(245);
+             std::vector<std::uint8_t> bytes(static_cast<std::size_t>(TY24XEmulator::editBufferLengthOf(245)));
+             for (std::size_t i = 0; i < bytes.size(); ++i) {
+                 bytes[i] = static_cast<std::uint8_t>(7 * i + 40);
+             }
+             pedal->setEditBuffer(std::move(bytes));
+             return pedal;
+         }},
         {"246", "a model-246 pedal (Glemmer Bass Distortion), product 0x0300 (identifies as model 246), firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(246); }},
         {"247", "a model-247 pedal (Yelvin Reverb), product 0x0300 (identifies as model 247), firmware 1.20",
