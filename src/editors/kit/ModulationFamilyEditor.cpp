@@ -21,21 +21,6 @@ using orvel::ModulationFamilyControls;
 
 namespace {
 
-// The tap-tempo value for a rate: 174.76267 per Hz, cut toward zero.
-constexpr double kTapValuePerHertz = 174.76267;
-
-int tapValueOfHertz(double hertz) { return static_cast<int>(kTapValuePerHertz * hertz); }
-
-// The user is typing into the control (or it holds the focus otherwise).
-bool hasFocusWithin(const wxWindow& window) {
-    for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr; focus = focus->GetParent()) {
-        if (focus == &window) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Shows nothing: the value 0 first, so the control holds no stale value
 // behind the empty text.
 void clearSpinText(wxSpinCtrlDouble& spin) {
@@ -206,7 +191,7 @@ void wxtyModulationFamilyEditor::ShowTapValue() {
     const int value = GetTapValue();
     const double hertz = orvel::tapRateHertz(value);
     for (auto [spin, shown] : {std::pair{m_controls.hz, hertz}, std::pair{m_controls.bpm, hertz * 60}}) {
-        if (spin == nullptr || hasFocusWithin(*spin)) {
+        if (spin == nullptr || HasFocusWithin(*spin)) {
             continue;
         }
         if (value != 0) {
@@ -218,7 +203,7 @@ void wxtyModulationFamilyEditor::ShowTapValue() {
 }
 
 void wxtyModulationFamilyEditor::ShowOffsetDegrees() {
-    if (m_controls.degrees == nullptr || hasFocusWithin(*m_controls.degrees)) {
+    if (m_controls.degrees == nullptr || HasFocusWithin(*m_controls.degrees)) {
         return;
     }
     const auto block = GetBlock();
@@ -365,7 +350,7 @@ void wxtyModulationFamilyEditor::OnSpeedHzChanged(wxSpinDoubleEvent& event) {
     if (m_controls.bpm != nullptr) {
         m_controls.bpm->SetValue(hertz * 60);
     }
-    SendTapValue(tapValueOfHertz(hertz));
+    SendTapValue(orvel::tapValueOfHertz(hertz));
 }
 
 void wxtyModulationFamilyEditor::OnSpeedBpmChanged(wxSpinDoubleEvent& event) {
@@ -377,7 +362,7 @@ void wxtyModulationFamilyEditor::OnSpeedBpmChanged(wxSpinDoubleEvent& event) {
     if (m_controls.hz != nullptr) {
         m_controls.hz->SetValue(hertz);
     }
-    SendTapValue(tapValueOfHertz(hertz));
+    SendTapValue(orvel::tapValueOfHertz(hertz));
 }
 
 void wxtyModulationFamilyEditor::OnOffsetDegreesChanged(wxSpinDoubleEvent& event) {
@@ -396,14 +381,11 @@ void wxtyModulationFamilyEditor::OnTapClicked(wxCommandEvent& /*event*/) {
         return;
     }
     m_tapTimer.StartOnce(kTapWindowMs);
-    if (!m_tap.armed()) {
-        m_tap.reset();
-        m_tap.tap();  // the first tap of a sequence: the reference, nothing sent
-        return;
-    }
+    // Nothing for the first tap of a sequence (no tap within the window
+    // before it) and for the same press seen twice (0 ms).
     const std::optional<int> interval = m_tap.tap();
     if (!interval) {
-        return;  // the same press again (0 ms)
+        return;
     }
     const orvel::TapRate rate = orvel::tapRateOf(*interval);
     if (rate.value <= 0) {

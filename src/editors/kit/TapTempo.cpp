@@ -45,9 +45,11 @@ TapRate tapRateOf(int intervalMs) {
         return {};
     }
     const double hertz = std::clamp(1000.0 / intervalMs, kSlowestHertz, kFastestHertz);
-    return {hertz, static_cast<int>(std::trunc(kValuePerHertz * hertz))};
+    return {hertz, tapValueOfHertz(hertz)};
 }
 
 double tapRateHertz(int value) { return value / kValuePerHertz; }
+
+int tapValueOfHertz(double hertz) { return static_cast<int>(std::trunc(kValuePerHertz * hertz)); }
 
 }  // namespace orvel

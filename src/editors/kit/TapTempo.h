@@ -47,5 +47,7 @@ struct TapRate {
 TapRate tapRateOf(int intervalMs);
 // The rate in Hz a tap-tempo value stands for (value / 174.76267).
 double tapRateHertz(int value);
+// The tap-tempo value of a rate in Hz (174.76267 per Hz, cut toward zero).
+int tapValueOfHertz(double hertz);
 
 }  // namespace orvel

@@ -158,6 +158,9 @@ protected:
     // After a bound control's value was stored and sent (and the binding's
     // hub notice and poll delay done), for bindings with a followUp code.
     virtual void OnBindingApplied(const orvel::ControlBinding& binding) { (void)binding; }
+    // Whether the keyboard focus is on the control or inside it (the user is
+    // typing into it): a refresh leaves such a control alone.
+    static bool HasFocusWithin(const wxWindow& control);
     // What a derived editor does after the kit applied a read (labels that
     // follow the block). GUI thread.
     virtual void OnBlockApplied() {}
@@ -190,7 +193,6 @@ private:
     void QueuePedalRecord(HUB_PEDAL_DATA& slot);
     void ReadHubPedalRecord();
     void ApplyHubPedalRecord(const PollPayload& payload);
-    static bool HasFocusWithin(const wxWindow& control);
     // The bound control: the window with the binding's id and of its kind
     // (two controls of different kinds may share an id).
     wxWindow* FindBoundControl(const orvel::ControlBinding& binding) const;
