@@ -1,6 +1,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 
 #include "editors/distortion_spring/TY24X_Distortion_Editor.h"
+#include "editors/distortion_spring/TY24X_Spring_Editor.h"
 #include "editors/kit/EditorRegistry.h"
 
 namespace orvel {
@@ -11,6 +12,11 @@ void registerDistortionSpringEditors() {
     registerEditorFactory("TY24X_Distortion_Editor", [](const EditorCreation& creation) -> wxtyEditorBase* {
         return new TY24X_Distortion_Editor(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize,
                                            wxBORDER_NONE, creation.device, creation.model);
+    });
+    // 30247 for a connected pedal, wxID_ANY offline.
+    registerEditorFactory("TY24X_Spring_Editor", [](const EditorCreation& creation) -> wxtyEditorBase* {
+        return new TY24X_Spring_Editor(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                       creation.device);
     });
 }
 

@@ -1,0 +1,154 @@
+#include "editors/distortion_spring/TY24X_Spring_Editor.h"
+
+#include "editors/kit/ChoiceSelection.h"
+#include "editors/kit/SpinTextCommit.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <array>
+#include <cstddef>
+
+using orvel::BoundControl;
+using orvel::ControlBinding;
+using orvel::SendForm;
+
+wxIMPLEMENT_DYNAMIC_CLASS(TY24X_Spring_Editor, wxtyEditorBase);
+
+namespace {
+using Editor = TY24X_Spring_Editor;
+
+// Follow-up codes handed back to OnBindingApplied.
+constexpr int kSourceDefaults = 1;
+constexpr int kColumnHighlight = 2;
+
+constexpr ControlBinding row(wxWindowID id, BoundControl control, std::string_view key, int paramId, int followUp = 0) {
+    return {.controlId = id, .control = control, .key = key, .paramId = paramId, .followUp = followUp};
+}
+constexpr ControlBinding knob(wxWindowID id, std::string_view key, int paramId, int followUp = 0) {
+    return row(id, BoundControl::knob, key, paramId, followUp);
+}
+constexpr ControlBinding choice(wxWindowID id, std::string_view key, int paramId, int followUp = 0) {
+    return row(id, BoundControl::listChoice, key, paramId, followUp);
+}
+
+// The packed fields (knob assigns, spring size and low cut, routing and
+// on/off state, the external-control switches, beat division and tap
+// assign) take their bits from the preset keys; each sends its own value.
+constexpr auto kBindings = std::to_array<ControlBinding>({
+    {.controlId = Editor::kEngine,
+     .control = BoundControl::listChoice,
+     .key = "engine",
+     .paramId = 1,
+     .notifiesHubPedal = true},
+    knob(Editor::kMix, "mix", 2),
+    knob(Editor::kLevel, "level", 3),
+    knob(Editor::kDwell, "dwell", 4),
+    knob(Editor::kTone, "tone", 5),
+    choice(Editor::kDwellAssign, "dwell_assign", 38),
+    choice(Editor::kToneAssign, "tone_assign", 39),
+    choice(Editor::kDwellAltAssign, "dwell_alt_assign", 40),
+    choice(Editor::kToneAltAssign, "tone_alt_assign", 41),
+    knob(Editor::kTime, "time", 6),
+    knob(Editor::kBass, "bass", 7),
+    knob(Editor::kPreDelay, "pre_delay", 8),
+    knob(Editor::kDiffusion, "diffusion", 9),
+    knob(Editor::kModDepth, "mod_depth", 10),
+    knob(Editor::kModRate, "mod_rate", 11),
+    choice(Editor::kSpringSize, "spring_size", 20),
+    choice(Editor::kInputLowCut, "input_low_cut", 21),
+    choice(Editor::kIoRoutingOption, "io_routing_option", 22),
+    choice(Editor::kEngaged, "engaged", 23),
+    row(Editor::kExtControlEnable, BoundControl::toggleButton, "ext_control_enable", 24),
+    choice(Editor::kExtControlSource, "ext_control_source", 26, kSourceDefaults),
+    choice(Editor::kExtControlDestination, "ext_control_destination", 27),
+    row(Editor::kExtMidiClock, BoundControl::toggleButton, "ext_midi_sync", 25),
+    row(Editor::kControlRange, BoundControl::spin, "control_range", 28),
+    row(Editor::kControlMin, BoundControl::spin, "control_min", 29),
+    knob(Editor::kExtMin0, "ext_min_0", 30, kColumnHighlight),
+    knob(Editor::kExtMax0, "ext_max_0", 31, kColumnHighlight),
+    knob(Editor::kExtMin1, "ext_min_1", 32, kColumnHighlight),
+    knob(Editor::kExtMax1, "ext_max_1", 33, kColumnHighlight),
+    knob(Editor::kExtMin2, "ext_min_2", 34, kColumnHighlight),
+    knob(Editor::kExtMax2, "ext_max_2", 35, kColumnHighlight),
+    knob(Editor::kExtMin3, "ext_min_3", 36, kColumnHighlight),
+    knob(Editor::kExtMax3, "ext_max_3", 37, kColumnHighlight),
+    choice(Editor::kTremoloType, "tremolo_type", 12),
+    choice(Editor::kTremoloAssign, "tremolo_assign", 13),
+    knob(Editor::kTremoloDepth, "tremolo_depth", 14),
+    knob(Editor::kTremoloRate, "tremolo_rate", 15),
+    knob(Editor::kTremoloOffset, "tremolo_offset", 16),
+    choice(Editor::kBeatDivision, "beat_division", 42),
+    choice(Editor::kTapAssign, "tap_assign", 43),
+    // 0 or 1; the pedal may report other values, which show as ticked.
+    row(Editor::kTremoloStart, BoundControl::checkBox, "tremolo_start", 44),
+    knob(Editor::kTremoloBoost, "tremolo_boost", 45),
+});
+
+// Where the range and minimum sit in the block (16 bits, low byte first).
+constexpr std::size_t kControlRangeByte = 36;
+constexpr std::size_t kControlMinByte = 38;
+constexpr int kControlRangeParam = 28;
+constexpr int kControlMinParam = 29;
+
+}  // namespace
+
+std::span<const ControlBinding> TY24X_Spring_Editor::bindings() { return kBindings; }
+
+TY24X_Spring_Editor::TY24X_Spring_Editor() = default;
+
+TY24X_Spring_Editor::TY24X_Spring_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                         long style, wxtyUsbDevice* device) {
+    Create(parent, id, pos, size, style);
+    // The controls exist before the device: nothing during creation talks to it.
+    SetDevice(device);
+    CreateHubHeader();
+}
+
+TY24X_Spring_Editor::~TY24X_Spring_Editor() { CloseKit(); }
+
+bool TY24X_Spring_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+    SetExtraStyle(0);
+    if (!wxtyEditorBase::Create(parent, id, pos, size, style)) {
+        return false;
+    }
+    m_controls = orvel::buildSpringControls(*this);
+    if (GetSizer() != nullptr) {
+        GetSizer()->SetSizeHints(this);
+    }
+    Centre(wxBOTH);
+    // The block starts zero-filled, so a save before any read or load is defined.
+    InitKit(kModel, kBindings, HubForm::portThenSlot);
+    orvel::SpinTextCommit::attach(*this);
+    return true;
+}
+
+wxWindow* TY24X_Spring_Editor::GetScrolledWindow() { return m_controls.scrolledWindow; }
+
+void TY24X_Spring_Editor::SendParameter(int paramId, int value) {
+    SendParam(orvel::ParamSend{SendForm::param, paramId, 0, value});
+}
+
+void TY24X_Spring_Editor::OnBindingApplied(const ControlBinding& binding) {
+    if (binding.followUp == kSourceDefaults) {
+        // The source was stored and sent; its range and minimum follow, set
+        // without their own events, stored, then sent in that order.
+        const auto defaults =
+            orvel::applyExtControlDefaults(static_cast<int>(GetField("ext_control_source")), *m_controls.control_range,
+                                           *m_controls.control_min, EditBlock(), kControlRangeByte, kControlMinByte);
+        SendParameter(kControlRangeParam, defaults.range);
+        SendParameter(kControlMinParam, defaults.minimum);
+    } else if (binding.followUp == kColumnHighlight) {
+        UpdateExtHighlight((binding.controlId - kExtMin0) / 2);
+    }
+}
+
+void TY24X_Spring_Editor::UpdateExtHighlight(int column) {
+    const auto at = static_cast<std::size_t>(column);
+    wxtyStatusLabel* label = m_controls.extLabels.at(at);
+    wxtyColorKnob* minimum = m_controls.extMin.at(at);
+    wxtyColorKnob* maximum = m_controls.extMax.at(at);
+    if (label != nullptr && minimum != nullptr && maximum != nullptr) {
+        orvel::highlightWhileDiffer(*label, *minimum, *maximum);
+    }
+}
