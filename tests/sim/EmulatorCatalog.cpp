@@ -114,6 +114,13 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Drive", {hub->pedal(2)});
              return hub;
          }},
+        {"hub-247", "the Orvel Hub with a Yelvin (247) on port 3 and a stored scene holding it",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             hub->plugPedal(2, 247, 3);
+             hub->storeScene(0, "Springs", {hub->pedal(2)});
+             return hub;
+         }},
     };
     return catalog;
 }

@@ -666,7 +666,8 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
     switch (binding->control) {
         case orvel::BoundControl::knob:
             if (auto* knob = dynamic_cast<wxtyColorKnob*>(control)) {
-                value = std::lround(knob->GetValue());
+                // Cut, not rounded: a knob dragged between steps keeps the step below.
+                value = static_cast<std::int64_t>(std::trunc(knob->GetValue()));
             }
             break;
         case orvel::BoundControl::choice:
