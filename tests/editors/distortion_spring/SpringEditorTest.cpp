@@ -322,8 +322,10 @@ TEST_F(SpringDirect, TypedRangeIsSentOnceAndNoNumberIsUndone) {
         range.SetSelection(-1, -1);
         input.Char(WXK_BACK);
         ASSERT_TRUE(waitFor([&] { return range.GetTextValue().empty(); }));
+        keysReleased.clear();
         input.Text(text.utf8_str());
-        ASSERT_TRUE(waitFor([&] { return range.GetTextValue() == text; })) << "[" << range.GetTextValue() << "]";
+        // Every key arrived, taken or not: the field takes digits only.
+        ASSERT_TRUE(waitFor([&] { return keysReleased.size() >= text.length(); })) << "the keys did not arrive";
         keysReleased.clear();
         input.Char(WXK_RETURN);
         ASSERT_TRUE(waitFor([&] { return !keysReleased.empty(); })) << "the Enter key did not arrive";
@@ -333,6 +335,7 @@ TEST_F(SpringDirect, TypedRangeIsSentOnceAndNoNumberIsUndone) {
 
     typeAndEnter("512");
     EXPECT_EQ(range.GetValue(), 512);
+    EXPECT_EQ(range.GetTextValue(), "512");
     const auto block = blockOf(*editor);
     EXPECT_EQ(block[36], 0x00);
     EXPECT_EQ(block[37], 0x02);
