@@ -199,8 +199,8 @@ const Knob kShelfKnobs[] = {
     {24740, &C::wet_treble_shelf, "Wet Treble Shelf Level"},
 };
 
-// Label and spin control in a row of their own; the text "0" shows until the
-// first value change and is no translatable text.
+// Label and spin control in a row of their own; the creation text "0" is no
+// translatable text.
 wxSizer* addSpinRow(wxWindow* box, wxSizer& column, const SpinRow& spec, double minimum, const b::Placement& rowPlace,
                     C& c) {
     wxSizer* row = addColumn(column, wxHORIZONTAL, rowPlace);
@@ -217,6 +217,10 @@ wxSizer* addSpinRow(wxWindow* box, wxSizer& column, const SpinRow& spec, double 
                                  .size = wxSize(70, -1),
                                  .name = spec.name},
                                 {0, wxALL | kCentreV, 2});
+    // GTK takes the creation text over the value (and clamps it to the
+    // minimum); the controls are meant to stand at the pedal's usual lengths
+    // and angle until "Read Special Params!" fills them.
+    (c.*spec.member)->SetValue(spec.initial);
     return row;
 }
 

@@ -174,25 +174,25 @@ Rows engineering() {
     ExpectedWindow box = group(kSecret);
     box.foreground = wxColour(255, 0, 0);
     Rows rows = {box, text(kSecret, "Fixed Spring Delay Lengths")};
-    // Ids out of creation order: 26220, 26304, 26223, 26222. The spins are
-    // built with the text "0" and the values 22, 31 and 27; this toolkit lets
-    // the text win, clamped into the range, so they stand at their minimum
-    // until "Read Special Params!" fills them.
+    // Ids out of creation order: 26220, 26304, 26223, 26222. Built with the
+    // text "0", they still stand at 22, 22, 31, 31 and 27.
     const struct {
         const char* label;
         int id;
         const char* name;
         double maximum;
+        double initial;
     } delays[] = {
-        {"Short Right", 26220, "m_spring_delay_sr", 54.9},
-        {"Short Left", 26304, "m_spring_delay_sl", 54.9},
-        {"Long Right", 26223, "m_spring_delay_lr", 73.1},
-        {"Long Left", 26222, "m_spring_delay_ll", 73.1},
+        {"Short Right", 26220, "m_spring_delay_sr", 54.9, 22},
+        {"Short Left", 26304, "m_spring_delay_sl", 54.9, 22},
+        {"Long Right", 26223, "m_spring_delay_lr", 73.1, 31},
+        {"Long Left", 26222, "m_spring_delay_ll", 73.1, 31},
     };
     for (const auto& d : delays) {
-        append(rows, {text(kSecret, d.label), spin(d.id, d.name, kSecret, 5, d.maximum, 5), text(kSecret, "ms")});
+        append(rows,
+               {text(kSecret, d.label), spin(d.id, d.name, kSecret, 5, d.maximum, d.initial), text(kSecret, "ms")});
     }
-    append(rows, {text(kSecret, "Crosstalk (degrees)"), spin(26286, "m_spring_crosstalk", kSecret, 0, 90, 0),
+    append(rows, {text(kSecret, "Crosstalk (degrees)"), spin(26286, "m_spring_crosstalk", kSecret, 0, 90, 27),
                   toggle(24746, "check", kSecret, "Dispersion Enable")});
     // The wrapped shelf captions are checked apart.
     for (const int id : {24739, 24740}) {
