@@ -115,17 +115,21 @@ protected:
     std::vector<int> presetEvents;
 };
 
-// The preset number the pedal reports for a preset index, as the device maps it.
+// The preset number the pedal reports with its edit buffer for a preset
+// index, as the device maps it.
 int presetNumberOf(Bed& bed, int index) {
     bed.emulator().setPresetIndex(index);
-    const int number = bed.device().readCurrentPreset();
+    Bytes scratch(kBlockSize);
+    bed.device().readEditBuffer(scratch, static_cast<int>(kBlockSize));
     bed.transport().clearRecord();
-    return number;
+    return bed.device().m_currentPreset;
 }
 
 TEST_F(SpringDirectRead, GoodReadTakesTheBlockEditedAndPresetOnce) {
     const int firstPreset = presetNumberOf(bed, 2);
     const int secondPreset = presetNumberOf(bed, 1);
+    ASSERT_GE(firstPreset, 0);
+    ASSERT_GE(secondPreset, 0);
     ASSERT_NE(firstPreset, secondPreset);
     const Bytes onPedal = pattern(kBlockSize, 3);
     bed.emulator().setEditBuffer(onPedal);

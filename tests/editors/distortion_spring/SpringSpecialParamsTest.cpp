@@ -6,6 +6,7 @@
 #include "device/models/TY24X_USB.h"
 #include "editors/distortion_spring/SpringSpecialParams.h"
 #include "editors/distortion_spring/TY24X_Spring_Editor.h"
+#include "editors/kit/EditorTestBed.h"
 #include "formats/FixedPoint.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
