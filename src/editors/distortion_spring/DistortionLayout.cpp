@@ -351,24 +351,8 @@ struct LabelledRowStyle {
     b::Placement control;
 };
 
-wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, int width, const b::Placement& p) {
-    auto* label =
-        new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxSize(width, -1), 0, "staticText");
-    place(sizer, label, p);
-    return label;
-}
-
-wxtyChoice* addSizedChoice(wxWindow* parent, wxSizer& sizer, const LabelledRow& row, const b::Placement& p) {
-    wxArrayString items;  // never sorted: an item's position is its value
-    for (const wxString& item : row.items) {
-        items.Add(tr(item));
-    }
-    auto* choice = new wxtyChoice(parent, row.id, wxDefaultPosition, wxSize(row.width, -1), items, 0,
-                                  wxDefaultValidator, "choice");
-    choice->SetStringSelection(tr(row.initial));
-    choice->SetName(row.name);
-    place(sizer, choice, p);
-    return choice;
+b::ChoiceSpec choiceOf(const LabelledRow& row) {
+    return {.id = row.id, .items = row.items, .initialItem = row.initial, .name = row.name, .width = row.width};
 }
 
 wxtySlider* addSlider(wxWindow* parent, wxSizer& sizer, const LabelledRow& row, const b::Placement& p) {
@@ -381,15 +365,10 @@ wxtySlider* addSlider(wxWindow* parent, wxSizer& sizer, const LabelledRow& row, 
 
 // Without wxTE_PROCESS_ENTER: typed text is taken when the spin control
 // itself commits it.
-wxtySpinCtrlDouble* addSpin(wxWindow* parent, wxSizer& sizer, const LabelledRow& row, const b::Placement& p) {
-    const wxString text = tr(row.initial);
+b::SpinSpec spinOf(const LabelledRow& row) {
     double initial = 0;
-    text.ToDouble(&initial);
-    auto* spin = new wxtySpinCtrlDouble(parent, row.id, text, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0,
-                                        row.maximum, initial, 1, "wxSpinCtrlDouble");
-    spin->SetName(row.name);
-    place(sizer, spin, p);
-    return spin;
+    tr(row.initial).ToDouble(&initial);
+    return {.id = row.id, .text = row.initial, .maximum = double(row.maximum), .initial = initial, .name = row.name};
 }
 
 void addLabelledRows(wxWindow* box, wxSizer& column, std::span<const LabelledRow> rows, const LabelledRowStyle& style,
@@ -397,7 +376,7 @@ void addLabelledRows(wxWindow* box, wxSizer& column, std::span<const LabelledRow
     for (const LabelledRow& row : rows) {
         auto* sizer = new wxtyBoxSizer(wxHORIZONTAL);
         place(column, sizer, style.row);
-        wxtyStaticText* label = addText(box, *sizer, row.label, style.labelWidth, style.label);
+        wxtyStaticText* label = b::addText(box, *sizer, row.label, style.label, style.labelWidth);
         if (row.labelWrap >= 0) {
             label->Wrap(row.labelWrap);
         }
@@ -408,11 +387,11 @@ void addLabelledRows(wxWindow* box, wxSizer& column, std::span<const LabelledRow
             [&](auto member) {
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(c.*member)>>;
                 if constexpr (std::is_same_v<Control, wxtyChoice>) {
-                    c.*member = addSizedChoice(box, *sizer, row, style.control);
+                    c.*member = b::addChoice(box, *sizer, choiceOf(row), style.control);
                 } else if constexpr (std::is_same_v<Control, wxtySlider>) {
                     c.*member = addSlider(box, *sizer, row, style.control);
                 } else {
-                    c.*member = addSpin(box, *sizer, row, style.control);
+                    c.*member = b::addSpin(box, *sizer, spinOf(row), style.control);
                 }
             },
             row.target);
@@ -522,7 +501,7 @@ void buildEqualizer(const b::Scaffold& scaffold, C& c) {
     for (const FilterColumn& filter : kFilterColumns) {
         auto* column = new wxtyBoxSizer(wxVERTICAL);
         place(*filters, column, {0, wxALL, 5});
-        addText(group.box, *column, filter.heading, -1, {0, wxALL | kCentreH, 0});
+        b::addText(group.box, *column, filter.heading, {0, wxALL | kCentreH, 0});
         addLabelledRows(group.box, *column, filter.rows, kFilterRowStyle, c);
     }
 }
@@ -655,16 +634,8 @@ const ExternalColumn kExternalColumns[] = {
 };
 
 // A minimum or maximum knob: a knob block's knob without caption or label.
-wxtyColorKnob* addRangeKnob(const b::Group& group, wxSizer& column, int id, const char* name) {
-    auto* knob = new wxtyColorKnob(group.box, id, wxDefaultPosition, wxSize(60, 60), wxBORDER_NONE, 0, 255, 127);
-    const wxString initial = tr("127");
-    knob->SetValueFromString(initial);
-    knob->SetToolTip(initial);
-    knob->SetName(name);
-    knob->SetForegroundColour(kExternalColour);
-    knob->SetBackgroundColour(kExternalColour);
-    place(column, knob, {0, wxALL | kCentreH, 0});
-    return knob;
+b::KnobSpec rangeKnob(int id, const char* name) {
+    return {.id = id, .name = name, .initialText = "127", .colour = kExternalColour, .size = wxSize(60, 60)};
 }
 
 void buildExternal(const b::Scaffold& scaffold, C& c) {
@@ -686,7 +657,7 @@ void buildExternal(const b::Scaffold& scaffold, C& c) {
         wxSize spacerBelow;
     } kCaptions[] = {{"Min Value", {5, 20}}, {"Max Value", {5, 10}}};
     for (const auto& caption : kCaptions) {
-        addText(group.box, *captions, caption.text, -1, {0, wxALL | kCentreH, 0})->Wrap(40);
+        b::addText(group.box, *captions, caption.text, {0, wxALL | kCentreH, 0})->Wrap(40);
         b::addSpacer(*captions, caption.spacerBelow, {0, wxALL | kCentreH, 5});
     }
 
@@ -699,8 +670,8 @@ void buildExternal(const b::Scaffold& scaffold, C& c) {
         place(*knobs, knobColumn, {0, wxALL | kCentreV, 0});
         c.extColumnHeadings[i] =
             b::addHeading(group, *knobColumn, spec.heading, wxSize(65, 20), {0, wxALL | kCentreH, 0});
-        c.*spec.min = addRangeKnob(group, *knobColumn, spec.minId, spec.minName);
-        c.*spec.max = addRangeKnob(group, *knobColumn, spec.maxId, spec.maxName);
+        c.*spec.min = b::addKnob(group.box, *knobColumn, rangeKnob(spec.minId, spec.minName), {0, wxALL | kCentreH, 0});
+        c.*spec.max = b::addKnob(group.box, *knobColumn, rangeKnob(spec.maxId, spec.maxName), {0, wxALL | kCentreH, 0});
     }
 }
 

@@ -46,13 +46,21 @@ Scaffold beginScrolledPanel(wxWindow& panel, int scrolledId) {
 
 void finishScrolledPanel(const Scaffold& scaffold, const wxSize& minSize) { scaffold.scrolled->SetMinSize(minSize); }
 
-Group addGroup(const Scaffold& scaffold, const wxString& caption, int orientation, const Placement& p) {
+Group createGroup(wxWindow& parent, const wxString& caption, int orientation, int id) {
     Group group;
-    group.box =
-        new wxStaticBox(scaffold.scrolled, wxID_ANY, tr(caption), wxDefaultPosition, wxDefaultSize, 0, "groupBox");
+    group.box = new wxStaticBox(&parent, id, tr(caption), wxDefaultPosition, wxDefaultSize, 0, "groupBox");
     group.sizer = new wxStaticBoxSizer(group.box, orientation);
-    scaffold.content->Add(group.sizer, p.proportion, p.flags, p.border);
     return group;
+}
+
+Group addGroup(wxWindow& parent, wxSizer& into, const wxString& caption, int orientation, const Placement& p) {
+    const Group group = createGroup(parent, caption, orientation);
+    into.Add(group.sizer, p.proportion, p.flags, p.border);
+    return group;
+}
+
+Group addGroup(const Scaffold& scaffold, const wxString& caption, int orientation, const Placement& p) {
+    return addGroup(*scaffold.scrolled, *scaffold.content, caption, orientation, p);
 }
 
 wxSizer* addRow(const Group& group, const Placement& p) {
@@ -65,26 +73,30 @@ void addSpacer(wxSizer& sizer, const wxSize& size, const Placement& p) {
     sizer.Add(size.GetWidth(), size.GetHeight(), p.proportion, p.flags, p.border);
 }
 
+wxtyColorKnob* addKnob(wxWindow* parent, wxSizer& sizer, const KnobSpec& spec, const Placement& p) {
+    auto* knob = new wxtyColorKnob(parent, spec.id, wxDefaultPosition, spec.size, wxBORDER_NONE, 0, spec.maximum, 127);
+    // The table's text, not the constructor's 127, decides where the knob
+    // starts; the tip keeps showing that text whatever the value becomes.
+    const wxString initial = tr(spec.initialText);
+    knob->SetValueFromString(initial);
+    knob->SetToolTip(initial);
+    if (!spec.name.empty()) {
+        knob->SetName(spec.name);
+    }
+    const wxColour colour(spec.colour.Red(), spec.colour.Green(), spec.colour.Blue(), 255);
+    knob->SetForegroundColour(colour);
+    knob->SetBackgroundColour(colour);
+    place(sizer, knob, p);
+    return knob;
+}
+
 KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec) {
     auto* column = new wxtyBoxSizer(wxVERTICAL);
     row.Add(column, 0, wxALL, 0);
     const int flags = wxALIGN_CENTER_HORIZONTAL | wxALL;
     KnobBlock block;
-
-    block.knob =
-        new wxtyColorKnob(group.box, spec.id, wxDefaultPosition, spec.size, wxBORDER_NONE, 0, spec.maximum, 127);
-    // The table's text, not the constructor's 127, decides where the knob
-    // starts; the tip keeps showing that text whatever the value becomes.
-    const wxString initial = tr(spec.initialText);
-    block.knob->SetValueFromString(initial);
-    block.knob->SetToolTip(initial);
-    if (!spec.name.empty()) {
-        block.knob->SetName(spec.name);
-    }
-    const wxColour colour(spec.colour.Red(), spec.colour.Green(), spec.colour.Blue(), 255);
-    block.knob->SetForegroundColour(colour);
-    block.knob->SetBackgroundColour(colour);
-    column->Add(block.knob, 0, flags, 0);
+    block.column = column;
+    block.knob = addKnob(group.box, *column, spec, {0, flags, 0});
 
     block.caption = new wxtyStaticText(group.box, wxID_STATIC, tr(spec.caption), wxDefaultPosition, wxDefaultSize,
                                        spec.captionStyle, "staticText");
@@ -112,14 +124,25 @@ wxtyStatusLabel* addHeading(const Group& group, wxSizer& row, const wxString& te
     return heading;
 }
 
+wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, const Placement& p, int width) {
+    auto* label =
+        new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxSize(width, -1), 0, "staticText");
+    place(sizer, label, p);
+    return label;
+}
+
 wxtyChoice* addChoice(const Group& group, wxSizer& row, const ChoiceSpec& spec, const Placement& p) {
+    return addChoice(group.box, row, spec, p);
+}
+
+wxtyChoice* addChoice(wxWindow* parent, wxSizer& sizer, const ChoiceSpec& spec, const Placement& p) {
     wxArrayString items;  // never sorted: an item's position is its value
     items.reserve(spec.items.size());
     for (const wxString& item : spec.items) {
         items.Add(tr(item));
     }
-    auto* choice =
-        new wxtyChoice(group.box, spec.id, wxDefaultPosition, wxDefaultSize, items, 0, wxDefaultValidator, "choice");
+    auto* choice = new wxtyChoice(parent, spec.id, wxDefaultPosition, wxSize(spec.width, -1), items, 0,
+                                  wxDefaultValidator, "choice");
     // Translated like the items, so a translated list still finds it.
     if (!spec.initialItem.empty()) {
         choice->SetStringSelection(tr(spec.initialItem));
@@ -127,8 +150,19 @@ wxtyChoice* addChoice(const Group& group, wxSizer& row, const ChoiceSpec& spec, 
     if (!spec.name.empty()) {
         choice->SetName(spec.name);
     }
-    place(row, choice, p);
+    place(sizer, choice, p);
     return choice;
+}
+
+wxtySpinCtrlDouble* addSpin(wxWindow* parent, wxSizer& sizer, const SpinSpec& spec, const Placement& p) {
+    const wxString text = spec.translateText ? tr(spec.text) : spec.text;
+    auto* spin = new wxtySpinCtrlDouble(parent, spec.id, text, wxDefaultPosition, spec.size, spec.style, spec.minimum,
+                                        spec.maximum, spec.initial, spec.increment, "wxSpinCtrlDouble");
+    if (!spec.name.empty()) {
+        spin->SetName(spec.name);
+    }
+    place(sizer, spin, p);
+    return spin;
 }
 
 wxtyButton* addButton(const Group& group, wxSizer& row, int id, const wxString& label, const Placement& p) {

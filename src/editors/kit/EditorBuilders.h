@@ -12,6 +12,7 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -25,6 +26,7 @@ class wxtyButton;
 class wxtyChoice;
 class wxtyColorKnob;
 class wxtyScrolledWindow;
+class wxtySpinCtrlDouble;
 class wxtyStaticText;
 class wxtyStatusLabel;
 class wxtyToggleButton;
@@ -59,6 +61,10 @@ struct Group {
 // the content sizer.
 Group addGroup(const Scaffold& scaffold, const wxString& caption, int orientation = wxVERTICAL,
                const Placement& place = {0, wxALL, 5});
+// The same box and sizer on `parent`, placed by the caller: in a row of
+// groups, or after the box has been changed (hidden, recoloured).
+Group createGroup(wxWindow& parent, const wxString& caption, int orientation, int id = wxID_ANY);
+Group addGroup(wxWindow& parent, wxSizer& into, const wxString& caption, int orientation, const Placement& place);
 
 // A horizontal row added to the group's sizer.
 wxSizer* addRow(const Group& group, const Placement& place);
@@ -80,6 +86,7 @@ struct KnobSpec {
 };
 
 struct KnobBlock {
+    wxSizer* column = nullptr;  // for a control below the block
     wxtyColorKnob* knob = nullptr;
     wxtyStaticText* caption = nullptr;
     wxtyStatusLabel* valueLabel = nullptr;  // null without one
@@ -88,6 +95,13 @@ struct KnobBlock {
 // One column holding knob, caption and value label, added to `row` (the
 // column: proportion 0, wxALL, border 0). Controls are children of the box.
 KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec);
+// A knob alone (a minimum or maximum knob): the spec's caption and value label
+// fields are not read.
+wxtyColorKnob* addKnob(wxWindow* parent, wxSizer& sizer, const KnobSpec& spec, const Placement& place);
+
+// A plain label: id wxID_STATIC, style 0, window name "staticText", no tip;
+// `width` -1 leaves the width to the toolkit.
+wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, const Placement& place, int width = -1);
 
 // The white-on-grey heading label of a choice.
 wxtyStatusLabel* addHeading(const Group& group, wxSizer& row, const wxString& text, const wxSize& size,
@@ -96,11 +110,29 @@ wxtyStatusLabel* addHeading(const Group& group, wxSizer& row, const wxString& te
 struct ChoiceSpec {
     int id = 0;
     std::vector<wxString> items{};  // position = the value the choice stands for
-    wxString initialItem{};         // selected by translated text, ignoring case
+    wxString initialItem{};         // selected by translated text, ignoring case; empty: none
     wxString name{};                // empty: stays "choice"
+    int width = -1;                 // -1: the toolkit's; the height stays the toolkit's
 };
 
 wxtyChoice* addChoice(const Group& group, wxSizer& row, const ChoiceSpec& spec, const Placement& place);
+wxtyChoice* addChoice(wxWindow* parent, wxSizer& sizer, const ChoiceSpec& spec, const Placement& place);
+
+// A real-valued spin control, created named "wxSpinCtrlDouble".
+struct SpinSpec {
+    int id = 0;
+    wxString text{};  // shown until the first value change
+    bool translateText = true;
+    double minimum = 0;
+    double maximum = 0;
+    double initial = 0;
+    double increment = 1;  // also decides the decimals shown
+    long style = wxSP_ARROW_KEYS;
+    wxSize size = wxDefaultSize;
+    wxString name{};  // empty: keeps "wxSpinCtrlDouble"
+};
+
+wxtySpinCtrlDouble* addSpin(wxWindow* parent, wxSizer& sizer, const SpinSpec& spec, const Placement& place);
 wxtyButton* addButton(const Group& group, wxSizer& row, int id, const wxString& label, const Placement& place);
 // Created named "check", set off, then given `name` (when not empty).
 wxtyToggleButton* addToggle(const Group& group, wxSizer& row, int id, const wxString& label, const wxString& name,

@@ -240,11 +240,15 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
     if (!m_link || !m_sender || m_closing) {
         return;  // offline: the block alone
     }
-    FollowHubChannel();
     if (m_hubForm == HubForm::portThenSlot) {
+        if (!DeviceIsOpen()) {
+            return;  // the block alone: nothing sent, nothing marked edited
+        }
+        FollowHubChannel();
         SendParamPortThenSlot(send);
         return;
     }
+    FollowHubChannel();
     if (m_hubBound) {
         wxString why;
         if (!HubBindingHolds(&why)) {
@@ -287,6 +291,8 @@ void wxtyKitEditor::SendParamPortThenSlot(const ParamSend& send) {
     }
 }
 
+bool wxtyKitEditor::DeviceIsOpen() const { return m_device != nullptr && m_device->m_isOpen.load(); }
+
 void wxtyKitEditor::StoreParamInSceneSlot(HUB_PEDAL_DATA& slot, const ParamSend& send) {
     (void)send;
     slot.copyParametersFrom(m_block);
@@ -294,6 +300,9 @@ void wxtyKitEditor::StoreParamInSceneSlot(HUB_PEDAL_DATA& slot, const ParamSend&
 
 void wxtyKitEditor::SendChunk() {
     if (m_row == nullptr || m_row->chunkOffset < 0 || m_row->chunkLength <= 0 || !m_link || !m_sender || m_closing) {
+        return;
+    }
+    if (m_hubForm == HubForm::portThenSlot && !DeviceIsOpen()) {
         return;
     }
     FollowHubChannel();

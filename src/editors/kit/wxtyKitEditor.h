@@ -58,7 +58,8 @@ public:
         // set to the editor's) through writePedalRecord, and only with both
         // port and slot. Reads: with a port the record read replaces the
         // slot whole; without one the block is copied from the slot.
-        // Edited marks, direct too, follow what was sent: offline nothing.
+        // Edited marks, direct too, follow what was sent: offline or with
+        // the device (or the hub) closed nothing, and the slot stays as it is.
         portThenSlot,
     };
 
@@ -188,6 +189,9 @@ private:
     // The hub form of the one-knob pedals.
     void SendParamPortThenSlot(const orvel::ParamSend& send);
     bool HubPortHoldsModel() const;
+    // The device (the pedal, or the hub in front of it) is there and open:
+    // the one-knob form sends nothing and marks nothing edited otherwise.
+    bool DeviceIsOpen() const;
     HUB_PEDAL_DATA* HeldSceneSlot() const;
     bool SceneSlotTakesBlock();
     void QueuePedalRecord(HUB_PEDAL_DATA& slot);

@@ -361,6 +361,22 @@ TEST_F(OneKnobDirect, WholeBlockWritesMarkEditedOnlyWhenSent) {
     EXPECT_EQ(onPedal, pattern(3));
 }
 
+TEST_F(OneKnobDirect, AClosedPedalTakesNothingAndNothingIsMarkedEdited) {
+    open(&bed.device());
+    bed.device().m_isOpen = false;
+    for (const Action& a : actions()) {
+        SCOPED_TRACE(a.what);
+        setByte(*editor, a.byte, a.before);
+        a.act(*editor);
+        editor->WaitForSends();
+        // The block still follows the control.
+        EXPECT_EQ(editor->GetBlock()[static_cast<std::size_t>(a.byte)], a.after);
+    }
+    EXPECT_TRUE(bed.sent().empty());
+    EXPECT_FALSE(editor->IsPresetEdited());
+    bed.device().m_isOpen = true;
+}
+
 TEST_F(OneKnobEditor, OfflineChangesOnlyTheBlock) {
     open(nullptr);
     for (const Action& a : actions()) {
@@ -459,6 +475,25 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
             hub.plugPedal({.port = kPort, .productId = kModel, .midiChannel = kChannel, .settings = onPedal});
         }
     }
+}
+
+TEST_F(OneKnobHub, AClosedHubTakesNothingAndTheSlotStaysAsItIs) {
+    openOnHub(true, true);
+    hub.hub().m_isOpen = false;
+    document.setModified(false);
+    editor->SetPresetEdited(false);
+    const Bytes slotBefore = slotBytes();
+    const auto throughBefore = hub.passThroughs().size();
+    for (const Action& a : actions()) {
+        SCOPED_TRACE(a.what);
+        a.act(*editor);
+        editor->WaitForSends();
+    }
+    EXPECT_EQ(hub.passThroughs().size(), throughBefore);
+    EXPECT_EQ(slotBytes(), slotBefore);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(editor->IsPresetEdited());
+    hub.hub().m_isOpen = true;
 }
 
 TEST_F(OneKnobHub, OnlyABindingThatAsksTellsTheHubEditor) {
