@@ -65,6 +65,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(246); }},
         {"247", "a model-247 pedal (Yelvin Reverb), product 0x0300 (identifies as model 247), firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(247); }},
+        {"247-set", "the same as 247 with an edit buffer away from its defaults (custom spring size, every field set)",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(247);
+             pedal->setEditBuffer({9,  200, 90,   40, 160, 70,  180, 210, 30,   60,   220,  100,  140,  2,
+                                   1,  50,  0x0B, 1,  190, 0,   0,   0,   0,    0x3F, 0x23, 0x45, 0x12, 0x4B,
+                                   20, 40,  60,   80, 200, 180, 160, 140, 0x20, 0x03, 0x64, 0x00});
+             return pedal;
+         }},
         {"248", "a model-248 pedal (Lorivan Filter), product 0x0301, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(248); }},
         {"249", "a model-249 pedal (QY9 Synth), product 0x0302, firmware 1.20",

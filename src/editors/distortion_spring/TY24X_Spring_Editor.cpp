@@ -1,13 +1,23 @@
 #include "editors/distortion_spring/TY24X_Spring_Editor.h"
 
+#include "editors/distortion_spring/SpringSpecialParams.h"
+
+#include "device/models/TY24X_USB.h"
+#include "documents/PresetKeyTables.h"
 #include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
 
+#include <wx/checkbox.h>
+#include <wx/tglbtn.h>
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 using orvel::BoundControl;
 using orvel::ControlBinding;
@@ -91,6 +101,13 @@ constexpr std::size_t kControlMinByte = 38;
 constexpr int kControlRangeParam = 28;
 constexpr int kControlMinParam = 29;
 
+// The spring size the pedal reports for its custom size; the list shows it
+// as its last entry.
+constexpr int kCustomSpringSize = 15;
+// "Start Off" is ticked for any start byte but these two.
+constexpr int kTremoloStartOff = 0;
+constexpr int kTremoloStartUnset = 255;
+
 }  // namespace
 
 std::span<const ControlBinding> TY24X_Spring_Editor::bindings() { return kBindings; }
@@ -152,3 +169,125 @@ void TY24X_Spring_Editor::UpdateExtHighlight(int column) {
         orvel::highlightWhileDiffer(*label, *minimum, *maximum);
     }
 }
+
+// ---- Refresh ----
+
+void TY24X_Spring_Editor::RefreshControls() {
+    // The kit sets every bound toggle; the MIDI clock toggle is the one that
+    // keeps what the user holds while it has the focus.
+    wxToggleButton* clock = m_controls.ext_midi_clock;
+    const bool clockFocused = clock != nullptr && HasFocusWithin(*clock);
+    const bool clockShown = clockFocused && clock->GetValue();
+    wxtyKitEditor::RefreshControls();
+    if (clockFocused) {
+        clock->SetValue(clockShown);
+    }
+    if (m_controls.spring_size != nullptr && GetField("spring_size") == kCustomSpringSize) {
+        orvel::setCheckedSelection(*m_controls.spring_size, static_cast<int>(m_controls.spring_size->GetCount()) - 1);
+    }
+    if (m_controls.tremolo_start != nullptr) {
+        const std::int64_t start = GetField("tremolo_start");
+        m_controls.tremolo_start->SetValue(start != kTremoloStartOff && start != kTremoloStartUnset);
+    }
+}
+
+// ---- Preset documents ----
+
+void TY24X_Spring_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
+    if (node == nullptr) {
+        return;
+    }
+    PollingPause pause(*this);
+    // Only the fields the keys name change: bytes 19-22 stay the editor's own.
+    const auto current = GetBlock();
+    std::vector<std::uint8_t> block(current.begin(), current.end());
+    readSpringPresetXml(node, block);
+    if (!IsOffline() && !IsHubBound() && !IsDeviceReady()) {
+        // A pedal that is not open takes no write and its preset is not
+        // marked edited; the document still shows.
+        const std::span<std::uint8_t> edit = EditBlock();
+        std::copy_n(block.begin(), std::min(block.size(), edit.size()), edit.begin());
+        RefreshControls();
+        return;
+    }
+    // The block, the controls, then the write the device takes.
+    WriteBlock(block);
+}
+
+void TY24X_Spring_Editor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) {
+    if (node == nullptr) {
+        return;
+    }
+    writeSpringPresetXml(document, node, GetBlock());
+}
+
+// ---- Special parameters ----
+
+TY24X_USB* TY24X_Spring_Editor::DirectPedal() const {
+    auto* pedal = dynamic_cast<TY24X_USB*>(m_device);
+    return pedal != nullptr && pedal->m_isOpen.load() ? pedal : nullptr;
+}
+
+std::uint32_t TY24X_Spring_Editor::ReadSpecialParameter(int number) {
+    TY24X_USB* pedal = DirectPedal();
+    if (pedal == nullptr) {
+        return 0;
+    }
+    return orvel::spring_special::wordOf(pedal->readDspMemory(static_cast<std::int16_t>(number), 0));
+}
+
+void TY24X_Spring_Editor::SendSpecialParameter(int number, std::uint32_t value) {
+    if (TY24X_USB* pedal = DirectPedal()) {
+        pedal->setParamWide(number, value);
+    }
+}
+
+// One request per number, in the pedal's order; each control is set without
+// its event, so nothing is sent back.
+void TY24X_Spring_Editor::OnReadSpecialParams(wxCommandEvent&) {
+    namespace special = orvel::spring_special;
+    const orvel::SpringControls& c = m_controls;
+    const std::array<std::pair<int, wxtySpinCtrlDouble*>, 4> delays{{
+        {special::kDelayShortRight, c.spring_delay_sr},
+        {special::kDelayShortLeft, c.spring_delay_sl},
+        {special::kDelayLongRight, c.spring_delay_lr},
+        {special::kDelayLongLeft, c.spring_delay_ll},
+    }};
+    for (const auto& [number, spin] : delays) {
+        const double ms = special::delayMs(ReadSpecialParameter(number));
+        if (spin != nullptr) {
+            spin->SetValue(ms);
+        }
+    }
+    const double crosstalk = special::crosstalkDegrees(ReadSpecialParameter(special::kCrosstalkSine));
+    if (c.spring_crosstalk != nullptr) {
+        c.spring_crosstalk->SetValue(crosstalk);
+    }
+    const std::array<std::pair<int, wxtyColorKnob*>, 2> shelves{{
+        {special::kWetBassShelf, c.wet_bass_shelf},
+        {special::kWetTrebleShelf, c.wet_treble_shelf},
+    }};
+    for (const auto& [number, knob] : shelves) {
+        const double position = special::shelfKnob(ReadSpecialParameter(number));
+        if (knob != nullptr) {
+            knob->SetValue(position);
+        }
+    }
+    const bool dispersion = ReadSpecialParameter(special::kDispersion) != 0;
+    if (c.dispersion_enable != nullptr) {
+        c.dispersion_enable->SetValue(dispersion);
+    }
+}
+
+void TY24X_Spring_Editor::OnDispersionEnable(wxCommandEvent& event) {
+    const wxToggleButton* toggle = m_controls.dispersion_enable;
+    const bool down = toggle != nullptr ? toggle->GetValue() : event.IsChecked();
+    SendSpecialParameter(orvel::spring_special::kDispersion, down ? 1 : 0);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(TY24X_Spring_Editor, wxtyKitEditor)
+    EVT_BUTTON(TY24X_Spring_Editor::kReadSpecialParams, TY24X_Spring_Editor::OnReadSpecialParams)
+    EVT_TOGGLEBUTTON(TY24X_Spring_Editor::kDispersionEnable, TY24X_Spring_Editor::OnDispersionEnable)
+wxEND_EVENT_TABLE()
+    // clang-format on

@@ -17,13 +17,21 @@
 //
 // Bytes 19-22 and the bits no setting covers travel untouched with the block.
 //
+// The special parameters (spring delay lengths, crosstalk, wet shelves,
+// dispersion) live only in the pedal: no read, refresh, preset or scene
+// touches them. The hidden engineering group reads them on its button and
+// writes only the dispersion switch, and only to a pedal on USB.
+//
 // GUI thread, like the kit.
 
 #include "editors/distortion_spring/SpringLayout.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/wxtyKitEditor.h"
 
+#include <cstdint>
 #include <span>
+
+class TY24X_USB;
 
 class TY24X_Spring_Editor : public wxtyKitEditor {
 public:
@@ -104,6 +112,26 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
     wxWindow* GetScrolledWindow() override;
+    // The kit's refresh of the bound controls, with the spring's own rules:
+    // spring size 15 (the pedal's custom size) shows the last entry, "Start
+    // Off" is ticked for any byte but 0 and 255, and the MIDI clock toggle
+    // is left alone while it has the focus. No highlight changes, and the
+    // engineering controls keep what they show.
+    void RefreshControls() override;
+    // The preset documents' 42 keys, through the documents library's spring
+    // reader and writer. A load pauses polling for the whole change and
+    // writes the block as the device takes it: the edit buffer of an open
+    // pedal, the scene slot's record behind the hub, nothing offline or to a
+    // pedal that is not open.
+    void LoadPresetXml(rapidxml::xml_node<>* node) override;
+    void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
+
+    // The word the pedal holds at a DSP number (bank 0); 0 without an open
+    // pedal on USB (no request then) or when the read fails.
+    std::uint32_t ReadSpecialParameter(int number);
+    // A DSP word to an open pedal on USB; otherwise nothing. Neither the
+    // block nor the edited mark changes, and nothing goes through the hub.
+    void SendSpecialParameter(int number, std::uint32_t value);
 
     // One parameter to the pedal (directly, or through the hub and into the
     // scene slot); offline nothing.
@@ -116,8 +144,13 @@ protected:
 
 private:
     void UpdateExtHighlight(int column);
+    void OnReadSpecialParams(wxCommandEvent& event);
+    void OnDispersionEnable(wxCommandEvent& event);
+    // The pedal object when it is open and of the 24X class, else null.
+    TY24X_USB* DirectPedal() const;
 
     orvel::SpringControls m_controls;
 
     wxDECLARE_DYNAMIC_CLASS(TY24X_Spring_Editor);
+    wxDECLARE_EVENT_TABLE();
 };
