@@ -202,15 +202,8 @@ void TY24X_Spring_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     const auto current = GetBlock();
     std::vector<std::uint8_t> block(current.begin(), current.end());
     readSpringPresetXml(node, block);
-    if (!IsOffline() && !IsHubBound() && !IsDeviceReady()) {
-        // A pedal that is not open takes no write and its preset is not
-        // marked edited; the document still shows.
-        const std::span<std::uint8_t> edit = EditBlock();
-        std::copy_n(block.begin(), std::min(block.size(), edit.size()), edit.begin());
-        RefreshControls();
-        return;
-    }
-    // The block, the controls, then the write the device takes.
+    // The block, the controls, then the write the device takes (none for a
+    // pedal that is not open).
     WriteBlock(block);
 }
 

@@ -373,7 +373,8 @@ void wxtyKitEditor::QueueWholeBlock() {
             SceneSlotTakesBlock();
             return;
         }
-        if (m_link->canWriteBlock()) {
+        // A pedal that is not open takes no write and is not marked edited.
+        if (m_link->canWriteBlock() && DeviceIsOpen()) {
             orvel::EditorDeviceLink* link = m_link.get();
             m_sender->enqueue([link, block = m_block] {
                 if (!link->writeBlock(block)) {
