@@ -1,0 +1,61 @@
+#pragma once
+// A calibration group's controls in a hardware options dialog and their
+// wiring: the heading label over one row ("Min" label, Min spin, "Range"
+// label, Range spin, indicator, "Calibrate" button, "Reset" button 50 px
+// wide), and the group's timer owned by the dialog.
+//
+// The dialog builds the row inside its collapsible pane, then binds it: the
+// binding owns the CalibrationGroup, binds the buttons, the two spins' value
+// events (each sends its own option) and the timer to the dialog, and stops
+// the timer without sending when the dialog closes or is destroyed.
+
+#include "options/CalibrationGroup.h"
+
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+
+class wxSizer;
+class wxWindow;
+class wxtyButton;
+class wxtySpinCtrlDouble;
+class wxtyStatusLabel;
+
+namespace orvel {
+
+struct CalibrationWidgets {
+    wxtySpinCtrlDouble* minimum = nullptr;  // 0..1023, step 1, text "0"
+    wxtySpinCtrlDouble* range = nullptr;    // 0..1023, step 1, text "920"
+    wxtyStatusLabel* indicator = nullptr;   // 20 x 20, grey, corner radius set on binding
+    wxtyButton* calibrate = nullptr;
+};
+
+// Builds the heading and the row under `parent` into `sizer`, with the spec's
+// window ids. All captions translated.
+CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const CalibrationSpec& spec,
+                                     const wxString& heading);
+
+class CalibrationBinding {
+public:
+    // `dialog` owns the timer and receives the events; `readSettings` and
+    // `sendOption` are the dialog's own (they check the device's class).
+    CalibrationBinding(wxWindow& dialog, const CalibrationSpec& spec, const CalibrationWidgets& widgets,
+                       std::function<std::optional<std::vector<std::uint8_t>>()> readSettings,
+                       std::function<void(int option, int value)> sendOption);
+    ~CalibrationBinding();
+    CalibrationBinding(const CalibrationBinding&) = delete;
+    CalibrationBinding& operator=(const CalibrationBinding&) = delete;
+
+    CalibrationGroup& group() { return *m_group; }
+    wxTimer& timer() { return m_timer; }
+
+private:
+    wxWindow& m_dialog;
+    CalibrationWidgets m_widgets;
+    wxTimer m_timer;
+    std::unique_ptr<CalibrationGroup> m_group;
+};
+
+}  // namespace orvel

@@ -1,0 +1,32 @@
+#pragma once
+// Small pieces every hardware options dialog shares: the exact device-class
+// test, firmware thresholds in whole hundredths, and reading a control's value
+// from the settings block by its field.
+
+#include "device/models/GlobalSettingsLayout.h"
+
+#include "device/wxtyUsbDevice.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace orvel {
+
+// The device when its class is exactly Device (a model-270 device is also a
+// 24X device by inheritance, but not for its dialogs); null otherwise.
+template <class Device>
+Device* exactDevice(wxtyUsbDevice* device) {
+    return device != nullptr && device->GetClassInfo() == wxCLASSINFO(Device) ? static_cast<Device*>(device) : nullptr;
+}
+
+// A firmware number as whole hundredths (1.13 → 113), so thresholds compare
+// exactly.
+int firmwareHundredths(double version);
+
+// The field's value in the settings block; nothing when the block is too short.
+inline std::optional<int> settingValue(std::span<const std::uint8_t> block, const family24x::GlobalField& field) {
+    return family24x::globalFieldValue(block, field);
+}
+
+}  // namespace orvel
