@@ -7,7 +7,8 @@
 // The dialog builds the row inside its collapsible pane, then binds it: the
 // binding owns the CalibrationGroup, binds the buttons, the two spins' value
 // events (each sends its own option) and the timer to the dialog, and stops
-// the timer without sending when the dialog closes or is destroyed.
+// the timer without sending when the dialog closes or is destroyed. The
+// binding must not outlive the dialog (a member of it, typically).
 
 #include "options/CalibrationGroup.h"
 
@@ -17,7 +18,10 @@
 #include <functional>
 #include <memory>
 
+class wxCloseEvent;
+class wxCommandEvent;
 class wxSizer;
+class wxSpinDoubleEvent;
 class wxWindow;
 class wxtyButton;
 class wxtySpinCtrlDouble;
@@ -52,8 +56,16 @@ public:
     wxTimer& timer() { return m_timer; }
 
 private:
+    void OnCalibrateClicked(wxCommandEvent& event);
+    void OnResetClicked(wxCommandEvent& event);
+    void OnMinimumChanged(wxSpinDoubleEvent& event);
+    void OnRangeChanged(wxSpinDoubleEvent& event);
+    void OnCalibrationTimer(wxTimerEvent& event);
+    void OnDialogClose(wxCloseEvent& event);
+
     wxWindow& m_dialog;
     CalibrationWidgets m_widgets;
+    std::function<void(int option, int value)> m_sendOption;
     wxTimer m_timer;
     std::unique_ptr<CalibrationGroup> m_group;
 };

@@ -67,7 +67,9 @@ inline constexpr GlobalField kExpressionRange{10, 10, 2};
 inline constexpr GlobalField kControlInputMinimum{12, 12, 2};
 inline constexpr GlobalField kControlInputRange{14, 14, 2};
 inline constexpr GlobalField kExpressionReading{kReadingOnly, 20, 2};
-inline constexpr GlobalField kControlInputReading{kReadingOnly, 24, 2};
+// Right after the calibration values, where the hardware options dialog's
+// calibration tick reads it (not at 24).
+inline constexpr GlobalField kControlInputReading{kReadingOnly, 16, 2};
 }  // namespace globals250
 
 // Model 252.

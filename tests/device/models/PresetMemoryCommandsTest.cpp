@@ -483,7 +483,13 @@ TEST(GlobalSettingsLayout, LiveReadingsAndFieldsBeyondTheRecord) {
     EXPECT_EQ(f::globalFieldValue(record, f::globals249::kExpressionReading), 1023);
     EXPECT_EQ(f::globalFieldValue(record, f::globals252::kControlInputReading), 0x234);
     EXPECT_EQ(f::globals249::kControlInputReading.id, f::kReadingOnly);
-    EXPECT_EQ(f::globalFieldValue(std::span(record).first(25), f::globals250::kControlInputReading), std::nullopt);
+    // Models 250 and 251 keep the control input's reading right after their
+    // calibration values, and the expression's at 20.
+    record[16] = 0x9A;
+    record[20] = 0x01;
+    EXPECT_EQ(f::globalFieldValue(record, f::globals250::kControlInputReading), 0x349A);
+    EXPECT_EQ(f::globalFieldValue(record, f::globals250::kExpressionReading), 0xFF01);
+    EXPECT_EQ(f::globalFieldValue(std::span(record).first(17), f::globals250::kControlInputReading), std::nullopt);
     EXPECT_EQ(f::globalFieldValue(std::span(record).first(24), f::globals270::kTunerDefaultInput), std::nullopt);
 }
 

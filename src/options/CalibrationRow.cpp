@@ -1,0 +1,134 @@
+#include "options/CalibrationRow.h"
+
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace orvel {
+
+namespace {
+
+const wxColour kIndicatorIdle(128, 128, 128);
+const wxColour kIndicatorLit(0, 255, 0);
+constexpr int kIndicatorCornerRadius = 5;
+constexpr int kSpinWidth = 65;
+constexpr int kResetWidth = 50;
+
+wxtyStaticText* label(wxWindow& parent, const wxString& text) {
+    return new wxtyStaticText(&parent, wxID_STATIC, text, wxDefaultPosition, wxDefaultSize, 0, "staticText");
+}
+
+wxtySpinCtrlDouble* spin(wxWindow& parent, int id, double initial) {
+    return new wxtySpinCtrlDouble(&parent, id, wxString::Format("%d", static_cast<int>(initial)), wxDefaultPosition,
+                                  wxSize(kSpinWidth, -1), wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 0, 1023, initial, 1,
+                                  "wxSpinCtrlDouble");
+}
+
+// What the device is sent for a spin: its value cut toward zero.
+int spinValue(const wxSpinCtrlDouble& spin) { return static_cast<int>(spin.GetValue()); }
+
+// Sets a spin without its event, clamped to its range as the toolkit would.
+void showSilently(wxSpinCtrlDouble& spin, int value) {
+    spin.SetValue(std::clamp(static_cast<double>(value), spin.GetMin(), spin.GetMax()));
+}
+
+}  // namespace
+
+CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const CalibrationSpec& spec,
+                                     const wxString& heading) {
+    sizer.Add(label(parent, wxGetTranslation(heading)), 0, wxLEFT | wxRIGHT | wxTOP, 2);
+
+    CalibrationWidgets widgets;
+    auto* row = new wxtyBoxSizer(wxHORIZONTAL);
+    row->Add(label(parent, _("Min")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    widgets.minimum = spin(parent, spec.minimumSpinId, 0);
+    row->Add(widgets.minimum, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    row->Add(label(parent, _("Range")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    widgets.range = spin(parent, spec.rangeSpinId, 920);
+    row->Add(widgets.range, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    widgets.indicator =
+        new wxtyStatusLabel(&parent, spec.indicatorId, wxEmptyString, wxDefaultPosition, wxSize(20, 20), 0);
+    widgets.indicator->SetBackgroundColour(kIndicatorIdle);
+    row->Add(widgets.indicator, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    widgets.calibrate = new wxtyButton(&parent, spec.calibrateId, _("Calibrate"), wxDefaultPosition, wxDefaultSize, 0,
+                                       wxDefaultValidator, "button");
+    row->Add(widgets.calibrate, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* reset = new wxtyButton(&parent, spec.resetId, _("Reset"), wxDefaultPosition, wxSize(kResetWidth, -1), 0,
+                                 wxDefaultValidator, "button");
+    row->Add(reset, 0, wxALIGN_CENTER_VERTICAL);
+    sizer.Add(row, 0, wxALIGN_CENTER_HORIZONTAL);
+    return widgets;
+}
+
+CalibrationBinding::CalibrationBinding(wxWindow& dialog, const CalibrationSpec& spec, const CalibrationWidgets& widgets,
+                                       std::function<std::optional<std::vector<std::uint8_t>>()> readSettings,
+                                       std::function<void(int option, int value)> sendOption)
+    : m_dialog(dialog), m_widgets(widgets), m_sendOption(std::move(sendOption)) {
+    CalibrationGroup::Port port;
+    port.readSettings = std::move(readSettings);
+    port.sendOption = m_sendOption;
+    port.showValues = [this](int minimum, int range) {
+        showSilently(*m_widgets.minimum, minimum);
+        showSilently(*m_widgets.range, range);
+    };
+    port.minimumValue = [this] { return spinValue(*m_widgets.minimum); };
+    port.rangeValue = [this] { return spinValue(*m_widgets.range); };
+    port.setIndicatorGreen = [this](bool green) {
+        m_widgets.indicator->SetBackgroundColour(green ? kIndicatorLit : kIndicatorIdle);
+        m_widgets.indicator->Refresh();
+    };
+    port.showRunning = [this](bool running) {
+        m_widgets.calibrate->SetLabel(running ? _("Stop and Set") : _("Calibrate"));
+    };
+    port.startTicker = [this](int periodMs) { m_timer.Start(periodMs, wxTIMER_CONTINUOUS); };
+    port.stopTicker = [this] { m_timer.Stop(); };
+    m_group = std::make_unique<CalibrationGroup>(spec, std::move(port));
+
+    m_timer.SetOwner(&m_dialog, spec.timerId);
+    m_dialog.Bind(wxEVT_BUTTON, &CalibrationBinding::OnCalibrateClicked, this, spec.calibrateId);
+    m_dialog.Bind(wxEVT_BUTTON, &CalibrationBinding::OnResetClicked, this, spec.resetId);
+    m_dialog.Bind(wxEVT_SPINCTRLDOUBLE, &CalibrationBinding::OnMinimumChanged, this, spec.minimumSpinId);
+    m_dialog.Bind(wxEVT_SPINCTRLDOUBLE, &CalibrationBinding::OnRangeChanged, this, spec.rangeSpinId);
+    m_dialog.Bind(wxEVT_TIMER, &CalibrationBinding::OnCalibrationTimer, this, spec.timerId);
+    m_dialog.Bind(wxEVT_CLOSE_WINDOW, &CalibrationBinding::OnDialogClose, this);
+    m_widgets.indicator->SetCornerRadius(kIndicatorCornerRadius);
+}
+
+CalibrationBinding::~CalibrationBinding() {
+    // Nothing is sent and no widget is touched: the dialog may be half gone.
+    m_timer.Stop();
+    const CalibrationSpec& spec = m_group->spec();
+    m_dialog.Unbind(wxEVT_BUTTON, &CalibrationBinding::OnCalibrateClicked, this, spec.calibrateId);
+    m_dialog.Unbind(wxEVT_BUTTON, &CalibrationBinding::OnResetClicked, this, spec.resetId);
+    m_dialog.Unbind(wxEVT_SPINCTRLDOUBLE, &CalibrationBinding::OnMinimumChanged, this, spec.minimumSpinId);
+    m_dialog.Unbind(wxEVT_SPINCTRLDOUBLE, &CalibrationBinding::OnRangeChanged, this, spec.rangeSpinId);
+    m_dialog.Unbind(wxEVT_TIMER, &CalibrationBinding::OnCalibrationTimer, this, spec.timerId);
+    m_dialog.Unbind(wxEVT_CLOSE_WINDOW, &CalibrationBinding::OnDialogClose, this);
+}
+
+void CalibrationBinding::OnCalibrateClicked(wxCommandEvent&) { m_group->onCalibrateClicked(); }
+
+void CalibrationBinding::OnResetClicked(wxCommandEvent&) { m_group->onResetClicked(); }
+
+void CalibrationBinding::OnMinimumChanged(wxSpinDoubleEvent&) {
+    m_sendOption(m_group->spec().minimumOption, spinValue(*m_widgets.minimum));
+}
+
+void CalibrationBinding::OnRangeChanged(wxSpinDoubleEvent&) {
+    m_sendOption(m_group->spec().rangeOption, spinValue(*m_widgets.range));
+}
+
+void CalibrationBinding::OnCalibrationTimer(wxTimerEvent&) { m_group->tick(); }
+
+void CalibrationBinding::OnDialogClose(wxCloseEvent& event) {
+    m_group->stop();
+    event.Skip();  // the dialog's own close handling still runs
+}
+
+}  // namespace orvel
