@@ -1,0 +1,518 @@
+// The model-250/251 hardware options dialog over an emulated pedal: what it
+// reads when it opens and when the title is clicked, what each control sends
+// (byte-exact, since the request is the wire format), the two calibrations,
+// and that a device of another class is never read or written.
+
+#include "device/models/TY250_USB.h"
+#include "options/CalibrationRow.h"
+#include "options/HardwareOptionsRegistry.h"
+#include "options/TY250_Hardware_Options.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/TY24XEmulator.h"
+#include "support/GuiTest.h"
+#include "support/LayoutCheck.h"
+#include "widgets/ToolkitWrappers.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/spinctrl.h>
+#include <wx/timer.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using orvel::sim::Report;
+using orvel::sim::TY24XEmulator;
+using orvel::test::ExpectedWindow;
+using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
+using Option = std::pair<int, int>;  // id, value
+
+constexpr int kPresetMode = 10002;
+constexpr int kMidiChannel = 10004;
+constexpr int kInputRouting = 10008;
+constexpr int kQuickBank = 10009;
+constexpr int kExpressionMin = 10011;
+constexpr int kExpressionRange = 10012;
+constexpr int kControlMin = 10013;
+constexpr int kControlRange = 10014;
+constexpr int kExpressionCalibrate = 10016;
+constexpr int kControlCalibrate = 10017;
+constexpr int kControlReset = 10018;
+constexpr int kExpressionReset = 10019;
+constexpr int kTitle = 10001;
+
+// ---- What the user does ---------------------------------------------------
+
+void raise(wxWindow& control, wxCommandEvent& event) {
+    event.SetId(control.GetId());
+    event.SetEventObject(&control);
+    control.GetEventHandler()->ProcessEvent(event);
+}
+
+wxWindow& find(wxWindow& dialog, int id) {
+    wxWindow* window = dialog.FindWindow(id);
+    if (window == nullptr) {
+        throw std::logic_error("no window " + std::to_string(id));
+    }
+    return *window;
+}
+
+void choose(wxWindow& dialog, int id, int index) {
+    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
+    choice.SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE);
+    event.SetInt(index);
+    raise(choice, event);
+}
+
+void tick(wxWindow& dialog, int id, bool on) {
+    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
+    box.SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX);
+    event.SetInt(on ? 1 : 0);
+    raise(box, event);
+}
+
+void click(wxWindow& dialog, int id) {
+    wxCommandEvent event(wxEVT_BUTTON);
+    raise(find(dialog, id), event);
+}
+
+void clickTitle(wxWindow& dialog) {
+    wxWindow& title = find(dialog, kTitle);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(&title);
+    title.GetEventHandler()->ProcessEvent(press);
+}
+
+// One 100 ms tick of a group's timer, as the toolkit delivers it.
+void fire(orvel::CalibrationBinding& group) {
+    wxTimerEvent event(group.timer());
+    group.timer().GetOwner()->ProcessEvent(event);
+}
+
+double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }
+
+wxString label(wxWindow& dialog, int id) { return find(dialog, id).GetLabel(); }
+
+// ---- The expected window tree -------------------------------------------------
+
+struct Shown {
+    std::vector<wxString> choices;  // selected text per list, "" for none
+    std::vector<double> checks;
+    std::vector<double> spins;  // expression Min, Range, control-input Min, Range
+};
+
+const Shown kCreation{
+    {"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
+    {0, 0},
+    {0, 920, 0, 920}};
+
+std::vector<wxString> channels() {
+    std::vector<wxString> items;
+    for (int channel = 1; channel <= 16; ++channel) {
+        items.push_back(wxString::Format("%d", channel));
+    }
+    return items;
+}
+
+std::vector<ExpectedWindow> layout(const Shown& shown) {
+    std::vector<ExpectedWindow> rows;
+    const auto text = [&](int id, const wxString& caption, const char* name = "staticText") {
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyStaticText";
+        r.name = name;
+        r.label = caption;
+        rows.push_back(r);
+    };
+    text(kTitle, "Hardware Options (Global)", "m_title");
+
+    const std::vector<std::tuple<int, const char*, std::vector<wxString>>> lists = {
+        {kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}},
+        {10003, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
+        {kMidiChannel, "MIDI Channel", channels()},
+        {10005, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}},
+        {10007, "Power Up State", {"Bypass", "Engaged"}},
+        {kInputRouting,
+         "Default Input Routing",
+         {"Auto-Detect (Default)", "Mono In, Stereo Out", "Stereo In, Stereo Out", "Stereo In, Mono Out",
+          "Cascade Channels 1->2", "Mono->Stereo->Mono"}},
+    };
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const auto& [id, caption, items] = lists[i];
+        text(wxID_STATIC, caption);
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyChoice";
+        r.name = "choice";
+        r.items = items;
+        r.selection = shown.choices[i];
+        rows.push_back(r);
+    }
+
+    const std::vector<std::pair<int, const char*>> checks = {
+        {kQuickBank, "Quick Bank Switch Using Footswitch (2 seconds)"},
+        {10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)"},
+    };
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        ExpectedWindow r;
+        r.id = checks[i].first;
+        r.className = "wxCheckBox";
+        r.name = "check";
+        r.label = checks[i].second;
+        r.value = shown.checks[i];
+        rows.push_back(r);
+    }
+
+    ExpectedWindow pane;
+    pane.id = 10010;
+    pane.className = "wxCollapsiblePane";
+    pane.name = "collapsiblePane";  // its caption lives in the native expander, out of the toolkit's reach
+    rows.push_back(pane);
+
+    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
+        {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
+         kExpressionReset},
+        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
+        text(wxID_STATIC, heading);
+        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
+            ExpectedWindow r;
+            r.id = id;
+            r.className = "wxtySpinCtrlDouble";
+            r.name = "wxSpinCtrlDouble";
+            r.range = std::pair{0.0, 1023.0};
+            r.value = value;
+            rows.push_back(r);
+        }
+        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
+            ExpectedWindow r;
+            r.id = id;
+            r.className = "wxtyButton";
+            r.label = caption;
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+// ---- The bed ------------------------------------------------------------------
+
+struct DialogDeleter {
+    void operator()(TY250_Hardware_Options* dialog) const {
+        dialog->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+};
+
+class Bed {
+public:
+    explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
+
+    TY24XEmulator& emulator() { return m_pedal.emulator(); }
+    Pedal& pedal() { return m_pedal; }
+
+    void setBytes(const std::map<int, std::uint8_t>& bytes) {
+        for (const auto& [at, value] : bytes) {
+            emulator().setGlobalValue(at, value);
+        }
+    }
+    void setLive(int offset, int value) {
+        emulator().setGlobalValue(offset, static_cast<std::uint8_t>(value & 0xFF));
+        emulator().setGlobalValue(offset + 1, static_cast<std::uint8_t>(value >> 8));
+    }
+
+    TY250_Hardware_Options& open() {
+        m_before = m_pedal.sent().size();
+        m_dialog.reset(new TY250_Hardware_Options(nullptr, &m_pedal.device(), 10000, "TY250_Hardware_Options",
+                                                  wxDefaultPosition, wxSize(400, 300), orvel::kHardwareOptionsStyle));
+        m_dialog->Show();
+        return *m_dialog;
+    }
+    TY250_Hardware_Options& dialog() { return *m_dialog; }
+
+    // What the device wrote since the dialog was made.
+    std::vector<Report> sent() const {
+        std::vector<Report> all = m_pedal.sent();
+        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
+    }
+    std::vector<Option> options() const {
+        std::vector<Option> out;
+        for (const Report& r : sent()) {
+            if (r.at(0) == 0x6F) {
+                out.emplace_back(r.at(1), r.at(2) << 8 | r.at(3));
+            }
+        }
+        return out;
+    }
+    // The 0x6F requests, their first four bytes.
+    std::vector<Report> optionRequests() const {
+        std::vector<Report> out;
+        for (const Report& r : sent()) {
+            if (r.at(0) == 0x6F) {
+                out.emplace_back(r.begin(), r.begin() + 4);
+            }
+        }
+        return out;
+    }
+    int settingsReads() const {
+        int reads = 0;
+        for (const Report& r : sent()) {
+            reads += r.at(0) == 0x75 && r.at(1) == 1 ? 1 : 0;
+        }
+        return reads;
+    }
+
+    void expectShows(const Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    }
+
+private:
+    Pedal m_pedal;  // outlives the dialog
+    std::size_t m_before = 0;
+    std::unique_ptr<TY250_Hardware_Options, DialogDeleter> m_dialog;
+};
+
+class TY250HardwareOptionsTest : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Models, TY250HardwareOptionsTest, ::testing::Values(250, 251),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "model" + std::to_string(param.param);
+                         });
+
+// ---- Opening ------------------------------------------------------------------
+
+TEST_P(TY250HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
+    Bed bed(GetParam());
+    orvel::registerTY250HardwareOptions();
+    const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.pedal().device());
+    ASSERT_NE(row, nullptr);
+    std::unique_ptr<wxDialog, void (*)(wxDialog*)> made(
+        orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, nullptr, &bed.pedal().device())),
+        [](wxDialog* d) { d->Destroy(); });
+    auto* dialog = dynamic_cast<TY250_Hardware_Options*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetId(), 10000);
+    EXPECT_EQ(dialog->GetName(), "dialog");
+    EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY250_Hardware_Options"));
+}
+
+// Blocks as the pedal reports them, and what every control then shows.
+TEST_P(TY250HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending) {
+    struct Case {
+        const char* name;
+        std::map<int, std::uint8_t> bytes;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"every setting at its last item, calibration values little-endian",
+         {{0, 2},
+          {1, 1},
+          {2, 15},
+          {3, 1},
+          {4, 1},
+          {5, 5},
+          {6, 1},
+          {7, 1},
+          {8, 0x2C},
+          {9, 0x01},
+          {10, 0x58},
+          {11, 0x02},
+          {12, 0x9A},
+          {13, 0x01},
+          {14, 0xF0},
+          {15, 0x00}},
+         {{"WYSIWYG Mode", "Active Analog (Buffered)", "16", "Tap Tempo", "Engaged", "Mono->Stereo->Mono"},
+          {1, 1},
+          {300, 600, 410, 240}}},
+        // Any non-zero byte turns a box on; a list byte beyond its items
+        // selects nothing; a calibration value above 1023 shows the spin's top.
+        {"bytes outside what the controls offer",
+         {{0, 3}, {2, 16}, {5, 0xFF}, {6, 0x80}, {7, 2}, {10, 0xFF}, {11, 0xFF}},
+         {{"", "True Bypass (Relay)", "", "Orvel Hub/Expression", "Bypass", ""}, {1, 1}, {0, 1023, 0, 0}}},
+        // An answered all-zero block is shown: it is data, not a failure.
+        {"all zero", {}, {kCreation.choices, {0, 0}, {0, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed(GetParam());
+        bed.setBytes(c.bytes);
+        bed.open();
+        bed.expectShows(c.shown);
+        EXPECT_EQ(bed.settingsReads(), 1);
+        EXPECT_EQ(bed.options(), std::vector<Option>{});
+    }
+}
+
+// A failed read is no block of zeros: the controls keep their creation
+// values, nothing is sent, and they still send what the user picks.
+TEST_P(TY250HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
+    Bed bed(GetParam());
+    bed.setBytes({{0, 1}, {2, 7}, {6, 1}, {8, 0x2C}, {9, 0x01}});
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    bed.open();
+    bed.expectShows(kCreation);
+    EXPECT_EQ(bed.settingsReads(), 1);
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+
+    choose(bed.dialog(), kMidiChannel, 15);
+    EXPECT_EQ(bed.options(), (std::vector<Option>{{2, 15}}));
+}
+
+TEST_P(TY250HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown) {
+    Bed bed(GetParam());
+    bed.setBytes({{2, 4}, {4, 1}, {8, 0x2C}, {9, 0x01}});
+    bed.open();
+    const Shown first{
+        {"Off (Default)", "True Bypass (Relay)", "5", "Orvel Hub/Expression", "Engaged", "Auto-Detect (Default)"},
+        {0, 0},
+        {300, 0, 0, 0}};
+    bed.expectShows(first);
+
+    // The pedal's settings change elsewhere.
+    bed.setBytes({{2, 9}, {4, 0}, {6, 1}, {8, 0xF4}, {9, 0x01}, {14, 0x10}});
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    clickTitle(bed.dialog());
+    EXPECT_EQ(bed.settingsReads(), 2);
+    bed.expectShows(first);
+
+    clickTitle(bed.dialog());
+    EXPECT_EQ(bed.settingsReads(), 3);
+    bed.expectShows(
+        {{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
+         {1, 0},
+         {500, 0, 0, 16}});
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+}
+
+// ---- What the controls send ----------------------------------------------------
+
+TEST_P(TY250HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(wxWindow&)> act;
+        std::vector<Report> requests;  // 0x6F, id, value big-endian
+        std::vector<std::pair<int, double>> spins;
+    };
+    const Case cases[] = {
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
+        {"last input routing", [](wxWindow& d) { choose(d, kInputRouting, 5); }, {{0x6F, 0x05, 0x00, 0x05}}, {}},
+        {"quick bank switch on", [](wxWindow& d) { tick(d, kQuickBank, true); }, {{0x6F, 0x06, 0x00, 0x01}}, {}},
+        {"control-input Reset",
+         [](wxWindow& d) { click(d, kControlReset); },
+         {{0x6F, 0x0C, 0x01, 0x9A}, {0x6F, 0x0E, 0x00, 0xF0}},
+         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+        {"expression Reset",
+         [](wxWindow& d) { click(d, kExpressionReset); },
+         {{0x6F, 0x08, 0x00, 0x00}, {0x6F, 0x0A, 0x03, 0xFF}},
+         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed(GetParam());
+        // The pedal does not answer, so the spins keep 0 and 920 as created.
+        bed.pedal().injectFault(orvel::sim::Fault::noReply());
+        bed.open();
+        c.act(bed.dialog());
+        EXPECT_EQ(bed.optionRequests(), c.requests);
+        for (const auto& [id, value] : c.spins) {
+            EXPECT_EQ(spin(bed.dialog(), id), value) << id;
+        }
+    }
+}
+
+// ---- Calibration -----------------------------------------------------------------
+
+struct GroupCase {
+    const char* name;
+    orvel::CalibrationBinding* (TY250_Hardware_Options::*binding)() const;
+    int calibrate, minimum, range;
+    int liveOffset;
+    int minimumOption, rangeOption;
+};
+
+const GroupCase kGroups[] = {
+    {"expression", &TY250_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionMin,
+     kExpressionRange, 20, 8, 10},
+    {"control input", &TY250_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlMin, kControlRange,
+     16, 12, 14},
+};
+
+TEST_P(TY250HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
+    for (const GroupCase& g : kGroups) {
+        SCOPED_TRACE(g.name);
+        Bed bed(GetParam());
+        bed.open();
+        orvel::CalibrationBinding& group = *(bed.dialog().*g.binding)();
+        click(bed.dialog(), g.calibrate);
+        EXPECT_EQ(label(bed.dialog(), g.calibrate), "Stop and Set");
+        for (int live : {400, 100, 700, 250}) {
+            bed.setLive(g.liveOffset, live);
+            fire(group);
+        }
+        EXPECT_EQ(spin(bed.dialog(), g.minimum), 100);
+        EXPECT_EQ(spin(bed.dialog(), g.range), 600);
+        EXPECT_EQ(bed.options(), std::vector<Option>{});
+
+        click(bed.dialog(), g.calibrate);
+        EXPECT_EQ(label(bed.dialog(), g.calibrate), "Calibrate");
+        EXPECT_FALSE(group.timer().IsRunning());
+        EXPECT_EQ(bed.options(), (std::vector<Option>{{g.minimumOption, 100}, {g.rangeOption, 600}}));
+    }
+}
+
+TEST_P(TY250HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
+    Bed bed(GetParam());
+    bed.open();
+    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kControlCalibrate);
+    ASSERT_TRUE(bed.dialog().expressionCalibration()->timer().IsRunning());
+    ASSERT_TRUE(bed.dialog().controlInputCalibration()->timer().IsRunning());
+
+    bed.dialog().Close();
+    EXPECT_FALSE(bed.dialog().expressionCalibration()->timer().IsRunning());
+    EXPECT_FALSE(bed.dialog().controlInputCalibration()->timer().IsRunning());
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+}
+
+// ---- Devices of other classes ------------------------------------------------------
+
+// Model 252 answers the same settings read and 0x6F; model 270 is a 24X
+// device too. Neither is a TY250_USB, so nothing reaches them, not even from
+// a calibration tick.
+TEST(TY250HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
+    for (int model : {252, 270}) {
+        SCOPED_TRACE(model);
+        Bed bed(model);
+        ASSERT_EQ(dynamic_cast<TY250_USB*>(&bed.pedal().device()), nullptr);
+        bed.setBytes({{0, 1}, {2, 7}, {8, 0x2C}, {9, 0x01}, {16, 0x10}, {20, 0x20}});
+        bed.open();
+        bed.expectShows(kCreation);
+
+        choose(bed.dialog(), kMidiChannel, 15);
+        tick(bed.dialog(), kQuickBank, true);
+        click(bed.dialog(), kControlReset);
+        for (const GroupCase& g : kGroups) {
+            click(bed.dialog(), g.calibrate);
+            fire(*(bed.dialog().*g.binding)());
+            fire(*(bed.dialog().*g.binding)());
+            click(bed.dialog(), g.calibrate);
+        }
+        clickTitle(bed.dialog());
+        EXPECT_EQ(bed.sent(), std::vector<Report>{});
+    }
+}
+
+}  // namespace
