@@ -10,4 +10,10 @@ int firmwareHundredths(double version) {
     return static_cast<int>(std::lround(version * 100.0));
 }
 
+void showSetting(wxChoice& choice, int index) {
+    const bool fits = index >= 0 && static_cast<unsigned>(index) < choice.GetCount();
+    // The base class's own selection, past a focused list's guard.
+    choice.wxChoice::SetSelection(fits ? index : wxNOT_FOUND);
+}
+
 }  // namespace orvel

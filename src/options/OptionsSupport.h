@@ -7,6 +7,8 @@
 
 #include "device/wxtyUsbDevice.h"
 
+#include <wx/choice.h>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,5 +30,12 @@ int firmwareHundredths(double version);
 inline std::optional<int> settingValue(std::span<const std::uint8_t> block, const family24x::GlobalField& field) {
     return family24x::globalFieldValue(block, field);
 }
+
+// Shows a setting the device reported in a list: the item at `index`, or no
+// selection for an index beyond the items (the byte itself is kept by the
+// caller). Unlike an editor's poll this also sets a list that has the
+// keyboard focus: a dialog opens with the focus in its first list, and a read
+// of the settings is always the user's own request to see the device's.
+void showSetting(wxChoice& choice, int index);
 
 }  // namespace orvel

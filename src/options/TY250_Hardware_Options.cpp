@@ -2,7 +2,6 @@
 
 #include "device/models/GlobalSettingsLayout.h"
 #include "device/models/TY250_USB.h"
-#include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "options/OptionsSupport.h"
@@ -252,7 +251,7 @@ void TY250_Hardware_Options::ShowSettings() {
     wxtyChoice* choices[] = {m_presetMode,         m_bypassMode,   m_midiChannel,
                              m_controlInputOption, m_powerUpState, m_inputRouting};
     for (std::size_t i = 0; i < std::size(kChoices); ++i) {
-        orvel::setCheckedSelection(*choices[i], fieldValue(block, kChoices[i].field));
+        orvel::showSetting(*choices[i], fieldValue(block, kChoices[i].field));
     }
     wxCheckBox* checks[] = {m_quickBankSwitch, m_skipPowerCheck};
     for (std::size_t i = 0; i < std::size(kChecks); ++i) {

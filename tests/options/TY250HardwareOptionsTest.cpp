@@ -397,6 +397,24 @@ TEST_P(TY250HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
     EXPECT_EQ(bed.options(), std::vector<Option>{});
 }
 
+// The dialog opens with the keyboard focus in a list; a title click is the
+// user asking for the pedal's settings, so that list follows the read too.
+TEST_P(TY250HardwareOptionsTest, TheTitleReadShowsAListThatHasTheKeyboardFocus) {
+    Bed bed(GetParam());
+    bed.setBytes({{0, 0}, {2, 4}});
+    bed.open();
+    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kMidiChannel));
+    ASSERT_EQ(channel.GetSelection(), 4);
+    bed.dialog().Raise();
+    channel.SetFocus();
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
+
+    bed.setBytes({{2, 9}});
+    clickTitle(bed.dialog());
+    EXPECT_EQ(channel.GetSelection(), 9);
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+}
+
 // ---- What the controls send ----------------------------------------------------
 
 TEST_P(TY250HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
