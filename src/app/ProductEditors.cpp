@@ -2,6 +2,7 @@
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "options/TY270_Hardware_Options.h"
 
 namespace orvel {
 
@@ -9,6 +10,7 @@ void registerProductEditors() {
     static const bool registered = [] {
         registerModulationEditors();
         registerDistortionSpringEditors();
+        registerTY270HardwareOptions();
         return true;
     }();
     (void)registered;
