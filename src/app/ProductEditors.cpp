@@ -3,6 +3,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "options/TY250_Hardware_Options.h"
+#include "options/TY270_Hardware_Options.h"
 
 namespace orvel {
 
@@ -11,6 +12,7 @@ void registerProductEditors() {
         registerModulationEditors();
         registerDistortionSpringEditors();
         registerTY250HardwareOptions();
+        registerTY270HardwareOptions();
         return true;
     }();
     (void)registered;

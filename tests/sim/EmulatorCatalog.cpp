@@ -87,6 +87,18 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(253); }},
         {"270", "a model-270 pedal (Zorb), product 0x0400, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(270); }},
+        {"270-fw113", "the same as 270 at firmware 1.13 (before the tuner's range and the byte-24 settings)",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(270);
+             pedal->setFirmware(1, 13);
+             return pedal;
+         }},
+        {"270-fw116", "the same as 270 at firmware 1.16",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(270);
+             pedal->setFirmware(1, 16);
+             return pedal;
+         }},
         {"260", "the model-260 delay pedal \"Velmora Delay\" (product 512), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora); }},
         {"260b", "the model-260 variant \"Velmora Delay ADT\" (product 515), firmware 1.20",
