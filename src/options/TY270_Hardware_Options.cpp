@@ -2,7 +2,6 @@
 
 #include "device/models/GlobalSettingsLayout.h"
 #include "device/models/TY270_USB.h"
-#include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "options/OptionsSupport.h"
 #include "widgets/ToolkitWrappers.h"
@@ -337,23 +336,23 @@ void TY270_Hardware_Options::LoadSettings() {
         return;
     }
     const auto& block = m_settings;
-    orvel::setCheckedSelection(*m_bypassMode, valueOf(block, g::kBypassMode));
-    orvel::setCheckedSelection(*m_midiChannel, valueOf(block, g::kMidiChannel));
+    orvel::showSetting(*m_bypassMode, valueOf(block, g::kBypassMode));
+    orvel::showSetting(*m_midiChannel, valueOf(block, g::kMidiChannel));
     m_presetExtension->SetValue(valueOf(block, g::kPresetExtensionMode) != 0);
-    orvel::setCheckedSelection(*m_controlInput, valueOf(block, g::kControlInputOption));
+    orvel::showSetting(*m_controlInput, valueOf(block, g::kControlInputOption));
     m_loopSafeMode->SetValue(valueOf(block, g::kExternalLoopSafeMode) != 0);
-    orvel::setCheckedSelection(*m_powerUpState, valueOf(block, g::kPowerUpState));
-    orvel::setCheckedSelection(*m_routing, valueOf(block, g::kDefaultRouting));
+    orvel::showSetting(*m_powerUpState, valueOf(block, g::kPowerUpState));
+    orvel::showSetting(*m_routing, valueOf(block, g::kDefaultRouting));
     m_expressionWidgets.minimum->SetValue(valueOf(block, g::kExpressionMinimum));
     m_expressionWidgets.range->SetValue(valueOf(block, g::kExpressionRange));
     m_controlInputWidgets.minimum->SetValue(valueOf(block, g::kControlInputMinimum));
     m_controlInputWidgets.range->SetValue(valueOf(block, g::kControlInputRange));
-    orvel::setCheckedSelection(*m_footswitchOption, valueOf(block, g::kFootswitchOption));
+    orvel::showSetting(*m_footswitchOption, valueOf(block, g::kFootswitchOption));
     m_tunerPitch->SetValue(orvel::family24x::tunerReferencePitch(block[g::kTunerReferencePitch.offset]));
-    orvel::setCheckedSelection(*m_tunerRange, valueOf(block, g::kTunerInstrumentRange));
-    orvel::setCheckedSelection(*m_tunerInput, valueOf(block, g::kTunerDefaultInput));
+    orvel::showSetting(*m_tunerRange, valueOf(block, g::kTunerInstrumentRange));
+    orvel::showSetting(*m_tunerInput, valueOf(block, g::kTunerDefaultInput));
     m_encoderAccess->SetValue(valueOf(block, g::kEncoderQuickAccess) != 0);
-    orvel::setCheckedSelection(*m_presetSwitching, valueOf(block, g::kPresetSwitchingMode));
+    orvel::showSetting(*m_presetSwitching, valueOf(block, g::kPresetSwitchingMode));
 }
 
 void TY270_Hardware_Options::SendOption(int option, int value) {
