@@ -101,6 +101,18 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          }},
         {"260", "the model-260 delay pedal \"Velmora Delay\" (product 512), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora); }},
+        {"260-fw113", "the same as 260 at firmware 1.13 (before every firmware-dependent hardware option)",
+         [] {
+             auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora);
+             pedal->setFirmwareVersion(1, 13);
+             return pedal;
+         }},
+        {"260-fw124", "the same as 260 at firmware 1.24 (every hardware option)",
+         [] {
+             auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora);
+             pedal->setFirmwareVersion(1, 24);
+             return pedal;
+         }},
         {"260b", "the model-260 variant \"Velmora Delay ADT\" (product 515), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::VelmoraAdt); }},
         {"262", "the model-262 reverb pedal \"Oskaran Reverb\" (product 513), firmware 1.20",
