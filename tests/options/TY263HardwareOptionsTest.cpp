@@ -169,29 +169,35 @@ struct Shown {
     std::vector<double> spins;
 };
 
-// As created: every list at its first item, every box off.
-const Shown kCreation{{"True Bypass (Relay)",
-                       "1",
-                       "Orvel Hub/Expression",
-                       "0",
-                       "0",
-                       "0",
-                       "Always Write",
-                       "Increment Preset",
-                       "Increment Preset",
-                       "Both Bypassed",
-                       "Auto Detect - Default",
-                       "0",
-                       "0",
-                       "Quarter",
-                       "Quarter",
-                       "Quarter",
-                       "100ms",
-                       "0",
-                       "0",
-                       "0",
-                       "0"},
+// As created: no list item selected (the dialog preselects none, and this
+// toolkit then shows an empty list), every box off.
+const Shown kCreation{{"", "", "", "0", "0", "0", "", "", "", "", "", "0", "0", "", "", "", "", "0", "0", "0", "0"},
                       {0, 920, 0, 920}};
+
+// An answered all-zero block: data, not a failure. The footswitch lists,
+// counted from one, select nothing, and the two boxes shown inverted are on.
+const Shown kZeroBlock{{"True Bypass (Relay)",
+                        "1",
+                        "Orvel Hub/Expression",
+                        "0",
+                        "0",
+                        "0",
+                        "Always Write",
+                        "",
+                        "",
+                        "Both Bypassed",
+                        "Auto Detect - Default",
+                        "0",
+                        "0",
+                        "Quarter",
+                        "Quarter",
+                        "Quarter",
+                        "100ms",
+                        "1",
+                        "1",
+                        "0",
+                        "0"},
+                       {0, 0, 0, 0}};
 
 std::vector<ExpectedWindow> layout(const Shown& shown) {
     std::vector<ExpectedWindow> rows;
@@ -426,6 +432,7 @@ TEST(TY263HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
           {0, 0, 0, 0}}},
         // A byte beyond a list's items, and a footswitch byte of 0, select
         // nothing; the flags' upper bits are not this dialog's.
+        {"all zero", {}, kZeroBlock},
         {"bytes outside what the controls offer",
          {{0, 5}, {1, 16}, {5, 0}, {6, 4}, {18, 3}, {30, 10}, {31, 0xF0}, {11, 0xFF}, {12, 0xFF}},
          {{"",
@@ -482,7 +489,7 @@ TEST(TY263HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown)
     Bed bed;
     bed.setBytes({{1, 4}, {6, 3}, {31, 0x02}, {13, 0x2C}, {14, 0x01}});
     bed.open();
-    Shown first = kCreation;
+    Shown first = kZeroBlock;
     first.rows[1] = "5";
     first.rows[8] = "Tap Tempo";
     first.rows[17] = "0";
