@@ -119,6 +119,12 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran); }},
         {"263", "the model-263 pedal \"Dravmor Delay+Reverb\" (product 514), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor); }},
+        {"263-fw110", "the same as 263 at firmware 1.10",
+         [] {
+             auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor);
+             pedal->setFirmwareVersion(1, 10);
+             return pedal;
+         }},
         {"163", "a model-163 pedal (Hollet Expression Controller), product 0x0110, firmware 1.00",
          [] { return std::make_shared<TY163Emulator>(); }},
         {"230", "a model-230 pedal (Hollet II Core), product 0x0111, firmware 1.00",

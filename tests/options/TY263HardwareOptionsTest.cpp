@@ -1,0 +1,759 @@
+// The model-263 hardware options dialog over an emulated pedal: what it reads
+// when it opens and when the title is clicked, how each row codes its byte or
+// bit (lists counted from one, boxes checked when their bit is clear), what
+// each control sends (byte-exact), the firmware-gated box, the two
+// calibrations, and that a model-262 device, which speaks the same commands,
+// is never read or written.
+
+#include "device/models/TY263_USB.h"
+#include "options/CalibrationRow.h"
+#include "options/HardwareOptionsRegistry.h"
+#include "options/TY263_Hardware_Options.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/Family26xEmulator.h"
+#include "support/GuiTest.h"
+#include "support/LayoutCheck.h"
+#include "widgets/ToolkitWrappers.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/collpane.h>
+#include <wx/spinctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using orvel::sim::Family26xEmulator;
+using orvel::sim::Fault;
+using orvel::sim::Report;
+using orvel::test::ExpectedWindow;
+using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, Family26xEmulator>;
+using Option = std::pair<int, int>;  // id, value
+
+constexpr int kTitle = 11026;
+constexpr int kPane = 11017;
+constexpr int kBypass = 11001;
+constexpr int kMidiChannel = 11002;
+constexpr int kKillDry = 11006;
+constexpr int kFootswitch1 = 11008;
+constexpr int kFootswitch2 = 11009;
+constexpr int kRouting = 11011;
+constexpr int kTapRight = 11016;
+constexpr int kHoldTime = 11027;
+constexpr int kDecrementEnabled = 11029;
+constexpr int kIncrementEnabled = 11030;
+constexpr int kRecallStates = 11031;
+constexpr int kSumToMono = 11032;
+constexpr int kExpressionMin = 11018;
+constexpr int kExpressionRange = 11019;
+constexpr int kExpressionCalibrate = 11020;
+constexpr int kExpressionReset = 11021;
+constexpr int kControlMin = 11022;
+constexpr int kControlRange = 11023;
+constexpr int kControlCalibrate = 11024;
+constexpr int kControlReset = 11025;
+
+// ---- What the user does ---------------------------------------------------
+
+void raise(wxWindow& control, wxCommandEvent& event) {
+    event.SetId(control.GetId());
+    event.SetEventObject(&control);
+    control.GetEventHandler()->ProcessEvent(event);
+}
+
+wxWindow& find(wxWindow& dialog, int id) {
+    wxWindow* window = dialog.FindWindow(id);
+    if (window == nullptr) {
+        throw std::logic_error("no window " + std::to_string(id));
+    }
+    return *window;
+}
+
+void choose(wxWindow& dialog, int id, int index) {
+    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
+    choice.SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE);
+    event.SetInt(index);
+    raise(choice, event);
+}
+
+void tick(wxWindow& dialog, int id, bool on) {
+    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
+    box.SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX);
+    event.SetInt(on ? 1 : 0);
+    raise(box, event);
+}
+
+void click(wxWindow& dialog, int id) {
+    wxCommandEvent event(wxEVT_BUTTON);
+    raise(find(dialog, id), event);
+}
+
+void clickTitle(wxWindow& dialog) {
+    wxWindow& title = find(dialog, kTitle);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(&title);
+    title.GetEventHandler()->ProcessEvent(press);
+}
+
+// One 100 ms tick of a group's timer, as the toolkit delivers it.
+void fire(orvel::CalibrationBinding& group) {
+    wxTimerEvent event(group.timer());
+    group.timer().GetOwner()->ProcessEvent(event);
+}
+
+double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }
+
+wxString label(wxWindow& dialog, int id) { return find(dialog, id).GetLabel(); }
+
+// ---- The expected window tree -------------------------------------------------
+
+std::vector<wxString> channels() {
+    std::vector<wxString> items;
+    for (int channel = 1; channel <= 16; ++channel) {
+        items.push_back(wxString::Format("%d", channel));
+    }
+    return items;
+}
+
+const std::vector<wxString> kFootswitchItems = {"Increment Preset", "Decrement Preset", "Tap Tempo"};
+const std::vector<wxString> kTapItems = {"Quarter", "Dotted Eighth", "Golden Ratio", "Eighth", "Triplet", "Sixteenth"};
+
+// The rows on screen: id, caption (a box's own text), the list's items (none
+// for a box).
+const std::vector<std::tuple<int, const char*, std::vector<wxString>>> kRows = {
+    {kBypass, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
+    {kMidiChannel, "MIDI Channel", channels()},
+    {11003, "Control Input Function", {"Orvel Hub/Expression", "Increment Preset", "Decrement Preset", "Tap Tempo"}},
+    {11004, "Preset Extension Mode", {}},
+    {11005, "Delay and Reverb Trails Mode", {}},
+    {kKillDry, "Kill Dry Mode", {}},
+    {11007,
+     "Knob Action after Preset Recall",
+     {"Always Write", "Show Preset Value", "Write after Preset Value is reached"}},
+    {kFootswitch1, "Ext. Footswitch 1 Function", kFootswitchItems},
+    {kFootswitch2, "Ext. Footswitch 2 Function", kFootswitchItems},
+    {11010, "Power Up State", {"Both Bypassed", "Delay Engaged", "Reverb Engaged", "Both Engaged"}},
+    {kRouting, "Default I/O Routing Option", {"Auto Detect - Default", "Mono In, Stereo Out", "Stereo In, Stereo Out"}},
+    {11012, "Keep Delay Time Constant with Preset Change", {}},
+    {11013, "Enable Tap Tempo on Delay/Tap Footswitch", {}},
+    {11014, "Tap Tempo Toggle Left", kTapItems},
+    {11015, "Tap Tempo Toggle Middle", kTapItems},
+    {kTapRight, "Tap Tempo Toggle Right", kTapItems},
+    {kHoldTime,
+     "Delay Bypass Hold Time",
+     {"100ms", "200ms", "300ms", "400ms", "500ms", "600ms", "700ms", "800ms", "900ms", "1 second"}},
+    {kDecrementEnabled, "Enable Delay/Tap Footswitch Preset Decrement Function", {}},
+    {kIncrementEnabled, "Enable Reverb Footswitch Preset Increment Function", {}},
+    {kRecallStates, "Recall Effect On/Off States On Preset Increment/Decrement", {}},
+    {kSumToMono, "Sum Stereo Delays to Mono if Output 2 Disconnected", {}},
+};
+
+// What the rows show, in row order: a list's selected text ("" for none), a
+// box's "1" or "0"; then the spins: expression Min, Range, control-input Min,
+// Range.
+struct Shown {
+    std::vector<wxString> rows;
+    std::vector<double> spins;
+};
+
+// As created: no list item selected (the dialog preselects none, and this
+// toolkit then shows an empty list), every box off.
+const Shown kCreation{{"", "", "", "0", "0", "0", "", "", "", "", "", "0", "0", "", "", "", "", "0", "0", "0", "0"},
+                      {0, 920, 0, 920}};
+
+// An answered all-zero block: data, not a failure. The footswitch lists,
+// counted from one, select nothing, and the two boxes shown inverted are on.
+const Shown kZeroBlock{{"True Bypass (Relay)",
+                        "1",
+                        "Orvel Hub/Expression",
+                        "0",
+                        "0",
+                        "0",
+                        "Always Write",
+                        "",
+                        "",
+                        "Both Bypassed",
+                        "Auto Detect - Default",
+                        "0",
+                        "0",
+                        "Quarter",
+                        "Quarter",
+                        "Quarter",
+                        "100ms",
+                        "1",
+                        "1",
+                        "0",
+                        "0"},
+                       {0, 0, 0, 0}};
+
+std::vector<ExpectedWindow> layout(const Shown& shown) {
+    std::vector<ExpectedWindow> rows;
+    const auto text = [&](int id, const wxString& caption) {
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyStaticText";
+        r.name = "staticText";
+        r.label = caption;
+        rows.push_back(r);
+    };
+    text(kTitle, "Hardware Options (Global)");
+
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const auto& [id, caption, items] = kRows[i];
+        ExpectedWindow r;
+        r.id = id;
+        if (items.empty()) {
+            r.className = "wxCheckBox";
+            r.name = "check";
+            r.label = caption;
+            r.value = shown.rows[i] == "1" ? 1 : 0;
+        } else {
+            text(wxID_STATIC, caption);
+            r.className = "wxtyChoice";
+            r.name = "choice";
+            r.items = items;
+            r.selection = shown.rows[i];
+        }
+        rows.push_back(r);
+    }
+
+    ExpectedWindow pane;
+    pane.id = kPane;
+    pane.className = "wxCollapsiblePane";
+    pane.name = "collapsiblePane";
+    rows.push_back(pane);
+
+    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
+        {"Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
+         kExpressionReset},
+        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
+        text(wxID_STATIC, heading);
+        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
+            ExpectedWindow r;
+            r.id = id;
+            r.className = "wxtySpinCtrlDouble";
+            r.name = "wxSpinCtrlDouble";
+            r.range = std::pair{0.0, 1023.0};
+            r.value = value;
+            rows.push_back(r);
+        }
+        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
+            ExpectedWindow r;
+            r.id = id;
+            r.className = "wxtyButton";
+            r.label = caption;
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+// ---- The bed ------------------------------------------------------------------
+
+struct DialogDeleter {
+    void operator()(TY263_Hardware_Options* dialog) const {
+        dialog->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+};
+
+class Bed {
+public:
+    // A pedal identified at the firmware 1.`minor` (so the device knows it),
+    // with an all-zero settings block.
+    explicit Bed(int minor = 20, Family26xEmulator::Model model = Family26xEmulator::Model::Dravmor)
+        : m_pedal(emulator(model, minor)) {
+        m_pedal.device().queryDeviceInfo();
+        m_pedal.emulator().setGlobals(std::vector<std::uint8_t>(m_pedal.emulator().globals().size(), 0));
+    }
+
+    Pedal& pedal() { return m_pedal; }
+
+    void setBytes(const std::map<int, std::uint8_t>& bytes) {
+        std::vector<std::uint8_t> block = m_pedal.emulator().globals();
+        for (const auto& [at, value] : bytes) {
+            block.at(static_cast<std::size_t>(at)) = value;
+        }
+        m_pedal.emulator().setGlobals(block);
+    }
+    void setLive(int offset, int value) {
+        setBytes(
+            {{offset, static_cast<std::uint8_t>(value & 0xFF)}, {offset + 1, static_cast<std::uint8_t>(value >> 8)}});
+    }
+
+    TY263_Hardware_Options& open() {
+        m_before = m_pedal.sent().size();
+        m_dialog.reset(new TY263_Hardware_Options(nullptr, &m_pedal.device(), 11000, "TY263_Hardware_Options",
+                                                  wxDefaultPosition, wxSize(400, 400), orvel::kHardwareOptionsStyle));
+        m_dialog->Show();
+        return *m_dialog;
+    }
+    TY263_Hardware_Options& dialog() { return *m_dialog; }
+
+    // What the device wrote since the dialog was made.
+    std::vector<Report> sent() const {
+        std::vector<Report> all = m_pedal.sent();
+        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
+    }
+    std::vector<Option> options() const {
+        std::vector<Option> out;
+        for (const Report& r : sent()) {
+            if (r.at(0) == 0x6F) {
+                out.emplace_back(r.at(1), r.at(2) << 8 | r.at(3));
+            }
+        }
+        return out;
+    }
+    // The 0x6F requests, their first four bytes.
+    std::vector<Report> optionRequests() const {
+        std::vector<Report> out;
+        for (const Report& r : sent()) {
+            if (r.at(0) == 0x6F) {
+                out.emplace_back(r.begin(), r.begin() + 4);
+            }
+        }
+        return out;
+    }
+    int settingsReads() const {
+        int reads = 0;
+        for (const Report& r : sent()) {
+            reads += r.at(0) == 0x75 && r.at(1) == 1 ? 1 : 0;
+        }
+        return reads;
+    }
+
+    void expectShows(const Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    }
+
+private:
+    static std::shared_ptr<Family26xEmulator> emulator(Family26xEmulator::Model model, int minor) {
+        auto pedal = std::make_shared<Family26xEmulator>(model);
+        pedal->setFirmwareVersion(1, minor);
+        return pedal;
+    }
+
+    Pedal m_pedal;  // outlives the dialog
+    std::size_t m_before = 0;
+    std::unique_ptr<TY263_Hardware_Options, DialogDeleter> m_dialog;
+};
+
+// ---- Opening ------------------------------------------------------------------
+
+TEST(TY263HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
+    Bed bed;
+    orvel::registerTY263HardwareOptions();
+    const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.pedal().device());
+    ASSERT_NE(row, nullptr);
+    std::unique_ptr<wxDialog, void (*)(wxDialog*)> made(
+        orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, nullptr, &bed.pedal().device())),
+        [](wxDialog* d) { d->Destroy(); });
+    auto* dialog = dynamic_cast<TY263_Hardware_Options*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetId(), 11000);
+    EXPECT_EQ(dialog->GetName(), "dialog");
+    EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY263_Hardware_Options"));
+}
+
+// Blocks as the pedal reports them, and what every control then shows.
+TEST(TY263HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending) {
+    struct Case {
+        const char* name;
+        std::map<int, std::uint8_t> bytes;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"every list at its last item; byte 31 with only the decrement function disabled",
+         {{0, 1},    {1, 15},    {2, 3},     {3, 1},     {4, 1},     {5, 3},     {6, 3},     {7, 3},     {8, 2},
+          {9, 0x2C}, {10, 0x01}, {11, 0x58}, {12, 0x02}, {13, 0x9A}, {14, 0x01}, {15, 0xF0}, {16, 0x00}, {17, 1},
+          {18, 2},   {19, 1},    {20, 1},    {21, 5},    {22, 5},    {23, 5},    {30, 9},    {31, 0x02}},
+         {{"Active Analog (Buffered)",
+           "16",
+           "Tap Tempo",
+           "1",
+           "1",
+           "1",
+           "Write after Preset Value is reached",
+           "Tap Tempo",
+           "Tap Tempo",
+           "Both Engaged",
+           "Stereo In, Stereo Out",
+           "1",
+           "1",
+           "Sixteenth",
+           "Sixteenth",
+           "Sixteenth",
+           "1 second",
+           "0",
+           "1",
+           "0",
+           "0"},
+          {300, 600, 410, 240}}},
+        {"footswitches counted from one; the other flag bits",
+         {{5, 1}, {6, 2}, {31, 0x0D}},
+         {{"True Bypass (Relay)",
+           "1",
+           "Orvel Hub/Expression",
+           "0",
+           "0",
+           "0",
+           "Always Write",
+           "Increment Preset",
+           "Decrement Preset",
+           "Both Bypassed",
+           "Auto Detect - Default",
+           "0",
+           "0",
+           "Quarter",
+           "Quarter",
+           "Quarter",
+           "100ms",
+           "1",
+           "0",
+           "1",
+           "1"},
+          {0, 0, 0, 0}}},
+        // A byte beyond a list's items, and a footswitch byte of 0, select
+        // nothing; the flags' upper bits are not this dialog's.
+        {"all zero", {}, kZeroBlock},
+        {"bytes outside what the controls offer",
+         {{0, 5}, {1, 16}, {5, 0}, {6, 4}, {18, 3}, {30, 10}, {31, 0xF0}, {11, 0xFF}, {12, 0xFF}},
+         {{"",
+           "",
+           "Orvel Hub/Expression",
+           "0",
+           "0",
+           "0",
+           "Always Write",
+           "",
+           "",
+           "Both Bypassed",
+           "",
+           "0",
+           "0",
+           "Quarter",
+           "Quarter",
+           "Quarter",
+           "",
+           "1",
+           "1",
+           "0",
+           "0"},
+          {0, 1023, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed;
+        bed.setBytes(c.bytes);
+        bed.open();
+        bed.expectShows(c.shown);
+        EXPECT_EQ(bed.settingsReads(), 1);
+        EXPECT_EQ(bed.options(), std::vector<Option>{});
+    }
+}
+
+// A failed read is no block of zeros (which would show both preset
+// functions enabled and the footswitch lists empty): the controls keep their
+// creation values, nothing is sent, and they still send what the user picks.
+TEST(TY263HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
+    Bed bed;
+    bed.setBytes({{1, 7}, {5, 3}, {31, 0x08}, {9, 0x2C}, {10, 0x01}});
+    bed.pedal().injectFault(Fault::noReply());
+    bed.open();
+    bed.expectShows(kCreation);
+    EXPECT_EQ(bed.settingsReads(), 1);
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+
+    choose(bed.dialog(), kMidiChannel, 15);
+    EXPECT_EQ(bed.options(), (std::vector<Option>{{1, 15}}));
+}
+
+TEST(TY263HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown) {
+    Bed bed;
+    bed.setBytes({{1, 4}, {6, 3}, {31, 0x02}, {13, 0x2C}, {14, 0x01}});
+    bed.open();
+    Shown first = kZeroBlock;
+    first.rows[1] = "5";
+    first.rows[8] = "Tap Tempo";
+    first.rows[17] = "0";
+    first.rows[18] = "1";
+    first.spins = {0, 0, 300, 0};
+    bed.expectShows(first);
+
+    // The pedal's settings change elsewhere.
+    bed.setBytes({{1, 9}, {6, 1}, {31, 0x04}, {13, 0xF4}, {14, 0x01}});
+    bed.pedal().injectFault(Fault::noReply());
+    clickTitle(bed.dialog());
+    EXPECT_EQ(bed.settingsReads(), 2);
+    bed.expectShows(first);
+
+    clickTitle(bed.dialog());
+    EXPECT_EQ(bed.settingsReads(), 3);
+    Shown second = first;
+    second.rows[1] = "10";
+    second.rows[8] = "Increment Preset";
+    second.rows[17] = "1";
+    second.rows[18] = "0";
+    second.spins = {0, 0, 500, 0};
+    bed.expectShows(second);
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+}
+
+// ---- What the controls send ----------------------------------------------------
+
+TEST(TY263HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(wxWindow&)> act;
+        std::vector<Report> requests;  // 0x6F, id, value big-endian
+        std::vector<std::pair<int, double>> spins;
+    };
+    const Case cases[] = {
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 1, 0x00, 0x0F}}, {}},
+        {"footswitch 1 Tap Tempo, counted from one",
+         [](wxWindow& d) { choose(d, kFootswitch1, 2); },
+         {{0x6F, 5, 0x00, 0x03}},
+         {}},
+        {"footswitch 2 Increment Preset", [](wxWindow& d) { choose(d, kFootswitch2, 0); }, {{0x6F, 6, 0x00, 0x01}}, {}},
+        {"routing to its own option", [](wxWindow& d) { choose(d, kRouting, 2); }, {{0x6F, 14, 0x00, 0x02}}, {}},
+        {"tap tempo right Sixteenth", [](wxWindow& d) { choose(d, kTapRight, 5); }, {{0x6F, 19, 0x00, 0x05}}, {}},
+        {"hold time 1 second", [](wxWindow& d) { choose(d, kHoldTime, 9); }, {{0x6F, 20, 0x00, 0x09}}, {}},
+        {"kill dry on", [](wxWindow& d) { tick(d, kKillDry, true); }, {{0x6F, 13, 0x00, 0x01}}, {}},
+        {"decrement function unchecked sends disabled",
+         [](wxWindow& d) { tick(d, kDecrementEnabled, false); },
+         {{0x6F, 21, 0x00, 0x01}},
+         {}},
+        {"increment function checked sends enabled",
+         [](wxWindow& d) { tick(d, kIncrementEnabled, true); },
+         {{0x6F, 22, 0x00, 0x00}},
+         {}},
+        {"recall states on", [](wxWindow& d) { tick(d, kRecallStates, true); }, {{0x6F, 23, 0x00, 0x01}}, {}},
+        {"control-input Reset",
+         [](wxWindow& d) { click(d, kControlReset); },
+         {{0x6F, 11, 0x01, 0x9A}, {0x6F, 12, 0x00, 0xF0}},
+         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+        {"expression Reset",
+         [](wxWindow& d) { click(d, kExpressionReset); },
+         {{0x6F, 9, 0x00, 0x00}, {0x6F, 10, 0x03, 0xFF}},
+         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed;
+        // The pedal does not answer, so the spins keep 0 and 920 as created.
+        bed.pedal().injectFault(Fault::noReply());
+        bed.open();
+        c.act(bed.dialog());
+        EXPECT_EQ(bed.optionRequests(), c.requests);
+        for (const auto& [id, value] : c.spins) {
+            EXPECT_EQ(spin(bed.dialog(), id), value) << id;
+        }
+    }
+}
+
+// The mono-sum box is enabled from firmware 1.11; below that it still shows
+// the pedal's bit.
+TEST(TY263HardwareOptionsTest, FirmwareEnablesTheMonoSumBoxWhichShowsItsBitEither) {
+    struct Case {
+        int minor;
+        bool enabled;
+    };
+    for (const Case& c : {Case{10, false}, Case{11, true}, Case{20, true}}) {
+        SCOPED_TRACE("firmware 1." + std::to_string(c.minor));
+        Bed bed(c.minor);
+        bed.setBytes({{31, 0x08}});
+        bed.open();
+        auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kSumToMono));
+        EXPECT_EQ(box.IsEnabled(), c.enabled);
+        EXPECT_TRUE(box.GetValue());
+        if (c.enabled) {
+            tick(bed.dialog(), kSumToMono, false);
+            EXPECT_EQ(bed.options(), (std::vector<Option>{{24, 0}}));
+        }
+    }
+    // A failed read leaves the box unchecked, still enabled by the firmware.
+    Bed bed(11);
+    bed.setBytes({{31, 0x08}});
+    bed.pedal().injectFault(Fault::noReply());
+    bed.open();
+    auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kSumToMono));
+    EXPECT_TRUE(box.IsEnabled());
+    EXPECT_FALSE(box.GetValue());
+}
+
+// ---- Calibration -----------------------------------------------------------------
+
+struct GroupCase {
+    const char* name;
+    orvel::CalibrationBinding* (TY263_Hardware_Options::*binding)() const;
+    int calibrate, minimum, range;
+    int liveOffset;
+    int minimumOption, rangeOption;
+};
+
+const GroupCase kGroups[] = {
+    {"expression", &TY263_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionMin,
+     kExpressionRange, 28, 9, 10},
+    {"control input", &TY263_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlMin, kControlRange,
+     24, 11, 12},
+};
+
+// A failed tick in the middle counts as no reading, not as 0; the other
+// group's spins keep what the pedal holds.
+TEST(TY263HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
+    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
+        const GroupCase& g = kGroups[i];
+        const GroupCase& other = kGroups[1 - i];
+        SCOPED_TRACE(g.name);
+        Bed bed;
+        bed.setBytes({{9, 50}, {11, 60}, {13, 70}, {15, 80}});
+        bed.open();
+        const double otherMinimum = spin(bed.dialog(), other.minimum);
+        const double otherRange = spin(bed.dialog(), other.range);
+        orvel::CalibrationBinding& group = *(bed.dialog().*g.binding)();
+        click(bed.dialog(), g.calibrate);
+        EXPECT_EQ(label(bed.dialog(), g.calibrate), "Stop and Set");
+        for (int live : {500, 300, -1, 700}) {
+            if (live < 0) {
+                bed.pedal().injectFault(Fault::noReply());
+            } else {
+                bed.setLive(g.liveOffset, live);
+            }
+            fire(group);
+        }
+        EXPECT_EQ(spin(bed.dialog(), g.minimum), 300);
+        EXPECT_EQ(spin(bed.dialog(), g.range), 400);
+        EXPECT_EQ(spin(bed.dialog(), other.minimum), otherMinimum);
+        EXPECT_EQ(spin(bed.dialog(), other.range), otherRange);
+        EXPECT_EQ(bed.options(), std::vector<Option>{});
+
+        click(bed.dialog(), g.calibrate);
+        EXPECT_EQ(label(bed.dialog(), g.calibrate), "Calibrate");
+        EXPECT_FALSE(group.timer().IsRunning());
+        EXPECT_EQ(bed.options(), (std::vector<Option>{{g.minimumOption, 300}, {g.rangeOption, 400}}));
+    }
+}
+
+TEST(TY263HardwareOptionsTest, BothGroupsRunAtOnceEachOnItsOwnInput) {
+    Bed bed;
+    bed.open();
+    auto& expression = *bed.dialog().expressionCalibration();
+    auto& control = *bed.dialog().controlInputCalibration();
+    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kControlCalibrate);
+    EXPECT_TRUE(expression.timer().IsRunning());
+    EXPECT_TRUE(control.timer().IsRunning());
+    for (const auto& [expressionLive, controlLive] : {std::pair{100, 900}, {200, 600}}) {
+        bed.setLive(28, expressionLive);
+        bed.setLive(24, controlLive);
+        fire(expression);
+        fire(control);
+    }
+    EXPECT_EQ(spin(bed.dialog(), kExpressionMin), 100);
+    EXPECT_EQ(spin(bed.dialog(), kExpressionRange), 100);
+    EXPECT_EQ(spin(bed.dialog(), kControlMin), 600);
+    EXPECT_EQ(spin(bed.dialog(), kControlRange), 300);
+
+    click(bed.dialog(), kControlCalibrate);
+    EXPECT_TRUE(expression.timer().IsRunning());
+    EXPECT_EQ(bed.options(), (std::vector<Option>{{11, 600}, {12, 300}}));
+}
+
+TEST(TY263HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
+    Bed bed;
+    bed.open();
+    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kControlCalibrate);
+    ASSERT_TRUE(bed.dialog().expressionCalibration()->timer().IsRunning());
+    ASSERT_TRUE(bed.dialog().controlInputCalibration()->timer().IsRunning());
+
+    bed.dialog().Close();
+    EXPECT_FALSE(bed.dialog().expressionCalibration()->timer().IsRunning());
+    EXPECT_FALSE(bed.dialog().controlInputCalibration()->timer().IsRunning());
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+}
+
+// Typed with real key presses: a number is committed and sent once; a text
+// that is no number puts the shown value back and sends nothing.
+TEST(TY263HardwareOptionsTest, TypedSpinTextIsCommittedOnEnter) {
+    Bed bed;
+    bed.setBytes({{13, 0x2C}, {14, 0x01}});
+    auto& dialog = bed.open();
+    dynamic_cast<wxCollapsiblePane&>(find(dialog, kPane)).Expand();
+    dialog.Layout();
+    dialog.Raise();
+    auto& field = dynamic_cast<wxSpinCtrlDouble&>(find(dialog, kControlMin));
+    std::vector<int> keysReleased;
+    field.Bind(wxEVT_KEY_UP, [&](wxKeyEvent& event) {
+        keysReleased.push_back(event.GetKeyCode());
+        event.Skip();
+    });
+    wxUIActionSimulator input;
+    const auto waitFor = &orvel::test::waitForToolkit;
+    const auto typeAndEnter = [&](const wxString& text) {
+        field.SetFocus();
+        ASSERT_TRUE(waitFor([&] { return field.HasFocus(); })) << "the spin did not get the focus";
+        field.SetSelection(-1, -1);
+        input.Char(WXK_BACK);
+        ASSERT_TRUE(waitFor([&] { return field.GetTextValue().empty(); }));
+        keysReleased.clear();
+        input.Text(text.utf8_str());
+        ASSERT_TRUE(waitFor([&] { return keysReleased.size() >= text.length(); })) << "the keys did not arrive";
+        keysReleased.clear();
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(waitFor([&] { return !keysReleased.empty(); })) << "the Enter key did not arrive";
+        orvel::test::flushToolkitEvents();
+    };
+
+    typeAndEnter("abc");
+    EXPECT_EQ(field.GetValue(), 300);
+    EXPECT_EQ(bed.options(), std::vector<Option>{});
+
+    typeAndEnter("600");
+    EXPECT_EQ(field.GetValue(), 600);
+    EXPECT_EQ(bed.options(), (std::vector<Option>{{11, 600}}));
+}
+
+// ---- A device of another class ------------------------------------------------------
+
+// The model-262 pedal answers the same settings read and option command, and
+// the model-263 class derives from its class; still it is not this pedal, so
+// nothing reaches it, not even from a calibration tick.
+TEST(TY263HardwareOptionsTest, AModel262DeviceIsNeverReadOrWritten) {
+    Bed bed(20, Family26xEmulator::Model::Oskaran);
+    ASSERT_EQ(dynamic_cast<TY263_USB*>(&bed.pedal().device()), nullptr);
+    ASSERT_NE(dynamic_cast<TY262_USB*>(&bed.pedal().device()), nullptr);
+    bed.setBytes({{1, 7}, {5, 3}, {9, 0x2C}, {10, 0x01}, {24, 0x10}, {28, 0x20}});
+    bed.open();
+    bed.expectShows(kCreation);
+
+    choose(bed.dialog(), kMidiChannel, 15);
+    tick(bed.dialog(), kKillDry, true);
+    click(bed.dialog(), kControlReset);
+    for (const GroupCase& g : kGroups) {
+        click(bed.dialog(), g.calibrate);
+        fire(*(bed.dialog().*g.binding)());
+        click(bed.dialog(), g.calibrate);
+    }
+    clickTitle(bed.dialog());
+    EXPECT_EQ(bed.sent(), std::vector<Report>{});
+}
+
+}  // namespace
