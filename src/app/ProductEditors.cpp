@@ -3,6 +3,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "options/TY250_Hardware_Options.h"
+#include "options/TY262_Hardware_Options.h"
 #include "options/TY270_Hardware_Options.h"
 
 namespace orvel {
@@ -12,6 +13,7 @@ void registerProductEditors() {
         registerModulationEditors();
         registerDistortionSpringEditors();
         registerTY250HardwareOptions();
+        registerTY262HardwareOptions();
         registerTY270HardwareOptions();
         return true;
     }();
