@@ -4,6 +4,7 @@
 #include "editors/modulation/ModulationEditors.h"
 #include "options/TY250_Hardware_Options.h"
 #include "options/TY260_Hardware_Options.h"
+#include "options/TY262_Hardware_Options.h"
 #include "options/TY263_Hardware_Options.h"
 #include "options/TY270_Hardware_Options.h"
 
@@ -16,6 +17,7 @@ void registerProductEditors() {
         registerTY250HardwareOptions();
         registerTY260HardwareOptions();
         registerTY263HardwareOptions();
+        registerTY262HardwareOptions();
         registerTY270HardwareOptions();
         return true;
     }();
