@@ -36,8 +36,8 @@ struct CalibrationWidgets {
     wxtyButton* calibrate = nullptr;
 };
 
-// Builds the heading and the row under `parent` into `sizer`, with the spec's
-// window ids. All captions translated.
+// Builds the heading and the row under `parent` into `sizer`, with the
+// group's window ids. All captions translated.
 CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const CalibrationSpec& spec,
                                      const wxString& heading);
 

@@ -1,5 +1,6 @@
 #include "options/OptionsSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvel {
@@ -14,6 +15,15 @@ void showSetting(wxChoice& choice, int index) {
     const bool fits = index >= 0 && static_cast<unsigned>(index) < choice.GetCount();
     // The base class's own selection, past a focused list's guard.
     choice.wxChoice::SetSelection(fits ? index : wxNOT_FOUND);
+}
+
+void alignCaptionColumn(const std::vector<wxWindow*>& captions, int width) {
+    for (const wxWindow* caption : captions) {
+        width = std::max(width, caption->GetTextExtent(caption->GetLabel()).x);
+    }
+    for (wxWindow* caption : captions) {
+        caption->SetMinSize(wxSize(width, -1));
+    }
 }
 
 }  // namespace orvel

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace orvel {
 
@@ -37,5 +38,9 @@ inline std::optional<int> settingValue(std::span<const std::uint8_t> block, cons
 // keyboard focus: a dialog opens with the focus in its first list, and a read
 // of the settings is always the user's own request to see the device's.
 void showSetting(wxChoice& choice, int index);
+
+// Gives the label column `width` pixels, or the widest caption's text where
+// the toolkit's font needs more, so every row lines up and no word is cut.
+void alignCaptionColumn(const std::vector<wxWindow*>& captions, int width);
 
 }  // namespace orvel

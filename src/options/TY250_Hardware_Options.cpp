@@ -190,15 +190,7 @@ void TY250_Hardware_Options::CreateControls() {
         *choices[i] = choice;
     }
 
-    // Where the toolkit's font makes a caption wider than the column, the
-    // column grows for all rows alike rather than cutting a word off.
-    int captionWidth = kCaptionWidth;
-    for (const wxWindow* caption : captions) {
-        captionWidth = std::max(captionWidth, caption->GetTextExtent(caption->GetLabel()).x);
-    }
-    for (wxWindow* caption : captions) {
-        caption->SetMinSize(wxSize(captionWidth, -1));
-    }
+    orvel::alignCaptionColumn(captions, kCaptionWidth);
 
     wxCheckBox** checks[] = {&m_quickBankSwitch, &m_skipPowerCheck};
     static_assert(std::size(checks) == std::size(kChecks));

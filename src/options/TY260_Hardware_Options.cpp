@@ -156,15 +156,7 @@ void TY260_Hardware_Options::CreateControls() {
         m_controls[i] = control;
     }
 
-    // Where the toolkit's font makes a caption wider than the column, the
-    // column grows for all rows alike rather than cutting a word off.
-    int captionWidth = kListWidth;
-    for (const wxWindow* caption : captions) {
-        captionWidth = std::max(captionWidth, caption->GetTextExtent(caption->GetLabel()).x);
-    }
-    for (wxWindow* caption : captions) {
-        caption->SetMinSize(wxSize(captionWidth, -1));
-    }
+    orvel::alignCaptionColumn(captions, kListWidth);
 
     top->Add(5, 5);
 }

@@ -197,15 +197,7 @@ void TY262_Hardware_Options::CreateControls() {
         m_rows[i] = choice;
     }
 
-    // Where the toolkit's font makes a caption wider than the column, the
-    // column grows for all rows alike rather than cutting a word off.
-    int captionWidth = kCaptionWidth;
-    for (const wxWindow* caption : captions) {
-        captionWidth = std::max(captionWidth, caption->GetTextExtent(caption->GetLabel()).x);
-    }
-    for (wxWindow* caption : captions) {
-        caption->SetMinSize(wxSize(captionWidth, -1));
-    }
+    orvel::alignCaptionColumn(captions, kCaptionWidth);
 
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 

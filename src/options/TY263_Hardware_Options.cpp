@@ -270,15 +270,7 @@ void TY263_Hardware_Options::CreateControls() {
         }
     }
 
-    // Where the toolkit's font makes a caption wider than the column, the
-    // column grows for all rows alike rather than cutting a word off.
-    int captionWidth = kCaptionWidth;
-    for (const wxWindow* caption : captions) {
-        captionWidth = std::max(captionWidth, caption->GetTextExtent(caption->GetLabel()).x);
-    }
-    for (wxWindow* caption : captions) {
-        caption->SetMinSize(wxSize(captionWidth, -1));
-    }
+    orvel::alignCaptionColumn(captions, kCaptionWidth);
 
     top->Add(5, 5);
     auto* pane = new wxCollapsiblePane(this, kPaneId, _("Show Expression Pedal Calibration"), wxDefaultPosition,

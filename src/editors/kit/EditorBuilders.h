@@ -95,8 +95,8 @@ struct KnobBlock {
 // One column holding knob, caption and value label, added to `row` (the
 // column: proportion 0, wxALL, border 0). Controls are children of the box.
 KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec);
-// A knob alone (a minimum or maximum knob): the spec's caption and value label
-// fields are not read.
+// A knob alone (a minimum or maximum knob): no caption and no value label are
+// made, whatever the description holds.
 wxtyColorKnob* addKnob(wxWindow* parent, wxSizer& sizer, const KnobSpec& spec, const Placement& place);
 
 // A plain label: id wxID_STATIC, style 0, window name "staticText", no tip;
