@@ -3,6 +3,7 @@
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyStatusLabel.h"
 
+#include <wx/collpane.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -64,6 +65,56 @@ CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const Cal
     row->Add(reset, 0, wxALIGN_CENTER_VERTICAL);
     sizer.Add(row, 0, wxALIGN_CENTER_HORIZONTAL);
     return widgets;
+}
+
+CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, const CalibrationFields& controlInput) {
+    const auto group = [](const CalibrationFields& fields, int resetMinimum, int resetRange, int timerId,
+                          int minimumSpinId, int rangeSpinId, int calibrateId, int resetId) {
+        CalibrationSpec spec;
+        spec.minimumOption = fields.minimum.id;
+        spec.rangeOption = fields.range.id;
+        spec.resetMinimum = resetMinimum;
+        spec.resetRange = resetRange;
+        spec.liveOffset = fields.reading.offset;
+        spec.timerId = timerId;
+        spec.minimumSpinId = minimumSpinId;
+        spec.rangeSpinId = rangeSpinId;
+        spec.indicatorId = wxID_STATIC;
+        spec.calibrateId = calibrateId;
+        spec.resetId = resetId;
+        return spec;
+    };
+    return {group(expression, 0, 1023, 10098, 10011, 10012, 10016, 10019),
+            group(controlInput, 410, 240, 10099, 10013, 10014, 10017, 10018)};
+}
+
+CalibrationPaneWidgets addCalibrationPane(wxWindow& dialog, wxSizer& sizer, const CalibrationPaneSpec& spec) {
+    constexpr int kPaneId = 10010;
+    auto* pane = new wxCollapsiblePane(&dialog, kPaneId, _("Show Expression Pedal Calibration"), wxDefaultPosition,
+                                       wxDefaultSize, wxCP_DEFAULT_STYLE, wxDefaultValidator, "collapsiblePane");
+    sizer.Add(pane, 0, wxGROW | wxALL, 5);
+    wxWindow& inner = *pane->GetPane();
+    auto* groups = new wxtyBoxSizer(wxVERTICAL);
+    inner.SetSizer(groups);
+    CalibrationPaneWidgets widgets;
+    widgets.expression =
+        addCalibrationRow(inner, *groups, spec.expression, _("Orvel Hub Expression Pedal Input Calibration"));
+    widgets.controlInput = addCalibrationRow(inner, *groups, spec.controlInput, _("Control Input Calibration"));
+    return widgets;
+}
+
+CalibrationPaneBindings::CalibrationPaneBindings(
+    wxWindow& dialog, const CalibrationPaneSpec& spec, const CalibrationPaneWidgets& widgets,
+    const std::function<std::optional<std::vector<std::uint8_t>>()>& readSettings,
+    const std::function<void(int option, int value)>& sendOption)
+    : controlInput(std::make_unique<CalibrationBinding>(dialog, spec.controlInput, widgets.controlInput, readSettings,
+                                                        sendOption)),
+      expression(std::make_unique<CalibrationBinding>(dialog, spec.expression, widgets.expression, readSettings,
+                                                      sendOption)) {}
+
+void CalibrationPaneBindings::release() {
+    expression.reset();
+    controlInput.reset();
 }
 
 CalibrationBinding::CalibrationBinding(wxWindow& dialog, const CalibrationSpec& spec, const CalibrationWidgets& widgets,

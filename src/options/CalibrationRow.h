@@ -10,6 +10,7 @@
 // the timer without sending when the dialog closes or is destroyed. The
 // binding must not outlive the dialog (a member of it, typically).
 
+#include "device/models/GlobalSettingsLayout.h"
 #include "options/CalibrationGroup.h"
 
 #include <wx/string.h>
@@ -41,6 +42,32 @@ struct CalibrationWidgets {
 CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const CalibrationSpec& spec,
                                      const wxString& heading);
 
+// The two groups the 128-preset pedals' dialogs keep in their collapsible
+// pane "Show Expression Pedal Calibration" (window id 10010): the
+// expression-pedal input (spins 10011/10012, Calibrate 10016, Reset 10019,
+// timer 10098, reset to 0 and 1023) over the control input (spins
+// 10013/10014, Calibrate 10017, Reset 10018, timer 10099, reset to 410 and
+// 240). The models differ only in where their block keeps the values.
+struct CalibrationFields {
+    family24x::GlobalField minimum;
+    family24x::GlobalField range;
+    family24x::GlobalField reading;  // the live reading
+};
+struct CalibrationPaneSpec {
+    CalibrationSpec expression;
+    CalibrationSpec controlInput;
+};
+CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, const CalibrationFields& controlInput);
+
+struct CalibrationPaneWidgets {
+    CalibrationWidgets expression;
+    CalibrationWidgets controlInput;
+};
+// Builds the pane (collapsed, border 5, grown to the sizer's width) under
+// `dialog` into `sizer`, and in it the expression group over the
+// control-input group.
+CalibrationPaneWidgets addCalibrationPane(wxWindow& dialog, wxSizer& sizer, const CalibrationPaneSpec& spec);
+
 class CalibrationBinding {
 public:
     // `dialog` owns the timer and receives the events; `readSettings` and
@@ -68,6 +95,18 @@ private:
     std::function<void(int option, int value)> m_sendOption;
     wxTimer m_timer;
     std::unique_ptr<CalibrationGroup> m_group;
+};
+
+// Both groups of a pane bound to their dialog (see CalibrationBinding).
+struct CalibrationPaneBindings {
+    CalibrationPaneBindings(wxWindow& dialog, const CalibrationPaneSpec& spec, const CalibrationPaneWidgets& widgets,
+                            const std::function<std::optional<std::vector<std::uint8_t>>()>& readSettings,
+                            const std::function<void(int option, int value)>& sendOption);
+    // Stops both timers first, so no tick reaches a half-destroyed dialog.
+    void release();
+
+    std::unique_ptr<CalibrationBinding> controlInput;
+    std::unique_ptr<CalibrationBinding> expression;
 };
 
 }  // namespace orvel

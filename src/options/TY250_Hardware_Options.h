@@ -20,9 +20,7 @@
 #include <optional>
 #include <vector>
 
-class wxCheckBox;
 class wxMouseEvent;
-class wxtyChoice;
 class wxtyStaticText;
 class wxtyUsbDevice;
 
@@ -45,8 +43,12 @@ public:
     void SendOption(int option, int value);
 
     // The calibration groups, for those who drive them (the timers included).
-    orvel::CalibrationBinding* expressionCalibration() const { return m_expressionCalibration.get(); }
-    orvel::CalibrationBinding* controlInputCalibration() const { return m_controlInputCalibration.get(); }
+    orvel::CalibrationBinding* expressionCalibration() const {
+        return m_calibration ? m_calibration->expression.get() : nullptr;
+    }
+    orvel::CalibrationBinding* controlInputCalibration() const {
+        return m_calibration ? m_calibration->controlInput.get() : nullptr;
+    }
 
 private:
     void CreateControls();
@@ -59,22 +61,14 @@ private:
     void OnTitleClicked(wxMouseEvent& event);
 
     wxtyStaticText* m_title = nullptr;
-    wxtyChoice* m_presetMode = nullptr;
-    wxtyChoice* m_bypassMode = nullptr;
-    wxtyChoice* m_midiChannel = nullptr;
-    wxtyChoice* m_controlInputOption = nullptr;
-    wxtyChoice* m_powerUpState = nullptr;
-    wxtyChoice* m_inputRouting = nullptr;
-    wxCheckBox* m_quickBankSwitch = nullptr;
-    wxCheckBox* m_skipPowerCheck = nullptr;
-    orvel::CalibrationWidgets m_expressionWidgets;
-    orvel::CalibrationWidgets m_controlInputWidgets;
+    // The option rows' controls, in the order of the dialog's row table.
+    std::vector<wxWindow*> m_rows;
+    orvel::CalibrationPaneWidgets m_calibrationWidgets;
 
     wxtyUsbDevice* m_device = nullptr;  // borrowed from the device list
     std::array<std::uint8_t, kSettingsLength> m_settings{};
 
-    std::unique_ptr<orvel::CalibrationBinding> m_controlInputCalibration;
-    std::unique_ptr<orvel::CalibrationBinding> m_expressionCalibration;
+    std::unique_ptr<orvel::CalibrationPaneBindings> m_calibration;
 
     wxDECLARE_DYNAMIC_CLASS(TY250_Hardware_Options);
     wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,99 @@
+#include "options/OptionRows.h"
+
+#include "options/OptionsSupport.h"
+#include "widgets/ToolkitWrappers.h"
+
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+namespace orvel {
+
+namespace {
+
+constexpr int kMidiChannels = 16;
+constexpr int kIndent = 10;
+
+}  // namespace
+
+wxArrayString optionRowItems(const OptionRow& row) {
+    wxArrayString items;
+    if (row.items.size() == 0) {
+        for (int channel = 1; channel <= kMidiChannels; ++channel) {
+            items.Add(wxString::Format("%d", channel));
+        }
+        return items;
+    }
+    for (const char* item : row.items) {
+        items.Add(wxGetTranslation(item));
+    }
+    return items;
+}
+
+std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span<const OptionRow> rows,
+                                     const OptionRowShape& shape) {
+    std::vector<wxWindow*> controls;
+    std::vector<wxWindow*> captions;
+    for (const OptionRow& spec : rows) {
+        auto* row = new wxtyBoxSizer(wxHORIZONTAL);
+        sizer.Add(row, 0, wxLEFT, kIndent);
+        if (spec.kind == OptionRow::Kind::check) {
+            auto* check = new wxCheckBox(&parent, spec.id, wxGetTranslation(spec.caption), wxDefaultPosition,
+                                         wxDefaultSize, 0, wxDefaultValidator, "check");
+            check->SetValue(false);
+            row->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+            controls.push_back(check);
+            continue;
+        }
+        auto* caption = new wxtyStaticText(&parent, wxID_STATIC, wxGetTranslation(spec.caption), wxDefaultPosition,
+                                           wxSize(shape.captionWidth, -1), 0, "staticText");
+        captions.push_back(caption);
+        row->Add(caption, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 5);
+        auto* list = new wxtyChoice(&parent, spec.id, wxDefaultPosition, wxSize(shape.listWidth, -1),
+                                    optionRowItems(spec), 0, wxDefaultValidator, "choice");
+        list->SetSelection(0);
+        row->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+        if (spec.trailingSpacer) {
+            row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        }
+        controls.push_back(list);
+    }
+    alignCaptionColumn(captions, shape.captionWidth);
+    return controls;
+}
+
+void showOptionRows(std::span<const OptionRow> rows, std::span<wxWindow* const> controls,
+                    std::span<const std::uint8_t> block, FocusedList focused) {
+    for (std::size_t i = 0; i < rows.size() && i < controls.size(); ++i) {
+        const std::optional<int> value = settingValue(block, rows[i].field);
+        if (!value) {
+            continue;
+        }
+        if (rows[i].kind == OptionRow::Kind::check) {
+            if (auto* check = dynamic_cast<wxCheckBox*>(controls[i])) {
+                check->SetValue(*value != 0);
+            }
+            continue;
+        }
+        auto* list = dynamic_cast<wxChoice*>(controls[i]);
+        if (list == nullptr || (focused == FocusedList::keep && list->HasFocus())) {
+            continue;
+        }
+        showSetting(*list, *value);
+    }
+}
+
+std::optional<std::pair<int, int>> optionChange(std::span<const OptionRow> rows, const wxCommandEvent& event) {
+    for (const OptionRow& row : rows) {
+        if (row.id != event.GetId()) {
+            continue;
+        }
+        if (row.kind == OptionRow::Kind::check) {
+            return std::pair{row.field.id, event.IsChecked() ? 1 : 0};
+        }
+        return std::pair{row.field.id, event.GetSelection()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvel
