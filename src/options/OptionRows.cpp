@@ -11,24 +11,11 @@ namespace orvel {
 
 namespace {
 
-constexpr int kMidiChannels = 16;
 constexpr int kIndent = 10;
 
 }  // namespace
 
-wxArrayString optionRowItems(const OptionRow& row) {
-    wxArrayString items;
-    if (row.items.size() == 0) {
-        for (int channel = 1; channel <= kMidiChannels; ++channel) {
-            items.Add(wxString::Format("%d", channel));
-        }
-        return items;
-    }
-    for (const char* item : row.items) {
-        items.Add(wxGetTranslation(item));
-    }
-    return items;
-}
+wxArrayString optionRowItems(const OptionRow& row) { return settingItems(row.items); }
 
 std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span<const OptionRow> rows,
                                      const OptionRowShape& shape) {

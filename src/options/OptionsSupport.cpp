@@ -11,6 +11,15 @@ int firmwareHundredths(double version) {
     return static_cast<int>(std::lround(version * 100.0));
 }
 
+wxArrayString midiChannelItems() {
+    constexpr int kMidiChannels = 16;
+    wxArrayString items;
+    for (int channel = 1; channel <= kMidiChannels; ++channel) {
+        items.Add(wxString::Format("%d", channel));
+    }
+    return items;
+}
+
 void showSetting(wxChoice& choice, int index) {
     const bool fits = index >= 0 && static_cast<unsigned>(index) < choice.GetCount();
     // The base class's own selection, past a focused list's guard.

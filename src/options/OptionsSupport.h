@@ -7,9 +7,12 @@
 
 #include "device/wxtyUsbDevice.h"
 
+#include <wx/arrstr.h>
 #include <wx/choice.h>
+#include <wx/intl.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,6 +41,23 @@ inline std::optional<int> settingValue(std::span<const std::uint8_t> block, cons
 // keyboard focus: a dialog opens with the focus in its first list, and a read
 // of the settings is always the user's own request to see the device's.
 void showSetting(wxChoice& choice, int index);
+
+// The MIDI channel entries "1" to "16" (entry = channel - 1), not translated.
+wxArrayString midiChannelItems();
+
+// A list's entries: the texts translated, in their order; no texts stands for
+// the MIDI channels.
+template <class Texts>
+wxArrayString settingItems(const Texts& texts) {
+    if (std::empty(texts)) {
+        return midiChannelItems();
+    }
+    wxArrayString items;
+    for (const char* text : texts) {
+        items.Add(wxGetTranslation(text));
+    }
+    return items;
+}
 
 // Gives the label column `width` pixels, or the widest caption's text where
 // the toolkit's font needs more, so every row lines up and no word is cut.

@@ -51,21 +51,10 @@ const Row kRows[] = {
 };
 static_assert(std::size(kRows) == TY260_Hardware_Options::kControlCount);
 
-constexpr int kMidiChannels = 16;
 constexpr int kListWidth = 150;
 
 wxArrayString listItems(const Row& row) {
-    wxArrayString items;
-    if (row.kind == Kind::channels) {
-        for (int channel = 1; channel <= kMidiChannels; ++channel) {
-            items.Add(wxString::Format("%d", channel));
-        }
-        return items;
-    }
-    for (const char* item : row.items) {
-        items.Add(wxGetTranslation(item));
-    }
-    return items;
+    return row.kind == Kind::channels ? orvel::midiChannelItems() : orvel::settingItems(row.items);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ constexpr int kTitleId = 11026;
 constexpr int kPaneId = 11017;
 constexpr int kCaptionWidth = 150;
 constexpr int kChoiceWidth = 200;
-constexpr int kMidiChannels = 16;
 
 // How a row's settings byte and the value it sends relate to its control.
 enum class Coding {
@@ -109,19 +108,7 @@ orvel::CalibrationSpec calibrationSpec(int minimumOption, int rangeOption, int r
 const orvel::CalibrationSpec kExpression = calibrationSpec(9, 10, 0, 1023, 28, 11098, 11018, 11019, 11020, 11021);
 const orvel::CalibrationSpec kControlInput = calibrationSpec(11, 12, 410, 240, 24, 11099, 11022, 11023, 11024, 11025);
 
-wxArrayString choiceItems(const Row& row) {
-    wxArrayString items;
-    if (row.items.empty()) {
-        for (int channel = 1; channel <= kMidiChannels; ++channel) {
-            items.Add(wxString::Format("%d", channel));
-        }
-        return items;
-    }
-    for (const char* item : row.items) {
-        items.Add(wxGetTranslation(item));
-    }
-    return items;
-}
+wxArrayString choiceItems(const Row& row) { return orvel::settingItems(row.items); }
 
 // What the control shows for its byte: a list's index (possibly outside its
 // items), or 1 / 0 for a box.
