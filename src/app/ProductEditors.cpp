@@ -2,6 +2,8 @@
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "options/TY247_Hardware_Options.h"
+#include "options/TY24X_Hardware_Options.h"
 #include "options/TY250_Hardware_Options.h"
 #include "options/TY260_Hardware_Options.h"
 #include "options/TY262_Hardware_Options.h"
@@ -14,6 +16,8 @@ void registerProductEditors() {
     static const bool registered = [] {
         registerModulationEditors();
         registerDistortionSpringEditors();
+        registerTY24XHardwareOptions();
+        registerTY247HardwareOptions();
         registerTY250HardwareOptions();
         registerTY260HardwareOptions();
         registerTY263HardwareOptions();

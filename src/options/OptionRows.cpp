@@ -19,11 +19,17 @@ wxArrayString optionRowItems(const OptionRow& row) { return settingItems(row.ite
 
 std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span<const OptionRow> rows,
                                      const OptionRowShape& shape) {
+    const bool stacked = shape.arrangement == OptionRowArrangement::stacked;
     std::vector<wxWindow*> controls;
     std::vector<wxWindow*> captions;
     for (const OptionRow& spec : rows) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
-        sizer.Add(row, 0, wxLEFT, kIndent);
+        if (stacked) {
+            sizer.Add(row);
+            row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        } else {
+            sizer.Add(row, 0, wxLEFT, kIndent);
+        }
         if (spec.kind == OptionRow::Kind::check) {
             auto* check = new wxCheckBox(&parent, spec.id, wxGetTranslation(spec.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, wxDefaultValidator, "check");
@@ -32,20 +38,27 @@ std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span
             controls.push_back(check);
             continue;
         }
+        wxSizer* field = row;
+        if (stacked) {
+            field = new wxtyBoxSizer(wxVERTICAL);
+            row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+        }
         auto* caption = new wxtyStaticText(&parent, wxID_STATIC, wxGetTranslation(spec.caption), wxDefaultPosition,
-                                           wxSize(shape.captionWidth, -1), 0, "staticText");
+                                           stacked ? wxDefaultSize : wxSize(shape.captionWidth, -1), 0, "staticText");
         captions.push_back(caption);
-        row->Add(caption, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 5);
+        field->Add(caption, 0, stacked ? wxRIGHT | wxTOP : wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 5);
         auto* list = new wxtyChoice(&parent, spec.id, wxDefaultPosition, wxSize(shape.listWidth, -1),
                                     optionRowItems(spec), 0, wxDefaultValidator, "choice");
         list->SetSelection(0);
-        row->Add(list, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        if (spec.trailingSpacer) {
+        field->Add(list, 0, stacked ? wxALL : wxALIGN_CENTER_VERTICAL | wxALL, 2);
+        if (!stacked && spec.trailingSpacer) {
             row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         }
         controls.push_back(list);
     }
-    alignCaptionColumn(captions, shape.captionWidth);
+    if (!stacked) {
+        alignCaptionColumn(captions, shape.captionWidth);
+    }
     return controls;
 }
 

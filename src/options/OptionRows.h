@@ -34,17 +34,26 @@ struct OptionRow {
     std::initializer_list<const char*> items;
     // Where the block holds the setting; its id is the option a change sends.
     family24x::GlobalField field;
-    // A list row ends with a 5 x 5 spacer.
+    // A list row of the label-and-field arrangement ends with a 5 x 5 spacer.
     bool trailingSpacer = true;
 };
 
-// The label-and-field shape: every row a horizontal box indented 10 px; a
-// list row is its caption (a column `captionWidth` wide, grown to the widest
-// caption where the toolkit's font needs more) and the list `listWidth` wide;
-// a check-box row is the check box alone.
+enum class OptionRowArrangement {
+    // Every row a horizontal box indented 10 px; a list row is its caption (a
+    // column `captionWidth` wide, grown to the widest caption where the
+    // toolkit's font needs more) beside the list; a check-box row is the
+    // check box alone.
+    labelAndField,
+    // Every row a horizontal box led by a 5 x 5 spacer, then the check box,
+    // or the caption (at its own width) above the list; no trailing spacer.
+    stacked
+};
+
+// How the rows look; a list is `listWidth` wide in either arrangement.
 struct OptionRowShape {
     int captionWidth = 130;
     int listWidth = 200;
+    OptionRowArrangement arrangement = OptionRowArrangement::labelAndField;
 };
 
 // The entries of a list row, translated (the channel numbers are not).

@@ -1,0 +1,434 @@
+// The spring reverb's hardware options dialog over an emulated pedal: its
+// rows, what it reads when it opens and when the title is pressed, what each
+// control sends (byte-exact, since the request is the wire format), failed
+// reads, a list the user is operating, and that a device of another class is
+// never read or written.
+
+#include "device/models/TY24X_USB.h"
+#include "options/HardwareOptionsRegistry.h"
+#include "options/TY247_Hardware_Options.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/TY24XEmulator.h"
+#include "support/GuiTest.h"
+#include "support/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvel::sim::Report;
+using orvel::sim::TY24XEmulator;
+using orvel::test::ExpectedWindow;
+using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
+
+constexpr int kTitle = 10015;
+constexpr int kPresetMode = 10001;
+constexpr int kBypassMode = 10002;
+constexpr int kMidiChannel = 10003;
+constexpr int kControlInput = 10004;
+constexpr int kReverbTrails = 10005;
+constexpr int kExtLoopSafe = 10006;
+constexpr int kPowerUp = 10007;
+constexpr int kKillDry = 10008;
+constexpr int kRouting = 10009;
+constexpr int kQuickChange = 10010;
+
+// ---- What the user does ---------------------------------------------------
+
+wxWindow& find(wxWindow& dialog, int id) {
+    wxWindow* window = dialog.FindWindow(id);
+    if (window == nullptr) {
+        throw std::logic_error("no window " + std::to_string(id));
+    }
+    return *window;
+}
+
+void raise(wxWindow& control, wxCommandEvent& event) {
+    event.SetId(control.GetId());
+    event.SetEventObject(&control);
+    control.GetEventHandler()->ProcessEvent(event);
+}
+
+void choose(wxWindow& dialog, int id, int index) {
+    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
+    choice.SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE);
+    event.SetInt(index);
+    raise(choice, event);
+}
+
+void tick(wxWindow& dialog, int id, bool on) {
+    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
+    box.SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX);
+    event.SetInt(on ? 1 : 0);
+    raise(box, event);
+}
+
+// True when the title's handler took the press and let it go no further.
+bool pressTitle(wxWindow& dialog) {
+    wxWindow& title = find(dialog, kTitle);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(&title);
+    return title.GetEventHandler()->ProcessEvent(press);
+}
+
+// ---- What the dialog shows ------------------------------------------------------
+
+const std::vector<wxString> kControlInputs = {"Orvel Hub/Expression", "Tap Tempo", "Tremolo Bypass/Engage"};
+const std::vector<wxString> kRoutings = {"Auto-Detect (Default)",      "Mono In, Stereo Out",
+                                         "Stereo In, Stereo Out",      "Mono In/Out, Dry Through",
+                                         "Stereo In, Sum to Mono Out", "External Loop, Pre-Effect"};
+
+struct Shown {
+    // bypass mode, channel, control input, power up, routing; "" for none
+    std::vector<wxString> choices;
+    // preset mode, reverb trails, external loop safe, kill dry, quick change
+    std::vector<double> checks;
+};
+
+const Shown kCreation{{"True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
+                      {0, 0, 0, 0, 0}};
+
+// The creation states with one control changed.
+Shown withChoice(std::size_t index, const wxString& text) {
+    Shown shown = kCreation;
+    shown.choices[index] = text;
+    return shown;
+}
+Shown withCheck(std::size_t index) {
+    Shown shown = kCreation;
+    shown.checks[index] = 1;
+    return shown;
+}
+
+std::vector<wxString> channels() {
+    std::vector<wxString> items;
+    for (int channel = 1; channel <= 16; ++channel) {
+        items.push_back(wxString::Format("%d", channel));
+    }
+    return items;
+}
+
+std::vector<ExpectedWindow> layout(const Shown& shown) {
+    std::vector<ExpectedWindow> rows;
+    ExpectedWindow title;
+    title.id = kTitle;
+    title.className = "wxtyStaticText";
+    title.name = "m_title";
+    title.label = "Hardware Options (Global)";
+    rows.push_back(title);
+
+    std::size_t nextCheck = 0;
+    std::size_t nextChoice = 0;
+    const auto check = [&](int id, const wxString& caption) {
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxCheckBox";
+        r.name = "check";
+        r.label = caption;
+        r.value = shown.checks[nextCheck++];
+        rows.push_back(r);
+    };
+    const auto list = [&](int id, const wxString& caption, std::vector<wxString> items) {
+        ExpectedWindow label;
+        label.id = wxID_STATIC;
+        label.className = "wxtyStaticText";
+        label.name = "staticText";
+        label.label = caption;
+        rows.push_back(label);
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyChoice";
+        r.name = "choice";
+        r.items = std::move(items);
+        r.selection = shown.choices[nextChoice++];
+        rows.push_back(r);
+    };
+    check(kPresetMode, "Preset Mode Enable");
+    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"});
+    list(kMidiChannel, "MIDI Channel", channels());
+    list(kControlInput, "Control Input Option", kControlInputs);
+    check(kReverbTrails, "Reverb Trails Mode");
+    check(kExtLoopSafe, "External Loop Safe Mode");
+    list(kPowerUp, "Power Up State", {"Bypass", "Engaged"});
+    check(kKillDry, "Kill Dry Mode");
+    list(kRouting, "Default Routing Option", kRoutings);
+    check(kQuickChange, "Quick Change to Preset Mode");
+    return rows;
+}
+
+// ---- The bed ------------------------------------------------------------------
+
+struct DialogDeleter {
+    void operator()(TY247_Hardware_Options* dialog) const {
+        dialog->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+};
+
+class Bed {
+public:
+    explicit Bed(int model = 247) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
+        // Identification tells the device object its model, as the device
+        // list has it done.
+        m_pedal.device().queryDeviceInfo();
+    }
+
+    TY24XEmulator& emulator() { return m_pedal.emulator(); }
+    Pedal& pedal() { return m_pedal; }
+
+    void setBytes(const std::map<int, std::uint8_t>& bytes) {
+        for (const auto& [at, value] : bytes) {
+            emulator().setGlobalValue(at, value);
+        }
+    }
+
+    TY247_Hardware_Options& open() {
+        m_before = m_pedal.sent().size();
+        m_dialog.reset(new TY247_Hardware_Options(nullptr, &m_pedal.device(), 10000, wxDefaultPosition,
+                                                  wxSize(400, 300), orvel::kHardwareOptionsStyle));
+        m_dialog->Show();
+        return *m_dialog;
+    }
+    TY247_Hardware_Options& dialog() { return *m_dialog; }
+
+    // What the device wrote since the dialog was made.
+    std::vector<Report> sent() const {
+        std::vector<Report> all = m_pedal.sent();
+        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
+    }
+    // The 0x6F requests: command, option, value.
+    std::vector<Report> optionRequests() const {
+        std::vector<Report> out;
+        for (const Report& r : sent()) {
+            if (r.at(0) == 0x6F) {
+                out.emplace_back(r.begin(), r.begin() + 3);
+            }
+        }
+        return out;
+    }
+    int settingsReads() const {
+        int reads = 0;
+        for (const Report& r : sent()) {
+            reads += r.at(0) == 0x45 ? 1 : 0;
+        }
+        return reads;
+    }
+
+    void expectShows(const Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    }
+
+private:
+    Pedal m_pedal;  // outlives the dialog
+    std::size_t m_before = 0;
+    std::unique_ptr<TY247_Hardware_Options, DialogDeleter> m_dialog;
+};
+
+// ---- Opening ------------------------------------------------------------------
+
+TEST(TY247HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForTheReverbAndNotForItsSiblings) {
+    orvel::registerTY247HardwareOptions();
+    Bed reverb;
+    const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(reverb.pedal().device());
+    ASSERT_NE(row, nullptr);
+    std::unique_ptr<wxDialog, void (*)(wxDialog*)> made(
+        orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, nullptr, &reverb.pedal().device())),
+        [](wxDialog* d) { d->Destroy(); });
+    auto* dialog = dynamic_cast<TY247_Hardware_Options*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetId(), 10000);
+    EXPECT_EQ(dialog->GetName(), "dialog");
+    EXPECT_EQ(dialog->GetTitle(), "TY247 Yelvin Hardware Options");
+    EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY247_Hardware_Options"));
+
+    Bed sibling(246);
+    const orvel::HardwareOptionsRow* siblingRow = orvel::hardwareOptionsRowFor(sibling.pedal().device());
+    ASSERT_NE(siblingRow, nullptr);
+    EXPECT_STRNE(siblingRow->dialogClass, "TY247_Hardware_Options");
+}
+
+TEST(TY247HardwareOptionsTest, CaptionsFormOneColumnBesideTheLists) {
+    Bed bed;
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    bed.open();
+    bed.expectShows(kCreation);
+    EXPECT_EQ(find(bed.dialog(), kTitle).GetFont().GetPointSize(), 12);
+
+    std::vector<wxRect> labels;
+    for (int id : {kBypassMode, kMidiChannel, kControlInput, kPowerUp, kRouting}) {
+        const wxWindow& list = find(bed.dialog(), id);
+        const wxRect label = list.GetPrevSibling()->GetRect();
+        EXPECT_LE(label.GetRight(), list.GetRect().GetLeft()) << id;
+        EXPECT_GE(label.width, 130) << id;
+        EXPECT_EQ(list.GetSize().x, 150) << id;
+        labels.push_back(label);
+    }
+    for (const wxRect& label : labels) {
+        EXPECT_EQ(label.x, labels.front().x);
+        EXPECT_EQ(label.width, labels.front().width);
+    }
+}
+
+// Blocks as the pedal reports them, and what every control then shows.
+TEST(TY247HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending) {
+    struct Case {
+        const char* name;
+        std::map<int, std::uint8_t> bytes;
+        Shown shown;
+    };
+    const Case cases[] = {
+        // One byte at a time: each reaches its own control and no other;
+        // bytes 4 and 11 belong to none.
+        {"byte 0", {{0, 1}}, withCheck(0)},
+        {"byte 1", {{1, 1}}, withChoice(0, "Active Analog (Buffered)")},
+        {"byte 2", {{2, 15}}, withChoice(1, "16")},
+        {"byte 3", {{3, 2}}, withChoice(2, "Tremolo Bypass/Engage")},
+        {"byte 4", {{4, 0xFF}}, kCreation},
+        {"byte 5", {{5, 1}}, withCheck(1)},
+        {"byte 6", {{6, 1}}, withCheck(2)},
+        {"byte 7", {{7, 1}}, withChoice(3, "Engaged")},
+        {"byte 8", {{8, 1}}, withCheck(3)},
+        {"byte 9", {{9, 5}}, withChoice(4, "External Loop, Pre-Effect")},
+        {"byte 10", {{10, 1}}, withCheck(4)},
+        {"byte 11", {{11, 0xFF}}, kCreation},
+        // Any non-zero byte checks a box; a list byte beyond its items
+        // selects nothing.
+        {"bytes outside what the controls offer",
+         {{0, 2}, {1, 2}, {2, 16}, {3, 3}, {5, 0x80}, {6, 0xFF}, {7, 2}, {8, 3}, {9, 6}, {10, 0x40}},
+         {{"", "", "", "", ""}, {1, 1, 1, 1, 1}}},
+        // The block ends at byte 11.
+        {"bytes past the block", {{12, 1}, {13, 1}}, kCreation},
+        {"all zero", {}, kCreation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed;
+        bed.setBytes(c.bytes);
+        bed.open();
+        bed.expectShows(c.shown);
+        EXPECT_EQ(bed.settingsReads(), 1);
+        EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
+    }
+}
+
+// ---- What the controls send ----------------------------------------------------
+
+// Every control once, in screen order: the reverb's option ids differ from
+// the other one-knob pedals', and options 4 and 11 are never sent.
+TEST(TY247HardwareOptionsTest, EachControlSendsItsOwnOptionAsOneByteAtOnce) {
+    Bed bed;
+    bed.open();
+    wxWindow& d = bed.dialog();
+    tick(d, kPresetMode, true);
+    choose(d, kBypassMode, 1);
+    choose(d, kMidiChannel, 15);
+    choose(d, kControlInput, 2);
+    tick(d, kReverbTrails, true);
+    tick(d, kExtLoopSafe, true);
+    choose(d, kPowerUp, 1);
+    tick(d, kKillDry, true);
+    choose(d, kRouting, 5);
+    tick(d, kQuickChange, true);
+    tick(d, kQuickChange, false);
+    EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x00, 0x01},
+                                                         {0x6F, 0x01, 0x01},
+                                                         {0x6F, 0x02, 0x0F},
+                                                         {0x6F, 0x03, 0x02},
+                                                         {0x6F, 0x05, 0x01},
+                                                         {0x6F, 0x06, 0x01},
+                                                         {0x6F, 0x07, 0x01},
+                                                         {0x6F, 0x08, 0x01},
+                                                         {0x6F, 0x09, 0x05},
+                                                         {0x6F, 0x0A, 0x01},
+                                                         {0x6F, 0x0A, 0x00}}));
+    EXPECT_EQ(bed.settingsReads(), 1) << "a change reads nothing back";
+}
+
+// ---- Reading again from the title -------------------------------------------------
+
+TEST(TY247HardwareOptionsTest, ATitlePressShowsThePedalsNewSettingsWithoutSending) {
+    Bed bed;
+    bed.setBytes({{1, 1}, {3, 1}, {5, 1}, {9, 2}});
+    bed.open();
+    const Shown first{{"Active Analog (Buffered)", "1", "Tap Tempo", "Bypass", "Stereo In, Stereo Out"},
+                      {0, 1, 0, 0, 0}};
+    bed.expectShows(first);
+
+    // Changed on the pedal itself.
+    bed.setBytes({{1, 0}, {2, 9}, {3, 2}, {5, 0}, {8, 1}, {9, 4}, {10, 1}});
+    EXPECT_TRUE(pressTitle(bed.dialog())) << "the press goes no further";
+    bed.expectShows({{"True Bypass (Relay)", "10", "Tremolo Bypass/Engage", "Bypass", "Stereo In, Sum to Mono Out"},
+                     {0, 0, 0, 1, 1}});
+    EXPECT_EQ(bed.settingsReads(), 2);
+    EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
+
+    // A failed read is no block of zeros: what is shown stays.
+    bed.setBytes({{2, 3}, {8, 0}});
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    pressTitle(bed.dialog());
+    EXPECT_EQ(bed.settingsReads(), 3);
+    bed.expectShows({{"True Bypass (Relay)", "10", "Tremolo Bypass/Engage", "Bypass", "Stereo In, Sum to Mono Out"},
+                     {0, 0, 0, 1, 1}});
+    EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
+}
+
+TEST(TY247HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationStates) {
+    Bed bed;
+    bed.setBytes({{0, 1}, {2, 7}, {3, 2}, {9, 5}});
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    bed.open();
+    bed.expectShows(kCreation);
+    EXPECT_EQ(bed.settingsReads(), 1);
+    EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
+}
+
+// The user is operating the focused list; a re-read must not pull it away
+// from under them. The other controls follow the pedal.
+TEST(TY247HardwareOptionsTest, AListWithTheKeyboardFocusKeepsItsSelectionOnAReRead) {
+    Bed bed;
+    bed.setBytes({{2, 4}, {9, 1}});
+    bed.open();
+    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kMidiChannel));
+    ASSERT_EQ(channel.GetSelection(), 4);
+    bed.dialog().Raise();
+    channel.SetFocus();
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
+
+    bed.setBytes({{2, 9}, {9, 3}});
+    pressTitle(bed.dialog());
+    EXPECT_EQ(channel.GetSelection(), 4);
+    EXPECT_EQ(dynamic_cast<wxChoice&>(find(bed.dialog(), kRouting)).GetSelection(), 3);
+    EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
+}
+
+// ---- Devices of other classes ------------------------------------------------------
+
+TEST(TY247HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
+    for (int model : {249, 253}) {
+        SCOPED_TRACE(model);
+        Bed bed(model);
+        ASSERT_NE(bed.pedal().device().GetClassInfo(), wxCLASSINFO(TY24X_USB));
+        bed.setBytes({{0, 1}, {2, 7}, {3, 1}, {9, 2}});
+        bed.open();
+        bed.expectShows(kCreation);
+
+        tick(bed.dialog(), kQuickChange, true);
+        choose(bed.dialog(), kRouting, 5);
+        pressTitle(bed.dialog());
+        EXPECT_EQ(bed.sent(), std::vector<Report>{});
+    }
+}
+
+}  // namespace
