@@ -2,6 +2,7 @@
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "options/TY249_Hardware_Options.h"
 #include "options/TY250_Hardware_Options.h"
 #include "options/TY260_Hardware_Options.h"
 #include "options/TY262_Hardware_Options.h"
@@ -14,6 +15,7 @@ void registerProductEditors() {
     static const bool registered = [] {
         registerModulationEditors();
         registerDistortionSpringEditors();
+        registerTY249HardwareOptions();
         registerTY250HardwareOptions();
         registerTY260HardwareOptions();
         registerTY263HardwareOptions();
