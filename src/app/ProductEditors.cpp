@@ -4,6 +4,7 @@
 #include "editors/modulation/ModulationEditors.h"
 #include "options/TY247_Hardware_Options.h"
 #include "options/TY24X_Hardware_Options.h"
+#include "options/TY249_Hardware_Options.h"
 #include "options/TY250_Hardware_Options.h"
 #include "options/TY260_Hardware_Options.h"
 #include "options/TY262_Hardware_Options.h"
@@ -18,6 +19,7 @@ void registerProductEditors() {
         registerDistortionSpringEditors();
         registerTY24XHardwareOptions();
         registerTY247HardwareOptions();
+        registerTY249HardwareOptions();
         registerTY250HardwareOptions();
         registerTY260HardwareOptions();
         registerTY263HardwareOptions();

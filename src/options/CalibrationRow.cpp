@@ -62,7 +62,7 @@ CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const Cal
     row->Add(widgets.calibrate, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* reset = new wxtyButton(&parent, spec.resetId, _("Reset"), wxDefaultPosition, wxSize(kResetWidth, -1), 0,
                                  wxDefaultValidator, "button");
-    row->Add(reset, 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(reset, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 5);
     sizer.Add(row, 0, wxALIGN_CENTER_HORIZONTAL);
     return widgets;
 }
