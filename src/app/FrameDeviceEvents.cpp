@@ -11,6 +11,7 @@
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/TY22X_Hardware_Editor.h"
 #include "widgets/wxtyAuiNoteBook.h"
 
 #include <wx/menu.h>
@@ -34,6 +35,8 @@ struct PedalSnapshot {
     int productId = 0;
     int portIndex = 0;
     int firmwareByte = 0;
+    int midiChannel = -1;
+    wxString name;
 };
 
 // The pedal on a port of the hub; nothing for a port outside the table or
@@ -47,7 +50,8 @@ std::optional<PedalSnapshot> pedalOnPort(const TY164_USB& hub, int port) {
     if (pedal == nullptr || !pedal->m_present || pedal->m_productId == 0) {
         return std::nullopt;
     }
-    return PedalSnapshot{pedal->m_productId, pedal->m_portIndex, pedal->m_firmwareByte};
+    return PedalSnapshot{pedal->m_productId, pedal->m_portIndex, pedal->m_firmwareByte, pedal->m_midiChannel,
+                         pedal->m_name};
 }
 
 // The first slot of the scene that holds the product id; -1 when none.
@@ -106,8 +110,9 @@ void OrvelDesktopFrame::bindDeviceEvents() {
     Bind(wxEVT_USB_DEVICE_UPDATE, &OrvelDesktopFrame::OnUpdateDevice, this, kUsbManagerId);
     Bind(wxEVT_USB_DEVICE_OPTIONS, &OrvelDesktopFrame::OnHardwareOptions, this, kUsbManagerId);
     Bind(wxEVT_USB_DEVICE_OPEN_EDITOR, &OrvelDesktopFrame::OnOpenEditor, this, kUsbManagerId);
-    // The pedal card's options button is never enabled and is not bound;
-    // its update button is bound with the pedal firmware (bindPedalFirmware).
+    // The pedal card's update button is bound with the pedal firmware
+    // (bindPedalFirmware).
+    Bind(wxEVT_USB_SUBDEVICE_OPTIONS, &OrvelDesktopFrame::OnSubDeviceOptions, this, kUsbManagerId);
     Bind(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, &OrvelDesktopFrame::OnSubDeviceOpenEditor, this, kUsbManagerId);
     Bind(wxEVT_USB_SUBDEVICE_SELECTED, &OrvelDesktopFrame::OnSubDeviceSelected, this, kUsbManagerId);
     Bind(wxEVT_USB_SUBDEVICE_CHANNEL, &OrvelDesktopFrame::OnSubDeviceChannel, this, kUsbManagerId);
@@ -261,6 +266,23 @@ void OrvelDesktopFrame::OnSubDeviceOpenEditor(wxCommandEvent& event) {
     editor->ShowHubSceneSettings();
     m_presetViewer->setEditorOpen(true);
     m_notebook->Refresh();
+}
+
+void OrvelDesktopFrame::OnSubDeviceOptions(wxCommandEvent& event) {
+    TY164_USB* hub = asHub(listedDevice(m_usbManager->GetSelectedIndex()));
+    if (hub == nullptr) {
+        return;
+    }
+    const std::optional<PedalSnapshot> pedal = pedalOnPort(*hub, event.GetInt());
+    if (!pedal || !wxtySubDevice::offersHardwareOptions(pedal->productId)) {
+        return;
+    }
+    auto* dialog = new TY22X_Hardware_Editor(this, hub, pedal->productId, pedal->portIndex, pedal->midiChannel,
+                                             pedal->firmwareByte, 10000, _("TY22X_Hardware_Editor"), wxDefaultPosition,
+                                             wxSize(400, 300), orvel::kHardwareOptionsStyle);
+    dialog->SetTitle(pedal->name + " Hardware Options");
+    dialog->ShowModal();
+    dialog->Destroy();
 }
 
 void OrvelDesktopFrame::OnSubDeviceSelected(wxCommandEvent& event) {

@@ -338,9 +338,11 @@ public:
     void OnDeviceReselected(wxCommandEvent& event);
     // The selected device's hardware-options dialog, modal.
     void OnHardwareOptions(wxCommandEvent& event);
-    // A pedal card of the hub: its editor, the scene editor's firmware
-    // prerequisites and the pedal's MIDI channel menu.
+    // A pedal card of the hub: its editor, its hardware options (22X-line
+    // pedals, modal), the scene editor's firmware prerequisites and the
+    // pedal's MIDI channel menu.
     void OnSubDeviceOpenEditor(wxCommandEvent& event);
+    void OnSubDeviceOptions(wxCommandEvent& event);
     void OnSubDeviceSelected(wxCommandEvent& event);
     void OnSubDeviceChannel(wxCommandEvent& event);
 

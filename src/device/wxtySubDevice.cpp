@@ -43,7 +43,7 @@ void wxtySubDevice::buildRegions() {
     const auto scaled = [s](double length) { return static_cast<int>(length * s); };
     const int top = m_cardY + scaled(3);
     const wxRect update(m_cardWidth - scaled(52), top, scaled(20), scaled(20));
-    const wxRect options(m_cardWidth - scaled(30), top, scaled(20), scaled(20));
+    const wxRect options(m_cardWidth - scaled(74), top, scaled(20), scaled(20));
     const wxRect channel(m_cardWidth - scaled(30), top, scaled(40), scaled(20));
     // The editor button shares the update button's place.
     m_buttonRects = {update, options, update, channel};

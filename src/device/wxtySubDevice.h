@@ -41,12 +41,18 @@ public:
     virtual void drawCard(wxDC& dc);
     // Rebuilds the card's hit regions and button rectangles from its width,
     // y and scale. Button x positions come from the width alone (the card's
-    // own x is not added).
+    // own x is not added). The options button sits left of the update
+    // button, clear of the channel box, so that one press raises one of them.
     void buildRegions();
 
     // "fw 1.05" for firmware byte 5, "fw 1.17" for 17.
     static wxString firmwareTextFor(int firmwareByte);
     static bool isOlderLine(int productId) { return productId >= 220 && productId <= 229; }
+    // The 22X-line pedals that offer a hardware options dialog: 220, 221 and
+    // 223-228 (not 222).
+    static bool offersHardwareOptions(int productId) {
+        return productId == 220 || productId == 221 || (productId >= 223 && productId <= 228);
+    }
 
     int m_productId = 0;     // 200 + the port code; 0 for an empty port
     int m_portIndex = 0;     // 0-4
@@ -58,8 +64,9 @@ public:
     bool m_selected = false;
     bool m_present = false;  // a pedal sits on the port
     bool m_updateAvailable = false;
-    bool m_hasUpdateButton = false;   // older-line pedals only
-    bool m_hasOptionsButton = false;  // nothing sets it
+    bool m_hasUpdateButton = false;  // older-line pedals only
+    // The hub sets it for an occupied port whose pedal offersHardwareOptions.
+    bool m_hasOptionsButton = false;
     bool m_hasChannelBox = true;
     bool m_hasEditorButton = false;  // nothing sets it
     int m_programSize = 0;

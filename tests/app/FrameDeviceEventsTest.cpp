@@ -2,7 +2,8 @@
 // devices: hardware-options dialogs by device class, editors that follow a
 // re-plugged device, opening and showing editor pages, the hub's second
 // press, the editor's polling held during a firmware update, and the hub's
-// pedal cards (editor, scene-editor prerequisites, MIDI channel menu).
+// pedal cards (editor, hardware options, scene-editor prerequisites, MIDI
+// channel menu).
 
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
@@ -10,14 +11,19 @@
 #include "device/wxtySubDevice.h"
 #include "editors/kit/EditorRegistry.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/TY22X_Hardware_Editor.h"
 #include "sim/TY164Emulator.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -165,6 +171,56 @@ public:
     }
     EditorStandIns(const EditorStandIns&) = delete;
     EditorStandIns& operator=(const EditorStandIns&) = delete;
+};
+
+// What a 22X-line pedal's options dialog showed when the frame ran it. The
+// run is answered at once, after `whileShown` has acted on the dialog.
+struct ShownPedalOptions {
+    wxString title;
+    int id = 0;
+    bool parentIsFrame = false;
+    long style = 0;
+    wxString channel;  // the selected entry's text
+    std::vector<wxString> texts;
+};
+
+class PedalOptionsWatch : public wxModalDialogHook {
+public:
+    PedalOptionsWatch() { Register(); }
+    ~PedalOptionsWatch() override { Unregister(); }
+    PedalOptionsWatch(const PedalOptionsWatch&) = delete;
+    PedalOptionsWatch& operator=(const PedalOptionsWatch&) = delete;
+
+    std::vector<ShownPedalOptions> shown;
+    int otherDialogs = 0;
+    std::function<void(wxDialog&)> whileShown;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<TY22X_Hardware_Editor*>(dialog) == nullptr) {
+            ++otherDialogs;
+            return wxID_CANCEL;
+        }
+        ShownPedalOptions record;
+        record.title = dialog->GetTitle();
+        record.id = dialog->GetId();
+        record.parentIsFrame = dynamic_cast<OrvelDesktopFrame*>(dialog->GetParent()) != nullptr;
+        record.style = dialog->GetWindowStyleFlag();
+        if (auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(TY22X_Hardware_Editor::kChannelChoiceId))) {
+            record.channel = choice->GetStringSelection();
+        }
+        for (const wxWindow* child : dialog->GetChildren()) {
+            if (child->GetId() == wxID_STATIC) {
+                record.texts.push_back(child->GetLabel());
+            }
+        }
+        shown.push_back(record);
+        if (whileShown) {
+            whileShown(*dialog);
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog* /*dialog*/) override {}
 };
 
 class FrameDeviceEvents : public FrameWithDevices {
@@ -489,6 +545,96 @@ TEST_F(FrameDeviceEvents, AFirmwareUpdateKeepsEveryPollAwayFromTheDevice) {
 }
 
 // ---- The hub's pedal cards ----
+
+TEST_F(FrameDeviceEvents, OnlyA22XLinePedalsOptionsButtonOpensItsDialog) {
+    auto emulator = hubEmulator();
+    TY164_USB* hub = openHub(emulator);
+    ASSERT_NE(hub, nullptr);
+    const int port = emptyPort(*hub);
+    ASSERT_GE(port, 0);
+    PedalOptionsWatch watch;
+    struct Case {
+        int productId;      // 0: the port is empty
+        const char* title;  // null: no dialog
+    };
+    const Case cases[] = {
+        {220, "Pirrow Hardware Options"},
+        {221, "Pirrow Bass Hardware Options"},
+        {222, nullptr},
+        {223, "Cavell Hardware Options"},
+        {227, "JVT Hardware Options"},
+        {228, "JVT Bass Hardware Options"},
+        {229, nullptr},
+        {244, nullptr},
+        {250, nullptr},
+        {0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.productId);
+        if (c.productId == 0) {
+            emulator->unplugPedal(port);
+        } else {
+            emulator->plugPedal(port, c.productId, 6, 12);
+        }
+        ASSERT_TRUE(hub->updateSubDevices());
+        watch.shown.clear();
+        raise(wxEVT_USB_SUBDEVICE_OPTIONS, port);
+        if (c.title == nullptr) {
+            EXPECT_TRUE(watch.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(watch.shown.size(), 1u);
+        const ShownPedalOptions& shown = watch.shown[0];
+        EXPECT_EQ(shown.title, c.title);
+        EXPECT_EQ(shown.id, 10000);
+        EXPECT_TRUE(shown.parentIsFrame);
+        EXPECT_EQ(shown.style, orvel::kHardwareOptionsStyle);
+        EXPECT_EQ(shown.channel, "7") << "the port's channel 6, 0-based";
+        EXPECT_NE(std::find(shown.texts.begin(), shown.texts.end(), "Firmware Version: 12"), shown.texts.end());
+    }
+
+    // Ports outside the table: nothing.
+    watch.shown.clear();
+    for (const int outside : {-1, 5, 40}) {
+        raise(wxEVT_USB_SUBDEVICE_OPTIONS, outside);
+    }
+    EXPECT_TRUE(watch.shown.empty());
+    EXPECT_EQ(watch.otherDialogs, 0);
+}
+
+// The dialog the frame opens talks to the pedal through the selected hub; a
+// press reported while another device is selected opens nothing.
+TEST_F(FrameDeviceEvents, APedalsOptionsDialogSendsItsChannelThroughTheSelectedHub) {
+    auto emulator = hubEmulator();
+    open(std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>{emulator, orvel::sim::createEmulator("250")});
+    auto* hub = dynamic_cast<TY164_USB*>(device(164));
+    ASSERT_NE(hub, nullptr);
+    constexpr int kOrsoloPort = 3;  // the model-225 pedal of the emulated hub, channel 2, firmware 7
+    ASSERT_EQ(hub->m_subDevices[kOrsoloPort]->m_productId, 225);
+    PedalOptionsWatch watch;
+    watch.whileShown = [](wxDialog& dialog) {
+        auto& choice = dynamic_cast<wxChoice&>(*dialog.FindWindow(TY22X_Hardware_Editor::kChannelChoiceId));
+        choice.SetSelection(15);
+        wxCommandEvent chosen(wxEVT_CHOICE, choice.GetId());
+        chosen.SetEventObject(&choice);
+        chosen.SetInt(15);
+        choice.GetEventHandler()->ProcessEvent(chosen);
+    };
+
+    manager->SelectDevice(device(250));
+    raise(wxEVT_USB_SUBDEVICE_OPTIONS, kOrsoloPort);
+    EXPECT_TRUE(watch.shown.empty()) << "the selected device is not the hub";
+    EXPECT_EQ(emulator->pedal(kOrsoloPort).midiChannel, 2);
+
+    manager->SelectDevice(hub);
+    raise(wxEVT_USB_SUBDEVICE_OPTIONS, kOrsoloPort);
+    ASSERT_EQ(watch.shown.size(), 1u);
+    EXPECT_EQ(watch.shown[0].title, "Orsolo Hardware Options");
+    EXPECT_EQ(watch.shown[0].channel, "3");
+    EXPECT_NE(std::find(watch.shown[0].texts.begin(), watch.shown[0].texts.end(), "Firmware Version: 7"),
+              watch.shown[0].texts.end());
+    EXPECT_EQ(emulator->pedal(kOrsoloPort).midiChannel, 15);
+}
 
 TEST_F(FrameDeviceEvents, ThePedalsAndHubsFirmwareChooseTheSceneEditorsMessage) {
     auto emulator = hubEmulator();

@@ -54,13 +54,13 @@ TEST(SubDeviceTest, ButtonRectanglesComeFromTheWidthAloneAndTheScale) {
                          .width = 210,
                          .y = 55,
                          .update = {158, 58, 20, 20},
-                         .options = {180, 58, 20, 20},
+                         .options = {136, 58, 20, 20},
                          .channel = {180, 58, 40, 20}},
                           Case{.scale = 1.5,
                           .width = 315,
                           .y = 77,
                           .update = {237, 81, 30, 30},
-                          .options = {270, 81, 30, 30},
+                          .options = {204, 81, 30, 30},
                           .channel = {270, 81, 60, 30}}}) {
         SCOPED_TRACE(c.scale);
         wxtySubDevice pedal(225, 0, 0, 1, false, c.scale, c.width, 26, 15, c.y);
@@ -68,6 +68,11 @@ TEST(SubDeviceTest, ButtonRectanglesComeFromTheWidthAloneAndTheScale) {
         EXPECT_EQ(pedal.m_buttonRects[wxtySubDevice::kOptionsButton], c.options);
         EXPECT_EQ(pedal.m_buttonRects[wxtySubDevice::kEditorButton], c.update) << "shares the update button's place";
         EXPECT_EQ(pedal.m_buttonRects[wxtySubDevice::kChannelBox], c.channel);
+        // One press reaches one button: the options button overlaps neither
+        // the update (and editor) place nor the channel box.
+        for (const auto other : {wxtySubDevice::kUpdateButton, wxtySubDevice::kChannelBox}) {
+            EXPECT_FALSE(c.options.Intersects(pedal.m_buttonRects[other])) << other;
+        }
         EXPECT_TRUE(pedal.m_buttonRegions[wxtySubDevice::kChannelBox].Contains(c.channel.GetTopLeft()));
         EXPECT_TRUE(pedal.m_cardRegion.Contains(15, c.y));
         EXPECT_FALSE(pedal.m_cardRegion.Contains(14, c.y));

@@ -172,6 +172,7 @@ bool TY164_USB::updateSubDevices() {
                      y);
         record.m_present = true;
         record.m_name = orvel::hubPortModelName(productId);
+        record.m_hasOptionsButton = wxtySubDevice::offersHardwareOptions(productId);
     }
     return true;
 }

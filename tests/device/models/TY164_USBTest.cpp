@@ -336,6 +336,7 @@ TEST_F(HubTest, PortTableClearsAnEmptiedPortAndRenewsTheOthers) {
     ASSERT_TRUE(hub->updateSubDevices());
     wxtySubDevice* port2 = hub->m_subDevices[2];
     ASSERT_TRUE(port2->m_hasUpdateButton);
+    ASSERT_TRUE(port2->m_hasOptionsButton);
 
     emulator->unplugPedal(2);
     emulator->plugPedal(0, 263, 7, 21);
@@ -361,6 +362,32 @@ TEST_F(HubTest, PortTableClearsAnEmptiedPortAndRenewsTheOthers) {
 }
 
 // ---- Scene names ----
+
+// The 22X-line pedals whose settings the program edits get the options
+// button on their card; model 222, other pedals and empty ports do not.
+TEST_F(HubTest, PortTableGivesTheOptionsButtonToThe22XLinePedalsOnly) {
+    struct Case {
+        int productId;  // 0: nothing plugged in
+        bool optionsButton;
+    };
+    const Case cases[] = {{220, true}, {221, true}, {222, false}, {223, true},  {224, true},  {225, true}, {226, true},
+                          {227, true}, {228, true}, {229, false}, {244, false}, {250, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.productId);
+        // The port held a pedal with the button before, so a stale flag shows.
+        emulator->plugPedal(1, 225, 0);
+        ASSERT_TRUE(hub->updateSubDevices());
+        ASSERT_TRUE(hub->m_subDevices[1]->m_hasOptionsButton);
+        if (c.productId == 0) {
+            emulator->unplugPedal(1);
+        } else {
+            emulator->plugPedal(1, c.productId, 3);
+        }
+        ASSERT_TRUE(hub->updateSubDevices());
+        EXPECT_EQ(hub->m_subDevices[1]->m_hasOptionsButton, c.optionsButton);
+        EXPECT_EQ(wxtySubDevice::offersHardwareOptions(c.productId), c.optionsButton);
+    }
+}
 
 TEST_F(HubTest, SceneNamesAreCutOrPaddedToThirtyTwoCharacters) {
     const wxString forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";

@@ -26,7 +26,7 @@ PostedEvent ev(wxEventType type, int value) { return {type, value}; }
 
 // The hub alone in the list: its card at (10,10), 220 x 197; pedal card i at
 // (15, 55 + 30 i), 210 x 26, with the update (and editor) place at
-// (158, y + 3, 20, 20), options at (180, y + 3, 20, 20) and the channel box at
+// (158, y + 3, 20, 20), options at (136, y + 3, 20, 20) and the channel box at
 // (180, y + 3, 40, 20).
 class HubFixture : public ManagerFixture {
 protected:
@@ -34,7 +34,7 @@ protected:
         hub = std::make_shared<orvel::sim::TY164Emulator>();
         hub->plugPedal(0, 250, 0);     // Skarvo on channel 1
         hub->plugPedal(1, 243, 1);     // Druvel on channel 2
-        hub->plugPedal(3, 225, 2, 7);  // an older-line pedal on channel 3
+        hub->plugPedal(3, 225, 2, 7);  // an older-line pedal with options on channel 3
         transport->plug(hub);
         createManager();
         ASSERT_EQ(manager->GetDeviceList().size(), 1u);
@@ -81,90 +81,105 @@ TEST_P(HubPressTest, PostsTheHubEventsFirstThenThePedalEvents) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, HubPressTest,
-                         ::testing::Values(HubPressCase{.what = "hub header",
-                                                        .pedalBefore = -1,
-                                                        .point = {150, 20},
-                                                        .posted = {selected(0)},
-                                                        .selectedPedalAfter = -1},
-                                           HubPressCase{.what = "hub update button",
-                                                        .pedalBefore = -1,
-                                                        .point = {20, 35},
-                                                        .posted = {selected(0), ev(wxEVT_USB_DEVICE_UPDATE, 0)},
-                                                        .selectedPedalAfter = -1},
-                                           HubPressCase{.what = "pedal card",
-                                                        .pedalBefore = -1,
-                                                        .point = {50, 65},
-                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0)},
-                                                        .selectedPedalAfter = 0},
-                                           HubPressCase{.what = "same pedal again",
-                                                        .pedalBefore = 0,
-                                                        .point = {50, 65},
-                                                        .posted = {reselected(0)},
-                                                        .selectedPedalAfter = 0},
-                                           HubPressCase{.what = "another pedal",
-                                                        .pedalBefore = 0,
-                                                        .point = {50, 95},
-                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1)},
-                                                        .selectedPedalAfter = 1},
-                                           HubPressCase{.what = "channel box over the options place, options off",
-                                                        .pedalBefore = -1,
-                                                        .point = {185, 65},
-                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0),
-                                                                   ev(wxEVT_USB_SUBDEVICE_CHANNEL, 0)},
-                                                        .selectedPedalAfter = 0},
-                                           HubPressCase{.what = "channel box right part",
-                                                        .pedalBefore = 1,
-                                                        .point = {215, 100},
-                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)},
-                                                        .selectedPedalAfter = 1},
-                                           HubPressCase{.what = "editor place of a newer pedal, nothing drawn there",
-                                                        .pedalBefore = -1,
-                                                        .point = {165, 65},
-                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0),
-                                                                   ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 0)},
-                                                        .selectedPedalAfter = 0},
-                                           HubPressCase{.what = "update button of an older-line pedal",
-                                                        .pedalBefore = -1,
-                                                        .point = {165, 155},
-                                                        .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 3),
-                                                                   ev(wxEVT_USB_SUBDEVICE_UPDATE, 3),
-                                                                   ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 3)},
-                                                        .selectedPedalAfter = 3},
-                                           HubPressCase{.what = "channel box of the older-line pedal",
-                                                        .pedalBefore = 3,
-                                                        .point = {200, 160},
-                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 2)},
-                                                        .selectedPedalAfter = 3},
-                                           HubPressCase{.what = "empty port's channel place",
-                                                        .pedalBefore = 0,
-                                                        .point = {200, 125},
-                                                        .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 2)},
-                                                        .selectedPedalAfter = 2},
-                                           HubPressCase{.what = "empty port again",
-                                                        .pedalBefore = 2,
-                                                        .point = {50, 125},
-                                                        .posted = {reselected(0)},
-                                                        .selectedPedalAfter = 2},
-                                           HubPressCase{.what = "gap between two pedal cards",
-                                                        .pedalBefore = -1,
-                                                        .point = {50, 83},
-                                                        .posted = {selected(0)},
-                                                        .selectedPedalAfter = -1},
-                                           HubPressCase{.what = "hub margin beside a pedal card",
-                                                        .pedalBefore = -1,
-                                                        .point = {12, 65},
-                                                        .posted = {selected(0)},
-                                                        .selectedPedalAfter = -1}),
-                         [](const auto& testCase) {
-                             std::string name = testCase.param.what;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Points, HubPressTest,
+    ::testing::Values(
+        HubPressCase{.what = "hub header",
+                     .pedalBefore = -1,
+                     .point = {150, 20},
+                     .posted = {selected(0)},
+                     .selectedPedalAfter = -1},
+        HubPressCase{.what = "hub update button",
+                     .pedalBefore = -1,
+                     .point = {20, 35},
+                     .posted = {selected(0), ev(wxEVT_USB_DEVICE_UPDATE, 0)},
+                     .selectedPedalAfter = -1},
+        HubPressCase{.what = "pedal card",
+                     .pedalBefore = -1,
+                     .point = {50, 65},
+                     .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0)},
+                     .selectedPedalAfter = 0},
+        HubPressCase{.what = "same pedal again",
+                     .pedalBefore = 0,
+                     .point = {50, 65},
+                     .posted = {reselected(0)},
+                     .selectedPedalAfter = 0},
+        HubPressCase{.what = "another pedal",
+                     .pedalBefore = 0,
+                     .point = {50, 95},
+                     .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 1)},
+                     .selectedPedalAfter = 1},
+        HubPressCase{.what = "channel box over the options place, options off",
+                     .pedalBefore = -1,
+                     .point = {185, 65},
+                     .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 0)},
+                     .selectedPedalAfter = 0},
+        HubPressCase{.what = "channel box right part",
+                     .pedalBefore = 1,
+                     .point = {215, 100},
+                     .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 1)},
+                     .selectedPedalAfter = 1},
+        HubPressCase{
+            .what = "editor place of a newer pedal, nothing drawn there",
+            .pedalBefore = -1,
+            .point = {165, 65},
+            .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 0), ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 0)},
+            .selectedPedalAfter = 0},
+        HubPressCase{.what = "update button of an older-line pedal",
+                     .pedalBefore = -1,
+                     .point = {165, 155},
+                     .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 3), ev(wxEVT_USB_SUBDEVICE_UPDATE, 3),
+                                ev(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, 3)},
+                     .selectedPedalAfter = 3},
+        HubPressCase{.what = "channel box of the older-line pedal",
+                     .pedalBefore = 3,
+                     .point = {200, 160},
+                     .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 2)},
+                     .selectedPedalAfter = 3},
+        HubPressCase{.what = "options button of a 22X-line pedal",
+                     .pedalBefore = -1,
+                     .point = {140, 155},
+                     .posted = {selected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 3), ev(wxEVT_USB_SUBDEVICE_OPTIONS, 3)},
+                     .selectedPedalAfter = 3},
+        HubPressCase{.what = "channel box left part of a 22X-line pedal",
+                     .pedalBefore = 3,
+                     .point = {185, 155},
+                     .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_CHANNEL, 2)},
+                     .selectedPedalAfter = 3},
+        HubPressCase{.what = "options place of a pedal without options",
+                     .pedalBefore = 0,
+                     .point = {140, 65},
+                     .posted = {reselected(0)},
+                     .selectedPedalAfter = 0},
+        HubPressCase{.what = "empty port's channel place",
+                     .pedalBefore = 0,
+                     .point = {200, 125},
+                     .posted = {reselected(0), ev(wxEVT_USB_SUBDEVICE_SELECTED, 2)},
+                     .selectedPedalAfter = 2},
+        HubPressCase{.what = "empty port again",
+                     .pedalBefore = 2,
+                     .point = {50, 125},
+                     .posted = {reselected(0)},
+                     .selectedPedalAfter = 2},
+        HubPressCase{.what = "gap between two pedal cards",
+                     .pedalBefore = -1,
+                     .point = {50, 83},
+                     .posted = {selected(0)},
+                     .selectedPedalAfter = -1},
+        HubPressCase{.what = "hub margin beside a pedal card",
+                     .pedalBefore = -1,
+                     .point = {12, 65},
+                     .posted = {selected(0)},
+                     .selectedPedalAfter = -1}),
+    [](const auto& testCase) {
+        std::string name = testCase.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return name;
+    });
 
 TEST_F(HubFixture, AHandlerThatMakesTheHubReadItsPortsAgainDoesNotDisturbThePress) {
     // The frame answers a repeated press on the hub by identifying it again,
@@ -220,6 +235,9 @@ TEST_F(HubFixture, PedalCardsArePaintedUnderTheHubCard) {
     EXPECT_TRUE(colourNear(image, 176, 146, card::kPedalUpdateDot, 40)) << "update dot";
     EXPECT_TRUE(colourNear(image, 160, 160, card::kButtonFill, 40)) << "older-line update button";
     EXPECT_TRUE(colourNear(image, 165, 70, card::kPedalFill)) << "no button on a newer pedal";
+    EXPECT_TRUE(colourNear(image, 146, 149, card::kButtonFill, 40)) << "22X-line pedal's options button";
+    EXPECT_GT(whitePixels(image, wxRect(138, 150, 16, 16)), 10) << "its gear wheel";
+    EXPECT_TRUE(colourNear(image, 146, 59, card::kPedalFill)) << "no options button on a newer pedal";
     EXPECT_GT(whitePixels(image, wxRect(20, 58, 120, 18)), 20) << "\"1: Skarvo, fw 1.18\"";
     EXPECT_EQ(whitePixels(image, wxRect(20, 118, 190, 18)), 0) << "an empty port shows no text and no channel";
     EXPECT_GT(whitePixels(image, wxRect(182, 60, 36, 16)), 10) << "\"Ch. 01\"";
