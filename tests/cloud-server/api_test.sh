@@ -33,7 +33,7 @@ fail() {
 
 # expect WHAT WANT GOT
 expect() {
-  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected [$2], got [$3]"; fi
+  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected [$2], got [${3:0:400}]"; fi
 }
 
 # j FILTER [FILE]: the jq FILTER over the JSON in FILE (the last reply by
@@ -85,6 +85,20 @@ a wrong application id|wrong$ORVEL_CLOUD_APP_ID|$ORVEL_CLOUD_REST_KEY
 a wrong REST key|$ORVEL_CLOUD_APP_ID|wrong$ORVEL_CLOUD_REST_KEY
 a missing REST key|$ORVEL_CLOUD_APP_ID|
 EOF
+
+# listened_addresses PID: the local addresses (hexadecimal, as the kernel
+# lists them) of the TCP sockets that PID listens on, one a line.
+listened_addresses() {
+  local inodes
+  inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+  awk -v inodes="$inodes" 'BEGIN { n = split(inodes, list, "\n"); for (i = 1; i <= n; i++) mine[list[i]] = 1 }
+    $4 == "0A" && ($10 in mine) { split($2, address, ":"); print address[1] }' /proc/net/tcp /proc/net/tcp6 | sort -u
+}
+server_pid=$(cat "$ORVEL_CLOUD_FOLDER/server.pid")
+cluster_pid=$(head -n1 "$ORVEL_CLOUD_FOLDER/pg/postmaster.pid")
+# 0100007F is 127.0.0.1; an IPv6 or any-address socket would show otherwise.
+expect "the server listens on 127.0.0.1 only" 0100007F "$(listened_addresses "$server_pid" | paste -sd' ')"
+expect "PostgreSQL listens on 127.0.0.1 only" 0100007F "$(listened_addresses "$cluster_pid" | paste -sd' ')"
 
 echo "== log-in"
 while IFS='|' read -r why body want_status want; do

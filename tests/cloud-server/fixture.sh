@@ -39,17 +39,37 @@ teardown() {
   rm -rf "$folder"
 }
 
-# Takes down the run that STATE describes, if any.
+# Takes down the run that STATE describes, if any, and fails when a process
+# or the folder outlives it.
 stop_recorded_run() {
   [ -f "$state" ] || return 0
-  local folder
+  local folder pids=() pid
   folder=$(bash -c 'source "$1" && printf "%s" "$ORVEL_CLOUD_FOLDER"' _ "$state")
   # Only a folder this script made is removed.
   case "$(basename -- "$folder")" in
-    orvel-cloud.*) [ -d "$folder" ] && teardown "$folder" ;;
-    *) echo "$state names no fixture folder; left alone: $folder" >&2 ;;
+    orvel-cloud.*) ;;
+    *)
+      echo "$state names no fixture folder; left alone: $folder" >&2
+      rm -f "$state"
+      return 1
+      ;;
   esac
+  if [ -d "$folder" ]; then
+    [ -f "$folder/server.pid" ] && pids+=("$(cat "$folder/server.pid")")
+    [ -f "$folder/pg/postmaster.pid" ] && pids+=("$(head -n1 "$folder/pg/postmaster.pid")")
+    teardown "$folder"
+  fi
   rm -f "$state"
+  for pid in "${pids[@]}"; do
+    if [ -d "/proc/$pid" ] && grep -qF "$folder" "/proc/$pid/cmdline" "/proc/$pid/environ" 2>/dev/null; then
+      echo "process $pid of the fixture is still running" >&2
+      return 1
+    fi
+  done
+  if [ -e "$folder" ]; then
+    echo "$folder is still there" >&2
+    return 1
+  fi
 }
 
 write_state() {
