@@ -232,8 +232,11 @@ nobody logged in creates no preset|POST|classes/presetPublished|no|$record|404 1
 a field the classes lack is refused|POST|classes/userPedal|yes|{"name":"x","colour":"red"}|400 119
 clients create no classes|POST|classes/Unknown|yes|{"name":"x"}|400 119
 users write no release notes|POST|classes/desktopVersionInfo|yes|{"version":9}|400 119
-everybody reads the release notes|GET|classes/desktopVersionInfo|no||200
 EOF
+# The client reads a note without a title only when the key is absent, not null.
+call GET classes/desktopVersionInfo
+expect "the release notes, one without a title" "5 1" \
+  "$(j '.results | length') $(j '[.results[] | select(has("title") | not)] | length')"
 call POST classes/presetPublished "${with_sky[@]}" --data-binary "$record"
 created=$(j '.objectId')
 expect "a logged-in user creates a preset" 201 "$status"

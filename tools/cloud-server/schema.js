@@ -111,14 +111,9 @@ const classes = [
   },
 ];
 
-async function existingFields(className) {
-  const reply = await call('GET', `schemas/${className}`, { master: true, accept: [200, 400, 404] });
-  return reply.status === 200 ? reply.body.fields : null;
-}
-
-async function declare({ className, fields, rights }) {
-  const existing = await existingFields(className);
-  if (existing === null) {
+async function declare({ className, fields, rights }, known) {
+  const existing = known.get(className);
+  if (!existing) {
     await call('POST', `schemas/${className}`, {
       master: true,
       body: { className, fields, classLevelPermissions: rights },
@@ -140,8 +135,10 @@ async function declare({ className, fields, rights }) {
 }
 
 async function main() {
+  const reply = await call('GET', 'schemas', { master: true });
+  const known = new Map(reply.body.results.map((schema) => [schema.className, schema.fields]));
   for (const definition of classes) {
-    await declare(definition);
+    await declare(definition, known);
   }
 }
 
