@@ -54,7 +54,7 @@ keys=(-H "X-Parse-Application-Id: $ORVEL_CLOUD_APP_ID" -H "X-Parse-REST-API-Key:
 call() {
   local method=$1 path=$2
   shift 2
-  status=$(curl -s -o "$work/body" -w '%{http_code}' -X "$method" "${keys[@]}" "$@" "$base$path")
+  status=$(curl -s --max-time 60 -o "$work/body" -w '%{http_code}' -X "$method" "${keys[@]}" "$@" "$base$path")
 }
 
 # session NAME PASSWORD: logs in through the query form the client uses and
@@ -73,11 +73,11 @@ anna_password=$(seed_user 1 password)
 anna_info=$(seed_user 1 infoObjectId)
 
 echo "== health and keys"
-status=$(curl -s -o "$work/body" -w '%{http_code}' "${base}health")
+status=$(curl -s --max-time 60 -o "$work/body" -w '%{http_code}' "${base}health")
 expect "health answers" '200 {"status":"ok"}' "$status $(cat "$work/body")"
 # A request with keys that are not the service's is refused whatever it asks.
 while IFS='|' read -r why app rest; do
-  status=$(curl -s -o "$work/body" -w '%{http_code}' -H "X-Parse-Application-Id: $app" \
+  status=$(curl -s --max-time 60 -o "$work/body" -w '%{http_code}' -H "X-Parse-Application-Id: $app" \
     ${rest:+-H "X-Parse-REST-API-Key: $rest"} "${base}classes/presetPublished")
   expect "$why is refused" '403 {"error":"unauthorized"}' "$status $(cat "$work/body")"
 done <<EOF
@@ -210,10 +210,10 @@ expect "an upload with a session is stored under a unique name" "201 true" \
   "$status $(j '.name | test("^[0-9a-f]{32}_preset_Blue_Sky[.]pre$")')"
 url=$(j '.url')
 expect "the file's url is the service's" "${base}files/" "${url:0:${#base}+6}"
-curl -s -o "$work/download.pre" "$url"
+curl -s --max-time 60 -o "$work/download.pre" "$url"
 expect "the file's url answers its bytes" same "$(cmp -s "$work/upload.pre" "$work/download.pre" && echo same)"
 call GET "classes/userInfoObject/$(seed_user 0 infoObjectId)"
-curl -s -o "$work/photo.png" "$(j '.photo.url')"
+curl -s --max-time 60 -o "$work/photo.png" "$(j '.photo.url')"
 expect "the seed user's photo is a PNG picture" 89504e47 "$(od -An -tx1 -N4 "$work/photo.png" | tr -d ' \n')"
 
 echo "== rights"

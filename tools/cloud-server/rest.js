@@ -2,8 +2,10 @@
 // A small client of the service's REST interface for the set-up scripts.
 // The address and keys come from the environment:
 //   ORVEL_CLOUD_URL (the server URL, e.g. http://127.0.0.1:PORT/parse),
-//   ORVEL_CLOUD_APP_ID, ORVEL_CLOUD_REST_KEY and, where a script needs it,
-//   ORVEL_CLOUD_MASTER_KEY.
+//   ORVEL_CLOUD_APP_ID, ORVEL_CLOUD_REST_KEY and, where a script needs them,
+//   ORVEL_CLOUD_MASTER_KEY and ORVEL_CLOUD_MAINTENANCE_KEY.
+
+const REQUEST_TIMEOUT_MS = 60000;
 
 function env(name) {
   const value = process.env[name];
@@ -27,6 +29,7 @@ class RestError extends Error {
 //   options.contentType  for a Buffer body
 //   options.sessionToken acts for that user
 //   options.master       adds the master key
+//   options.maintenance  adds the maintenance key
 //   options.accept       the statuses that count as success (default 200, 201)
 async function call(method, path, options = {}) {
   const url = `${env('ORVEL_CLOUD_URL')}/${path}`;
@@ -36,6 +39,9 @@ async function call(method, path, options = {}) {
   };
   if (options.master) {
     headers['X-Parse-Master-Key'] = env('ORVEL_CLOUD_MASTER_KEY');
+  }
+  if (options.maintenance) {
+    headers['X-Parse-Maintenance-Key'] = env('ORVEL_CLOUD_MAINTENANCE_KEY');
   }
   if (options.sessionToken) {
     headers['X-Parse-Session-Token'] = options.sessionToken;
@@ -48,7 +54,8 @@ async function call(method, path, options = {}) {
     headers['Content-Type'] = 'application/json';
     body = JSON.stringify(options.body);
   }
-  const reply = await fetch(url, { method, headers, body });
+  // A server that stops answering ends the script instead of holding it.
+  const reply = await fetch(url, { method, headers, body, signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS) });
   const text = await reply.text();
   let parsed;
   try {

@@ -146,27 +146,19 @@ async function uploadPresetFile(preset, creator) {
 // Creates the records in batches, oldest first.
 async function createRecords(className, presets, creatorOf, firstDate) {
   const files = await inParallel(presets, 8, (preset) => uploadPresetFile(preset, creatorOf(preset)));
-  const maintenanceKey = env('ORVEL_CLOUD_MAINTENANCE_KEY');
   const requests = presets.map((preset, i) => ({
     method: 'POST',
     path: `/parse/classes/${className}`,
     body: record(preset, files[i], creatorOf(preset), new Date(firstDate.getTime() + i * 7 * 3600 * 1000)),
   }));
   for (let start = 0; start < requests.length; start += 50) {
-    const reply = await fetch(`${env('ORVEL_CLOUD_URL')}/batch`, {
-      method: 'POST',
-      headers: {
-        'X-Parse-Application-Id': env('ORVEL_CLOUD_APP_ID'),
-        'X-Parse-REST-API-Key': env('ORVEL_CLOUD_REST_KEY'),
-        'X-Parse-Maintenance-Key': maintenanceKey,
-        'Content-Type': 'application/json',
-      },
-      body: JSON.stringify({ requests: requests.slice(start, start + 50) }),
+    const reply = await call('POST', 'batch', {
+      body: { requests: requests.slice(start, start + 50) },
+      maintenance: true,
     });
-    const results = await reply.json();
-    const failed = Array.isArray(results) ? results.find((result) => !result.success) : results;
-    if (reply.status !== 200 || failed) {
-      throw new Error(`batch into ${className} answered ${reply.status}: ${JSON.stringify(failed)}`);
+    const failed = reply.body.find((result) => !result.success);
+    if (failed) {
+      throw new Error(`batch into ${className}: ${JSON.stringify(failed)}`);
     }
   }
 }
