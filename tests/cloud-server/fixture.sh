@@ -97,7 +97,13 @@ write_state ORVEL_CLOUD_FOLDER
 trap 'teardown "$folder"; rm -f "$state"' EXIT
 trap 'exit 1' INT TERM HUP
 # As root the cluster runs as "postgres", which must reach its folders.
-if [ "$(id -u)" -eq 0 ]; then chmod 711 "$folder"; fi
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 711 "$folder"
+  if ! runuser -u postgres -- test -x "$folder"; then
+    echo "PostgreSQL runs as the user postgres, which cannot reach $folder; set TMPDIR to a folder it can." >&2
+    exit 1
+  fi
+fi
 mkdir "$folder/pg" "$folder/sockets" "$folder/work"
 give_to_pg_owner "$folder/pg"
 give_to_pg_owner "$folder/sockets"
