@@ -5,6 +5,7 @@
 
 #include "device/models/TY164_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY22X_Hardware_Editor.h"
 #include "sim/EmulatedHub.h"
 #include "sim/TY24XEmulator.h"
@@ -20,18 +21,13 @@
 
 namespace {
 
+using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
 
 constexpr int kChannelChoice = 10001;
 
-struct DialogDeleter {
-    void operator()(TY22X_Hardware_Editor* dialog) const {
-        dialog->Destroy();
-        orvel::test::flushToolkitEvents();
-    }
-};
-using Dialog = std::unique_ptr<TY22X_Hardware_Editor, DialogDeleter>;
+using Dialog = std::unique_ptr<TY22X_Hardware_Editor, DialogDeleter<TY22X_Hardware_Editor>>;
 
 // As the main window makes it for a pedal on a hub port.
 Dialog open(wxtyUsbDevice* device, int productId, int port, int channel, int firmware,
@@ -41,16 +37,6 @@ Dialog open(wxtyUsbDevice* device, int productId, int port, int channel, int fir
                                             orvel::kHardwareOptionsStyle));
     dialog->Show();
     return dialog;
-}
-
-// The user picks an entry of the channel list.
-void choose(wxWindow& dialog, int index) {
-    auto& choice = dynamic_cast<wxChoice&>(*dialog.FindWindow(kChannelChoice));
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, kChannelChoice);
-    event.SetEventObject(&choice);
-    event.SetInt(index);
-    choice.GetEventHandler()->ProcessEvent(event);
 }
 
 std::vector<wxString> channelItems() {
@@ -82,11 +68,6 @@ std::vector<ExpectedWindow> layout(const wxString& selection, const wxString& fi
     rows.push_back(choice);
     text(firmwareText);
     return rows;
-}
-
-// The requests a bed's device wrote after `from`.
-std::vector<Report> sentSince(const std::vector<Report>& all, std::size_t from) {
-    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
 }
 
 // ---- What it shows --------------------------------------------------------------
@@ -180,7 +161,7 @@ TEST(TY22XHardwareEditorTest, AChoiceSendsTheChannelThroughTheHubToThePedalsPort
         orvel::sim::EmulatedHub bed({{.port = c.port, .productId = c.productId, .midiChannel = 5}});
         Dialog dialog = open(&bed.hub(), c.productId, c.port, 5, 12);
         const std::size_t before = bed.sent().size();
-        choose(*dialog, c.chosen);
+        choose(*dialog, kChannelChoice, c.chosen);
         const std::vector<Report> sent = sentSince(bed.sent(), before);
         ASSERT_EQ(sent.size(), 1u) << "one request per choice, no reply awaited";
         EXPECT_EQ(Report(sent[0].begin(), sent[0].begin() + 4), c.request);
@@ -196,11 +177,11 @@ TEST(TY22XHardwareEditorTest, ADeviceThatIsNotTheHubGetsNothing) {
         std::make_shared<orvel::sim::TY24XEmulator>(244));
     Dialog dialog = open(&pedal.device(), 227, 3, 0, 12);
     const std::size_t before = pedal.sent().size();
-    choose(*dialog, 15);
+    choose(*dialog, kChannelChoice, 15);
     EXPECT_TRUE(sentSince(pedal.sent(), before).empty());
 
     Dialog without = open(nullptr, 227, 3, 0, 12);
-    choose(*without, 15);
+    choose(*without, kChannelChoice, 15);
     EXPECT_EQ(dynamic_cast<wxChoice&>(*without->FindWindow(kChannelChoice)).GetSelection(), 15);
 }
 

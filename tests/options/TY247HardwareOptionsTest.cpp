@@ -6,6 +6,7 @@
 
 #include "device/models/TY24X_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY247_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
@@ -41,46 +43,6 @@ constexpr int kPowerUp = 10007;
 constexpr int kKillDry = 10008;
 constexpr int kRouting = 10009;
 constexpr int kQuickChange = 10010;
-
-// ---- What the user does ---------------------------------------------------
-
-wxWindow& find(wxWindow& dialog, int id) {
-    wxWindow* window = dialog.FindWindow(id);
-    if (window == nullptr) {
-        throw std::logic_error("no window " + std::to_string(id));
-    }
-    return *window;
-}
-
-void raise(wxWindow& control, wxCommandEvent& event) {
-    event.SetId(control.GetId());
-    event.SetEventObject(&control);
-    control.GetEventHandler()->ProcessEvent(event);
-}
-
-void choose(wxWindow& dialog, int id, int index) {
-    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE);
-    event.SetInt(index);
-    raise(choice, event);
-}
-
-void tick(wxWindow& dialog, int id, bool on) {
-    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
-    box.SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX);
-    event.SetInt(on ? 1 : 0);
-    raise(box, event);
-}
-
-// True when the title's handler took the press and let it go no further.
-bool pressTitle(wxWindow& dialog) {
-    wxWindow& title = find(dialog, kTitle);
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.SetEventObject(&title);
-    return title.GetEventHandler()->ProcessEvent(press);
-}
 
 // ---- What the dialog shows ------------------------------------------------------
 
@@ -169,13 +131,6 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-struct DialogDeleter {
-    void operator()(TY247_Hardware_Options* dialog) const {
-        dialog->Destroy();
-        orvel::test::flushToolkitEvents();
-    }
-};
-
 class Bed {
 public:
     explicit Bed(int model = 247) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
@@ -203,27 +158,10 @@ public:
     TY247_Hardware_Options& dialog() { return *m_dialog; }
 
     // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const {
-        std::vector<Report> all = m_pedal.sent();
-        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
-    }
+    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
     // The 0x6F requests: command, option, value.
-    std::vector<Report> optionRequests() const {
-        std::vector<Report> out;
-        for (const Report& r : sent()) {
-            if (r.at(0) == 0x6F) {
-                out.emplace_back(r.begin(), r.begin() + 3);
-            }
-        }
-        return out;
-    }
-    int settingsReads() const {
-        int reads = 0;
-        for (const Report& r : sent()) {
-            reads += r.at(0) == 0x45 ? 1 : 0;
-        }
-        return reads;
-    }
+    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 3); }
+    int settingsReads() const { return countStartingWith(sent(), {0x45}); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
@@ -232,7 +170,7 @@ public:
 private:
     Pedal m_pedal;  // outlives the dialog
     std::size_t m_before = 0;
-    std::unique_ptr<TY247_Hardware_Options, DialogDeleter> m_dialog;
+    std::unique_ptr<TY247_Hardware_Options, DialogDeleter<TY247_Hardware_Options>> m_dialog;
 };
 
 // ---- Opening ------------------------------------------------------------------
@@ -368,7 +306,7 @@ TEST(TY247HardwareOptionsTest, ATitlePressShowsThePedalsNewSettingsWithoutSendin
 
     // Changed on the pedal itself.
     bed.setBytes({{1, 0}, {2, 9}, {3, 2}, {5, 0}, {8, 1}, {9, 4}, {10, 1}});
-    EXPECT_TRUE(pressTitle(bed.dialog())) << "the press goes no further";
+    EXPECT_TRUE(pressTitle(bed.dialog(), kTitle)) << "the press goes no further";
     bed.expectShows({{"True Bypass (Relay)", "10", "Tremolo Bypass/Engage", "Bypass", "Stereo In, Sum to Mono Out"},
                      {0, 0, 0, 1, 1}});
     EXPECT_EQ(bed.settingsReads(), 2);
@@ -377,7 +315,7 @@ TEST(TY247HardwareOptionsTest, ATitlePressShowsThePedalsNewSettingsWithoutSendin
     // A failed read is no block of zeros: what is shown stays.
     bed.setBytes({{2, 3}, {8, 0}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    pressTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(bed.settingsReads(), 3);
     bed.expectShows({{"True Bypass (Relay)", "10", "Tremolo Bypass/Engage", "Bypass", "Stereo In, Sum to Mono Out"},
                      {0, 0, 0, 1, 1}});
@@ -407,7 +345,7 @@ TEST(TY247HardwareOptionsTest, AListWithTheKeyboardFocusKeepsItsSelectionOnAReRe
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
 
     bed.setBytes({{2, 9}, {9, 3}});
-    pressTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(channel.GetSelection(), 4);
     EXPECT_EQ(dynamic_cast<wxChoice&>(find(bed.dialog(), kRouting)).GetSelection(), 3);
     EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
@@ -426,7 +364,7 @@ TEST(TY247HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWrit
 
         tick(bed.dialog(), kQuickChange, true);
         choose(bed.dialog(), kRouting, 5);
-        pressTitle(bed.dialog());
+        pressTitle(bed.dialog(), kTitle);
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
     }
 }

@@ -8,6 +8,7 @@
 #include "device/models/TY249_USB.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY249_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -37,6 +38,7 @@
 
 namespace {
 
+using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
@@ -70,67 +72,6 @@ const wxColour kGreen(0, 255, 0);
 const wxColour kGrey(128, 128, 128);
 
 // ---- What the user does ---------------------------------------------------
-
-void raise(wxWindow& control, wxCommandEvent& event) {
-    event.SetId(control.GetId());
-    event.SetEventObject(&control);
-    control.GetEventHandler()->ProcessEvent(event);
-}
-
-wxWindow& find(wxWindow& dialog, int id) {
-    wxWindow* window = dialog.FindWindow(id);
-    if (window == nullptr) {
-        throw std::logic_error("no window " + std::to_string(id));
-    }
-    return *window;
-}
-
-void choose(wxWindow& dialog, int id, int index) {
-    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE);
-    event.SetInt(index);
-    raise(choice, event);
-}
-
-void tick(wxWindow& dialog, int id, bool on) {
-    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
-    box.SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX);
-    event.SetInt(on ? 1 : 0);
-    raise(box, event);
-}
-
-void click(wxWindow& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON);
-    raise(find(dialog, id), event);
-}
-
-// A spin's arrow: the control takes the value, then raises its event.
-void step(wxWindow& dialog, int id, double value) {
-    auto& spin = dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id));
-    spin.SetValue(value);
-    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, id, spin.GetValue());
-    event.SetEventObject(&spin);
-    spin.GetEventHandler()->ProcessEvent(event);
-}
-
-void clickTitle(wxWindow& dialog) {
-    wxWindow& title = find(dialog, kTitle);
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.SetEventObject(&title);
-    title.GetEventHandler()->ProcessEvent(press);
-}
-
-// One 100 ms tick of a group's timer, as the toolkit delivers it.
-void fire(orvel::CalibrationBinding& group) {
-    wxTimerEvent event(group.timer());
-    group.timer().GetOwner()->ProcessEvent(event);
-}
-
-double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }
-
-wxString label(wxWindow& dialog, int id) { return find(dialog, id).GetLabel(); }
 
 // The indicators in the calibration pane, expression group first.
 std::vector<wxWindow*> indicators(wxWindow& dialog) {
@@ -248,13 +189,6 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-struct DialogDeleter {
-    void operator()(TY249_Hardware_Options* dialog) const {
-        dialog->Destroy();
-        orvel::test::flushToolkitEvents();
-    }
-};
-
 class Bed {
 public:
     explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
@@ -282,27 +216,10 @@ public:
     TY249_Hardware_Options& dialog() { return *m_dialog; }
 
     // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const {
-        std::vector<Report> all = m_pedal.sent();
-        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
-    }
+    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
     // The 0x6F requests: command, option, value big-endian.
-    std::vector<Report> optionRequests() const {
-        std::vector<Report> out;
-        for (const Report& r : sent()) {
-            if (r.at(0) == 0x6F) {
-                out.emplace_back(r.begin(), r.begin() + 4);
-            }
-        }
-        return out;
-    }
-    int infoReads() const {
-        int reads = 0;
-        for (const Report& r : sent()) {
-            reads += r.at(0) == 0x45 ? 1 : 0;
-        }
-        return reads;
-    }
+    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
+    int infoReads() const { return countStartingWith(sent(), {0x45}); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
@@ -311,7 +228,7 @@ public:
 private:
     Pedal m_pedal;  // outlives the dialog
     std::size_t m_before = 0;
-    std::unique_ptr<TY249_Hardware_Options, DialogDeleter> m_dialog;
+    std::unique_ptr<TY249_Hardware_Options, DialogDeleter<TY249_Hardware_Options>> m_dialog;
 };
 
 const std::vector<Report> kNothing{};
@@ -420,7 +337,7 @@ TEST_P(TY249HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
     choose(bed.dialog(), kMidiChannel, 15);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x02, 0x00, 0x0F}}));
 
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(bed.infoReads(), 2);
     bed.expectShows({{"Preset Mode", "True Bypass (Relay)", "16", "Orvel Hub/Expression", "Bypass", "Single Input 1"},
                      {0, 0, 1},
@@ -440,11 +357,11 @@ TEST_P(TY249HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
     // The pedal's settings change on the pedal itself.
     bed.setBytes({{2, 9}, {4, 1}, {5, 0}, {6, 2}, {8, 0xF4}, {9, 0x01}, {14, 0x10}, {16, 1}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(bed.infoReads(), 2);
     bed.expectShows(first);
 
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(bed.infoReads(), 3);
     bed.expectShows(
         {{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass", "Dual Input 1 & 2"},
@@ -466,7 +383,7 @@ TEST_P(TY249HardwareOptionsTest, TheTitleReadShowsAListThatHasTheKeyboardFocus) 
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
 
     bed.setBytes({{2, 9}});
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(channel.GetSelection(), 9);
     EXPECT_EQ(bed.optionRequests(), kNothing);
 }
@@ -729,7 +646,7 @@ TEST(TY249HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWrit
             fire(*(bed.dialog().*g.binding)());
             click(bed.dialog(), g.calibrate);
         }
-        clickTitle(bed.dialog());
+        pressTitle(bed.dialog(), kTitle);
         EXPECT_EQ(bed.sent(), kNothing);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "device/models/TY24X_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY24X_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
@@ -37,38 +39,6 @@ constexpr int kMidiChannel = 10922;
 constexpr int kExternalInput = 10923;
 constexpr int kQuickChange = 10924;
 constexpr int kPowerUp = 10925;
-
-// ---- What the user does ---------------------------------------------------
-
-wxWindow& find(wxWindow& dialog, int id) {
-    wxWindow* window = dialog.FindWindow(id);
-    if (window == nullptr) {
-        throw std::logic_error("no window " + std::to_string(id));
-    }
-    return *window;
-}
-
-void raise(wxWindow& control, wxCommandEvent& event) {
-    event.SetId(control.GetId());
-    event.SetEventObject(&control);
-    control.GetEventHandler()->ProcessEvent(event);
-}
-
-void choose(wxWindow& dialog, int id, int index) {
-    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE);
-    event.SetInt(index);
-    raise(choice, event);
-}
-
-void tick(wxWindow& dialog, int id, bool on) {
-    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
-    box.SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX);
-    event.SetInt(on ? 1 : 0);
-    raise(box, event);
-}
 
 // ---- What the dialog shows ------------------------------------------------------
 
@@ -140,13 +110,6 @@ std::vector<ExpectedWindow> layout(const Shown& shown, const wxString& externalC
 
 // ---- The bed ------------------------------------------------------------------
 
-struct DialogDeleter {
-    void operator()(TY24X_Hardware_Options* dialog) const {
-        dialog->Destroy();
-        orvel::test::flushToolkitEvents();
-    }
-};
-
 class Bed {
 public:
     explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
@@ -174,27 +137,10 @@ public:
     TY24X_Hardware_Options& dialog() { return *m_dialog; }
 
     // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const {
-        std::vector<Report> all = m_pedal.sent();
-        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
-    }
+    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
     // The 0x6F requests: command, option, value.
-    std::vector<Report> optionRequests() const {
-        std::vector<Report> out;
-        for (const Report& r : sent()) {
-            if (r.at(0) == 0x6F) {
-                out.emplace_back(r.begin(), r.begin() + 3);
-            }
-        }
-        return out;
-    }
-    int settingsReads() const {
-        int reads = 0;
-        for (const Report& r : sent()) {
-            reads += r.at(0) == 0x45 ? 1 : 0;
-        }
-        return reads;
-    }
+    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 3); }
+    int settingsReads() const { return countStartingWith(sent(), {0x45}); }
 
     void expectShows(const Shown& shown, const wxString& externalCaption = "Enable External Tap Tempo") {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown, externalCaption))),
@@ -204,7 +150,7 @@ public:
 private:
     Pedal m_pedal;  // outlives the dialog
     std::size_t m_before = 0;
-    std::unique_ptr<TY24X_Hardware_Options, DialogDeleter> m_dialog;
+    std::unique_ptr<TY24X_Hardware_Options, DialogDeleter<TY24X_Hardware_Options>> m_dialog;
 };
 
 // ---- Opening ------------------------------------------------------------------

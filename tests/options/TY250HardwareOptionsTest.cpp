@@ -6,6 +6,7 @@
 #include "device/models/TY250_USB.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY250_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
@@ -48,60 +50,6 @@ constexpr int kControlCalibrate = 10017;
 constexpr int kControlReset = 10018;
 constexpr int kExpressionReset = 10019;
 constexpr int kTitle = 10001;
-
-// ---- What the user does ---------------------------------------------------
-
-void raise(wxWindow& control, wxCommandEvent& event) {
-    event.SetId(control.GetId());
-    event.SetEventObject(&control);
-    control.GetEventHandler()->ProcessEvent(event);
-}
-
-wxWindow& find(wxWindow& dialog, int id) {
-    wxWindow* window = dialog.FindWindow(id);
-    if (window == nullptr) {
-        throw std::logic_error("no window " + std::to_string(id));
-    }
-    return *window;
-}
-
-void choose(wxWindow& dialog, int id, int index) {
-    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE);
-    event.SetInt(index);
-    raise(choice, event);
-}
-
-void tick(wxWindow& dialog, int id, bool on) {
-    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
-    box.SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX);
-    event.SetInt(on ? 1 : 0);
-    raise(box, event);
-}
-
-void click(wxWindow& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON);
-    raise(find(dialog, id), event);
-}
-
-void clickTitle(wxWindow& dialog) {
-    wxWindow& title = find(dialog, kTitle);
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.SetEventObject(&title);
-    title.GetEventHandler()->ProcessEvent(press);
-}
-
-// One 100 ms tick of a group's timer, as the toolkit delivers it.
-void fire(orvel::CalibrationBinding& group) {
-    wxTimerEvent event(group.timer());
-    group.timer().GetOwner()->ProcessEvent(event);
-}
-
-double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }
-
-wxString label(wxWindow& dialog, int id) { return find(dialog, id).GetLabel(); }
 
 // ---- The expected window tree -------------------------------------------------
 
@@ -209,13 +157,6 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-struct DialogDeleter {
-    void operator()(TY250_Hardware_Options* dialog) const {
-        dialog->Destroy();
-        orvel::test::flushToolkitEvents();
-    }
-};
-
 class Bed {
 public:
     explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
@@ -243,36 +184,11 @@ public:
     TY250_Hardware_Options& dialog() { return *m_dialog; }
 
     // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const {
-        std::vector<Report> all = m_pedal.sent();
-        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
-    }
-    std::vector<Option> options() const {
-        std::vector<Option> out;
-        for (const Report& r : sent()) {
-            if (r.at(0) == 0x6F) {
-                out.emplace_back(r.at(1), r.at(2) << 8 | r.at(3));
-            }
-        }
-        return out;
-    }
+    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
+    std::vector<Option> options() const { return optionValues(sent()); }
     // The 0x6F requests, their first four bytes.
-    std::vector<Report> optionRequests() const {
-        std::vector<Report> out;
-        for (const Report& r : sent()) {
-            if (r.at(0) == 0x6F) {
-                out.emplace_back(r.begin(), r.begin() + 4);
-            }
-        }
-        return out;
-    }
-    int settingsReads() const {
-        int reads = 0;
-        for (const Report& r : sent()) {
-            reads += r.at(0) == 0x75 && r.at(1) == 1 ? 1 : 0;
-        }
-        return reads;
-    }
+    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
+    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
@@ -281,7 +197,7 @@ public:
 private:
     Pedal m_pedal;  // outlives the dialog
     std::size_t m_before = 0;
-    std::unique_ptr<TY250_Hardware_Options, DialogDeleter> m_dialog;
+    std::unique_ptr<TY250_Hardware_Options, DialogDeleter<TY250_Hardware_Options>> m_dialog;
 };
 
 class TY250HardwareOptionsTest : public ::testing::TestWithParam<int> {};
@@ -384,11 +300,11 @@ TEST_P(TY250HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
     // The pedal's settings change elsewhere.
     bed.setBytes({{2, 9}, {4, 0}, {6, 1}, {8, 0xF4}, {9, 0x01}, {14, 0x10}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(bed.settingsReads(), 2);
     bed.expectShows(first);
 
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(bed.settingsReads(), 3);
     bed.expectShows(
         {{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
@@ -410,7 +326,7 @@ TEST_P(TY250HardwareOptionsTest, TheTitleReadShowsAListThatHasTheKeyboardFocus) 
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
 
     bed.setBytes({{2, 9}});
-    clickTitle(bed.dialog());
+    pressTitle(bed.dialog(), kTitle);
     EXPECT_EQ(channel.GetSelection(), 9);
     EXPECT_EQ(bed.options(), std::vector<Option>{});
 }
@@ -528,7 +444,7 @@ TEST(TY250HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWrit
             fire(*(bed.dialog().*g.binding)());
             click(bed.dialog(), g.calibrate);
         }
-        clickTitle(bed.dialog());
+        pressTitle(bed.dialog(), kTitle);
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
     }
 }

@@ -6,6 +6,7 @@
 #include "device/models/TY262_USB.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY262_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/Family26xEmulator.h"
@@ -33,6 +34,7 @@
 
 namespace {
 
+using namespace orvel::test::options;
 using orvel::sim::Family26xEmulator;
 using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
@@ -60,63 +62,16 @@ constexpr int kControlLiveAt = 23;
 
 // ---- What the user does ---------------------------------------------------
 
-void raise(wxWindow& control, wxCommandEvent& event) {
-    event.SetId(control.GetId());
-    event.SetEventObject(&control);
-    control.GetEventHandler()->ProcessEvent(event);
-}
-
-wxWindow& find(wxWindow& dialog, int id) {
-    wxWindow* window = dialog.FindWindow(id);
-    if (window == nullptr) {
-        throw std::logic_error("no window " + std::to_string(id));
-    }
-    return *window;
-}
-
-void choose(wxWindow& dialog, int id, int index) {
-    auto& choice = dynamic_cast<wxChoice&>(find(dialog, id));
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE);
-    event.SetInt(index);
-    raise(choice, event);
-}
-
-void tick(wxWindow& dialog, int id, bool on) {
-    auto& box = dynamic_cast<wxCheckBox&>(find(dialog, id));
-    box.SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX);
-    event.SetInt(on ? 1 : 0);
-    raise(box, event);
-}
-
-void click(wxWindow& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON);
-    raise(find(dialog, id), event);
-}
-
 // The title has the static id like every caption: it is found by its text.
 void clickTitle(wxWindow& dialog) {
     for (wxWindow* child : dialog.GetChildren()) {
         if (dynamic_cast<wxtyStaticText*>(child) != nullptr && child->GetLabel() == "Hardware Options (Global)") {
-            wxMouseEvent press(wxEVT_LEFT_DOWN);
-            press.SetEventObject(child);
-            child->GetEventHandler()->ProcessEvent(press);
+            press(*child);
             return;
         }
     }
     throw std::logic_error("no title");
 }
-
-// One 100 ms tick of a group's timer, as the toolkit delivers it.
-void fire(orvel::CalibrationBinding& group) {
-    wxTimerEvent event(group.timer());
-    group.timer().GetOwner()->ProcessEvent(event);
-}
-
-double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }
-
-wxString label(wxWindow& dialog, int id) { return find(dialog, id).GetLabel(); }
 
 // The indicators in the calibration pane, expression group first.
 std::vector<wxWindow*> indicators(wxWindow& dialog) {
@@ -237,13 +192,6 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-struct DialogDeleter {
-    void operator()(TY262_Hardware_Options* dialog) const {
-        dialog->Destroy();
-        orvel::test::flushToolkitEvents();
-    }
-};
-
 class Bed {
 public:
     explicit Bed(Family26xEmulator::Model model = Family26xEmulator::Model::Oskaran)
@@ -277,34 +225,11 @@ public:
     TY262_Hardware_Options& dialog() { return *m_dialog; }
 
     // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const {
-        std::vector<Report> all = m_pedal.sent();
-        return {all.begin() + static_cast<std::ptrdiff_t>(m_before), all.end()};
-    }
+    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
     // The 0x6F requests, their first four bytes: code, id, value big-endian.
-    std::vector<Report> optionRequests() const {
-        std::vector<Report> out;
-        for (const Report& r : sent()) {
-            if (r.at(0) == 0x6F) {
-                out.emplace_back(r.begin(), r.begin() + 4);
-            }
-        }
-        return out;
-    }
-    std::vector<Option> options() const {
-        std::vector<Option> out;
-        for (const Report& r : optionRequests()) {
-            out.emplace_back(r.at(1), r.at(2) << 8 | r.at(3));
-        }
-        return out;
-    }
-    int settingsReads() const {
-        int reads = 0;
-        for (const Report& r : sent()) {
-            reads += r.at(0) == 0x75 && r.at(1) == 1 ? 1 : 0;
-        }
-        return reads;
-    }
+    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
+    std::vector<Option> options() const { return optionValues(sent()); }
+    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
@@ -313,7 +238,7 @@ public:
 private:
     Pedal m_pedal;  // outlives the dialog
     std::size_t m_before = 0;
-    std::unique_ptr<TY262_Hardware_Options, DialogDeleter> m_dialog;
+    std::unique_ptr<TY262_Hardware_Options, DialogDeleter<TY262_Hardware_Options>> m_dialog;
 };
 
 // ---- Opening ------------------------------------------------------------------
