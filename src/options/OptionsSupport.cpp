@@ -1,9 +1,25 @@
 #include "options/OptionsSupport.h"
 
+#include <wx/sizer.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace orvel {
+
+bool createOptionsDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                         const wxSize& size, long style, const std::function<void()>& createControls) {
+    dialog.SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!dialog.wxDialog::Create(parent, id, caption, pos, size, style, "dialog")) {
+        return false;
+    }
+    createControls();
+    if (wxSizer* sizer = dialog.GetSizer()) {
+        sizer->SetSizeHints(&dialog);
+    }
+    dialog.Centre(wxBOTH);
+    return true;
+}
 
 int firmwareHundredths(double version) {
     // 1.13 is not exact in binary (1.1299999...); rounding, not truncating,

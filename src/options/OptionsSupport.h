@@ -9,9 +9,11 @@
 
 #include <wx/arrstr.h>
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/intl.h>
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -25,6 +27,14 @@ template <class Device>
 Device* exactDevice(wxtyUsbDevice* device) {
     return device != nullptr && device->GetClassInfo() == wxCLASSINFO(Device) ? static_cast<Device*>(device) : nullptr;
 }
+
+// The creation every options dialog shares: its command events stop at the
+// dialog (block-events), the toolkit window named "dialog", then its
+// controls; it takes the size of its contents (also its minimum, whatever
+// size was asked for) and is centred on the screen. False when the toolkit
+// could not make the window (no controls are made then).
+bool createOptionsDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                         const wxSize& size, long style, const std::function<void()>& createControls);
 
 // A firmware number as whole hundredths (1.13 → 113), so thresholds compare
 // exactly.

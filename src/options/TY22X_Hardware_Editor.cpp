@@ -39,15 +39,7 @@ TY22X_Hardware_Editor::TY22X_Hardware_Editor(wxWindow* parent, wxtyUsbDevice* de
 
 bool TY22X_Hardware_Editor::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    // The dialog takes the size of its contents, whatever size was asked for.
-    if (GetSizer() != nullptr) {
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre(wxBOTH);
-    return true;
+    return orvel::createOptionsDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
 }
 
 void TY22X_Hardware_Editor::CreateControls() {

@@ -75,14 +75,8 @@ TY247_Hardware_Options::TY247_Hardware_Options(wxWindow* parent, wxtyUsbDevice* 
 
 bool TY247_Hardware_Options::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                     long style) {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, _("TY247 Yelvin Hardware Options"), pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer() != nullptr) {
-        GetSizer()->SetSizeHints(this);
-    }
-    Centre(wxBOTH);
-    return true;
+    return orvel::createOptionsDialog(*this, parent, id, _("TY247 Yelvin Hardware Options"), pos, size, style,
+                                      [this] { CreateControls(); });
 }
 
 void TY247_Hardware_Options::CreateControls() {
