@@ -2,23 +2,14 @@
 
 #include "device/models/GlobalSettingsLayout.h"
 #include "device/models/TY250_USB.h"
-#include "editors/kit/SpinTextCommit.h"
 #include "options/HardwareOptionsRegistry.h"
-#include "options/OptionRows.h"
 #include "options/OptionsSupport.h"
-#include "widgets/ToolkitWrappers.h"
-
-#include <wx/intl.h>
-
-#include <algorithm>
 
 namespace {
 
 namespace globals = orvel::family24x::globals250;
 using orvel::OptionRow;
 using Kind = OptionRow::Kind;
-
-constexpr int kTitleId = 10001;
 
 // In the order of the rows on screen; the first entry of each list is the one
 // shown at creation.
@@ -47,118 +38,40 @@ const OptionRow kRows[] = {
     {Kind::check, 10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", {}, globals::kSkipPowerCheck},
 };
 
-const orvel::CalibrationPaneSpec kCalibration = orvel::calibrationPaneSpec(
+const orvel::CalibratedOptionsDialog::Model kModel{
+    kRows,
     {globals::kExpressionMinimum, globals::kExpressionRange, globals::kExpressionReading},
-    {globals::kControlInputMinimum, globals::kControlInputRange, globals::kControlInputReading});
-
-int fieldValue(std::span<const std::uint8_t> block, const orvel::family24x::GlobalField& field) {
-    return orvel::settingValue(block, field).value_or(0);
-}
+    {globals::kControlInputMinimum, globals::kControlInputRange, globals::kControlInputReading}};
 
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY250_Hardware_Options, wxDialog);
 
-wxBEGIN_EVENT_TABLE(TY250_Hardware_Options, wxDialog) EVT_CHOICE(10002, TY250_Hardware_Options::OnOptionChanged)
-    EVT_CHOICE(10003, TY250_Hardware_Options::OnOptionChanged)
-        EVT_CHOICE(10004, TY250_Hardware_Options::OnOptionChanged)
-            EVT_CHOICE(10005, TY250_Hardware_Options::OnOptionChanged)
-                EVT_CHOICE(10007, TY250_Hardware_Options::OnOptionChanged)
-                    EVT_CHOICE(10008, TY250_Hardware_Options::OnOptionChanged)
-                        EVT_CHECKBOX(10009, TY250_Hardware_Options::OnOptionChanged)
-                            EVT_CHECKBOX(10015, TY250_Hardware_Options::OnOptionChanged) wxEND_EVENT_TABLE()
-
-                                TY250_Hardware_Options::TY250_Hardware_Options() = default;
+TY250_Hardware_Options::TY250_Hardware_Options() : CalibratedOptionsDialog(kModel) {}
 
 TY250_Hardware_Options::TY250_Hardware_Options(wxWindow* parent, wxtyUsbDevice* device, wxWindowID id,
                                                const wxString& caption, const wxPoint& pos, const wxSize& size,
-                                               long style) {
-    Create(parent, id, caption, pos, size, style);
-    m_device = device;
-    // Enter in a calibration spin commits its text once (the spin's own
-    // value event then sends it).
-    orvel::SpinTextCommit::attach(*this);
-    wxFont font = GetFont();
-    font.SetPointSize(12);
-    m_title->SetFont(font);
-    LoadSettings();
-    Layout();
-    // The bindings make this dialog the owner of the groups' timers, bind
-    // their buttons, spins and timers, start idle and round the indicators.
-    m_calibration = std::make_unique<orvel::CalibrationPaneBindings>(
-        *this, kCalibration, m_calibrationWidgets, [this] { return ReadSettings(); },
-        [this](int option, int value) { SendOption(option, value); });
-}
-
-TY250_Hardware_Options::~TY250_Hardware_Options() {
-    if (m_calibration) {
-        m_calibration->release();
-    }
+                                               long style)
+    : CalibratedOptionsDialog(kModel) {
+    Open(parent, device, id, caption, pos, size, style);
 }
 
 bool TY250_Hardware_Options::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style) {
-    return orvel::createOptionsDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
+    return CreateDialog(parent, id, caption, pos, size, style);
 }
 
-void TY250_Hardware_Options::CreateControls() {
-    auto* top = new wxtyBoxSizer(wxVERTICAL);
-    SetSizer(top);
-
-    m_title = new wxtyStaticText(this, kTitleId, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
-                                 "m_title");
-    top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_rows = orvel::addOptionRows(*this, *top, kRows, orvel::OptionRowShape{});
-    m_calibrationWidgets = orvel::addCalibrationPane(*this, *top, kCalibration);
-    top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-
-    m_title->Bind(wxEVT_LEFT_DOWN, &TY250_Hardware_Options::OnTitleClicked, this);
-}
-
-std::optional<std::vector<std::uint8_t>> TY250_Hardware_Options::ReadSettings() {
-    auto* pedal = orvel::exactDevice<TY250_USB>(m_device);
-    if (pedal == nullptr) {
-        return std::nullopt;
+std::vector<std::uint8_t> TY250_Hardware_Options::ReadDeviceSettings(wxtyUsbDevice* device, unsigned length) {
+    if (auto* pedal = orvel::exactDevice<TY250_USB>(device)) {
+        return pedal->readGlobals(length);
     }
-    std::vector<std::uint8_t> block = pedal->readGlobals(kSettingsLength);
-    if (block.size() < kSettingsLength) {
-        return std::nullopt;  // an empty read is no block of zeros
-    }
-    std::copy_n(block.begin(), kSettingsLength, m_settings.begin());
-    return block;
+    return {};
 }
 
-void TY250_Hardware_Options::LoadSettings() {
-    if (ReadSettings()) {
-        ShowSettings();
-    }
-}
-
-void TY250_Hardware_Options::ShowSettings() {
-    const std::span<const std::uint8_t> block(m_settings);
-    orvel::showOptionRows(kRows, m_rows, block, orvel::FocusedList::set);
-    // Spin values set here raise no value event, so loading sends nothing.
-    m_calibrationWidgets.expression.minimum->SetValue(fieldValue(block, globals::kExpressionMinimum));
-    m_calibrationWidgets.expression.range->SetValue(fieldValue(block, globals::kExpressionRange));
-    m_calibrationWidgets.controlInput.minimum->SetValue(fieldValue(block, globals::kControlInputMinimum));
-    m_calibrationWidgets.controlInput.range->SetValue(fieldValue(block, globals::kControlInputRange));
-}
-
-void TY250_Hardware_Options::SendOption(int option, int value) {
-    if (auto* pedal = orvel::exactDevice<TY250_USB>(m_device)) {
+void TY250_Hardware_Options::WriteDeviceSetting(wxtyUsbDevice* device, int option, int value) {
+    if (auto* pedal = orvel::exactDevice<TY250_USB>(device)) {
         pedal->setGlobal(option, value);
     }
-}
-
-void TY250_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
-    if (const auto change = orvel::optionChange(kRows, event)) {
-        SendOption(change->first, change->second);
-    }
-}
-
-void TY250_Hardware_Options::OnTitleClicked(wxMouseEvent& event) {
-    LoadSettings();
-    event.Skip();
 }
 
 namespace orvel {
