@@ -6,25 +6,55 @@
 #include "app/OrvelDesktopFrame.h"
 #include "app/ProductEditors.h"
 #include "base/Prompts.h"
+#include "cloud/ManagerReleaseNoteSource.h"
+#include "cloud/ReleaseNoteSource.h"
+#include "cloud/ServiceSettings.h"
+#include "cloud/WebPresetManager.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
 
 #include <wx/cshelp.h>
 #include <wx/image.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 namespace {
 orvel::StartAppearance g_startAppearance = orvel::StartAppearance::desktop;
 std::function<void(OrvelDesktopFrame&)> g_mainFrameShown;
+orvel::cloud::ServiceSettingOverrides g_cloudOverrides;
+std::unique_ptr<orvel::cloud::ManagerReleaseNoteSource> g_releaseNotes;
+
+// The cloud manager on the service the configuration and the command line
+// name; its threads run from here to the exit step.
+WebPresetManager::Manager& startCloudClient() {
+    std::vector<std::string> problems;
+    orvel::cloud::configureService(orvel::cloud::loadServiceSettings(g_cloudOverrides, &problems));
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "orvel-desktop: %s\n", problem.c_str());
+    }
+    return WebPresetManager::Manager::getInstance();
+}
 }  // namespace
 
 MyApp::MyApp() = default;
 MyApp::~MyApp() = default;
 
 bool MyApp::OnInit() {
+    WebPresetManager::Manager& cloud = startCloudClient();
+    // Logging out ends the session without an exit step of the toolkit's;
+    // the exit step's shutdown then returns at once.
+    Bind(wxEVT_END_SESSION, [&cloud](wxCloseEvent& event) {
+        cloud.shutdown();
+        event.Skip();
+    });
+    g_releaseNotes = std::make_unique<orvel::cloud::ManagerReleaseNoteSource>(cloud);
+    orvel::installReleaseNoteSource(g_releaseNotes.get());
     orvel::ForegroundActivation::activateProcess();
     if (!wxApp::OnInit()) {
         return false;
@@ -46,6 +76,10 @@ bool MyApp::OnInit() {
 }
 
 int MyApp::OnExit() {
+    // Joins the cloud client's threads; the source stays alive until then,
+    // since a check in flight still answers through it.
+    WebPresetManager::Manager::getInstance().shutdown();
+    orvel::installReleaseNoteSource(nullptr);
     orvel::installPrompter(nullptr);
     delete wxHelpProvider::Set(nullptr);
     return 0;
@@ -65,6 +99,7 @@ int runApplication(int argc, char** argv, const StartOptions& options) {
     const StartAppearance appearance = options.appearance;
     g_startAppearance = appearance;
     g_mainFrameShown = options.mainFrameShown;
+    g_cloudOverrides = options.cloud;
     OrvelDesktopFrame::SetEngineeringMode(options.engineering);
     if (appearance != StartAppearance::desktop) {
         // The toolkit's own controls follow the theme, read when GTK starts.

@@ -1,0 +1,153 @@
+#include "cloud/WebPresetManager.h"
+
+#include "cloud/ReachabilityProbe.h"
+#include "cloud/ReleaseNoteReader.h"
+
+#include <utility>
+
+namespace WebPresetManager {
+
+using orvel::cloud::HttpFailure;
+using orvel::cloud::HttpRequest;
+using orvel::cloud::HttpResult;
+
+namespace {
+
+constexpr const char* kApplicationIdHeader = "X-Parse-Application-Id";
+constexpr const char* kRestApiKeyHeader = "X-Parse-REST-API-Key";
+constexpr const char* kReleaseNotesPath = "classes/desktopVersionInfo";
+
+// The headers every request of the service carries.
+void addServiceHeaders(const orvel::cloud::ServiceSettings& settings, HttpRequest& request) {
+    request.headers.emplace_back(kApplicationIdHeader, settings.applicationId);
+    if (!settings.restApiKey.empty()) {
+        request.headers.emplace_back(kRestApiKeyHeader, settings.restApiKey);
+    }
+}
+
+}  // namespace
+
+Manager& Manager::getInstance() {
+    // Made on first use, thread-safe; destroyed at process exit, which shuts
+    // it down first if the program has not.
+    static Manager instance(orvel::cloud::configuredService());
+    return instance;
+}
+
+Manager::Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::cloud::HttpClient> client)
+    : m_settings(std::move(settings)),
+      m_client(client ? std::move(client) : orvel::cloud::makeServiceHttpClient(m_settings)) {}
+
+Manager::~Manager() {
+    // Joinable threads must not outlive the registry, and their bodies use
+    // this manager.
+    shutdown();
+}
+
+void Manager::shutdown() {
+    if (m_shutDown.exchange(true)) {
+        return;
+    }
+    m_shutdownCancellation.cancel();
+    m_threads.closeAndJoin();
+}
+
+bool Manager::isCloudReachable() const {
+    const auto endpoint = orvel::cloud::serviceEndpoint(m_settings.baseUrl);
+    return endpoint && orvel::cloud::canConnect(endpoint->host, endpoint->port);
+}
+
+std::string Manager::urlEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+                          byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        if (kept) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4];
+            encoded += kHex[byte & 0x0F];
+        }
+    }
+    return encoded;
+}
+
+HttpRequest Manager::makeParseRequest(const std::string& method) const {
+    HttpRequest request;
+    request.method = method;
+    addServiceHeaders(m_settings, request);
+    return request;
+}
+
+pplx::task<HttpResult> Manager::send(HttpRequest request) {
+    if (m_shutDown.load()) {
+        return pplx::task_from_result(HttpResult::failed(HttpFailure::cancelled, "the cloud client has shut down"));
+    }
+    if (!m_settings.configured()) {
+        return pplx::task_from_result(HttpResult::failed(HttpFailure::cannotConnect, "no cloud service is configured"));
+    }
+    const pplx::cancellation_token shutdownToken = m_shutdownCancellation.get_token();
+    if (!request.cancellation.is_cancelable()) {
+        request.cancellation = shutdownToken;
+        return m_client->send(std::move(request));
+    }
+    // The caller's token and shutdown both end the request. The links are
+    // undone when it ends, so the long-lived shutdown token collects nothing.
+    const pplx::cancellation_token callerToken = request.cancellation;
+    const pplx::cancellation_token_source either;
+    const auto fromCaller = callerToken.register_callback([either] { either.cancel(); });
+    const auto fromShutdown = shutdownToken.register_callback([either] { either.cancel(); });
+    request.cancellation = either.get_token();
+    return m_client->send(std::move(request))
+        .then([callerToken, shutdownToken, fromCaller, fromShutdown](HttpResult result) {
+            callerToken.deregister_callback(fromCaller);
+            shutdownToken.deregister_callback(fromShutdown);
+            return result;
+        });
+}
+
+bool Manager::startThread(std::function<void()> body) { return m_threads.start(std::move(body)); }
+
+pplx::task<std::vector<ReleaseNote>> Manager::checkNewRelease() {
+    // The probe may take seconds: it runs on the check's own thread, never on
+    // the caller's (the GUI thread).
+    pplx::task_completion_event<std::vector<ReleaseNote>> done;
+    const bool started = startThread([this, done] {
+        std::vector<ReleaseNote> notes;
+        try {
+            if (isCloudReachable()) {
+                notes = fetchReleaseNotes();
+            }
+        } catch (...) {
+            notes.clear();
+        }
+        done.set(std::move(notes));
+    });
+    if (!started) {
+        done.set({});
+    }
+    return pplx::create_task(done);
+}
+
+std::vector<ReleaseNote> Manager::fetchReleaseNotes() {
+    // No query at all: the order is made here, and the number of notes is
+    // what the service returns by default.
+    HttpRequest request;
+    request.method = "GET";
+    request.target = kReleaseNotesPath;
+    request.contentType = "application/json";
+    addServiceHeaders(m_settings, request);
+    const HttpResult result = send(std::move(request)).get();
+    // The status is not looked at: an error reply has no "results" array.
+    if (!result.answered()) {
+        return {};
+    }
+    auto notes = orvel::cloud::readReleaseNotes(result.body);
+    return notes ? std::move(*notes) : std::vector<ReleaseNote>{};
+}
+
+}  // namespace WebPresetManager

@@ -1,0 +1,92 @@
+#pragma once
+// The program's one client of the cloud preset service: it holds the
+// service settings and the HTTP client every request goes through, starts
+// and ends the client's threads, and tells the interface of results through
+// the listener interfaces. The interface reaches it through getInstance.
+
+#include "cloud/CloudListeners.h"
+#include "cloud/HttpClient.h"
+#include "cloud/ReleaseNote.h"
+#include "cloud/ServiceSettings.h"
+#include "cloud/WorkerThreads.h"
+
+#include <pplx/pplxtasks.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace WebPresetManager {
+
+class Manager {
+public:
+    // The process-wide manager, made by the first call from the settings of
+    // orvel::cloud::configureService and the installed HTTP client factory;
+    // it lives until the process ends.
+    static Manager& getInstance();
+
+    // A manager of its own on the given service; a null client means the
+    // installed factory's. The process-wide one is made this way too.
+    explicit Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::cloud::HttpClient> client = {});
+    ~Manager();
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    // Cancels every request in flight, refuses new ones and joins every
+    // thread the client started. Runs once; a later call returns at once.
+    void shutdown();
+
+    // Whether the service can be reached now: a connection to its host and
+    // port opens within two seconds. False without a configured service.
+    bool isCloudReachable() const;
+
+    // Percent-encodes everything but ASCII letters, digits and "-._~", as
+    // query arguments that carry JSON or user input need.
+    static std::string urlEncode(std::string_view text);
+
+    // A request with the service's headers: the application id, and the REST
+    // key when one is set. The caller sets the target and the body.
+    orvel::cloud::HttpRequest makeParseRequest(const std::string& method) const;
+
+    // Sends a request through the client. After shutdown, or without a
+    // configured service, nothing is sent and the answer is a failure;
+    // shutdown cancels a request in flight.
+    pplx::task<orvel::cloud::HttpResult> send(orvel::cloud::HttpRequest request);
+
+    // Runs `body` on a thread of the client's registry, which shutdown
+    // joins; false (and nothing runs) after shutdown.
+    bool startThread(std::function<void()> body);
+
+    // The program's release notes, highest version first: empty when the
+    // service cannot be reached or its answer is unusable. The check runs on
+    // a thread of the client, the probe included; the task completes there
+    // (the caller's continuation runs on a task thread of the REST library).
+    pplx::task<std::vector<ReleaseNote>> checkNewRelease();
+
+    const orvel::cloud::ServiceSettings& settings() const { return m_settings; }
+    // Threads of the registry that are still running.
+    std::size_t runningThreads() const { return m_threads.running(); }
+
+    // Told when a page of a list is ready; set by the cloud browser.
+    std::atomic<LoadingTaskListener*> listListener{nullptr};
+    // Told when a preset file is in the cache; set by the device preset list.
+    std::atomic<LoadingTaskListener*> fileListener{nullptr};
+
+private:
+    std::vector<ReleaseNote> fetchReleaseNotes();
+
+    orvel::cloud::ServiceSettings m_settings;
+    std::shared_ptr<orvel::cloud::HttpClient> m_client;
+    // Held while a page reply calls listListener.
+    std::mutex m_listListenerLock;
+    // Fires at shutdown; every request sent is cancelled with it.
+    pplx::cancellation_token_source m_shutdownCancellation;
+    std::atomic<bool> m_shutDown{false};
+    orvel::cloud::WorkerThreads m_threads;
+};
+
+}  // namespace WebPresetManager
