@@ -1,4 +1,6 @@
 #pragma once
+#include "cloud/ServiceSettings.h"
+
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
@@ -44,6 +46,8 @@ struct StartOptions {
     // The engineering option (--engineering): the main window offers the
     // developers' flash read-back pane in its View menu.
     bool engineering = false;
+    // The cloud service's address and keys given on the command line, over the configuration's.
+    orvel::cloud::ServiceSettingOverrides cloud;
     // Called once the main window is shown, before the first event is
     // handled: the emulated launcher opens an editor or a dialog from here
     // for its screenshots. The program itself sets none.

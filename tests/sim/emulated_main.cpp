@@ -2,13 +2,17 @@
 // transport installed and the named emulated devices plugged in.
 //
 //   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS]
-//                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL] [DEVICE...]
-//                          [-- toolkit options]
+//                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL]
+//                          [--cloud-url URL] [--cloud-app-id ID] [--cloud-rest-key KEY]
+//                          [DEVICE...] [-- toolkit options]
 //
 // --dark and --light start the program in that appearance whatever the
 // desktop shows (the last one given counts; without either, the desktop's).
 // --engineering offers the flash read-back pane in the View menu, as the
 // program's own option does.
+// --cloud-url, --cloud-app-id and --cloud-rest-key point the program at a
+// cloud preset service for this run, as the program's own options do; an
+// unusable value exits with 2.
 // --latency MS makes every report take MS milliseconds to answer, as a real
 // USB device does (default 0). The transport keeps no log of the reports: the
 // program may run for hours.
@@ -21,6 +25,7 @@
 
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "cloud/ServiceSettings.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/launcher/StartupOpen.h"
@@ -92,6 +97,21 @@ int main(int argc, char** argv) {
     std::optional<orvel::sim::StartupOpenRequest> openRequest;
     std::size_t plugged = 0;
     for (int i = 1; i < argc; ++i) {
+        if (!passThrough) {
+            std::string error;
+            // Leaves i on the option's last argument, as the loop steps past it.
+            int next = i;
+            switch (orvel::cloud::takeServiceOption(argc, argv, next, options.cloud, error)) {
+                case orvel::cloud::OptionTake::taken:
+                    i = next - 1;
+                    continue;
+                case orvel::cloud::OptionTake::error:
+                    std::fprintf(stderr, "%s: %s\n", kName, error.c_str());
+                    return 2;
+                case orvel::cloud::OptionTake::notMine:
+                    break;
+            }
+        }
         const std::string arg = argv[i];
         if (passThrough) {
             toolkitArgs.push_back(argv[i]);
