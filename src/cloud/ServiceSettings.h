@@ -78,12 +78,11 @@ ServiceSettings loadServiceSettings(const ServiceSettingOverrides& overrides,
                                     std::vector<std::string>* problems = nullptr);
 
 // Takes one of the three options at argv[index] ("--cloud-url VALUE" or
-// "--cloud-url=VALUE"), advancing index past its value. notMine leaves
-// everything untouched; error fills `error` with a message for the user
-// (a missing value, an unusable URL or key).
+// "--cloud-url=VALUE"), moving index to the first argument after the option
+// and its value. notMine leaves everything untouched; error fills `error`
+// with a message for the user (a missing value, an unusable URL or key).
 enum class OptionTake { notMine, taken, error };
-OptionTake takeServiceOption(int argc, char** argv, int& index, ServiceSettingOverrides& overrides,
-                             std::string& error);
+OptionTake takeServiceOption(int argc, char** argv, int& index, ServiceSettingOverrides& overrides, std::string& error);
 
 // The settings of the process-wide cloud manager: set once at start-up,
 // before WebPresetManager::Manager::getInstance is first called; until then

@@ -66,8 +66,8 @@ bool WorkerThreads::closed() const {
 
 std::size_t WorkerThreads::running() const {
     std::lock_guard<std::mutex> lock(m_lock);
-    return static_cast<std::size_t>(std::count_if(m_workers.begin(), m_workers.end(),
-                                                  [](const Worker& worker) { return !worker.ended->load(); }));
+    return static_cast<std::size_t>(
+        std::count_if(m_workers.begin(), m_workers.end(), [](const Worker& worker) { return !worker.ended->load(); }));
 }
 
 }  // namespace orvel::cloud

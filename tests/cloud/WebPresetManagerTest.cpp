@@ -137,7 +137,8 @@ TEST_F(CloudManager, ReleaseCheckTurnsEveryAnswerIntoAListAndNeverHangs) {
         {"a body cut short", Reply::cutBody(), {}},
         {"no answer in time", Reply::failure(HttpFailure::timedOut), {}},
         {"no connection", Reply::failure(HttpFailure::cannotConnect), {}},
-        {"a late answer still counts", Reply::answer(200, notes).after(std::chrono::milliseconds(50)),
+        {"a late answer still counts",
+         Reply::answer(200, notes).after(std::chrono::milliseconds(50)),
          {1.02, 0.95, 0.872, 0.0}},
     };
     for (const Case& c : cases) {
