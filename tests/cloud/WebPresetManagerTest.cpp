@@ -86,7 +86,7 @@ TEST(CloudManagerUrlEncode, KeepsOnlyUnreservedCharacters) {
 }
 
 TEST_F(CloudManager, RequestsCarryTheServiceHeadersAndNeverAMasterKey) {
-    for (const std::string restKey : {std::string(kRestKey), std::string()}) {
+    for (const std::string& restKey : {std::string(kRestKey), std::string()}) {
         SCOPED_TRACE(restKey.empty() ? "without a REST key" : "with a REST key");
         auto client = std::make_shared<ScriptedHttpClient>();
         client->push(Reply::answer(200, R"({"results":[]})"));
