@@ -25,11 +25,7 @@ fi
 action=$1
 state=$2
 
-missing=$(cloud_missing jq)
-if [ -n "$missing" ]; then
-  echo "cloud tests skipped: this machine lacks $(paste -sd';' <<<"$missing" | sed 's/;/; /g')"
-  exit 77
-fi
+skip_when_cloud_missing jq
 
 # Stops what lives in FOLDER and removes it.
 teardown() {

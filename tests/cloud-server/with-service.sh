@@ -13,11 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/cloud-server/common.sh
 source "$here/../../tools/cloud-server/common.sh"
 
-missing=$(cloud_missing jq)
-if [ -n "$missing" ]; then
-  echo "cloud tests skipped: this machine lacks $(paste -sd';' <<<"$missing" | sed 's/;/; /g')"
-  exit 77
-fi
+skip_when_cloud_missing jq
 state=${1:?usage: $0 STATE PROGRAM [ARGUMENTS...]}
 shift
 # shellcheck source=/dev/null

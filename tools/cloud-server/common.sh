@@ -189,3 +189,14 @@ start_server() {
 health_ok() {
   [ "$(curl -s --max-time 5 "$1/health")" = '{"status":"ok"}' ]
 }
+
+# For the tests: exits 77 (skipped) when the machine lacks what the service
+# needs, or any of the further commands named.
+skip_when_cloud_missing() {
+  local missing
+  missing=$(cloud_missing "$@")
+  if [ -n "$missing" ]; then
+    echo "cloud tests skipped: this machine lacks $(paste -sd';' <<<"$missing" | sed 's/;/; /g')"
+    exit 77
+  fi
+}
