@@ -35,8 +35,27 @@ Manager& Manager::getInstance() {
 }
 
 Manager::Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::cloud::HttpClient> client)
+    : Manager(std::move(settings), ManagerOptions{std::move(client), {}, {}, nullptr, orvel::cloud::LoadGate::kCapacity}) {
+}
+
+Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
     : m_settings(std::move(settings)),
-      m_client(client ? std::move(client) : orvel::cloud::makeServiceHttpClient(m_settings)) {}
+      m_client(options.client ? options.client : orvel::cloud::makeServiceHttpClient(m_settings)),
+      m_loadGate(options.loadGateCapacity) {
+    // The file endpoint: stored files' urls begin with it.
+    const std::string fileEndpoint = m_settings.configured() ? m_settings.baseUrl + "files" : std::string();
+    std::shared_ptr<orvel::cloud::HttpClient> fileClient = options.fileClient;
+    if (!fileClient) {
+        fileClient = options.client ? options.client
+                                    : orvel::cloud::makeServiceHttpClient(orvel::cloud::ServiceSettings{fileEndpoint, {}, {}});
+    }
+    m_cacheManager = std::make_unique<orvel::cloud::CacheManager>(
+        options.cacheFolder.empty() ? orvel::cloud::CacheManager::cacheFolder() : options.cacheFolder, fileEndpoint,
+        std::move(fileClient), m_shutdownCancellation.get_token());
+    m_cacheManager->start();
+    m_userQueues =
+        std::make_unique<orvel::cloud::CreatorLoadQueues>(*this, *m_cacheManager, m_loadGate, options.retryClock);
+}
 
 Manager::~Manager() {
     // Joinable threads must not outlive the registry, and their bodies use
@@ -48,7 +67,9 @@ void Manager::shutdown() {
     if (m_shutDown.exchange(true)) {
         return;
     }
+    // Requests in flight end first, so no thread waits out a time-out below.
     m_shutdownCancellation.cancel();
+    m_userQueues->stop();
     m_threads.closeAndJoin();
 }
 
@@ -76,12 +97,25 @@ std::string Manager::urlEncode(std::string_view text) {
     return encoded;
 }
 
-HttpRequest Manager::makeParseRequest(const std::string& method) const {
+HttpRequest Manager::makeParseRequest(const std::string& method) const { return makeServiceRequest(method); }
+
+HttpRequest Manager::makeServiceRequest(const std::string& method) const {
     HttpRequest request;
     request.method = method;
     addServiceHeaders(m_settings, request);
     return request;
 }
+
+CreatorInfo* Manager::creatorInfoFor(const std::string& objectId) { return m_registry.creatorInfoFor(objectId); }
+
+int Manager::clearPresetRegistry() {
+    m_registry.clear();
+    return 0;
+}
+
+void Manager::loadUser(const std::shared_ptr<CreatorLoadRequest>& request) { m_userQueues->loadUser(request); }
+
+void Manager::clearUserLoadListeners() { m_userQueues->clearUserLoadListeners(); }
 
 pplx::task<HttpResult> Manager::send(HttpRequest request) {
     if (m_shutDown.load()) {
@@ -136,11 +170,9 @@ pplx::task<std::vector<ReleaseNote>> Manager::checkNewRelease() {
 std::vector<ReleaseNote> Manager::fetchReleaseNotes() {
     // No query at all: the order is made here, and the number of notes is
     // what the service returns by default.
-    HttpRequest request;
-    request.method = "GET";
+    HttpRequest request = makeServiceRequest("GET");
     request.target = kReleaseNotesPath;
     request.contentType = "application/json";
-    addServiceHeaders(m_settings, request);
     const HttpResult result = send(std::move(request)).get();
     // The status is not looked at: an error reply has no "results" array.
     if (!result.answered()) {

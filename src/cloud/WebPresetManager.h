@@ -4,8 +4,13 @@
 // and ends the client's threads, and tells the interface of results through
 // the listener interfaces. The interface reaches it through getInstance.
 
+#include "cloud/CacheManager.h"
 #include "cloud/CloudListeners.h"
+#include "cloud/CloudRecords.h"
+#include "cloud/CreatorLoads.h"
 #include "cloud/HttpClient.h"
+#include "cloud/LoadGate.h"
+#include "cloud/PresetRegistry.h"
 #include "cloud/ReleaseNote.h"
 #include "cloud/ServiceSettings.h"
 #include "cloud/WorkerThreads.h"
@@ -20,7 +25,25 @@
 #include <string_view>
 #include <vector>
 
+namespace orvel {
+class Clock;
+}
+
 namespace WebPresetManager {
+
+// What a test replaces of a manager; the program leaves everything empty.
+struct ManagerOptions {
+    // Null: the installed factory's client on the base URL.
+    std::shared_ptr<orvel::cloud::HttpClient> client;
+    // The file cache's client, relative to the file endpoint. Null: `client`
+    // when one is given, else the factory's on the file endpoint.
+    std::shared_ptr<orvel::cloud::HttpClient> fileClient;
+    // Empty: the per-user cache folder.
+    std::string cacheFolder;
+    // Null: real pauses between the attempts of a creator load.
+    orvel::Clock* retryClock = nullptr;
+    int loadGateCapacity = orvel::cloud::LoadGate::kCapacity;
+};
 
 class Manager {
 public:
@@ -29,8 +52,9 @@ public:
     // it lives until the process ends.
     static Manager& getInstance();
 
-    // A manager of its own on the given service; a null client means the
-    // installed factory's. The process-wide one is made this way too.
+    // A manager of its own on the given service. The process-wide one is
+    // made this way too, with empty options.
+    Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options);
     explicit Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::cloud::HttpClient> client = {});
     ~Manager();
     Manager(const Manager&) = delete;
@@ -51,6 +75,9 @@ public:
     // A request with the service's headers: the application id, and the REST
     // key when one is set. The caller sets the target and the body.
     orvel::cloud::HttpRequest makeParseRequest(const std::string& method) const;
+    // The same headers without anything of the session, for the requests
+    // that never act for a user (page and creator loads, release notes).
+    orvel::cloud::HttpRequest makeServiceRequest(const std::string& method) const;
 
     // Sends a request through the client. After shutdown, or without a
     // configured service, nothing is sent and the answer is a failure;
@@ -67,6 +94,20 @@ public:
     // (the caller's continuation runs on a task thread of the REST library).
     pplx::task<std::vector<ReleaseNote>> checkNewRelease();
 
+    // The registered creator record of a userInfoObject id, made on first use.
+    CreatorInfo* creatorInfoFor(const std::string& objectId);
+    // Forgets every preset read so far (at log-out); the records stay alive.
+    int clearPresetRegistry();
+    orvel::cloud::PresetRegistry& presetRegistry() { return m_registry; }
+
+    // Queues a creator load (from a row, holding the creator's lock).
+    void loadUser(const std::shared_ptr<CreatorLoadRequest>& request);
+    // No row is told of a queued creator load any more.
+    void clearUserLoadListeners();
+
+    orvel::cloud::CacheManager& cacheManager() { return *m_cacheManager; }
+    orvel::cloud::LoadGate& loadGate() { return m_loadGate; }
+
     const orvel::cloud::ServiceSettings& settings() const { return m_settings; }
     // Threads of the registry that are still running.
     std::size_t runningThreads() const { return m_threads.running(); }
@@ -80,12 +121,17 @@ private:
     std::vector<ReleaseNote> fetchReleaseNotes();
 
     orvel::cloud::ServiceSettings m_settings;
+    orvel::cloud::PresetRegistry m_registry;
     std::shared_ptr<orvel::cloud::HttpClient> m_client;
     // Held while a page reply calls listListener.
     std::mutex m_listListenerLock;
     // Fires at shutdown; every request sent is cancelled with it.
     pplx::cancellation_token_source m_shutdownCancellation;
     std::atomic<bool> m_shutDown{false};
+    std::unique_ptr<orvel::cloud::CacheManager> m_cacheManager;
+    orvel::cloud::LoadGate m_loadGate;
+    // Last: its threads use everything above.
+    std::unique_ptr<orvel::cloud::CreatorLoadQueues> m_userQueues;
     orvel::cloud::WorkerThreads m_threads;
 };
 

@@ -7,6 +7,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "ScriptedHttpClient.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ std::vector<double> versionsOf(const std::vector<ReleaseNote>& notes) {
 
 class CloudManager : public ::testing::Test {
 protected:
+    orvel::test::ScopedTempHome home;  // the file cache's folder
     LoopbackHttpServer host;  // where the probe connects
     std::shared_ptr<ScriptedHttpClient> http = std::make_shared<ScriptedHttpClient>();
 };
@@ -263,6 +265,7 @@ TEST_F(CloudManager, TheCallersOwnCancellationStillWorks) {
 }
 
 TEST(CloudManagerInstance, TwoThreadsAskingFirstGetOneManager) {
+    orvel::test::ScopedTempHome home;
     std::atomic<int> clientsMade{0};
     orvel::cloud::installHttpClientFactory([&clientsMade](const ServiceSettings&) {
         ++clientsMade;
@@ -279,7 +282,8 @@ TEST(CloudManagerInstance, TwoThreadsAskingFirstGetOneManager) {
     auto second = std::async(std::launch::async, ask);
     go.set_value();
     EXPECT_EQ(first.get(), second.get());
-    EXPECT_EQ(clientsMade.load(), 1);
+    // One manager made: its own client and its file cache's.
+    EXPECT_EQ(clientsMade.load(), 2);
     Manager::getInstance().shutdown();
     orvel::cloud::installHttpClientFactory({});
 }

@@ -3,6 +3,8 @@
 
 #include "cloud/WebPresetManager.h"
 
+#include "support/TempHome.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -45,6 +47,8 @@ std::vector<ReleaseNote> waitForNotes(Manager& manager) {
 
 class ReleaseNotesService : public ::testing::Test {
 protected:
+    orvel::test::ScopedTempHome home;  // the file cache's folder
+
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
     }
