@@ -46,8 +46,11 @@ find_package(OpenSSL REQUIRED)
 find_package(cpprestsdk CONFIG REQUIRED)
 # Debian's cpprest package does not pull OpenSSL in by itself.
 add_library(orvel::cpprest INTERFACE IMPORTED GLOBAL)
+# Its headers define a macro U that clashes with GoogleTest's; nothing of
+# ours uses it.
 set_target_properties(orvel::cpprest PROPERTIES
-  INTERFACE_LINK_LIBRARIES "cpprestsdk::cpprest;OpenSSL::SSL;OpenSSL::Crypto")
+  INTERFACE_LINK_LIBRARIES "cpprestsdk::cpprest;OpenSSL::SSL;OpenSSL::Crypto"
+  INTERFACE_COMPILE_DEFINITIONS "_TURN_OFF_PLATFORM_STRING")
 
 find_path(RAPIDXML_INCLUDE_DIR rapidxml.hpp PATH_SUFFIXES rapidxml REQUIRED)
 add_library(orvel::rapidxml INTERFACE IMPORTED GLOBAL)

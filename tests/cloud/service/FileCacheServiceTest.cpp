@@ -2,10 +2,6 @@
 // (tests/cloud-server), through the real HTTP backend: a stored picture
 // arrives byte for byte, a missing one leaves nothing behind.
 
-// The REST library's "U" literal macro would break the test framework's
-// templates, which use U as a parameter name.
-#define _TURN_OFF_PLATFORM_STRING
-
 #include "cloud/CacheManager.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/WebPresetManager.h"
