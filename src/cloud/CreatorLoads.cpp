@@ -35,8 +35,8 @@ std::optional<web::json::value> parsedReply(const std::string& body) {
 
 bool isPlainObjectId(const std::string& objectId) {
     return !objectId.empty() && objectId.size() <= 64 && std::all_of(objectId.begin(), objectId.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 CreatorLoadQueues::CreatorLoadQueues(WebPresetManager::Manager& manager, CacheManager& cache, LoadGate& gate,

@@ -35,8 +35,8 @@ Manager& Manager::getInstance() {
 }
 
 Manager::Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::cloud::HttpClient> client)
-    : Manager(std::move(settings), ManagerOptions{std::move(client), {}, {}, nullptr, orvel::cloud::LoadGate::kCapacity}) {
-}
+    : Manager(std::move(settings),
+              ManagerOptions{std::move(client), {}, {}, nullptr, orvel::cloud::LoadGate::kCapacity}) {}
 
 Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
     : m_settings(std::move(settings)),
@@ -46,8 +46,9 @@ Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
     const std::string fileEndpoint = m_settings.configured() ? m_settings.baseUrl + "files" : std::string();
     std::shared_ptr<orvel::cloud::HttpClient> fileClient = options.fileClient;
     if (!fileClient) {
-        fileClient = options.client ? options.client
-                                    : orvel::cloud::makeServiceHttpClient(orvel::cloud::ServiceSettings{fileEndpoint, {}, {}});
+        fileClient = options.client
+                         ? options.client
+                         : orvel::cloud::makeServiceHttpClient(orvel::cloud::ServiceSettings{fileEndpoint, {}, {}});
     }
     m_cacheManager = std::make_unique<orvel::cloud::CacheManager>(
         options.cacheFolder.empty() ? orvel::cloud::CacheManager::cacheFolder() : options.cacheFolder, fileEndpoint,

@@ -270,9 +270,8 @@ TEST_F(CreatorLoads, LoadsThatEndWithoutAPhotoTellNobodyAndRetryOnlyWhatIsWorthI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto client = std::make_shared<ScriptedHttpClient>();
-        client->setHandler([&c](const HttpRequest& request) {
-            return isCreatorRequest(request) ? c.creatorReply : c.fileReply;
-        });
+        client->setHandler(
+            [&c](const HttpRequest& request) { return isCreatorRequest(request) ? c.creatorReply : c.fileReply; });
         RecordingClock pauses;
         ManagerOptions options;
         options.client = client;
@@ -290,8 +289,8 @@ TEST_F(CreatorLoads, LoadsThatEndWithoutAPhotoTellNobodyAndRetryOnlyWhatIsWorthI
         EXPECT_EQ(creatorRequests(*client), c.creatorRequests);
         if (c.creatorRequests == 4) {
             EXPECT_EQ(pauses.pauses(), (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500),
-                                                                                std::chrono::milliseconds(1000),
-                                                                                std::chrono::milliseconds(2000)}));
+                                                                               std::chrono::milliseconds(1000),
+                                                                               std::chrono::milliseconds(2000)}));
         } else {
             EXPECT_TRUE(pauses.pauses().empty());
         }

@@ -2,10 +2,6 @@
 // records: what each field becomes, which objects are left out, and how the
 // registry makes the same service object the same record.
 
-// The REST library would define a macro U, which the test framework uses as
-// a template parameter name.
-#define _TURN_OFF_PLATFORM_STRING
-
 #include "cloud/JsonLimits.h"
 #include "cloud/PresetJson.h"
 #include "cloud/PresetJsonValue.h"

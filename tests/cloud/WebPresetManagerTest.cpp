@@ -64,7 +64,7 @@ std::vector<double> versionsOf(const std::vector<ReleaseNote>& notes) {
 class CloudManager : public ::testing::Test {
 protected:
     orvel::test::ScopedTempHome home;  // the file cache's folder
-    LoopbackHttpServer host;  // where the probe connects
+    LoopbackHttpServer host;           // where the probe connects
     std::shared_ptr<ScriptedHttpClient> http = std::make_shared<ScriptedHttpClient>();
 };
 

@@ -1,10 +1,6 @@
 // Pages of published presets from the tests' own instance of the service
 // (tests/cloud-server), read into records as the preset lists read them.
 
-// The REST library would define a macro U, which the test framework uses as
-// a template parameter name.
-#define _TURN_OFF_PLATFORM_STRING
-
 #include "cloud/PresetJsonValue.h"
 #include "cloud/PresetRegistry.h"
 #include "cloud/WebPresetManager.h"
