@@ -2,6 +2,7 @@
 // (tests/cloud-server), through the real HTTP backend: a stored picture
 // arrives byte for byte, a missing one leaves nothing behind.
 
+#include "ServiceUnderTest.h"
 #include "cloud/CacheManager.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/WebPresetManager.h"
@@ -33,18 +34,8 @@ const unsigned char kSeededPhoto[] = {
     0x00, 0xf1, 0xb8, 0xb3, 0x1f, 0xa1, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
 };
 
-std::string fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-orvel::cloud::ServiceSettings serviceUnderTest() {
-    orvel::cloud::ServiceSettings settings;
-    settings.baseUrl = fromEnvironment("ORVEL_CLOUD_URL");
-    settings.applicationId = fromEnvironment("ORVEL_CLOUD_APP_ID");
-    settings.restApiKey = fromEnvironment("ORVEL_CLOUD_REST_KEY");
-    return settings;
-}
+using orvel::cloud::test::fromEnvironment;
+using orvel::cloud::test::serviceUnderTest;
 
 std::string readWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

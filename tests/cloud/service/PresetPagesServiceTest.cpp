@@ -1,6 +1,7 @@
 // Pages of published presets from the tests' own instance of the service
 // (tests/cloud-server), read into records as the preset lists read them.
 
+#include "ServiceUnderTest.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/PresetRegistry.h"
 #include "cloud/WebPresetManager.h"
@@ -21,18 +22,8 @@ using orvel::cloud::PresetRegistry;
 using WebPresetManager::Manager;
 using WebPresetManager::Preset;
 
-std::string fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-orvel::cloud::ServiceSettings serviceUnderTest() {
-    orvel::cloud::ServiceSettings settings;
-    settings.baseUrl = fromEnvironment("ORVEL_CLOUD_URL");
-    settings.applicationId = fromEnvironment("ORVEL_CLOUD_APP_ID");
-    settings.restApiKey = fromEnvironment("ORVEL_CLOUD_REST_KEY");
-    return settings;
-}
+using orvel::cloud::test::fromEnvironment;
+using orvel::cloud::test::serviceUnderTest;
 
 struct SeedUser {
     std::string username;

@@ -1,6 +1,7 @@
 // The cloud client's release-note check against the tests' own instance of
 // the service (tests/cloud-server), through the real HTTP backend.
 
+#include "ServiceUnderTest.h"
 #include "cloud/WebPresetManager.h"
 
 #include "support/TempHome.h"
@@ -18,18 +19,7 @@ namespace {
 using WebPresetManager::Manager;
 using WebPresetManager::ReleaseNote;
 
-std::string fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-orvel::cloud::ServiceSettings serviceUnderTest() {
-    orvel::cloud::ServiceSettings settings;
-    settings.baseUrl = fromEnvironment("ORVEL_CLOUD_URL");
-    settings.applicationId = fromEnvironment("ORVEL_CLOUD_APP_ID");
-    settings.restApiKey = fromEnvironment("ORVEL_CLOUD_REST_KEY");
-    return settings;
-}
+using orvel::cloud::test::serviceUnderTest;
 
 // Waits for the check as the program's continuation would receive it, with a
 // bound that only turns a hang into a failure.
