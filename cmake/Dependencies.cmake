@@ -41,6 +41,8 @@ orvel_wx_target(orvel::wx std,aui,richtext,webview,net)
 
 pkg_check_modules(HIDAPI REQUIRED IMPORTED_TARGET hidapi-hidraw)
 pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
+# The desktop keyring (Secret Service) that keeps the cloud session's token.
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 
 find_package(OpenSSL REQUIRED)
 find_package(cpprestsdk CONFIG REQUIRED)

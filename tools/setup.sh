@@ -10,7 +10,7 @@ mode=${1:-run}
 
 packages=(build-essential pkg-config cmake ninja-build ccache
           libwxgtk3.2-dev libwxgtk-webview3.2-dev libcpprest-dev libssl-dev
-          libhidapi-dev librtmidi-dev libjack-jackd2-dev librapidxml-dev)
+          libhidapi-dev librtmidi-dev libjack-jackd2-dev librapidxml-dev libsecret-1-dev)
 case "$mode" in
   run) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev bc xvfb xauth xdotool imagemagick
