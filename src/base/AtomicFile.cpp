@@ -82,7 +82,8 @@ bool resolveLinks(std::filesystem::path& path) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error) {
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error,
+                         FileAccess access) {
     auto fail = [&](const char* what, int err) {
         if (error != nullptr) *error = describe(target, what, err);
         return false;
@@ -96,7 +97,8 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
     int fd = -1;
     for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
         temporary = temporaryNameFor(file);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    access == FileAccess::ownerOnly ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return fail("the temporary file could not be created", errno);
@@ -109,7 +111,9 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
     };
 
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (access == FileAccess::ownerOnly) {
+        ::fchmod(fd, 0600);
+    } else if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
     if (!writeAll(fd, content)) return abandon("writing failed");

@@ -16,6 +16,13 @@ namespace orvel {
 // the usual ones for the user's umask. A `target` that is a symbolic link stays one: the file it
 // points to is replaced (or created, if missing) in that file's own folder. False on failure,
 // with a text for the user in `error`.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error = nullptr);
+// Who may read the file once written.
+enum class FileAccess {
+    usual,      // a new file: the umask's bits; an existing one keeps its own
+    ownerOnly,  // 0600 from the first byte on, the temporary file included (secrets)
+};
+
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view content, wxString* error = nullptr,
+                         FileAccess access = FileAccess::usual);
 
 }  // namespace orvel

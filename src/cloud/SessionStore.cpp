@@ -54,25 +54,6 @@ bool makePrivateFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-// Owner-only bits for every file the atomic write creates, its temporary
-// included. The umask is the process's, so a file another thread creates in
-// the same instant is made owner-only too: narrower, never wider.
-class OwnerOnlyFiles {
-public:
-    OwnerOnlyFiles() : m_lock(mutex()), m_old(::umask(077)) {}
-    ~OwnerOnlyFiles() { ::umask(m_old); }
-    OwnerOnlyFiles(const OwnerOnlyFiles&) = delete;
-    OwnerOnlyFiles& operator=(const OwnerOnlyFiles&) = delete;
-
-private:
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    std::lock_guard<std::mutex> m_lock;
-    mode_t m_old;
-};
-
 bool writeEntries(const std::filesystem::path& file, const std::vector<Entry>& entries) {
     if (entries.empty()) {
         std::error_code ec;
@@ -84,14 +65,9 @@ bool writeEntries(const std::filesystem::path& file, const std::vector<Entry>& e
     for (const auto& [url, token] : entries) {
         content += url + '\t' + token + '\n';
     }
-    // The atomic write keeps an existing file's bits for the new one: narrow
-    // them first, should the file have been widened by hand.
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
-        if (::chmod(file.c_str(), 0600) != 0) return false;
-    }
-    OwnerOnlyFiles ownerOnly;
-    return orvel::writeFileAtomically(file, content);
+    // Owner-only from the first byte, the temporary file included, also
+    // when the old file was widened by hand.
+    return orvel::writeFileAtomically(file, content, nullptr, orvel::FileAccess::ownerOnly);
 }
 
 }  // namespace

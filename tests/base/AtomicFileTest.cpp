@@ -73,6 +73,20 @@ TEST_F(AtomicFileTest, ReplacesTheWholeFileAndKeepsItsPermissions) {
     EXPECT_EQ(permissionsOf(fresh), 0644u) << "a new file is as readable as any other the user saves";
 }
 
+// A secret must never be readable by others, not even for the moment the
+// temporary file exists, whatever the umask or the old file's bits.
+TEST_F(AtomicFileTest, AnOwnerOnlyFileIsPrivateFromItsFirstByte) {
+    const mode_t previous = ::umask(022);
+    ::chmod(m_target.c_str(), 0644);
+    const fs::path fresh = m_folder / "fresh-secret";
+    EXPECT_TRUE(writeFileAtomically(m_target, "token", nullptr, FileAccess::ownerOnly));
+    EXPECT_TRUE(writeFileAtomically(fresh, "token", nullptr, FileAccess::ownerOnly));
+    ::umask(previous);
+    EXPECT_EQ(permissionsOf(m_target), 0600u);
+    EXPECT_EQ(permissionsOf(fresh), 0600u);
+    EXPECT_EQ(contentOf(fresh), "token");
+}
+
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     // The disk filling up part-way: the process may not write files beyond 16 bytes.
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
