@@ -8,7 +8,7 @@ class CreatorInfo;
 namespace WebPresetManager {
 
 class Manager;
-class Preset;
+struct Preset;
 
 class LoadingTaskListener {
 public:
