@@ -5,16 +5,19 @@
 #include "app/ForegroundActivation.h"
 #include "app/OrvelDesktopFrame.h"
 #include "app/ProductEditors.h"
+#include "base/AppConfig.h"
 #include "base/Prompts.h"
 #include "cloud/ManagerReleaseNoteSource.h"
 #include "cloud/ReleaseNoteSource.h"
 #include "cloud/ServiceSettings.h"
+#include "cloud/SessionStore.h"
 #include "cloud/WebPresetManager.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
 
 #include <wx/cshelp.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +37,17 @@ std::unique_ptr<orvel::cloud::ManagerReleaseNoteSource> g_releaseNotes;
 // name; its threads run from here to the exit step.
 WebPresetManager::Manager& startCloudClient() {
     std::vector<std::string> problems;
-    orvel::cloud::configureService(orvel::cloud::loadServiceSettings(g_cloudOverrides, &problems));
+    const orvel::cloud::ServiceSettings settings = orvel::cloud::loadServiceSettings(g_cloudOverrides, &problems);
     for (const std::string& problem : problems) {
         std::fprintf(stderr, "orvel-desktop: %s\n", problem.c_str());
+    }
+    orvel::cloud::configureService(settings);
+    {
+        // A session token an earlier version kept in the configuration file
+        // moves to the session store before the session manager reads it.
+        wxLogNull quiet;
+        const auto config = orvel::openAppConfig();
+        orvel::cloud::migrateLastSession(*config, *orvel::cloud::sessionStore(), settings.baseUrl);
     }
     return WebPresetManager::Manager::getInstance();
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kApplicationIdHeader = "X-Parse-Application-Id";
 constexpr const char* kRestApiKeyHeader = "X-Parse-REST-API-Key";
+constexpr const char* kSessionTokenHeader = "X-Parse-Session-Token";
 constexpr const char* kReleaseNotesPath = "classes/desktopVersionInfo";
 
 // The headers every request of the service carries.
@@ -41,6 +42,7 @@ Manager::Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::
 Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
     : m_settings(std::move(settings)),
       m_client(options.client ? options.client : orvel::cloud::makeServiceHttpClient(m_settings)),
+      m_sessionManager(std::make_unique<SessionManager>(m_settings.baseUrl)),
       m_loadGate(options.loadGateCapacity) {
     // The file endpoint: stored files' urls begin with it.
     const std::string fileEndpoint = m_settings.configured() ? m_settings.baseUrl + "files" : std::string();
@@ -70,6 +72,7 @@ void Manager::shutdown() {
     }
     // Requests in flight end first, so no thread waits out a time-out below.
     m_shutdownCancellation.cancel();
+    m_sessionManager->stop();
     m_userQueues->stop();
     m_threads.closeAndJoin();
 }
@@ -98,7 +101,13 @@ std::string Manager::urlEncode(std::string_view text) {
     return encoded;
 }
 
-HttpRequest Manager::makeParseRequest(const std::string& method) const { return makeServiceRequest(method); }
+HttpRequest Manager::makeParseRequest(const std::string& method) const {
+    HttpRequest request = makeServiceRequest(method);
+    if (const auto token = m_sessionManager->token()) {
+        request.headers.emplace_back(kSessionTokenHeader, *token);
+    }
+    return request;
+}
 
 HttpRequest Manager::makeServiceRequest(const std::string& method) const {
     HttpRequest request;

@@ -13,6 +13,7 @@
 #include "cloud/PresetRegistry.h"
 #include "cloud/ReleaseNote.h"
 #include "cloud/ServiceSettings.h"
+#include "cloud/SessionManager.h"
 #include "cloud/WorkerThreads.h"
 
 #include <pplx/pplxtasks.h>
@@ -72,8 +73,9 @@ public:
     // query arguments that carry JSON or user input need.
     static std::string urlEncode(std::string_view text);
 
-    // A request with the service's headers: the application id, and the REST
-    // key when one is set. The caller sets the target and the body.
+    // A request with the service's headers: the application id, the REST key
+    // when one is set, and the session token while there is one. The caller
+    // sets the target and the body.
     orvel::cloud::HttpRequest makeParseRequest(const std::string& method) const;
     // The same headers without anything of the session, for the requests
     // that never act for a user (page and creator loads, release notes).
@@ -105,6 +107,7 @@ public:
     // No row is told of a queued creator load any more.
     void clearUserLoadListeners();
 
+    SessionManager& sessionManager() { return *m_sessionManager; }
     orvel::cloud::CacheManager& cacheManager() { return *m_cacheManager; }
     orvel::cloud::LoadGate& loadGate() { return m_loadGate; }
 
@@ -125,6 +128,7 @@ private:
     std::shared_ptr<orvel::cloud::HttpClient> m_client;
     // Held while a page reply calls listListener.
     std::mutex m_listListenerLock;
+    std::unique_ptr<SessionManager> m_sessionManager;
     // Fires at shutdown; every request sent is cancelled with it.
     pplx::cancellation_token_source m_shutdownCancellation;
     std::atomic<bool> m_shutDown{false};

@@ -179,14 +179,30 @@ protected:
 };
 
 TEST_F(CreatorLoads, EachCreatorIsLoadedOnceInParallelAndEveryRowIsToldOnceItsPhotoIsCached) {
+    // The replies wait until every row is shown, so all 25 attach to a load
+    // in progress (a row that finds its creator loaded shows the photo itself).
+    std::promise<void> pageShown;
+    std::shared_future<void> shown = pageShown.get_future().share();
+    http->setHandler([this, shown](const HttpRequest& request) {
+        if (isCreatorRequest(request)) {
+            {
+                std::lock_guard<std::mutex> lock(threadsLock);
+                creatorThreads.insert(std::this_thread::get_id());
+            }
+            shown.wait();
+            return Reply::answer(200, creatorReply(request.target.substr(23)));
+        }
+        return Reply::answer(200, kPng);
+    });
     auto manager = makeManager();
     CreatorInfo* creators[] = {manager->creatorInfoFor("userA1"), manager->creatorInfoFor("userB2"),
                                manager->creatorInfoFor("userC3")};
     std::vector<std::unique_ptr<Row>> rows;
     for (int i = 0; i < 25; ++i) {
         rows.push_back(std::make_unique<Row>());
-        show(*manager, *rows.back(), *creators[i % 3]);
+        ASSERT_NE(show(*manager, *rows.back(), *creators[i % 3]), nullptr);
     }
+    pageShown.set_value();
     for (int i = 0; i < 25; ++i) {
         ASSERT_TRUE(rows[i]->waitTold(1)) << "row " << i;
     }
@@ -202,7 +218,12 @@ TEST_F(CreatorLoads, EachCreatorIsLoadedOnceInParallelAndEveryRowIsToldOnceItsPh
     }
     for (CreatorInfo* creator : creators) {
         EXPECT_EQ(creator->loadState.load(), CreatorInfo::loaded);
-        EXPECT_EQ(creator->pendingRequest, nullptr);
+        {
+            // The loader clears it after the last row was told, still under
+            // the creator's lock.
+            std::lock_guard<std::mutex> lock(creator->lock);
+            EXPECT_EQ(creator->pendingRequest, nullptr);
+        }
         std::ifstream cached(creator->photo->localPath, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), kPng);
     }

@@ -1,0 +1,110 @@
+// The session manager's token: read from the session store for its own
+// service, sent by the requests that act for the user and by no other, and
+// saved and forgotten in the store.
+
+#include "cloud/CloudDiagnostics.h"
+#include "cloud/SessionManager.h"
+#include "cloud/SessionStore.h"
+#include "cloud/WebPresetManager.h"
+
+#include "ScriptedHttpClient.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvel::cloud::ServiceSettings;
+using orvel::cloud::test::ScriptedHttpClient;
+
+const std::string kBase = "http://127.0.0.1:9/parse/";
+const std::string kOtherBase = "https://presets.example.org/parse/";
+const std::string kToken = "r:0123456789abcdef0123456789abcdef";
+
+class MemorySessionStore final : public orvel::cloud::SessionStore {
+public:
+    std::optional<std::string> read(const std::string& baseUrl) override {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const auto found = m_tokens.find(baseUrl);
+        return found == m_tokens.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    bool save(const std::string& baseUrl, const std::string& token) override {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_tokens[baseUrl] = token;
+        return true;
+    }
+    void clear(const std::string& baseUrl) override {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_tokens.erase(baseUrl);
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, std::string> m_tokens;
+};
+
+class SessionToken : public ::testing::Test {
+protected:
+    void SetUp() override { orvel::cloud::installSessionStore(store); }
+    void TearDown() override { orvel::cloud::installSessionStore(nullptr); }
+
+    orvel::test::ScopedTempHome home;
+    std::shared_ptr<MemorySessionStore> store = std::make_shared<MemorySessionStore>();
+};
+
+TEST_F(SessionToken, OnlyRequestsThatActForTheUserCarryTheSavedToken) {
+    store->save(kBase, kToken);
+    store->save(kOtherBase, "r:the-other-services-token");
+    auto http = std::make_shared<ScriptedHttpClient>();
+    WebPresetManager::Manager manager(ServiceSettings{kBase, "app", "rest"}, http);
+
+    const orvel::cloud::HttpRequest forUser = manager.makeParseRequest("PUT");
+    ASSERT_NE(forUser.header("X-Parse-Session-Token"), nullptr);
+    EXPECT_TRUE(*forUser.header("X-Parse-Session-Token") == kToken) << "not this service's token";
+    EXPECT_EQ(manager.makeServiceRequest("GET").header("X-Parse-Session-Token"), nullptr);
+
+    manager.sessionManager().clearSavedSession();
+    EXPECT_EQ(manager.makeParseRequest("PUT").header("X-Parse-Session-Token"), nullptr);
+    EXPECT_FALSE(store->read(kBase).has_value());
+    EXPECT_TRUE(store->read(kOtherBase).has_value());
+}
+
+TEST_F(SessionToken, ASavedTokenIsTheSessionsAndLastsForTheNextRun) {
+    {
+        SessionManager session(kBase);
+        EXPECT_FALSE(session.token().has_value());
+        session.saveSession(kToken);
+        EXPECT_TRUE(session.token() == kToken);
+    }
+    SessionManager nextRun(kBase);
+    EXPECT_TRUE(nextRun.token() == kToken);
+    SessionManager otherService(kOtherBase);
+    EXPECT_FALSE(otherService.token().has_value());
+    // Without a service there is nothing to read or keep.
+    SessionManager none("");
+    EXPECT_FALSE(none.token().has_value());
+    none.saveSession("r:kept-for-this-run-only");
+    EXPECT_FALSE(store->read("").has_value());
+}
+
+TEST_F(SessionToken, ListenersGoWithStopAndStopRunsOnce) {
+    std::vector<std::string> lines;
+    orvel::cloud::installDiagnosticSink([&lines](const std::string& line) { lines.push_back(line); });
+    SessionManager session(kBase);
+    session.registerListener([](SessionUser*) {});
+    EXPECT_EQ(lines, std::vector<std::string>{"Register listener\n"});
+    EXPECT_TRUE(session.running());
+    session.stop();
+    session.stop();
+    EXPECT_FALSE(session.running());
+    orvel::cloud::installDiagnosticSink({});
+}
+
+}  // namespace
