@@ -47,7 +47,7 @@ WebPresetManager::Manager& startCloudClient() {
         // moves to the session store before the session manager reads it.
         wxLogNull quiet;
         const auto config = orvel::openAppConfig();
-        orvel::cloud::migrateLastSession(*config, *orvel::cloud::sessionStore(), settings.baseUrl);
+        orvel::cloud::migrateLastSession(*config, settings.baseUrl);
     }
     return WebPresetManager::Manager::getInstance();
 }

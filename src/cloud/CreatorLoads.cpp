@@ -3,7 +3,7 @@
 #include "cloud/CacheManager.h"
 #include "cloud/CloudDiagnostics.h"
 #include "cloud/CloudListeners.h"
-#include "cloud/JsonLimits.h"
+#include "cloud/JsonText.h"
 #include "cloud/LoadGate.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/WebPresetManager.h"
@@ -20,16 +20,7 @@ constexpr std::size_t kMaxCreatorReply = 1u << 20;
 
 // The reply body as JSON, or none when it is no JSON (a proxy's error page,
 // a body cut short): such a reply is worth another attempt.
-std::optional<web::json::value> parsedReply(const std::string& body) {
-    if (body.size() > kMaxCreatorReply || !withinJsonNesting(body)) {
-        return std::nullopt;
-    }
-    try {
-        return web::json::value::parse(body);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
+std::optional<web::json::value> parsedReply(const std::string& body) { return parseJsonText(body, kMaxCreatorReply); }
 
 }  // namespace
 

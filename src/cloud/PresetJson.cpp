@@ -1,6 +1,6 @@
 #include "cloud/PresetJson.h"
 
-#include "cloud/JsonLimits.h"
+#include "cloud/JsonText.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/PresetRegistry.h"
 
@@ -21,14 +21,7 @@ namespace {
 constexpr std::size_t kMaxObjectText = 1024 * 1024;
 
 std::optional<web::json::value> parseObjectText(std::string_view text) {
-    if (text.size() > kMaxObjectText || !withinJsonNesting(text)) {
-        return std::nullopt;
-    }
-    web::json::value value = web::json::value::parse(std::string(text));
-    if (!value.is_object()) {
-        return std::nullopt;
-    }
-    return value;
+    return parseJsonObjectText(text, kMaxObjectText);
 }
 
 // A number read as an int: truncated like the reader's own conversion, but a

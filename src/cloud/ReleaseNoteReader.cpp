@@ -1,8 +1,6 @@
 #include "cloud/ReleaseNoteReader.h"
 
-#include "cloud/JsonLimits.h"
-
-#include <cpprest/json.h>
+#include "cloud/JsonText.h"
 
 #include <algorithm>
 #include <string>
@@ -26,14 +24,12 @@ bool readText(const web::json::object& element, const char* key, std::string& te
 }  // namespace
 
 std::optional<std::vector<WebPresetManager::ReleaseNote>> readReleaseNotes(std::string_view body) {
-    if (body.size() > kMaxReleaseNotesReply || !withinJsonNesting(body)) {
+    const std::optional<web::json::value> parsed = parseJsonObjectText(body, kMaxReleaseNotesReply);
+    if (!parsed || !parsed->has_array_field("results")) {
         return std::nullopt;
     }
     try {
-        const web::json::value reply = web::json::value::parse(std::string(body));
-        if (!reply.is_object() || !reply.has_array_field("results")) {
-            return std::nullopt;
-        }
+        const web::json::value& reply = *parsed;
         std::vector<WebPresetManager::ReleaseNote> notes;
         for (const web::json::value& element : reply.at("results").as_array()) {
             WebPresetManager::ReleaseNote note;

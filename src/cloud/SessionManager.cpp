@@ -5,7 +5,15 @@
 
 #include <utility>
 
-SessionManager::SessionManager(std::string baseUrl) : m_baseUrl(std::move(baseUrl)) { m_token = readSavedSession(); }
+SessionManager::SessionManager(std::string baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+
+void SessionManager::loadSavedSession() {
+    std::call_once(m_savedSessionRead, [this] {
+        std::optional<std::string> saved = readSavedSession();
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_token = std::move(saved);
+    });
+}
 
 SessionManager::~SessionManager() { stop(); }
 
@@ -48,6 +56,7 @@ std::optional<std::string> SessionManager::readSavedSession() {
 }
 
 void SessionManager::saveSession(const std::string& token) {
+    loadSavedSession();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_token = token;
@@ -59,6 +68,7 @@ void SessionManager::saveSession(const std::string& token) {
 }
 
 void SessionManager::clearSavedSession() {
+    loadSavedSession();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_token.reset();
@@ -68,7 +78,8 @@ void SessionManager::clearSavedSession() {
     }
 }
 
-std::optional<std::string> SessionManager::token() const {
+std::optional<std::string> SessionManager::token() {
+    loadSavedSession();
     std::lock_guard<std::mutex> lock(m_lock);
     return m_token;
 }

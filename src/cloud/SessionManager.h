@@ -25,7 +25,9 @@ public:
     using Listener = std::function<void(SessionUser*)>;
 
     // The token saved for the service at `baseUrl`, if any, becomes the
-    // session's token.
+    // session's token. It is read when first needed, not here: asking the
+    // keyring may take a moment, and the program makes its cloud client on
+    // the GUI thread while it starts.
     explicit SessionManager(std::string baseUrl);
     // Stops first when stop() has not run.
     ~SessionManager();
@@ -48,12 +50,17 @@ public:
     void clearSavedSession();
 
     // Copies taken under the session lock.
-    std::optional<std::string> token() const;
+    std::optional<std::string> token();
     std::shared_ptr<SessionUser> user() const;
     bool running() const;
 
 private:
+    // Reads the saved token into the session once, before the token is
+    // first read or changed.
+    void loadSavedSession();
+
     const std::string m_baseUrl;
+    std::once_flag m_savedSessionRead;
     mutable std::mutex m_lock;  // the session lock
     std::optional<std::string> m_token;
     std::shared_ptr<SessionUser> m_user;

@@ -1,6 +1,6 @@
 #include "cloud/SessionRecords.h"
 
-#include "cloud/JsonLimits.h"
+#include "cloud/JsonText.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/SessionJsonValue.h"
 
@@ -19,14 +19,7 @@ namespace {
 constexpr std::size_t kMaxObjectText = 1024 * 1024;
 
 std::optional<web::json::value> parseObjectText(std::string_view text) {
-    if (text.size() > kMaxObjectText || !withinJsonNesting(text)) {
-        return std::nullopt;
-    }
-    web::json::value value = web::json::value::parse(std::string(text));
-    if (!value.is_object()) {
-        return std::nullopt;
-    }
-    return value;
+    return parseJsonObjectText(text, kMaxObjectText);
 }
 
 bool boolOr(const web::json::value& object, const char* key, bool fallback) {

@@ -154,6 +154,11 @@ void installSessionStore(std::shared_ptr<SessionStore> store) {
     slot.installed = std::move(store);
 }
 
+bool migrateLastSession(wxConfigBase& config, const std::string& baseUrl) {
+    if (baseUrl.empty() || !config.HasEntry(wxString("/") + kLastSessionKey)) return false;
+    return migrateLastSession(config, *sessionStore(), baseUrl);
+}
+
 bool migrateLastSession(wxConfigBase& config, SessionStore& store, const std::string& baseUrl) {
     const wxString key = wxString("/") + kLastSessionKey;
     if (baseUrl.empty() || !config.HasEntry(key)) return false;

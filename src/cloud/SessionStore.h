@@ -82,6 +82,9 @@ void installSessionStore(std::shared_ptr<SessionStore> store);
 // configured or the store cannot take the token, so nothing is lost. True
 // when the entry was taken out of the configuration.
 bool migrateLastSession(wxConfigBase& config, SessionStore& store, const std::string& baseUrl);
+// The same into the process's store, which is only opened (the keyring
+// asked) when the configuration holds such an entry.
+bool migrateLastSession(wxConfigBase& config, const std::string& baseUrl);
 
 inline constexpr const char* kLastSessionKey = "lastSession";
 
