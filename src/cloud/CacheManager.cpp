@@ -1,9 +1,9 @@
 #include "cloud/CacheManager.h"
 
 #include "base/AtomicFile.h"
+#include "base/UserFolders.h"
 #include "cloud/CloudDiagnostics.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,28 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFolderName = "OrvelDesktop";
 constexpr std::size_t kMaxFileNameBytes = 255;
-
-// The user's home folder: $HOME, or the account's entry when it is unset.
-std::string homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-        return entry->pw_dir;
-    }
-    return "/";
-}
-
-// $XDG_CACHE_HOME when it names an absolute folder (a relative one is to be
-// ignored), else ~/.cache.
-fs::path userCacheBase() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg != nullptr && *xdg == '/') {
-        return xdg;
-    }
-    return fs::path(homeFolder()) / ".cache";
-}
 
 // The part of `url` the client is asked for: what follows the endpoint,
 // starting with '/'. None unless the url lies under the endpoint, so a
@@ -75,7 +53,7 @@ CacheManager::CacheManager(std::string folder, std::string fileEndpoint, std::sh
 }
 
 std::string CacheManager::cacheFolder() {
-    const fs::path base = userCacheBase();
+    const fs::path base = userFolder(UserFolder::cache);
     std::error_code ignored;
     fs::create_directories(base, ignored);
     const fs::path folder = base / kFolderName;

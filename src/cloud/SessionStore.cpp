@@ -1,6 +1,7 @@
 #include "cloud/SessionStore.h"
 
 #include "base/AtomicFile.h"
+#include "base/UserFolders.h"
 
 #include <sys/stat.h>
 
@@ -76,18 +77,7 @@ bool isStorableSession(const std::string& baseUrl, const std::string& token) {
     return !baseUrl.empty() && !hasBreak(baseUrl) && !hasBreak(token);
 }
 
-std::filesystem::path sessionFilePath() {
-    std::filesystem::path config;
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    // A relative value is to be ignored, as the desktop's folder rules say.
-    if (xdg != nullptr && *xdg == '/') {
-        config = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        config = std::filesystem::path(home != nullptr ? home : "") / ".config";
-    }
-    return config / "OrvelDesktop" / "cloud-sessions";
-}
+std::filesystem::path sessionFilePath() { return userFolder(UserFolder::config) / "OrvelDesktop" / "cloud-sessions"; }
 
 FileSessionStore::FileSessionStore(std::filesystem::path file) : m_file(std::move(file)) {}
 

@@ -2,6 +2,7 @@
 
 #include "base/AppConfig.h"
 #include "base/Prompts.h"
+#include "base/UserFolders.h"
 #include "device/wxtySubDevice.h"
 #include "device/wxtyUsbDevice.h"
 #include "formats/ScrambledFile.h"
@@ -161,12 +162,7 @@ bool refreshPedalMarks(wxtyUsbDevice& hub, const std::vector<ProgrammingFileEntr
 }  // namespace
 
 wxString programmingFileFolder() {
-    wxString data;
-    // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
-    if (!wxGetEnv("XDG_DATA_HOME", &data) || data.empty() || !wxIsAbsolutePath(data)) {
-        data = wxFileName::GetHomeDir() + "/.local/share";
-    }
-    return data + "/" + kAppConfigName + "/hardware update/";
+    return wxString::FromUTF8(userFolder(UserFolder::data).string()) + "/" + kAppConfigName + "/hardware update/";
 }
 
 std::optional<ProgrammingFileEntry> programmingFileEntryFromText(const wxString& text, const wxString& path) {
