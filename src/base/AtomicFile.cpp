@@ -21,12 +21,24 @@ wxString describe(const std::filesystem::path& target, const char* what, int err
 
 // A name beside the target that no other writer picks: the target's name, the process and a
 // counter, plus a random part against stale leftovers of an earlier process with the same id.
+constexpr std::size_t kMaxFileNameBytes = 255;
+
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     static thread_local std::minstd_rand random{std::random_device{}()};
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++) + "-" + std::to_string(random() % 100000);
-    return target.parent_path() / name;
+    const std::string suffix = ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                               std::to_string(random() % 100000);
+    // A file name has at most 255 bytes: a target whose own name is near that
+    // limit lends the temporary file a shortened copy of it, cut between
+    // whole UTF-8 characters.
+    std::string stem = target.filename().string();
+    const std::size_t room = kMaxFileNameBytes - 1 - suffix.size();
+    if (stem.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem.resize(cut);
+    }
+    return target.parent_path() / ("." + stem + suffix);
 }
 
 bool writeAll(int fd, std::string_view content) {

@@ -87,6 +87,20 @@ TEST_F(AtomicFileTest, AnOwnerOnlyFileIsPrivateFromItsFirstByte) {
     EXPECT_EQ(contentOf(fresh), "token");
 }
 
+// A name the file system still takes (255 bytes) must not fail because the
+// temporary file's name would be longer.
+TEST_F(AtomicFileTest, ATargetWithTheLongestPossibleNameIsSaved) {
+    for (const std::string& name : {std::string(255, 'n'), std::string(250, 'n') + "\xC3\xA9\xC3\xA9\x61"}) {
+        SCOPED_TRACE(name.size());
+        const fs::path target = m_folder / name;
+        wxString error;
+        ASSERT_TRUE(writeFileAtomically(target, "long", &error)) << error;
+        EXPECT_EQ(contentOf(target), "long");
+        fs::remove(target);
+    }
+    EXPECT_EQ(namesIn(m_folder), std::set<std::string>{"Live Set.scn"}) << "no temporary file is left";
+}
+
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     // The disk filling up part-way: the process may not write files beyond 16 bytes.
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
