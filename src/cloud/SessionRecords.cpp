@@ -155,4 +155,35 @@ std::optional<std::string> sessionMeUserId(std::string_view reply) {
     }
 }
 
+std::optional<std::int32_t> countOf(std::string_view reply) {
+    try {
+        const std::optional<web::json::value> object = parseObjectText(reply);
+        if (!object || !object->has_number_field("count")) {
+            return std::nullopt;
+        }
+        const web::json::number& count = object->at("count").as_number();
+        if (!count.is_int32()) {
+            return std::nullopt;
+        }
+        return count.to_int32();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool isJsonObjectText(std::string_view text) {
+    try {
+        return parseObjectText(text).has_value();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string loginBody(const std::string& username, const std::string& password) {
+    web::json::value body = web::json::value::object();
+    body["username"] = web::json::value::string(username);
+    body["password"] = web::json::value::string(password);
+    return body.serialize();
+}
+
 }  // namespace orvel::cloud

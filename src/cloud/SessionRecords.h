@@ -73,6 +73,17 @@ bool parseSessionUserInfoText(std::string_view text, SessionUserInfo* into);
 // object or has no text under that key.
 std::optional<std::string> sessionTokenOf(std::string_view loginReply);
 
+// The "count" of a count query's reply when it is an integer that fits 32
+// bits; none otherwise.
+std::optional<std::int32_t> countOf(std::string_view reply);
+
+// Whether the text is a JSON object within the reply limits.
+bool isJsonObjectText(std::string_view text);
+
+// The body of a login: the JSON object {"username": ..., "password": ...}
+// with both texts escaped as JSON needs.
+std::string loginBody(const std::string& username, const std::string& password);
+
 // The objectId of the "user" object of a session check's reply; none when
 // there is no "user" (or it carries no objectId text).
 std::optional<std::string> sessionMeUserId(std::string_view reply);

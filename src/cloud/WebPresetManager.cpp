@@ -3,6 +3,8 @@
 #include "cloud/ReachabilityProbe.h"
 #include "cloud/ReleaseNoteReader.h"
 
+#include <wx/string.h>
+
 #include <utility>
 
 namespace WebPresetManager {
@@ -42,7 +44,7 @@ Manager::Manager(orvel::cloud::ServiceSettings settings, std::shared_ptr<orvel::
 Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
     : m_settings(std::move(settings)),
       m_client(options.client ? options.client : orvel::cloud::makeServiceHttpClient(m_settings)),
-      m_sessionManager(std::make_unique<SessionManager>(m_settings.baseUrl)),
+      m_sessionManager(std::make_unique<SessionManager>(m_settings.baseUrl, this, options.retryClock)),
       m_loadGate(options.loadGateCapacity) {
     // The file endpoint: stored files' urls begin with it.
     const std::string fileEndpoint = m_settings.configured() ? m_settings.baseUrl + "files" : std::string();
@@ -70,7 +72,10 @@ void Manager::shutdown() {
     if (m_shutDown.exchange(true)) {
         return;
     }
-    // Requests in flight end first, so no thread waits out a time-out below.
+    // The session's flows learn of the end before their requests are
+    // cancelled, so none takes that for a lost connection. Requests in
+    // flight end next, so no thread waits out a time-out below.
+    m_sessionManager->beginStop();
     m_shutdownCancellation.cancel();
     m_sessionManager->stop();
     m_userQueues->stop();
@@ -115,6 +120,21 @@ HttpRequest Manager::makeServiceRequest(const std::string& method) const {
     addServiceHeaders(m_settings, request);
     return request;
 }
+
+void Manager::login(const std::wstring& username, const std::wstring& password, LoginListener* listener) {
+    m_sessionManager->login(wxString(username).utf8_string(), wxString(password).utf8_string(),
+                            listener);
+}
+
+void Manager::logout(std::function<void(bool)> done, std::function<void()> failed) {
+    m_sessionManager->logout(std::move(done), std::move(failed));
+}
+
+void Manager::restoreSession(std::function<void(bool)> done, std::function<void()> failed) {
+    m_sessionManager->restoreSession(std::move(done), std::move(failed));
+}
+
+void Manager::cancelLogin() { m_sessionManager->cancelLogin(); }
 
 CreatorInfo* Manager::creatorInfoFor(const std::string& objectId) { return m_registry.creatorInfoFor(objectId); }
 

@@ -41,7 +41,7 @@ struct ManagerOptions {
     std::shared_ptr<orvel::cloud::HttpClient> fileClient;
     // Empty: the per-user cache folder.
     std::string cacheFolder;
-    // Null: real pauses between the attempts of a creator load.
+    // Null: real pauses between the attempts of a creator load or a login.
     orvel::Clock* retryClock = nullptr;
     int loadGateCapacity = orvel::cloud::LoadGate::kCapacity;
 };
@@ -106,6 +106,13 @@ public:
     void loadUser(const std::shared_ptr<CreatorLoadRequest>& request);
     // No row is told of a queued creator load any more.
     void clearUserLoadListeners();
+
+    // The session entry points of the interface; each returns at once (see
+    // SessionManager). The texts are converted to UTF-8.
+    void login(const std::wstring& username, const std::wstring& password, LoginListener* listener);
+    void logout(std::function<void(bool)> done, std::function<void()> failed);
+    void restoreSession(std::function<void(bool)> done, std::function<void()> failed);
+    void cancelLogin();
 
     SessionManager& sessionManager() { return *m_sessionManager; }
     orvel::cloud::CacheManager& cacheManager() { return *m_cacheManager; }
