@@ -158,6 +158,9 @@ private:
     bool writePublishedCount(const std::shared_ptr<SessionUser>& user);
     // Gives the session's user its info record, tells the listeners and
     // raises the session-ready count.
+    // Loads the user's info object on a worker thread, then tells the
+    // listeners.
+    void startInfoLoad(const std::shared_ptr<SessionUser>& user, const std::string& sessionToken, Told told);
     void tellListeners(const std::shared_ptr<SessionUser>& user, std::shared_ptr<SessionUserInfo> info, Told told);
     // After a logout's answer: takes back the count of the session it ended,
     // waiting while that session's listeners are still to be told.

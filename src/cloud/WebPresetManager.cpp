@@ -122,8 +122,7 @@ HttpRequest Manager::makeServiceRequest(const std::string& method) const {
 }
 
 void Manager::login(const std::wstring& username, const std::wstring& password, LoginListener* listener) {
-    m_sessionManager->login(wxString(username).utf8_string(), wxString(password).utf8_string(),
-                            listener);
+    m_sessionManager->login(wxString(username).utf8_string(), wxString(password).utf8_string(), listener);
 }
 
 void Manager::logout(std::function<void(bool)> done, std::function<void()> failed) {
