@@ -406,6 +406,14 @@ void SessionManager::sessionRenewPerformer(SessionTask& task) {
             replied = orvel::cloud::isJsonObjectText(result.body);
         }
         if (replied) {
+            if (loggingOut && running()) {
+                // Whatever the answer, the token is done with (a refused one
+                // is dead already). It is forgotten before done reports, so
+                // whoever done tells finds the session over.
+                clearSavedSession();
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_user.reset();
+            }
             {
                 std::lock_guard<std::mutex> lock(m_lock);
                 if (!m_running) {
@@ -433,13 +441,6 @@ void SessionManager::sessionRenewPerformer(SessionTask& task) {
         --allowance;
     }
     if (replied && loggingOut) {
-        // Whatever the answer, the token is done with: a refused one is dead
-        // already.
-        clearSavedSession();
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_user.reset();
-        }
         takeSessionReady();
     }
     if ((!replied || userLost) && running() && task.failed) {

@@ -19,4 +19,25 @@ shift
 # shellcheck source=/dev/null
 source "$state"
 export ORVEL_CLOUD_URL ORVEL_CLOUD_APP_ID ORVEL_CLOUD_REST_KEY ORVEL_CLOUD_SEED
-exec "$@"
+
+# The program logs in as the seeded users: its output is shown only once it
+# is known to hold none of their passwords and no session token.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+"$@" >"$output" 2>&1 || status=$?
+leaked=0
+while IFS= read -r secret; do
+  if [[ -n $secret ]] && grep -qF -- "$secret" "$output"; then
+    leaked=1
+  fi
+done < <(jq -r '.users[].password' "$ORVEL_CLOUD_SEED")
+if grep -qE 'r:[0-9a-f]{32}' "$output"; then
+  leaked=1
+fi
+if ((leaked)); then
+  echo "with-service.sh: the output of $1 holds a seeded password or a session token; it is not shown" >&2
+  exit 1
+fi
+cat "$output"
+exit "$status"

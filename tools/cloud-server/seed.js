@@ -196,12 +196,14 @@ async function main() {
   }
 
   const summary = {
-    users: accounts.map(({ username, email, password: secret, userId, infoObjectId }) => ({
+    users: accounts.map(({ username, email, password: secret, userId, infoObjectId }, index) => ({
       username,
       email,
       password: secret,
       userId,
       infoObjectId,
+      published: published.filter((preset) => !preset.factory && preset.creator === index).length,
+      library: library.filter((preset) => preset.creator === index).length,
     })),
     published: published.length,
     factory: published.filter((preset) => preset.factory).length,
