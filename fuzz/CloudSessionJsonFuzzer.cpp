@@ -1,5 +1,6 @@
-// The session replies (login, session check, user and info objects, counts) of the cloud service on any bytes: never a crash, and
-// an info object that cannot be read leaves the record it was given as it was.
+// The cloud service's session replies (login, session check, user and info
+// objects, counts) on any bytes: never a crash, and an info object that
+// cannot be read leaves the record it was given as it was.
 
 #include "cloud/SessionRecords.h"
 
