@@ -409,6 +409,9 @@ void SessionManager::sessionRenewPerformer(SessionTask& task) {
     bool replied = false;
     bool userLost = false;
     for (int allowance = 1; allowance > 0 && !replied;) {
+        if (!running()) {
+            return;
+        }
         HttpRequest request =
             m_manager != nullptr ? m_manager->makeServiceRequest(loggingOut ? "POST" : "GET") : HttpRequest{};
         request.method = loggingOut ? "POST" : "GET";
@@ -555,8 +558,9 @@ std::shared_ptr<SessionUserInfo> SessionManager::fetchUserInfo(const std::string
             return nullptr;
         }
         orvel::cloud::diagnostic("Response status code %u returned.\n", result.status);
-        // The record is nobody else's yet: no lock needed.
-        if (!orvel::cloud::parseSessionUserInfoText(result.body, info.get())) {
+        // A refusal's error object is no info object. The record is nobody
+        // else's yet: no lock needed.
+        if (result.status != 200 || !orvel::cloud::parseSessionUserInfoText(result.body, info.get())) {
             return nullptr;
         }
         if (info->photo) {
