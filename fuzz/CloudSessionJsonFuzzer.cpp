@@ -1,5 +1,6 @@
-// The session replies of the cloud service on any bytes: never a crash, and
-// an info object that cannot be read leaves the record it was given as it was.
+// The cloud service's session replies (login, session check, user and info
+// objects, counts) on any bytes: never a crash, and an info object that
+// cannot be read leaves the record it was given as it was.
 
 #include "cloud/SessionRecords.h"
 
@@ -47,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     (void)orvel::cloud::sessionTokenOf(text);
     (void)orvel::cloud::sessionMeUserId(text);
+    (void)orvel::cloud::countOf(text);
+    (void)orvel::cloud::isJsonObjectText(text);
     return 0;
 }

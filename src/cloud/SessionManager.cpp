@@ -125,6 +125,23 @@ std::shared_ptr<const SessionUserInfo> SessionManager::userInfo() const {
     return std::make_shared<const SessionUserInfo>(*m_user->info);
 }
 
+std::vector<std::string> SessionManager::likedPresets() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_user || !m_user->info) {
+        return {};
+    }
+    return m_user->info->liked_presets;
+}
+
+bool SessionManager::replaceLikedPresets(std::vector<std::string> ids) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_user || !m_user->info) {
+        return false;
+    }
+    m_user->info->liked_presets = std::move(ids);
+    return true;
+}
+
 std::shared_ptr<SessionUser> SessionManager::user() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_user;

@@ -104,6 +104,11 @@ public:
     bool running() const;
     // A copy of the user's info record, null while there is none.
     std::shared_ptr<const SessionUserInfo> userInfo() const;
+    // The ids of the presets the user likes; empty without a user or info.
+    std::vector<std::string> likedPresets() const;
+    // The user's liked list becomes `ids` (the answer of a like); false, and
+    // nothing changes, without a user with an info record.
+    bool replaceLikedPresets(std::vector<std::string> ids);
 
     // Logs in on a thread of its own and tells `listener` once how it went.
     // Returns at once; a login still running is waited for by the new one.
