@@ -8,13 +8,12 @@
 #include "cloud/WebPresetManager.h"
 
 #include "ScriptedHttpClient.h"
+#include "SessionTestSupport.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,33 +21,12 @@
 namespace {
 
 using orvel::cloud::ServiceSettings;
+using orvel::cloud::test::MemorySessionStore;
 using orvel::cloud::test::ScriptedHttpClient;
 
 const std::string kBase = "http://127.0.0.1:9/parse/";
 const std::string kOtherBase = "https://presets.example.org/parse/";
 const std::string kToken = "r:0123456789abcdef0123456789abcdef";
-
-class MemorySessionStore final : public orvel::cloud::SessionStore {
-public:
-    std::optional<std::string> read(const std::string& baseUrl) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        const auto found = m_tokens.find(baseUrl);
-        return found == m_tokens.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-    bool save(const std::string& baseUrl, const std::string& token) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_tokens[baseUrl] = token;
-        return true;
-    }
-    void clear(const std::string& baseUrl) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_tokens.erase(baseUrl);
-    }
-
-private:
-    std::mutex m_lock;
-    std::map<std::string, std::string> m_tokens;
-};
 
 class SessionToken : public ::testing::Test {
 protected:
