@@ -16,8 +16,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <semaphore>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -61,6 +63,8 @@ struct ListLoadRequest {
     int list = 0;
     int page = 0;
     std::atomic<bool> cancelled{false};
+    // Attempts that failed so far; the loader thread's own.
+    int failedAttempts = 0;
 };
 
 class ListLoader {
@@ -77,6 +81,9 @@ public:
     // Drops every queued load and ends the one in flight; the listener is
     // told without a page.
     void cancelAll();
+    // Ends the request in flight, which is sent again: a page the user asks
+    // for now waits behind it instead of behind its time-out.
+    void cancelInFlight();
     // Ends the thread; the queue stays as it is. Runs once.
     void stop();
 
@@ -93,12 +100,16 @@ public:
     std::string pageQuery(int list, int page) const;
 
 private:
+    enum class Stored { page, unusable, noUser };
+
     void loaderPerformer();
-    // One pass for the front request; false when the queue was dropped.
+    bool running();
+    // One pass for the front request.
     void serveFront();
-    // Reads a page answer and stores the page; false when it is unusable.
-    bool storePage(const ListLoadRequest& request, const std::string& body);
-    void tellListener();
+    Stored storePage(const ListLoadRequest& request, const std::string& body);
+    // The front request is done with, stored or given up.
+    void finish(const std::shared_ptr<ListLoadRequest>& request);
+    // False when stop or cancelAll ended the pause.
     bool pause(std::chrono::milliseconds length);
 
     Manager& m_manager;
@@ -116,3 +127,19 @@ private:
 };
 
 }  // namespace WebPresetManager
+
+namespace orvel::cloud {
+
+class PresetRegistry;
+
+// A page answer: the number of presets in the whole list and the presets
+// of the page that read, through the registry, in the service's order.
+struct PresetPageReply {
+    int count = 0;
+    std::vector<WebPresetManager::Preset*> presets;
+};
+// None when the text is no JSON object within the limits or lacks the
+// "results" array or the integer "count".
+std::optional<PresetPageReply> readPresetPage(PresetRegistry& registry, std::string_view body);
+
+}  // namespace orvel::cloud

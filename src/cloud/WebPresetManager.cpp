@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace WebPresetManager {
@@ -58,8 +59,13 @@ Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
         options.cacheFolder.empty() ? orvel::cloud::CacheManager::cacheFolder() : options.cacheFolder, fileEndpoint,
         std::move(fileClient), m_shutdownCancellation.get_token());
     m_cacheManager->start();
+    for (int kind = 0; kind < kListCount; ++kind) {
+        m_lists[static_cast<std::size_t>(kind)].kind = kind;
+    }
+    m_likeService = std::make_unique<LikeService>(*this);
     m_userQueues =
         std::make_unique<orvel::cloud::CreatorLoadQueues>(*this, *m_cacheManager, m_loadGate, options.retryClock);
+    m_loader = std::make_unique<ListLoader>(*this, m_loadGate, options.retryClock);
 }
 
 Manager::~Manager() {
@@ -77,7 +83,10 @@ void Manager::shutdown() {
     // flight end next, so no thread waits out a time-out below.
     m_sessionManager->beginStop();
     m_shutdownCancellation.cancel();
+    // The session's stop lets go a page reply waiting for a user, so the
+    // loader can end.
     m_sessionManager->stop();
+    m_loader->stop();
     m_userQueues->stop();
     m_threads.closeAndJoin();
 }
@@ -134,6 +143,67 @@ void Manager::restoreSession(std::function<void(bool)> done, std::function<void(
 }
 
 void Manager::cancelLogin() { m_sessionManager->cancelLogin(); }
+
+bool Manager::loadPage(int page, int list) {
+    PresetList& presets = presetList(list);
+    bool cached = false;
+    {
+        std::lock_guard<std::mutex> lock(presets.lock);
+        presets.previousPage = presets.currentPage;
+        presets.currentPage = page;
+        cached = presets.pages.count(page) != 0;
+    }
+    if (cached) {
+        notifyListListener();
+        return false;
+    }
+    m_loader->cancelInFlight();
+    m_loader->enqueue(this, list, page);
+    return true;
+}
+
+void Manager::resetList(int list, bool resetPage) {
+    PresetList& presets = presetList(list);
+    std::lock_guard<std::mutex> lock(presets.lock);
+    presets.pages.clear();
+    presets.pageCount = 0;
+    if (resetPage) {
+        presets.currentPage = 0;
+    }
+}
+
+PresetList::Page Manager::currentPagePresets(int list) {
+    PresetList& presets = presetList(list);
+    std::lock_guard<std::mutex> lock(presets.lock);
+    presets.currentPage = std::max(presets.currentPage, 0);
+    const auto found = presets.pages.find(presets.currentPage);
+    return found == presets.pages.end() ? nullptr : found->second;
+}
+
+void Manager::setSortByLikes(int byLikes, int list) {
+    if (m_loader->sortByLikes.exchange(byLikes) == byLikes) {
+        return;
+    }
+    resetList(list, false);
+    loadPage(0, list);
+}
+
+void Manager::setSortDescending(int descending, int list) {
+    if (m_loader->sortDescending.exchange(descending) == descending) {
+        return;
+    }
+    resetList(list, false);
+    loadPage(0, list);
+}
+
+void Manager::cancelListLoading() { m_loader->cancelAll(); }
+
+void Manager::notifyListListener() {
+    std::lock_guard<std::mutex> lock(m_listListenerLock);
+    if (LoadingTaskListener* const listener = listListener.load()) {
+        listener->presetListLoaded(this);
+    }
+}
 
 CreatorInfo* Manager::creatorInfoFor(const std::string& objectId) { return m_registry.creatorInfoFor(objectId); }
 

@@ -9,6 +9,8 @@
 #include "cloud/CloudRecords.h"
 #include "cloud/CreatorLoads.h"
 #include "cloud/HttpClient.h"
+#include "cloud/LikeService.h"
+#include "cloud/ListLoader.h"
 #include "cloud/LoadGate.h"
 #include "cloud/PresetRegistry.h"
 #include "cloud/ReleaseNote.h"
@@ -18,6 +20,7 @@
 
 #include <pplx/pplxtasks.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -114,6 +117,28 @@ public:
     void restoreSession(std::function<void(bool)> done, std::function<void()> failed);
     void cancelLogin();
 
+    // The preset lists (kinds 0-3; another number throws std::out_of_range),
+    // all called on the GUI thread. True when a load was queued; false when
+    // the page was in the cache and the list listener has been told.
+    bool loadPage(int page, int list);
+    void loadFirstPage(int list) { loadPage(0, list); }
+    // Forgets the list's pages (the records stay alive).
+    void resetList(int list, bool resetPage);
+    // The list's current page, null when it is not in the cache.
+    PresetList::Page currentPagePresets(int list);
+    // A changed order reloads the list from its first page; the same order
+    // does nothing.
+    void setSortByLikes(int byLikes, int list);
+    void setSortDescending(int descending, int list);
+    // Drops the page loads in progress; the list listener is told.
+    void cancelListLoading();
+    PresetList& presetList(int list) { return m_lists.at(static_cast<std::size_t>(list)); }
+    ListLoader& loader() { return *m_loader; }
+
+    // A like or unlike of a published preset (see LikeService).
+    pplx::task<bool> likePreset(Preset* preset) { return m_likeService->addLike(preset, 1); }
+    pplx::task<bool> unlikePreset(Preset* preset) { return m_likeService->removeLike(preset); }
+
     SessionManager& sessionManager() { return *m_sessionManager; }
     orvel::cloud::CacheManager& cacheManager() { return *m_cacheManager; }
     orvel::cloud::LoadGate& loadGate() { return m_loadGate; }
@@ -124,6 +149,9 @@ public:
 
     // Told when a page of a list is ready; set by the cloud browser.
     std::atomic<LoadingTaskListener*> listListener{nullptr};
+    // Calls listListener, when one is set, holding the lock that the browser
+    // takes to unset it.
+    void notifyListListener();
     // Told when a preset file is in the cache; set by the device preset list.
     std::atomic<LoadingTaskListener*> fileListener{nullptr};
 
@@ -141,8 +169,11 @@ private:
     std::atomic<bool> m_shutDown{false};
     std::unique_ptr<orvel::cloud::CacheManager> m_cacheManager;
     orvel::cloud::LoadGate m_loadGate;
-    // Last: its threads use everything above.
+    std::array<PresetList, kListCount> m_lists;
+    std::unique_ptr<LikeService> m_likeService;
+    // Its threads use everything above.
     std::unique_ptr<orvel::cloud::CreatorLoadQueues> m_userQueues;
+    std::unique_ptr<ListLoader> m_loader;
     orvel::cloud::WorkerThreads m_threads;
 };
 
