@@ -8,6 +8,7 @@
 #include "cloud/WebPresetManager.h"
 
 #include "ScriptedHttpClient.h"
+#include "SessionTestSupport.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ namespace {
 using orvel::cloud::HttpFailure;
 using orvel::cloud::HttpRequest;
 using orvel::cloud::ServiceSettings;
+using orvel::cloud::test::RecordingClock;
 using orvel::cloud::test::ScriptedHttpClient;
 using Reply = ScriptedHttpClient::Reply;
 using WebPresetManager::Manager;
@@ -40,29 +42,6 @@ using WebPresetManager::ManagerOptions;
 constexpr std::chrono::seconds kGuard{30};
 const std::string kBase = "http://127.0.0.1:9/parse/";
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture bytes";
-
-// Records the pauses asked for and lets them pass at once.
-class RecordingClock final : public orvel::Clock {
-public:
-    time_point now() override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_now;
-    }
-    void sleepUntil(time_point deadline) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_pauses.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - m_now));
-        m_now = std::max(m_now, deadline);
-    }
-    std::vector<std::chrono::milliseconds> pauses() const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_pauses;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    time_point m_now{std::chrono::hours(1)};
-    std::vector<std::chrono::milliseconds> m_pauses;
-};
 
 // A row of the cloud browser.
 class Row final : public WebPresetManager::LoadingTaskListener {

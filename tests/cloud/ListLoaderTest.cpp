@@ -9,6 +9,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "ScriptedHttpClient.h"
+#include "SessionTestSupport.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -30,58 +31,15 @@ using orvel::cloud::HttpFailure;
 using orvel::cloud::HttpRequest;
 using orvel::cloud::ServiceSettings;
 using orvel::cloud::test::LoopbackHttpServer;
+using orvel::cloud::test::MemorySessionStore;
+using orvel::cloud::test::RecordingClock;
 using orvel::cloud::test::ScriptedHttpClient;
 using Reply = ScriptedHttpClient::Reply;
 using WebPresetManager::Manager;
 
-constexpr std::chrono::seconds kGuard{30};
-const std::string kUserId = "Us3r";
-const std::string kInfoId = "Inf0";
-
-// Lets every pause pass at once and records it.
-class RecordingClock final : public orvel::Clock {
-public:
-    time_point now() override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_now;
-    }
-    void sleepUntil(time_point deadline) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_pauses.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - m_now));
-        m_now = std::max(m_now, deadline);
-    }
-    std::vector<std::chrono::milliseconds> pauses() const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_pauses;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    time_point m_now{std::chrono::hours(1)};
-    std::vector<std::chrono::milliseconds> m_pauses;
-};
-
-class MemorySessionStore final : public orvel::cloud::SessionStore {
-public:
-    std::optional<std::string> read(const std::string& baseUrl) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        const auto found = m_tokens.find(baseUrl);
-        return found == m_tokens.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-    bool save(const std::string& baseUrl, const std::string& token) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_tokens[baseUrl] = token;
-        return true;
-    }
-    void clear(const std::string& baseUrl) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_tokens.erase(baseUrl);
-    }
-
-private:
-    std::mutex m_lock;
-    std::map<std::string, std::string> m_tokens;
-};
+using orvel::cloud::test::kGuard;
+const std::string kListUserId = "Us3r";
+const std::string kListInfoId = "Inf0";
 
 // The cloud browser: counts the times it is told and what it then finds.
 class Browser final : public WebPresetManager::LoadingTaskListener {
@@ -165,15 +123,15 @@ protected:
         if (target == "sessions/me") {
             return Reply::answer(
                 200, R"({"sessionToken":"r:test","user":{"__type":"Pointer","className":"_User","objectId":")" +
-                         kUserId + R"("}})");
+                         kListUserId + R"("}})");
         }
         if (startsWith(target, "classes/_User/")) {
-            return Reply::answer(200, R"({"objectId":")" + kUserId +
-                                          R"(","username":"Tester","userInfoObject":{"objectId":")" + kInfoId +
+            return Reply::answer(200, R"({"objectId":")" + kListUserId +
+                                          R"(","username":"Tester","userInfoObject":{"objectId":")" + kListInfoId +
                                           R"("}})");
         }
         if (startsWith(target, "classes/userInfoObject/")) {
-            return Reply::answer(200, R"({"objectId":")" + kInfoId + R"(","liked_presets":["P2"]})");
+            return Reply::answer(200, R"({"objectId":")" + kListInfoId + R"(","liked_presets":["P2"]})");
         }
         if (startsWith(target, "classes/userPedal?where=")) {
             return Reply::answer(200, R"({"results":[],"count":0})");
