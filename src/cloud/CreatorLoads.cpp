@@ -52,8 +52,9 @@ void CreatorLoadQueues::loadUser(const std::shared_ptr<CreatorLoadRequest>& requ
         m_nextUserQueue = (m_nextUserQueue + 1) % kQueueCount;
     }
     CreatorInfo& creator = *request->creator;
-    std::lock_guard<std::mutex> lock(queue->lock);
-    if (queue->stopped) {
+    // The row holds the creator's lock: only the lock for new loads is taken.
+    std::lock_guard<std::mutex> lock(queue->incomingLock);
+    if (queue->closed) {
         return;
     }
     if (creator.loadState != CreatorInfo::notLoaded) {
@@ -61,16 +62,22 @@ void CreatorLoadQueues::loadUser(const std::shared_ptr<CreatorLoadRequest>& requ
     }
     creator.loadState = CreatorInfo::loading;
     request->manager = &m_manager;
-    const bool wasEmpty = queue->requests.empty();
-    queue->requests.push_back(request);
-    if (wasEmpty) {
-        queue->wake.release();
+    queue->incoming.push_back(request);
+    queue->wake.release();
+}
+
+void CreatorLoadQueues::takeIncoming(UserLoadQueue& queue) {
+    std::lock_guard<std::mutex> lock(queue.incomingLock);
+    for (auto& request : queue.incoming) {
+        queue.requests.push_back(std::move(request));
     }
+    queue.incoming.clear();
 }
 
 void CreatorLoadQueues::clearUserLoadListeners() {
     for (const auto& queue : m_queues) {
         std::lock_guard<std::mutex> lock(queue->lock);
+        takeIncoming(*queue);
         for (const auto& request : queue->requests) {
             std::lock_guard<std::mutex> creatorLock(request->creator->lock);
             request->listeners.clear();
@@ -90,6 +97,11 @@ void CreatorLoadQueues::stop() {
         UserLoadQueue& queue = *m_queues[i];
         {
             std::lock_guard<std::mutex> lock(queue.lock);
+            {
+                std::lock_guard<std::mutex> incoming(queue.incomingLock);
+                queue.closed = true;
+            }
+            takeIncoming(queue);
             for (const auto& request : queue.requests) {
                 if (request->cancellation) {
                     request->cancellation->cancel();
@@ -125,6 +137,7 @@ void CreatorLoadQueues::loadUserPerformer(UserLoadQueue& queue) {
             if (queue.stopped) {
                 return;
             }
+            takeIncoming(queue);
             if (queue.requests.empty()) {
                 lock.unlock();
                 queue.wake.acquire();

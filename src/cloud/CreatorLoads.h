@@ -33,6 +33,14 @@ class LoadGate;
 struct UserLoadQueue {
     std::deque<std::shared_ptr<CreatorLoadRequest>> requests;
     std::mutex lock;  // guards requests and stopped; held while rows are told
+    // Where a row's new load waits until the queue's thread takes it in. A
+    // row queues a load holding its creator's lock, and the thread takes
+    // creators' locks holding `lock`: with a lock of their own for new loads,
+    // the two never wait for each other. Taken after `lock`, never before it,
+    // and never while holding a creator's lock is wanted.
+    std::mutex incomingLock;
+    std::deque<std::shared_ptr<CreatorLoadRequest>> incoming;  // under incomingLock
+    bool closed = false;                                       // under incomingLock
     std::counting_semaphore<> wake{0};
     bool stopped = false;
     // Ends a pause between attempts at once when the queue stops.
@@ -80,6 +88,8 @@ private:
     // Drops every queued request while the gate is being drained: their
     // creators become not loaded again, so the next row that shows one loads it.
     static void dropQueued(UserLoadQueue& queue);
+    // Moves the rows' new loads to the end of the queue; holding queue.lock.
+    static void takeIncoming(UserLoadQueue& queue);
 
     WebPresetManager::Manager& m_manager;
     CacheManager& m_cache;
