@@ -63,6 +63,7 @@ Manager::Manager(orvel::cloud::ServiceSettings settings, ManagerOptions options)
         m_lists[static_cast<std::size_t>(kind)].kind = kind;
     }
     m_likeService = std::make_unique<LikeService>(*this);
+    m_uploadService = std::make_unique<PresetUploadService>(*this);
     m_userQueues =
         std::make_unique<orvel::cloud::CreatorLoadQueues>(*this, *m_cacheManager, m_loadGate, options.retryClock);
     m_loader = std::make_unique<ListLoader>(*this, m_loadGate, options.retryClock);
@@ -87,6 +88,7 @@ void Manager::shutdown() {
     // loader can end.
     m_sessionManager->stop();
     m_loader->stop();
+    m_uploadService->stop();
     m_userQueues->stop();
     m_threads.closeAndJoin();
 }
@@ -195,6 +197,37 @@ void Manager::setSortDescending(int descending, int list) {
     resetList(list, false);
     loadPage(0, list);
 }
+
+std::unique_ptr<Preset> Manager::newUserPreset() {
+    const std::shared_ptr<SessionUser> user = m_sessionManager->user();
+    if (!user) {
+        return nullptr;
+    }
+    auto preset = std::make_unique<Preset>();
+    preset->creatorName = user->username;
+    preset->username = user->username;
+    preset->creatorID = user->objectId;
+    preset->artist = user->artist;
+    preset->previewCode = "";
+    preset->instrumentId = 0;
+    return preset;
+}
+
+void Manager::publishPresetAsync(Preset* preset, std::function<void(bool)> done) {
+    m_uploadService->publishPresetAsync(preset, std::move(done));
+}
+
+pplx::task<Preset*> Manager::uploadPreset(Preset* preset) { return m_uploadService->uploadPreset(preset); }
+
+void Manager::cancelUpload() { m_uploadService->cancel(); }
+
+void Manager::updatePreset(Preset* preset, bool publish, std::function<void(bool)> done) {
+    m_uploadService->updatePreset(preset, publish, std::move(done));
+}
+
+pplx::task<bool> Manager::unpublishPreset(Preset* preset) { return m_uploadService->unpublishPreset(preset); }
+
+pplx::task<bool> Manager::deleteUploadedPreset(Preset* preset) { return m_uploadService->deleteUploadedPrest(preset); }
 
 void Manager::cancelListLoading() { m_loader->cancelAll(); }
 

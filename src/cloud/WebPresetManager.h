@@ -13,6 +13,7 @@
 #include "cloud/ListLoader.h"
 #include "cloud/LoadGate.h"
 #include "cloud/PresetRegistry.h"
+#include "cloud/PresetUploadService.h"
 #include "cloud/ReleaseNote.h"
 #include "cloud/ServiceSettings.h"
 #include "cloud/SessionManager.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +137,41 @@ public:
     PresetList& presetList(int list) { return m_lists.at(static_cast<std::size_t>(list)); }
     ListLoader& loader() { return *m_loader; }
 
+    // A new preset of the logged-in user (creator fields filled, the rest
+    // empty) for the caller to fill; null without a user.
+    std::unique_ptr<Preset> newUserPreset();
+    // Uploads and changes of the user's presets (see PresetUploadService).
+    void publishPresetAsync(Preset* preset, std::function<void(bool)> done);
+    pplx::task<Preset*> uploadPreset(Preset* preset);
+    void cancelUpload();
+    void updatePreset(Preset* preset, bool publish, std::function<void(bool)> done);
+    pplx::task<bool> unpublishPreset(Preset* preset);
+    pplx::task<bool> deleteUploadedPreset(Preset* preset);
+
+    // Fetches the preset's file into the cache in the background; unless
+    // quiet, fileListener is told (requested = true), also when it failed.
+    void loadPresetFileAsync(Preset* preset, bool quiet);
+    // Fetches the preset's file in the background and calls done once with
+    // its local path, or none when it could not be fetched.
+    void burnPresetAsync(Preset* preset, std::function<void(std::optional<std::string>)> done);
+    // Copies a published preset into a new preset of the logged-in user and
+    // uploads it into the user's library; done once with the new preset
+    // (kept alive by the registry), or null.
+    void savePresetToLibrary(Preset* given, std::function<void(Preset*)> done);
+    // Fetches the preset's file on a thread of its own when the service can
+    // be reached; fileListener is told (requested = false) in every case.
+    void fetchPresetFileDetached(Preset* preset);
+
+    // Creates an account and its first profile on a thread of its own;
+    // done(success) once. Returns at once.
+    void signup(const std::wstring& username, const std::wstring& password, const std::wstring& email,
+                std::function<void(bool)> done);
+    // The new account's first profile: avatar, info object, join date, link
+    // to the user. True when all of it was created. Blocks.
+    bool sendUserInfo(const std::string& userObjectId, const std::wstring& username, const std::wstring& email);
+    // Uploads the placeholder picture as the account's avatar. Blocks.
+    std::optional<orvel::cloud::UploadedFile> uploadDefaultAvatar(const std::string& userObjectId);
+
     // A like or unlike of a published preset (see LikeService).
     pplx::task<bool> likePreset(Preset* preset) { return m_likeService->addLike(preset, 1); }
     pplx::task<bool> unlikePreset(Preset* preset) { return m_likeService->removeLike(preset); }
@@ -157,6 +194,7 @@ public:
 
 private:
     std::vector<ReleaseNote> fetchReleaseNotes();
+    void fetchPresetFile(Preset* preset);
 
     orvel::cloud::ServiceSettings m_settings;
     orvel::cloud::PresetRegistry m_registry;
@@ -171,6 +209,7 @@ private:
     orvel::cloud::LoadGate m_loadGate;
     std::array<PresetList, kListCount> m_lists;
     std::unique_ptr<LikeService> m_likeService;
+    std::unique_ptr<PresetUploadService> m_uploadService;
     // Its threads use everything above.
     std::unique_ptr<orvel::cloud::CreatorLoadQueues> m_userQueues;
     std::unique_ptr<ListLoader> m_loader;
