@@ -9,6 +9,7 @@
 #include "cloud/WebPresetManager.h"
 
 #include "ScriptedHttpClient.h"
+#include "SessionTestSupport.h"
 #include "support/TempHome.h"
 
 #include <cpprest/json.h>
@@ -29,6 +30,7 @@ using orvel::cloud::HttpFailure;
 using orvel::cloud::HttpRequest;
 using orvel::cloud::ServiceSettings;
 using orvel::cloud::test::ScriptedHttpClient;
+using orvel::cloud::test::valueWithin;
 using Reply = ScriptedHttpClient::Reply;
 using WebPresetManager::LikeService;
 using WebPresetManager::Manager;
@@ -40,23 +42,6 @@ const std::string kBase = "http://127.0.0.1:9/parse/";
 const std::string kToken = "r:likes-test-session";
 const std::string kInfoId = "Info7Abc";
 const Ids kLikedBefore = {"Old1", "Old2"};
-
-// The result of a like, or none when it did not end within the guard.
-std::optional<bool> resultOf(pplx::task<bool> like) {
-    auto promise = std::make_shared<std::promise<bool>>();
-    auto future = promise->get_future();
-    like.then([promise](pplx::task<bool> ended) {
-        try {
-            promise->set_value(ended.get());
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
-    if (future.wait_for(kGuard) != std::future_status::ready) {
-        return std::nullopt;
-    }
-    return future.get();
-}
 
 Preset presetWithId(std::string objectId) {
     Preset preset;
@@ -203,7 +188,7 @@ TEST_F(Likes, ALikeAndAnUnlikeSendOneBatchForTheUserAndTakeTheServicesList) {
                                  "OK"));
         const std::size_t before = sentSince().size();
         const pplx::task<bool> like = c.delta > 0 ? likes.addLike(&preset, 1) : likes.removeLike(&preset);
-        EXPECT_EQ(resultOf(like), std::optional<bool>(true));
+        EXPECT_EQ(valueWithin(like), std::optional<bool>(true));
         EXPECT_EQ(manager->sessionManager().likedPresets(), c.listAfter);
 
         const std::vector<HttpRequest> sent = sentSince();
@@ -274,7 +259,7 @@ TEST_F(Likes, AnAnswerThatIsNotAllSuccessIsFalseAndKeepsOnlyAListTheServiceAppli
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(manager->sessionManager().replaceLikedPresets(kLikedBefore));
         http->push(c.reply);
-        EXPECT_EQ(resultOf(likes.addLike(&preset, 1)), std::optional<bool>(c.result));
+        EXPECT_EQ(valueWithin(likes.addLike(&preset, 1)), std::optional<bool>(c.result));
         EXPECT_EQ(manager->sessionManager().likedPresets(), c.listAfter);
     }
 }
@@ -282,24 +267,24 @@ TEST_F(Likes, AnAnswerThatIsNotAllSuccessIsFalseAndKeepsOnlyAListTheServiceAppli
 TEST_F(Likes, NothingIsSentWithoutAUserAnInfoObjectOrAPlainPresetId) {
     LikeService likes(*manager);
     Preset plain = presetWithId("Pre5et");
-    EXPECT_EQ(resultOf(likes.addLike(&plain, 1)), std::optional<bool>(false)) << "no user";
+    EXPECT_EQ(valueWithin(likes.addLike(&plain, 1)), std::optional<bool>(false)) << "no user";
     EXPECT_TRUE(http->requests().empty());
 
     logIn("");
     ASSERT_NE(manager->sessionManager().user(), nullptr);
-    EXPECT_EQ(resultOf(likes.addLike(&plain, 1)), std::optional<bool>(false)) << "no info object";
-    EXPECT_EQ(resultOf(likes.removeLike(&plain)), std::optional<bool>(false)) << "no info object";
+    EXPECT_EQ(valueWithin(likes.addLike(&plain, 1)), std::optional<bool>(false)) << "no info object";
+    EXPECT_EQ(valueWithin(likes.removeLike(&plain)), std::optional<bool>(false)) << "no info object";
     EXPECT_TRUE(sentSince().empty());
 }
 
 TEST_F(Likes, NothingIsSentForAPresetWithoutAPlainId) {
     logIn();
     LikeService likes(*manager);
-    EXPECT_EQ(resultOf(likes.addLike(nullptr, 1)), std::optional<bool>(false));
+    EXPECT_EQ(valueWithin(likes.addLike(nullptr, 1)), std::optional<bool>(false));
     for (const char* id : {"", "Pre/../5et", "Pre\"5et", "Pre 5et"}) {
         SCOPED_TRACE(id);
         Preset preset = presetWithId(id);
-        EXPECT_EQ(resultOf(likes.addLike(&preset, 1)), std::optional<bool>(false));
+        EXPECT_EQ(valueWithin(likes.addLike(&preset, 1)), std::optional<bool>(false));
     }
     EXPECT_TRUE(sentSince().empty());
     EXPECT_EQ(manager->sessionManager().likedPresets(), kLikedBefore);

@@ -16,13 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,42 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using orvel::cloud::test::fromEnvironment;
+using orvel::cloud::test::installFileSessionStore;
+using orvel::cloud::test::logIn;
+using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
+using orvel::cloud::test::within;
 using WebPresetManager::Manager;
-
-constexpr std::chrono::seconds kGuard{60};
-
-struct Account {
-    std::string username;
-    std::string password;
-};
-
-// The seed's users, in its order.
-Account seededAccount(std::size_t index) {
-    std::ifstream seedFile(fromEnvironment("ORVEL_CLOUD_SEED"));
-    std::stringstream seedText;
-    seedText << seedFile.rdbuf();
-    const web::json::value user = web::json::value::parse(seedText.str()).at("users").at(index);
-    return Account{user.at("username").as_string(), user.at("password").as_string()};
-}
-
-class LoginOutcome final : public WebPresetManager::LoginListener {
-public:
-    void loginFinished(bool success) override { m_finished.set_value(success); }
-    std::future<bool> finished() { return m_finished.get_future(); }
-
-private:
-    std::promise<bool> m_finished;
-};
-
-template <typename T>
-std::optional<T> within(std::future<T> future) {
-    if (future.wait_for(kGuard) != std::future_status::ready) {
-        return std::nullopt;
-    }
-    return future.get();
-}
 
 // The result of a like as its continuation receives it.
 std::optional<bool> resultOf(pplx::task<bool> like) {
@@ -78,8 +45,7 @@ class LikeAgainstService : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
-        // The token stays in this test's own file, never in a desktop keyring.
-        orvel::cloud::installSessionStore(std::make_shared<orvel::cloud::FileSessionStore>(m_home.path() / "sessions"));
+        installFileSessionStore(m_home.path());
         WebPresetManager::ManagerOptions options;
         options.cacheFolder = (m_home.path() / "cache").string();
         fs::create_directories(options.cacheFolder);
@@ -88,25 +54,6 @@ protected:
     void TearDown() override {
         manager.reset();
         orvel::cloud::installSessionStore(nullptr);
-    }
-
-    // Logs the account in and waits until the listeners have its user with
-    // the info record.
-    std::shared_ptr<SessionUser> logIn(const Account& account) {
-        auto told = std::make_shared<std::promise<std::shared_ptr<SessionUser>>>();
-        auto done = std::make_shared<bool>(false);  // listeners run under the session lock
-        manager->sessionManager().registerListener([told, done](SessionUser* user) {
-            if (user != nullptr && user->info != nullptr && !*done) {
-                *done = true;
-                told->set_value(std::make_shared<SessionUser>(*user));
-            }
-        });
-        LoginOutcome outcome;
-        manager->sessionManager().login(account.username, account.password, &outcome);
-        EXPECT_EQ(within(outcome.finished()), std::optional<bool>(true));
-        std::optional<std::shared_ptr<SessionUser>> user = within(told->get_future());
-        manager->sessionManager().clearListeners();
-        return user.value_or(nullptr);
     }
 
     // A row of the service as JSON, read without the session.
@@ -143,7 +90,7 @@ bool holds(const std::vector<std::string>& ids, const std::string& id) {
 }
 
 TEST_F(LikeAgainstService, ALikeMovesTheCountAndTheListAndAnUnlikeMovesThemBack) {
-    const std::shared_ptr<SessionUser> user = logIn(seededAccount(1));
+    const std::shared_ptr<SessionUser> user = logIn(*manager, seededAccount(1));
     ASSERT_NE(user, nullptr);
     ASSERT_FALSE(user->userInfoObjectId.empty());
 

@@ -11,34 +11,26 @@
 #include <cpprest/json.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using orvel::cloud::test::fromEnvironment;
+using orvel::cloud::test::installFileSessionStore;
+using orvel::cloud::test::kServiceGuard;
+using orvel::cloud::test::logIn;
+using orvel::cloud::test::seed;
+using orvel::cloud::test::SeededAccount;
+using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
 using WebPresetManager::Manager;
 using WebPresetManager::Preset;
 using WebPresetManager::PresetList;
-
-constexpr std::chrono::seconds kGuard{60};
-
-web::json::value seed() {
-    std::ifstream seedFile(fromEnvironment("ORVEL_CLOUD_SEED"));
-    std::stringstream seedText;
-    seedText << seedFile.rdbuf();
-    return web::json::value::parse(seedText.str());
-}
 
 // The browser: the page it found each time it was told.
 class Browser final : public WebPresetManager::LoadingTaskListener {
@@ -52,7 +44,7 @@ public:
     }
     std::optional<PresetList::Page> toldWithin(std::size_t n) {
         std::unique_lock<std::mutex> lock(m_lock);
-        if (!m_told.wait_for(lock, kGuard, [&] { return m_pages.size() >= n; })) {
+        if (!m_told.wait_for(lock, kServiceGuard, [&] { return m_pages.size() >= n; })) {
             return std::nullopt;
         }
         return m_pages[n - 1];
@@ -66,30 +58,20 @@ private:
     std::vector<PresetList::Page> m_pages;
 };
 
-class LoginDone final : public WebPresetManager::LoginListener {
-public:
-    void loginFinished(bool success) override { finished.set_value(success); }
-    std::promise<bool> finished;
-};
-
 class PresetListsService : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
-        orvel::cloud::installSessionStore(std::make_shared<orvel::cloud::FileSessionStore>(m_home.path() / "sessions"));
+        installFileSessionStore(m_home.path());
         WebPresetManager::ManagerOptions options;
         options.cacheFolder = (m_home.path() / "cache").string();
         std::filesystem::create_directories(options.cacheFolder);
         manager = std::make_unique<Manager>(serviceUnderTest(), options);
 
         // The lists are read for a logged-in user.
-        const web::json::value user = seed().at("users").at(0);
-        userId = user.at("userId").as_string();
-        LoginDone login;
-        manager->sessionManager().login(user.at("username").as_string(), user.at("password").as_string(), &login);
-        auto finished = login.finished.get_future();
-        ASSERT_EQ(finished.wait_for(kGuard), std::future_status::ready);
-        ASSERT_TRUE(finished.get());
+        const SeededAccount account = seededAccount(0);
+        userId = account.userId;
+        ASSERT_NE(logIn(*manager, account), nullptr);
         ASSERT_NE(manager->sessionManager().waitForSessionUser(), nullptr);
     }
     void TearDown() override {
