@@ -80,6 +80,8 @@ private:
     std::mutex m_mutex;  // guards the job slot, the jobs' flags and sources, taskCancellation and the threads
     std::shared_ptr<pplx::cancellation_token_source> m_taskCancellation;
     std::shared_ptr<UploadJob> m_pendingJob;
+    // Set by stop: from then on every operation ends false (or null) at once.
+    bool m_stopped = false;
     std::thread m_updateThread;
     std::thread m_workerThread;
 };
