@@ -600,3 +600,32 @@ TEST_F(Uploads, ShutdownEndsTheRunningPublicationAndRefusesLaterOnesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The REST library's own client on a host that goes away while it answers
+// the preset file's upload.
+TEST(UploadWithTheRestClient, AHostThatGoesAwayDuringAPublicationEndsItFalse) {
+    orvel::test::ScopedTempHome home;
+    LoopbackHttpServer host;
+    host.push(LoopbackHttpServer::Reply::noAnswer());
+    const std::string base = host.url("/parse/");
+    WebPresetManager::ManagerOptions options;
+    options.client = orvel::cloud::makeCppRestHttpClient(base);
+    options.cacheFolder = (home.path() / "cache").string() + "/";
+    std::filesystem::create_directories(options.cacheFolder);
+    Manager manager(orvel::cloud::ServiceSettings{base, "app", "rest"}, options);
+
+    Preset preset = filledPreset();
+    Outcomes outcomes;
+    manager.publishPresetAsync(&preset, outcomes.done());
+    ASSERT_TRUE(host.waitForRequests(1, kGuard));
+    EXPECT_EQ(host.requests().at(0).target, "/parse/files/preset_" + kUserName + ".pre");
+    host.stop();
+    ASSERT_TRUE(outcomes.waitCount(1));
+    EXPECT_EQ(outcomes.results(), std::vector<bool>{false});
+    manager.shutdown();
+    EXPECT_EQ(outcomes.results(), std::vector<bool>{false}) << "done runs once";
+}
+
+}  // namespace
