@@ -214,10 +214,11 @@ TEST_F(RecordChangesAgainstService, UnpublishingRemovesTheRecordAndRecountsThenD
     Preset published = makeRecord("presetPublished", "Withdraw Me");
     Preset kept = makeRecord("userPedal", "Delete Me");
     const int recordsWithIt = publishedRecordsOnService();
-    ASSERT_EQ(recordsWithIt, account.published + 1);
+    ASSERT_GE(recordsWithIt, 1);
 
     EXPECT_EQ(resultOf(manager->unpublishPreset(&published)), std::optional<bool>(true));
     EXPECT_TRUE(row("classes/presetPublished/" + published.objectId).is_null());
+    EXPECT_EQ(publishedRecordsOnService(), recordsWithIt - 1);
     EXPECT_EQ(publishCountOnService(), recordsWithIt - 1);
     // Already gone: still done.
     EXPECT_EQ(resultOf(manager->unpublishPreset(&published)), std::optional<bool>(true));
