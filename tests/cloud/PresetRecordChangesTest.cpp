@@ -39,11 +39,11 @@ const std::string kUpdated = R"({"updatedAt":"2024-05-01T10:00:00.000Z"})";
 // Things that happened, from any thread, in the order they happened.
 class EventLog {
 public:
+    // Tells under the lock: the test may end, and the log with it, as soon
+    // as a waiter has seen the last event.
     void add(std::string event) {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_events.push_back(std::move(event));
-        }
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_events.push_back(std::move(event));
         m_changed.notify_all();
     }
     std::vector<std::string> events() const {
