@@ -114,6 +114,7 @@ protected:
         manager = std::make_unique<Manager>(
             ServiceSettings{base, "app", "rest"},
             WebPresetManager::ManagerOptions{http, http, cacheFolder, &clock, orvel::cloud::LoadGate::kCapacity});
+        manager->sessionManager().registerListener(told.listener());
     }
 
     // A preset whose file the service stores under `name`; `status` answers
@@ -267,6 +268,7 @@ std::optional<Preset*> savedWithin(Manager& manager, Preset* given) {
 }
 
 TEST_F(FileFetches, ALibraryCopyIsTheUsersNewRecordSharingTheFileAndTheCreationDate) {
+    onReachableService();
     ASSERT_TRUE(logInFully());
     service.on("POST files/preset_" + kUserName + ".pre",
                Reply::answer(201, R"({"name":"f1_preset_ana.lima.pre","url":")" + kBase +
