@@ -11,6 +11,7 @@
 
 #include <cpprest/json.h>
 #include <gtest/gtest.h>
+#include <wx/init.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -89,6 +90,7 @@ class Signup : public SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
+        ASSERT_TRUE(m_toolkit.IsOk());
         orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
         service.on(kSignup, Reply::answer(201, signupReply()));
         service.on(kAvatar, [this](const HttpRequest&) {
@@ -134,6 +136,9 @@ protected:
     }
 
 private:
+    // The resource folder is found through the toolkit's standard paths,
+    // which want an application object, as the program has.
+    wxInitializer m_toolkit;
     std::mutex m_seenLock;
     std::optional<std::string> m_storedAtAvatar;
 };

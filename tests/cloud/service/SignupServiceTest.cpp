@@ -13,6 +13,7 @@
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/init.h>
 #include <wx/string.h>
 
 #include <chrono>
@@ -47,6 +48,7 @@ class SignupService : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
+        ASSERT_TRUE(m_toolkit.IsOk());
         installFileSessionStore(m_home.path());
         orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
     }
@@ -71,6 +73,9 @@ protected:
         return within(std::move(result));
     }
 
+    // The resource folder is found through the toolkit's standard paths,
+    // which want an application object, as the program has.
+    wxInitializer m_toolkit;
     orvel::test::ScopedTempHome m_home;
 };
 
