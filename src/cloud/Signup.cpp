@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -112,7 +113,7 @@ void Manager::signup(const std::wstring& username, const std::wstring& password,
             callback(success);
         }
     };
-    const bool started = startThread([this, request = std::move(request), finish, username, email]() mutable {
+    auto task = [this, request = std::move(request), finish, username, email]() mutable {
         bool success = false;
         try {
             const HttpResult reply = send(std::move(request)).get();
@@ -132,7 +133,14 @@ void Manager::signup(const std::wstring& username, const std::wstring& password,
             success = false;
         }
         finish(success);
-    });
+    };
+    bool started = false;
+    try {
+        started = startThread(std::move(task));
+    } catch (const std::system_error&) {
+        // The system could not give us a thread.
+        started = false;
+    }
     if (!started) {
         finish(false);
     }
