@@ -104,8 +104,8 @@ void Manager::signup(const std::wstring& username, const std::wstring& password,
     request.contentType = kJson;
     request.body = signupBody(utf8(username), utf8(password), utf8(email));
 
-    // The task owns `done` until it calls it, so that it runs exactly once
-    // whether or not the thread starts.
+    // `done` is taken out of its one shared slot when it is called, so it
+    // runs exactly once, on the thread or here when none could start.
     auto pending = std::make_shared<std::function<void(bool)>>(std::move(done));
     auto finish = [pending](bool success) {
         std::function<void(bool)> callback = std::exchange(*pending, {});
