@@ -628,4 +628,22 @@ TEST(UploadWithTheRestClient, AHostThatGoesAwayDuringAPublicationEndsItFalse) {
     EXPECT_EQ(outcomes.results(), std::vector<bool>{false}) << "done runs once";
 }
 
+TEST_F(Uploads, ANewUserPresetCarriesTheUserAsItsCreatorAndNothingElse) {
+    makeManager();
+    EXPECT_EQ(manager->newUserPreset(), nullptr) << "no user is logged in";
+    logIn();
+    const std::unique_ptr<Preset> preset = manager->newUserPreset();
+    ASSERT_NE(preset, nullptr);
+    const std::shared_ptr<SessionUser> user = manager->sessionManager().user();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(preset->creatorName, user->username);
+    EXPECT_EQ(preset->username, user->username);
+    EXPECT_EQ(preset->creatorID, user->objectId);
+    EXPECT_EQ(preset->artist, user->artist);
+    EXPECT_TRUE(preset->objectId.empty());
+    EXPECT_EQ(preset->instrumentId, 0);
+    EXPECT_EQ(preset->presetFile, nullptr);
+    EXPECT_TRUE(preset->previewCode.empty() && preset->name.empty() && preset->preset.empty());
+}
+
 }  // namespace
