@@ -29,27 +29,19 @@ namespace fs = std::filesystem;
 
 using orvel::cloud::test::installFileSessionStore;
 using orvel::cloud::test::logIn;
+using orvel::cloud::test::managerOnService;
+using orvel::cloud::test::resultOf;
 using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
 using orvel::cloud::test::within;
 using WebPresetManager::Manager;
-
-// The result of a like as its continuation receives it.
-std::optional<bool> resultOf(pplx::task<bool> like) {
-    auto received = std::make_shared<std::promise<bool>>();
-    like.then([received](bool result) { received->set_value(result); });
-    return within(received->get_future());
-}
 
 class LikeAgainstService : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
         installFileSessionStore(m_home.path());
-        WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (m_home.path() / "cache").string();
-        fs::create_directories(options.cacheFolder);
-        manager = std::make_unique<Manager>(serviceUnderTest(), options);
+        manager = managerOnService(m_home.path());
     }
     void TearDown() override {
         manager.reset();

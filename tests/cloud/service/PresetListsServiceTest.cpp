@@ -24,6 +24,7 @@ namespace {
 using orvel::cloud::test::installFileSessionStore;
 using orvel::cloud::test::kServiceGuard;
 using orvel::cloud::test::logIn;
+using orvel::cloud::test::managerOnService;
 using orvel::cloud::test::seed;
 using orvel::cloud::test::SeededAccount;
 using orvel::cloud::test::seededAccount;
@@ -63,10 +64,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
         installFileSessionStore(m_home.path());
-        WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (m_home.path() / "cache").string();
-        std::filesystem::create_directories(options.cacheFolder);
-        manager = std::make_unique<Manager>(serviceUnderTest(), options);
+        manager = managerOnService(m_home.path());
 
         // The lists are read for a logged-in user.
         const SeededAccount account = seededAccount(0);

@@ -35,6 +35,8 @@ using orvel::cloud::HttpRequest;
 using orvel::cloud::HttpResult;
 using orvel::cloud::test::installFileSessionStore;
 using orvel::cloud::test::logIn;
+using orvel::cloud::test::managerOnService;
+using orvel::cloud::test::resultOf;
 using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
 using orvel::cloud::test::within;
@@ -44,13 +46,6 @@ using WebPresetManager::Preset;
 std::string fileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-template <typename T>
-std::optional<T> resultOf(pplx::task<T> task) {
-    auto received = std::make_shared<std::promise<T>>();
-    task.then([received](T result) { received->set_value(result); });
-    return within(received->get_future());
 }
 
 web::json::value pointer(const std::string& className, const std::string& objectId) {
@@ -66,10 +61,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
         installFileSessionStore(m_home.path());
-        WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (m_home.path() / "cache").string() + "/";
-        fs::create_directories(options.cacheFolder);
-        manager = std::make_unique<Manager>(serviceUnderTest(), options);
+        manager = managerOnService(m_home.path());
         account = seededAccount(0);
         user = logIn(*manager, account);
         ASSERT_NE(user, nullptr);

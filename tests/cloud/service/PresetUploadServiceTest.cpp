@@ -33,29 +33,20 @@ using orvel::cloud::HttpRequest;
 using orvel::cloud::HttpResult;
 using orvel::cloud::test::installFileSessionStore;
 using orvel::cloud::test::logIn;
+using orvel::cloud::test::managerOnService;
+using orvel::cloud::test::resultOf;
 using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
 using orvel::cloud::test::within;
 using WebPresetManager::Manager;
 using WebPresetManager::Preset;
 
-// The value a task ends with, as its continuation receives it.
-template <typename T>
-std::optional<T> resultOf(pplx::task<T> task) {
-    auto received = std::make_shared<std::promise<T>>();
-    task.then([received](T result) { received->set_value(result); });
-    return within(received->get_future());
-}
-
 class UploadAgainstService : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
         installFileSessionStore(m_home.path());
-        WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (m_home.path() / "cache").string();
-        fs::create_directories(options.cacheFolder);
-        manager = std::make_unique<Manager>(serviceUnderTest(), options);
+        manager = managerOnService(m_home.path());
         user = logIn(*manager, seededAccount(0));
         ASSERT_NE(user, nullptr);
     }

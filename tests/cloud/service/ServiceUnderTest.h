@@ -133,6 +133,23 @@ inline std::shared_ptr<SessionUser> logIn(WebPresetManager::Manager& manager, co
 
 // The session tokens go to a file in `folder`, never to the desktop keyring;
 // installSessionStore(nullptr) undoes it.
+// The value a task ends with, as its continuation receives it; none when
+// the guard ran out first.
+template <typename T>
+std::optional<T> resultOf(pplx::task<T> task) {
+    auto received = std::make_shared<std::promise<T>>();
+    task.then([received](T result) { received->set_value(result); });
+    return within(received->get_future());
+}
+
+// A manager on the service whose file cache is the folder "cache/" in `home`.
+inline std::unique_ptr<WebPresetManager::Manager> managerOnService(const std::filesystem::path& home) {
+    WebPresetManager::ManagerOptions options;
+    options.cacheFolder = (home / "cache").string() + "/";
+    std::filesystem::create_directories(options.cacheFolder);
+    return std::make_unique<WebPresetManager::Manager>(serviceUnderTest(), options);
+}
+
 inline void installFileSessionStore(const std::filesystem::path& folder) {
     installSessionStore(std::make_shared<FileSessionStore>(folder / "sessions"));
 }

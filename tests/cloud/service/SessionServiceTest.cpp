@@ -28,6 +28,7 @@ using orvel::cloud::test::firstToldUser;
 using orvel::cloud::test::installFileSessionStore;
 using orvel::cloud::test::logIn;
 using orvel::cloud::test::LoginOutcome;
+using orvel::cloud::test::managerOnService;
 using orvel::cloud::test::SeededAccount;
 using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
@@ -55,12 +56,7 @@ protected:
     }
     void TearDown() override { orvel::cloud::installSessionStore(nullptr); }
 
-    std::unique_ptr<Manager> makeManager() const {
-        WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (m_home.path() / "cache").string();
-        fs::create_directories(options.cacheFolder);
-        return std::make_unique<Manager>(serviceUnderTest(), options);
-    }
+    std::unique_ptr<Manager> makeManager() const { return managerOnService(m_home.path()); }
 
     orvel::test::ScopedTempHome m_home;
 };

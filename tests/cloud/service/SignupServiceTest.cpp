@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 
 using orvel::cloud::test::firstToldUser;
 using orvel::cloud::test::installFileSessionStore;
+using orvel::cloud::test::managerOnService;
 using orvel::cloud::test::seededAccount;
 using orvel::cloud::test::serviceUnderTest;
 using orvel::cloud::test::within;
@@ -57,12 +58,7 @@ protected:
         orvel::cloud::installSessionStore(nullptr);
     }
 
-    std::unique_ptr<Manager> makeManager() const {
-        WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (m_home.path() / "cache").string();
-        fs::create_directories(options.cacheFolder);
-        return std::make_unique<Manager>(serviceUnderTest(), options);
-    }
+    std::unique_ptr<Manager> makeManager() const { return managerOnService(m_home.path()); }
 
     // The sign-up's outcome; none when it did not end within the guard.
     static std::optional<bool> signUp(Manager& manager, const std::wstring& username, const std::wstring& email) {
