@@ -1,5 +1,7 @@
 #include "widgets/wxtyLoader.h"
 
+#include "base/ResourceFolder.h"
+
 #include <wx/dcbuffer.h>
 #include <wx/generic/animate.h>
 #include <wx/log.h>
@@ -105,3 +107,5 @@ wxAnimation loadLoaderAnimation(const wxString& path) {
     animation.LoadFile(path, wxANIMATION_TYPE_GIF);
     return animation;
 }
+
+wxAnimation loadLoaderAnimation() { return loadLoaderAnimation(orvel::resourcePath("Loader_2.gif")); }

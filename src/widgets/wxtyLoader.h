@@ -56,3 +56,6 @@ private:
 // which the indicator needs: the toolkit's native animation on GTK plays
 // itself but hands out no frames. Not IsOk() when the file cannot be read.
 wxAnimation loadLoaderAnimation(const wxString& path);
+// The spinner every cloud window plays while it waits: "Loader_2.gif" from
+// the resources folder, loaded as above. Not IsOk() when the file is missing.
+wxAnimation loadLoaderAnimation();

@@ -2,6 +2,7 @@
 // and in reverse, restarts, what it paints, and the committed spinner.
 
 #include "WidgetTesting.h"
+#include "base/ResourceFolder.h"
 #include "widgets/wxtyLoader.h"
 
 #include <gtest/gtest.h>
@@ -160,10 +161,13 @@ TEST_F(LoaderTest, WithoutFramesPaintsOnlyTheBackground) {
     }
 }
 
-// The spinner the owners load: twelve frames of a dark head among lighter
-// dots on a transparent ground, the head moving on from frame to frame.
+// The spinner the owners load from the resources folder: twelve frames of a
+// dark head among lighter dots on a transparent ground, the head moving on
+// from frame to frame.
 TEST_F(LoaderTest, CommittedSpinnerHasTwelveReadableFrames) {
-    wxAnimation spinner = loadLoaderAnimation(ORVEL_SOURCE_RESOURCES "/Loader_2.gif");
+    orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
+    wxAnimation spinner = loadLoaderAnimation();
+    orvel::setResourceFolderOverride("");
     ASSERT_TRUE(spinner.IsOk());
     ASSERT_EQ(spinner.GetFrameCount(), 12u);
     EXPECT_EQ(spinner.GetSize(), wxSize(48, 48));
@@ -180,6 +184,10 @@ TEST_F(LoaderTest, CommittedSpinnerHasTwelveReadableFrames) {
     shown->Stop();
 
     EXPECT_FALSE(loadLoaderAnimation(ORVEL_SOURCE_RESOURCES "/NoSuchLoader.gif").IsOk());
+    // A resources folder without the spinner.
+    orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES "/Instruments");
+    EXPECT_FALSE(loadLoaderAnimation().IsOk());
+    orvel::setResourceFolderOverride("");
 }
 
 }  // namespace

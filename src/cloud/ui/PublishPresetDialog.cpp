@@ -1,7 +1,6 @@
 #include "cloud/ui/PublishPresetDialog.h"
 
 #include "base/Prompts.h"
-#include "base/ResourceFolder.h"
 #include "cloud/MediaLink.h"
 #include "cloud/WebPresetManager.h"
 #include "ui/AppearanceManager.h"
@@ -14,6 +13,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -55,6 +55,29 @@ wxtyStaticText* label(wxWindow* parent, const wxString& text) {
 }
 
 bool isDark() { return AppearanceManager::getInstance().isDarkMode(); }
+
+// The buttons are 120 wide unless their label needs more: a longer label
+// ("Save and Publish" in a large font, or a translation) is never clipped.
+void fitButtonToLabel(wxButton* button) {
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 30;
+    button->InvalidateBestSize();
+    button->SetMinSize(wxSize(std::max(kWidth, button->GetBestSize().GetWidth()), kHeight));
+}
+
+// The form's own panels take the palette's background and its captions the
+// palette's text colour; the counter, the save-for captions and the fields
+// keep the colours their state gives them.
+void recolourForm(wxWindow* window, const PublishDialogPalette& palette) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (dynamic_cast<wxtyPanel*>(child) != nullptr) {
+            child->SetBackgroundColour(palette.panelBackground);
+            recolourForm(child, palette);
+        } else if (dynamic_cast<wxtyStaticText*>(child) != nullptr && child->GetId() == wxID_STATIC) {
+            child->SetForegroundColour(palette.textColour);
+        }
+    }
+}
 
 }  // namespace
 
@@ -189,6 +212,8 @@ void PublishPresetDialog::CreateControls() {
     m_saveAndPublish = new wxtyButton(m_formPanel, ID_SAVE_AND_PUBLISH, wxGetTranslation("Save and Publish"),
                                       wxDefaultPosition, wxSize(120, 30), 0, wxDefaultValidator, "button");
     m_saveAndPublish->SetFont(formFont(12));
+    fitButtonToLabel(m_save);
+    fitButtonToLabel(m_saveAndPublish);
     buttons->Add(m_saveAndPublish, 0, wxEXPAND | wxLEFT, 5);
     form->Add(buttons, 0, wxEXPAND | wxALL, 5);
 
@@ -208,7 +233,7 @@ void PublishPresetDialog::CreateControls() {
     m_loader = new wxtyLoader(m_busyPanel, ID_LOADER, wxDefaultPosition, wxSize(50, 50), 0x200010);
     m_loader->SetBackgroundColour(kLoaderBackground);
     m_loader->m_reverse = true;
-    m_animation = loadLoaderAnimation(orvel::resourcePath("Loader_2.gif"));
+    m_animation = loadLoaderAnimation();
     m_loader->SetAnimation(&m_animation);
     busyInner->Add(m_loader, 0, wxALIGN_CENTER | wxALL, 0);
     m_cancelText = new wxtyStaticText(m_busyPanel, ID_CANCEL_TEXT, wxGetTranslation("Cancel"), wxDefaultPosition,
@@ -394,6 +419,9 @@ void PublishPresetDialog::SelectInstrument(int index, bool dark) {
 
 void PublishPresetDialog::UpdateAppearance(bool dark) {
     m_palette = PublishDialogPalette(dark ? 1 : 0);
+    SetBackgroundColour(m_palette.panelBackground);
+    m_formPanel->SetBackgroundColour(m_palette.panelBackground);
+    recolourForm(m_formPanel, m_palette);
     m_busyPanel->SetBackgroundColour(m_palette.panelBackground);
     m_resultPanel->SetBackgroundColour(m_palette.panelBackground);
     m_successText->SetForegroundColour(m_palette.textColour);
@@ -407,10 +435,8 @@ void PublishPresetDialog::UpdateAppearance(bool dark) {
             m_instrumentPictures[i]->SetBitmap(bitmapOf(*loadInstrumentImage(i, false, dark, scale), scale));
         }
     }
-    m_busyPanel->Refresh();
-    m_resultPanel->Refresh();
-    m_description->Refresh();
     if (m_guitarTile) UpdateSaveForLook();
+    Refresh();
 }
 
 void PublishPresetDialog::FitToProduct(int productId) {
@@ -443,6 +469,8 @@ void PublishPresetDialog::ShowForPreset(const std::string& dialogTitle, const st
     m_edit = edit;
     SetTitle(fromUtf8(dialogTitle));
     m_save->SetLabel(fromUtf8(saveLabel));
+    fitButtonToLabel(m_save);
+    m_formPanel->Layout();
     m_onSubmit = std::move(onSubmit);
     Centre(wxBOTH);
     if (preset) {
