@@ -18,6 +18,8 @@ void buildGraphsPage(wxWindow* page, wxSizer* sizer);
 void buildSlidersPage(wxWindow* page, wxSizer* sizer);
 void buildKitEditorPage(wxWindow* page, wxSizer* sizer);
 void buildPanePage(wxWindow* page, wxSizer* sizer);
+void buildPublishFormsPage(wxWindow* page, wxSizer* sizer);
+void buildPublishStatesPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr GalleryPage kPages[] = {
     {"sliders", "step sequencer, EQ band sliders, dual and single sliders, band split display", &buildSlidersPage},
     {"kit-editor", "the editor kit's test editor reading an emulated pedal", &buildKitEditorPage},
     {"pane", "the device preset list pane on an emulated pedal and on the emulated hub", &buildPanePage},
+    {"publish", "the publish dialog for the synth, the guitar pedal and another model", &buildPublishFormsPage},
+    {"publish-states", "the publish dialog waiting (with Cancel) and done", &buildPublishStatesPage},
 };
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The publish form on a real display: the description limit as the user
 // meets it, the rows each pedal model gets, what a confirm hands the opener
-// (or refuses to), and the busy, failure and success views driven by the
-// opener's notifications from other threads.
+// (or refuses to), the busy, failure and success views driven by the
+// opener's notifications from other threads, and "Cancel" stopping a real
+// upload that the service never answers.
 
 #include "base/ResourceFolder.h"
 #include "cloud/CloudRecords.h"
+#include "cloud/WebPresetManager.h"
 #include "cloud/ui/PublishPresetDialog.h"
+
+#include "LoopbackHttpServer.h"
+#include "ScriptedHttpClient.h"
+#include "SessionTestSupport.h"
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppearanceManager.h"
@@ -17,6 +23,9 @@
 #include <wx/textctrl.h>
 
 #include <clocale>
+#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -48,6 +57,14 @@ protected:
     wxTextCtrl* description() { return control<wxTextCtrl>(PublishPresetDialog::ID_DESCRIPTION); }
     wxStaticText* counter() { return control<wxStaticText>(PublishPresetDialog::ID_COUNTER); }
     bool shown(int id) { return control<wxWindow>(id)->IsShown(); }
+    // The busy and success views have no border: they take the dialog's whole
+    // client area, whatever height the model gave it.
+    bool fillsDialog(int id) {
+        const wxRect rect = control<wxWindow>(id)->GetRect();
+        const wxRect client(wxPoint(0, 0), dialog->GetClientSize());
+        EXPECT_EQ(rect, client) << "panel " << id;
+        return rect == client;
+    }
 
     void click(int buttonId) {
         wxWindow* button = control<wxWindow>(buttonId);
@@ -62,13 +79,16 @@ protected:
 
     // Runs the dialog modally with `steps` run inside its loop; the dialog is
     // closed afterwards whatever the steps did, so a failure never hangs.
-    void runModal(WebPresetManager::Preset* preset, const std::function<void()>& steps, bool edit = false) {
+    // The opener's callback records what it is given unless `opener` does
+    // more.
+    void runModal(WebPresetManager::Preset* preset, const std::function<void()>& steps, bool edit = false,
+                  std::function<void(PublishData)> opener = {}) {
         dialog->CallAfter([this, steps] {
             steps();
             if (dialog->IsModal()) dialog->Close();
         });
-        dialog->ShowForPreset(
-            "Save to cloud", "Save", [this](PublishData data) { records.push_back(data); }, edit, preset);
+        if (!opener) opener = [this](PublishData data) { records.push_back(data); };
+        dialog->ShowForPreset("Save to cloud", "Save", std::move(opener), edit, preset);
     }
 
     PublishPresetDialog* dialog = nullptr;
@@ -240,14 +260,18 @@ TEST_F(PublishForm, ResultsFromAnotherThreadLeadToTheSuccessViewOrBackToTheForm)
     testing::internal::CaptureStdout();
     bool backToForm = false;
     bool busyShown = false;
+    bool busyFills = false;
+    bool resultFills = false;
     bool succeeded = false;
     bool cleared = false;
+    dialog->FitToProduct(250);
     runModal(nullptr, [&] {
         dialog->SetPresetTitle("My tone");
         description()->SetValue("Warm");
         click(PublishPresetDialog::ID_SAVE);
         busyShown = waitForToolkit([&] { return shown(PublishPresetDialog::ID_BUSY_PANEL); }) &&
                     !shown(PublishPresetDialog::ID_FORM_PANEL) && dialog->cancelDelayTimer().IsRunning();
+        busyFills = fillsDialog(PublishPresetDialog::ID_BUSY_PANEL);
 
         std::thread([this] { dialog->NotifyResult(false); }).join();
         backToForm = waitForToolkit([&] { return shown(PublishPresetDialog::ID_FORM_PANEL); }) &&
@@ -260,6 +284,7 @@ TEST_F(PublishForm, ResultsFromAnotherThreadLeadToTheSuccessViewOrBackToTheForm)
         succeeded = waitForToolkit([&] { return shown(PublishPresetDialog::ID_RESULT_PANEL); }) &&
                     dialog->closeTimer().IsRunning() && !dialog->cancelDelayTimer().IsRunning() &&
                     !control<wxtyLoader>(PublishPresetDialog::ID_LOADER)->IsRunning();
+        resultFills = fillsDialog(PublishPresetDialog::ID_RESULT_PANEL);
         fire(dialog->closeTimer());
         cleared = !dialog->IsModal() && control<wxTextCtrl>(PublishPresetDialog::ID_TITLE)->GetValue().empty() &&
                   description()->GetValue().empty() && shown(PublishPresetDialog::ID_FORM_PANEL) &&
@@ -267,6 +292,8 @@ TEST_F(PublishForm, ResultsFromAnotherThreadLeadToTheSuccessViewOrBackToTheForm)
     });
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(busyShown);
+    EXPECT_TRUE(busyFills) << "the busy view covers the whole dialog";
+    EXPECT_TRUE(resultFills) << "the success view covers the whole dialog";
     EXPECT_TRUE(backToForm) << "a failure gives the form back as the user left it";
     EXPECT_TRUE(succeeded);
     EXPECT_TRUE(cleared) << "the close timer closes the dialog with its fields cleared";
@@ -302,6 +329,127 @@ TEST_F(PublishForm, SuccessTextFollowsTheButtonAndTheEditFlag) {
             c.edit);
         EXPECT_EQ(shownText, c.text);
     }
+}
+
+// A logged-in manager whose service takes every request but never answers
+// the preset file's upload, so a publication stays in flight until cancelled.
+class PublishFormCancel : public PublishForm {
+protected:
+    using Reply = orvel::cloud::test::ScriptedHttpClient::Reply;
+
+    void SetUp() override {
+        using namespace orvel::cloud::test;
+        PublishForm::SetUp();
+        orvel::cloud::installSessionStore(store);
+        service.on("POST login", Reply::answer(200, loginReply()));
+        service.on("GET classes/userInfoObject/" + kInfoId, Reply::answer(200, infoReply("Ana", false)));
+        service.on(countQuery("userPedal"), Reply::answer(200, R"({"count":4})"));
+        service.on(countQuery("presetPublished"), Reply::answer(200, R"({"count":7})"));
+        service.on("POST files/preset_" + kUserName + ".pre", Reply::noAnswerUntilCancelled());
+        http->setHandler(service.handler());
+        cacheFolder = (home.path() / "cache").string() + "/";
+        std::filesystem::create_directories(cacheFolder);
+        manager = std::make_unique<WebPresetManager::Manager>(
+            orvel::cloud::ServiceSettings{host.url("/parse/"), "app", "rest"},
+            WebPresetManager::ManagerOptions{http, http, cacheFolder, &clock, orvel::cloud::LoadGate::kCapacity});
+        RecordingLoginListener login;
+        SessionListenerLog told;
+        manager->sessionManager().registerListener(told.listener());
+        manager->sessionManager().login(kUserName, kPassword, &login);
+        ASSERT_EQ(login.waitResult(), true);
+        ASSERT_TRUE(told.waitUser());
+        manager->sessionManager().clearListeners();
+        dialog->SetCloudManager(manager.get());
+    }
+    void TearDown() override {
+        // The manager's threads end before the dialog their callback reaches.
+        if (manager) manager->shutdown();
+        manager.reset();
+        PublishForm::TearDown();
+        orvel::cloud::installSessionStore(nullptr);
+    }
+
+    void mouse(wxWindow* window, wxEventType type) {
+        wxMouseEvent event(type);
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+
+    orvel::test::ScopedTempHome home;
+    std::string cacheFolder;
+    std::shared_ptr<orvel::cloud::test::MemorySessionStore> store =
+        std::make_shared<orvel::cloud::test::MemorySessionStore>();
+    orvel::cloud::test::RecordingClock clock;
+    std::shared_ptr<orvel::cloud::test::ScriptedHttpClient> http =
+        std::make_shared<orvel::cloud::test::ScriptedHttpClient>();
+    orvel::cloud::test::ServiceRoutes service;
+    orvel::cloud::test::LoopbackHttpServer host;
+    std::unique_ptr<WebPresetManager::Manager> manager;
+};
+
+TEST_F(PublishFormCancel, CancelAfterTheDelayStopsTheUploadAndGivesTheFormBack) {
+    std::unique_ptr<WebPresetManager::Preset> uploading = manager->newUserPreset();
+    ASSERT_NE(uploading, nullptr);
+    std::mutex lock;
+    std::vector<bool> outcomes;
+    const std::size_t sentBefore = http->requests().size();
+    bool uploadHeld = false;
+    bool cancelHiddenAtFirst = false;
+    bool cancelShown = false;
+    wxColour pressed;
+    wxColour released;
+    bool backToForm = false;
+
+    dialog->FitToProduct(249);
+    const auto steps = [&] {
+        dialog->SetPresetTitle("Held tone");
+        click(PublishPresetDialog::ID_SAVE_AND_PUBLISH);
+        uploadHeld = waitForToolkit([&] { return shown(PublishPresetDialog::ID_BUSY_PANEL); }) &&
+                     http->waitForRequests(sentBefore + 1, orvel::cloud::test::kGuard);
+        if (!uploadHeld) return;
+
+        wxWindow* cancel = control<wxWindow>(PublishPresetDialog::ID_CANCEL_TEXT);
+        cancelHiddenAtFirst = !cancel->IsShown();
+        fire(dialog->cancelDelayTimer());
+        cancelShown = cancel->IsShown() && cancel->GetForegroundColour() == wxColour(128, 128, 128);
+        mouse(cancel, wxEVT_LEFT_DOWN);
+        pressed = cancel->GetForegroundColour();
+        mouse(cancel, wxEVT_LEFT_UP);
+        released = cancel->GetForegroundColour();
+
+        // The view stays busy until the opener's result comes back.
+        backToForm = waitForToolkit([&] { return shown(PublishPresetDialog::ID_FORM_PANEL); }) &&
+                     !shown(PublishPresetDialog::ID_BUSY_PANEL) && !cancel->IsShown() &&
+                     !control<wxtyLoader>(PublishPresetDialog::ID_LOADER)->IsRunning() &&
+                     control<wxTextCtrl>(PublishPresetDialog::ID_TITLE)->GetValue() == "Held tone" && dialog->IsModal();
+    };
+    // The opener: publishes what the form gave and reports the end to it.
+    const auto opener = [&](PublishData data) {
+        uploading->name = data.title;
+        uploading->description = data.description;
+        uploading->productID = 249;
+        uploading->instrumentId = data.instrument;
+        uploading->preset = "<preset/>\n";
+        manager->publishPresetAsync(uploading.get(), [&, target = dialog](bool success) {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                outcomes.push_back(success);
+            }
+            target->NotifyResult(success);
+        });
+    };
+    runModal(nullptr, steps, false, opener);
+    // Ends anything still running while `uploading` and `outcomes` live.
+    manager->shutdown();
+
+    EXPECT_TRUE(uploadHeld) << "the upload reached the service";
+    EXPECT_TRUE(cancelHiddenAtFirst) << "\"Cancel\" waits for its delay";
+    EXPECT_TRUE(cancelShown);
+    EXPECT_EQ(pressed, wxColour(205, 205, 205));
+    EXPECT_EQ(released, wxColour(128, 128, 128));
+    EXPECT_TRUE(backToForm) << "the cancelled upload gives the form back as the user left it";
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(outcomes, std::vector<bool>{false}) << "the publication ends once, unsuccessful";
 }
 
 TEST(PublishFormLifetime, AppearanceChangesReachAnOpenDialogAndNeverADestroyedOne) {
