@@ -61,8 +61,12 @@ bool isDark() { return AppearanceManager::getInstance().isDarkMode(); }
 void fitButtonToLabel(wxButton* button) {
     constexpr int kWidth = 120;
     constexpr int kHeight = 30;
+    // Some themes give a button hardly any padding: keep some around the text.
+    constexpr int kPadding = 24;
     button->InvalidateBestSize();
-    button->SetMinSize(wxSize(std::max(kWidth, button->GetBestSize().GetWidth()), kHeight));
+    const int needed =
+        std::max(button->GetBestSize().GetWidth(), button->GetTextExtent(button->GetLabel()).GetWidth() + kPadding);
+    button->SetMinSize(wxSize(std::max(kWidth, needed), kHeight));
 }
 
 // The form's own panels take the palette's background and its captions the
@@ -214,6 +218,7 @@ void PublishPresetDialog::CreateControls() {
     m_saveAndPublish->SetFont(formFont(12));
     fitButtonToLabel(m_save);
     fitButtonToLabel(m_saveAndPublish);
+    FitFormWidth();
     buttons->Add(m_saveAndPublish, 0, wxEXPAND | wxLEFT, 5);
     form->Add(buttons, 0, wxEXPAND | wxALL, 5);
 
@@ -455,6 +460,14 @@ void PublishPresetDialog::FitToProduct(int productId) {
     Layout();
 }
 
+void PublishPresetDialog::FitFormWidth() {
+    // The form is 270 wide unless its rows (the buttons with their labels)
+    // need more; its height stays as created.
+    constexpr int kFormWidth = 270;
+    const wxSize current = m_formPanel->GetMinSize();
+    m_formPanel->SetMinSize(wxSize(std::max(kFormWidth, m_formPanel->GetSizer()->CalcMin().GetWidth()), current.y));
+}
+
 void PublishPresetDialog::ShowPublishButton(bool show) {
     m_saveAndPublish->Show(show);
     m_formPanel->Layout();
@@ -470,7 +483,11 @@ void PublishPresetDialog::ShowForPreset(const std::string& dialogTitle, const st
     SetTitle(fromUtf8(dialogTitle));
     m_save->SetLabel(fromUtf8(saveLabel));
     fitButtonToLabel(m_save);
-    m_formPanel->Layout();
+    FitFormWidth();
+    // A longer label widens the dialog rather than pushing a button out.
+    const int neededWidth = GetSizer()->CalcMin().GetWidth();
+    if (GetClientSize().GetWidth() < neededWidth) SetClientSize(neededWidth, GetClientSize().GetHeight());
+    Layout();
     m_onSubmit = std::move(onSubmit);
     Centre(wxBOTH);
     if (preset) {

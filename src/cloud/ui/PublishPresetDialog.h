@@ -124,6 +124,7 @@ private:
     void BuildInstrumentPanel(wxWindow* parent, wxSizer* sizer);
     void UpdateAppearance(bool dark);
     void UpdateSaveForLook();
+    void FitFormWidth();
     void PaintTile(wxWindow* tile, bool chosen);
     void ShowEditing();
 

@@ -18,6 +18,7 @@
 #include "widgets/wxtyLoader.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -29,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -452,16 +454,56 @@ TEST_F(PublishFormCancel, CancelAfterTheDelayStopsTheUploadAndGivesTheFormBack) 
     EXPECT_EQ(outcomes, std::vector<bool>{false}) << "the publication ends once, unsuccessful";
 }
 
+TEST_F(PublishForm, ButtonsAreAtLeast120WideAndNeverClipTheirLabels) {
+    const char* const saveLabels[] = {"Save", "Publish", "Save Changes to the Library"};
+    for (const char* label : saveLabels) {
+        SCOPED_TRACE(label);
+        dialog->FitToProduct(252);
+        std::vector<std::pair<wxString, wxRect>> seen;
+        wxRect client;
+        dialog->CallAfter([&] {
+            client = wxRect(dialog->GetClientAreaOrigin(), dialog->GetClientSize());
+            for (int id : {PublishPresetDialog::ID_SAVE, PublishPresetDialog::ID_SAVE_AND_PUBLISH}) {
+                auto* button = control<wxButton>(id);
+                const wxRect rect(dialog->ScreenToClient(button->GetScreenPosition()), button->GetSize());
+                seen.emplace_back(button->GetLabel(), rect);
+                EXPECT_GE(rect.width, 120) << button->GetLabel();
+                EXPECT_GE(rect.width, button->GetTextExtent(button->GetLabel()).x + 8) << button->GetLabel();
+                EXPECT_TRUE(client.Contains(rect)) << button->GetLabel() << " lies within the dialog";
+            }
+            dialog->Close();
+        });
+        dialog->ShowForPreset(
+            "Save to cloud", label, [](PublishData) {}, false, nullptr);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].first, label);
+    }
+}
+
 TEST(PublishFormLifetime, AppearanceChangesReachAnOpenDialogAndNeverADestroyedOne) {
     AppearanceManager& appearance = AppearanceManager::getInstance();
     const bool wasDark = appearance.isDarkMode();
     auto* dialog = new PublishPresetDialog(nullptr, 10500, "Publish preset");
+    // Every view of the form takes the palette: the panels its background,
+    // the captions its text colour.
+    const auto colours = [&] {
+        const auto* form = wxWindow::FindWindowById(PublishPresetDialog::ID_FORM_PANEL, dialog);
+        const auto* caption = dynamic_cast<wxStaticText*>(form->GetChildren().front());
+        return std::vector<wxColour>{
+            form->GetBackgroundColour(),
+            wxWindow::FindWindowById(PublishPresetDialog::ID_INSTRUMENT_PANEL, dialog)->GetBackgroundColour(),
+            wxWindow::FindWindowById(PublishPresetDialog::ID_BUSY_PANEL, dialog)->GetBackgroundColour(),
+            wxWindow::FindWindowById(PublishPresetDialog::ID_RESULT_PANEL, dialog)->GetBackgroundColour(),
+            caption != nullptr && caption->GetLabel() == "Title" ? caption->GetForegroundColour() : wxColour()};
+    };
+    const wxColour darkGround(52, 52, 52);
+    const wxColour lightGround(216, 216, 216);
     appearance.appearanceChanged(true);
-    EXPECT_EQ(dialog->palette().panelBackground, wxColour(52, 52, 52));
-    EXPECT_EQ(wxWindow::FindWindowById(PublishPresetDialog::ID_BUSY_PANEL, dialog)->GetBackgroundColour(),
-              wxColour(52, 52, 52));
+    EXPECT_EQ(dialog->palette().panelBackground, darkGround);
+    EXPECT_EQ(colours(), (std::vector<wxColour>{darkGround, darkGround, darkGround, darkGround, {216, 216, 216}}));
     appearance.appearanceChanged(false);
-    EXPECT_EQ(dialog->palette().panelBackground, wxColour(216, 216, 216));
+    EXPECT_EQ(dialog->palette().panelBackground, lightGround);
+    EXPECT_EQ(colours(), (std::vector<wxColour>{lightGround, lightGround, lightGround, lightGround, {64, 64, 64}}));
     delete dialog;
     // A listener left behind would run on freed memory here.
     appearance.appearanceChanged(!wasDark);
