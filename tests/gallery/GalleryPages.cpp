@@ -20,6 +20,7 @@ void buildKitEditorPage(wxWindow* page, wxSizer* sizer);
 void buildPanePage(wxWindow* page, wxSizer* sizer);
 void buildPublishFormsPage(wxWindow* page, wxSizer* sizer);
 void buildPublishStatesPage(wxWindow* page, wxSizer* sizer);
+void buildPlaceholderPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr GalleryPage kPages[] = {
     {"pane", "the device preset list pane on an emulated pedal and on the emulated hub", &buildPanePage},
     {"publish", "the publish dialog for the synth, the guitar pedal and another model", &buildPublishFormsPage},
     {"publish-states", "the publish dialog waiting (with Cancel) and done", &buildPublishStatesPage},
+    {"login-placeholder", "the cloud side while nobody is logged in", &buildPlaceholderPage},
 };
 
 }  // namespace
