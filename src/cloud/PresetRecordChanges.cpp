@@ -75,25 +75,6 @@ namespace {
 using orvel::cloud::HttpRequest;
 using orvel::cloud::HttpResult;
 
-// Runs `body` on a thread of the manager, which shutdown joins; the task
-// yields its result, false when it threw or could not start.
-pplx::task<bool> onManagerThread(WebPresetManager::Manager& manager, std::function<bool()> body) {
-    pplx::task_completion_event<bool> done;
-    const bool started = manager.startThread([body = std::move(body), done] {
-        bool result = false;
-        try {
-            result = body();
-        } catch (...) {
-            result = false;
-        }
-        done.set(result);
-    });
-    if (!started) {
-        done.set(false);
-    }
-    return pplx::create_task(done);
-}
-
 }  // namespace
 
 void PresetUploadService::updatePreset(WebPresetManager::Preset* preset, bool publish, std::function<void(bool)> done) {
@@ -150,24 +131,26 @@ pplx::task<bool> PresetUploadService::unpublishPreset(WebPresetManager::Preset* 
         return pplx::task_from_result(false);
     }
     WebPresetManager::Manager& manager = m_manager;
-    return onManagerThread(manager, [&manager, request = std::move(*request)]() mutable {
-        if (!manager.isCloudReachable()) {
-            return false;
-        }
-        const HttpResult result = manager.send(std::move(request)).get();
-        if (!result.answered()) {
-            orvel::cloud::diagnostic("%s\n", result.failureText.c_str());
-            return false;
-        }
-        orvel::cloud::diagnostic("Response status code %u returned.\n", result.status);
-        // A record the service no longer has is withdrawn all the same.
-        if (result.status != 200 && result.status != 404) {
-            return false;
-        }
-        // The counter's own outcome does not change that the record is gone.
-        (void)manager.sessionManager().updateUserPublishedCount().get();
-        return true;
-    });
+    return manager.runOnThread<bool>(
+        [&manager, request = std::move(*request)]() mutable {
+            if (!manager.isCloudReachable()) {
+                return false;
+            }
+            const HttpResult result = manager.send(std::move(request)).get();
+            if (!result.answered()) {
+                orvel::cloud::diagnostic("%s\n", result.failureText.c_str());
+                return false;
+            }
+            orvel::cloud::diagnostic("Response status code %u returned.\n", result.status);
+            // A record the service no longer has is withdrawn all the same.
+            if (result.status != 200 && result.status != 404) {
+                return false;
+            }
+            // The counter's own outcome does not change that the record is gone.
+            (void)manager.sessionManager().updateUserPublishedCount().get();
+            return true;
+        },
+        false);
 }
 
 pplx::task<bool> PresetUploadService::deleteUploadedPrest(WebPresetManager::Preset* preset) {
@@ -177,13 +160,15 @@ pplx::task<bool> PresetUploadService::deleteUploadedPrest(WebPresetManager::Pres
         return pplx::task_from_result(false);
     }
     WebPresetManager::Manager& manager = m_manager;
-    return onManagerThread(manager, [&manager, request = std::move(*request)]() mutable {
-        const HttpResult result = manager.send(std::move(request)).get();
-        if (!result.answered()) {
-            orvel::cloud::diagnostic("%s\n", result.failureText.c_str());
-            return false;
-        }
-        orvel::cloud::diagnostic("Response status code %u returned.\n", result.status);
-        return result.status == 200;
-    });
+    return manager.runOnThread<bool>(
+        [&manager, request = std::move(*request)]() mutable {
+            const HttpResult result = manager.send(std::move(request)).get();
+            if (!result.answered()) {
+                orvel::cloud::diagnostic("%s\n", result.failureText.c_str());
+                return false;
+            }
+            orvel::cloud::diagnostic("Response status code %u returned.\n", result.status);
+            return result.status == 200;
+        },
+        false);
 }

@@ -195,70 +195,68 @@ pplx::task<WebPresetManager::Preset*> PresetUploadService::uploadPreset(WebPrese
             return pplx::task_from_result<WebPresetManager::Preset*>(nullptr);
         }
     }
-    pplx::task_completion_event<WebPresetManager::Preset*> result;
-    const bool started = m_manager.startThread([this, preset, result] {
-        // One source for the whole upload, so a cancel between its two
-        // requests ends it too.
-        const auto source = std::make_shared<pplx::cancellation_token_source>();
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_taskCancellation = source;
-        }
-        const auto sendForTask = [this, &source](HttpRequest request) -> std::optional<HttpResult> {
+    return m_manager.runOnThread<WebPresetManager::Preset*>(
+        [this, preset]() -> WebPresetManager::Preset* {
+            // One source for the whole upload, so a cancel between its two
+            // requests ends it too.
+            const auto source = std::make_shared<pplx::cancellation_token_source>();
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                if (m_stopped || source->get_token().is_canceled()) {
-                    return std::nullopt;
-                }
-                // The request that started last is the one cancel ends.
                 m_taskCancellation = source;
             }
-            request.cancellation = source->get_token();
-            return m_manager.send(std::move(request)).get();
-        };
-        const auto upload = [&]() -> WebPresetManager::Preset* {
-            HttpRequest fileUpload = orvel::cloud::makeFileUploadRequest(m_manager, *preset);
-            if (!m_manager.isCloudReachable()) {
-                return nullptr;
+            const auto sendForTask = [this, &source](HttpRequest request) -> std::optional<HttpResult> {
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    if (m_stopped || source->get_token().is_canceled()) {
+                        return std::nullopt;
+                    }
+                    // The request that started last is the one cancel ends.
+                    m_taskCancellation = source;
+                }
+                request.cancellation = source->get_token();
+                return m_manager.send(std::move(request)).get();
+            };
+            const auto upload = [&]() -> WebPresetManager::Preset* {
+                HttpRequest fileUpload = orvel::cloud::makeFileUploadRequest(m_manager, *preset);
+                if (!m_manager.isCloudReachable()) {
+                    return nullptr;
+                }
+                const std::optional<HttpResult> uploaded = sendForTask(std::move(fileUpload));
+                if (!uploaded || !uploaded->answered() || uploaded->status != 201) {
+                    return nullptr;
+                }
+                const std::optional<orvel::cloud::UploadedFile> file = orvel::cloud::readUploadedFile(uploaded->body);
+                if (!file) {
+                    return nullptr;
+                }
+                const std::optional<HttpResult> created =
+                    sendForTask(orvel::cloud::makeRecordCreateRequest(m_manager, *preset, *file, false));
+                if (!created || !created->answered() || created->status != 201) {
+                    return nullptr;
+                }
+                const std::optional<orvel::cloud::CreatedObject> record =
+                    orvel::cloud::readCreatedObject(created->body);
+                if (!record) {
+                    return nullptr;
+                }
+                preset->objectId = record->objectId;
+                return preset;
+            };
+            WebPresetManager::Preset* uploaded = nullptr;
+            try {
+                uploaded = upload();
+            } catch (...) {
+                uploaded = nullptr;
             }
-            const std::optional<HttpResult> uploaded = sendForTask(std::move(fileUpload));
-            if (!uploaded || !uploaded->answered() || uploaded->status != 201) {
-                return nullptr;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_taskCancellation == source) {
+                    m_taskCancellation.reset();
+                }
             }
-            const std::optional<orvel::cloud::UploadedFile> file = orvel::cloud::readUploadedFile(uploaded->body);
-            if (!file) {
-                return nullptr;
-            }
-            const std::optional<HttpResult> created =
-                sendForTask(orvel::cloud::makeRecordCreateRequest(m_manager, *preset, *file, false));
-            if (!created || !created->answered() || created->status != 201) {
-                return nullptr;
-            }
-            const std::optional<orvel::cloud::CreatedObject> record = orvel::cloud::readCreatedObject(created->body);
-            if (!record) {
-                return nullptr;
-            }
-            preset->objectId = record->objectId;
-            return preset;
-        };
-        WebPresetManager::Preset* uploaded = nullptr;
-        try {
-            uploaded = upload();
-        } catch (...) {
-            uploaded = nullptr;
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_taskCancellation == source) {
-                m_taskCancellation.reset();
-            }
-        }
-        result.set(uploaded);
-    });
-    if (!started) {
-        result.set(nullptr);
-    }
-    return pplx::create_task(result);
+            return uploaded;
+        },
+        nullptr);
 }
 
 void PresetUploadService::cancel() {

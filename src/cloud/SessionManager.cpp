@@ -213,18 +213,8 @@ bool SessionManager::pause(std::chrono::milliseconds length, const LoginRequest*
 
 template <typename T>
 pplx::task<T> SessionManager::onWorker(std::function<T()> body, T fallback) {
-    pplx::task_completion_event<T> done;
-    const bool started = m_manager != nullptr && m_manager->startThread([body = std::move(body), done, fallback] {
-        try {
-            done.set(body());
-        } catch (...) {
-            done.set(fallback);
-        }
-    });
-    if (!started) {
-        done.set(fallback);
-    }
-    return pplx::create_task(done);
+    return m_manager != nullptr ? m_manager->runOnThread<T>(std::move(body), fallback)
+                                : pplx::task_from_result(fallback);
 }
 
 void SessionManager::callListeners(SessionUser* user) {

@@ -281,22 +281,8 @@ bool Manager::startThread(std::function<void()> body) { return m_threads.start(s
 pplx::task<std::vector<ReleaseNote>> Manager::checkNewRelease() {
     // The probe may take seconds: it runs on the check's own thread, never on
     // the caller's (the GUI thread).
-    pplx::task_completion_event<std::vector<ReleaseNote>> done;
-    const bool started = startThread([this, done] {
-        std::vector<ReleaseNote> notes;
-        try {
-            if (isCloudReachable()) {
-                notes = fetchReleaseNotes();
-            }
-        } catch (...) {
-            notes.clear();
-        }
-        done.set(std::move(notes));
-    });
-    if (!started) {
-        done.set({});
-    }
-    return pplx::create_task(done);
+    return runOnThread<std::vector<ReleaseNote>>(
+        [this] { return isCloudReachable() ? fetchReleaseNotes() : std::vector<ReleaseNote>{}; }, {});
 }
 
 std::vector<ReleaseNote> Manager::fetchReleaseNotes() {

@@ -94,6 +94,25 @@ public:
     // Runs `body` on a thread of the client's registry, which shutdown
     // joins; false (and nothing runs) after shutdown.
     bool startThread(std::function<void()> body);
+    // Runs `body` on such a thread; the task yields its result, or
+    // `fallback` when it threw or no thread could start (after shutdown).
+    template <typename T>
+    pplx::task<T> runOnThread(std::function<T()> body, T fallback) {
+        pplx::task_completion_event<T> done;
+        const bool started = startThread([body = std::move(body), done, fallback] {
+            T result = fallback;
+            try {
+                result = body();
+            } catch (...) {
+                result = fallback;
+            }
+            done.set(std::move(result));
+        });
+        if (!started) {
+            done.set(fallback);
+        }
+        return pplx::create_task(done);
+    }
 
     // The program's release notes, highest version first: empty when the
     // service cannot be reached or its answer is unusable. The check runs on
