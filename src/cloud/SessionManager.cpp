@@ -68,11 +68,30 @@ void SessionManager::stop() {
     }
 }
 
-void SessionManager::registerListener(Listener listener) {
+SessionManager::ListenerId SessionManager::registerListener(Listener listener) {
     orvel::cloud::diagnostic("Register listener\n");
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_running && listener) {
-        m_listeners.push_back(std::move(listener));
+    if (!m_running || !listener) {
+        return 0;
+    }
+    const ListenerId id = ++m_lastListenerId;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SessionManager::removeListener(ListenerId id) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SessionManager::forgetLoginListener(WebPresetManager::LoginListener* listener) {
+    // loginFinished is called under the session lock, so once this has
+    // taken it no call to the listener is running or can start.
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (const std::shared_ptr<LoginRequest>& request : m_liveLogins) {
+        if (request->listener == listener) {
+            request->listener = nullptr;
+        }
     }
 }
 
@@ -218,8 +237,8 @@ pplx::task<T> SessionManager::onWorker(std::function<T()> body, T fallback) {
 }
 
 void SessionManager::callListeners(SessionUser* user) {
-    for (const Listener& listener : m_listeners) {
-        listener(user);
+    for (const auto& entry : m_listeners) {
+        entry.second(user);
     }
 }
 
@@ -241,6 +260,7 @@ void SessionManager::startLogin(std::shared_ptr<LoginRequest> request) {
         return;
     }
     m_currentLogin = request;
+    m_liveLogins.push_back(request);
     // The new thread waits for the one before it, not the caller: the GUI
     // thread never blocks here, and logins still run one after the other.
     m_loginThread = std::thread([this, previous = std::move(m_loginThread), request]() mutable {
@@ -335,6 +355,7 @@ void SessionManager::loginPerformer(LoginRequest& request) {
     if (m_currentLogin.get() == &request) {
         m_currentLogin.reset();
     }
+    std::erase_if(m_liveLogins, [&request](const auto& live) { return live.get() == &request; });
 }
 
 void SessionManager::startInfoLoad(const std::shared_ptr<SessionUser>& user, const std::string& sessionToken,

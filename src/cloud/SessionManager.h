@@ -20,6 +20,7 @@
 #include <semaphore>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace WebPresetManager {
@@ -39,6 +40,8 @@ struct LoginRequest {
     std::string username;  // UTF-8
     std::string password;  // UTF-8; never written anywhere but the request body
     WebPresetManager::Manager* manager = nullptr;
+    // Null once its owner has gone (forgetLoginListener); read and changed
+    // under the session lock.
     WebPresetManager::LoginListener* listener = nullptr;
     // The attempt in flight, under the session lock; cancelLogin cancels it.
     std::shared_ptr<pplx::cancellation_token_source> attempt;
@@ -88,8 +91,18 @@ public:
     // that for a lost connection.
     void beginStop();
 
-    void registerListener(Listener listener);
+    // Identifies one registered listener; 0 is never handed out.
+    using ListenerId = std::size_t;
+
+    // Returns the id removeListener takes; 0 when the listener was refused
+    // (empty, or the manager has stopped).
+    ListenerId registerListener(Listener listener);
+    // Drops that one listener: no call to it starts after this returns.
+    void removeListener(ListenerId id);
     void clearListeners();
+    // Logins still running forget `listener`: it is told nothing more, so
+    // its owner may go. Called before the listener is destroyed.
+    void forgetLoginListener(WebPresetManager::LoginListener* listener);
 
     // The session store's token for this service, nothing when none is saved.
     std::optional<std::string> readSavedSession();
@@ -192,7 +205,10 @@ private:
     mutable std::mutex m_lock;  // the session lock
     std::optional<std::string> m_token;
     std::shared_ptr<SessionUser> m_user;
-    std::vector<Listener> m_listeners;
+    std::vector<std::pair<ListenerId, Listener>> m_listeners;
+    ListenerId m_lastListenerId = 0;
+    // Every login whose thread has not ended yet, under the session lock.
+    std::vector<std::shared_ptr<LoginRequest>> m_liveLogins;
     // One for each user-info request: loading the info object, re-reading
     // it, the publish counter, the upload count.
     pplx::cancellation_token_source m_infoLoad;
