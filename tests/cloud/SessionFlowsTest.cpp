@@ -237,6 +237,29 @@ TEST_F(SessionLogin, CancelLoginEndsOnlyALoginInFlight) {
     EXPECT_EQ(store->read(kBase), kToken);
 }
 
+// A window that goes drops its own listener only, and a login it started
+// no longer reports to it; the other listeners and the login itself go on.
+TEST_F(SessionLogin, ARemovedListenerAndAForgottenLoginListenerAreToldNothing) {
+    SessionListenerLog removed;
+    const SessionManager::ListenerId id = session().registerListener(removed.listener());
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(session().registerListener({}), 0u) << "an empty listener is refused";
+    session().removeListener(id);
+
+    HeldRoute held(Reply::answer(200, loginReply()));
+    service.on("POST login", held.route());
+    session().login(kUserName, kPassword, &login);
+    ASSERT_TRUE(held.waitAsked());
+    session().forgetLoginListener(&otherLogin);  // another listener's loss changes nothing
+    session().forgetLoginListener(&login);
+    held.release();
+    ASSERT_TRUE(told.waitUser()) << "the fixture's listener is still told";
+    manager->shutdown();
+    EXPECT_TRUE(login.results().empty());
+    EXPECT_TRUE(removed.told().empty());
+    EXPECT_EQ(store->read(kBase), kToken) << "the login completed";
+}
+
 class SessionCheck : public SessionFixture {};
 
 TEST_F(SessionCheck, WithoutASavedTokenNothingIsSent) {
