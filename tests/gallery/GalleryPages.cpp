@@ -21,6 +21,7 @@ void buildPanePage(wxWindow* page, wxSizer* sizer);
 void buildPublishFormsPage(wxWindow* page, wxSizer* sizer);
 void buildPublishStatesPage(wxWindow* page, wxSizer* sizer);
 void buildPlaceholderPage(wxWindow* page, wxSizer* sizer);
+void buildLoginPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr GalleryPage kPages[] = {
     {"publish", "the publish dialog for the synth, the guitar pedal and another model", &buildPublishFormsPage},
     {"publish-states", "the publish dialog waiting (with Cancel) and done", &buildPublishStatesPage},
     {"login-placeholder", "the cloud side while nobody is logged in", &buildPlaceholderPage},
+    {"login", "the log-in dialog on its form and waiting with Cancel", &buildLoginPage},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ const fs = require('node:fs');
 const { call, env, inParallel } = require('./rest');
 const { createAccount } = require('./accounts');
 
-// An 8x8 PNG picture: the first user's photo.
+// An 8x8 PNG picture: the photo of both users.
 const PHOTO_PNG = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAgAAAAIAQMAAAD+wSzIAAAABlBMVEU6bqXywU6p9JA5AAAAD0lEQVQI12NgAAIbKAQCAAeQAPG4sx+hAAAAAElFTkSuQmCC',
   'base64',
@@ -30,7 +30,11 @@ const users = [
     photo: { name: 'img_profile_placeholder.png', bytes: PHOTO_PNG },
     profile: { artist: true, bandName: 'The Blue Skies', description: 'Ambient guitar' },
   },
-  { username: 'lofi_anna', email: 'anna@example.com' },
+  {
+    username: 'lofi_anna',
+    email: 'anna@example.com',
+    photo: { name: 'anna.png', bytes: PHOTO_PNG },
+  },
 ];
 
 // Published presets the queries of the tests pick out. creator: index in
@@ -190,6 +194,16 @@ async function main() {
   const daysAgo = (days) => new Date(now - days * 24 * 3600 * 1000);
   await createRecords('presetPublished', published, creatorOf, daysAgo(30));
   await createRecords('userPedal', library, creatorOf, daysAgo(10));
+
+  // The counter the program keeps in each user's info object, as it would
+  // stand after these publications.
+  for (const [index, account] of accounts.entries()) {
+    const publishCount = published.filter((preset) => !preset.factory && preset.creator === index).length;
+    await call('PUT', `classes/userInfoObject/${account.infoObjectId}`, {
+      body: { publishCount },
+      sessionToken: account.sessionToken,
+    });
+  }
 
   for (const note of releaseNotes) {
     await call('POST', 'classes/desktopVersionInfo', { body: note, master: true, accept: [201] });
