@@ -22,6 +22,7 @@ void buildPublishFormsPage(wxWindow* page, wxSizer* sizer);
 void buildPublishStatesPage(wxWindow* page, wxSizer* sizer);
 void buildPlaceholderPage(wxWindow* page, wxSizer* sizer);
 void buildLoginPage(wxWindow* page, wxSizer* sizer);
+void buildUserPanelPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr GalleryPage kPages[] = {
     {"publish-states", "the publish dialog waiting (with Cancel) and done", &buildPublishStatesPage},
     {"login-placeholder", "the cloud side while nobody is logged in", &buildPlaceholderPage},
     {"login", "the log-in dialog on its form and waiting with Cancel", &buildLoginPage},
+    {"user-panel", "the cloud side's account strip in its four states", &buildUserPanelPage},
 };
 
 }  // namespace

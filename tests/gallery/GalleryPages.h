@@ -11,6 +11,10 @@ class wxSizer;
 class wxString;
 class wxtyUsbDevice;
 
+namespace WebPresetManager {
+class Manager;
+}
+
 namespace orvel::sim {
 class DeviceEmulator;
 }
@@ -41,6 +45,11 @@ void addTwoColumns(wxWindow* page, wxSizer* sizer, std::initializer_list<BuildSe
 // once per name and kept for the run, as the program keeps its devices.
 // Null when it does not open.
 wxtyUsbDevice* galleryDevice(const char* emulatorName);
+// A cloud client on a local service that reads every request and answers
+// none, for the cloud windows' pages: they stay waiting, or show what a page
+// sets them to.
+WebPresetManager::Manager& silentService();
+
 // The emulator behind a device galleryDevice made.
 sim::DeviceEmulator* galleryEmulator(const char* emulatorName);
 

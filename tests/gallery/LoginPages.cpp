@@ -7,6 +7,7 @@
 #include "GalleryPages.h"
 #include "LoopbackHttpServer.h"
 #include "cloud/ServiceSettings.h"
+#include "cloud/SessionStore.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/LoginDialog.h"
 
@@ -21,10 +22,9 @@
 
 namespace orvel::gallery {
 
-namespace {
-
-// A service that takes the login and keeps it waiting; both live until the
-// gallery ends, the client first.
+// A service that takes every request and keeps it waiting; both live until
+// the gallery ends, the client first. Sessions are kept in a file of the
+// temporary folder, never in the desktop's keyring.
 WebPresetManager::Manager& silentService() {
     static cloud::test::LoopbackHttpServer server;
     static std::unique_ptr<WebPresetManager::Manager> manager = [] {
@@ -32,13 +32,17 @@ WebPresetManager::Manager& silentService() {
         silence.kind = cloud::test::LoopbackHttpServer::Reply::Kind::noAnswer;
         server.push(silence);
         WebPresetManager::ManagerOptions options;
-        options.cacheFolder = (wxFileName::GetTempDir() + "/orvel-gallery-cache/").utf8_string();
+        const std::string folder = (wxFileName::GetTempDir() + "/orvel-gallery").utf8_string();
+        options.cacheFolder = folder + "/cache/";
         wxFileName::Mkdir(options.cacheFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        cloud::installSessionStore(std::make_shared<cloud::FileSessionStore>(folder + "/sessions"));
         return std::make_unique<WebPresetManager::Manager>(cloud::ServiceSettings{server.url("/parse/"), "app", "rest"},
                                                            options);
     }();
     return *manager;
 }
+
+namespace {
 
 LoginDialog* openLoginDialog(wxWindow* page, int column, const char* title) {
     wxWindow* frame = wxGetTopLevelParent(page);

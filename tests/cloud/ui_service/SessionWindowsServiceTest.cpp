@@ -12,6 +12,7 @@
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
+#include "widgets/ToolkitWrappers.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         endRun();
-        installSessionStore(nullptr);
+        orvel::cloud::installSessionStore(nullptr);
     }
 
     void startRun() {
@@ -95,8 +96,8 @@ protected:
 TEST_F(SessionWindowsOnService, TheSeededUserLogsInThroughTheDialogAndTheNextRunRestoresTheSession) {
     // The dialog sends the name lower-cased: the seed's all-lower-case user.
     const SeededAccount account = seededAccount(1);
-    const std::vector<wxString> expected = {wxString::FromUTF8(account.username),
-                                            std::to_string(account.published), std::to_string(account.library)};
+    const std::vector<wxString> expected = {wxString::FromUTF8(account.username), std::to_string(account.published),
+                                            std::to_string(account.library)};
 
     startRun();
     ASSERT_TRUE(waitForToolkit([&] { return panel->state() == UserPanel::kLoggedOut; }))
@@ -113,7 +114,8 @@ TEST_F(SessionWindowsOnService, TheSeededUserLogsInThroughTheDialogAndTheNextRun
     click(panel, UserPanel::ID_LOGIN_BUTTON);  // runs the dialog modally
     ASSERT_TRUE(dialogClosedItself) << "the login did not succeed";
 
-    ASSERT_TRUE(waitForToolkit([&] { return panel->state() == UserPanel::kLoggedIn && panel->avatarImage() != nullptr; }));
+    ASSERT_TRUE(
+        waitForToolkit([&] { return panel->state() == UserPanel::kLoggedIn && panel->avatarImage() != nullptr; }));
     EXPECT_EQ(shownUser(), expected);
     EXPECT_EQ(panel->avatarImage()->GetSize(), wxSize(8, 8)) << "the seeded photo";
     endRun();
@@ -121,7 +123,8 @@ TEST_F(SessionWindowsOnService, TheSeededUserLogsInThroughTheDialogAndTheNextRun
     // The next run finds the session in the store and shows the user
     // without the dialog.
     startRun();
-    ASSERT_TRUE(waitForToolkit([&] { return panel->state() == UserPanel::kLoggedIn && panel->avatarImage() != nullptr; }));
+    ASSERT_TRUE(
+        waitForToolkit([&] { return panel->state() == UserPanel::kLoggedIn && panel->avatarImage() != nullptr; }));
     EXPECT_EQ(shownUser(), expected);
     EXPECT_EQ(delegate.loaded, 1);
     EXPECT_FALSE(dialog->IsShown());
