@@ -63,12 +63,10 @@ wxBEGIN_EVENT_TABLE(LoginDialog, wxDialog)
     EVT_BUTTON(LoginDialog::ID_LOGIN_BUTTON, LoginDialog::OnLoginButton)
     EVT_COMMAND(wxID_ANY, wxEVT_LOGIN_RESULT, LoginDialog::OnLoginResult)
     EVT_KEY_DOWN(LoginDialog::OnKeyDown)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    LoginDialog::LoginDialog() {
-    Init();
-}
+LoginDialog::LoginDialog() { Init(); }
 
 LoginDialog::LoginDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style) {

@@ -122,12 +122,10 @@ wxBEGIN_EVENT_TABLE(UserPanel, wxPanel)
     EVT_COMMAND(wxID_ANY, wxEVT_USERPANEL_STATE, UserPanel::OnStateEvent)
     EVT_COMMAND(wxID_ANY, wxEVT_USERPANEL_PROBED, UserPanel::OnProbeAnswer)
     EVT_COMMAND(wxID_ANY, wxEVT_USERPANEL_TELL, UserPanel::OnTellDelegate)
-wxEND_EVENT_TABLE()
-    // clang-format on
+wxEND_EVENT_TABLE();
+// clang-format on
 
-    UserPanel::UserPanel() {
-    Init();
-}
+UserPanel::UserPanel() { Init(); }
 
 UserPanel::UserPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                      WebPresetManager::Manager* manager) {
