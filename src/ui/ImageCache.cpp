@@ -7,13 +7,18 @@
 void createImageCache(ImageCache& cache) { cache.images = std::make_unique<std::map<std::string, wxImage>>(); }
 
 wxImage getCachedImage(ImageCache& cache, const std::string& path) {
+    return getCachedImage(cache, path, [](const std::string& file) { return loadPngFile(wxString::FromUTF8(file)); });
+}
+
+wxImage getCachedImage(ImageCache& cache, const std::string& path,
+                       const std::function<wxImage(const std::string&)>& read) {
     if (!cache.images) {
         createImageCache(cache);
     }
     auto found = cache.images->find(path);
     if (found == cache.images->end()) {
         // Kept even when the read failed, so a bad file is not read again on every refresh.
-        found = cache.images->emplace(path, loadPngFile(wxString::FromUTF8(path))).first;
+        found = cache.images->emplace(path, read(path)).first;
     }
     return found->second;
 }

@@ -9,6 +9,7 @@
 
 #include <wx/image.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ void createImageCache(ImageCache& cache);
 // shares its pixels with the stored one. Empty when the first read failed. A
 // cache without a map gets one.
 wxImage getCachedImage(ImageCache& cache, const std::string& path);
+// The same, with `read` making the image on the first look-up (for files
+// from outside that need a bounded decoder).
+wxImage getCachedImage(ImageCache& cache, const std::string& path,
+                       const std::function<wxImage(const std::string&)>& read);
 
 // Drops every stored image.
 void clearImageCache(ImageCache& cache);
