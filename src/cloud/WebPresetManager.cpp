@@ -238,6 +238,11 @@ void Manager::notifyListListener() {
     }
 }
 
+void Manager::setListListener(LoadingTaskListener* listener) {
+    std::lock_guard<std::mutex> lock(m_listListenerLock);
+    listListener = listener;
+}
+
 CreatorInfo* Manager::creatorInfoFor(const std::string& objectId) { return m_registry.creatorInfoFor(objectId); }
 
 int Manager::clearPresetRegistry() {

@@ -208,6 +208,9 @@ public:
     // Calls listListener, when one is set, holding the lock that the browser
     // takes to unset it.
     void notifyListListener();
+    // Replaces listListener once no call to the one before is running; the
+    // browser unsets itself this way before it goes.
+    void setListListener(LoadingTaskListener* listener);
     // Told when a preset file is in the cache; set by the device preset list.
     std::atomic<LoadingTaskListener*> fileListener{nullptr};
 

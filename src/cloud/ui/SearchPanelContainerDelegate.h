@@ -1,11 +1,9 @@
 #pragma once
-// What the search panel asks of the browser that holds it.
+// How the search and filter strip asks its owner, the cloud browser, to
+// show a list again from its first page after the user submitted a filter.
 
 class SearchPanelContainerDelegate {
 public:
     virtual ~SearchPanelContainerDelegate() = default;
-
-    // The filter of `list` has changed: the browser shows it is loading,
-    // forgets the list's pages and loads its first page again.
     virtual void listChanged(int /*list*/) {}
 };
