@@ -23,6 +23,7 @@ void buildPublishStatesPage(wxWindow* page, wxSizer* sizer);
 void buildPlaceholderPage(wxWindow* page, wxSizer* sizer);
 void buildLoginPage(wxWindow* page, wxSizer* sizer);
 void buildUserPanelPage(wxWindow* page, wxSizer* sizer);
+void buildCloudRowsPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr GalleryPage kPages[] = {
     {"login-placeholder", "the cloud side while nobody is logged in", &buildPlaceholderPage},
     {"login", "the log-in dialog on its form and waiting with Cancel", &buildLoginPage},
     {"user-panel", "the cloud side's account strip in its four states", &buildUserPanelPage},
+    {"cloud-rows", "rows of the cloud browser as each list shows them, one selected", &buildCloudRowsPage},
 };
 
 }  // namespace
