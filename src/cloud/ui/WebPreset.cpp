@@ -4,6 +4,7 @@
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/SearchFilterPanel.h"
 #include "cloud/ui/UserPanel.h"
+#include "cloud/ui/WindowLifeline.h"
 #include "cloud/ui/webPresetCell.h"
 #include "device/wxtyUsbDevice.h"
 #include "ui/AppearanceManager.h"
@@ -183,6 +184,8 @@ WebPreset::WebPreset(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
 }
 
 WebPreset::~WebPreset() {
+    // No continuation of a row action reaches the browser from here on.
+    m_lifeline->release();
     if (m_manager != nullptr) {
         // Waits for a call to presetListLoaded that is running on the loader
         // thread; none comes after it.
@@ -208,6 +211,7 @@ WebPreset::~WebPreset() {
 }
 
 void WebPreset::Init() {
+    m_lifeline = WindowLifeline::create(this);
     currentList = WebPresetManager::communityList;
     loadedOnce = false;
     device = nullptr;
@@ -665,6 +669,22 @@ void WebPreset::switchToList(int list) {
     searchPanel->ShowListFilter(list);
     clearFilterButton->Show(searchPanel->IsFilterActive());
     clearFilterButton->GetContainingSizer()->Layout();
+}
+
+void WebPreset::showFirstPageOf(int list) {
+    WEB_PRESET_ON_GUI_THREAD();
+    for (wxtyTabButton* tab : tabs) {
+        const bool shown = tab == tabs[static_cast<std::size_t>(list)];
+        tab->SetBackgroundColour(shown ? palette.text : palette.panel);
+        tab->SetForegroundColour(shown ? palette.panel : palette.text);
+        tab->Refresh();
+    }
+    ShowLoading(true);
+    // As a click on the tab shows the list.
+    sortBar->Show(sortBarShownFor(list));
+    currentList = list;
+    selectedTab = tabs[static_cast<std::size_t>(list)];
+    mainPanel->Layout();
 }
 
 void WebPreset::OnCommunityClicked(wxCommandEvent&) { switchToList(WebPresetManager::communityList); }

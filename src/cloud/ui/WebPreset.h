@@ -40,10 +40,12 @@ class wxtyScrolledWindow;
 class wxtyStaticText;
 class wxtyTabButton;
 class wxtyUsbDevice;
+class WindowLifeline;
 
 namespace WebPresetManager {
 class Manager;
-}
+struct Preset;
+}  // namespace WebPresetManager
 
 // Queued to the browser from other threads and handled on the GUI thread.
 // PAGES: client object the page labels (owned by the event), int the
@@ -132,6 +134,25 @@ public:
     // SearchPanelContainerDelegate (GUI thread).
     void listChanged(int list) override;
 
+    // webPresetCellDelegate: the rows call these on the GUI thread
+    // (WebPresetActions.cpp).
+    void loadPreset(WebPresetManager::Preset* preset) override;
+    void cellSelected(webPresetCell* cell) override;
+    void unpublishPressed(webPresetCell* cell) override;
+    void deletePressed(webPresetCell* cell) override;
+    void publishPressed(WebPresetManager::Preset* preset, int index) override;
+    void reservedAction() override;
+    // May come from a client thread.
+    void presetSavedToLibrary() override;
+    void burnPreset(WebPresetManager::Preset* preset, int index) override;
+    void editPreset(WebPresetManager::Preset* preset, webPresetCell* cell) override;
+
+    // Any thread: after a preset went into the user's library (shows page 0
+    // of My Library; `resetPages` also sends Community and My Published back
+    // to their first page) or was published (shows page 0 of My Published).
+    void presetLoaded(bool resetPages);
+    void presetPublished();
+
     int currentListIndex() const { return currentList.load(); }
     bool isLoading() const;
 
@@ -148,7 +169,9 @@ public:
     // Lent by the owner; not owned.
     PublishPresetDialog* publishDialog = nullptr;
     UserPanel* userPanel = nullptr;
-    std::function<void(std::string*, std::string*)> burnHandler;
+    // Called on the thread that fetched the file, with the file's local
+    // path and the preset's name as they were when the burn was asked for.
+    std::function<void(std::string path, std::string name)> burnHandler;
     std::function<void(bool)> editCompletion;
     std::function<void(orvel::cloud::PublishData)> editSubmit;
 
@@ -187,6 +210,17 @@ private:
     void ApplyColours();
     WebPresetManager::Manager& manager();
     void switchToList(int list);
+    // The program's own moves to the first page of a list after a save or
+    // a publish (WebPresetActions.cpp).
+    void showFirstPageOf(int list);
+    void switchToMyLibrary();
+    void switchToMyPublished();
+    void deselect();
+    void enableRowButtons(bool enable);
+    // A client thread, while the browser lives: the unpublish or delete of
+    // the row's preset ended; `flag` is the preset's flag of that request.
+    void removalEnded(bool removed, webPresetCell* cell, WebPresetManager::Preset* preset,
+                      bool WebPresetManager::Preset::*flag);
 
     void OnCommunityClicked(wxCommandEvent& event);
     void OnFactoryClicked(wxCommandEvent& event);
@@ -212,6 +246,9 @@ private:
 
     WebPresetManager::Manager* m_manager = nullptr;
     std::vector<FilterService>* m_filters = nullptr;
+    // Held by the continuations of the row actions, which end on client
+    // threads, possibly after the browser has gone.
+    std::shared_ptr<WindowLifeline> m_lifeline;
     // The sort images belong to the browser; the sort buttons only show them.
     std::array<std::unique_ptr<wxImage>, 4> m_sortImages;  // date, likes, ascending, descending
     wxAnimation m_animation;
