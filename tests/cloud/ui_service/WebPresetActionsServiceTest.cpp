@@ -407,20 +407,21 @@ TEST_F(BrowserActionsOnService, AnEditChangesTheRecordOfTheListItWasMadeIn) {
         webPresetCell* row = browser->cells[0];
         Preset* preset = row->preset();
         const std::string id = preset->objectId;
-        const std::string before = preset->description;
+        const std::string nameBefore = preset->name;
+        const std::string descriptionBefore = preset->description;
         const std::string edited = std::string("Edited in ") + c.what;
 
         bool succeeded = false;
         whileFormIsOpen([&] {
             EXPECT_EQ(dialog->GetTitle(), "Edit Preset Info");
+            formControl<wxTextCtrl>(PublishPresetDialog::ID_TITLE)->SetValue(edited);
             formControl<wxTextCtrl>(PublishPresetDialog::ID_DESCRIPTION)->SetValue(edited);
             submitForm();
             succeeded = formSucceeded();
         });
         browser->editPreset(preset, row);
         ASSERT_TRUE(succeeded);
-        EXPECT_TRUE(waitForToolkit([&] { return row->descriptionText->GetLabel() == edited; }))
-            << "the row shows the edit";
+        EXPECT_TRUE(waitForToolkit([&] { return row->nameText->GetLabel() == edited; })) << "the row shows the edit";
 
         // Read back from the service.
         click(WebPreset::ID_RELOAD_LIST);
@@ -428,9 +429,11 @@ TEST_F(BrowserActionsOnService, AnEditChangesTheRecordOfTheListItWasMadeIn) {
         webPresetCell* reread = rowWithId(id);
         ASSERT_NE(reread, nullptr);
         Preset* found = reread->preset();
+        EXPECT_EQ(found->name, edited);
         EXPECT_EQ(found->description, edited);
 
-        found->description = before;
+        found->name = nameBefore;
+        found->description = descriptionBefore;
         auto restored = std::make_shared<std::promise<bool>>();
         manager->updatePreset(found, c.tab == WebPreset::ID_MY_PUBLISHED_TAB,
                               [restored](bool ok) { restored->set_value(ok); });
