@@ -12,6 +12,8 @@
 #include "cloud/ServiceSettings.h"
 #include "cloud/SessionStore.h"
 #include "cloud/WebPresetManager.h"
+#include "cloud/ui/PresetPaneCloudSide.h"
+#include "device/ui/PresetViewer.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
 
@@ -76,6 +78,8 @@ bool MyApp::OnInit() {
     orvel::registerProductEditors();
     m_prompter = orvel::makeToolkitPrompter();
     orvel::installPrompter(m_prompter.get());
+    // The preset pane the frame builds gets its cloud page.
+    PresetViewer::setCloudPageBuilder([](PresetViewer& pane) { return buildPresetPaneCloud(pane); });
     if (g_startAppearance != orvel::StartAppearance::desktop) {
         AppearanceManager::getInstance().appearanceChanged(g_startAppearance == orvel::StartAppearance::dark);
     }
@@ -87,6 +91,7 @@ bool MyApp::OnInit() {
 }
 
 int MyApp::OnExit() {
+    PresetViewer::setCloudPageBuilder(nullptr);
     // Joins the cloud client's threads; the source stays alive until then,
     // since a check in flight still answers through it.
     WebPresetManager::Manager::getInstance().shutdown();

@@ -48,7 +48,14 @@ wxEND_EVENT_TABLE()
     const char* const kFactoryEngine = "This memory location holds a factory engine and can't be erased.";
     const char* const kNoSector = "This memory location has no flash sector of its own and can't be erased.";
 
+    PresetViewer::CloudPageBuilder& cloudPageBuilder() {
+        static PresetViewer::CloudPageBuilder builder;
+        return builder;
+    }
+
 }  // namespace
+
+void PresetViewer::setCloudPageBuilder(CloudPageBuilder builder) { cloudPageBuilder() = std::move(builder); }
 
 PresetViewer::Palette PresetViewer::paletteFor(bool dark) {
     if (dark) {
@@ -67,6 +74,7 @@ PresetViewer::PresetViewer(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
 PresetViewer::~PresetViewer() {
     AppearanceManager::getInstance().removeListener(this);
+    m_cloud.reset();
     if (m_mutex) {
         std::lock_guard lock(*m_mutex);
         m_alive = false;
@@ -175,10 +183,17 @@ void PresetViewer::CreateControls() {
 
     m_presetList->Bind(wxEVT_RIGHT_DOWN, &PresetViewer::OnListRightDown, this);
 
-    // Until the user panel exists the Device/Cloud tabs sit directly above the pages.
-    m_tabPanel = new TabPanel(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    // The cloud side's user panel brings the Device/Cloud tabs along and
+    // leaves them in m_tabPanel.
+    if (cloudPageBuilder()) {
+        m_cloud = cloudPageBuilder()(*this);
+    }
+    if (m_tabPanel == nullptr) {
+        // Without a cloud side the tabs sit directly above the pages.
+        m_tabPanel = new TabPanel(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        m_userPanelSizer->Add(m_tabPanel, 0, wxEXPAND | wxALL, 0);
+    }
     m_tabPanel->m_delegate = this;
-    m_userPanelSizer->Add(m_tabPanel, 0, wxEXPAND | wxALL, 0);
 
     if (!m_deviceName.empty()) {
         m_presetsLabel->SetLabel(m_deviceName + " Presets");
@@ -197,6 +212,9 @@ void PresetViewer::SetDevice(wxtyUsbDevice* device) {
         if (m_presetsLabel != nullptr) {
             m_presetsLabel->SetLabel(m_deviceName + " Presets");
         }
+    }
+    if (m_cloud) {
+        m_cloud->DeviceChanged(device);
     }
 }
 
@@ -334,7 +352,22 @@ void PresetViewer::ApplyAppearance(bool dark) {
     }
     // Only the border changes: the list stays single-selection in both modes.
     m_presetList->SetWindowStyleFlag(dark ? (wxLB_SINGLE | wxBORDER_NONE) : wxLB_SINGLE);
+    if (m_cloud) {
+        m_cloud->ApplyAppearance(dark);
+    }
     Refresh(true);
+}
+
+void PresetViewer::PostCloudSaved(bool ok) {
+    if (m_cloud) {
+        m_cloud->PostCloudSaved(ok);
+    }
+}
+
+void PresetViewer::PostPublished(bool ok) {
+    if (m_cloud) {
+        m_cloud->PostPublished(ok);
+    }
 }
 
 bool PresetViewer::isHub() const { return m_device != nullptr && m_device->m_model.load() == kHubModel; }

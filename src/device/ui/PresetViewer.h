@@ -81,6 +81,24 @@ private:
 // The pane's queued requests own their client objects.
 using PresetViewerRequestEvent = OwnedRequestEvent;
 
+class PresetViewer;
+
+// The cloud side of the pane: the cloud preset browser on the cloud page, the
+// account strip with the Device/Cloud tabs, and "Save To Cloud". It lives in
+// a layer above the pane, which knows it only through this interface; the
+// program installs its builder at start-up, and a pane built without one has
+// an empty cloud page.
+class PresetPaneCloud {
+public:
+    virtual ~PresetPaneCloud() = default;
+    // Any thread: how the save or the publication of a "Save To Cloud" ended.
+    virtual void PostCloudSaved(bool ok) = 0;
+    virtual void PostPublished(bool ok) = 0;
+    // GUI thread.
+    virtual void ApplyAppearance(bool dark) = 0;
+    virtual void DeviceChanged(wxtyUsbDevice* device) = 0;
+};
+
 class PresetViewer : public wxPanel, public TabPanelDelegate {
 public:
     static constexpr int kPaneId = 20005;
@@ -101,6 +119,11 @@ public:
     // Where the deferred scene writes find the hub again: the devices listed
     // now. The frame sets it from its device manager.
     using DeviceSource = std::function<std::vector<wxtyUsbDevice*>()>;
+    // Makes the cloud side of a pane while the pane builds its pages.
+    using CloudPageBuilder = std::function<std::unique_ptr<PresetPaneCloud>(PresetViewer&)>;
+
+    // Panes created afterwards get a cloud side from `builder`; empty: none.
+    static void setCloudPageBuilder(CloudPageBuilder builder);
 
     PresetViewer();
     PresetViewer(wxWindow* parent, wxWindowID id = kPaneId, const wxPoint& pos = wxDefaultPosition,
@@ -131,6 +154,10 @@ public:
     void ShowPage(int page);
     void tabSelected(int tab) override;
     void ApplyAppearance(bool dark);
+    // Any thread: tell the cloud side how a "Save To Cloud" ended; nothing
+    // without one.
+    void PostCloudSaved(bool ok);
+    void PostPublished(bool ok);
 
     // Whether an editor page is open: the frame sets it when it adds an
     // editor page and clears it when none is left.
@@ -211,6 +238,8 @@ private:
     DeviceSource m_deviceSource;
     bool m_editorOpen = false;
     bool m_eraseBound = false;
+    // Goes first when the pane goes, while the pane's windows still live.
+    std::unique_ptr<PresetPaneCloud> m_cloud;
 
     wxDECLARE_DYNAMIC_CLASS(PresetViewer);
     wxDECLARE_EVENT_TABLE();

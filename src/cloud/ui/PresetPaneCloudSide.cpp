@@ -1,0 +1,256 @@
+#include "cloud/ui/PresetPaneCloudSide.h"
+
+#include "cloud/WebPresetManager.h"
+#include "cloud/ui/LoginDialog.h"
+#include "cloud/ui/Placeholder.h"
+#include "cloud/ui/PublishPresetDialog.h"
+#include "cloud/ui/UserPanel.h"
+#include "cloud/ui/WebPreset.h"
+#include "cloud/ui/WindowLifeline.h"
+#include "device/ui/TabPanel.h"
+#include "device/wxtyUsbDevice.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyFlatButton.h"
+
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+wxDEFINE_EVENT(wxEVT_PRESET_VIEWER_LOGIN_STATE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_PRESET_VIEWER_SESSION_USER, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_PRESET_VIEWER_CLOUD_STORED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_PRESET_VIEWER_PUBLISHED, wxCommandEvent);
+
+PresetPaneCloudSide::PresetPaneCloudSide(PresetViewer& pane, WebPresetManager::Manager& manager)
+    : m_pane(pane), m_manager(manager), m_lifeline(WindowLifeline::create(&pane)) {
+    wxWindow* const owner = pane.GetParent();
+
+    publishDialog =
+        new PublishPresetDialog(owner, kPublishDialogId, wxGetTranslation("Publish preset"), wxDefaultPosition,
+                                wxSize(250, 400), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    publishDialog->SetCloudManager(&manager);
+    m_publishDialogRef = publishDialog;
+
+    webPreset = new WebPreset(pane.m_cloudPage, kBrowserId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &manager);
+    pane.m_cloudSizer->Add(webPreset, 0, wxEXPAND | wxALL, 0);
+    webPreset->Hide();
+    webPreset->publishDialog = publishDialog;
+    webPreset->device = pane.m_device;
+
+    // The session manager keeps the listener after we have gone; the
+    // lifeline keeps a late call away from the pane.
+    const int paneId = pane.GetId();
+    PresetViewer* const target = &pane;
+    m_sessionListener =
+        manager.sessionManager().registerListener([lifeline = m_lifeline, target, paneId](SessionUser* user) {
+            lifeline->whileAlive([&] {
+                {
+                    std::lock_guard<std::mutex> lock(*target->m_mutex);
+                    if (!target->m_alive) return;
+                    // A cleared session is no user to save for.
+                    target->m_sessionUserLoaded = user != nullptr;
+                }
+                wxQueueEvent(target, new wxCommandEvent(wxEVT_PRESET_VIEWER_SESSION_USER, paneId));
+            });
+        });
+
+    userPanel = new UserPanel(&pane, kUserPanelId, wxDefaultPosition, wxSize(-1, 64), wxBORDER_NONE, &manager);
+    pane.m_userPanelSizer->Add(userPanel, 0, wxEXPAND | wxALL, 0);
+
+    loginDialog = new LoginDialog(owner, kLoginDialogId, wxGetTranslation("Login"), wxDefaultPosition, wxDefaultSize,
+                                  wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+    loginDialog->SetCloudManager(&manager);
+    loginDialog->loginDelegate = this;
+    userPanel->loginDialog = loginDialog;
+    m_loginDialogRef = loginDialog;
+
+    placeholder = new Placeholder(pane.m_cloudPage, kPlaceholderId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    pane.m_cloudSizer->Add(placeholder, 0, wxEXPAND | wxALL, 0);
+
+    userPanel->sessionDelegate = this;
+    // The strip's tabs are the pane's tabs.
+    pane.m_tabPanel = userPanel->tabPanel;
+    pane.m_tabPanel->m_delegate = &pane;
+    webPreset->userPanel = userPanel;
+
+    webPreset->burnHandler = [lifeline = m_lifeline, paneId](std::string path, std::string name) {
+        lifeline->queue(
+            new PresetViewerRequestEvent(wxEVT_PRESET_VIEWER_BURN, paneId,
+                                         std::make_shared<PresetViewerBurnRequest>(std::move(path), std::move(name))));
+    };
+
+    manager.fileListener = this;
+
+    pane.m_saveToCloudButton->Bind(wxEVT_BUTTON, &PresetPaneCloudSide::OnPresetViewPublishClick, this);
+    pane.Bind(wxEVT_PRESET_VIEWER_LOGIN_STATE, &PresetPaneCloudSide::OnLoginStateChanged, this);
+    pane.Bind(wxEVT_PRESET_VIEWER_CLOUD_STORED, &PresetPaneCloudSide::OnPresetSavedToCloud, this);
+    pane.Bind(wxEVT_PRESET_VIEWER_PUBLISHED, &PresetPaneCloudSide::OnPresetPublished, this);
+    pane.Bind(wxEVT_PRESET_VIEWER_SESSION_USER, &PresetPaneCloudSide::OnSessionUser, this);
+}
+
+PresetPaneCloudSide::~PresetPaneCloudSide() {
+    // First and on its own: the session listener takes the lifeline's lock
+    // under the session lock, so removing the listener while holding the
+    // lifeline's would deadlock. Once released, nothing reaches the pane.
+    m_lifeline->release();
+    if (m_sessionListener != 0) m_manager.sessionManager().removeListener(m_sessionListener);
+    WebPresetManager::LoadingTaskListener* self = this;
+    m_manager.fileListener.compare_exchange_strong(self, nullptr);
+
+    m_pane.m_saveToCloudButton->Unbind(wxEVT_BUTTON, &PresetPaneCloudSide::OnPresetViewPublishClick, this);
+    m_pane.Unbind(wxEVT_PRESET_VIEWER_LOGIN_STATE, &PresetPaneCloudSide::OnLoginStateChanged, this);
+    m_pane.Unbind(wxEVT_PRESET_VIEWER_CLOUD_STORED, &PresetPaneCloudSide::OnPresetSavedToCloud, this);
+    m_pane.Unbind(wxEVT_PRESET_VIEWER_PUBLISHED, &PresetPaneCloudSide::OnPresetPublished, this);
+    m_pane.Unbind(wxEVT_PRESET_VIEWER_SESSION_USER, &PresetPaneCloudSide::OnSessionUser, this);
+
+    // The pane's own windows go with it; they must not call us meanwhile.
+    userPanel->sessionDelegate = nullptr;
+    userPanel->loginDialog = nullptr;
+    webPreset->publishDialog = nullptr;
+    webPreset->burnHandler = nullptr;
+
+    // The dialogs belong to the pane's parent. When the parent is going it
+    // destroys them itself; otherwise they go now, since they would outlive
+    // everything they report to.
+    const wxWindow* const owner = m_pane.GetParent();
+    const bool ownerGoing = owner == nullptr || owner->IsBeingDeleted();
+    if (m_loginDialogRef) {
+        loginDialog->loginDelegate = nullptr;
+        if (!ownerGoing) loginDialog->Destroy();
+    }
+    if (m_publishDialogRef && !ownerGoing) publishDialog->Destroy();
+}
+
+void PresetPaneCloudSide::queueToPane(wxEventType type, int value) {
+    auto* event = new wxCommandEvent(type, m_pane.GetId());
+    event->SetInt(value);
+    m_lifeline->queue(event);
+}
+
+void PresetPaneCloudSide::PostCloudSaved(bool ok) { queueToPane(wxEVT_PRESET_VIEWER_CLOUD_STORED, ok ? 1 : 0); }
+void PresetPaneCloudSide::PostPublished(bool ok) { queueToPane(wxEVT_PRESET_VIEWER_PUBLISHED, ok ? 1 : 0); }
+void PresetPaneCloudSide::loggedIn() { queueToPane(wxEVT_PRESET_VIEWER_LOGIN_STATE, 1); }
+void PresetPaneCloudSide::loggedOut() { queueToPane(wxEVT_PRESET_VIEWER_LOGIN_STATE, 0); }
+void PresetPaneCloudSide::sessionUserLoaded() { queueToPane(wxEVT_PRESET_VIEWER_LOGIN_STATE, 1); }
+void PresetPaneCloudSide::sessionUserCleared() { queueToPane(wxEVT_PRESET_VIEWER_LOGIN_STATE, 0); }
+
+void PresetPaneCloudSide::presetFileLoaded(WebPresetManager::Preset* preset, bool requested) {
+    auto* event = new wxCommandEvent(wxEVT_PRESET_VIEWER_WEB_PRESET_LOADED, m_pane.GetId());
+    event->SetInt(requested ? 1 : 0);
+    event->SetEventObject(&m_pane);
+    // The registry owns the preset; the frame only reads it.
+    event->SetClientData(preset);
+    m_lifeline->queue(event);
+}
+
+void PresetPaneCloudSide::ApplyAppearance(bool dark) {
+    webPreset->UpdateAppearance(dark ? 1 : 0);
+    userPanel->UpdateAppearance(dark ? 1 : 0);
+}
+
+void PresetPaneCloudSide::DeviceChanged(wxtyUsbDevice* device) {
+    webPreset->device = device;
+    webPreset->PostDeviceChanged();
+}
+
+void PresetPaneCloudSide::OnPresetViewPublishClick(wxCommandEvent&) {
+    wxtyUsbDevice* const device = m_pane.m_device;
+    bool userKnown = false;
+    {
+        std::lock_guard<std::mutex> lock(*m_pane.m_mutex);
+        userKnown = m_pane.m_sessionUserLoaded;
+    }
+    // The hub's scenes are no presets of the cloud library.
+    if (device == nullptr || !userKnown || device->m_model.load() == PresetViewer::kHubModel) return;
+
+    publishDialog->FitToProduct(device->m_model.load());
+    const int row = m_pane.m_presetList->GetSelection();
+    if (row >= 0 && static_cast<std::size_t>(row) < m_pane.m_locations.size()) {
+        const TYPresetLocation& location = m_pane.m_locations[static_cast<std::size_t>(row)];
+        if (location.hasName) publishDialog->SetPresetTitle(location.name);
+    }
+    publishDialog->ShowPublishButton(true);
+    publishDialog->ShowForPreset(
+        "Save to cloud", "Save", [this](orvel::cloud::PublishData data) { submitCloudSave(data); }, false, nullptr);
+}
+
+void PresetPaneCloudSide::submitCloudSave(const orvel::cloud::PublishData& data) {
+    std::unique_ptr<WebPresetManager::Preset> preset = m_manager.newUserPreset();
+    wxtyUsbDevice* const device = m_pane.m_device;
+    if (!preset || device == nullptr) {
+        // The session ended (or the device went) while the form was open: a
+        // request without a creator would only fail later. The form comes
+        // back as the user left it.
+        publishDialog->NotifyBusy(false);
+        publishDialog->NotifyResult(false);
+        return;
+    }
+    preset->name = data.title;
+    preset->description = data.description;
+    preset->mediaLink = data.link;
+    if (!data.embedCode.empty()) preset->previewCode = data.embedCode;
+    preset->instrumentId = data.instrument;
+
+    auto request = std::make_shared<CloudSaveRequest>();
+    request->data = data;
+    request->data.preset = preset.get();
+    request->preset = std::move(preset);
+    auto* event = new PresetViewerRequestEvent(wxEVT_PRESET_VIEWER_CLOUD_UPLOAD, m_pane.GetId(), std::move(request));
+    event->SetEventObject(device);
+    m_lifeline->queue(event);
+}
+
+void PresetPaneCloudSide::OnLoginStateChanged(wxCommandEvent& event) {
+    event.Skip();
+    const bool loggedIn = event.GetInt() != 0;
+    webPreset->Show(loggedIn);
+    placeholder->Show(!loggedIn);
+    m_pane.m_cloudSizer->Layout();
+    if (loggedIn) {
+        webPreset->ReloadPresets();
+        return;
+    }
+    // Nothing of the last user's lists may show for the next one; the
+    // factory presets belong to nobody and stay.
+    for (const int list :
+         {WebPresetManager::communityList, WebPresetManager::myLibraryList, WebPresetManager::myPublishedList}) {
+        m_manager.resetList(list, true);
+    }
+    m_manager.clearPresetRegistry();
+    std::lock_guard<std::mutex> lock(*m_pane.m_mutex);
+    m_pane.m_sessionUserLoaded = false;
+}
+
+void PresetPaneCloudSide::OnPresetSavedToCloud(wxCommandEvent& event) {
+    const bool success = event.GetInt() != 0;
+    publishDialog->NotifyBusy(false);
+    publishDialog->NotifyResult(success);
+    std::printf("Preset loaded\n");
+    std::fflush(stdout);
+    if (!success) return;
+    m_pane.ShowPage(1);
+    userPanel->tabPanel->SelectTab(1);
+    webPreset->presetLoaded(true);
+}
+
+void PresetPaneCloudSide::OnPresetPublished(wxCommandEvent& event) {
+    const bool success = event.GetInt() != 0;
+    publishDialog->NotifyBusy(false);
+    publishDialog->NotifyResult(success);
+    std::printf("Preset published\n");
+    std::fflush(stdout);
+    if (!success) return;
+    m_pane.ShowPage(1);
+    userPanel->tabPanel->SelectTab(1);
+    webPreset->presetPublished();
+}
+
+void PresetPaneCloudSide::OnSessionUser(wxCommandEvent&) {}
+
+std::unique_ptr<PresetPaneCloud> buildPresetPaneCloud(PresetViewer& pane, WebPresetManager::Manager* manager) {
+    return std::make_unique<PresetPaneCloudSide>(
+        pane, manager != nullptr ? *manager : WebPresetManager::Manager::getInstance());
+}
