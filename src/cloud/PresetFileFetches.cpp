@@ -33,9 +33,7 @@ void Manager::loadPresetFileAsync(Preset* preset, bool quiet) {
         // Also after a failed fetch: the frame tells the user then (the
         // file has no local path).
         if (!quiet) {
-            if (LoadingTaskListener* const listener = fileListener.load()) {
-                listener->presetFileLoaded(preset, true);
-            }
+            notifyFileListener(preset, true);
         }
     });
 }
@@ -117,9 +115,7 @@ void Manager::fetchPresetFile(Preset* preset) {
     } catch (...) {
         // The probe failed in its own way: told like a failed fetch.
     }
-    if (LoadingTaskListener* const listener = fileListener.load()) {
-        listener->presetFileLoaded(preset, false);
-    }
+    notifyFileListener(preset, false);
 }
 
 }  // namespace WebPresetManager

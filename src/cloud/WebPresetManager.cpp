@@ -238,6 +238,18 @@ void Manager::notifyListListener() {
     }
 }
 
+void Manager::notifyFileListener(Preset* preset, bool requested) {
+    std::lock_guard<std::mutex> lock(m_fileListenerLock);
+    if (LoadingTaskListener* const listener = fileListener.load()) {
+        listener->presetFileLoaded(preset, requested);
+    }
+}
+
+void Manager::unsetFileListener(LoadingTaskListener* listener) {
+    std::lock_guard<std::mutex> lock(m_fileListenerLock);
+    fileListener.compare_exchange_strong(listener, nullptr);
+}
+
 void Manager::setListListener(LoadingTaskListener* listener) {
     std::lock_guard<std::mutex> lock(m_listListenerLock);
     listListener = listener;

@@ -213,6 +213,12 @@ public:
     void setListListener(LoadingTaskListener* listener);
     // Told when a preset file is in the cache; set by the device preset list.
     std::atomic<LoadingTaskListener*> fileListener{nullptr};
+    // Calls fileListener, when one is set, holding the lock that unsetting
+    // it takes, so a listener that unsets itself is never called afterwards.
+    void notifyFileListener(Preset* preset, bool requested);
+    // Unsets fileListener when it is still `listener`, once no call to it is
+    // running.
+    void unsetFileListener(LoadingTaskListener* listener);
 
 private:
     std::vector<ReleaseNote> fetchReleaseNotes();
@@ -223,6 +229,8 @@ private:
     std::shared_ptr<orvel::cloud::HttpClient> m_client;
     // Held while a page reply calls listListener.
     std::mutex m_listListenerLock;
+    // Held while a fetched file is reported to fileListener.
+    std::mutex m_fileListenerLock;
     std::unique_ptr<SessionManager> m_sessionManager;
     // Fires at shutdown; every request sent is cancelled with it.
     pplx::cancellation_token_source m_shutdownCancellation;

@@ -97,8 +97,7 @@ PresetPaneCloudSide::~PresetPaneCloudSide() {
     // lifeline's would deadlock. Once released, nothing reaches the pane.
     m_lifeline->release();
     if (m_sessionListener != 0) m_manager.sessionManager().removeListener(m_sessionListener);
-    WebPresetManager::LoadingTaskListener* self = this;
-    m_manager.fileListener.compare_exchange_strong(self, nullptr);
+    m_manager.unsetFileListener(this);
 
     m_pane.m_saveToCloudButton->Unbind(wxEVT_BUTTON, &PresetPaneCloudSide::OnPresetViewPublishClick, this);
     m_pane.Unbind(wxEVT_PRESET_VIEWER_LOGIN_STATE, &PresetPaneCloudSide::OnLoginStateChanged, this);
