@@ -24,6 +24,8 @@ void buildPlaceholderPage(wxWindow* page, wxSizer* sizer);
 void buildLoginPage(wxWindow* page, wxSizer* sizer);
 void buildUserPanelPage(wxWindow* page, wxSizer* sizer);
 void buildCloudRowsPage(wxWindow* page, wxSizer* sizer);
+void buildCloudBrowserPage(wxWindow* page, wxSizer* sizer);
+void buildCloudBrowserStatesPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -45,6 +47,10 @@ constexpr GalleryPage kPages[] = {
     {"login", "the log-in dialog on its form and waiting with Cancel", &buildLoginPage},
     {"user-panel", "the cloud side's account strip in its four states", &buildUserPanelPage},
     {"cloud-rows", "rows of the cloud browser as each list shows them, one selected", &buildCloudRowsPage},
+    {"cloud-browser", "the cloud browser on the tests' service: Community, and My Library with its filter open",
+     &buildCloudBrowserPage},
+    {"cloud-browser-states", "the cloud browser loading with Cancel, failed with Reload, and finding nothing",
+     &buildCloudBrowserStatesPage},
 };
 
 }  // namespace
