@@ -789,6 +789,10 @@ void WebPreset::OnPageLabels(wxCommandEvent& event) {
     const auto* labels = dynamic_cast<const PageLabels*>(event.GetClientObject());
     if (labels == nullptr) return;
     pageChoice->Set(labels->labels);
+    // At least its usual 80 pixels, and never too narrow to read "Page 12".
+    pageChoice->InvalidateBestSize();
+    pageChoice->SetMinSize(wxSize(std::max(80, pageChoice->GetBestSize().GetWidth()), -1));
+    pageChoice->GetContainingSizer()->Layout();
     const int page = event.GetInt();
     if (page >= 0 && static_cast<std::size_t>(page) < labels->labels.size()) {
         // The choice's own guard skips a focused choice, and the user who
@@ -833,6 +837,8 @@ void WebPreset::OnListLoaded(wxCommandEvent& event) {
         listWindow->Hide();
         emptyPanel->Show();
         emptyPanel->GetContainingSizer()->Layout();
+        // Shown in place of the list window: nothing else repaints it.
+        emptyPanel->Refresh();
     }
 
     int page = 0;

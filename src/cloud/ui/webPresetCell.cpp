@@ -1,5 +1,7 @@
 #include "cloud/ui/webPresetCell.h"
 
+#include <wx/settings.h>
+
 #include "base/Prompts.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/CappedPicture.h"
@@ -391,8 +393,14 @@ void webPresetCell::ApplyColours() {
                              static_cast<wxWindow*>(creatorText), static_cast<wxWindow*>(effectText)}) {
         window->SetBackgroundColour(background);
     }
-    // The toolkit's own text colour reads on either card.
-    descriptionText->SetForegroundColour(wxNullColour);
+    // The toolkit's own text colour reads on either card. It is set, not
+    // inherited: the browser's list window has a text colour of its own
+    // (the panel colour), which would vanish into a dark card.
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    for (wxWindow* label : {static_cast<wxWindow*>(descriptionText), static_cast<wxWindow*>(nameText),
+                            static_cast<wxWindow*>(creatorText), static_cast<wxWindow*>(likeCountText)}) {
+        label->SetForegroundColour(text);
+    }
     separatorLine->SetBackgroundColour(m_colours.separator);
     divider->SetBackgroundColour(m_colours.separator);
     Refresh();
