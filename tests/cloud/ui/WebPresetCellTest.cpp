@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/mstream.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <deque>
@@ -369,7 +370,13 @@ TEST_F(WebPresetCellTest, AppearanceColoursTheCardAndItsTexts) {
         }
         EXPECT_EQ(row->separatorLine->GetBackgroundColour(), c.separator);
         EXPECT_EQ(row->divider->GetBackgroundColour(), c.separator);
-        EXPECT_FALSE(row->descriptionText->UseForegroundColour()) << "the toolkit's text colour";
+        // The toolkit's text colour, set on the labels themselves: a list
+        // window with a text colour of its own must not show through.
+        const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+        for (wxWindow* label : {static_cast<wxWindow*>(row->descriptionText), static_cast<wxWindow*>(row->nameText),
+                                static_cast<wxWindow*>(row->creatorText), static_cast<wxWindow*>(row->likeCountText)}) {
+            EXPECT_EQ(label->GetForegroundColour(), text) << label->GetName();
+        }
         EXPECT_EQ(row->effectText->GetForegroundColour(), wxColour(170, 170, 170));
         EXPECT_EQ(row->ageText->GetForegroundColour(), wxColour(155, 155, 155));
     }
