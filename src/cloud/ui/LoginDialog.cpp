@@ -4,6 +4,7 @@
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/WindowLifeline.h"
 #include "ui/AppearanceManager.h"
+#include "ui/DisplayFont.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyLoader.h"
@@ -25,10 +26,6 @@ const wxColour kLoaderBackground(216, 216, 216);
 const wxColour kCancelColour(128, 128, 128);
 const wxColour kCancelPressedColour(205, 205, 205);
 const wxColour kSpacerColour(108, 108, 108);
-
-wxFont swissFont(const wxString& face, int points, wxFontWeight weight = wxFONTWEIGHT_NORMAL) {
-    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName(face).Weight(weight));
-}
 
 }  // namespace
 
@@ -201,10 +198,10 @@ void LoginDialog::CreateControls() {
     const std::unique_ptr<wxImage> logo = loadResourceImage(dark ? "DarkMode/OrvelLogo" : "OrvelLogo", "png", 0, scale);
     if (logo && logo->IsOk()) m_logo->SetBitmap(wxBitmap(*logo, -1, scale));
 
-    const wxFont labelFont = swissFont("SF Pro Display", 10, wxFONTWEIGHT_BOLD);
+    const wxFont labelFont = orvel::displayFont(10, wxFONTWEIGHT_BOLD);
     m_usernameLabel->SetFont(labelFont);
     m_passwordLabel->SetFont(labelFont);
-    m_loginButton->SetFont(swissFont("SF Pro Display", 10));
+    m_loginButton->SetFont(orvel::displayFont(10));
     m_spacerText->Wrap(200);
     Layout();
 }
@@ -222,7 +219,7 @@ void LoginDialog::setupLoader() {
 
     m_cancelText = new wxtyStaticText(m_busyPanel, ID_CANCEL_TEXT, wxGetTranslation("Cancel"), wxDefaultPosition,
                                       wxSize(56, 25), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE, "staticText");
-    m_cancelText->SetFont(swissFont("SF Pro Display", 12));
+    m_cancelText->SetFont(orvel::displayFont(12));
     m_cancelText->SetForegroundColour(kCancelColour);
     m_cancelText->Hide();
     inner->Add(m_cancelText, 0, wxALIGN_CENTER | wxALL, 5);

@@ -4,6 +4,7 @@
 #include "cloud/MediaLink.h"
 #include "cloud/WebPresetManager.h"
 #include "ui/AppearanceManager.h"
+#include "ui/DisplayFont.h"
 #include "ui/PedalThumbnails.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
@@ -38,10 +39,6 @@ wxColour tileColour(bool chosen, bool dark) {
     return chosen ? wxColour(143, 169, 220) : wxColour(217, 217, 217);
 }
 
-wxFont formFont(int points, wxFontWeight weight = wxFONTWEIGHT_NORMAL) {
-    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName("SF Pro Display").Weight(weight));
-}
-
 wxBitmap bitmapOf(const wxImage& image, double scale) {
     if (!image.IsOk()) return wxBitmap();
     return wxBitmap(image, -1, scale);
@@ -50,7 +47,7 @@ wxBitmap bitmapOf(const wxImage& image, double scale) {
 wxtyStaticText* label(wxWindow* parent, const wxString& text) {
     auto* item = new wxtyStaticText(parent, wxID_STATIC, wxGetTranslation(text), wxDefaultPosition, wxDefaultSize, 0,
                                     "staticText");
-    item->SetFont(formFont(12));
+    item->SetFont(orvel::displayFont(12));
     return item;
 }
 
@@ -189,7 +186,7 @@ void PublishPresetDialog::CreateControls() {
     counterRow->Add(5, 5);
     m_counter = new wxtyStaticText(m_formPanel, ID_COUNTER, wxGetTranslation("0/170"), wxDefaultPosition,
                                    wxSize(100, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "staticText");
-    m_counter->SetFont(formFont(10));
+    m_counter->SetFont(orvel::displayFont(10));
     m_counter->SetForegroundColour(kCounterColour);
     counterRow->Add(m_counter, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL, 0);
     form->Add(counterRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -211,11 +208,11 @@ void PublishPresetDialog::CreateControls() {
     buttons->AddGrowableCol(1);
     m_save = new wxtyButton(m_formPanel, ID_SAVE, wxGetTranslation("Save"), wxDefaultPosition, wxSize(120, 30), 0,
                             wxDefaultValidator, "button");
-    m_save->SetFont(formFont(12));
+    m_save->SetFont(orvel::displayFont(12));
     buttons->Add(m_save, 0, wxEXPAND, 5);
     m_saveAndPublish = new wxtyButton(m_formPanel, ID_SAVE_AND_PUBLISH, wxGetTranslation("Save and Publish"),
                                       wxDefaultPosition, wxSize(120, 30), 0, wxDefaultValidator, "button");
-    m_saveAndPublish->SetFont(formFont(12));
+    m_saveAndPublish->SetFont(orvel::displayFont(12));
     fitButtonToLabel(m_save);
     fitButtonToLabel(m_saveAndPublish);
     FitFormWidth();
@@ -243,7 +240,7 @@ void PublishPresetDialog::CreateControls() {
     busyInner->Add(m_loader, 0, wxALIGN_CENTER | wxALL, 0);
     m_cancelText = new wxtyStaticText(m_busyPanel, ID_CANCEL_TEXT, wxGetTranslation("Cancel"), wxDefaultPosition,
                                       wxSize(56, 25), wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE, "staticText");
-    m_cancelText->SetFont(formFont(12));
+    m_cancelText->SetFont(orvel::displayFont(12));
     m_cancelText->SetForegroundColour(kCancelColour);
     m_cancelText->Hide();
     busyInner->Add(m_cancelText, 0, wxALIGN_CENTER | wxALL, 5);
@@ -261,7 +258,7 @@ void PublishPresetDialog::CreateControls() {
     m_resultPanel->SetSizer(result);
     m_successText = new wxtyStaticText(m_resultPanel, wxID_STATIC, wxGetTranslation("Preset Successfully Published"),
                                        wxDefaultPosition, wxDefaultSize, 0, "staticText");
-    m_successText->SetFont(formFont(10, wxFONTWEIGHT_BOLD));
+    m_successText->SetFont(orvel::displayFont(10, wxFONTWEIGHT_BOLD));
     m_successText->SetForegroundColour(wxColour(64, 64, 64));
     m_successText->Hide();
     result->Add(m_successText, 0, wxALIGN_CENTER | wxALL, 0);

@@ -4,6 +4,7 @@
 #include "cloud/ListLoader.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/SearchPanelContainerDelegate.h"
+#include "ui/DisplayFont.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
 
@@ -72,10 +73,6 @@ constexpr std::array<SearchScope, 6> kSearchScopes{{
 const wxColour kLightBackground(128, 128, 128);
 const wxColour kDarkBackground(52, 52, 52);
 const wxColour kDarkButtonText(174, 174, 174);
-
-wxFont displayFont(int points) {
-    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName("SF Pro Display").Weight(400));
-}
 
 wxtyStaticText* whiteLabel(wxWindow* parent, const wxString& text, const wxFont& font) {
     auto* label = new wxtyStaticText(parent, SearchFilterPanel::ID_STATIC, wxGetTranslation(text), wxDefaultPosition,
@@ -158,7 +155,8 @@ void SearchFilterPanel::CreateControls() {
     filterSizer->AddGrowableCol(0);
     filterBox->SetSizer(filterSizer);
 
-    filterSizer->Add(whiteLabel(filterBox, "Filter", displayFont(12)), 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    filterSizer->Add(whiteLabel(filterBox, "Filter", orvel::displayFont(12)), 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP,
+                     5);
     filterSizer->Add(5, 5, 0, wxALIGN_CENTER | wxALL, 5);
 
     auto* modelRow = new wxtyBoxSizer(wxHORIZONTAL);
@@ -187,7 +185,8 @@ void SearchFilterPanel::CreateControls() {
     searchSizer->AddGrowableCol(0);
     searchBox->SetSizer(searchSizer);
 
-    searchSizer->Add(whiteLabel(searchBox, "Search", displayFont(12)), 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    searchSizer->Add(whiteLabel(searchBox, "Search", orvel::displayFont(12)), 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP,
+                     5);
 
     auto* scopeRow = new wxtyBoxSizer(wxHORIZONTAL);
     searchSizer->Add(scopeRow, 1, wxEXPAND);
@@ -203,7 +202,7 @@ void SearchFilterPanel::CreateControls() {
     submitButton = new wxtyFlatButton(searchBox, ID_SUBMIT_BUTTON, wxGetTranslation("Submit"), wxDefaultPosition,
                                       wxSize(56, 25), 0);
     submitButton->SetForegroundColour(*wxWHITE);
-    submitButton->SetFont(displayFont(12));
+    submitButton->SetFont(orvel::displayFont(12));
     textRow->Add(submitButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     modelChoice->Append(m_modelNames);

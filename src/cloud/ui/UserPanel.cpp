@@ -6,6 +6,8 @@
 #include "cloud/ui/LoginDialog.h"
 #include "cloud/ui/WindowLifeline.h"
 #include "device/ui/TabPanel.h"
+#include "ui/DisplayFont.h"
+#include "ui/OwnedRequestEvent.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
@@ -35,28 +37,10 @@ enum Tell { kTellLoaded = 0, kTellCleared = 1 };
 const wxColour kPageColour(108, 108, 108);
 const wxColour kAvatarColour(192, 192, 192);
 
-// The user event owns its copy of the user, also when the panel is gone
-// before it is handled and the event is deleted unhandled.
-class UserLoadedEvent final : public wxCommandEvent {
-public:
-    UserLoadedEvent(int id, std::shared_ptr<UserPanelUser> user)
-        : wxCommandEvent(wxEVT_USERPANEL_USER_LOADED, id), m_user(std::move(user)) {
-        SetClientObject(m_user.get());
-    }
-    wxEvent* Clone() const override { return new UserLoadedEvent(*this); }
-
-private:
-    std::shared_ptr<UserPanelUser> m_user;
-};
-
 void queueCommand(WindowLifeline& lifeline, wxEventType type, int id, int value) {
     auto* event = new wxCommandEvent(type, id);
     event->SetInt(value);
     lifeline.queue(event);
-}
-
-wxFont stripFont(int points, int weight) {
-    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName("SF Pro Display").Weight(weight));
 }
 
 wxtyStaticText* whiteText(wxWindow* parent, const wxString& text) {
@@ -242,12 +226,12 @@ void UserPanel::CreateControls() {
     mainSizer->AddGrowableRow(0);
     mainSizer->AddGrowableCol(0);
 
-    userNameText->SetFont(stripFont(18, wxFONTWEIGHT_NORMAL));
-    publishedCountText->SetFont(stripFont(14, wxFONTWEIGHT_NORMAL));
-    uploadedCountText->SetFont(stripFont(14, wxFONTWEIGHT_NORMAL));
-    publishedCaption->SetFont(stripFont(14, wxFONTWEIGHT_LIGHT));
-    uploadedCaption->SetFont(stripFont(14, wxFONTWEIGHT_LIGHT));
-    reloadButton->SetFont(stripFont(11, wxFONTWEIGHT_LIGHT));
+    userNameText->SetFont(orvel::displayFont(18, wxFONTWEIGHT_NORMAL));
+    publishedCountText->SetFont(orvel::displayFont(14, wxFONTWEIGHT_NORMAL));
+    uploadedCountText->SetFont(orvel::displayFont(14, wxFONTWEIGHT_NORMAL));
+    publishedCaption->SetFont(orvel::displayFont(14, wxFONTWEIGHT_LIGHT));
+    uploadedCaption->SetFont(orvel::displayFont(14, wxFONTWEIGHT_LIGHT));
+    reloadButton->SetFont(orvel::displayFont(11, wxFONTWEIGHT_LIGHT));
 
     SetMinSize(wxSize(-1, 68));
     userPage->SetMinSize(wxSize(-1, 68));
@@ -268,7 +252,8 @@ void UserPanel::CreateControls() {
     // record is sure to live, goes to the GUI thread.
     m_listenerId = m_sessionManager->registerListener([lifeline = m_lifeline, id = GetId()](SessionUser* user) {
         if (user == nullptr) return;
-        lifeline->queue(new UserLoadedEvent(id, std::make_shared<UserPanelUser>(*user)));
+        // The event owns its copy, also when it is deleted unhandled.
+        lifeline->queue(new OwnedRequestEvent(wxEVT_USERPANEL_USER_LOADED, id, std::make_shared<UserPanelUser>(*user)));
     });
 
     tabPanel = new TabPanel(this, ID_STATIC, wxDefaultPosition, wxSize(-1, 68), wxBORDER_NONE);

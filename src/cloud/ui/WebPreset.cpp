@@ -8,6 +8,8 @@
 #include "cloud/ui/webPresetCell.h"
 #include "device/wxtyUsbDevice.h"
 #include "ui/AppearanceManager.h"
+#include "ui/DisplayFont.h"
+#include "ui/OwnedRequestEvent.h"
 #include "ui/PedalThumbnails.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
@@ -89,20 +91,6 @@ struct GuiCall final : public wxClientData {
     explicit GuiCall(std::function<void()> f) : call(std::move(f)) {}
     std::function<void()> call;
 };
-
-class OwningCommandEvent final : public wxCommandEvent {
-public:
-    OwningCommandEvent(wxEventType type, int id, std::shared_ptr<wxClientData> data)
-        : wxCommandEvent(type, id), m_data(std::move(data)) {
-        SetClientObject(m_data.get());
-    }
-    wxEvent* Clone() const override { return new OwningCommandEvent(*this); }
-
-private:
-    std::shared_ptr<wxClientData> m_data;
-};
-
-wxFont labelFont() { return wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS).FaceName("SF Pro Display")); }
 
 wxtyImageButton* imageButton(wxWindow* parent, int id, const wxSize& size) {
     auto* button = new wxtyImageButton(parent, id, wxNullBitmap, wxDefaultPosition, size, wxBORDER_NONE);
@@ -258,7 +246,7 @@ void WebPreset::CreateControls() {
     for (const TabInfo& info : kTabs) {
         auto* tab = new wxtyTabButton(mainPanel, info.id, wxGetTranslation(info.label), wxDefaultPosition,
                                       wxSize(-1, 25), info.style);
-        tab->SetFont(labelFont());
+        tab->SetFont(orvel::displayFont(12));
         const bool selected = info.list == WebPresetManager::communityList;
         tab->SetBackgroundColour(selected ? kInitialText : kInitialPanel);
         tab->SetForegroundColour(selected ? kInitialPanel : kInitialText);
@@ -340,7 +328,7 @@ void WebPreset::CreateControls() {
                                    wxDefaultSize, 0, "staticText");
     emptyText->SetForegroundColour(kInitialPanel);
     emptyText->SetBackgroundColour(kInitialList);
-    emptyText->SetFont(labelFont());
+    emptyText->SetFont(orvel::displayFont(12));
     emptySizer->Add(emptyText, 0, centre | wxALL, 5);
     content->Add(emptyPanel, 1, wxEXPAND | wxALL, 0);
 
@@ -413,7 +401,7 @@ void WebPreset::CreateBusyControls() {
 
     cancelText = new wxtyStaticText(loadingPanel, ID_CANCEL_TEXT, wxGetTranslation("Cancel"), wxDefaultPosition,
                                     wxSize(56, 25), wxALIGN_CENTRE_HORIZONTAL, "staticText");
-    cancelText->SetFont(labelFont());
+    cancelText->SetFont(orvel::displayFont(12));
     cancelText->SetForegroundColour(foreground);
     cancelText->Hide();
 
@@ -425,7 +413,7 @@ void WebPreset::CreateBusyControls() {
 
     reloadPageButton = new wxtyFlatButton(loadingPanel, ID_RELOAD_PAGE, wxGetTranslation("Reload"), wxDefaultPosition,
                                           wxSize(56, 25), 0);
-    reloadPageButton->SetFont(labelFont());
+    reloadPageButton->SetFont(orvel::displayFont(12));
     reloadPageButton->SetForegroundColour(foreground);
     reloadPageButton->Hide();
     loadingPanel->GetSizer()->Add(reloadPageButton, 0, centre | wxALL, 0);
@@ -588,7 +576,7 @@ void WebPreset::PostDeviceChanged() {
 }
 
 void WebPreset::RunOnGuiThread(const std::function<void()>& f) {
-    QueueEvent(new OwningCommandEvent(wxEVT_WEB_PRESET_RUN, GetId(), std::make_shared<GuiCall>(f)));
+    QueueEvent(new OwnedRequestEvent(wxEVT_WEB_PRESET_RUN, GetId(), std::make_shared<GuiCall>(f)));
 }
 
 // Any thread: reads the list's counters and queues; never a window.
@@ -612,7 +600,7 @@ void WebPreset::presetListLoaded(WebPresetManager::Manager* loaded) {
         }
         page = presets.currentPage;
     }
-    auto* pagesEvent = new OwningCommandEvent(wxEVT_WEB_PRESET_PAGES, wxID_ANY, std::move(labels));
+    auto* pagesEvent = new OwnedRequestEvent(wxEVT_WEB_PRESET_PAGES, wxID_ANY, std::move(labels));
     pagesEvent->SetInt(page);
     QueueEvent(pagesEvent);
     auto* loadedEvent = new wxCommandEvent(wxEVT_WEB_PRESET_LIST_LOADED, wxID_ANY);

@@ -7,6 +7,7 @@
 #include "cloud/ui/CappedPicture.h"
 #include "cloud/ui/CloudCellText.h"
 #include "cloud/ui/WindowLifeline.h"
+#include "ui/DisplayFont.h"
 #include "ui/ImageCache.h"
 #include "ui/PedalThumbnails.h"
 #include "ui/ResourceImages.h"
@@ -47,10 +48,6 @@ const wxColour kPlaceholderColour(192, 192, 192);
 const wxColour kEffectColour(170, 170, 170);
 const wxColour kAgeColour(155, 155, 155);
 const wxColour kDescriptionColour(0, 0, 0);
-
-wxFont cellFont(int points, int weight) {
-    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).FaceName("SF Pro Display").Weight(weight));
-}
 
 wxtyStaticText* makeText(wxWindow* parent, const wxString& label, long style, const wxString& name = "staticText") {
     return new wxtyStaticText(parent, wxID_STATIC, wxGetTranslation(label), wxDefaultPosition, wxDefaultSize, style,
@@ -127,7 +124,7 @@ void webPresetCell::Init() {
     m_index = 0;
     m_pressed = false;
     m_placeholder = _("No description");
-    m_placeholderFont = cellFont(13, wxFONTWEIGHT_NORMAL);
+    m_placeholderFont = orvel::displayFont(13, wxFONTWEIGHT_NORMAL);
     m_colours = CellColours(0);
     m_coloursReady = true;
 }
@@ -234,9 +231,9 @@ void webPresetCell::CreateControls() {
     cardSizer->AddGrowableCol(0);
     cardSizer->AddGrowableRow(1);
 
-    nameText->SetFont(cellFont(14, wxFONTWEIGHT_BOLD));
+    nameText->SetFont(orvel::displayFont(14, wxFONTWEIGHT_BOLD));
     for (wxWindow* text : {creatorText, effectText, ageText, descriptionText}) {
-        text->SetFont(cellFont(12, wxFONTWEIGHT_NORMAL));
+        text->SetFont(orvel::displayFont(12, wxFONTWEIGHT_NORMAL));
     }
     effectText->SetForegroundColour(kEffectColour);
     ageText->SetForegroundColour(kAgeColour);
