@@ -5,6 +5,7 @@
 #include "documents/PresetXml.h"
 #include "formats/XmlTextDocument.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,16 @@ enum class PresetReadStatus {
 // The model number that a preset element names: "info" / "product_id" as a whole decimal
 // number, 0 when either element is missing or the text is not such a number.
 int presetProductId(const rapidxml::xml_node<>* preset);
+
+// Some preset files were written with their empty description as a lone closing tag, which no
+// parser accepts: when the text holds "</description>" but no "<description>", every such tag
+// becomes an empty element.
+void repairLoneDescriptionClose(std::string& text);
+
+class PresetDocument;
+// Reads a preset file (or a downloaded one) through the capped file reading, repairs its
+// description tag and parses it; a file that cannot be opened or read counts as unreadable.
+PresetReadStatus readPresetFile(const std::filesystem::path& path, PresetDocument& document);
 
 class PresetDocument {
 public:
