@@ -170,6 +170,7 @@ wxtyEditorBase* OrvelDesktopFrame::OpenHubEditor(wxtyUsbDevice* device) {
     bindOnce(wxEVT_HUB_EDIT_SCENE_PEDAL, &OrvelDesktopFrame::OnHubEditScenePedal, orvel::kHubEditorWindowId);
     bindOnce(wxEVT_HUB_SCENE_LIST_UPDATE, &OrvelDesktopFrame::OnHubSceneListUpdate, orvel::kHubEditorWindowId);
     bindOnce(wxEVT_HUB_SCENE_PEDALS_CHANGED, &OrvelDesktopFrame::OnHubScenePedalsChanged, orvel::kHubEditorWindowId);
+    bindOnce(wxEVT_HUB_APPLY_PRESET, &OrvelDesktopFrame::OnPresetViewerPresetLoaded, orvel::kHubEditorWindowId);
 
     orvel::EditorCreation creation;
     creation.parent = m_notebook;

@@ -17,12 +17,6 @@ constexpr int kUpdateDialogId = 2012;
 
 }  // namespace
 
-// Only the GUI thread reads or ends it, so it needs no lock: worker threads
-// merely carry weak references to it through the queue.
-struct OrvelDesktopFrame::UpdateNoticeTarget {
-    OrvelDesktopFrame* frame;
-};
-
 void OrvelDesktopFrame::bindUpdateNotice() {
     m_updateNoticeTarget = std::make_shared<UpdateNoticeTarget>(UpdateNoticeTarget{this});
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnPreferences, this, kPreferencesId);

@@ -92,6 +92,7 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     bindUpdateNotice();
     bindDeviceBackup();
     bindPedalFirmware();
+    bindPresetPaneRequests();
 
     // The image handlers are registered once, by the application's start-up.
     buildMenus();

@@ -16,7 +16,11 @@
 #include <vector>
 
 namespace orvel {
+class PresetDocument;
 class Progress;
+}  // namespace orvel
+namespace WebPresetManager {
+class Manager;
 }
 namespace orvel::midi {
 class OutputPorts;
@@ -176,7 +180,12 @@ public:
     // checked, so notes that arrive after the frame is gone are dropped. The
     // notes travel owned by the queued call and then by the event, so they
     // are freed whether or not anything handles them.
-    struct UpdateNoticeTarget;
+    // The frame's lifetime token: only the GUI thread reads or ends it, so it
+    // needs no lock; worker threads merely carry weak references to it
+    // through the queue (the update notice, the cloud upload's answers).
+    struct UpdateNoticeTarget {
+        OrvelDesktopFrame* frame;
+    };
     static void ContinueUpdateCheck(const std::weak_ptr<UpdateNoticeTarget>& target,
                                     std::vector<WebPresetManager::ReleaseNote> notes);
     // The frame as ContinueUpdateCheck's target; expires with the frame.
@@ -292,6 +301,61 @@ public:
     // marks.
     void PromptSaveChangedScene();
 
+    // ---- The Presets pane's requests ----
+
+    // A row was selected: the device (the hub: its scene) recalls it, through
+    // its open editor page when there is one, which comes forward. The hub
+    // first offers to store a changed scene. The list is disabled meanwhile.
+    void OnPresetViewerSelect(wxCommandEvent& event);
+    // A row was double-clicked: without an editor page of the device, one
+    // opens and reads the preset the device recalled.
+    void OnPresetViewerActivate(wxCommandEvent& event);
+    // "Import": a scene file into the hub editor or a preset file into the
+    // editor that takes it, for the pane's selected row.
+    void OnPresetViewerImport(wxCommandEvent& event);
+    // "Export": the device's open editor saved as a scene or preset file. The
+    // file is replaced whole or not at all; a failed write is told.
+    void OnPresetViewerExport(wxCommandEvent& event);
+    // "Refresh": the pane lists the selected device again.
+    void OnPresetViewerRefresh(wxCommandEvent& event);
+    // "Save" and "Save As" of a hub scene: the pane's callable stores the
+    // current scene; only when the hub took it are the unsaved marks cleared.
+    void OnPresetViewerSaveScene(wxCommandEvent& event);
+    void OnPresetViewerSaveSceneAs(wxCommandEvent& event);
+    // "Save To Cloud": completes the pane's cloud preset from the device's
+    // editor (opened when needed), uploads it and, for "Save and Publish",
+    // publishes it. The pane always hears how it ended.
+    void OnPresetViewerCloudSave(wxCommandEvent& event);
+    // A cloud preset's file arrived (and the hub editor's request to apply a
+    // preset): into a pedal of the current hub scene when the user wants,
+    // otherwise into the editor of a compatible device (or an offline one).
+    void OnPresetViewerPresetLoaded(wxCommandEvent& event);
+    // A cloud preset to burn into a pedal: the pedal and the location are
+    // chosen, the preset goes into the edit buffer and is stored there.
+    void OnPresetViewerBurn(wxCommandEvent& event);
+
+    // The cloud client the frame uploads through. Null: the process-wide one.
+    // Tests set their own, the one the pane's cloud page uses.
+    WebPresetManager::Manager* m_cloudManager = nullptr;
+
+    static constexpr const char* kApplyPresetCaption = "Apply Preset To Scene";
+    static constexpr const char* kApplyPresetQuestion = "Do you want to apply this preset to current scene?";
+    static constexpr const char* kChoosePedalCaption = "Choose Pedal";
+    static constexpr const char* kChoosePedalMessage = "Please select which pedal you want to apply the preset to:";
+    static constexpr const char* kNoCompatibleCaption = "No Compatible Device Connected";
+    static constexpr const char* kNoCompatibleMessage = "Please connect a compatible device to burn this preset.";
+    static constexpr const char* kPedalSelectionCaption = "Pedal Selection";
+    static constexpr const char* kPedalSelectionMessage = "Select a pedal to burn the preset:";
+    static constexpr const char* kBurnDialogTitle = "Burn Preset to Pedal...";
+
+private:
+    void bindPresetPaneRequests();
+    WebPresetManager::Manager& cloudManager();
+    // Writes a downloaded preset into a device's location under a name;
+    // false, with the user told, when the device did not take the preset.
+    bool burnPreset(const orvel::PresetDocument& document, wxtyUsbDevice& device, int location, const wxString& name);
+
+public:
     // ---- Handlers ----
 
     void OnSize(wxSizeEvent& event);

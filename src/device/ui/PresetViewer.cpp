@@ -456,9 +456,7 @@ void PresetViewer::OnButtonSaveClicked(wxCommandEvent&) {
         if (scene->emptyFlag == 0) {
             queueRequest(wxEVT_PRESET_VIEWER_STORE_SCENE,
                          std::make_shared<PresetViewerStoreScene>([pane, hubPath, row](HUB_SCENE_DATA current) {
-                             if (pane) {
-                                 pane->writeSceneRow(hubPath, row, std::move(current));
-                             }
+                             return pane && pane->writeSceneRow(hubPath, row, std::move(current));
                          }));
             return;
         }
@@ -471,10 +469,11 @@ void PresetViewer::OnButtonSaveClicked(wxCommandEvent&) {
         queueRequest(
             wxEVT_PRESET_VIEWER_STORE_SCENE,
             std::make_shared<PresetViewerStoreScene>([pane, hubPath, row, entered = *name](HUB_SCENE_DATA current) {
-                if (pane) {
-                    current.name = entered;
-                    pane->writeSceneRow(hubPath, row, std::move(current));
+                if (!pane) {
+                    return false;
                 }
+                current.name = entered;
+                return pane->writeSceneRow(hubPath, row, std::move(current));
             }));
         return;
     }
@@ -539,12 +538,12 @@ void PresetViewer::OnButtonSaveAsClicked(wxCommandEvent&) {
             wxEVT_PRESET_VIEWER_STORE_SCENE_AS,
             std::make_shared<PresetViewerStoreSceneAs>([pane, hubPath, target, row, name](HUB_SCENE_DATA* current) {
                 if (!pane || current == nullptr) {
-                    return;
+                    return false;
                 }
                 HUB_SCENE_DATA stored = *current;
                 stored.name = name;
                 if (!pane->writeSceneRow(hubPath, target, stored)) {
-                    return;
+                    return false;
                 }
                 current->name = name;
                 current->emptyFlag = 0;
@@ -552,6 +551,7 @@ void PresetViewer::OnButtonSaveAsClicked(wxCommandEvent&) {
                 if (row >= 0 && row != target) {
                     pane->UpdateListItem(row, false);
                 }
+                return true;
             }));
         return;
     }

@@ -57,25 +57,27 @@ wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_BURN, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_PRESET_VIEWER_WEB_PRESET_LOADED, wxCommandEvent);
 
 // The callable of wxEVT_PRESET_VIEWER_STORE_SCENE: the frame calls it with a
-// copy of its current hub scene.
+// copy of its current hub scene. True when the hub stored the scene; the
+// frame keeps the scene's unsaved marks otherwise.
 class PresetViewerStoreScene : public wxClientData {
 public:
-    explicit PresetViewerStoreScene(std::function<void(HUB_SCENE_DATA)> store) : m_store(std::move(store)) {}
-    void operator()(HUB_SCENE_DATA scene) const { m_store(std::move(scene)); }
+    explicit PresetViewerStoreScene(std::function<bool(HUB_SCENE_DATA)> store) : m_store(std::move(store)) {}
+    bool operator()(HUB_SCENE_DATA scene) const { return m_store(std::move(scene)); }
 
 private:
-    std::function<void(HUB_SCENE_DATA)> m_store;
+    std::function<bool(HUB_SCENE_DATA)> m_store;
 };
 
 // The callable of wxEVT_PRESET_VIEWER_STORE_SCENE_AS: the frame calls it with
-// its current hub scene itself, which it renames and relocates.
+// its current hub scene itself, which it renames and relocates once the hub
+// stored it. True when the hub stored the scene.
 class PresetViewerStoreSceneAs : public wxClientData {
 public:
-    explicit PresetViewerStoreSceneAs(std::function<void(HUB_SCENE_DATA*)> store) : m_store(std::move(store)) {}
-    void operator()(HUB_SCENE_DATA* scene) const { m_store(scene); }
+    explicit PresetViewerStoreSceneAs(std::function<bool(HUB_SCENE_DATA*)> store) : m_store(std::move(store)) {}
+    bool operator()(HUB_SCENE_DATA* scene) const { return m_store(scene); }
 
 private:
-    std::function<void(HUB_SCENE_DATA*)> m_store;
+    std::function<bool(HUB_SCENE_DATA*)> m_store;
 };
 
 // The pane's queued requests own their client objects.

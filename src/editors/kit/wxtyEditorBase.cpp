@@ -164,6 +164,13 @@ void wxtyEditorBase::SetPresetEdited(bool edited) {
     QueueEditorEvent(wxEVT_EDITOR_PRESET_EDITED, 0, this);
 }
 
+void wxtyEditorBase::ClearPresetEditedQuietly() {
+    m_presetEdited = false;
+    if (m_device != nullptr) {
+        m_device->m_presetEdited = false;
+    }
+}
+
 void wxtyEditorBase::UpdateCurrentPreset(int preset) {
     if (m_currentPreset.exchange(preset) != preset) {
         QueueEditorEvent(wxEVT_EDITOR_CURRENT_PRESET, preset, m_device);

@@ -114,6 +114,9 @@ public:
     // copies it into the device's edited flag and queues PRESET_EDITED.
     void SetPresetEdited(bool edited);
     bool IsPresetEdited() const { return m_presetEdited.load(); }
+    // Clears the editor's and its device's edited flags without queuing
+    // PRESET_EDITED: for a caller that has just redrawn the marks itself.
+    void ClearPresetEditedQuietly();
     // Stores the preset number the device reports and, when it differs from
     // the one held, queues CURRENT_PRESET. For ReadDevicePreset.
     void UpdateCurrentPreset(int preset);
