@@ -33,11 +33,23 @@ public:
             document->setScene(*scene);
         }
     }
+    // As the hub editor does: the attached document's scene written out.
+    void SavePresetXml(rapidxml::xml_document<>& xml, rapidxml::xml_node<>* node) override {
+        if (document != nullptr) {
+            document->writeXml(xml, node);
+        }
+    }
+    // Only recorded: what the hub editor then sends is its own business.
+    int RecallDevicePreset(int location) override {
+        recalledLocations.push_back(location);
+        return 1;
+    }
 
     HubSceneDocument* document = nullptr;
     wxtyEditorBase* embedded = nullptr;
     int embeddedSlot = -1;
     std::vector<int> refreshedCells;
+    std::vector<int> recalledLocations;
     int sceneViewRefreshes = 0;
     int sceneNameRefreshes = 0;
     int targetLocation = -2;
