@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 using orvel::asHub;
@@ -53,29 +52,6 @@ bool readDocumentText(const wxString& path, std::string& text) {
     return orvel::readXmlFileText(std::filesystem::path(path.utf8_string()), text) == orvel::XmlFileStatus::ok;
 }
 
-// Some preset files were written with their empty description as a lone
-// closing tag, which no parser accepts; such a tag means an empty element.
-void repairLoneDescriptionClose(std::string& text) {
-    constexpr std::string_view open = "<description>";
-    constexpr std::string_view close = "</description>";
-    constexpr std::string_view empty = "<description/>";
-    if (text.find(close) == std::string::npos || text.find(open) != std::string::npos) {
-        return;
-    }
-    for (std::size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + empty.size())) {
-        text.replace(at, close.size(), empty);
-    }
-}
-
-bool readPresetFile(const wxString& path, orvel::PresetDocument& document) {
-    std::string text;
-    if (!readDocumentText(path, text)) {
-        return false;
-    }
-    repairLoneDescriptionClose(text);
-    return document.read(text) == orvel::PresetReadStatus::ok;
-}
-
 // Whether the notebook holds a page that takes presets of the model.
 bool hasPageForModel(wxtyAuiNoteBook& notebook, int model) {
     const wxString editorClass = orvel::compatibleEditorClass(model);
@@ -100,7 +76,7 @@ void loadPresetInto(wxtyEditorBase& editor, int editorModel, int presetModel, ra
 
 void OrvelDesktopFrame::ImportPresetFile(const wxString& fileName, const wxString& path, int row) {
     orvel::PresetDocument document;
-    if (!readPresetFile(path, document)) {
+    if (orvel::readPresetFile(std::filesystem::path(path.utf8_string()), document) != orvel::PresetReadStatus::ok) {
         return;
     }
     rapidxml::xml_node<>* preset = document.preset();
@@ -201,7 +177,7 @@ void OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/,
         return;
     }
     orvel::PresetDocument document;
-    if (!readPresetFile(path, document)) {
+    if (orvel::readPresetFile(std::filesystem::path(path.utf8_string()), document) != orvel::PresetReadStatus::ok) {
         return;
     }
     const rapidxml::xml_node<>* preset = document.preset();

@@ -1,9 +1,30 @@
 #include "documents/PresetDocument.h"
 
+#include <string>
+
 namespace orvel {
 
 int presetProductId(const rapidxml::xml_node<>* preset) {
     return readXmlInt(firstXmlChild(firstXmlChild(preset, kPresetInfoName), kPresetProductIdName), 0);
+}
+
+void repairLoneDescriptionClose(std::string& text) {
+    constexpr std::string_view open = "<description>";
+    constexpr std::string_view close = "</description>";
+    constexpr std::string_view empty = "<description/>";
+    if (text.find(close) == std::string::npos || text.find(open) != std::string::npos) {
+        return;
+    }
+    for (std::size_t at = text.find(close); at != std::string::npos; at = text.find(close, at + empty.size())) {
+        text.replace(at, close.size(), empty);
+    }
+}
+
+PresetReadStatus readPresetFile(const std::filesystem::path& path, PresetDocument& document) {
+    std::string text;
+    if (readXmlFileText(path, text) != XmlFileStatus::ok) return PresetReadStatus::unreadable;
+    repairLoneDescriptionClose(text);
+    return document.read(text);
 }
 
 PresetReadStatus PresetDocument::read(std::string_view text) {

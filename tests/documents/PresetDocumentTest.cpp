@@ -1,10 +1,13 @@
 #include "documents/PresetDocument.h"
 
 #include "documents/PresetKeyTables.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace orvel {
@@ -71,6 +74,54 @@ TEST(PresetDocumentTest, OversizedOrDeeplyNestedTextIsUnreadable) {
     for (int i = 0; i < 100000; ++i) deep += "<x>";
     EXPECT_EQ(doc.read(deep), PresetReadStatus::unreadable);
     EXPECT_EQ(doc.preset(), nullptr);
+}
+
+// Files whose empty description was written as a lone closing tag still read; a text that opens
+// the element is the parser's to judge, and is never changed.
+TEST(PresetDocumentTest, ALoneDescriptionCloseReadsAsAnEmptyDescription) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string repaired;
+    } cases[] = {
+        {"lone close", "<info></description><name>x</name></info>", "<info><description/><name>x</name></info>"},
+        {"two lone closes", "</description>a</description>", "<description/>a<description/>"},
+        {"whole element", "<description>Warm</description>", "<description>Warm</description>"},
+        {"opened and a stray close", "<description>W</description></description>",
+         "<description>W</description></description>"},
+        {"no description", "<info><name>x</name></info>", "<info><name>x</name></info>"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        repairLoneDescriptionClose(text);
+        EXPECT_EQ(text, c.repaired) << c.what;
+    }
+
+    test::ScopedTempHome home;
+    const std::filesystem::path path = home.path() / "lone.pre";
+    std::ofstream(path) << "<orvel_preset><info><product_id>262</product_id></description></info>"
+                           "<mix>7</mix></orvel_preset>";
+    PresetDocument doc;
+    ASSERT_EQ(readPresetFile(path, doc), PresetReadStatus::ok);
+    EXPECT_EQ(doc.productId(), 262);
+    const rapidxml::xml_node<>* description = firstXmlChild(firstXmlChild(doc.preset(), "info"), "description");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->value_size(), 0u);
+    EXPECT_EQ(readXmlInt(firstXmlChild(doc.preset(), "mix"), -1), 7);
+}
+
+TEST(PresetDocumentTest, PresetFilesThatCannotBeReadAreUnreadable) {
+    test::ScopedTempHome home;
+    PresetDocument doc;
+    EXPECT_EQ(readPresetFile(home.path() / "missing.pre", doc), PresetReadStatus::unreadable);
+
+    const std::filesystem::path huge = home.path() / "huge.pre";
+    std::ofstream(huge) << "<orvel_preset>" << std::string(kMaxXmlTextBytes, ' ') << "</orvel_preset>";
+    EXPECT_EQ(readPresetFile(huge, doc), PresetReadStatus::unreadable);
+
+    const std::filesystem::path scene = home.path() / "scene.pre";
+    std::ofstream(scene) << "<vandrimel_scene/>";
+    EXPECT_EQ(readPresetFile(scene, doc), PresetReadStatus::notPreset);
 }
 
 }  // namespace
