@@ -26,6 +26,7 @@ void buildUserPanelPage(wxWindow* page, wxSizer* sizer);
 void buildCloudRowsPage(wxWindow* page, wxSizer* sizer);
 void buildCloudBrowserPage(wxWindow* page, wxSizer* sizer);
 void buildCloudBrowserStatesPage(wxWindow* page, wxSizer* sizer);
+void buildBurnDialogsPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -51,6 +52,8 @@ constexpr GalleryPage kPages[] = {
      &buildCloudBrowserPage},
     {"cloud-browser-states", "the cloud browser loading with Cancel, failed with Reload, and finding nothing",
      &buildCloudBrowserStatesPage},
+    {"burn", "the burn dialog on an emulated pedal and the pedal choice for a preset on a hub scene",
+     &buildBurnDialogsPage},
 };
 
 }  // namespace

@@ -1,0 +1,148 @@
+// Burning a community preset of the tests' own cloud service into an
+// emulated pedal, the whole way: the pane's cloud browser lists the seeded
+// presets, its burn action fetches the file, the pane hands it to the main
+// window, the user picks a location and the pedal stores the preset under
+// its cloud name.
+
+#include "app/FrameWithDevices.h"
+#include "app/OrvelDesktopFrame.h"
+#include "base/ResourceFolder.h"
+#include "cloud/WebPresetManager.h"
+#include "cloud/ui/PresetPaneCloudSide.h"
+#include "cloud/ui/WebPreset.h"
+#include "cloud/ui/webPresetCell.h"
+#include "device/ui/PresetViewer.h"
+#include "device/ui/wxtySaveAsDialog.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/TY24XEmulator.h"
+#include "support/GuiTest.h"
+#include "support/ScriptedPrompter.h"
+
+#include "../../cloud/service/ServiceUnderTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/listbox.h>
+#include <wx/modalhook.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orvel::cloud::test;
+using orvel::sim::Report;
+using orvel::sim::TY24XEmulator;
+using orvel::test::waitForToolkit;
+
+constexpr std::uint8_t kSavePreset = 0x6E;
+constexpr std::size_t kStoredNameSize = 32;
+
+// Picks the given row of the burn dialog and confirms it.
+class BurnAtRow : public wxModalDialogHook {
+public:
+    explicit BurnAtRow(int row) : m_row(row) { Register(); }
+    int shown = 0;
+    wxString proposedName;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* saveAs = dynamic_cast<wxtySaveAsDialog*>(dialog);
+        if (saveAs == nullptr) return wxID_NONE;
+        ++shown;
+        proposedName = saveAs->m_nameCtrl->GetValue();
+        saveAs->m_locationList->SetSelection(m_row);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_row;
+};
+
+class FrameBurnOnService : public orvel::test::FrameWithDevices {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(serviceUnderTest().baseUrl.empty()) << "run through tests/cloud-server/with-service.sh";
+        orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
+        installFileSessionStore(home.path());
+        const orvel::cloud::ServiceSettings settings = serviceUnderTest();
+        WebPresetManager::ManagerOptions options;
+        options.fileClient = orvel::cloud::makeServiceHttpClient({settings.baseUrl + "files", {}, {}});
+        options.cacheFolder = (home.path() / "cache").string() + "/";
+        std::filesystem::create_directories(options.cacheFolder);
+        cloud = std::make_unique<WebPresetManager::Manager>(settings, options);
+        ASSERT_NE(logIn(*cloud, seededAccount(0)), nullptr);
+        WebPresetManager::Manager* client = cloud.get();
+        PresetViewer::setCloudPageBuilder(
+            [client](PresetViewer& viewer) { return buildPresetPaneCloud(viewer, client); });
+    }
+    void TearDown() override {
+        FrameWithDevices::TearDown();
+        PresetViewer::setCloudPageBuilder({});
+        if (cloud) cloud->shutdown();
+        cloud.reset();
+        orvel::cloud::installSessionStore(nullptr);
+    }
+
+    WebPreset* browser() {
+        return dynamic_cast<WebPreset*>(wxWindow::FindWindowById(PresetPaneCloudSide::kBrowserId, pane));
+    }
+    // The first listed row of a preset of the distortion models.
+    WebPresetManager::Preset* listedDistortionPreset(WebPreset& list) {
+        for (webPresetCell* cell : list.cells) {
+            WebPresetManager::Preset* preset = cell->IsShown() ? cell->preset() : nullptr;
+            if (preset != nullptr && preset->productID >= 244 && preset->productID <= 246) return preset;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<WebPresetManager::Manager> cloud;
+    orvel::test::ScriptedPrompter prompter;
+};
+
+TEST_F(FrameBurnOnService, ACommunityPresetIsBurnedIntoThePedalUnderItsCloudName) {
+    auto pedal = std::make_shared<TY24XEmulator>(244);
+    open({pedal});
+    frame->m_cloudManager = cloud.get();
+    WebPreset* list = browser();
+    ASSERT_NE(list, nullptr) << "the pane's cloud page was built on the tests' client";
+
+    list->ReloadPresets();
+    ASSERT_TRUE(waitForToolkit([&] { return !list->isLoading() && listedDistortionPreset(*list) != nullptr; }));
+    WebPresetManager::Preset* preset = listedDistortionPreset(*list);
+    const std::string name = preset->name;
+    ASSERT_LE(name.size(), kStoredNameSize);
+    // The seeded preset files name only their product: the burned block is
+    // all zeros, which a pedal playing something else shows.
+    pedal->setEditBuffer(std::vector<std::uint8_t>(TY24XEmulator::editBufferLengthOf(244), 0x5A));
+    const std::string path = device(244)->m_path.ToStdString();
+
+    BurnAtRow dialog(4);
+    list->burnPreset(preset, 0);
+    ASSERT_TRUE(waitForToolkit([&] {
+        const std::vector<Report> reports = transport->outputReports(path);
+        return std::any_of(reports.begin(), reports.end(),
+                           [](const Report& report) { return !report.empty() && report[0] == kSavePreset; });
+    }));
+
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(dialog.proposedName, wxString::FromUTF8(name));
+    const std::vector<std::uint8_t> buffer = pedal->editBuffer();
+    EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](std::uint8_t byte) { return byte == 0; }));
+    const std::vector<Report> reports = transport->outputReports(path);
+    const auto save = std::find_if(reports.rbegin(), reports.rend(),
+                                   [](const Report& report) { return !report.empty() && report[0] == kSavePreset; });
+    ASSERT_NE(save, reports.rend());
+    EXPECT_EQ(std::string(save->begin() + 3, save->begin() + 3 + kStoredNameSize),
+              name + std::string(kStoredNameSize - name.size(), ' '));
+    EXPECT_EQ(pane->m_device, device(244));
+    EXPECT_TRUE(pane->m_presetList->GetString(4).Contains(wxString::FromUTF8(name)))
+        << pane->m_presetList->GetString(4);
+    EXPECT_TRUE(prompter.requests().empty());
+}
+
+}  // namespace
