@@ -12,7 +12,6 @@
 #include "base/Prompts.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/PresetPaneCloudSide.h"
-#include "device/PresetLabels.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtySaveAsDialog.h"
@@ -286,19 +285,8 @@ void OrvelDesktopFrame::OnPresetViewerBurn(wxCommandEvent& event) {
 
     m_usbManager->SelectDevice(device);
     scanDevicePresets(*device, false);
-    std::vector<TYPresetLocation> locations = device->m_presetLocations;
-    wxArrayString labels;
-    for (std::size_t i = 0; i < locations.size(); ++i) {
-        labels.Add(orvel::FormatPresetLocationLabel(static_cast<int>(i), locations[i]));
-    }
-
-    auto* dialog = new wxtySaveAsDialog(this, wxID_ANY, kBurnDialogTitle, wxDefaultPosition, wxSize(230, 400),
-                                        wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
-    dialog->SetSize(wxSize(230, 400));
-    if (!labels.empty()) {
-        dialog->m_locationList->Append(labels);
-    }
-    dialog->m_nameCtrl->SetValue(wxString::FromUTF8(request->name));
+    const std::vector<TYPresetLocation> locations = device->m_presetLocations;
+    wxtySaveAsDialog* dialog = wxtySaveAsDialog::CreateBurnDialog(this, locations, wxString::FromUTF8(request->name));
     const int answer = dialog->ShowModal();
     const int row = dialog->m_locationList->GetSelection();
     const wxString name = dialog->m_nameCtrl->GetValue();

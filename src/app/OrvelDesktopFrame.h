@@ -346,7 +346,6 @@ public:
     static constexpr const char* kNoCompatibleMessage = "Please connect a compatible device to burn this preset.";
     static constexpr const char* kPedalSelectionCaption = "Pedal Selection";
     static constexpr const char* kPedalSelectionMessage = "Select a pedal to burn the preset:";
-    static constexpr const char* kBurnDialogTitle = "Burn Preset to Pedal...";
 
 private:
     void bindPresetPaneRequests();

@@ -8,7 +8,6 @@
 
 #include "GalleryPages.h"
 #include "base/Prompts.h"
-#include "device/PresetLabels.h"
 #include "device/ui/wxtySaveAsDialog.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/ScenePresetChoice.h"
@@ -25,9 +24,6 @@ namespace orvel::gallery {
 namespace {
 
 void openBurnDialog(wxWindow* frame) {
-    auto* dialog = new wxtySaveAsDialog(frame, wxID_ANY, "Burn Preset to Pedal...", wxDefaultPosition, wxSize(230, 400),
-                                        wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
-    dialog->SetSize(wxSize(230, 400));
     wxtyUsbDevice* pedal = galleryDevice("244");
     if (pedal != nullptr) {
         // Identification tells the pedal its model, and with it its locations.
@@ -38,13 +34,9 @@ void openBurnDialog(wxWindow* frame) {
         pedal->savePreset(pedal->m_presetLocations.at(0).number, "Crunch");
         pedal->savePreset(pedal->m_presetLocations.at(2).number, "Glass Fuzz");
         pedal->readAllPresets();
-        wxArrayString labels;
-        for (std::size_t i = 0; i < pedal->m_presetLocations.size(); ++i) {
-            labels.Add(FormatPresetLocationLabel(static_cast<int>(i), pedal->m_presetLocations[i]));
-        }
-        dialog->m_locationList->Append(labels);
     }
-    dialog->m_nameCtrl->SetValue("Dusty Tape");
+    wxtySaveAsDialog* dialog = wxtySaveAsDialog::CreateBurnDialog(
+        frame, pedal != nullptr ? pedal->m_presetLocations : std::vector<TYPresetLocation>{}, "Dusty Tape");
     const wxRect beside = frame->GetScreenRect();
     dialog->Move(beside.GetRight() + 20, beside.GetTop());
     dialog->Show();

@@ -1,5 +1,7 @@
 #include "device/ui/wxtySaveAsDialog.h"
 
+#include "device/PresetLabels.h"
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -90,4 +92,21 @@ void wxtySaveAsDialog::Finish(int code) {
         SetReturnCode(code);
         Hide();
     }
+}
+
+wxtySaveAsDialog* wxtySaveAsDialog::CreateBurnDialog(wxWindow* parent, std::vector<TYPresetLocation> locations,
+                                                     const wxString& name) {
+    auto* dialog = new wxtySaveAsDialog(parent, wxID_ANY, kBurnTitle, wxDefaultPosition, wxSize(230, 400),
+                                        wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    // The sizer's hints would shrink the window to its controls.
+    dialog->SetSize(wxSize(230, 400));
+    wxArrayString labels;
+    for (std::size_t i = 0; i < locations.size(); ++i) {
+        labels.Add(orvel::FormatPresetLocationLabel(static_cast<int>(i), locations[i]));
+    }
+    if (!labels.empty()) {
+        dialog->m_locationList->Append(labels);
+    }
+    dialog->m_nameCtrl->SetValue(name);
+    return dialog;
 }

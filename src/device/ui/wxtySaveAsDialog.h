@@ -6,10 +6,13 @@
 // ShowModal gives wxID_OK for "Save" or Return in the name field and
 // wxID_CANCEL for "Cancel" or the window's close box.
 
+#include "device/StoredRecords.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+
+#include <vector>
 
 class wxtySaveAsDialog : public wxDialog {
 public:
@@ -24,6 +27,13 @@ public:
     ~wxtySaveAsDialog() override;
 
     void CreateControls();
+
+    static constexpr const char* kBurnTitle = "Burn Preset to Pedal...";
+    // The dialog that asks where a downloaded preset is burned: "Burn Preset
+    // to Pedal..." (230 × 400, resizable) listing a device's memory locations
+    // with their labels, `name` in the name field. The caller owns it.
+    static wxtySaveAsDialog* CreateBurnDialog(wxWindow* parent, std::vector<TYPresetLocation> locations,
+                                              const wxString& name);
 
     wxtyTextCtrl* m_nameCtrl = nullptr;
     wxListBox* m_locationList = nullptr;
