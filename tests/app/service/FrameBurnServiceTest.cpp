@@ -13,6 +13,8 @@
 #include "cloud/ui/webPresetCell.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtySaveAsDialog.h"
+#include "documents/PresetBurning.h"
+#include "documents/PresetDocument.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
@@ -116,8 +118,7 @@ TEST_F(FrameBurnOnService, ACommunityPresetIsBurnedIntoThePedalUnderItsCloudName
     WebPresetManager::Preset* preset = listedDistortionPreset(*list);
     const std::string name = preset->name;
     ASSERT_LE(name.size(), kStoredNameSize);
-    // The seeded preset files name only their product: the burned block is
-    // all zeros, which a pedal playing something else shows.
+    // A pedal playing something else shows the burned block.
     pedal->setEditBuffer(std::vector<std::uint8_t>(TY24XEmulator::editBufferLengthOf(244), 0x5A));
     const std::string path = device(244)->m_path.ToStdString();
 
@@ -131,8 +132,17 @@ TEST_F(FrameBurnOnService, ACommunityPresetIsBurnedIntoThePedalUnderItsCloudName
 
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(dialog.proposedName, wxString::FromUTF8(name));
+    // The block the downloaded file gives, read the way a file on disk is.
+    ASSERT_NE(preset->presetFile, nullptr);
+    orvel::PresetDocument file;
+    ASSERT_EQ(orvel::readPresetFile(std::filesystem::path(preset->presetFile->localPath), file),
+              orvel::PresetReadStatus::ok);
+    const orvel::PresetBurnRow* row = orvel::presetBurnRowFor(file.productId());
+    ASSERT_NE(row, nullptr);
+    const std::vector<std::uint8_t> expected = orvel::presetBurnBlock(*row, file.preset());
     const std::vector<std::uint8_t> buffer = pedal->editBuffer();
-    EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](std::uint8_t byte) { return byte == 0; }));
+    ASSERT_GE(buffer.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
     const std::vector<Report> reports = transport->outputReports(path);
     const auto save = std::find_if(reports.rbegin(), reports.rend(),
                                    [](const Report& report) { return !report.empty() && report[0] == kSavePreset; });
