@@ -11,6 +11,7 @@
 #include "documents/PresetXml.h"
 #include "editors/kit/wxtyEditorBase.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,21 @@ inline std::weak_ptr<CloudSaveRequest> queueCloudSave(PresetViewer& pane, wxtyUs
     event->SetEventObject(device);
     wxQueueEvent(&pane, event);
     return request;
+}
+
+// Runs `open`, which makes the main window, with the Presets pane's cloud
+// side built on `client` as the program builds it, and returns that side
+// (null when the pane made none).
+inline PresetPaneCloudSide* openWithCloudSide(WebPresetManager::Manager* client, const std::function<void()>& open) {
+    PresetPaneCloudSide* cloud = nullptr;
+    PresetViewer::setCloudPageBuilder([client, &cloud](PresetViewer& built) {
+        auto side = buildPresetPaneCloud(built, client);
+        cloud = dynamic_cast<PresetPaneCloudSide*>(side.get());
+        return side;
+    });
+    open();
+    PresetViewer::setCloudPageBuilder(nullptr);
+    return cloud;
 }
 
 }  // namespace orvel::test

@@ -8,6 +8,7 @@
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/SaveAsDialogAnswer.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/ui/PresetPaneCloudSide.h"
 #include "device/models/TY164_USB.h"
@@ -30,7 +31,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -414,43 +414,6 @@ TEST_F(FrameCloudPresetsScene, WithoutTheLocalFileOnlyTheConnectionProblemIsTold
 
 // ---- Burning a downloaded preset into a pedal ----
 
-// Answers the burn dialog as the user would and remembers what it showed.
-class BurnDialogAnswer : public wxModalDialogHook {
-public:
-    explicit BurnDialogAnswer(std::function<int(wxtySaveAsDialog&)> answer) : m_answer(std::move(answer)) {
-        Register();
-    }
-    int shown = 0;
-    wxString title;
-    wxSize size;
-    wxString proposedName;
-    std::vector<wxString> rows;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* saveAs = dynamic_cast<wxtySaveAsDialog*>(dialog);
-        if (saveAs == nullptr) return wxID_NONE;
-        ++shown;
-        title = saveAs->GetTitle();
-        size = saveAs->GetSize();
-        proposedName = saveAs->m_nameCtrl->GetValue();
-        const wxArrayString strings = saveAs->m_locationList->GetStrings();
-        rows.assign(strings.begin(), strings.end());
-        return m_answer(*saveAs);
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<int(wxtySaveAsDialog&)> m_answer;
-};
-
-std::function<int(wxtySaveAsDialog&)> burnAt(int row) {
-    return [row](wxtySaveAsDialog& dialog) {
-        dialog.m_locationList->SetSelection(row);
-        return wxID_OK;
-    };
-}
-
 class FrameBurn : public FrameCloudPresets {
 protected:
     // As the pane queues it from the cloud browser's burn action.
@@ -504,13 +467,13 @@ TEST_F(FrameBurn, ThePresetGoesIntoThePedalAndIsStoredUnderTheNameCutOrPaddedTo3
         SCOPED_TRACE(c.name);
         transport->clearRecord();
         pedal->setEditBuffer(std::vector<std::uint8_t>(kDistortionBlockSize, 0));
-        BurnDialogAnswer answer(burnAt(c.row));
+        orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(c.row));
         burn(path, c.name);
 
         ASSERT_EQ(answer.shown, 1);
         EXPECT_EQ(answer.title, "Burn Preset to Pedal...");
         EXPECT_EQ(answer.size, wxSize(230, 400));
-        EXPECT_EQ(answer.proposedName, wxString::FromUTF8(c.name));
+        EXPECT_EQ(answer.prefilledName, wxString::FromUTF8(c.name));
         ASSERT_EQ(answer.rows.size(), 6u);
         EXPECT_EQ(answer.rows.front(), "001 : Crunch");
         EXPECT_EQ(answer.rows.back(), "Effect Selector Smooth - (default)");
@@ -530,7 +493,7 @@ TEST_F(FrameBurn, ThePresetGoesIntoThePedalAndIsStoredUnderTheNameCutOrPaddedTo3
 TEST_F(FrameBurn, WithoutACompatiblePedalTheUserIsToldAndNothingIsWritten) {
     open(std::vector<std::string>{"262", "247"});
     transport->clearRecord();
-    BurnDialogAnswer answer(burnAt(0));
+    orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(0));
     prompter.answerMessage(wxOK);
     burn(writeFile("fuzz.pre", presetText(245)), "Fuzz");
 
@@ -549,7 +512,7 @@ TEST_F(FrameBurn, WithTwoCompatiblePedalsTheChosenOneIsWritten) {
     transport->clearRecord();
     const std::string text = presetText(245, 6);
     prompter.answerChoice(1);
-    BurnDialogAnswer answer(burnAt(2));
+    orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(2));
     burn(writeFile("fuzz.pre", text), "Fuzz");
 
     ASSERT_EQ(prompter.requests().size(), 1u);
@@ -583,7 +546,7 @@ TEST_F(FrameBurn, CancelAtEitherDialogWritesNothing) {
         SCOPED_TRACE(c.why);
         transport->clearRecord();
         prompter.answerChoice(c.pedalChoice);
-        BurnDialogAnswer answer([&c](wxtySaveAsDialog& dialog) {
+        orvel::test::SaveAsDialogAnswer answer([&c](wxtySaveAsDialog& dialog) {
             if (c.dialogAnswer == wxID_OK)
                 dialog.m_locationList->SetSelection(wxNOT_FOUND);
             else
@@ -608,7 +571,7 @@ TEST_F(FrameBurn, ALoneDescriptionCloseBurnsAsAnEmptyDescription) {
     repaired.insert(at + info.size(), "</description>");
     ASSERT_EQ(repaired.find("<description>"), std::string::npos);
 
-    BurnDialogAnswer answer(burnAt(3));
+    orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(3));
     burn(writeFile("old.pre", repaired), "Old File");
     EXPECT_EQ(answer.shown, 1);
     EXPECT_EQ(pedal->editBuffer(), readBlock(245, text));
@@ -631,13 +594,13 @@ TEST_F(FrameBurn, AFileTheProgramCannotTrustWritesNothingAndAsksNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         transport->clearRecord();
-        BurnDialogAnswer answer(burnAt(3));
+        orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(3));
         burn(writeFile("bad.pre", c.text), "Bad");
         EXPECT_EQ(answer.shown, 0);
         EXPECT_TRUE(sentTo(device(244)).empty());
     }
     // A path that names no file at all.
-    BurnDialogAnswer answer(burnAt(3));
+    orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(3));
     burn((home.path() / "missing.pre").string(), "Missing");
     EXPECT_EQ(answer.shown, 0);
     EXPECT_TRUE(prompter.requests().empty());
@@ -663,7 +626,7 @@ TEST_F(FrameBurn, APedalThatDoesNotTakeThePresetIsReportedAsAFailure) {
         const std::size_t asked = prompter.requests().size();
         prompter.answerMessage(wxOK);
         std::size_t reportsBeforeBurn = 0;
-        BurnDialogAnswer answer([&](wxtySaveAsDialog& dialog) {
+        orvel::test::SaveAsDialogAnswer answer([&](wxtySaveAsDialog& dialog) {
             dialog.m_locationList->SetSelection(4);
             reportsBeforeBurn = transport->outputReports(devicePath).size();
             c.fault();

@@ -40,6 +40,7 @@ using namespace orvel::cloud::test;
 using orvel::cloud::HttpRequest;
 using orvel::test::flushToolkitEvents;
 using orvel::test::KeyedEditor;
+using orvel::test::openWithCloudSide;
 using orvel::test::queueCloudSave;
 using orvel::test::waitForToolkit;
 using Reply = ScriptedHttpClient::Reply;
@@ -98,13 +99,7 @@ protected:
     // The frame on the test's client, its pane with the cloud side the
     // program builds; what the pane hears of the save is recorded.
     void openFrame(const std::vector<std::string>& devices) {
-        PresetViewer::setCloudPageBuilder([this](PresetViewer& built) {
-            auto side = buildPresetPaneCloud(built, cloudClient.get());
-            cloud = dynamic_cast<PresetPaneCloudSide*>(side.get());
-            return side;
-        });
-        open(devices);
-        PresetViewer::setCloudPageBuilder(nullptr);
+        cloud = openWithCloudSide(cloudClient.get(), [&] { open(devices); });
         ASSERT_NE(cloud, nullptr);
         frame->m_cloudManager = cloudClient.get();
         // Seen before the cloud side's handlers, which do not pass them on.

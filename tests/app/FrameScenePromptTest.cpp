@@ -7,6 +7,7 @@
 #include "app/HubEditorStandIn.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/SaveAsDialogAnswer.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/SettleManager.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -46,41 +46,6 @@ constexpr const char* kSaveElsewhere = "Save to a different location...";
 // Where the hub keeps a scene's name in its scene image, and how long it is.
 constexpr std::size_t kImageNameOffset = 669;
 constexpr std::size_t kImageNameSize = 32;
-
-// Answers the save-as dialog as the user would and remembers what it showed.
-class SaveAsAnswer : public wxModalDialogHook {
-public:
-    explicit SaveAsAnswer(std::function<int(wxtySaveAsDialog&)> answer) : m_answer(std::move(answer)) { Register(); }
-    int shown = 0;
-    wxString title;
-    wxString prefilledName;
-    int preselectedRow = -2;
-    wxArrayString rows;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* saveAs = dynamic_cast<wxtySaveAsDialog*>(dialog);
-        if (saveAs == nullptr) return wxID_NONE;
-        ++shown;
-        title = saveAs->GetTitle();
-        prefilledName = saveAs->m_nameCtrl->GetValue();
-        preselectedRow = saveAs->m_locationList->GetSelection();
-        rows = saveAs->m_locationList->GetStrings();
-        return m_answer(*saveAs);
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<int(wxtySaveAsDialog&)> m_answer;
-};
-
-std::function<int(wxtySaveAsDialog&)> saveAs(int row, const wxString& name) {
-    return [row, name](wxtySaveAsDialog& dialog) {
-        dialog.m_nameCtrl->SetValue(name);
-        dialog.m_locationList->SetSelection(row);
-        return wxID_OK;
-    };
-}
 
 class ChangedScenePrompt : public orvel::test::FrameWithDevices {
 protected:
@@ -263,7 +228,7 @@ TEST_F(ChangedScenePrompt, SavingInAnotherLocationStoresTheSceneThereAndShowsItI
     open();
     editScene("Warm Lead", 255);
     prompter.answerChoice(0);
-    SaveAsAnswer answer(saveAs(12, "Warm Lead Two"));
+    orvel::test::SaveAsDialogAnswer answer(orvel::test::nameAndPickRow(12, "Warm Lead Two"));
     frame->PromptSaveChangedScene();
 
     ASSERT_EQ(answer.shown, 1);
@@ -304,7 +269,7 @@ TEST_F(ChangedScenePrompt, ANewNameKeepsWholeCharactersWithinTheHubs32Bytes) {
         SCOPED_TRACE(c.what);
         editScene("Before", 255);
         prompter.answerChoice(0);
-        SaveAsAnswer answer(saveAs(30, c.typed));
+        orvel::test::SaveAsDialogAnswer answer(orvel::test::nameAndPickRow(30, c.typed));
         frame->PromptSaveChangedScene();
         ASSERT_EQ(answer.shown, 1);
 
@@ -343,7 +308,7 @@ TEST_F(ChangedScenePrompt, NoTargetInTheSaveAsDialogSavesNothingButClearsTheMark
         const wxArrayString rowsBefore = pane->m_presetList->GetStrings();
 
         prompter.answerChoice(1);
-        SaveAsAnswer answer(c.answer);
+        orvel::test::SaveAsDialogAnswer answer(c.answer);
         frame->PromptSaveChangedScene();
         ASSERT_EQ(answer.shown, 1);
         EXPECT_EQ(reportsToHub(), 0u);
@@ -381,7 +346,7 @@ TEST_F(ChangedScenePrompt, AWriteTheHubDoesNotConfirmChangesNothingAndIsReported
 
         prompter.answerChoice(c.choice);
         prompter.answerMessage(wxOK);
-        SaveAsAnswer answer(saveAs(12, "Elsewhere"));
+        orvel::test::SaveAsDialogAnswer answer(orvel::test::nameAndPickRow(12, "Elsewhere"));
         frame->PromptSaveChangedScene();
         transport->clearFaults(hubPath);
 

@@ -6,6 +6,7 @@
 
 #include "app/FrameWithDevices.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/SaveAsDialogAnswer.h"
 #include "base/ResourceFolder.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/PresetPaneCloudSide.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -42,28 +42,6 @@ using orvel::test::waitForToolkit;
 
 constexpr std::uint8_t kSavePreset = 0x6E;
 constexpr std::size_t kStoredNameSize = 32;
-
-// Picks the given row of the burn dialog and confirms it.
-class BurnAtRow : public wxModalDialogHook {
-public:
-    explicit BurnAtRow(int row) : m_row(row) { Register(); }
-    int shown = 0;
-    wxString proposedName;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        auto* saveAs = dynamic_cast<wxtySaveAsDialog*>(dialog);
-        if (saveAs == nullptr) return wxID_NONE;
-        ++shown;
-        proposedName = saveAs->m_nameCtrl->GetValue();
-        saveAs->m_locationList->SetSelection(m_row);
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int m_row;
-};
 
 class FrameBurnOnService : public orvel::test::FrameWithDevices {
 protected:
@@ -122,7 +100,7 @@ TEST_F(FrameBurnOnService, ACommunityPresetIsBurnedIntoThePedalUnderItsCloudName
     pedal->setEditBuffer(std::vector<std::uint8_t>(TY24XEmulator::editBufferLengthOf(244), 0x5A));
     const std::string path = device(244)->m_path.ToStdString();
 
-    BurnAtRow dialog(4);
+    orvel::test::SaveAsDialogAnswer dialog(orvel::test::pickRow(4));
     list->burnPreset(preset, 0);
     ASSERT_TRUE(waitForToolkit([&] {
         const std::vector<Report> reports = transport->outputReports(path);
@@ -131,7 +109,7 @@ TEST_F(FrameBurnOnService, ACommunityPresetIsBurnedIntoThePedalUnderItsCloudName
     }));
 
     EXPECT_EQ(dialog.shown, 1);
-    EXPECT_EQ(dialog.proposedName, wxString::FromUTF8(name));
+    EXPECT_EQ(dialog.prefilledName, wxString::FromUTF8(name));
     // The block the downloaded file gives, read the way a file on disk is.
     ASSERT_NE(preset->presetFile, nullptr);
     orvel::PresetDocument file;

@@ -43,6 +43,7 @@ namespace {
 using namespace orvel::cloud::test;
 using orvel::test::flushToolkitEvents;
 using orvel::test::KeyedEditor;
+using orvel::test::openWithCloudSide;
 using orvel::test::queueCloudSave;
 using orvel::test::waitForToolkit;
 using WebPresetManager::Preset;
@@ -134,13 +135,7 @@ protected:
     // The frame on the test's client with the pane's cloud side, then the
     // user logged in, as the pane learns of it.
     void openFrameLoggedIn(const std::vector<std::string>& devices) {
-        PresetViewer::setCloudPageBuilder([this](PresetViewer& built) {
-            auto side = buildPresetPaneCloud(built, cloudClient.get());
-            cloud = dynamic_cast<PresetPaneCloudSide*>(side.get());
-            return side;
-        });
-        open(devices);
-        PresetViewer::setCloudPageBuilder(nullptr);
+        cloud = openWithCloudSide(cloudClient.get(), [&] { open(devices); });
         ASSERT_NE(cloud, nullptr);
         frame->m_cloudManager = cloudClient.get();
         pane->Bind(wxEVT_PRESET_VIEWER_CLOUD_STORED, [this](wxCommandEvent& event) {
