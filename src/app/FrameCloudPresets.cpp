@@ -212,7 +212,11 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
         auto* hubPage = dynamic_cast<HubSceneEditorPage*>(hubEditor);
         if (static_cast<std::size_t>(chosen) < choice.slots.size()) {
             const int slot = choice.slots[static_cast<std::size_t>(chosen)];
-            ApplyPresetFileToSceneSlot(fileName, path, slot);
+            // A slot that did not take the preset (a file of no use to it)
+            // is unchanged and must not look edited.
+            if (!ApplyPresetFileToSceneSlot(fileName, path, slot)) {
+                return;
+            }
             m_hubSceneDocument->setModified(true);
             hubEditor->SetPresetEdited(true);
             if (hubPage != nullptr) {
@@ -228,6 +232,8 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
         const int slot = static_cast<int>(std::count_if(scene->pedals.begin(), scene->pedals.end(),
                                                         [](const HUB_PEDAL_DATA& pedal) { return !pedal.isEmpty(); })) -
                          1;
+        // The pedal is in the scene whether or not it took the file's
+        // settings: the view shows it either way.
         ApplyPresetFileToSceneSlot(fileName, path, slot);
         m_hubSceneDocument->setModified(true);
         hubEditor->SetPresetEdited(true);

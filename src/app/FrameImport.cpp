@@ -171,14 +171,14 @@ void OrvelDesktopFrame::ImportSceneFile(const wxString& /*fileName*/, const wxSt
     m_presetViewer->SetImportedSceneName(row, scene->name);
 }
 
-void OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/, const wxString& path, int slot) {
+bool OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/, const wxString& path, int slot) {
     HUB_PEDAL_DATA* pedal = m_hubSceneDocument->slot(slot);
     if (pedal == nullptr || pedal->isEmpty()) {
-        return;
+        return false;
     }
     orvel::PresetDocument document;
     if (orvel::readPresetFile(std::filesystem::path(path.utf8_string()), document) != orvel::PresetReadStatus::ok) {
-        return;
+        return false;
     }
     const rapidxml::xml_node<>* preset = document.preset();
     const int model = orvel::presetProductId(preset);
@@ -186,19 +186,20 @@ void OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/,
     // holds the pedal's small hub record of another layout: nothing of the
     // one can stand for the other.
     if (model == 250 || model == 251 || !orvel::presetFitsModel(model, pedal->productId)) {
-        return;
+        return false;
     }
     const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model);
     if (table == nullptr || table->blockSize > pedal->params.size()) {
-        return;
+        return false;
     }
     std::vector<std::uint8_t> block(table->blockSize, 0);
     if (!orvel::readPresetKeys(*table, preset, block)) {
-        return;
+        return false;
     }
     std::copy(block.begin(), block.end(), pedal->params.begin());
 
     if (TY164_USB* hub = asHub(m_usbManager->FindDeviceByModel(kHubModel))) {
         hub->writePedalPreset(*pedal);
     }
+    return true;
 }

@@ -292,8 +292,9 @@ public:
     void ImportSceneFile(const wxString& fileName, const wxString& path, int row);
     // Puts a preset file's parameters into a slot (0-4) of the current hub
     // scene whose pedal takes that model, and sends the slot to the pedal
-    // through the hub. Anything else changes nothing.
-    void ApplyPresetFileToSceneSlot(const wxString& fileName, const wxString& path, int slot);
+    // through the hub. Anything else changes nothing. True when the slot took
+    // the preset.
+    bool ApplyPresetFileToSceneSlot(const wxString& fileName, const wxString& path, int slot);
 
     // Before another hub scene is recalled: when the current scene has
     // unsaved changes, asks whether to store it on the hub (its own location

@@ -354,6 +354,20 @@ TEST_F(FrameCloudPresetsScene, ChoosingThePedalFillsItsSlotAndMarksTheSceneEdite
     EXPECT_EQ(notebook->GetPageCount(), 1u);
 }
 
+// The record says which model the preset is for; the file that arrived may
+// still be of no use to the slot. The slot then looks as unchanged as it is.
+TEST_F(FrameCloudPresetsScene, APedalThatDoesNotTakeTheFileIsNotMarkedEdited) {
+    openHubWithScene({{0, 260, 1}, {1, 244, 5}, {2, 262, 3}});
+    const HUB_SCENE_DATA before = scene();
+    prompter.answerMessage(wxYES);
+    prompter.answerChoice(0);
+    preset = downloaded(245, writeFile("broken.pre", "<orvel_preset><info>"));
+    presetLoaded(preset, 1);
+
+    ASSERT_EQ(asked(), 2u) << "the question and the pedal choice";
+    expectNothingChanged(before);
+}
+
 TEST_F(FrameCloudPresetsScene, ANewPedalTakesTheNextSlotWithThePortsChannelAndTheFilesValues) {
     openHubWithScene({{0, 260, 1}, {1, 244, 5}, {2, 262, 3}});
     const HUB_SCENE_DATA before = scene();
