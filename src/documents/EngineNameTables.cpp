@@ -199,6 +199,109 @@ constexpr const char* kFilterTypeNames[] = {
     "6 Pole All-Pass",
 };
 
+// The hub scene cell's own lists. The drive list differs from the distortion
+// engine list above in one name (entry 37), so it is a table of its own; the
+// twelve-engine drive pedals use its first twelve names.
+constexpr const char* kDriveEngineNames[] = {
+    "Tube Drive",
+    "Smooth Tube",
+    "Power Stage",
+    "Crunch Tube",
+    "TS9000",
+    "Big Pi",
+    "El Raton",
+    "Fuzz Facade",
+    "Bender",
+    "Metal",
+    "Octave Fuzz",
+    "Gated Fuzz",
+    "Bass Tube Drive",
+    "Bass Smooth Tube",
+    "Bass Power Stage",
+    "Bass Crunch Tube",
+    "Bass TS9000",
+    "Bass Big Pi",
+    "Bass El Raton",
+    "Bass Fuzz Facade",
+    "Bass Bender",
+    "Bass Metal",
+    "Bass Octave Fuzz",
+    "Bass Gated Fuzz",
+    "Gated Fuzz II",
+    "Gated Fuzz III",
+    "TS 9001",
+    "Maestro FZ-1A",
+    "Bigger Pi",
+    "Foldover",
+    "OhSeeDee",
+    "Fuzz Face II",
+    "DS-1",
+    "Rat II",
+    "Bender II",
+    "Metal II",
+    "Octave II",
+    "Smoked Glass C4L",
+    "38 Special",
+    "Smooth Tube II",
+    "Power Stage II",
+    "Crunch Tube II",
+    "Grated Bass",
+    "Clean - No Distortion",
+    "Smoked Glass D5M",
+    "The Klone",
+    "Pepperface Fuzz",
+    "Vari-Screamer",
+    "Foldover II - Warped Drive",
+    "Germanium Muffin",
+};
+
+constexpr const char* kMultiBandDriveEffectNames[] = {
+    "Multi-Band Normal 0",   "Multi-Band Normal 1",     "Multi-Band Normal 2",     "Multi-Band Normal 3",
+    "Multi-Band Foldback 4", "Multi-Band Foldback 5",   "Multi-Band Foldback 6",   "Multi-Band Foldback 7",
+    "Multi-Band Foldback 8", "Multi-Band Foldback 9",   "Multi-Band Octave 10",    "Multi-Band Octave 11",
+    "Multi-Band Octave 12",  "Multi-Band Octave 13",    "Multi-Band Octave 14",    "Single-Band Normal 15",
+    "Single-Band Normal 16", "Single-Band Foldback 17", "Single-Band Foldback 18", "Single-Band Foldback 19",
+    "Single-Band Octave 20", "Single-Band Octave 21",   "Single-Band Octave 22",   "Clean Boost w/EQ",
+};
+
+// Entries 16-18 run B, D, C: the order the pedals number them in.
+constexpr const char* kFilterEffectNames[] = {
+    "2-Pole Low Pass",
+    "6-Pole Low Pass",
+    "4-Pole Low Pass Filter",
+    "4-Pole Low Pass Offset Peaks",
+    "Two Parallel Low Pass",
+    "Peak > 4-Pole Low Pass",
+    "Three Parallel Low Pass",
+    "4-Pole Low Pass > Peak",
+    "Notch > Low Pass",
+    "Peak > Notch > 2-Pole Low Pass",
+    "Single Peak",
+    "Band Pass",
+    "Low Pass > Two Peaks",
+    "Peak > Notch > Peak",
+    "Triple Peak A",
+    "Notch > Peak > Notch",
+    "Triple Peak B",
+    "Triple Peak D",
+    "Triple Peak C",
+    "Single Notch",
+    "Dual Notch",
+    "Dual Notch > 2-Pole Low Pass",
+    "Triple Notch",
+    "High Pass",
+};
+
+constexpr const char* kReverbEffectNames[] = {
+    "Room",    "Club",     "Stage",    "Arena",   "E-Dome",    "Plate 1",
+    "Plate 2", "Spring 1", "Spring 2", "Modverb", "Metal Box", "Echo",
+};
+
+constexpr const char* kModulatorEffectNames[] = {
+    "Dual Chorus", "Quad Chorus", "Classic Chorus/Flanger", "Thru-Zero Flanger", "Shadow Flanger", "Resonator 1",
+    "Resonator 2", "Vibe",        "4 Stage Phaser",         "6 Stage Phaser",    "8 Stage Phaser", "12 Stage Phaser",
+};
+
 }  // namespace
 
 std::optional<std::string_view> NameTable::nameOf(long long value) const {
@@ -218,5 +321,11 @@ constinit const NameTable springEngineNames{kSpringEngineNames};
 constinit const NameTable tremoloEffectNames{kTremoloEffectNames};
 constinit const NameTable synthControlNames{kSynthControlNames};
 constinit const NameTable filterTypeNames{kFilterTypeNames};
+constinit const NameTable driveEngineNames{kDriveEngineNames};
+constinit const NameTable multiBandDriveEffectNames{kMultiBandDriveEffectNames};
+constinit const NameTable filterEffectNames{kFilterEffectNames};
+constinit const NameTable reverbEffectNames{kReverbEffectNames};
+constinit const NameTable modulatorEffectNames{kModulatorEffectNames};
+constinit const NameTable driveEffectNames{std::span<const char* const>(kDriveEngineNames).first(12)};
 
 }  // namespace orvel

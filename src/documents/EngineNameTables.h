@@ -50,4 +50,24 @@ extern const NameTable synthControlNames;
 // Model 248: "filter1_type".
 extern const NameTable filterTypeNames;
 
+// The lists the hub scene cell describes its pedals with. Where a pedal's list
+// is one of the tables above it goes by a second name here, never a copy.
+// Models 244-246 in a hub scene.
+extern const NameTable driveEngineNames;
+// Models 220 and 221.
+extern const NameTable multiBandDriveEffectNames;
+// Models 223 and 224.
+extern const NameTable filterEffectNames;
+// Model 225.
+extern const NameTable reverbEffectNames;
+// Model 226.
+extern const NameTable modulatorEffectNames;
+// Models 227 and 228: the first twelve drive engines.
+extern const NameTable driveEffectNames;
+inline constexpr const NameTable& dualReverbEngineNames = reverbEngineNames;
+inline constexpr const NameTable& modulationEngineNames = modulationEffectNames;
+inline constexpr const NameTable& tremoloEngineNames = tremoloEffectNames;
+// The assignable parameters of the filter and synth models.
+inline constexpr const NameTable& synthParameterNames = synthControlNames;
+
 }  // namespace orvel

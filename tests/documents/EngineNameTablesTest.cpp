@@ -35,6 +35,12 @@ const TableFacts kTables[] = {
     {"tremolo", orvel::tremoloEffectNames, 24, "Normal Opto", "Hot Bias"},
     {"synth control", orvel::synthControlNames, 48, "Input 1 Gain", "LFO 2 Phase Offset"},
     {"filter type", orvel::filterTypeNames, 29, "3 Parallel Low-Pass", "6 Pole All-Pass"},
+    {"hub drive", orvel::driveEngineNames, 50, "Tube Drive", "Germanium Muffin"},
+    {"multi-band drive", orvel::multiBandDriveEffectNames, 24, "Multi-Band Normal 0", "Clean Boost w/EQ"},
+    {"filter effect", orvel::filterEffectNames, 24, "2-Pole Low Pass", "High Pass"},
+    {"reverb effect", orvel::reverbEffectNames, 12, "Room", "Echo"},
+    {"modulator effect", orvel::modulatorEffectNames, 12, "Dual Chorus", "12 Stage Phaser"},
+    {"drive effect", orvel::driveEffectNames, 12, "Tube Drive", "Gated Fuzz"},
 };
 
 std::optional<std::string> nameOf(const NameTable& table, long long value) {
