@@ -49,6 +49,11 @@ extern const NameTable tremoloEffectNames;
 extern const NameTable synthControlNames;
 // Model 248: "filter1_type".
 extern const NameTable filterTypeNames;
+// Model 252: "config", the compressors' arrangement.
+inline constexpr const char* kCompressorConfigNames[] = {
+    "Single Compressor",      "Series A/B Compressors", "Parallel A/B Compressors",
+    "2-Band A/B Compressors", "Dual Mono Compressors",  "Single - Ext. Sidechain",
+};
 
 // The lists the hub scene cell describes its pedals with. Where a pedal's list
 // is one of the tables above it goes by a second name here, never a copy.

@@ -69,11 +69,6 @@ constexpr bool fieldsInsideRecord() {
 }
 static_assert(fieldsInsideRecord());
 
-constexpr const char* kCompressorTexts[] = {
-    "Single Compressor",      "Series A/B Compressors", "Parallel A/B Compressors",
-    "2-Band A/B Compressors", "Dual Mono Compressors",  "Single - Ext. Sidechain",
-};
-
 // Indexed by config_left * 2 + config_right; a stereo setup (split 0) has no right side.
 constexpr const char* kSplitTexts[] = {
     "2 Channel Parallel/Parallel",
@@ -136,7 +131,7 @@ wxString pedalEngineDescription(HUB_PEDAL_DATA pedal) {
             return rule->text;
         case DescriptionForm::compressor: {
             const unsigned config = fieldValue(pedal, rule->fields[0]);
-            return config < std::size(kCompressorTexts) ? wxString(kCompressorTexts[config]) : wxString();
+            return config < std::size(kCompressorConfigNames) ? wxString(kCompressorConfigNames[config]) : wxString();
         }
         case DescriptionForm::equaliser: {
             const unsigned split = fieldValue(pedal, rule->fields[0]);

@@ -90,8 +90,8 @@ struct ChoiceRow {
 constexpr Choice kMultibandChoices[] = {{{}, "Multiband Processor"}};
 
 constexpr Choice kCompressorChoices[] = {
-    {{0}, "Single Compressor"},      {{1}, "Series A/B Compressors"}, {{2}, "Parallel A/B Compressors"},
-    {{3}, "2-Band A/B Compressors"}, {{4}, "Dual Mono Compressors"},  {{5}, "Single - Ext. Sidechain"},
+    {{0}, kCompressorConfigNames[0]}, {{1}, kCompressorConfigNames[1]}, {{2}, kCompressorConfigNames[2]},
+    {{3}, kCompressorConfigNames[3]}, {{4}, kCompressorConfigNames[4]}, {{5}, kCompressorConfigNames[5]},
 };
 
 // "split", "config_left", "config_right": a stereo configuration names only the left one.
