@@ -249,4 +249,30 @@ std::optional<HUB_PEDAL_DATA> decodePedalPresetEntry(std::span<const std::uint8_
     return pedal;
 }
 
+// ---- Engaged state of a scene pedal ----
+
+bool engineEngaged(int productId, EngageButton button, std::uint8_t engaged) {
+    if (productId != kTwoEngineModel) {
+        return button == EngageButton::a && engaged != 0;
+    }
+    if (engaged > 3) {
+        return false;
+    }
+    const std::uint8_t bit = button == EngageButton::a ? 1 : 2;
+    return (engaged & bit) != 0;
+}
+
+EngageToggle toggleEngaged(int productId, EngageButton button, std::uint8_t engaged) {
+    if (productId != kTwoEngineModel) {
+        const std::uint8_t next = engaged == 0 ? 1 : 0;
+        return {next, next != 0};
+    }
+    if (engaged > 3) {
+        return {engaged, false};
+    }
+    const std::uint8_t bit = button == EngageButton::a ? 1 : 2;
+    const auto next = static_cast<std::uint8_t>(engaged ^ bit);
+    return {next, (next & bit) != 0};
+}
+
 }  // namespace orvel

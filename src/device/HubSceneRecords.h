@@ -90,6 +90,28 @@ bool isAcceptedPortCode(int code);
 // pedal passes them as 7-bit pairs.
 bool passesParametersRaw(int productId);
 
+// ---- Engaged state of a scene pedal ----
+
+// The two engage buttons of a scene pedal: B exists only for model 263,
+// whose engaged byte holds engine A in bit 0 and engine B in bit 1.
+enum class EngageButton { a, b };
+inline constexpr int kTwoEngineModel = 263;
+
+// Whether a button shows its engine engaged for a record's engaged byte:
+// model 263 by its engine's bit (values above 3 engage neither), every other
+// model's button A by any value but 0.
+bool engineEngaged(int productId, EngageButton button, std::uint8_t engaged);
+
+// What a press on an engage button makes of the engaged byte: the new byte,
+// and whether the pressed button then shows engaged. Model 263 toggles the
+// pressed engine's bit of 0-3 and leaves a larger value as it is (shown
+// bypassed); every other model goes from 0 to 1 and from anything else to 0.
+struct EngageToggle {
+    std::uint8_t engaged = 0;
+    bool buttonEngaged = false;
+};
+EngageToggle toggleEngaged(int productId, EngageButton button, std::uint8_t engaged);
+
 // ---- Record images (backups, scene documents) ----
 
 // 136 bytes: product id (little-endian), MIDI channel, firmware major and

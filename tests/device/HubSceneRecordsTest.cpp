@@ -347,5 +347,59 @@ TEST(HubSceneNameTest, CutAndPadded) {
     EXPECT_EQ(fitSceneName(""), wxString(' ', 32));
 }
 
+// The engage buttons' whole table: each row is the engaged byte before a
+// press, the byte after it and whether the pressed button then shows engaged.
+TEST(EngageToggleTest, EveryPressOfBothModelsKinds) {
+    struct Case {
+        int productId;
+        EngageButton button;
+        std::uint8_t before;
+        std::uint8_t after;
+        bool shown;
+    };
+    const Case cases[] = {
+        // Model 263: each button toggles its engine's bit.
+        {263, EngageButton::a, 0, 1, true},
+        {263, EngageButton::a, 1, 0, false},
+        {263, EngageButton::a, 2, 3, true},
+        {263, EngageButton::a, 3, 2, false},
+        {263, EngageButton::a, 4, 4, false},  // no engine's state: kept, shown bypassed
+        {263, EngageButton::b, 0, 2, true},
+        {263, EngageButton::b, 1, 3, true},
+        {263, EngageButton::b, 2, 0, false},
+        {263, EngageButton::b, 3, 1, false},
+        {263, EngageButton::b, 4, 4, false},
+        // One engine: off goes on, anything else goes off.
+        {244, EngageButton::a, 0, 1, true},
+        {244, EngageButton::a, 1, 0, false},
+        {244, EngageButton::a, 2, 0, false},
+        {244, EngageButton::a, 3, 0, false},
+        {244, EngageButton::a, 200, 0, false},
+    };
+    for (const Case& c : cases) {
+        const EngageToggle toggled = toggleEngaged(c.productId, c.button, c.before);
+        const char button = c.button == EngageButton::a ? 'A' : 'B';
+        EXPECT_EQ(toggled.engaged, c.after) << c.productId << " " << button << " from " << int(c.before);
+        EXPECT_EQ(toggled.buttonEngaged, c.shown) << c.productId << " " << button << " from " << int(c.before);
+        // What the button shows afterwards is what the new byte says.
+        EXPECT_EQ(engineEngaged(c.productId, c.button, toggled.engaged), c.shown)
+            << c.productId << " " << button << " from " << int(c.before);
+    }
+}
+
+TEST(EngageToggleTest, ButtonsShowTheirEnginesState) {
+    // Model 263 with byte 2: A bypassed, B engaged; 3 both; above 3 neither.
+    EXPECT_FALSE(engineEngaged(263, EngageButton::a, 2));
+    EXPECT_TRUE(engineEngaged(263, EngageButton::b, 2));
+    EXPECT_TRUE(engineEngaged(263, EngageButton::a, 3));
+    EXPECT_TRUE(engineEngaged(263, EngageButton::b, 3));
+    EXPECT_FALSE(engineEngaged(263, EngageButton::a, 5));
+    EXPECT_FALSE(engineEngaged(263, EngageButton::b, 6));
+    // Other models: button A by any non-zero byte; they have no button B.
+    EXPECT_TRUE(engineEngaged(270, EngageButton::a, 7));
+    EXPECT_FALSE(engineEngaged(270, EngageButton::a, 0));
+    EXPECT_FALSE(engineEngaged(270, EngageButton::b, 7));
+}
+
 }  // namespace
 }  // namespace orvel
