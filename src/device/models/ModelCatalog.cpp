@@ -186,6 +186,7 @@ constexpr ModelRow kRows[] = {
      .cardName = "Brovel Compressor",
      .portName = "Brovel",
      .displayName = "Brovel Compressor",
+     .sceneCellName = "Brovel",
      .hubParamSize = 112,
      .presetKeys = true,
      .firmwareImageSize = 0x6000,
@@ -275,14 +276,14 @@ constexpr ModelRow kRows[] = {
      .numbered = true,
      .emulator = "230b"},
     // The older-line pedals: only behind the hub, with no scene-document keys.
-    {.model = 220, .portName = "Pirrow", .hubParamSize = 21},
-    {.model = 221, .portName = "Pirrow Bass", .hubParamSize = 21},
-    {.model = 223, .portName = "Cavell", .hubParamSize = 25},
-    {.model = 224, .portName = "Wendric", .hubParamSize = 25},
-    {.model = 225, .portName = "Orsolo", .hubParamSize = 23},
-    {.model = 226, .portName = "Tembra", .hubParamSize = 25},
-    {.model = 227, .portName = "JVT", .hubParamSize = 21},
-    {.model = 228, .portName = "JVT Bass", .hubParamSize = 21},
+    {.model = 220, .portName = "Pirrow", .sceneCellName = "Pirrow Distortion", .hubParamSize = 21},
+    {.model = 221, .portName = "Pirrow Bass", .sceneCellName = "Pirrow Distortion Bass", .hubParamSize = 21},
+    {.model = 223, .portName = "Cavell", .sceneCellName = "Cavell Bass Filter", .hubParamSize = 25},
+    {.model = 224, .portName = "Wendric", .sceneCellName = "Wendric Multi-Filter", .hubParamSize = 25},
+    {.model = 225, .portName = "Orsolo", .sceneCellName = "Orsolo Reverb", .hubParamSize = 23},
+    {.model = 226, .portName = "Tembra", .sceneCellName = "Tembra Modulator", .hubParamSize = 25},
+    {.model = 227, .portName = "JVT", .sceneCellName = "JVT Guitar", .hubParamSize = 21},
+    {.model = 228, .portName = "JVT Bass", .sceneCellName = "JVT Bass", .hubParamSize = 21},
 };
 
 }  // namespace
@@ -348,6 +349,14 @@ int hubScenePedalParamSize(int model) {
 wxString hubPortModelName(int model) {
     const ModelRow* row = findModelRow(model);
     return row != nullptr ? wxString(row->portName) : wxString();
+}
+
+wxString hubSceneCellModelName(int model) {
+    const ModelRow* row = findModelRow(model);
+    if (row == nullptr) {
+        return {};
+    }
+    return wxString(*row->sceneCellName != '\0' ? row->sceneCellName : row->displayName);
 }
 
 }  // namespace orvel

@@ -52,6 +52,8 @@ struct ModelRow {
     const char* portName = "";
     // The model's name in scene documents; empty for models without one.
     const char* displayName = "";
+    // The name a hub scene cell shows; empty where it is the display name.
+    const char* sceneCellName = "";
     // Parameter bytes of the model's settings in a hub scene; 0 when not
     // behind the hub.
     int hubParamSize = 0;
@@ -93,5 +95,7 @@ int counterIndex(int model);
 int hubScenePedalParamSize(int model);
 // The short model name the hub's port cards show; empty for unknown models.
 wxString hubPortModelName(int model);
+// The model name a hub scene cell shows; empty for models without one.
+wxString hubSceneCellModelName(int model);
 
 }  // namespace orvel
