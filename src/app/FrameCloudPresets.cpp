@@ -71,8 +71,6 @@ wxString presetFileName(const WebPresetManager::Preset& preset) {
     return file != nullptr ? wxString::FromUTF8(file->name) : wxString();
 }
 
-bool isHubEditor(const wxWindow* page) { return orvel::isEditorOfClass(page, orvel::kHubEditorClass); }
-
 // Runs `tell` with the frame's Presets pane on the GUI thread, while the
 // frame lives. Any thread.
 void tellPane(const PaneTarget& target, std::function<void(PresetViewer&)> tell) {
@@ -187,7 +185,7 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
     HUB_SCENE_DATA* scene = m_hubSceneDocument != nullptr ? m_hubSceneDocument->scene() : nullptr;
     wxtyEditorBase* hubEditor = nullptr;
     for (std::size_t i = 0; i < m_notebook->GetPageCount() && hubEditor == nullptr; ++i) {
-        if (isHubEditor(m_notebook->GetPage(i))) {
+        if (orvel::isHubEditorPage(m_notebook->GetPage(i))) {
             hubEditor = dynamic_cast<wxtyEditorBase*>(m_notebook->GetPage(i));
         }
     }

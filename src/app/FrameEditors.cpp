@@ -333,7 +333,7 @@ void OrvelDesktopFrame::OnEditorHubPedalChanged(wxCommandEvent& event) {
     }
     for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
         wxWindow* page = m_notebook->GetPage(i);
-        if (!orvel::isEditorOfClass(page, orvel::kHubEditorClass)) {
+        if (!orvel::isHubEditorPage(page)) {
             continue;
         }
         if (auto* hubEditor = dynamic_cast<HubSceneEditorPage*>(page)) {

@@ -38,8 +38,6 @@ constexpr const char* kSceneWildcard = "Scene Files (*.scn)|*.scn";
 constexpr const char* kPresetWildcard = "Preset Files (*.pre)|*.pre";
 constexpr const char* kExportFailedCaption = "Export Failed";
 
-bool isHubEditor(const wxWindow* page) { return orvel::isEditorOfClass(page, orvel::kHubEditorClass); }
-
 // The location number of a row of the pane's preset list; -1 outside it.
 int locationOfRow(const PresetViewer& pane, int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= pane.m_locations.size()) {
@@ -146,7 +144,7 @@ void OrvelDesktopFrame::OnPresetViewerImport(wxCommandEvent& event) {
     if (target == nullptr) {
         return;
     }
-    const bool scene = isHubEditor(target);
+    const bool scene = orvel::isHubEditorPage(target);
     const wxString path =
         orvel::prompter().openFile(scene ? kImportSceneMessage : kImportPresetMessage, workingFolder(), wxEmptyString,
                                    scene ? kImportSceneWildcard : kPresetWildcard, orvel::kFileMustExist);
@@ -167,7 +165,7 @@ void OrvelDesktopFrame::OnPresetViewerExport(wxCommandEvent& event) {
     if (editor == nullptr) {
         return;
     }
-    const bool scene = isHubEditor(editor);
+    const bool scene = orvel::isHubEditorPage(editor);
     const wxString path = orvel::prompter().saveFile(
         scene ? kExportSceneMessage : kExportPresetMessage, workingFolder(), event.GetString(),
         scene ? kSceneWildcard : kPresetWildcard, orvel::kFileOverwritePrompt);
@@ -233,7 +231,7 @@ void OrvelDesktopFrame::OnPresetViewerSaveSceneAs(wxCommandEvent& event) {
         return;
     }
     editor->ClearPresetEditedQuietly();
-    if (isHubEditor(editor)) {
+    if (orvel::isHubEditorPage(editor)) {
         if (auto* hubEditor = dynamic_cast<HubSceneEditorPage*>(editor)) {
             hubEditor->RefreshSceneName();
         }

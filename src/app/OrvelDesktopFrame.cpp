@@ -8,6 +8,7 @@
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorRegistry.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "engineering/FlashReadBack.h"
 #include "midi/MidiOutputClient.h"
@@ -39,13 +40,6 @@ namespace {
 
 constexpr int kHubModel = 164;
 constexpr int kFootControllerModel = 165;
-
-// The hub's editor page, known by its class name: the frame needs no more of
-// that editor to tell it from the editors of the pedals behind the hub.
-bool isHubEditorPage(const wxtyEditorBase& page) {
-    const wxClassInfo* hubEditor = wxClassInfo::FindClass("TY164_Hub_Editor");
-    return hubEditor != nullptr && page.IsKindOf(hubEditor);
-}
 
 }  // namespace
 
@@ -365,7 +359,7 @@ wxtyEditorBase* OrvelDesktopFrame::findEditorForDevice(wxtyUsbDevice* device, in
             if (editor->m_device != device) {
                 continue;
             }
-            if (productId > 0 ? editor->m_productId == productId : isHubEditorPage(*editor)) {
+            if (productId > 0 ? editor->m_productId == productId : orvel::isHubEditorPage(editor)) {
                 return editor;
             }
         } else if (device != nullptr) {

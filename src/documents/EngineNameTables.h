@@ -57,7 +57,7 @@ inline constexpr const char* kCompressorConfigNames[] = {
 
 // The lists the hub scene cell describes its pedals with. Where a pedal's list
 // is one of the tables above it goes by a second name here, never a copy.
-// Models 244-246 in a hub scene.
+// Models 244-246 in a hub scene, and their editor's engine choices.
 extern const NameTable driveEngineNames;
 // Models 220 and 221.
 extern const NameTable multiBandDriveEffectNames;

@@ -1,5 +1,6 @@
 #include "editors/distortion_spring/DistortionLayout.h"
 
+#include "documents/EngineNameTables.h"
 #include "editors/kit/EditorBuilders.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -83,60 +84,15 @@ const b::BuiltItem& builtWith(const std::vector<b::BuiltItem>& items, int id) {
 
 // ---- Channel groups ---------------------------------------------------------
 
-// Both channels list the same 50 engines; the position is the engine number.
-// "TS9000" and "TS 9001" are two engines that differ by the blank.
-const std::vector<wxString> kEngines = {
-    "Tube Drive",
-    "Smooth Tube",
-    "Power Stage",
-    "Crunch Tube",
-    "TS9000",
-    "Big Pi",
-    "El Raton",
-    "Fuzz Facade",
-    "Bender",
-    "Metal",
-    "Octave Fuzz",
-    "Gated Fuzz",
-    "Bass Tube Drive",
-    "Bass Smooth Tube",
-    "Bass Power Stage",
-    "Bass Crunch Tube",
-    "Bass TS9000",
-    "Bass Big Pi",
-    "Bass El Raton",
-    "Bass Fuzz Facade",
-    "Bass Bender",
-    "Bass Metal",
-    "Bass Octave Fuzz",
-    "Bass Gated Fuzz",
-    "Gated Fuzz II",
-    "Gated Fuzz III",
-    "TS 9001",
-    "Maestro FZ-1A",
-    "Bigger Pi",
-    "Foldover",
-    "OhSeeDee",
-    "Fuzz Face II",
-    "DS-1",
-    "Rat II",
-    "Bender II",
-    "Metal II",
-    "Octave II",
-    "Smoked Glass C4L",
-    "38 Special",
-    "Smooth Tube II",
-    "Power Stage II",
-    "Crunch Tube II",
-    "Grated Bass",
-    "Clean - No Distortion",
-    "Smoked Glass D5M",
-    "The Klone",
-    "Pepperface Fuzz",
-    "Vari-Screamer",
-    "Foldover II - Warped Drive",
-    "Germanium Muffin",
-};
+// Both channels list the same 50 engines the hub scene shows for these
+// pedals; the position is the engine number.
+const std::vector<wxString> kEngines = [] {
+    std::vector<wxString> engines;
+    for (const char* name : orvel::driveEngineNames.names()) {
+        engines.emplace_back(name);
+    }
+    return engines;
+}();
 
 // One role of a channel: index 0 is the left channel, 1 the right.
 struct ChannelKnob {

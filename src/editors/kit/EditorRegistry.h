@@ -103,6 +103,8 @@ const char* compatibleEditorClass(int model);
 // Whether a page is an editor of that class (or derived from it), or was made
 // as that class by a registered factory.
 bool isEditorOfClass(const wxWindow* page, const wxString& className);
+// Whether a page is the hub's scene editor.
+inline bool isHubEditorPage(const wxWindow* page) { return isEditorOfClass(page, kHubEditorClass); }
 
 // ---- Making editors ----
 
