@@ -287,8 +287,13 @@ void OrvelDesktopFrame::OnPresetViewerBurn(wxCommandEvent& event) {
         device = devices[static_cast<std::size_t>(chosen)];
     }
 
+    // A new selection reads the device's locations for the pane at once;
+    // only a device that was already selected is read here.
+    const bool wasSelected = m_usbManager->GetSelectedDevice() == device;
     m_usbManager->SelectDevice(device);
-    scanDevicePresets(*device, false);
+    if (wasSelected) {
+        scanDevicePresets(*device, false);
+    }
     const std::vector<TYPresetLocation> locations = device->m_presetLocations;
     wxtySaveAsDialog* dialog = wxtySaveAsDialog::CreateBurnDialog(this, locations, wxString::FromUTF8(request->name));
     const int answer = dialog->ShowModal();
