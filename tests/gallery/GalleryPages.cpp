@@ -27,6 +27,7 @@ void buildCloudRowsPage(wxWindow* page, wxSizer* sizer);
 void buildCloudBrowserPage(wxWindow* page, wxSizer* sizer);
 void buildCloudBrowserStatesPage(wxWindow* page, wxSizer* sizer);
 void buildBurnDialogsPage(wxWindow* page, wxSizer* sizer);
+void buildHubCellsPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -54,6 +55,7 @@ constexpr GalleryPage kPages[] = {
      &buildCloudBrowserStatesPage},
     {"burn", "the burn dialog on an emulated pedal and the pedal choice for a preset on a hub scene",
      &buildBurnDialogsPage},
+    {"hub-cells", "five hub scene cells in the hub editor's colours, one selected", &buildHubCellsPage},
 };
 
 }  // namespace
