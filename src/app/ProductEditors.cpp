@@ -2,6 +2,7 @@
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "hub/TY164_Hub_Editor.h"
 #include "options/TY247_Hardware_Options.h"
 #include "options/TY249_Hardware_Options.h"
 #include "options/TY24X_Hardware_Options.h"
@@ -17,6 +18,7 @@ void registerProductEditors() {
     static const bool registered = [] {
         registerModulationEditors();
         registerDistortionSpringEditors();
+        registerHubEditor();
         registerTY24XHardwareOptions();
         registerTY247HardwareOptions();
         registerTY249HardwareOptions();

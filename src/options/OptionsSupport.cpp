@@ -21,12 +21,6 @@ bool createOptionsDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, cons
     return true;
 }
 
-int firmwareHundredths(double version) {
-    // 1.13 is not exact in binary (1.1299999...); rounding, not truncating,
-    // keeps it 113.
-    return static_cast<int>(std::lround(version * 100.0));
-}
-
 wxArrayString midiChannelItems() {
     constexpr int kMidiChannels = 16;
     wxArrayString items;

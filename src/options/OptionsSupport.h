@@ -3,6 +3,7 @@
 // test, firmware thresholds in whole hundredths, and reading a control's value
 // from the settings block by its field.
 
+#include "base/FirmwareNumbers.h"
 #include "device/models/GlobalSettingsLayout.h"
 
 #include "device/wxtyUsbDevice.h"
@@ -35,10 +36,6 @@ Device* exactDevice(wxtyUsbDevice* device) {
 // could not make the window (no controls are made then).
 bool createOptionsDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style, const std::function<void()>& createControls);
-
-// A firmware number as whole hundredths (1.13 → 113), so thresholds compare
-// exactly.
-int firmwareHundredths(double version);
 
 // The field's value in the settings block; nothing when the block is too short.
 inline std::optional<int> settingValue(std::span<const std::uint8_t> block, const family24x::GlobalField& field) {

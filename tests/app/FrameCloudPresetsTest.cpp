@@ -220,7 +220,7 @@ protected:
         hub = dynamic_cast<TY164_USB*>(device(164));
         ASSERT_NE(hub, nullptr);
         document = frame->GetHubSceneDocument();
-        hubPage = dynamic_cast<TY164_Hub_Editor*>(addPage<TY164_Hub_Editor>(hub, 0, "Hub"));
+        hubPage = dynamic_cast<HubEditorStandIn*>(addPage<HubEditorStandIn>(hub, 0, "Hub"));
         ASSERT_NE(hubPage, nullptr);
     }
     // A current scene of the given pedals, unchanged, and the hub editor's
@@ -273,7 +273,7 @@ protected:
     std::shared_ptr<TY164Emulator> hubEmulator = std::make_shared<TY164Emulator>();
     TY164_USB* hub = nullptr;
     HubSceneDocument* document = nullptr;
-    TY164_Hub_Editor* hubPage = nullptr;
+    HubEditorStandIn* hubPage = nullptr;
     WebPresetManager::Preset preset;
     std::size_t firstRequest = 0;
 };

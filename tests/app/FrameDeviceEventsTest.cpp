@@ -157,7 +157,7 @@ public:
             });
         }
         orvel::registerEditorFactory(orvel::kHubEditorClass, [](const orvel::EditorCreation& creation) {
-            auto* editor = new TY164_Hub_Editor();
+            auto* editor = new HubEditorStandIn();
             editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
             editor->SetDevice(creation.device);
             return static_cast<wxtyEditorBase*>(editor);
@@ -439,7 +439,7 @@ TEST_F(FrameDeviceEvents, OpenEditorShowsTheOpenPageInsteadOfASecondOne) {
     raise(wxEVT_USB_DEVICE_OPEN_EDITOR, hub);
     ASSERT_EQ(notebook->GetPageCount(), 2u);
     wxWindow* hubPage = selectedPage();
-    EXPECT_NE(dynamic_cast<TY164_Hub_Editor*>(hubPage), nullptr) << "the hub opens its scene editor";
+    EXPECT_NE(dynamic_cast<HubEditorStandIn*>(hubPage), nullptr) << "the hub opens its scene editor";
 
     raise(wxEVT_USB_DEVICE_OPEN_EDITOR, reverb);
     EXPECT_EQ(notebook->GetPageCount(), 2u);

@@ -37,7 +37,7 @@
 #include <vector>
 
 // The stand-in's class information, once for the whole test program.
-wxIMPLEMENT_DYNAMIC_CLASS(TY164_Hub_Editor, wxtyEditorBase);
+wxIMPLEMENT_DYNAMIC_CLASS(HubEditorStandIn, wxtyEditorBase);
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST_F(FrameWithDevices, FindsTheEditorPageOfADeviceAPedalBehindTheHubOrAnOfflin
     addPage(reverb, 262, "Oskaran Reverb (2)");
     // A pedal editor behind the hub on a page before the hub's own editor.
     wxtyEditorBase* skarvoBehindHub = addPage(hub, 250, "Skarvo");
-    wxtyEditorBase* hubEditor = addPage<TY164_Hub_Editor>(hub, 164, "Orvel Hub");
+    wxtyEditorBase* hubEditor = addPage<HubEditorStandIn>(hub, 164, "Orvel Hub");
     wxtyEditorBase* offlineFuzz = addPage(nullptr, 245, "Baltrum Fuzz - Offline");
 
     struct Case {

@@ -47,7 +47,7 @@ public:
             add(row.className);
         }
         orvel::registerEditorFactory(orvel::kHubEditorClass, [](const orvel::EditorCreation& creation) {
-            auto* editor = new TY164_Hub_Editor();
+            auto* editor = new HubEditorStandIn();
             editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
             editor->SetDevice(creation.device);
             return static_cast<wxtyEditorBase*>(editor);
@@ -337,7 +337,7 @@ TEST_F(FrameWithDevices, HubEditorRequestsOpenPedalEditorsLinkedToTheCurrentScen
     RecordingFactories editors;
     auto* hub = dynamic_cast<TY164_USB*>(device(164));
     manager->SelectDevice(hub);
-    auto* hubEditor = dynamic_cast<TY164_Hub_Editor*>(frame->OpenHubEditor(hub));
+    auto* hubEditor = dynamic_cast<HubEditorStandIn*>(frame->OpenHubEditor(hub));
     ASSERT_NE(hubEditor, nullptr);
     EXPECT_EQ(hubEditor->document, frame->GetHubSceneDocument());
     EXPECT_EQ(hubEditor->GetId(), 30164);

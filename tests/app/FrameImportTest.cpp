@@ -115,7 +115,7 @@ protected:
             });
         }
         orvel::registerEditorFactory(orvel::kHubEditorClass, [](const orvel::EditorCreation& creation) {
-            auto* editor = new TY164_Hub_Editor();
+            auto* editor = new HubEditorStandIn();
             editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
             editor->SetDevice(creation.device);
             return static_cast<wxtyEditorBase*>(editor);
@@ -354,9 +354,9 @@ void FrameSceneImport::importIntoTheListedHub(bool hubPageOpen) {
     TY164_USB* theHub = hub();
     manager->SelectDevice(theHub);
     ASSERT_EQ(pane->m_scenes.size(), 128u);
-    TY164_Hub_Editor* openedBefore = nullptr;
+    HubEditorStandIn* openedBefore = nullptr;
     if (hubPageOpen) {
-        openedBefore = dynamic_cast<TY164_Hub_Editor*>(frame->OpenHubEditor(theHub));
+        openedBefore = dynamic_cast<HubEditorStandIn*>(frame->OpenHubEditor(theHub));
         ASSERT_NE(openedBefore, nullptr);
         addPage(kOskaranClass, nullptr, 262, "Oskaran Reverb - Offline");
         notebook->SetSelection(1);
@@ -368,7 +368,7 @@ void FrameSceneImport::importIntoTheListedHub(bool hubPageOpen) {
 
     frame->ImportSceneFile("jam.scn", writeFile("jam.scn", sceneText()), 7);
 
-    auto* hubPage = dynamic_cast<TY164_Hub_Editor*>(selectedPage());
+    auto* hubPage = dynamic_cast<HubEditorStandIn*>(selectedPage());
     ASSERT_NE(hubPage, nullptr) << "the hub editor is the selected page";
     EXPECT_EQ(notebook->GetPageCount(), hubPageOpen ? pagesBefore : pagesBefore + 1);
     if (openedBefore != nullptr) {
@@ -427,7 +427,7 @@ TEST_F(FrameSceneImport, ARowThatIsNoSceneLocationOfTheListedHubLoadsTheSceneBut
         const HUB_SCENE_DATA* scene = frame->GetHubSceneDocument()->scene();
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->name, "Imported Jam");
-        auto* hubPage = dynamic_cast<TY164_Hub_Editor*>(selectedPage());
+        auto* hubPage = dynamic_cast<HubEditorStandIn*>(selectedPage());
         ASSERT_NE(hubPage, nullptr);
         EXPECT_EQ(hubPage->targetLocation, -1);
         EXPECT_TRUE(theHub->m_scenes == hubScenes);

@@ -118,7 +118,7 @@ protected:
             return static_cast<wxtyEditorBase*>(editor);
         });
         orvel::registerEditorFactory(orvel::kHubEditorClass, [](const orvel::EditorCreation& creation) {
-            auto* editor = new TY164_Hub_Editor();
+            auto* editor = new HubEditorStandIn();
             editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
             editor->SetDevice(creation.device);
             return static_cast<wxtyEditorBase*>(editor);
@@ -158,8 +158,8 @@ protected:
         watch(*editor);
         return editor;
     }
-    TY164_Hub_Editor* openHubPage() {
-        auto* page = dynamic_cast<TY164_Hub_Editor*>(frame->OpenHubEditor(hub));
+    HubEditorStandIn* openHubPage() {
+        auto* page = dynamic_cast<HubEditorStandIn*>(frame->OpenHubEditor(hub));
         EXPECT_NE(page, nullptr);
         return page;
     }
@@ -293,7 +293,7 @@ TEST_F(FramePresetPane, AHubSceneWithoutTheHubEditorIsRecalledAndTheHubEditorOpe
     EXPECT_EQ(sentTo(hub, kRecallScene), std::vector<int>{location});
     EXPECT_EQ(hubEmulator->recalledScene(), location);
     ASSERT_EQ(notebook->GetPageCount(), 1u);
-    auto* hubPage = dynamic_cast<TY164_Hub_Editor*>(selectedPage());
+    auto* hubPage = dynamic_cast<HubEditorStandIn*>(selectedPage());
     ASSERT_NE(hubPage, nullptr);
     EXPECT_EQ(hubPage->m_device, hub);
     EXPECT_EQ(hubPage->recalledLocations, std::vector<int>{location});
@@ -351,7 +351,7 @@ TEST_F(FramePresetPane, DoubleClickingOpensAnEditorOnlyWhenTheDeviceHasNone) {
 
 TEST_F(FramePresetPane, ImportAsksForASceneFileForTheHubEditorAndAPresetFileOtherwise) {
     open(kHubModel);
-    TY164_Hub_Editor* hubPage = openHubPage();
+    HubEditorStandIn* hubPage = openHubPage();
     PhaserEditor* phaserPage = addPhaserPage();
     struct Case {
         wxWindow* selected;
@@ -390,7 +390,7 @@ TEST_F(FramePresetPane, AChosenFileIsImportedForTheSelectedRow) {
     HubSceneDocument sceneFile;
     sceneFile.newNamedScene("From File");
     ASSERT_TRUE(orvel::writeSceneFile(home.path() / "from.scn", sceneFile));
-    TY164_Hub_Editor* hubPage = openHubPage();
+    HubEditorStandIn* hubPage = openHubPage();
     pane->m_presetList->SetSelection(12);
     prompter.answerOpenFile(path("from.scn"));
     pressButton(PresetViewer::kImportId);
@@ -425,7 +425,7 @@ TEST_F(FramePresetPane, ImportWithoutAnEditorPageOpensTheHubEditorOnlyForTheHub)
     ASSERT_EQ(prompter.requests().size(), 1u);
     EXPECT_EQ(prompter.requests()[0].message, "Import Scene from File...");
     ASSERT_EQ(notebook->GetPageCount(), 1u);
-    auto* hubPage = dynamic_cast<TY164_Hub_Editor*>(selectedPage());
+    auto* hubPage = dynamic_cast<HubEditorStandIn*>(selectedPage());
     ASSERT_NE(hubPage, nullptr);
     EXPECT_EQ(hubPage->document, document);
     EXPECT_EQ(document->scene()->name, "Opened For It");
@@ -435,7 +435,7 @@ TEST_F(FramePresetPane, ImportWithoutAnEditorPageOpensTheHubEditorOnlyForTheHub)
 
 TEST_F(FramePresetPane, ExportWritesTheOpenEditorsSceneOrPresetUnderTheDialogsName) {
     open(kHubModel);
-    TY164_Hub_Editor* hubPage = openHubPage();
+    HubEditorStandIn* hubPage = openHubPage();
     PhaserEditor* phaserPage = addPhaserPage();
     HUB_SCENE_DATA* scene = document->newNamedScene("Two Pedals");
     scene->location = 4;
@@ -562,7 +562,7 @@ TEST_F(FramePresetPane, ExportWritesNothingOnCancelOrWithoutTheDevicesEditor) {
 
 TEST_F(FramePresetPane, AStoredSceneClearsEveryUnsavedMarkAndARefusedOneKeepsThem) {
     open(kHubModel);
-    TY164_Hub_Editor* hubPage = openHubPage();
+    HubEditorStandIn* hubPage = openHubPage();
     int editedEvents = 0;
     hubPage->Bind(wxEVT_EDITOR_PRESET_EDITED, [&](wxCommandEvent& event) {
         ++editedEvents;

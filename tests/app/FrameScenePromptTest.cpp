@@ -69,7 +69,7 @@ protected:
         manager->SelectDevice(hub);
         ASSERT_EQ(pane->m_scenes.size(), static_cast<std::size_t>(TY164Emulator::kScenes));
         if (withHubPage) {
-            hubPage = addPage<TY164_Hub_Editor>(hub, 0, "Hub");
+            hubPage = addPage<HubEditorStandIn>(hub, 0, "Hub");
             hubPage->SetPresetEdited(true);
             ASSERT_EQ(frame->findEditorForDevice(hub, 0), hubPage);
         }

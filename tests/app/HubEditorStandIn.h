@@ -1,18 +1,20 @@
 #pragma once
-// The hub's editor page as the main frame knows it: by its class name and
-// the page operations it calls. The app tests add pages of this class where
+// A stand-in for the hub's editor page as the main frame knows it: by its
+// class name and the page operations it calls. The app tests add pages of this class where
 // the frame looks for the hub editor, and read what the frame asked of it.
 // Its class information is implemented once, in FrameDeviceSelectionTest.cpp.
 
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorRegistry.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "hub/HubEditorEvents.h"
 
 #include <vector>
 
-class TY164_Hub_Editor : public wxtyEditorBase, public HubSceneEditorPage {
+class HubEditorStandIn : public wxtyEditorBase, public HubSceneEditorPage {
 public:
-    TY164_Hub_Editor() = default;
+    // Counts as the hub's editor page wherever the frame looks for one.
+    HubEditorStandIn() { m_editorClass = orvel::kHubEditorClass; }
 
     void InitScene(HubSceneDocument* attached) override { document = attached; }
     void ShowPedalEditor(wxtyEditorBase* editor, int slot) override {
@@ -54,5 +56,5 @@ public:
     int sceneNameRefreshes = 0;
     int targetLocation = -2;
 
-    wxDECLARE_DYNAMIC_CLASS(TY164_Hub_Editor);
+    wxDECLARE_DYNAMIC_CLASS(HubEditorStandIn);
 };

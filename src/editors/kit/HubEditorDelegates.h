@@ -1,0 +1,23 @@
+#pragma once
+// What a pedal editor embedded in the hub's scene editor reports back to it.
+// Plain interfaces: no base, no data.
+
+class wxtyEditorBase;
+
+// An embedded editor's content changed size; the hub editor fits its view.
+class HubEditorResizeDelegate {
+public:
+    virtual void EmbeddedEditorResized(wxtyEditorBase* editor) = 0;
+
+protected:
+    ~HubEditorResizeDelegate() = default;
+};
+
+// The two-engine delay's editor changed which of its engines are engaged.
+class DravmorToHubDelegate {
+public:
+    virtual void DravmorEngagedChanged() = 0;
+
+protected:
+    ~DravmorToHubDelegate() = default;
+};
