@@ -55,7 +55,7 @@ TY164_Hub_Editor::TY164_Hub_Editor(wxWindow* parent, wxWindowID id, const wxPoin
 
 TY164_Hub_Editor::~TY164_Hub_Editor() {
     if (m_appearanceRegistered) {
-        AppearanceManager::getInstance().removeListener(this);
+        AppearanceManager::getInstance().removeListener(&m_palette);
     }
 }
 
@@ -152,8 +152,10 @@ void TY164_Hub_Editor::CreateControls() {
     m_scrollWindow->SetSizer(m_scrollSizer);
 
     // Called at once with the present appearance, then on every change; the
-    // destructor takes it back, so no change reaches a destroyed editor.
-    AppearanceManager::getInstance().addListener(this, [this](bool dark) { UpdateAppearance(dark); });
+    // destructor takes it back, so no change reaches a destroyed editor. The
+    // editor base keeps its own listener under the editor's address, so this
+    // one is kept under the palette's.
+    AppearanceManager::getInstance().addListener(&m_palette, [this](bool dark) { UpdateAppearance(dark); });
     m_appearanceRegistered = true;
 }
 
@@ -279,7 +281,9 @@ void TY164_Hub_Editor::LayoutScrollContent() {
 }
 
 void TY164_Hub_Editor::UpdateScrollbars() {
-    const int needed = std::max(m_scrollWindow->GetBestSize().GetHeight(), m_scrollWindow->GetMinSize().GetHeight());
+    // What the content needs: the scroll sizer's own minimum (the window's
+    // best size is only what it shows), never less than the window's minimum.
+    const int needed = std::max(m_scrollSizer->CalcMin().GetHeight(), m_scrollWindow->GetMinSize().GetHeight());
     if (m_scrollWindow->GetClientSize().GetHeight() < needed) {
         m_scrollWindow->ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_DEFAULT);
     } else {
