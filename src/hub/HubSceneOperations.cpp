@@ -153,9 +153,6 @@ void TY164_Hub_Editor::OnAddNewPedal(wxCommandEvent& /*event*/) {
                 read = hub->readPedalPreset(productId, attached->m_midiChannel, pedal);
                 SendOldHubClosingWrite();
             }
-            // The read replaces the whole record; the pedal joins the scene
-            // engaged or bypassed as its port shows it now.
-            pedal.engaged = attached->m_engaged ? 1 : 0;
             // The pedal is added with zero settings, which a stored scene
             // would set it to: the user must know they were never read.
             if (!read) {

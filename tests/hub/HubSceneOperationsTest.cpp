@@ -297,7 +297,9 @@ TEST(HubAddPedal, AttachedModelIsReadThroughTheHubOnItsPortsChannel) {
     EXPECT_EQ(bench.pedalsChanged, 1);
 }
 
-TEST(HubAddPedal, EngagedStateComesFromThePortNotTheReadEntry) {
+// The port table knows only on or off; the read brings the pedal's own state
+// (a two-engine delay's 0-3), which the scene keeps.
+TEST(HubAddPedal, EngagedStateComesFromThePedalsReadNotThePortTable) {
     SceneBench bench(HubSetup{{{.port = 2, .productId = 243, .midiChannel = 4, .engaged = 0}}});
     // The entry the pedal read returns says engaged; the port table says bypassed.
     bench.bed->emulator().setReplyFilter([](const Report& request, std::vector<Report>& replies) {
@@ -310,7 +312,7 @@ TEST(HubAddPedal, EngagedStateComesFromThePortNotTheReadEntry) {
     bench.press(TY164_Hub_Editor::kAddPedalId);
 
     ASSERT_EQ(productIds(bench.scene()), std::vector<int>{243});
-    EXPECT_EQ(bench.scene().pedals[0].engaged, 0);
+    EXPECT_EQ(bench.scene().pedals[0].engaged, 1);
     EXPECT_EQ(bench.scene().pedals[0].midiChannel, 4);
 }
 
