@@ -172,9 +172,12 @@ void TY164_Hub_Editor::InitScene(HubSceneDocument* document) {
             hub->readScene(current, *document->scene());
         }
     }
-    // The view always gets its five cells: every later operation works on them.
-    if (m_cells.empty()) {
+    if (current < 1) {
         NewBlankScene();
+    } else {
+        // The view gets its five cells whatever the hub reported: every later
+        // operation works on them.
+        CreateCells();
     }
     RefreshSceneView();
 }
@@ -182,6 +185,13 @@ void TY164_Hub_Editor::InitScene(HubSceneDocument* document) {
 void TY164_Hub_Editor::NewBlankScene() {
     if (m_sceneDocument != nullptr) {
         m_sceneDocument->newScene();
+    }
+    CreateCells();
+}
+
+void TY164_Hub_Editor::CreateCells() {
+    if (!m_cells.empty()) {
+        return;
     }
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell =

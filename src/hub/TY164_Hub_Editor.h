@@ -116,6 +116,8 @@ public:
 private:
     void InitMembers();
     void CreateControls();
+    // The five cells, hidden, once.
+    void CreateCells();
     TY164_USB* Hub() const;
     // Removes the embedded pedal editor, if any, from the view and destroys it.
     void DestroyEmbeddedEditor();
