@@ -220,11 +220,13 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     wxBusyCursor busy;
     // A name the hub does not answer for is not an empty location: the scene
     // shown (maybe edited) stays, and the hub is not told to recall.
-    const std::optional<wxString> name = hub->readSceneNameChecked(location);
+    // A scene named with blanks only is still a scene: only the hub's "no
+    // scene" answer makes the location empty.
+    const std::optional<TY164_USB::SceneNameReply> name = hub->readSceneNameReply(location);
     if (!name) {
         return 0;
     }
-    if (name->empty()) {
+    if (!name->stored) {
         m_currentSceneLocation = location;
         m_sceneDocument->newScene();
         DestroyEmbeddedEditor();
@@ -232,7 +234,7 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
         RefreshSceneView();
         return 0;
     }
-    wxString trimmed = *name;
+    wxString trimmed = name->name;
     while (!trimmed.empty() && (trimmed.Last() == ' ' || trimmed.Last() == '\0')) {
         trimmed.RemoveLast();
     }

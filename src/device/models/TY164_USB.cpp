@@ -198,7 +198,7 @@ bool TY164_USB::loadSceneNames() {
     return true;
 }
 
-std::optional<wxString> TY164_USB::readSceneNameChecked(int location) {
+std::optional<TY164_USB::SceneNameReply> TY164_USB::readSceneNameReply(int location) {
     Request request = makeRequest(kCmdSceneName);
     request[2] = byteOf(location);
     ReplyBuffer reply{};
@@ -206,14 +206,22 @@ std::optional<wxString> TY164_USB::readSceneNameChecked(int location) {
         return std::nullopt;
     }
     if (reply[0] == kReplyNoScene) {
-        return wxString();
+        return SceneNameReply{};
     }
     if (reply[0] != kReplySceneName) {
         return std::nullopt;
     }
-    wxString name = orvel::decodeStoredName(std::span(reply).subspan(6, 31));
-    name.Trim(true);
-    return name;
+    SceneNameReply stored{.stored = true, .name = orvel::decodeStoredName(std::span(reply).subspan(6, 31))};
+    stored.name.Trim(true);
+    return stored;
+}
+
+std::optional<wxString> TY164_USB::readSceneNameChecked(int location) {
+    const std::optional<SceneNameReply> reply = readSceneNameReply(location);
+    if (!reply) {
+        return std::nullopt;
+    }
+    return reply->name;
 }
 
 wxString TY164_USB::readSceneName(int location) { return readSceneNameChecked(location).value_or(wxString()); }

@@ -58,6 +58,15 @@ public:
     // The name (empty when the location holds no scene), or nothing when the
     // hub did not answer as it does for a scene name.
     std::optional<wxString> readSceneNameChecked(int location);
+    // The hub's answer for a scene name: whether the location holds a scene,
+    // and its name without trailing blanks. A stored scene may be named with
+    // blanks only; its name then reads empty although the scene is there.
+    struct SceneNameReply {
+        bool stored = false;
+        wxString name;
+    };
+    // Nothing when the hub did not answer as it does for a scene name.
+    std::optional<SceneNameReply> readSceneNameReply(int location);
     bool recallScene(int location);
     // Fills the record (name and notes empty, the location set) only when every
     // report of the scene arrived; otherwise the record is untouched.
