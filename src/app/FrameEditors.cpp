@@ -42,6 +42,16 @@ int lastPortWithProduct(const wxtyUsbDevice& hub, int productId) {
     return port;
 }
 
+// Whether the hub editor is one of the notebook's pages.
+bool isOpenPage(const wxtyAuiNoteBook& notebook, const HubSceneEditorPage* hubEditor) {
+    for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) {
+        if (dynamic_cast<const HubSceneEditorPage*>(notebook.GetPage(i)) == hubEditor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The first slot of the scene that holds the product id; -1 when none.
 int firstSlotWithProduct(const HUB_SCENE_DATA& scene, int productId) {
     for (std::size_t slot = 0; slot < scene.pedals.size(); ++slot) {
@@ -351,6 +361,10 @@ void OrvelDesktopFrame::OnHubEditScenePedal(wxCommandEvent& event) {
     }
     if (!request->openInHubEditor || request->editor == nullptr) {
         OpenScenePedalEditorPage(request->productId);
+        return;
+    }
+    // The hub editor that asked may have been closed while its request waited.
+    if (!isOpenPage(*m_notebook, request->editor)) {
         return;
     }
     const int port = lastPortWithProduct(*hub, request->productId);

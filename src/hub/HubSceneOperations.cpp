@@ -186,13 +186,14 @@ void TY164_Hub_Editor::OnDeletePedal(wxCommandEvent& /*event*/) {
     if (!m_sceneDocument->removeSelectedPedal()) {
         return;
     }
-    // The selection goes before the view is rebuilt: the selected cell then
-    // shows the pedal that moved into its place and must stay visible.
-    DropSelection();
-    DestroyEmbeddedEditor();
     RefreshSceneView();
     SetPresetEdited(true);
     m_sceneDocument->setModified(true);
+    if (m_embeddedEditor != nullptr) {
+        DestroyEmbeddedEditor();
+        LayoutScrollContent();
+    }
+    DropSelection();
     QueueToSelf(wxEVT_HUB_SCENE_PEDALS_CHANGED);
 }
 

@@ -54,6 +54,11 @@ TY164_Hub_Editor::TY164_Hub_Editor(wxWindow* parent, wxWindowID id, const wxPoin
 }
 
 TY164_Hub_Editor::~TY164_Hub_Editor() {
+    // The embedded editor goes with the window tree after this body: its
+    // reads end first.
+    if (m_embeddedEditor != nullptr) {
+        m_embeddedEditor->StopPolling();
+    }
     if (m_appearanceRegistered) {
         AppearanceManager::getInstance().removeListener(&m_palette);
     }
@@ -340,23 +345,9 @@ void TY164_Hub_Editor::UpdateAppearance(bool dark) {
     Refresh();
 }
 
-void TY164_Hub_Editor::DestroyEmbeddedEditor() {
-    if (m_embeddedEditor == nullptr) {
-        m_embeddedRow = -1;
-        return;
-    }
-    wxtyEditorBase* editor = m_embeddedEditor;
-    m_embeddedEditor = nullptr;
-    m_embeddedRow = -1;
-    m_scrollSizer->Detach(editor);
-    editor->StopPolling();
-    editor->Destroy();
-}
-
 void TY164_Hub_Editor::DropSelection() {
     if (m_selectedCell != nullptr) {
         m_selectedCell->SetSelected(false);
-        m_selectedCell->ClearCell();
         m_selectedCell = nullptr;
     }
     if (m_sceneDocument != nullptr) {
@@ -371,72 +362,6 @@ void TY164_Hub_Editor::QueueToSelf(wxEventType type) {
 }
 
 void TY164_Hub_Editor::OnMainPanelUpdate(wxUpdateUIEvent& event) { event.Skip(); }
-
-// ---- The cells and the embedded pedal editor ----
-
-void TY164_Hub_Editor::SceneCellSelected(HubSceneCell* cell) {
-    if (cell == nullptr || cell == m_selectedCell) {
-        return;
-    }
-    if (m_selectedCell != nullptr) {
-        m_selectedCell->SetSelected(false);
-    }
-    m_selectedCell = cell;
-    cell->SetSelected(true);
-    if (m_sceneDocument != nullptr && m_sceneDocument->scene() != nullptr) {
-        m_sceneDocument->setSelectedPedal(cell->slotIndex);
-    }
-    if (cell->pedalData) {
-        EditScenePedal(cell->pedalData->productId, cell->slotIndex, cell->pedalData->midiChannel, 1);
-    }
-}
-
-void TY164_Hub_Editor::SceneCellEngagedChanged(HubSceneCell* /*cell*/, int /*engaged*/) {}
-
-void TY164_Hub_Editor::SceneCellChannelChanged(HubSceneCell* /*cell*/, int /*channel*/) {}
-
-void TY164_Hub_Editor::EditScenePedal(int productId, int slotIndex, int midiChannel, int open) {
-    auto request = std::make_shared<HubEditPedalRequest>();
-    request->editor = this;
-    request->cell = slotIndex >= 0 && static_cast<std::size_t>(slotIndex) < m_cells.size()
-                        ? m_cells[static_cast<std::size_t>(slotIndex)]
-                        : nullptr;
-    request->slotIndex = slotIndex;
-    request->midiChannel = midiChannel;
-    request->productId = productId;
-    request->openInHubEditor = open != 0;
-    QueueEvent(new HubEditorRequestEvent(wxEVT_HUB_EDIT_SCENE_PEDAL, GetId(), std::move(request)));
-}
-
-void TY164_Hub_Editor::EmbeddedEditorResized(wxtyEditorBase* /*editor*/) { Layout(); }
-
-void TY164_Hub_Editor::DravmorEngagedChanged() {}
-
-void TY164_Hub_Editor::ShowPedalEditor(wxtyEditorBase* editor, int slot) {
-    DestroyEmbeddedEditor();
-    if (editor == nullptr || slot < 0 || slot >= kCellCount) {
-        return;
-    }
-    m_embeddedEditor = editor;
-    editor->m_resizeDelegate = this;
-    editor->SetBackgroundColour(GetBackgroundColour());
-    m_embeddedRow = slot + 1;
-    editor->SetSplitEditorMode(true);
-    m_scrollSizer->Insert(static_cast<std::size_t>(m_embeddedRow), editor, 1, wxEXPAND, 0);
-    LayoutScrollContent();
-}
-
-void TY164_Hub_Editor::RefreshPedalCell(int slot) {
-    if (m_sceneDocument == nullptr || slot < 0 || static_cast<std::size_t>(slot) >= m_cells.size()) {
-        return;
-    }
-    if (const HUB_PEDAL_DATA* pedal = m_sceneDocument->slot(slot)) {
-        m_cells[static_cast<std::size_t>(slot)]->UpdatePedalData(pedal);
-    }
-    if (m_embeddedEditor != nullptr) {
-        m_embeddedEditor->ShowHubSceneSettings();
-    }
-}
 
 namespace orvel {
 

@@ -86,12 +86,16 @@ public:
     void NewBlankScene();
     void UpdateScrollbars();
     void UpdateAppearance(bool dark);
+    // Hides the embedded pedal editor (it stays embedded until the next one
+    // replaces it) and drops the selection.
+    void CloseEmbeddedEditor();
 
     // The scene location last recalled or targeted; -1 before any.
     int GetCurrentSceneLocation() const { return m_currentSceneLocation; }
     const std::vector<HubSceneCell*>& GetCells() const { return m_cells; }
     HubSceneCell* GetSelectedCell() const { return m_selectedCell; }
     wxtyEditorBase* GetEmbeddedEditor() const { return m_embeddedEditor; }
+    int GetEmbeddedRow() const { return m_embeddedRow; }
     const HubEditorPalette& GetPalette() const { return m_palette; }
 
     // ---- Members, in order ----
@@ -121,7 +125,13 @@ private:
     TY164_USB* Hub() const;
     // Removes the embedded pedal editor, if any, from the view and destroys it.
     void DestroyEmbeddedEditor();
-    // Deselects the selected cell, clears it and the document's selection.
+    // Sizes the embedded editor to show all of its content, so the hub's own
+    // view scrolls instead of the editor's inner window.
+    void FitEmbeddedEditor();
+    // The slot's record when the index is 0-4 and a shown cell holds that
+    // slot's pedal; null otherwise.
+    HUB_PEDAL_DATA* PedalOfCell(const HubSceneCell* cell);
+    // Deselects the selected cell and forgets it and the document's selection.
     void DropSelection();
     void LayoutScrollContent();
     // The hub's firmware in hundredths; 0 without a device.
@@ -139,6 +149,9 @@ private:
     void OnReadAllPedals(wxCommandEvent& event);
     void OnSceneRefresh(wxCommandEvent& event);
     void OnMainPanelUpdate(wxUpdateUIEvent& event);
+    void OnEmbeddedMouseWheel(wxMouseEvent& event);
+    void OnOpenPedalInNewWindow(wxMouseEvent& event);
+    void CloseEmbeddedEditor(wxMouseEvent& event);
 
     int m_currentSceneLocation = -1;
     bool m_appearanceRegistered = false;

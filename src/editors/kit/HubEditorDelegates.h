@@ -21,3 +21,16 @@ public:
 protected:
     ~DravmorToHubDelegate() = default;
 };
+
+// What the hub editor asks of an embedded two-engine delay editor: show the
+// engines engaged or bypassed as a scene cell set them (nothing is written to
+// the pedal or the scene), and report its own engage changes back.
+class DravmorHubLink {
+public:
+    virtual void SetEngaged(bool engineA, bool engineB) = 0;
+    // Null ends the link.
+    virtual void SetDravmorToHubDelegate(DravmorToHubDelegate* delegate) = 0;
+
+protected:
+    ~DravmorHubLink() = default;
+};
