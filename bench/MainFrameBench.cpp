@@ -77,22 +77,6 @@ std::shared_ptr<orvel::sim::DeviceEmulator> hub164() {
     return hub;
 }
 
-// Runs the toolkit's event loop, timers included, until `done` holds; false
-// when it still does not after the limit.
-bool runEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const Clock::time_point deadline = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() >= deadline) {
-            return false;
-        }
-        loop.DispatchTimeout(50);  // returns with the next event, or after 50 ms without one
-        wxTheApp->ProcessPendingEvents();
-    }
-    return true;
-}
-
 // What the user's click leaves to the event loop (repaints, the pane's
 // layout) runs before the next selection, untimed.
 void letTheWindowCatchUp() {
@@ -122,7 +106,7 @@ struct FrameWithTwoDevices {
         wxtyUsbManager* manager = frame->GetUsbManager();
         // Listed once the list's worker has identified both and the GUI
         // thread has run what it posted.
-        const bool listed = runEventsUntil(
+        const bool listed = orvel::bench::runEventsUntil(
             [&] {
                 return manager->GetDeviceList().size() == 2 &&
                        manager->GetList().waitUntilIdle(std::chrono::milliseconds(0)) && !wxTheApp->HasPendingEvents();
@@ -140,7 +124,7 @@ struct FrameWithTwoDevices {
             frame->Close(true);  // stops the list's ticks; the frame goes at the next idle time
         }
         // The device list's worker must be gone before the transport is.
-        runEventsUntil(
+        orvel::bench::runEventsUntil(
             [&] {
                 wxTheApp->ProcessIdle();
                 return !frame;
