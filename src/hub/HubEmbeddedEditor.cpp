@@ -11,6 +11,8 @@
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyImageButton.h"
 
+#include <wx/scrolwin.h>
+
 #include <memory>
 #include <utility>
 
@@ -116,6 +118,12 @@ void TY164_Hub_Editor::FitEmbeddedEditor() {
         return;
     }
     if (wxWindow* inner = editor->GetScrolledWindow()) {
+        // A scrolled window asks for room for a scroll bar beyond its
+        // content, so at its content's size it would still scroll by that
+        // much: embedded, it does not scroll at all.
+        if (auto* scroller = dynamic_cast<wxScrollHelperBase*>(inner)) {
+            scroller->SetScrollRate(0, 0);
+        }
         inner->SetMinSize(wxSize(1, 1));
         editor->Layout();
         const wxSize needed = inner->GetSizer() != nullptr ? inner->GetSizer()->CalcMin() : inner->GetBestVirtualSize();
@@ -149,9 +157,12 @@ void TY164_Hub_Editor::DestroyEmbeddedEditor() {
 
 void TY164_Hub_Editor::OnEmbeddedMouseWheel(wxMouseEvent& event) {
     // The wheel scrolls the whole scene view, not the editor's inner window.
+    // Handed to the view's scroll helper itself: GTK scrolls a window on
+    // its native wheel signal only, so a wheel event passed to the view's
+    // handlers would move nothing.
     wxMouseEvent forwarded(event);
     forwarded.SetEventObject(m_scrollWindow);
-    m_scrollWindow->GetEventHandler()->ProcessEvent(forwarded);
+    m_scrollWindow->HandleOnMouseWheel(forwarded);
 }
 
 void TY164_Hub_Editor::EmbeddedEditorResized(wxtyEditorBase* editor) {
@@ -205,7 +216,10 @@ void TY164_Hub_Editor::SceneCellEngagedChanged(HubSceneCell* cell, int engaged) 
     }
     SetPresetEdited(true);
     m_sceneDocument->setModified(true);
-    if (m_embeddedEditor != nullptr && m_embeddedEditor->m_productId == orvel::kTwoEngineModel) {
+    // Only the editor of this slot's two-engine delay shows these engines:
+    // another model's byte would bypass engines the slot keeps engaged.
+    if (m_embeddedEditor != nullptr && pedal->productId == orvel::kTwoEngineModel &&
+        m_embeddedEditor->m_hubSceneSlot == cell->slotIndex) {
         if (DravmorHubLink* link = dravmorLink(m_embeddedEditor)) {
             link->SetEngaged(engineAOn(engaged), engineBOn(engaged));
         }
