@@ -3,12 +3,31 @@
 #include "formats/Checksums.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvel::sim {
 
 TY165Emulator::TY165Emulator() : DeviceEmulator(kProductId, L"Gandrel", kReportLength), m_memory(kMemorySize, 0) {}
 
-std::vector<Report> TY165Emulator::handleOutputReport(const Report& r) {
+std::vector<Report> TY165Emulator::handleOutputReport(const Report& report) {
+    std::vector<Report> replies = handleRequest(report);
+    ReplyFilter filter;
+    {
+        std::lock_guard lock(m_mutex);
+        filter = m_replyFilter;
+    }
+    if (filter) {
+        filter(report, replies);
+    }
+    return replies;
+}
+
+void TY165Emulator::setReplyFilter(ReplyFilter filter) {
+    std::lock_guard lock(m_mutex);
+    m_replyFilter = std::move(filter);
+}
+
+std::vector<Report> TY165Emulator::handleRequest(const Report& r) {
     if (r.empty()) {
         return {};
     }
@@ -52,6 +71,8 @@ std::vector<Report> TY165Emulator::handleOutputReport(const Report& r) {
                 return {};
             }
             std::copy_n(report.begin() + 4, 32, m_memory.begin() + static_cast<std::ptrdiff_t>(address));
+            m_memoryWrites.push_back({static_cast<std::uint16_t>(address), {}});
+            std::copy_n(report.begin() + 4, 32, m_memoryWrites.back().bytes.begin());
             return {makeReply({0xB1})};
         case 0xB2:
         case 0xB3:
@@ -114,6 +135,11 @@ void TY165Emulator::loadMemory(std::size_t address, const std::vector<std::uint8
 std::vector<TY165Emulator::Command> TY165Emulator::commands() const {
     std::lock_guard lock(m_mutex);
     return m_commands;
+}
+
+std::vector<TY165Emulator::MemoryWrite> TY165Emulator::memoryWrites() const {
+    std::lock_guard lock(m_mutex);
+    return m_memoryWrites;
 }
 
 bool TY165Emulator::inBootMode() const {

@@ -13,7 +13,9 @@
 
 #include "sim/DeviceEmulator.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -33,25 +35,44 @@ public:
         bool operator==(const Command&) const = default;
     };
 
+    // One 32-byte block the memory took from a write request, in the order
+    // they came.
+    struct MemoryWrite {
+        std::uint16_t address;
+        std::array<std::uint8_t, 32> bytes;
+        bool operator==(const MemoryWrite&) const = default;
+    };
+
+    // Sees every request and may change, drop or add replies before they are
+    // sent: a lost block, a wrong acknowledgement. The request has already
+    // acted on the memory. Called on the writing thread, outside the
+    // emulator's lock.
+    using ReplyFilter = std::function<void(const Report& request, std::vector<Report>& replies)>;
+
     TY165Emulator();
 
     std::vector<Report> handleOutputReport(const Report& report) override;
+    void setReplyFilter(ReplyFilter filter);
 
     void setFirmwareVersion(std::uint8_t major, std::uint8_t minor);
     std::vector<std::uint8_t> memory(std::size_t address, std::size_t length) const;
     void loadMemory(std::size_t address, const std::vector<std::uint8_t>& bytes);
     // Commits and one-shot commands in the order they came.
     std::vector<Command> commands() const;
+    std::vector<MemoryWrite> memoryWrites() const;
     bool inBootMode() const;
     void setBootMode(bool boot);
     std::vector<std::uint8_t> firmware() const;
 
 private:
+    std::vector<Report> handleRequest(const Report& report);
     std::vector<Report> handleBootLoader(const Report& report);
 
     mutable std::mutex m_mutex;
     std::vector<std::uint8_t> m_memory;
     std::vector<Command> m_commands;
+    std::vector<MemoryWrite> m_memoryWrites;
+    ReplyFilter m_replyFilter;
     std::vector<std::uint8_t> m_firmware;
     bool m_bootMode = false;
     std::uint8_t m_major = 1;
