@@ -60,6 +60,22 @@ std::unique_ptr<TY164_USB> openHub(orvel::sim::FakeHidTransport& transport) {
     return hub;
 }
 
+// The toolkit started and the hub opened on the transport (which keeps no
+// log); null, with the benchmark's error set, when either failed.
+std::unique_ptr<TY164_USB> prepareHub(benchmark::State& state, orvel::sim::FakeHidTransport& transport) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("no display");
+        return nullptr;
+    }
+    wxInitAllImageHandlers();
+    transport.setRecordLimit(0);
+    std::unique_ptr<TY164_USB> hub = openHub(transport);
+    if (!hub) {
+        state.SkipWithError("the hub did not open");
+    }
+    return hub;
+}
+
 struct Floor {
     std::uint64_t reportsBefore = 0;
     orvel::bench::WallTimer wall;
@@ -101,16 +117,9 @@ public:
 };
 
 void BM_HubEditorRecallScene(benchmark::State& state) {
-    if (!orvel::bench::toolkitStarted()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    wxInitAllImageHandlers();
     orvel::sim::ScopedFakeTransport transport;
-    transport->setRecordLimit(0);
-    std::unique_ptr<TY164_USB> hub = openHub(*transport);
+    std::unique_ptr<TY164_USB> hub = prepareHub(state, *transport);
     if (!hub) {
-        state.SkipWithError("the hub did not open");
         return;
     }
     EditorOnHub view(hub.get());
@@ -132,16 +141,9 @@ void BM_HubEditorRecallScene(benchmark::State& state) {
 BENCHMARK(BM_HubEditorRecallScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HubEditorReadAllPedals(benchmark::State& state) {
-    if (!orvel::bench::toolkitStarted()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    wxInitAllImageHandlers();
     orvel::sim::ScopedFakeTransport transport;
-    transport->setRecordLimit(0);
-    std::unique_ptr<TY164_USB> hub = openHub(*transport);
+    std::unique_ptr<TY164_USB> hub = prepareHub(state, *transport);
     if (!hub) {
-        state.SkipWithError("the hub did not open");
         return;
     }
     EditorOnHub view(hub.get());
@@ -165,16 +167,9 @@ void BM_HubEditorReadAllPedals(benchmark::State& state) {
 BENCHMARK(BM_HubEditorReadAllPedals)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HubEditorOpen(benchmark::State& state) {
-    if (!orvel::bench::toolkitStarted()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    wxInitAllImageHandlers();
     orvel::sim::ScopedFakeTransport transport;
-    transport->setRecordLimit(0);
-    std::unique_ptr<TY164_USB> hub = openHub(*transport);
+    std::unique_ptr<TY164_USB> hub = prepareHub(state, *transport);
     if (!hub) {
-        state.SkipWithError("the hub did not open");
         return;
     }
     auto* frame = new wxFrame(nullptr, wxID_ANY, "hub editor bench", wxDefaultPosition, wxSize(700, 700));

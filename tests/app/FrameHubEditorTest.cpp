@@ -50,14 +50,6 @@ protected:
         orvel::registerEditorFactory(orvel::kHubEditorClass, {});
     }
 
-    void clickRow(int row) {
-        wxListBox* list = pane->m_presetList;
-        list->SetSelection(row);
-        wxCommandEvent click(wxEVT_LISTBOX, list->GetId());
-        click.SetEventObject(list);
-        click.SetInt(row);
-        list->GetEventHandler()->ProcessEvent(click);
-    }
     TY164_Hub_Editor* hubPage() const {
         const int selection = notebook->GetSelection();
         return selection == wxNOT_FOUND

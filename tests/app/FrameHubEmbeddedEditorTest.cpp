@@ -182,14 +182,7 @@ protected:
         }
     }
 
-    void pickSceneRow() {
-        wxListBox* list = pane->m_presetList;
-        list->SetSelection(kSceneLocation);
-        wxCommandEvent click(wxEVT_LISTBOX, list->GetId());
-        click.SetEventObject(list);
-        click.SetInt(kSceneLocation);
-        list->GetEventHandler()->ProcessEvent(click);
-    }
+    void pickSceneRow() { clickRow(kSceneLocation); }
     TY164_Hub_Editor* hubPage() const {
         for (std::size_t i = 0; i < notebook->GetPageCount(); ++i) {
             if (auto* page = dynamic_cast<TY164_Hub_Editor*>(notebook->GetPage(i))) {

@@ -184,14 +184,6 @@ protected:
 
     // The user picks a row of the list (-1: none) or double-clicks it; the
     // pane's own handlers send the requests.
-    void clickRow(int row, wxEventType type = wxEVT_LISTBOX) {
-        wxListBox* list = pane->m_presetList;
-        list->SetSelection(row);
-        wxCommandEvent click(type, list->GetId());
-        click.SetEventObject(list);
-        click.SetInt(row);
-        list->GetEventHandler()->ProcessEvent(click);
-    }
     void doubleClickRow(int row) { clickRow(row, wxEVT_LISTBOX_DCLICK); }
     void pressButton(int id) {
         wxCommandEvent press(wxEVT_BUTTON, id);

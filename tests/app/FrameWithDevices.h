@@ -75,6 +75,17 @@ protected:
     }
     wxString paneTitle() const { return pane->m_presetsLabel->GetLabel(); }
 
+    // A row of the "Presets" pane picked as the user does: selected, then the
+    // list's event (a double-click with wxEVT_LISTBOX_DCLICK).
+    void clickRow(int row, wxEventType type = wxEVT_LISTBOX) {
+        wxListBox* list = pane->m_presetList;
+        list->SetSelection(row);
+        wxCommandEvent click(type, list->GetId());
+        click.SetEventObject(list);
+        click.SetInt(row);
+        list->GetEventHandler()->ProcessEvent(click);
+    }
+
     // An editor page of the notebook for a device (null: offline) and product.
     template <class Editor = wxtyEditorBase>
     wxtyEditorBase* addPage(wxtyUsbDevice* pageDevice, int productId, const wxString& title) {
