@@ -1,5 +1,7 @@
 #include "midi/ui/GandrelMain.h"
 
+#include "ui/AppearanceManager.h"
+#include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <wx/font.h>
@@ -16,6 +18,9 @@ namespace {
 constexpr int kScrolledId = 10001;
 constexpr int kContentId = 10001;
 const int kInRow = wxALIGN_CENTER_VERTICAL | wxALL;
+// The import and export pictures of the title buttons are square, this many
+// points on a side.
+constexpr int kTitleImageSide = 24;
 
 wxString translated(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); }
 
@@ -252,7 +257,37 @@ GandrelMain::~GandrelMain() {
 bool GandrelMain::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     wxtyEditorBase::Create(parent, id, pos, size, style);
     CreateControls();
+    LoadTitleButtonImages();
     return true;
+}
+
+void GandrelMain::LoadTitleButtonImages() {
+    const bool dark = AppearanceManager::getInstance().isDarkMode();
+    const double scale = GetContentScaleFactor();
+    const auto load = [&](const char* name) {
+        const wxString file = dark ? "DarkMode/" + wxString(name) : wxString(name);
+        const std::unique_ptr<wxImage> image = loadResourceImage(file, "png", 0, scale);
+        return scaleImageToWidth(kTitleImageSide, image.get(), scale);
+    };
+    const std::unique_ptr<wxImage> importImage = load("import_gray");
+    const std::unique_ptr<wxImage> exportImage = load("export_gray");
+    // Half a pair would leave the sections looking different: either all
+    // eight buttons get their picture or none does.
+    if (!importImage->IsOk() || !exportImage->IsOk()) {
+        return;
+    }
+    const wxBitmap importBitmap(*importImage, -1, scale);
+    const wxBitmap exportBitmap(*exportImage, -1, scale);
+    for (wxBitmapButton* button :
+         {m_scene_import_button, m_list_import_button, m_macro_import_button, m_panel_import_button}) {
+        button->SetBitmap(importBitmap, wxLEFT);
+        button->Refresh();
+    }
+    for (wxBitmapButton* button :
+         {m_scene_export_button, m_list_export_button, m_macro_export_button, m_panel_export_button}) {
+        button->SetBitmap(exportBitmap, wxLEFT);
+        button->Refresh();
+    }
 }
 
 std::array<GandrelMain::FieldConnection, 16> GandrelMain::FieldConnections() const {

@@ -44,6 +44,12 @@ public:
     // what was built before a failure stays in place.
     void CreateControls();
 
+    // Gives the four import and four export title buttons their pictures
+    // ("import_gray", "export_gray"; the "DarkMode/" ones in the dark
+    // appearance) at the window's content scale. When either picture is
+    // missing all eight keep none.
+    void LoadTitleButtonImages();
+
     // ---- Controls, in creation order ----
 
     // Scenes
