@@ -28,6 +28,7 @@ void buildCloudBrowserPage(wxWindow* page, wxSizer* sizer);
 void buildCloudBrowserStatesPage(wxWindow* page, wxSizer* sizer);
 void buildBurnDialogsPage(wxWindow* page, wxSizer* sizer);
 void buildHubCellsPage(wxWindow* page, wxSizer* sizer);
+void buildGandrelPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -56,6 +57,7 @@ constexpr GalleryPage kPages[] = {
     {"burn", "the burn dialog on an emulated pedal and the pedal choice for a preset on a hub scene",
      &buildBurnDialogsPage},
     {"hub-cells", "five hub scene cells in the hub editor's colours, one selected", &buildHubCellsPage},
+    {"gandrel", "the foot controller's editor laid out, without a device", &buildGandrelPage},
 };
 
 }  // namespace
