@@ -598,50 +598,50 @@ void GandrelMain::AddFootswitchColumns(wxWindow* parent, wxSizer* row2) {
         auto* column = new wxtyBoxSizer(wxVERTICAL);
         row2->Add(column, 0, kInRow, 5);
 
-        for (const FootswitchRow& spec : kFootswitchRows) {
-            const bool nameRow = spec.kind == FootswitchKind::name;
+        for (const FootswitchRow& setting : kFootswitchRows) {
+            const bool nameRow = setting.kind == FootswitchKind::name;
             auto* rowBox = new wxtyBoxSizer(wxHORIZONTAL);
             column->Add(rowBox, 0, (first ? wxALIGN_RIGHT : wxALIGN_CENTER_HORIZONTAL) | wxALL, 0);
             if (first) {
-                auto* label = new wxtyStaticText(parent, wxID_STATIC, translated(spec.label), wxDefaultPosition,
+                auto* label = new wxtyStaticText(parent, wxID_STATIC, translated(setting.label), wxDefaultPosition,
                                                  wxDefaultSize, 0, wxStaticTextNameStr);
-                if (spec.labelMember != nullptr) {
-                    this->*spec.labelMember = label;
+                if (setting.labelMember != nullptr) {
+                    this->*setting.labelMember = label;
                 }
                 rowBox->Add(label, 0, kInRow, nameRow ? 0 : 2);
                 rowBox->Add(nameRow ? 12 : 5, 5, 0, kInRow, 5);
             }
 
-            const int id = spec.ids[static_cast<std::size_t>(footswitch)];
-            const FootswitchSlot& slot = spec.members[static_cast<std::size_t>(footswitch)];
-            const wxSize size(spec.width, -1);
+            const int id = setting.ids[static_cast<std::size_t>(footswitch)];
+            const FootswitchSlot& slot = setting.members[static_cast<std::size_t>(footswitch)];
+            const wxSize size(setting.width, -1);
             wxWindow* control = nullptr;
-            switch (spec.kind) {
+            switch (setting.kind) {
                 case FootswitchKind::name: {
                     auto* text =
                         new wxtyTextCtrl(parent, id, wxGetTranslation(wxString::Format("SW%d", footswitch + 1)),
-                                         wxDefaultPosition, size, spec.style, wxDefaultValidator, wxTextCtrlNameStr);
+                                         wxDefaultPosition, size, setting.style, wxDefaultValidator, wxTextCtrlNameStr);
                     this->*std::get<TextSlot>(slot) = text;
                     control = text;
                     break;
                 }
                 case FootswitchKind::choice: {
-                    const wxArrayString items = footswitchItems(spec.items);
-                    auto* choice = new wxtyChoice(parent, id, wxDefaultPosition, size, items, spec.style,
+                    const wxArrayString items = footswitchItems(setting.items);
+                    auto* choice = new wxtyChoice(parent, id, wxDefaultPosition, size, items, setting.style,
                                                   wxDefaultValidator, wxChoiceNameStr);
                     this->*std::get<ChoiceSlot>(slot) = choice;
                     control = choice;
                     break;
                 }
                 case FootswitchKind::spin: {
-                    auto* spin = new wxtySpinCtrl(parent, id, spec.initial, wxDefaultPosition, size, spec.style,
-                                                  spec.minimum, spec.maximum, spec.minimum, "wxSpinCtrl");
+                    auto* spin = new wxtySpinCtrl(parent, id, setting.initial, wxDefaultPosition, size, setting.style,
+                                                  setting.minimum, setting.maximum, setting.minimum, "wxSpinCtrl");
                     this->*std::get<SpinSlot>(slot) = spin;
                     control = spin;
                     break;
                 }
             }
-            control->SetName(wxString::Format("fs%d_%s", footswitch + 1, spec.role));
+            control->SetName(wxString::Format("fs%d_%s", footswitch + 1, setting.role));
             rowBox->Add(control, 0, kInRow, nameRow ? 2 : 1);
             if (first && nameRow) {
                 rowBox->Add(15, 5, 0, kInRow, 5);
