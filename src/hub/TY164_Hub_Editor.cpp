@@ -1,5 +1,6 @@
 #include "hub/TY164_Hub_Editor.h"
 
+#include "device/models/ModelCatalog.h"
 #include "device/models/TY164_USB.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/EditorRegistry.h"
@@ -239,10 +240,6 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
         RefreshSceneView();
         return 0;
     }
-    wxString trimmed = name->name;
-    while (!trimmed.empty() && (trimmed.Last() == ' ' || trimmed.Last() == '\0')) {
-        trimmed.RemoveLast();
-    }
     // A scene that did not arrive whole changes nothing: showing the previous
     // read under the new name would pass another scene off as this one.
     HUB_SCENE_DATA read = m_sceneBuffer;
@@ -253,7 +250,7 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     m_currentSceneLocation = location;
 
     HUB_SCENE_DATA scene = m_sceneDocument->loadScene(m_sceneBuffer);
-    scene.name = trimmed;
+    scene.name = name->name;  // already without its padding
     DropSelection();
     m_sceneDocument->setScene(std::move(scene));
     DestroyEmbeddedEditor();
@@ -366,33 +363,49 @@ void TY164_Hub_Editor::OnMainPanelUpdate(wxUpdateUIEvent& event) { event.Skip();
 namespace orvel {
 
 const std::vector<HubPedalChoice>& hubPedalChoices() {
-    static const std::vector<HubPedalChoice> choices{
-        {"Falvin Flanger", 240},
-        {"Nelvo Phaser", 241},
-        {"Casko Chorus", 242},
-        {"Druvel Tremolo", 243},
-        {"Ostrel Overdrive", 244},
-        {"Baltrum Fuzz", 245},
-        {"Glemmer Bass Distortion", 246},
-        {"Yelvin Reverb", 247},
-        {"Lorivan Filter", 248},
-        {"QY9 Synth", 249},
-        {"Velmora Delay", 260},
-        {"Oskaran Reverb", 262},
-        {"Dravmor Delay+Reverb", 263},
-        {"Zorb", 270},
-        {"Skarvo", 250},
-        {"Skarvo Bass", 251},
-        {"Brovel Compressor", 252},
-        {"Vandrimel 2 Pirrow", 220},
-        {"Vandrimel 2 Pirrow Bass", 221},
-        {"Vandrimel 2 Cavell Bass Filter", 223},
-        {"Vandrimel 2 Wendric Filter", 224},
-        {"Vandrimel 2 Orsolo Reverb", 225},
-        {"Vandrimel 2 Tembra Modulator", 226},
-        {"Vandrimel 2 JVT", 227},
-        {"Vandrimel 2 JVT Bass", 228},
+    // The order "Add New Pedal" offers them in. The newer pedals show their
+    // display names; the older line, which has none, the names given here.
+    struct Entry {
+        int productId;
+        const char* olderLineName;
     };
+    static constexpr Entry kOrder[] = {
+        {240, nullptr},
+        {241, nullptr},
+        {242, nullptr},
+        {243, nullptr},
+        {244, nullptr},
+        {245, nullptr},
+        {246, nullptr},
+        {247, nullptr},
+        {248, nullptr},
+        {249, nullptr},
+        {260, nullptr},
+        {262, nullptr},
+        {263, nullptr},
+        {270, nullptr},
+        {250, nullptr},
+        {251, nullptr},
+        {252, nullptr},
+        {220, "Vandrimel 2 Pirrow"},
+        {221, "Vandrimel 2 Pirrow Bass"},
+        {223, "Vandrimel 2 Cavell Bass Filter"},
+        {224, "Vandrimel 2 Wendric Filter"},
+        {225, "Vandrimel 2 Orsolo Reverb"},
+        {226, "Vandrimel 2 Tembra Modulator"},
+        {227, "Vandrimel 2 JVT"},
+        {228, "Vandrimel 2 JVT Bass"},
+    };
+    static const std::vector<HubPedalChoice> choices = [] {
+        std::vector<HubPedalChoice> made;
+        for (const Entry& entry : kOrder) {
+            const ModelRow* row = findModelRow(entry.productId);
+            made.push_back({entry.olderLineName != nullptr ? wxString(entry.olderLineName)
+                                                           : wxString(row != nullptr ? row->displayName : ""),
+                            entry.productId});
+        }
+        return made;
+    }();
     return choices;
 }
 

@@ -164,7 +164,7 @@ namespace orvel {
 
 // The 25 models "Add New Pedal" offers, in its order.
 struct HubPedalChoice {
-    const char* name;
+    wxString name;
     int productId;
 };
 const std::vector<HubPedalChoice>& hubPedalChoices();

@@ -1,6 +1,7 @@
 #include "midi/ControllerRecords.h"
 
 #include "base/ByteFields.h"
+#include "device/StoredRecords.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,33 +34,6 @@ void putTempo(std::span<std::uint8_t> bytes, std::size_t at, float tempo) {
 // A signed channel byte as an item of a choice of channels 1..16 and "Use Default".
 int channelChoiceItem(std::int8_t channel) {
     return channel >= 0 && channel <= SceneRecord::kUseDefaultChannel ? channel : -1;
-}
-
-// The UTF-8 form of one code point; U+FFFD for what UTF-8 cannot hold.
-std::size_t utf8Encode(char32_t code, std::array<std::uint8_t, 4>& out) {
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        code = kReplacement;
-    }
-    if (code < 0x80) {
-        out[0] = static_cast<std::uint8_t>(code);
-        return 1;
-    }
-    if (code < 0x800) {
-        out[0] = static_cast<std::uint8_t>(0xC0 | code >> 6);
-        out[1] = static_cast<std::uint8_t>(0x80 | (code & 0x3F));
-        return 2;
-    }
-    if (code < 0x10000) {
-        out[0] = static_cast<std::uint8_t>(0xE0 | code >> 12);
-        out[1] = static_cast<std::uint8_t>(0x80 | (code >> 6 & 0x3F));
-        out[2] = static_cast<std::uint8_t>(0x80 | (code & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<std::uint8_t>(0xF0 | code >> 18);
-    out[1] = static_cast<std::uint8_t>(0x80 | (code >> 12 & 0x3F));
-    out[2] = static_cast<std::uint8_t>(0x80 | (code >> 6 & 0x3F));
-    out[3] = static_cast<std::uint8_t>(0x80 | (code & 0x3F));
-    return 4;
 }
 
 bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
@@ -117,17 +91,19 @@ wxString decodeFieldName(std::span<const std::uint8_t> field) {
 }
 
 void encodeFieldName(const wxString& text, std::span<std::uint8_t> field) {
-    std::size_t used = 0;
+    // What UTF-8 cannot hold (a lone surrogate) goes as U+FFFD, so the text
+    // always converts; the device names' own fitting then cuts it at a
+    // character boundary and blank-pads it to exactly the field's width.
+    wxString valid;
     for (wxUniChar c : text) {
-        std::array<std::uint8_t, 4> bytes{};
-        const std::size_t length = utf8Encode(static_cast<char32_t>(c.GetValue()), bytes);
-        if (used + length > field.size()) {
-            break;
-        }
-        std::copy_n(bytes.begin(), length, field.begin() + static_cast<std::ptrdiff_t>(used));
-        used += length;
+        const auto code = static_cast<char32_t>(c.GetValue());
+        valid += code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? wxUniChar(kReplacement) : c;
     }
-    std::fill(field.begin() + static_cast<std::ptrdiff_t>(used), field.end(), std::uint8_t{' '});
+    // The buffer lives in the string: the string must outlive the copy.
+    const wxString fitted = fitNameToBytes(valid, field.size());
+    const wxScopedCharBuffer utf8 = fitted.utf8_str();
+    std::copy_n(reinterpret_cast<const std::uint8_t*>(utf8.data()), std::min(utf8.length(), field.size()),
+                field.begin());
 }
 
 // ---- Scene ----
