@@ -1,4 +1,4 @@
-// Building the foot controller's editor: constructing GandrelMain in a shown
+// Building the foot controller's editor: creating GandrelMain in a shown
 // frame, which makes all its windows and sizers and connects them. No device
 // is involved. Needs a display (xvfb-run -a).
 
@@ -30,7 +30,8 @@ void BM_GandrelCreateControls(benchmark::State& state) {
     // the idle handling after it are not timed.
     auto createOnce = [&] {
         const Clock::time_point start = Clock::now();
-        auto* editor = new GandrelMain(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        auto* editor = new GandrelMain();
+        editor->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         editor->Destroy();
         wxTheApp->ProcessIdle();

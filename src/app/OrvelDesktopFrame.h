@@ -5,6 +5,7 @@
 // scene document every hub editor shares. Device events, menu commands and
 // the panes' requests arrive here and are answered on the GUI thread.
 
+#include "base/Prompts.h"
 #include "cloud/ReleaseNote.h"
 #include "documents/ProgrammingFileList.h"
 
@@ -141,8 +142,8 @@ public:
     // notes); the about box shows it as "0.8.71".
     static constexpr double kProgramVersion = orvel::kProgramReleaseVersion;
     // The about box's web address and the line naming the maker.
-    static constexpr const char* kWebSite = "https://orvel.example/desktop";
-    static constexpr const char* kMakerLine = "Made by Orvel Instruments";
+    static constexpr const char* kWebSite = orvel::kMakerWebSite;
+    static constexpr const char* kMakerLine = orvel::kMakerLine;
     static constexpr int kMidiMapEditorId = 31000;
 
     // A version number as the about box writes it: three decimals with a

@@ -3,6 +3,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "hub/TY164_Hub_Editor.h"
+#include "midi/ui/GandrelMain.h"
 #include "options/TY247_Hardware_Options.h"
 #include "options/TY249_Hardware_Options.h"
 #include "options/TY24X_Hardware_Options.h"
@@ -19,6 +20,7 @@ void registerProductEditors() {
         registerModulationEditors();
         registerDistortionSpringEditors();
         registerHubEditor();
+        registerFootControllerEditor();
         registerTY24XHardwareOptions();
         registerTY247HardwareOptions();
         registerTY249HardwareOptions();

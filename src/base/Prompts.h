@@ -70,6 +70,10 @@ struct AboutBox {
     wxString makerLine;
 };
 
+// Who makes the program, as its about boxes show it.
+inline constexpr const char* kMakerWebSite = "https://orvel.example/desktop";
+inline constexpr const char* kMakerLine = "Made by Orvel Instruments";
+
 class Prompter {
 public:
     virtual ~Prompter() = default;

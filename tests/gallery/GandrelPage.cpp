@@ -8,7 +8,9 @@
 namespace orvel::gallery {
 
 void buildGandrelPage(wxWindow* page, wxSizer* sizer) {
-    auto* editor = new GandrelMain(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    // Created without a device: the layout with nothing read.
+    auto* editor = new GandrelMain();
+    editor->Create(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     // The editor scrolls its content, so on its own it asks for little room:
     // give it as much as a 1280 x 800 screen has.
     editor->SetMinSize(wxSize(1240, 740));

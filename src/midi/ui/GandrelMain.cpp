@@ -1,5 +1,6 @@
 #include "midi/ui/GandrelMain.h"
 
+#include "device/models/TY165_USB.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
@@ -21,6 +22,13 @@ const int kInRow = wxALIGN_CENTER_VERTICAL | wxALL;
 // The import and export pictures of the title buttons are square, this many
 // points on a side.
 constexpr int kTitleImageSide = 24;
+const wxSize kTitleButtonMinimum(30, 28);
+constexpr int kSceneTempoId = 10021;
+constexpr int kPanelTempoId = 10042;
+// Characters a name field takes.
+constexpr int kNameFieldWidth = 32;
+constexpr int kMacroNameWidth = 10;
+constexpr int kFootswitchNameWidth = 3;
 
 wxString translated(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); }
 
@@ -238,8 +246,11 @@ wxArrayString footswitchItems(FootswitchRow::Items items) {
 
 }  // namespace
 
-GandrelMain::GandrelMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+GandrelMain::GandrelMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                         TY165_USB* device) {
     Create(parent, id, pos, size, style);
+    m_device = device;
+    ReadFromDevice();
 }
 
 GandrelMain::~GandrelMain() {
@@ -257,8 +268,66 @@ GandrelMain::~GandrelMain() {
 bool GandrelMain::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     wxtyEditorBase::Create(parent, id, pos, size, style);
     CreateControls();
+    Centre(wxBOTH);
+
+    m_listEntries.clear();
+    m_currentScene = 0;
+    m_currentSetList = 0;
+    m_currentPanel = 0;
+    m_currentMacro = 0;
+
+    // The toolkit shows as many decimals as the increment has; tempos are
+    // whole numbers on screen.
+    for (wxSpinCtrlDouble* tempo : {m_scene_tempo, m_panel_tempo}) {
+        tempo->SetIncrement(0.01);
+        tempo->SetDigits(0);
+    }
+
+    m_scene_select->SetMaxLength(kNameFieldWidth);
+    m_list_select->SetMaxLength(kNameFieldWidth);
+    m_panel_select->SetMaxLength(kNameFieldWidth);
+    m_macro_select->SetMaxLength(kMacroNameWidth);
+    for (wxTextCtrl* name : {m_fs1_name, m_fs2_name, m_fs3_name, m_fs4_name}) {
+        name->SetMaxLength(kFootswitchNameWidth);
+    }
+    m_control_key_down = false;
+
+    Bind(wxEVT_SPINCTRLDOUBLE, &GandrelMain::OnSceneTempoChanged, this, kSceneTempoId);
+    Bind(wxEVT_TEXT_ENTER, &GandrelMain::OnSceneTempoEntered, this, kSceneTempoId);
+    Bind(wxEVT_SPINCTRLDOUBLE, &GandrelMain::OnPanelTempoChanged, this, kPanelTempoId);
+    Bind(wxEVT_TEXT_ENTER, &GandrelMain::OnPanelTempoEntered, this, kPanelTempoId);
+    m_macro_listbox->Bind(wxEVT_KEY_DOWN, &GandrelMain::OnMacroListKeyDown, this);
+    m_macro_listbox->Bind(wxEVT_KEY_UP, &GandrelMain::OnMacroListKeyUp, this);
+
     LoadTitleButtonImages();
+    // With or without pictures, the title buttons stay large enough to hit.
+    for (wxWindow* button :
+         {m_scene_import_button, m_scene_export_button, m_list_import_button, m_list_export_button,
+          m_macro_import_button, m_macro_export_button, m_panel_import_button, m_panel_export_button}) {
+        button->SetMinSize(kTitleButtonMinimum);
+    }
+
+    Layout();
+    Fit();
+    Raise();
     return true;
+}
+
+GandrelMain::FootswitchControls GandrelMain::FootswitchControlsOf(int footswitch) const {
+    switch (footswitch) {
+        case 1:
+            return {m_fs1_name,  m_fs1_action, m_fs1_state,  m_fs1_message,  m_fs1_channel,  m_fs1_on_d0,
+                    m_fs1_on_d1, m_fs1_off_d0, m_fs1_off_d1, m_fs1_macro_on, m_fs1_macro_off};
+        case 2:
+            return {m_fs2_name,  m_fs2_action, m_fs2_state,  m_fs2_message,  m_fs2_channel,  m_fs2_on_d0,
+                    m_fs2_on_d1, m_fs2_off_d0, m_fs2_off_d1, m_fs2_macro_on, m_fs2_macro_off};
+        case 3:
+            return {m_fs3_name,  m_fs3_action, m_fs3_state,  m_fs3_message,  m_fs3_channel,  m_fs3_on_d0,
+                    m_fs3_on_d1, m_fs3_off_d0, m_fs3_off_d1, m_fs3_macro_on, m_fs3_macro_off};
+        default:
+            return {m_fs4_name,  m_fs4_action, m_fs4_state,  m_fs4_message,  m_fs4_channel,  m_fs4_on_d0,
+                    m_fs4_on_d1, m_fs4_off_d0, m_fs4_off_d1, m_fs4_macro_on, m_fs4_macro_off};
+    }
 }
 
 void GandrelMain::LoadTitleButtonImages() {
@@ -659,5 +728,30 @@ void GandrelMain::OnNameFieldKillFocus(wxFocusEvent& event) {
     // The controls are going away: nothing to commit.
     if (m_being_destroyed || IsBeingDeleted()) {
         return;
+    }
+    // Leaving a name field commits its text as Enter in it does.
+    wxCommandEvent command;
+    switch (event.GetId()) {
+        case 10005:
+            OnSceneNameEntered(command);
+            break;
+        case 10023:
+            OnListNameEntered(command);
+            break;
+        case 10028:
+            OnMacroNameEntered(command);
+            break;
+        case 10035:
+            OnPanelNameEntered(command);
+            break;
+        case 10045:
+        case 10046:
+        case 10047:
+        case 10048:
+            command.SetId(event.GetId());
+            OnFootswitchNameEntered(command);
+            break;
+        default:
+            break;
     }
 }

@@ -12,8 +12,18 @@
 // destructor removes those connections first, so a focus loss the toolkit
 // reports while the children are being destroyed never reaches a half
 // destroyed editor.
+//
+// When it opens, the editor reads every name and the first record of each
+// kind from the controller, behind a progress window. Each page then works on
+// one working copy and writes every change back at once. A page writes only
+// while its working copy holds the record of the page's current number: until
+// that record has been read, its setting controls are disabled and nothing of
+// it is written, so the layout's defaults or another record's values never
+// reach the controller.
 
 #include "editors/kit/wxtyEditorBase.h"
+#include "midi/ControllerRecords.h"
+#include "midi/MidiMacroMessage.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -26,18 +36,78 @@
 #include <wx/textctrl.h>
 
 #include <array>
+#include <vector>
+
+class TY165_USB;
 
 class GandrelMain : public wxtyEditorBase {
 public:
     // Two-step construction; nothing is read from the device.
     GandrelMain() = default;
-    // Creates the panel and its controls; nothing is read from the device.
-    GandrelMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // Creates the panel and its controls on the foot controller `device`
+    // (not owned; may be null, when nothing can be read) and reads the whole
+    // device with ReadFromDevice.
+    GandrelMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style, TY165_USB* device);
     ~GandrelMain() override;
 
-    // The editor base's Create, then CreateControls; an exception from the
-    // builder passes to the caller unchanged.
+    // The editor base's Create, then CreateControls and the steps after it:
+    // centring, current numbers 0, tempo steps, text limits, the dynamic
+    // bindings, the title buttons' pictures and minimum size, the fit. An
+    // exception from the builder passes to the caller unchanged.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+
+    // The whole-device read, behind an application-modal progress window:
+    // begin transfer, every name of the four regions, record 0 of each kind,
+    // end transfer; then every page shows record 0. The first slot read that
+    // brings nothing ends the reading (a controller that stopped answering
+    // would otherwise cost a time-out per slot); what was not read keeps its
+    // placeholder, and the pages whose record was not read stay disabled.
+    // Whether the closing transfer command could be sent.
+    bool ReadFromDevice();
+
+    // The editor base's poll reads nothing from the foot controller.
+    void ReadDevicePreset() override {}
+
+    // ---- Records: names into the selectors, one record onto its page ----
+
+    // Each reads its region's slots in order and puts every name read into
+    // its selectors; false at the first slot that brought nothing (the rest
+    // are not asked for).
+    bool ReadSceneNames();
+    bool ReadSetListNames();
+    bool ReadMacroNames();
+    bool ReadPanelNames();
+
+    // Each reads record n into its page's working copy and shows it; false,
+    // with the copy and the page as they were, when the slot did not come.
+    bool ReadScene(int n);
+    bool ReadSetList(int n);
+    bool ReadMacro(int n);
+    bool ReadPanel(int n);
+
+    // Each writes its working copy to the current number's slot and commits
+    // it (macros have no commit); the commit's result (the write's for a
+    // macro). False, with nothing sent, while the copy does not hold the
+    // current number's record.
+    bool WriteScene();
+    bool WriteSetList();
+    bool WritePanel();
+    bool WriteMacro();
+
+    // The set list's rows from the entry list; the macro's rows from its
+    // message list.
+    void RefreshSetListBox();
+    void RefreshMacroMessages();
+
+    // Enables or disables the controls of footswitch 1..4.
+    void UpdateFootswitchControls(int footswitch);
+
+    // Whether the page's working copy holds the record of its current number
+    // (and so the page may change and write it).
+    bool SceneHeld() const { return m_sceneHeld == m_currentScene; }
+    bool SetListHeld() const { return m_setListHeld == m_currentSetList; }
+    bool MacroHeld() const { return m_macroHeld == m_currentMacro; }
+    bool PanelHeld() const { return m_panelHeld == m_currentPanel; }
 
     // Builds every window and sizer of the editor in one run and connects
     // the selectors' and name fields' key and focus events. Catches nothing:
@@ -160,16 +230,104 @@ public:
     wxChoice* m_fs4_macro_on = nullptr;
     wxChoice* m_fs4_macro_off = nullptr;
 
+    // ---- Working copies and the numbers the pages show ----
+
+    orvel::midi::SceneRecord m_sceneRecord;
+    orvel::midi::SetListRecord m_setListRecord;
+    orvel::midi::PanelRecord m_panelRecord;
+    orvel::midi::MacroRecord m_macroRecord;
+    // The scenes of the shown set list, in play order.
+    std::vector<int> m_listEntries;
+    // The messages of the shown macro, in order.
+    std::vector<orvel::midi::MidiMacroMessage> m_macroMessages;
+    int m_currentScene = 0;
+    int m_currentSetList = 0;
+    int m_currentPanel = 0;
+    int m_currentMacro = 0;
+
     // Set while the Control (Command) key is held down in a selector.
     bool m_control_key_down = false;
 
 protected:
     // Key events of the four selectors and focus losses of the selectors and
     // the footswitch name fields. Each lets the event go on to the control's
-    // own handling.
+    // own handling. A focus loss in a name field then commits the name as
+    // Enter in it does.
     virtual void OnNameKeyDown(wxKeyEvent& event);
     virtual void OnNameKeyUp(wxKeyEvent& event);
     virtual void OnNameFieldKillFocus(wxFocusEvent& event);
+
+    // Enter in a name field.
+    virtual void OnSceneNameEntered(wxCommandEvent& event);
+    virtual void OnListNameEntered(wxCommandEvent& event);
+    virtual void OnMacroNameEntered(wxCommandEvent& event);
+    virtual void OnPanelNameEntered(wxCommandEvent& event);
+    virtual void OnFootswitchNameEntered(wxCommandEvent& event);
+
+    // Choosing a record in a selector: it becomes the page's current number,
+    // is read and shown, and (but for macros) its commit is sent.
+    void OnSceneSelected(wxCommandEvent& event);
+    void OnListSelected(wxCommandEvent& event);
+    void OnMacroSelected(wxCommandEvent& event);
+    void OnPanelSelected(wxCommandEvent& event);
+
+    // The other controls of the pages. Each lets its event go on.
+    void OnEditorSize(wxSizeEvent& event);
+    void OnImportSceneClicked(wxCommandEvent& event);
+    void OnExportSceneClicked(wxCommandEvent& event);
+    void OnSceneExpCcChanged(wxSpinEvent& event);
+    void OnSceneExpMinChanged(wxSpinEvent& event);
+    void OnSceneExpMaxChanged(wxSpinEvent& event);
+    void OnSceneMessageTypeChosen(wxCommandEvent& event);
+    void OnSceneMacroChosen(wxCommandEvent& event);
+    void OnSceneChannelChosen(wxCommandEvent& event);
+    void OnSceneClockClicked(wxCommandEvent& event);
+    void OnSceneTempoChanged(wxSpinDoubleEvent& event);
+    void OnSceneTempoEntered(wxCommandEvent& event);
+    void OnImportListClicked(wxCommandEvent& event);
+    void OnExportListClicked(wxCommandEvent& event);
+    void OnListItemValueChosen(wxCommandEvent& event);
+    void OnListRowSelected(wxCommandEvent& event);
+    void OnListAddClicked(wxCommandEvent& event);
+    void OnListRemoveClicked(wxCommandEvent& event);
+    void OnListInsertClicked(wxCommandEvent& event);
+    void OnImportMacroClicked(wxCommandEvent& event);
+    void OnExportMacroClicked(wxCommandEvent& event);
+    void OnMacroListSelected(wxCommandEvent& event);
+    void OnMacroListDoubleClicked(wxCommandEvent& event);
+    void OnMacroListKeyDown(wxKeyEvent& event);
+    void OnMacroListKeyUp(wxKeyEvent& event);
+    void OnAddMessageClicked(wxCommandEvent& event);
+    void OnRemoveMessageClicked(wxCommandEvent& event);
+    void OnInsertMessageClicked(wxCommandEvent& event);
+    void OnEditMessageClicked(wxCommandEvent& event);
+    void OnImportPanelClicked(wxCommandEvent& event);
+    void OnExportPanelClicked(wxCommandEvent& event);
+    void OnPanelSetupEnableClicked(wxCommandEvent& event);
+    void OnPanelSetupMacroChosen(wxCommandEvent& event);
+    void OnPanelExpCcChanged(wxSpinEvent& event);
+    void OnPanelExpMinChanged(wxSpinEvent& event);
+    void OnPanelExpMaxChanged(wxSpinEvent& event);
+    void OnPanelChannelChosen(wxCommandEvent& event);
+    void OnPanelClockClicked(wxCommandEvent& event);
+    void OnPanelTapClicked(wxCommandEvent& event);
+    void OnPanelTempoChanged(wxSpinDoubleEvent& event);
+    void OnPanelTempoEntered(wxCommandEvent& event);
+    // Footswitch fields; each finds its footswitch by the control's id.
+    void OnFootswitchActionChosen(wxCommandEvent& event);
+    void OnFootswitchStateChosen(wxCommandEvent& event);
+    void OnFootswitchMessageChosen(wxCommandEvent& event);
+    void OnFootswitchChannelChanged(wxSpinEvent& event);
+    void OnFootswitchOnData0Changed(wxSpinEvent& event);
+    void OnFootswitchOnData1Changed(wxSpinEvent& event);
+    void OnFootswitchOffData0Changed(wxSpinEvent& event);
+    void OnFootswitchOffData1Changed(wxSpinEvent& event);
+    void OnFootswitchMacroOnChosen(wxCommandEvent& event);
+    void OnFootswitchMacroOffChosen(wxCommandEvent& event);
+
+    // The toolkit's Exit and About menu commands reaching the editor.
+    void OnExit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
 
 private:
     struct FieldConnection {
@@ -189,8 +347,49 @@ private:
     static wxBoxSizer* AddLabelledRow(wxWindow* parent, wxSizer* column, const wxString& label);
     void AddFootswitchColumns(wxWindow* parent, wxSizer* row);
 
+    // The eleven controls of footswitch 1..4, top to bottom.
+    struct FootswitchControls {
+        wxTextCtrl* name;
+        wxChoice* action;
+        wxChoice* state;
+        wxChoice* message;
+        wxSpinCtrl* channel;
+        wxSpinCtrl* onData0;
+        wxSpinCtrl* onData1;
+        wxSpinCtrl* offData0;
+        wxSpinCtrl* offData1;
+        wxChoice* macroOn;
+        wxChoice* macroOff;
+    };
+    FootswitchControls FootswitchControlsOf(int footswitch) const;
+
+    // Enables each page's controls but its selector exactly while the page
+    // holds its current record.
+    void UpdatePageStates();
+    TY165_USB* Controller() const;
+
+    // The number of the record each working copy holds; -1 before any read.
+    int m_sceneHeld = -1;
+    int m_setListHeld = -1;
+    int m_macroHeld = -1;
+    int m_panelHeld = -1;
+
     // Set first thing in the destructor; the focus-loss handler then does nothing.
     bool m_being_destroyed = false;
 
     wxDECLARE_CLASS(GandrelMain);
+    wxDECLARE_EVENT_TABLE();
 };
+
+namespace orvel {
+
+// Makes the main window's foot-controller editor: GandrelMain on the device,
+// which must be a model-165 foot controller (there is no offline form), and
+// lets the main window read the whole device again.
+void registerFootControllerEditor();
+
+// What the editor's about box shows.
+inline constexpr const char* kGandrelEditorName = "Tessaly Gandrel Editor";
+inline constexpr const char* kGandrelEditorVersion = "1.0.3";
+
+}  // namespace orvel

@@ -15,7 +15,12 @@ class GandrelBed : public ::testing::Test {
 protected:
     void SetUp() override {
         frame = new wxFrame(nullptr, wxID_ANY, "foot controller", wxDefaultPosition, wxSize(1200, 900));
-        editor = new Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        // The layout as the builder leaves it, with its pictures: no device,
+        // and none of the steps that follow the builder in Create.
+        editor = new Editor();
+        editor->wxtyEditorBase::Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        editor->CreateControls();
+        editor->LoadTitleButtonImages();
         frame->Show();
         flushToolkitEvents();
     }

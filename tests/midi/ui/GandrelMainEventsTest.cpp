@@ -21,8 +21,6 @@ using Calls = std::map<std::pair<std::string, int>, int>;
 
 class CountingGandrel : public GandrelMain {
 public:
-    CountingGandrel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-        : GandrelMain(parent, id, pos, size, style) {}
     std::shared_ptr<Calls> calls = std::make_shared<Calls>();
 
 protected:
