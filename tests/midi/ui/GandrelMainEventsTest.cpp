@@ -1,6 +1,7 @@
 // The key and focus connections of the four selectors and the four footswitch
 // name fields: each reaches its handler once, no other control has one, and
-// none survives into the destruction of the editor.
+// none survives into the destruction of the editor. Leaving a name field
+// commits it through the field's own Enter handler, once.
 
 #include "GandrelMainBed.h"
 
@@ -36,7 +37,19 @@ protected:
         ++(*calls)[{"focus loss", event.GetId()}];
         GandrelMain::OnNameFieldKillFocus(event);
     }
+    // The footswitch's Enter handler learns its field from the event's id;
+    // the others have one field each.
+    void OnSceneNameEntered(wxCommandEvent&) override { ++(*calls)[{"scene name", 10005}]; }
+    void OnListNameEntered(wxCommandEvent&) override { ++(*calls)[{"list name", 10023}]; }
+    void OnMacroNameEntered(wxCommandEvent&) override { ++(*calls)[{"macro name", 10028}]; }
+    void OnPanelNameEntered(wxCommandEvent&) override { ++(*calls)[{"panel name", 10035}]; }
+    void OnFootswitchNameEntered(wxCommandEvent& event) override { ++(*calls)[{"footswitch name", event.GetId()}]; }
 };
+
+// The Enter handler a focus loss in each name field runs.
+const std::map<int, std::string> kEnterHandlerOfField{
+    {10005, "scene name"},      {10023, "list name"},       {10028, "macro name"},      {10035, "panel name"},
+    {10045, "footswitch name"}, {10046, "footswitch name"}, {10047, "footswitch name"}, {10048, "footswitch name"}};
 
 // Sends the event to the control as the toolkit would; true when a handler
 // let it go on (every handler of these connections does).
@@ -78,6 +91,7 @@ TEST_F(GandrelEventsTest, SelectorsAndNameFieldsReachTheirHandlersOnceAndNoOther
         }
         if (selector || name) {
             expected[{"focus loss", control->GetId()}] = 1;
+            expected[{kEnterHandlerOfField.at(control->GetId()), control->GetId()}] = 1;
             EXPECT_TRUE(skipped) << "the control's own handling must go on";
         }
         EXPECT_EQ(*editor->calls, expected);
