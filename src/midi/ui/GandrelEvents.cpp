@@ -118,40 +118,21 @@ wxEND_EVENT_TABLE()
     event.Skip();
 }
 
-// The handlers below change their page's working copy and write it; until
-// they do, each lets its event go on and nothing else.
-void GandrelMain::OnSceneNameEntered(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnListNameEntered(wxCommandEvent& event) { event.Skip(); }
+// The macro page's handlers and the import and export buttons. Until they
+// do their work, each lets its event go on and nothing else.
 void GandrelMain::OnMacroNameEntered(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelNameEntered(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchNameEntered(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnImportSceneClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportSceneClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneExpCcChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneExpMinChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneExpMaxChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneMessageTypeChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneMacroChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneChannelChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneClockClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneTempoChanged(wxSpinDoubleEvent& event) { event.Skip(); }
-void GandrelMain::OnSceneTempoEntered(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnImportListClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportListClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnListItemValueChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnListRowSelected(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnListAddClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnListRemoveClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnListInsertClicked(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnImportMacroClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportMacroClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnMacroListSelected(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnMacroListDoubleClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnMacroListKeyDown(wxKeyEvent& event) { event.Skip(); }
-void GandrelMain::OnMacroListKeyUp(wxKeyEvent& event) { event.Skip(); }
 void GandrelMain::OnAddMessageClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnRemoveMessageClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnInsertMessageClicked(wxCommandEvent& event) { event.Skip(); }
@@ -159,27 +140,6 @@ void GandrelMain::OnEditMessageClicked(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnImportPanelClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportPanelClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelSetupEnableClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelSetupMacroChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelExpCcChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelExpMinChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelExpMaxChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelChannelChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelClockClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelTapClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelTempoChanged(wxSpinDoubleEvent& event) { event.Skip(); }
-void GandrelMain::OnPanelTempoEntered(wxCommandEvent& event) { event.Skip(); }
-
-void GandrelMain::OnFootswitchActionChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchStateChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchMessageChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchChannelChanged(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchOnData0Changed(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchOnData1Changed(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchOffData0Changed(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchOffData1Changed(wxSpinEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchMacroOnChosen(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnFootswitchMacroOffChosen(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnExit(wxCommandEvent& event) {
     // The forced close of a panel closes nothing by itself; the command goes

@@ -719,10 +719,6 @@ void GandrelMain::AddFootswitchColumns(wxWindow* parent, wxSizer* row2) {
     }
 }
 
-void GandrelMain::OnNameKeyDown(wxKeyEvent& event) { event.Skip(); }
-
-void GandrelMain::OnNameKeyUp(wxKeyEvent& event) { event.Skip(); }
-
 void GandrelMain::OnNameFieldKillFocus(wxFocusEvent& event) {
     event.Skip();
     // The controls are going away: nothing to commit.

@@ -307,17 +307,6 @@ bool GandrelMain::WritePanel() {
     return ControllerMemory(*controller).writePanel(m_currentPanel, m_panelRecord);
 }
 
-void GandrelMain::UpdateFootswitchControls(int footswitch) {
-    if (footswitch < 1 || footswitch > 4) {
-        return;
-    }
-    const FootswitchControls c = FootswitchControlsOf(footswitch);
-    const bool on = PanelHeld();
-    enable({c.name, c.action, c.state, c.message, c.channel, c.onData0, c.onData1, c.offData0, c.offData1, c.macroOn,
-            c.macroOff},
-           on);
-}
-
 // ---- Which pages may change their record ----
 
 void GandrelMain::UpdatePageStates() {
@@ -339,67 +328,15 @@ void GandrelMain::UpdatePageStates() {
     }
 }
 
-// ---- Choosing a record ----
-
-namespace {
-
-// The chosen item of a selector's event, or -1 when it names none.
-int chosenItem(const wxCommandEvent& event, const wxComboBox* selector) {
-    const int item = event.GetSelection();
-    return item >= 0 && static_cast<unsigned>(item) < selector->GetCount() ? item : -1;
-}
-
-}  // namespace
-
-void GandrelMain::OnSceneSelected(wxCommandEvent& event) {
-    event.Skip();
-    const int n = chosenItem(event, m_scene_select);
-    if (n < 0) {
-        return;
-    }
-    m_currentScene = n;
-    ReadScene(n);
-    if (TY165_USB* controller = Controller()) {
-        controller->commitScene(n, 1);
-    }
-    UpdatePageStates();
-}
-
-void GandrelMain::OnListSelected(wxCommandEvent& event) {
-    event.Skip();
-    const int n = chosenItem(event, m_list_select);
-    if (n < 0) {
-        return;
-    }
-    m_currentSetList = n;
-    ReadSetList(n);
-    if (TY165_USB* controller = Controller()) {
-        controller->commitList(n, 1);
-    }
-    UpdatePageStates();
-}
+// ---- Choosing a macro ----
 
 void GandrelMain::OnMacroSelected(wxCommandEvent& event) {
     event.Skip();
-    const int n = chosenItem(event, m_macro_select);
-    if (n < 0) {
+    const int n = event.GetSelection();
+    if (n < 0 || static_cast<unsigned>(n) >= m_macro_select->GetCount()) {
         return;
     }
     m_currentMacro = n;
     ReadMacro(n);
-    UpdatePageStates();
-}
-
-void GandrelMain::OnPanelSelected(wxCommandEvent& event) {
-    event.Skip();
-    const int n = chosenItem(event, m_panel_select);
-    if (n < 0) {
-        return;
-    }
-    m_currentPanel = n;
-    ReadPanel(n);
-    if (TY165_USB* controller = Controller()) {
-        controller->commitPanel(n, 1, 0);
-    }
     UpdatePageStates();
 }
