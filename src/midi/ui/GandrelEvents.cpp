@@ -118,9 +118,8 @@ wxEND_EVENT_TABLE()
     event.Skip();
 }
 
-// The macro page's handlers and the import and export buttons. Until they
-// do their work, each lets its event go on and nothing else.
-void GandrelMain::OnMacroNameEntered(wxCommandEvent& event) { event.Skip(); }
+// The import and export buttons. Until they do their work, each lets its
+// event go on and nothing else.
 
 void GandrelMain::OnImportSceneClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportSceneClicked(wxCommandEvent& event) { event.Skip(); }
@@ -130,13 +129,6 @@ void GandrelMain::OnExportListClicked(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnImportMacroClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportMacroClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnMacroListSelected(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnMacroListDoubleClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnMacroListKeyDown(wxKeyEvent& event) { event.Skip(); }
-void GandrelMain::OnAddMessageClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnRemoveMessageClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnInsertMessageClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnEditMessageClicked(wxCommandEvent& event) { event.Skip(); }
 
 void GandrelMain::OnImportPanelClicked(wxCommandEvent& event) { event.Skip(); }
 void GandrelMain::OnExportPanelClicked(wxCommandEvent& event) { event.Skip(); }

@@ -38,6 +38,7 @@
 #include <array>
 #include <vector>
 
+class Macro_Editor;
 class TY165_USB;
 
 class GandrelMain : public wxtyEditorBase {
@@ -101,6 +102,10 @@ public:
 
     // Enables or disables the controls of footswitch 1..4.
     void UpdateFootswitchControls(int footswitch);
+
+    // Edits message `index` of the shown macro in the macro editor and
+    // writes the macro when the user confirms and it still fits.
+    void EditMacroMessage(int index);
 
     // Whether the page's working copy holds the record of its current number
     // (and so the page may change and write it).
@@ -325,6 +330,9 @@ protected:
     void OnFootswitchMacroOnChosen(wxCommandEvent& event);
     void OnFootswitchMacroOffChosen(wxCommandEvent& event);
 
+    // Shows the macro editor modally; the button it ended with.
+    virtual int RunMacroEditor(Macro_Editor& dialog);
+
     // The toolkit's Exit and About menu commands reaching the editor.
     void OnExit(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
@@ -367,6 +375,15 @@ private:
     // holds its current record.
     void UpdatePageStates();
     TY165_USB* Controller() const;
+
+    // Edits a copy of a message in the macro editor; whether the user
+    // confirmed it.
+    bool EditInMacroEditor(orvel::midi::MidiMacroMessage& message);
+    // Removes the selected message of the macro list and writes the macro.
+    void RemoveSelectedMessage();
+    // Puts the clipboard's message before message `before` (at the end when
+    // none is selected) and writes the macro.
+    void PasteMacroMessage(int before);
 
     // The number of the record each working copy holds; -1 before any read.
     int m_sceneHeld = -1;

@@ -327,16 +327,3 @@ void GandrelMain::UpdatePageStates() {
         UpdateFootswitchControls(footswitch);
     }
 }
-
-// ---- Choosing a macro ----
-
-void GandrelMain::OnMacroSelected(wxCommandEvent& event) {
-    event.Skip();
-    const int n = event.GetSelection();
-    if (n < 0 || static_cast<unsigned>(n) >= m_macro_select->GetCount()) {
-        return;
-    }
-    m_currentMacro = n;
-    ReadMacro(n);
-    UpdatePageStates();
-}
