@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 using orvel::asHub;
@@ -311,6 +312,9 @@ void OrvelDesktopFrame::RefreshPresetList() {
 }
 
 void OrvelDesktopFrame::ReloadFootControllerEditor() {
+    // The whole read takes a second or more: a run from a terminal sees it begin.
+    std::puts("loading");
+    std::fflush(stdout);
     if (wxtyEditorBase* editor = FindCompatibleEditor(kFootControllerModel)) {
         orvel::runEditorFullRead(*editor);
     }

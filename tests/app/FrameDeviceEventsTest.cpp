@@ -10,6 +10,7 @@
 #include "device/models/TY164_USB.h"
 #include "device/wxtySubDevice.h"
 #include "editors/kit/EditorRegistry.h"
+#include "midi/ui/GandrelMain.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "options/TY22X_Hardware_Editor.h"
 #include "sim/TY164Emulator.h"
@@ -389,7 +390,8 @@ TEST_F(FrameDeviceEvents, ABackupLoadedFromTheFootControllersDialogReloadsItsEdi
     raise(wxEVT_USB_DEVICE_OPTIONS, 0);
     EXPECT_EQ(fullReads, 1);
     EXPECT_EQ(dialogs.shown.size(), 2u);
-    orvel::registerEditorFullRead(editorClass, {});
+    // The real editor's registration back, for the tests after this one.
+    orvel::registerFootControllerEditor();
 }
 
 // ---- The device list ----

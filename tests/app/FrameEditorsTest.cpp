@@ -9,6 +9,7 @@
 #include "device/wxtySubDevice.h"
 #include "editors/kit/EditorRegistry.h"
 #include "hub/HubEditorEvents.h"
+#include "midi/ui/GandrelMain.h"
 #include "sim/Family26xEmulator.h"
 #include "support/ScriptedPrompter.h"
 
@@ -497,7 +498,8 @@ TEST_F(FrameWithDevices, TheFootControllerEditorReadsEverythingAgainWhenItsClass
     frame->OpenDeviceEditor(frame, nullptr, 165, -1);
     frame->ReloadFootControllerEditor();
     EXPECT_EQ(fullReads, 1);
-    orvel::registerEditorFullRead("GandrelMain", {});
+    // The real editor's registration back, for the tests after this one.
+    orvel::registerFootControllerEditor();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sim/EmulatorCatalog.h"
 
+#include "sim/ControllerMemoryImage.h"
 #include "sim/Family26xEmulator.h"
 #include "sim/FlashDeviceEmulator.h"
 #include "sim/ScriptedDevice.h"
@@ -131,8 +132,15 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY230Emulator>(); }},
         {"230b", "a model-230 pedal (Hollet II Core), product 0xF011, firmware 1.00",
          [] { return std::make_shared<TY230Emulator>(TY230Emulator::kVariantProductId); }},
-        {"165", "the model-165 foot controller (Gandrel), product 0x0120, 64-byte reports, firmware 1.00",
-         [] { return std::make_shared<TY165Emulator>(); }},
+        {"165",
+         "the model-165 foot controller (Gandrel), product 0x0120, 64-byte reports, firmware 1.00; every scene, set "
+         "list, macro and panel named, the first of each programmed, panel " +
+             std::to_string(controller_image::kErasedPanel) + " erased",
+         [] {
+             auto controller = std::make_shared<TY165Emulator>();
+             controller_image::fill(*controller);
+             return controller;
+         }},
         {"164",
          "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
          "and three stored scenes",
