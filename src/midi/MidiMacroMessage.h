@@ -121,6 +121,10 @@ bool encodeMacro(MacroRecord& record, std::span<const MidiMacroMessage> messages
 // A macro's messages take at most 49 of the area's 50 bytes: a change that
 // would bring their total to kMacroLimit or more is refused.
 inline constexpr std::int32_t kMacroLimit = 50;
+// What the user is told when a message does not fit.
+inline constexpr const char* kMacroLimitText =
+    "Could not add MIDI Message.  Not enough memory available in this Macro.";
+inline constexpr const char* kMacroLimitCaption = "Macro Limit!";
 // Whether a macro of `messages` may take a message of `newLength` bytes in
 // place of one of `oldLength` (0 when adding).
 bool macroHasRoomFor(std::span<const MidiMacroMessage> messages, std::int32_t newLength, std::int32_t oldLength = 0);

@@ -22,8 +22,6 @@ constexpr int kMacroNameWidth = 10;
 constexpr int kCopyKey = 67;   // "C"
 constexpr int kCutKey = 88;    // "X"
 constexpr int kPasteKey = 86;  // "V"
-constexpr const char* kMacroLimitText = "Could not add MIDI Message.  Not enough memory available in this Macro.";
-constexpr const char* kMacroLimitCaption = "Macro Limit!";
 
 // Whether the macro has room for a message of `newLength` bytes in place of
 // one of `oldLength`; tells the user when it has not.
@@ -31,7 +29,7 @@ bool roomFor(const std::vector<MidiMacroMessage>& messages, std::int32_t newLeng
     if (orvel::midi::macroHasRoomFor(messages, newLength, oldLength)) {
         return true;
     }
-    orvel::prompter().message(kMacroLimitText, kMacroLimitCaption, wxOK | wxCENTRE);
+    orvel::prompter().message(orvel::midi::kMacroLimitText, orvel::midi::kMacroLimitCaption, wxOK | wxCENTRE);
     return false;
 }
 
@@ -77,10 +75,7 @@ void GandrelMain::OnMacroNameEntered(wxCommandEvent& event) {
         return;
     }
     const auto item = static_cast<unsigned>(m_currentMacro);
-    const std::array<wxItemContainer*, 11> lists{m_macro_select,  m_scene_macro_id, m_panel_setup_id, m_fs1_macro_on,
-                                                 m_fs1_macro_off, m_fs2_macro_on,   m_fs2_macro_off,  m_fs3_macro_on,
-                                                 m_fs3_macro_off, m_fs4_macro_on,   m_fs4_macro_off};
-    for (wxItemContainer* list : lists) {
+    for (wxItemContainer* list : MacroLists()) {
         list->SetString(item, text);
     }
     m_macroRecord = renamed;

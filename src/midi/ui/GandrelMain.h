@@ -22,6 +22,7 @@
 // reach the controller.
 
 #include "editors/kit/wxtyEditorBase.h"
+#include "midi/ControllerConfigFiles.h"
 #include "midi/ControllerRecords.h"
 #include "midi/MidiMacroMessage.h"
 
@@ -36,6 +37,7 @@
 #include <wx/textctrl.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class Macro_Editor;
@@ -375,6 +377,21 @@ private:
     // holds its current record.
     void UpdatePageStates();
     TY165_USB* Controller() const;
+
+    // The selector and the ten choices that list the macros by number.
+    std::array<wxItemContainer*, 11> MacroLists() const;
+
+    // Import: the file the user picks, checked and read, and the location
+    // chosen for it among the selector's items; nothing when the user
+    // cancelled, the file is not one of the kind (told) or lacks its data.
+    std::optional<orvel::midi::ConfigData> ReadConfigImport(orvel::midi::ConfigKind kind, wxComboBox* selector,
+                                                            int& destination);
+    // Export: the path the user picks, with the kind's extension when it has
+    // none; empty when cancelled.
+    wxString AskConfigExportPath(orvel::midi::ConfigKind kind);
+    // Writes the file whole or not at all; tells the user when it could not.
+    void WriteConfigFile(orvel::midi::ConfigKind kind, const wxString& path,
+                         const std::vector<orvel::midi::ConfigValue>& values);
 
     // Edits a copy of a message in the macro editor; whether the user
     // confirmed it.

@@ -117,12 +117,14 @@ bool GandrelMain::ReadSetListNames() {
                            [this](unsigned n, const wxString& name) { m_list_select->SetString(n, name); });
 }
 
+std::array<wxItemContainer*, 11> GandrelMain::MacroLists() const {
+    return {m_macro_select, m_scene_macro_id, m_panel_setup_id, m_fs1_macro_on,  m_fs2_macro_on, m_fs3_macro_on,
+            m_fs4_macro_on, m_fs1_macro_off,  m_fs2_macro_off,  m_fs3_macro_off, m_fs4_macro_off};
+}
+
 bool GandrelMain::ReadMacroNames() {
-    const std::initializer_list<wxItemContainer*> lists{
-        m_macro_select, m_scene_macro_id, m_panel_setup_id, m_fs1_macro_on,  m_fs2_macro_on, m_fs3_macro_on,
-        m_fs4_macro_on, m_fs1_macro_off,  m_fs2_macro_off,  m_fs3_macro_off, m_fs4_macro_off};
-    return readRegionNames(Controller(), orvel::midi::kMacroRegion, [&](unsigned n, const wxString& name) {
-        for (wxItemContainer* list : lists) {
+    return readRegionNames(Controller(), orvel::midi::kMacroRegion, [this](unsigned n, const wxString& name) {
+        for (wxItemContainer* list : MacroLists()) {
             list->SetString(n, name);
         }
     });
