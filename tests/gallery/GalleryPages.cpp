@@ -29,6 +29,7 @@ void buildCloudBrowserStatesPage(wxWindow* page, wxSizer* sizer);
 void buildBurnDialogsPage(wxWindow* page, wxSizer* sizer);
 void buildHubCellsPage(wxWindow* page, wxSizer* sizer);
 void buildGandrelPage(wxWindow* page, wxSizer* sizer);
+void buildMacroEditorPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -58,6 +59,8 @@ constexpr GalleryPage kPages[] = {
      &buildBurnDialogsPage},
     {"hub-cells", "five hub scene cells in the hub editor's colours, one selected", &buildHubCellsPage},
     {"gandrel", "the foot controller's editor laid out, without a device", &buildGandrelPage},
+    {"macro-editor", "the macro editor on a Continuous Controller and on a System Exclusive message",
+     &buildMacroEditorPage},
 };
 
 }  // namespace

@@ -118,21 +118,6 @@ wxEND_EVENT_TABLE()
     event.Skip();
 }
 
-// The import and export buttons. Until they do their work, each lets its
-// event go on and nothing else.
-
-void GandrelMain::OnImportSceneClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnExportSceneClicked(wxCommandEvent& event) { event.Skip(); }
-
-void GandrelMain::OnImportListClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnExportListClicked(wxCommandEvent& event) { event.Skip(); }
-
-void GandrelMain::OnImportMacroClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnExportMacroClicked(wxCommandEvent& event) { event.Skip(); }
-
-void GandrelMain::OnImportPanelClicked(wxCommandEvent& event) { event.Skip(); }
-void GandrelMain::OnExportPanelClicked(wxCommandEvent& event) { event.Skip(); }
-
 void GandrelMain::OnExit(wxCommandEvent& event) {
     // The forced close of a panel closes nothing by itself; the command goes
     // on to the main window, whose own Exit ends the program.

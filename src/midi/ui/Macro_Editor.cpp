@@ -113,12 +113,19 @@ bool Macro_Editor::Create(wxWindow* parent, wxWindowID id, const wxString& capti
 
 void Macro_Editor::CreateControls() {
     SetBackgroundColour(wxColour(236, 233, 216));
+    // The background stays light in the dark appearance too: the labels keep
+    // dark text on it, or they would vanish.
+    const auto label = [this](const wxString& text) {
+        auto* shown = new wxStaticText(this, wxID_STATIC, text);
+        shown->SetForegroundColour(*wxBLACK);
+        return shown;
+    };
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
     auto* typeRow = new wxBoxSizer(wxHORIZONTAL);
     top->Add(typeRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    typeRow->Add(new wxStaticText(this, wxID_STATIC, "MIDI Message Type"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    typeRow->Add(label("MIDI Message Type"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     wxArrayString types;
     for (const char* type : {"Continuous Controller", "Program Change", "Note ON", "Note OFF", "Pitch Bend",
                              "System Exclusive", "Start", "Stop", "Continue", "Song Position", "Song Select"}) {
@@ -129,10 +136,10 @@ void Macro_Editor::CreateControls() {
 
     auto* values = new wxBoxSizer(wxVERTICAL);
     top->Add(values, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    const auto addValue = [&](const char* label, int id, int minimum, int maximum, int initial) {
+    const auto addValue = [&](const char* text, int id, int minimum, int maximum, int initial) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         values->Add(row, 0, wxALIGN_RIGHT | wxALL, 0);
-        row->Add(new wxStaticText(this, wxID_STATIC, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        row->Add(label(text), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         auto* spin = new wxSpinCtrl(this, id, wxString::Format("%d", initial), wxDefaultPosition, wxDefaultSize,
                                     wxSP_ARROW_KEYS, minimum, maximum, initial);
         row->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -142,8 +149,7 @@ void Macro_Editor::CreateControls() {
     m_data1 = addValue("Data Value 1", kDataId, 0, 127, 0);
     m_data2 = addValue("Data Value 2", kDataId, 0, 127, 0);
 
-    top->Add(new wxStaticText(this, wxID_STATIC, "SysEx Data (enter comma delimited)"), 0,
-             wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(label("SysEx Data (enter comma delimited)"), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_sysex = new wxTextCtrl(this, kSysExId, kSysExExample, wxDefaultPosition, wxSize(190, 100), wxTE_MULTILINE);
     top->Add(m_sysex, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
 
