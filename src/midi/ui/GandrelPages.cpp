@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kNameFieldWidth = 32;
+constexpr int kMacroNameWidth = 10;
 constexpr int kFootswitchNameWidth = 3;
 constexpr int kCopyKey = 67;   // "C"
 constexpr int kPasteKey = 86;  // "V"
@@ -581,7 +582,14 @@ void GandrelMain::OnNameKeyDown(wxKeyEvent& event) {
             long from = 0;
             long to = 0;
             box->GetSelection(&from, &to);
-            box->Replace(from, to, data.GetText());
+            // The box refuses an insertion that would pass its limit as a
+            // whole, after the selection is gone: paste what fits, and
+            // nothing at all when the clipboard holds no text.
+            const long width = box == m_macro_select ? kMacroNameWidth : kNameFieldWidth;
+            const long room = width - static_cast<long>(box->GetValue().length()) + (to - from);
+            if (!data.GetText().empty() && room > 0) {
+                box->Replace(from, to, data.GetText().Left(static_cast<std::size_t>(room)));
+            }
             // Consumed: the box's own paste would paste a second time.
             event.Skip(false);
         }

@@ -734,6 +734,39 @@ TEST_F(GandrelPagesTest, PasteNeedsControlDownOnTheKeyItself) {
     EXPECT_EQ(traffic(), Lines{});
 }
 
+// The box takes no more than its width: a longer text pastes what fits in
+// place of the selection, and an empty clipboard leaves the box as it is.
+TEST_F(GandrelPagesTest, PasteKeepsToTheBoxWidthAndNeedsText) {
+    struct Case {
+        wxComboBox* box;
+        wxString clipboard;
+        wxString before;
+        long from, to;  // the selection
+        wxString after;
+    };
+    const Case cases[] = {
+        {editor->m_list_select, wxString('x', 40), "Old", 0, 3, wxString('x', 32)},
+        {editor->m_list_select, "abcdef", wxString('n', 30), 30, 30, wxString('n', 30) + "ab"},
+        {editor->m_macro_select, "Chorus Big Long", "Verse", 0, 5, "Chorus Big"},
+        {editor->m_list_select, "", "Kept", 0, 4, "Kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->GetName() + " <- \"" + c.clipboard + "\"");
+        putOnClipboard(c.clipboard);
+        c.box->ChangeValue(c.before);
+        c.box->SetSelection(c.from, c.to);
+        editor->m_control_key_down = true;
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.SetId(c.box->GetId());
+        key.SetEventObject(c.box);
+        key.m_keyCode = 'V';
+        key.SetControlDown(true);
+        c.box->GetEventHandler()->ProcessEvent(key);
+        EXPECT_EQ(c.box->GetValue(), c.after);
+    }
+    EXPECT_EQ(traffic(), Lines{});
+}
+
 // Real key presses on the test's own display and the real clipboard; waits
 // on the key events coming back, never on time.
 TEST_F(GandrelPagesTest, ControlVOverTheWholeNameReplacesItOnceAndEnterStoresIt) {
