@@ -40,8 +40,9 @@ enum MidiMessageType : std::int32_t {
 class MidiMacroMessage {
 public:
     // How many data bytes a message holds depends on how it was built: the
-    // editor builds channel messages with two, a macro read from memory has
-    // one for Program Change and Song Select. Both encode the same.
+    // editor and fromRawBytes give every message two; a macro read from
+    // memory gives Song Select one and Start, Stop and Continue none. Either
+    // way the message encodes the same.
     explicit MidiMacroMessage(std::int32_t type);
     MidiMacroMessage(std::int32_t type, std::uint8_t data1);
     // A System Exclusive message: `sysexBytes` from 0xF0 to 0xF7, both included.

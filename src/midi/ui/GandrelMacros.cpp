@@ -243,8 +243,11 @@ void GandrelMain::PasteMacroMessage(int before) {
     }
     WriteMacro();
     RefreshMacroMessages();
+    // GTK selects the first line of a list that takes the focus without a
+    // selection: the focus goes to the list only with the pasted line
+    // selected, so a paste at the end leaves nothing selected.
     if (atSelection) {
         m_macro_listbox->SetSelection(before);
+        m_macro_listbox->SetFocus();
     }
-    m_macro_listbox->SetFocus();
 }
