@@ -30,6 +30,7 @@ void buildBurnDialogsPage(wxWindow* page, wxSizer* sizer);
 void buildHubCellsPage(wxWindow* page, wxSizer* sizer);
 void buildGandrelPage(wxWindow* page, wxSizer* sizer);
 void buildMacroEditorPage(wxWindow* page, wxSizer* sizer);
+void buildPanelImportPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -61,6 +62,8 @@ constexpr GalleryPage kPages[] = {
     {"gandrel", "the foot controller's editor laid out, without a device", &buildGandrelPage},
     {"macro-editor", "the macro editor on a Continuous Controller and on a System Exclusive message",
      &buildMacroEditorPage},
+    {"panel-import", "the location choice of a panel import over the programmed controller's panels",
+     &buildPanelImportPage},
 };
 
 }  // namespace
