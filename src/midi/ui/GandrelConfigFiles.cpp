@@ -41,6 +41,10 @@ wxString choiceText(const wxChoice* choice) { return orvel::midi::configIntText(
 wxString checkText(const wxCheckBox* box) { return orvel::midi::configBoolText(box->GetValue()); }
 wxString tempoText(const wxSpinCtrlDouble* spin) { return orvel::midi::configFloatText(spin->GetValue()); }
 
+// An imported name as the selectors list it: what the record now holds (a
+// longer name is cut to the field), without the padding, as a typed name.
+wxString shownName(const wxString& stored) { return wxString(stored).Trim(true); }
+
 }  // namespace
 
 // ---- Asking for files ----
@@ -111,15 +115,15 @@ void GandrelMain::OnImportSceneClicked(wxCommandEvent& event) {
     if (!data) {
         return;
     }
-    const auto item = static_cast<unsigned>(destination);
-    m_scene_select->SetString(item, data->name);
-    m_list_value_name->SetString(item, data->name);
     // The copy becomes the destination's record: the file's values over the
     // fields of the scene shown before.
     m_currentScene = destination;
     m_sceneHeld = destination;
     m_sceneRecord.number = static_cast<std::uint8_t>(destination);
     orvel::midi::applySceneConfig(*data, m_sceneRecord);
+    const auto item = static_cast<unsigned>(destination);
+    m_scene_select->SetString(item, shownName(m_sceneRecord.nameText()));
+    m_list_value_name->SetString(item, shownName(m_sceneRecord.nameText()));
     WriteScene();
     ReadScene(destination);
     m_scene_select->SetSelection(destination);
@@ -149,11 +153,11 @@ void GandrelMain::OnImportListClicked(wxCommandEvent& event) {
     if (!data) {
         return;
     }
-    m_list_select->SetString(static_cast<unsigned>(destination), data->name);
     m_currentSetList = destination;
     m_setListHeld = destination;
     m_setListRecord.number = static_cast<std::uint8_t>(destination);
     orvel::midi::applySetListConfig(*data, m_setListRecord, m_listEntries);
+    m_list_select->SetString(static_cast<unsigned>(destination), shownName(m_setListRecord.nameText()));
     RefreshSetListBox();
     WriteSetList();
     ReadSetList(destination);
@@ -181,14 +185,15 @@ void GandrelMain::OnImportMacroClicked(wxCommandEvent& event) {
     if (!data) {
         return;
     }
-    const auto item = static_cast<unsigned>(destination);
-    for (wxItemContainer* list : MacroLists()) {
-        list->SetString(item, data->name);
-    }
     m_currentMacro = destination;
     m_macroHeld = destination;
     m_macroRecord.number = static_cast<std::uint8_t>(destination);
-    if (!orvel::midi::applyMacroConfig(*data, m_macroRecord, m_macroMessages)) {
+    const bool fits = orvel::midi::applyMacroConfig(*data, m_macroRecord, m_macroMessages);
+    const auto item = static_cast<unsigned>(destination);
+    for (wxItemContainer* list : MacroLists()) {
+        list->SetString(item, shownName(m_macroRecord.nameText()));
+    }
+    if (!fits) {
         orvel::prompter().message(orvel::midi::kMacroLimitText, orvel::midi::kMacroLimitCaption, wxOK | wxCENTRE);
     }
     RefreshMacroMessages();
@@ -225,11 +230,11 @@ void GandrelMain::OnImportPanelClicked(wxCommandEvent& event) {
     if (!data) {
         return;
     }
-    m_panel_select->SetString(static_cast<unsigned>(destination), data->name);
     m_currentPanel = destination;
     m_panelHeld = destination;
     m_panelRecord.number = static_cast<std::uint8_t>(destination);
     orvel::midi::applyPanelConfig(*data, m_panelRecord);
+    m_panel_select->SetString(static_cast<unsigned>(destination), shownName(m_panelRecord.nameText()));
     WritePanel();
     ReadPanel(destination);
     m_panel_select->SetSelection(destination);

@@ -403,9 +403,8 @@ TEST_F(GandrelConfigFilesTest, AnExportedSceneImportedIntoSevenIsStoredWrittenAn
 }
 
 // A name longer than its field is stored cut to it; the selectors show it
-// as stored, as they show a name typed into them. Disabled while the
-// selectors show the file's whole name.
-TEST_F(GandrelConfigFilesTest, DISABLED_AnImportedNameLongerThanItsFieldShowsAsStored) {
+// as stored, as they show a name typed into them.
+TEST_F(GandrelConfigFilesTest, AnImportedNameLongerThanItsFieldShowsAsStored) {
     const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     struct Case {
         const Kind& kind;
