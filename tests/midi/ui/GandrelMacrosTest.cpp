@@ -4,6 +4,7 @@
 // and its selection, renaming, and choosing another macro. What reaches the
 // controller is checked byte for byte in its memory and as the blocks sent.
 
+#include "ControlEvents.h"
 #include "GandrelDeviceBed.h"
 
 #include "midi/ui/Macro_Editor.h"
@@ -26,6 +27,13 @@
 #include <vector>
 
 namespace {
+
+using orvel::test::click;
+using orvel::test::doubleClick;
+using orvel::test::pick;
+using orvel::test::pressEnter;
+using orvel::test::putOnClipboard;
+using orvel::test::spinTo;
 
 namespace midi = orvel::midi;
 using Bytes = std::vector<std::uint8_t>;
@@ -88,41 +96,6 @@ Lines macroWritten(int n) {
 
 // ---- Events as the toolkit sends them ----
 
-void pick(wxChoice* choice, int item) {
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(item);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-void spinTo(wxSpinCtrl* spin, int value) {
-    spin->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-    event.SetEventObject(spin);
-    event.SetPosition(value);
-    spin->GetEventHandler()->ProcessEvent(event);
-}
-
-void click(wxButton* button) {
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-void doubleClick(wxListBox* list) {
-    wxCommandEvent event(wxEVT_LISTBOX_DCLICK, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(list->GetSelection());
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void pressEnter(wxWindow* control) {
-    wxCommandEvent event(wxEVT_TEXT_ENTER, control->GetId());
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
 void keyDown(wxWindow* control, int key, bool controlDown) {
     wxKeyEvent event(wxEVT_KEY_DOWN);
     event.SetId(control->GetId());
@@ -130,12 +103,6 @@ void keyDown(wxWindow* control, int key, bool controlDown) {
     event.m_keyCode = key;
     event.SetControlDown(controlDown);
     control->GetEventHandler()->ProcessEvent(event);
-}
-
-void putOnClipboard(const wxString& text) {
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
 }
 
 wxString clipboardText() {

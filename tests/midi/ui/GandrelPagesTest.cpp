@@ -5,6 +5,7 @@
 // message type and action use; Control+V in a name box pastes with real key
 // presses on the test's own display.
 
+#include "ControlEvents.h"
 #include "GandrelDeviceBed.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,15 @@
 #include <vector>
 
 namespace {
+
+using orvel::test::click;
+using orvel::test::loseFocus;
+using orvel::test::pick;
+using orvel::test::pressEnter;
+using orvel::test::putOnClipboard;
+using orvel::test::selectRow;
+using orvel::test::spinTo;
+using orvel::test::tick;
 
 namespace image = orvel::sim::controller_image;
 using Bytes = std::vector<std::uint8_t>;
@@ -123,56 +133,6 @@ Lines times(const Lines& lines, int count) {
 
 // ---- Events as the toolkit sends them ----
 
-void spinTo(wxSpinCtrl* spin, int value) {
-    spin->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-    event.SetEventObject(spin);
-    event.SetPosition(value);
-    spin->GetEventHandler()->ProcessEvent(event);
-}
-
-void pick(wxChoice* choice, int item) {
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(item);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-void tick(wxCheckBox* box, bool checked) {
-    box->SetValue(checked);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(checked ? 1 : 0);
-    box->GetEventHandler()->ProcessEvent(event);
-}
-
-void click(wxButton* button) {
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-void selectRow(wxListBox* list, int row) {
-    list->SetSelection(row);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(row);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void pressEnter(wxWindow* control) {
-    wxCommandEvent event(wxEVT_TEXT_ENTER, control->GetId());
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
-void loseFocus(wxWindow* control) {
-    wxFocusEvent event(wxEVT_KILL_FOCUS, control->GetId());
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
 // A spin control or a choice set to `value` with its event.
 void change(wxWindow* control, int value) {
     if (auto* spin = dynamic_cast<wxSpinCtrl*>(control)) {
@@ -182,12 +142,6 @@ void change(wxWindow* control, int value) {
     } else {
         FAIL() << "no way to change " << control->GetName();
     }
-}
-
-void putOnClipboard(const wxString& text) {
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
 }
 
 enum class Commit { enter, focusLoss };

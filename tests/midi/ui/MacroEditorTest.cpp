@@ -3,6 +3,7 @@
 // message type uses, how its controls change the message, and what it does
 // with the System Exclusive text when the user confirms.
 
+#include "ControlEvents.h"
 #include "midi/MidiMacroMessage.h"
 #include "midi/ui/Macro_Editor.h"
 #include "support/GuiTest.h"
@@ -17,6 +18,9 @@
 
 namespace {
 
+using orvel::test::pick;
+using orvel::test::spinTo;
+
 using Bytes = std::vector<std::uint8_t>;
 using orvel::midi::MidiMacroMessage;
 namespace midi = orvel::midi;
@@ -28,22 +32,6 @@ constexpr const char* kFormattingError =
     "separated by commas";
 constexpr const char* kFramingError =
     "Sysex Entry Error.  Sysex Messages need to begin with data value F0 and end with value F7";
-
-void pick(wxChoice* choice, int item) {
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(item);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
-void spinTo(wxSpinCtrl* spin, int value) {
-    spin->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-    event.SetEventObject(spin);
-    event.SetPosition(value);
-    spin->GetEventHandler()->ProcessEvent(event);
-}
 
 class MacroEditorTest : public ::testing::Test {
 protected:
