@@ -4,6 +4,7 @@
 #include "editors/modulation/ModulationEditors.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
+#include "options/TY165_Hardware_Options.h"
 #include "options/TY247_Hardware_Options.h"
 #include "options/TY249_Hardware_Options.h"
 #include "options/TY24X_Hardware_Options.h"
@@ -21,6 +22,7 @@ void registerProductEditors() {
         registerDistortionSpringEditors();
         registerHubEditor();
         registerFootControllerEditor();
+        registerTY165HardwareOptions();
         registerTY24XHardwareOptions();
         registerTY247HardwareOptions();
         registerTY249HardwareOptions();
