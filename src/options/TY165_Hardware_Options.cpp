@@ -248,9 +248,12 @@ void TY165_Hardware_Options::CreateControls() {
             case Kind::word:
             case Kind::number:
                 control = addLabelledRow(this, setting, *rows, [&] {
-                    return new wxSpinCtrl(this, setting.id, wxString(), wxDefaultPosition, wxSize(kSpinWidth, -1),
-                                          wxSP_ARROW_KEYS, setting.minimum, setting.maximum, setting.initial,
-                                          "wxSpinCtrl");
+                    auto* spin = new wxSpinCtrl(this, setting.id, wxString(), wxDefaultPosition, wxSize(kSpinWidth, -1),
+                                                wxSP_ARROW_KEYS, setting.minimum, setting.maximum, setting.initial,
+                                                "wxSpinCtrl");
+                    // Where the toolkit draws its arrows beside the text, 70 px would cut them off.
+                    spin->SetMinSize(wxSize(std::max(kSpinWidth, spin->GetBestSize().x), -1));
+                    return spin;
                 });
                 break;
             case Kind::choice:
