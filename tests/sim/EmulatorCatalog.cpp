@@ -141,6 +141,17 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              controller_image::fill(*controller);
              return controller;
          }},
+        {"165-no-settings", "the same as 165, but reads of the global settings block (0x7FC0) get no reply",
+         [] {
+             auto controller = std::make_shared<TY165Emulator>();
+             controller_image::fill(*controller);
+             controller->setReplyFilter([](const Report& request, std::vector<Report>& replies) {
+                 if (request.size() > 2 && request[0] == 0xB0 && request[1] == 0x7F && request[2] == 0xC0) {
+                     replies.clear();
+                 }
+             });
+             return controller;
+         }},
         {"164",
          "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
          "and three stored scenes",

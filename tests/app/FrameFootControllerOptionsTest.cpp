@@ -1,0 +1,162 @@
+// The foot controller's hardware options dialog opened by the main window on
+// an emulated, programmed controller with its editor open: a backup loaded
+// whole from the dialog makes the window read the controller into the editor
+// again; a load that wrote nothing leaves the editor alone.
+
+#include "app/FrameWithDevices.h"
+#include "midi/ControllerMemoryMap.h"
+#include "midi/ControllerRecords.h"
+#include "midi/ui/GandrelMain.h"
+#include "options/TY165_Hardware_Options.h"
+#include "sim/ControllerMemoryImage.h"
+#include "sim/TY165Emulator.h"
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/modalhook.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvel::sim::TY165Emulator;
+using orvel::test::ScriptedPrompter;
+
+constexpr int kLoadBackup = 10077;
+
+// Answers the window's modal run of the foot controller's dialog: records it,
+// lets the test act on it, and ends the run without showing it.
+class OptionsDialogRun : public wxModalDialogHook {
+public:
+    OptionsDialogRun() { Register(); }
+    ~OptionsDialogRun() override { Unregister(); }
+    OptionsDialogRun(const OptionsDialogRun&) = delete;
+    OptionsDialogRun& operator=(const OptionsDialogRun&) = delete;
+
+    std::function<void(TY165_Hardware_Options&)> whileShown;
+    std::vector<wxString> titles;
+    int otherDialogs = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* options = dynamic_cast<TY165_Hardware_Options*>(dialog);
+        if (options == nullptr) {
+            ++otherDialogs;
+            return wxID_CANCEL;
+        }
+        titles.push_back(options->GetTitle());
+        if (whileShown) {
+            whileShown(*options);
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog* /*dialog*/) override {}
+};
+
+// `lines` lines of the memory as upper-case hex, CR LF after each.
+std::string backupText(const std::vector<std::uint8_t>& memory, int lines) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int line = 0; line < lines; ++line) {
+        for (int k = 0; k < 32; ++k) {
+            const std::uint8_t byte = memory.at(static_cast<std::size_t>(line * 32 + k));
+            text += kDigits[byte >> 4];
+            text += kDigits[byte & 0x0F];
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+class FrameFootControllerOptions : public orvel::test::FrameWithDevices {
+protected:
+    void SetUp() override {
+        // Other tests of this binary put stand-ins under these class names.
+        orvel::registerFootControllerEditor();
+        orvel::registerTY165HardwareOptions();
+        open({controller});
+        manager->SelectDevice(device(165));
+    }
+
+    GandrelMain* openEditor() {
+        raise(wxEVT_USB_DEVICE_OPEN_EDITOR);
+        return notebook->GetPageCount() == 1 ? dynamic_cast<GandrelMain*>(notebook->GetPage(0)) : nullptr;
+    }
+    // As the controller's card asks for them.
+    void raise(wxEventType type) {
+        wxCommandEvent event(type, OrvelDesktopFrame::kUsbManagerId);
+        event.SetEventObject(manager);
+        event.SetInt(0);
+        manager->ProcessWindowEvent(event);
+    }
+
+    std::shared_ptr<TY165Emulator> controller =
+        std::static_pointer_cast<TY165Emulator>(orvel::sim::createEmulator("165"));
+    ScriptedPrompter prompts;
+};
+
+TEST_F(FrameFootControllerOptions, AWholeBackupLoadedFromTheDialogIsReadIntoTheOpenEditor) {
+    struct Case {
+        const char* name;
+        int lines;
+        bool reloads;
+    };
+    const Case cases[] = {
+        // Refused before anything is written: the dialog closes, the editor stays.
+        {"2047 lines", 2047, false},
+        {"whole file", 2048, true},
+    };
+    GandrelMain* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    const std::string shownBefore = editor->m_scene_select->GetString(0).ToStdString();
+
+    // The programmed memory with scene 0 renamed.
+    std::vector<std::uint8_t> memory = controller->memory(0, TY165Emulator::kMemorySize);
+    const std::string renamed = "Restored";
+    const auto nameAt =
+        static_cast<std::size_t>(orvel::midi::kSceneRegion.address(0) + orvel::midi::kSceneRegion.nameOffset);
+    std::fill_n(memory.begin() + static_cast<std::ptrdiff_t>(nameAt), orvel::midi::SceneRecord::kNameWidth, ' ');
+    std::copy(renamed.begin(), renamed.end(), memory.begin() + static_cast<std::ptrdiff_t>(nameAt));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = home.path() / (std::string(c.name) + ".gdbf");
+        std::ofstream(file, std::ios::binary) << backupText(memory, c.lines);
+        // The user looks at another scene before the load.
+        editor->m_scene_select->SetSelection(3);
+
+        OptionsDialogRun run;
+        run.whileShown = [&](TY165_Hardware_Options& dialog) {
+            prompts.answerMessage(wxOK);
+            prompts.answerOpenFile(file.string());
+            wxCommandEvent click(wxEVT_BUTTON, kLoadBackup);
+            click.SetEventObject(dialog.FindWindow(kLoadBackup));
+            dialog.FindWindow(kLoadBackup)->GetEventHandler()->ProcessEvent(click);
+        };
+        testing::internal::CaptureStdout();
+        raise(wxEVT_USB_DEVICE_OPTIONS);
+        const std::string out = testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(run.titles, std::vector<wxString>{"Gandrel Hardware Options"});
+        EXPECT_EQ(run.otherDialogs, 0);
+        EXPECT_EQ(out, c.reloads ? "loading\n" : "");
+        if (c.reloads) {
+            EXPECT_EQ(controller->memory(0, TY165Emulator::kMemorySize), memory);
+            EXPECT_EQ(editor->m_scene_select->GetSelection(), 0) << "the read shows scene 0";
+            EXPECT_EQ(editor->m_scene_select->GetString(0).ToStdString(),
+                      renamed + std::string(orvel::midi::SceneRecord::kNameWidth - renamed.size(), ' '));
+        } else {
+            EXPECT_EQ(editor->m_scene_select->GetSelection(), 3);
+            EXPECT_EQ(editor->m_scene_select->GetString(0).ToStdString(), shownBefore);
+        }
+    }
+}
+
+}  // namespace
