@@ -26,6 +26,8 @@
 
 namespace {
 
+using orvel::sim::controller_image::backupFileText;
+
 using orvel::sim::TY165Emulator;
 using orvel::test::ScriptedPrompter;
 
@@ -59,21 +61,6 @@ protected:
     }
     void Exit(wxDialog* /*dialog*/) override {}
 };
-
-// `lines` lines of the memory as upper-case hex, CR LF after each.
-std::string backupText(const std::vector<std::uint8_t>& memory, int lines) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int line = 0; line < lines; ++line) {
-        for (int k = 0; k < 32; ++k) {
-            const std::uint8_t byte = memory.at(static_cast<std::size_t>(line * 32 + k));
-            text += kDigits[byte >> 4];
-            text += kDigits[byte & 0x0F];
-        }
-        text += "\r\n";
-    }
-    return text;
-}
 
 class FrameFootControllerOptions : public orvel::test::FrameWithDevices {
 protected:
@@ -128,7 +115,7 @@ TEST_F(FrameFootControllerOptions, AWholeBackupLoadedFromTheDialogIsReadIntoTheO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path file = home.path() / (std::string(c.name) + ".gdbf");
-        std::ofstream(file, std::ios::binary) << backupText(memory, c.lines);
+        std::ofstream(file, std::ios::binary) << backupFileText(memory, "\r\n", static_cast<std::size_t>(c.lines));
         // The user looks at another scene before the load.
         editor->m_scene_select->SetSelection(3);
 

@@ -30,6 +30,8 @@
 namespace orvel {
 namespace {
 
+using orvel::sim::controller_image::backupFileText;
+
 namespace fs = std::filesystem;
 using sim::Report;
 using sim::TY165Emulator;
@@ -77,13 +79,6 @@ std::string hexLine(const Bytes& memory, std::size_t line) {
         std::snprintf(pair, sizeof pair, "%02X", memory[line * 32 + i]);
         text += pair;
     }
-    return text;
-}
-
-// A backup of `memory` as the program writes it, with `lineEnd`.
-std::string backupText(const Bytes& memory, const std::string& lineEnd = "\r\n") {
-    std::string text;
-    for (std::size_t line = 0; line < 2048; ++line) text += hexLine(memory, line) + lineEnd;
     return text;
 }
 
@@ -207,7 +202,7 @@ TEST_F(GandrelMemoryBackup, AnExportIsTheWholeMemoryLineByLine) {
 
     const std::string text = fileText(path);
     EXPECT_EQ(text.size(), 135168u);
-    EXPECT_EQ(text, backupText(memory()));
+    EXPECT_EQ(text, backupFileText(memory()));
     EXPECT_EQ(text.substr(1022 * 66, 44), "050100020301000FE80310027F01000104002A00013C")
         << "line 1022 starts with the settings";
     EXPECT_EQ(homeFiles(), std::vector<std::string>{"gandrel.gdbf"});
@@ -320,7 +315,7 @@ TEST_F(GandrelMemoryBackup, AnExportStopsBeforeTheControllerWithoutADeviceOrAFil
 TEST_F(GandrelMemoryBackup, ALoadWritesTheFileIntoTheMemory) {
     const Bytes loaded = distinctBytes(101);
     const fs::path path = file("loaded.gdbf");
-    writeText(path, backupText(loaded));
+    writeText(path, backupFileText(loaded));
     ScriptedPrompter prompts;
     const MemoryBackupImport result = load(prompts, path);
 
@@ -361,7 +356,7 @@ TEST_F(GandrelMemoryBackup, ALoadWritesTheFileIntoTheMemory) {
 
 TEST_F(GandrelMemoryBackup, ALoadTakesTheEditsATextEditorMakes) {
     const Bytes loaded = distinctBytes(55);
-    std::string lower = backupText(loaded);
+    std::string lower = backupFileText(loaded);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string blankLines = "\r\n";
     for (std::size_t line = 0; line < 2048; ++line) blankLines += hexLine(loaded, line) + "\r\n\n \r\n";
@@ -370,7 +365,7 @@ TEST_F(GandrelMemoryBackup, ALoadTakesTheEditsATextEditorMakes) {
         std::string text;
     };
     const Case cases[] = {
-        {"line feeds only", backupText(loaded, "\n")},
+        {"line feeds only", backupFileText(loaded, "\n")},
         {"blank lines", blankLines},
         {"lower-case digits", lower},
     };
@@ -386,7 +381,7 @@ TEST_F(GandrelMemoryBackup, ALoadTakesTheEditsATextEditorMakes) {
 }
 
 TEST_F(GandrelMemoryBackup, AFileThatIsNoWholeBackupWritesNothingAndSaysNothing) {
-    const std::string good = backupText(distinctBytes(9));
+    const std::string good = backupFileText(distinctBytes(9));
     const auto withLine = [&good](std::size_t line, const std::string& body) {
         std::string text = good;
         return text.replace(line * 66, 64, body);
@@ -433,7 +428,7 @@ TEST_F(GandrelMemoryBackup, AFailedWriteStopsThereAndIsReportedAfterTheTransfer)
     const Case cases[] = {{"write fails", false}, {"acknowledgement missing", true}};
     const Bytes loaded = distinctBytes(77);
     const fs::path path = file("loaded.gdbf");
-    writeText(path, backupText(loaded));
+    writeText(path, backupFileText(loaded));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         programme(bed.emulator());

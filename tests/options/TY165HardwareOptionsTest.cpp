@@ -9,6 +9,7 @@
 #include "options/HardwareOptionsRegistry.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY165_Hardware_Options.h"
+#include "sim/ControllerMemoryImage.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY165Emulator.h"
 #include "support/GuiTest.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 namespace {
+
+using orvel::sim::controller_image::backupFileText;
 
 using namespace orvel::test::options;
 using orvel::sim::TY165Emulator;
@@ -194,21 +197,6 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 }
 
 // ---- A backup file ----------------------------------------------------------------
-
-// `lines` lines of the memory as upper-case hex, CR LF after each.
-std::string backupText(const std::vector<std::uint8_t>& memory, int lines) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int line = 0; line < lines; ++line) {
-        for (int k = 0; k < 32; ++k) {
-            const std::uint8_t byte = memory.at(static_cast<std::size_t>(line * 32 + k));
-            text += kDigits[byte >> 4];
-            text += kDigits[byte & 0x0F];
-        }
-        text += "\r\n";
-    }
-    return text;
-}
 
 // A memory that differs from address to address, settings block included.
 std::vector<std::uint8_t> patternMemory() {
@@ -586,7 +574,7 @@ TEST(TY165HardwareOptionsTest, LoadBackupSetsTheFlagOnlyWhenWholeAndClosesAfterA
         SCOPED_TRACE(c.name);
         Bed bed;
         const std::filesystem::path file = bed.home() / "backup.gdbf";
-        std::ofstream(file, std::ios::binary) << backupText(memory, c.lines);
+        std::ofstream(file, std::ios::binary) << backupFileText(memory, "\r\n", static_cast<std::size_t>(c.lines));
         TY165_Hardware_Options& dialog = bed.open();
 
         ScriptedPrompter prompts;
@@ -643,7 +631,7 @@ TEST(TY165HardwareOptionsTest, CreateBackupSavesTheMemoryAndKeepsTheDialogOpen) 
 
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, backupText(memory, 2048));
+    EXPECT_EQ(text, backupFileText(memory));
     ASSERT_FALSE(prompts.requests().empty());
     EXPECT_EQ(prompts.requests().back().message, "Backup File Created Successfully!");
     EXPECT_TRUE(dialog.IsShown());

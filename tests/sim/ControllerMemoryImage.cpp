@@ -1,5 +1,7 @@
 #include "sim/ControllerMemoryImage.h"
 
+#include <cstdio>
+
 #include "sim/TY165Emulator.h"
 
 #include <algorithm>
@@ -98,6 +100,19 @@ std::string sceneName(int n) { return n == kAccentedScene ? kAccentedSceneName :
 std::string setListName(int n) { return "Setlist " + std::to_string(n); }
 std::string macroName(int n) { return "Macro " + std::to_string(n); }
 std::string panelName(int n) { return n == kErasedPanel ? "" : "Panel " + std::to_string(n); }
+
+std::string backupFileText(std::span<const std::uint8_t> memory, const std::string& lineEnd, std::size_t lines) {
+    std::string text;
+    for (std::size_t line = 0; line < lines; ++line) {
+        for (std::size_t i = 0; i < 32; ++i) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", memory[line * 32 + i]);
+            text += pair;
+        }
+        text += lineEnd;
+    }
+    return text;
+}
 
 void fill(TY165Emulator& emulator) {
     Bytes memory(kImageEnd, 0);

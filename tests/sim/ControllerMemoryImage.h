@@ -10,7 +10,9 @@
 // against a picture of the memory of its own.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace orvel::sim {
@@ -18,6 +20,12 @@ namespace orvel::sim {
 class TY165Emulator;
 
 namespace controller_image {
+
+// A memory backup file of `memory` (64 KB) as the program writes one: its
+// first `lines` lines of 32 bytes in upper-case hex pairs, each followed by
+// `lineEnd`. Written here with printf's own "%02X", not by the program.
+std::string backupFileText(std::span<const std::uint8_t> memory, const std::string& lineEnd = "\r\n",
+                           std::size_t lines = 2048);
 
 // Fills the emulator's memory with the image; bytes outside the records'
 // slots (the global settings and after) are left as they were.
