@@ -63,13 +63,6 @@ std::optional<std::uint64_t> decimalLowBits(std::string_view text) {
     return negative ? 0 - value : value;
 }
 
-// A name as the record's field takes it: `width` characters, blank padded.
-wxString fieldName(const wxString& text, std::size_t width) {
-    wxString name = text.Left(width);
-    name.Pad(width - name.length());
-    return name;
-}
-
 template <typename Field>
 void storeByte(const wxString& text, Field& field) {
     if (const auto value = configByte(text)) field = static_cast<Field>(*value);
@@ -110,7 +103,7 @@ const std::array<FieldRule<PanelRecord>, 9> kPanelFields{{
 
 // A footswitch's elements are "footswitch_N_" and these.
 const std::array<FieldRule<FootswitchRecord>, 11> kFootswitchFields{{
-    {"name", [](const wxString& t, FootswitchRecord& r) { r.setName(fieldName(t, FootswitchRecord::kNameWidth)); }},
+    {"name", [](const wxString& t, FootswitchRecord& r) { r.setName(t.Left(FootswitchRecord::kNameWidth)); }},
     {"action", [](const wxString& t, FootswitchRecord& r) { storeByte(t, r.action); }},
     {"state", [](const wxString& t, FootswitchRecord& r) { storeByte(t, r.defaultState); }},
     {"message_type", [](const wxString& t, FootswitchRecord& r) { storeByte(t, r.messageType); }},
@@ -136,7 +129,8 @@ void applyFields(const ConfigData& data, const std::array<FieldRule<Record>, N>&
 
 template <typename Record>
 void applyName(const ConfigData& data, ConfigKind kind, Record& record) {
-    record.setName(fieldName(data.name, static_cast<std::size_t>(configKindTexts(kind).nameWidth)));
+    // The record pads the name's leading characters with blanks.
+    record.setName(data.name.Left(static_cast<std::size_t>(configKindTexts(kind).nameWidth)));
 }
 
 const rapidxml::xml_node<>* childElement(const rapidxml::xml_node<>& parent, const char* name) {

@@ -9,16 +9,13 @@
 #include "midi/ui/GandrelMain.h"
 #include "midi/ui/Macro_Editor.h"
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
-
 #include <array>
 
 using orvel::midi::MidiMacroMessage;
 
 namespace {
 
-constexpr int kMacroNameWidth = 10;
+constexpr std::size_t kMacroNameWidth = orvel::midi::MacroRecord::kNameWidth;
 constexpr int kCopyKey = 67;   // "C"
 constexpr int kCutKey = 88;    // "X"
 constexpr int kPasteKey = 86;  // "V"
@@ -31,14 +28,6 @@ bool roomFor(const std::vector<MidiMacroMessage>& messages, std::int32_t newLeng
     }
     orvel::prompter().message(orvel::midi::kMacroLimitText, orvel::midi::kMacroLimitCaption, wxOK | wxCENTRE);
     return false;
-}
-
-wxString paddedName(const wxString& text) {
-    wxString name = text.Left(kMacroNameWidth);
-    if (name.length() < kMacroNameWidth) {
-        name.Append(' ', kMacroNameWidth - name.length());
-    }
-    return name;
 }
 
 }  // namespace
@@ -70,7 +59,7 @@ void GandrelMain::OnMacroNameEntered(wxCommandEvent& event) {
     }
     const wxString text = m_macro_select->GetValue().Left(kMacroNameWidth);
     orvel::midi::MacroRecord renamed = m_macroRecord;
-    renamed.setName(paddedName(text));
+    renamed.setName(text);
     if (renamed.name == m_macroRecord.name) {
         return;
     }
@@ -193,11 +182,7 @@ void GandrelMain::OnMacroListKeyDown(wxKeyEvent& event) {
     if (m_control_key_down && event.ControlDown() && MacroHeld()) {
         if ((key == kCopyKey || key == kCutKey) && selected != wxNOT_FOUND &&
             static_cast<std::size_t>(selected) < m_macroMessages.size()) {
-            if (wxTheClipboard->Open()) {
-                const std::string text = m_macroMessages[static_cast<std::size_t>(selected)].hexText();
-                wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-                wxTheClipboard->Close();
-            }
+            PutOnClipboard(wxString::FromUTF8(m_macroMessages[static_cast<std::size_t>(selected)].hexText()));
             if (key == kCutKey) {
                 RemoveSelectedMessage();
             }
@@ -214,14 +199,7 @@ void GandrelMain::OnMacroListKeyDown(wxKeyEvent& event) {
 }
 
 void GandrelMain::PasteMacroMessage(int before) {
-    wxTextDataObject data;
-    if (wxTheClipboard->Open()) {
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
-            wxTheClipboard->GetData(data);
-        }
-        wxTheClipboard->Close();
-    }
-    const std::vector<std::uint8_t> bytes = orvel::midi::pastedBytes(data.GetText().utf8_string());
+    const std::vector<std::uint8_t> bytes = orvel::midi::pastedBytes(ClipboardText().utf8_string());
     const MidiMacroMessage message = MidiMacroMessage::fromRawBytes(bytes);
     if (message.valid == 0) {
         return;

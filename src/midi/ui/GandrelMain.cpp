@@ -25,10 +25,10 @@ constexpr int kTitleImageSide = 24;
 const wxSize kTitleButtonMinimum(30, 28);
 constexpr int kSceneTempoId = 10021;
 constexpr int kPanelTempoId = 10042;
-// Characters a name field takes.
-constexpr int kNameFieldWidth = 32;
-constexpr int kMacroNameWidth = 10;
-constexpr int kFootswitchNameWidth = 3;
+// Characters a name field takes: the widths of the records' name fields.
+constexpr auto kNameFieldWidth = orvel::midi::SceneRecord::kNameWidth;
+constexpr auto kMacroNameWidth = orvel::midi::MacroRecord::kNameWidth;
+constexpr auto kFootswitchNameWidth = orvel::midi::FootswitchRecord::kNameWidth;
 
 wxString translated(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); }
 

@@ -393,6 +393,10 @@ private:
     void WriteConfigFile(orvel::midi::ConfigKind kind, const wxString& path,
                          const std::vector<orvel::midi::ConfigValue>& values);
 
+    // The clipboard's text (empty when it holds none), and text put on it.
+    static wxString ClipboardText();
+    static void PutOnClipboard(const wxString& text);
+
     // Edits a copy of a message in the macro editor; whether the user
     // confirmed it.
     bool EditInMacroEditor(orvel::midi::MidiMacroMessage& message);

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int kNameFieldWidth = 32;
-constexpr int kMacroNameWidth = 10;
-constexpr int kFootswitchNameWidth = 3;
+// Characters a name takes: the record's field pads them with blanks.
+constexpr std::size_t kNameFieldWidth = orvel::midi::SceneRecord::kNameWidth;
+constexpr std::size_t kFootswitchNameWidth = orvel::midi::FootswitchRecord::kNameWidth;
 constexpr int kCopyKey = 67;   // "C"
 constexpr int kPasteKey = 86;  // "V"
 
@@ -46,15 +46,6 @@ constexpr FieldIds kMacroOffIds{10085, 10086, 10087, 10088};
 int footswitchOf(const FieldIds& ids, int id) {
     const auto found = std::find(ids.begin(), ids.end(), id);
     return found == ids.end() ? 0 : static_cast<int>(found - ids.begin()) + 1;
-}
-
-// The leading `count` characters of `text`, padded with blanks to `count`.
-wxString paddedName(const wxString& text, std::size_t count) {
-    wxString name = text.Left(count);
-    if (name.length() < count) {
-        name.Append(' ', count - name.length());
-    }
-    return name;
 }
 
 // The number a tempo text begins with; 0 when it begins with none.
@@ -164,12 +155,12 @@ void GandrelMain::OnPanelSelected(wxCommandEvent& event) {
 
 namespace {
 
-// The typed name of a record's selector, cut to the field and padded; false
-// when it would store exactly the bytes the record holds.
+// Whether the typed name, cut to the field and blank padded as the record
+// stores it, differs from the bytes the record holds.
 template <std::size_t Width>
 bool nameChanged(const wxString& typed, const std::array<std::uint8_t, Width>& stored) {
     std::array<std::uint8_t, Width> entered{};
-    orvel::midi::encodeFieldName(paddedName(typed, Width), entered);
+    orvel::midi::encodeFieldName(typed.Left(Width), entered);
     return entered != stored;
 }
 
@@ -187,7 +178,7 @@ void GandrelMain::OnSceneNameEntered(wxCommandEvent& event) {
     const auto item = static_cast<unsigned>(m_currentScene);
     m_scene_select->SetString(item, text);
     m_list_value_name->SetString(item, text);
-    m_sceneRecord.setName(paddedName(text, kNameFieldWidth));
+    m_sceneRecord.setName(text);
     RefreshSetListBox();
     WriteScene();
 }
@@ -202,7 +193,7 @@ void GandrelMain::OnListNameEntered(wxCommandEvent& event) {
         return;
     }
     m_list_select->SetString(static_cast<unsigned>(m_currentSetList), text);
-    m_setListRecord.setName(paddedName(text, kNameFieldWidth));
+    m_setListRecord.setName(text);
     WriteSetList();
 }
 
@@ -216,7 +207,7 @@ void GandrelMain::OnPanelNameEntered(wxCommandEvent& event) {
         return;
     }
     m_panel_select->SetString(static_cast<unsigned>(m_currentPanel), text);
-    m_panelRecord.setName(paddedName(text, kNameFieldWidth));
+    m_panelRecord.setName(text);
     WritePanel();
 }
 
@@ -228,7 +219,7 @@ void GandrelMain::OnFootswitchNameEntered(wxCommandEvent& event) {
     }
     // Every Enter and every focus loss writes, changed or not.
     const wxString text = FootswitchControlsOf(footswitch).name->GetValue();
-    m_panelRecord.footswitches[footswitch - 1].setName(paddedName(text, kFootswitchNameWidth));
+    m_panelRecord.footswitches[footswitch - 1].setName(text.Left(kFootswitchNameWidth));
     WritePanel();
 }
 
@@ -555,6 +546,24 @@ void GandrelMain::UpdateFootswitchControls(int footswitch) {
 
 // ---- Copy and paste in the name boxes ----
 
+void GandrelMain::PutOnClipboard(const wxString& text) {
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+}
+
+wxString GandrelMain::ClipboardText() {
+    wxTextDataObject data;
+    if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+            wxTheClipboard->GetData(data);
+        }
+        wxTheClipboard->Close();
+    }
+    return data.GetText();
+}
+
 void GandrelMain::OnNameKeyDown(wxKeyEvent& event) {
     event.Skip();
     auto* box = dynamic_cast<wxComboBox*>(event.GetEventObject());
@@ -565,30 +574,22 @@ void GandrelMain::OnNameKeyDown(wxKeyEvent& event) {
             long from = 0;
             long to = 0;
             box->GetSelection(&from, &to);
-            if (wxTheClipboard->Open()) {
-                wxTheClipboard->SetData(new wxTextDataObject(box->GetRange(from, to)));
-                wxTheClipboard->Close();
-            }
+            PutOnClipboard(box->GetRange(from, to));
             // Consumed: the box's own copy would do it a second time.
             event.Skip(false);
         } else if (event.GetKeyCode() == kPasteKey) {
-            wxTextDataObject data;
-            if (wxTheClipboard->Open()) {
-                if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
-                    wxTheClipboard->GetData(data);
-                }
-                wxTheClipboard->Close();
-            }
+            const wxString pasted = ClipboardText();
             long from = 0;
             long to = 0;
             box->GetSelection(&from, &to);
             // The box refuses an insertion that would pass its limit as a
             // whole, after the selection is gone: paste what fits, and
             // nothing at all when the clipboard holds no text.
-            const long width = box == m_macro_select ? kMacroNameWidth : kNameFieldWidth;
+            const auto width =
+                static_cast<long>(box == m_macro_select ? orvel::midi::MacroRecord::kNameWidth : kNameFieldWidth);
             const long room = width - static_cast<long>(box->GetValue().length()) + (to - from);
-            if (!data.GetText().empty() && room > 0) {
-                box->Replace(from, to, data.GetText().Left(static_cast<std::size_t>(room)));
+            if (!pasted.empty() && room > 0) {
+                box->Replace(from, to, pasted.Left(static_cast<std::size_t>(room)));
             }
             // Consumed: the box's own paste would paste a second time.
             event.Skip(false);
