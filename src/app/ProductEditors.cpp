@@ -4,6 +4,8 @@
 #include "editors/modulation/ModulationEditors.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
+#include "options/TY163_Hardware_Options.h"
+#include "options/TY164_Hardware_Options.h"
 #include "options/TY165_Hardware_Options.h"
 #include "options/TY247_Hardware_Options.h"
 #include "options/TY249_Hardware_Options.h"
@@ -22,6 +24,8 @@ void registerProductEditors() {
         registerDistortionSpringEditors();
         registerHubEditor();
         registerFootControllerEditor();
+        registerTY163HardwareOptions();
+        registerTY164HardwareOptions();
         registerTY165HardwareOptions();
         registerTY24XHardwareOptions();
         registerTY247HardwareOptions();

@@ -36,6 +36,10 @@ void showSetting(wxChoice& choice, int index) {
     choice.wxChoice::SetSelection(fits ? index : wxNOT_FOUND);
 }
 
+void fitWidth(wxWindow& control, int width) {
+    control.SetMinSize(wxSize(std::max(width, control.GetBestSize().x), -1));
+}
+
 void alignCaptionColumn(const std::vector<wxWindow*>& captions, int width) {
     for (const wxWindow* caption : captions) {
         width = std::max(width, caption->GetTextExtent(caption->GetLabel()).x);

@@ -66,6 +66,10 @@ wxArrayString settingItems(const Texts& texts) {
     return items;
 }
 
+// Gives the control `width` pixels, or what the toolkit needs to draw it
+// whole where that is more (a spin's arrows stand beside its text on GTK).
+void fitWidth(wxWindow& control, int width);
+
 // Gives the label column `width` pixels, or the widest caption's text where
 // the toolkit's font needs more, so every row lines up and no word is cut.
 void alignCaptionColumn(const std::vector<wxWindow*>& captions, int width);

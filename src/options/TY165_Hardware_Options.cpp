@@ -251,8 +251,7 @@ void TY165_Hardware_Options::CreateControls() {
                     auto* spin = new wxSpinCtrl(this, setting.id, wxString(), wxDefaultPosition, wxSize(kSpinWidth, -1),
                                                 wxSP_ARROW_KEYS, setting.minimum, setting.maximum, setting.initial,
                                                 "wxSpinCtrl");
-                    // Where the toolkit draws its arrows beside the text, 70 px would cut them off.
-                    spin->SetMinSize(wxSize(std::max(kSpinWidth, spin->GetBestSize().x), -1));
+                    orvel::fitWidth(*spin, kSpinWidth);
                     return spin;
                 });
                 break;
