@@ -4,6 +4,7 @@
 #include "editors/modulation/ModulationEditors.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
+#include "midi/ui/MidiMapEditor.h"
 #include "options/TY163_Hardware_Options.h"
 #include "options/TY164_Hardware_Options.h"
 #include "options/TY165_Hardware_Options.h"
@@ -24,6 +25,7 @@ void registerProductEditors() {
         registerDistortionSpringEditors();
         registerHubEditor();
         registerFootControllerEditor();
+        registerMidiMapEditor();
         registerTY163HardwareOptions();
         registerTY164HardwareOptions();
         registerTY165HardwareOptions();
