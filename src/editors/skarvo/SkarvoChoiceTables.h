@@ -2,7 +2,7 @@
 // The Skarvo editor's choice lists and the two tables behind them (band-split
 // presets, assignable parameters). A choice's row index is the value it stands
 // for: it is what the pedal is sent and what the parameter block and preset
-// files hold, so the order of every list here is part of the device's format.
+// files hold, so the order of every list here belongs to the device's format.
 // Row texts are shown as they stand and never pass through translation.
 
 #include "documents/AssignableParam.h"
