@@ -74,19 +74,22 @@ void TY163_Hardware_Options::CreateControls() {
         row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return row;
     };
-    // The label above its control.
-    const auto labelled = [&](const char* caption, wxWindow* control, int controlFlags, int controlBorder) {
+    // The label above its control, in a column the control is added to. The
+    // label is made first: the windows' order is the order in which a screen
+    // reader reads them, so each label comes before the value it names.
+    const auto labelled = [&](const char* caption) {
         auto* column = new wxtyBoxSizer(wxVERTICAL);
         line()->Add(column, 0, 0, 0);
         column->Add(new wxtyStaticText(this, wxID_STATIC, wxGetTranslation(caption), wxDefaultPosition, wxDefaultSize,
                                        0, "staticText"),
                     0, wxTOP | wxRIGHT, 5);
-        column->Add(control, 0, controlFlags, controlBorder);
+        return column;
     };
     const auto spin = [&](int id, const char* caption, int initial) {
+        wxtyBoxSizer* column = labelled(caption);
         auto* control = new wxtySpinCtrl(this, id, wxString::Format("%d", initial), wxDefaultPosition, wxDefaultSize,
                                          wxSP_ARROW_KEYS, 0, kCalibrationTop, initial, "wxSpinCtrlDouble");
-        labelled(caption, control, wxALIGN_CENTER_HORIZONTAL | wxRIGHT | wxBOTTOM, 5);
+        column->Add(control, 0, wxALIGN_CENTER_HORIZONTAL | wxRIGHT | wxBOTTOM, 5);
         return control;
     };
     const auto check = [&](int id, const char* caption) {
@@ -104,10 +107,11 @@ void TY163_Hardware_Options::CreateControls() {
     for (const wxString& channel : orvel::midiChannelItems()) {
         channels.Add(wxGetTranslation(channel));
     }
+    wxtyBoxSizer* channelColumn = labelled("MIDI Input Channel");
     m_midiChannel = new wxtyChoice(this, kChannelId, wxDefaultPosition, wxSize(kChoiceWidth, -1), channels, 0,
                                    wxDefaultValidator, "choice");
     m_midiChannel->wxChoice::SetSelection(0);  // "1"
-    labelled("MIDI Input Channel", m_midiChannel, wxALL, 2);
+    channelColumn->Add(m_midiChannel, 0, wxALL, 2);
 
     m_muteRestart = check(kMuteRestartId, "Enable Mute Restart Mode");
     m_midiMerge = check(kMidiMergeId, "Enable MIDI Merge");

@@ -74,6 +74,17 @@ inline void step(wxWindow& dialog, int id, double value) {
     spin.GetEventHandler()->ProcessEvent(event);
 }
 
+// The arrow of a whole-number spin: the control takes the value, then raises
+// its event with the position it shows.
+inline void stepWhole(wxWindow& dialog, int id, int value) {
+    auto& spin = dynamic_cast<wxSpinCtrl&>(find(dialog, id));
+    spin.SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, id);
+    event.SetPosition(spin.GetValue());
+    event.SetEventObject(&spin);
+    spin.GetEventHandler()->ProcessEvent(event);
+}
+
 // A left press on a window. True when a handler took the press and let it go
 // no further.
 inline bool press(wxWindow& window) {
