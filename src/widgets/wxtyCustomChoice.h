@@ -54,6 +54,7 @@ public:
     // The text drawn while nothing is selected; the toolkit's window label is
     // left alone.
     void SetLabel(const wxString& text) override;
+    wxString GetLabel() const override { return m_label; }
     bool Enable(bool enable = true) override;
 
     void Render(wxGraphicsContext& gc);

@@ -36,6 +36,8 @@ public:
     // other returns false).
     bool SetValue(int thumb, int value, bool force = false);
     int GetValue(int thumb) const;
+    int GetMin() const { return m_min; }
+    int GetMax() const { return m_max; }
     // value / (maximum - minimum): the minimum is not subtracted, which the
     // editors' label formulas rely on.
     double GetValueRatio(int thumb) const;

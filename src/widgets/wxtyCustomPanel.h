@@ -38,6 +38,10 @@ public:
     bool IsOn() const { return m_on; }
     // Whether the header shows the ON/OFF switch.
     bool HasSwitch() const { return m_hasSwitch; }
+    // Whether the panel was built with the reset link.
+    bool HasResetLink() const { return m_hasReset; }
+    // The title shown in the header; the toolkit's window label is left alone.
+    wxString GetLabel() const override { return m_title; }
     // The text of the reset link; lays the link out anew but does not
     // repaint. A panel created without the link keeps showing none and
     // keeps ignoring clicks there.

@@ -42,6 +42,8 @@ public:
     // otherwise stores, repaints and returns true. Raises no event.
     bool SetValue(double value);
     double GetValue() const { return m_value; }
+    double GetMin() const { return m_min; }
+    double GetMax() const { return m_max; }
     // Each moves one end of the range and pulls the value inside; repaints.
     void SetMin(double minimum);
     void SetMax(double maximum);

@@ -16,6 +16,7 @@ public:
     // "\r\n" breaks the label into lines. The toolkit's window label is left
     // alone.
     void SetLabel(const wxString& label) override;
+    wxString GetLabel() const override { return m_label; }
     // Raises no event.
     void SetValue(bool value);
     bool GetValue() const { return m_value; }

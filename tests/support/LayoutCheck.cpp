@@ -1,6 +1,11 @@
 #include "support/LayoutCheck.h"
 
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyCustomToggle.h"
 
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
@@ -59,6 +64,8 @@ std::string text(double value) {
     return out.str();
 }
 
+std::string text(bool flag) { return flag ? "true" : "false"; }
+
 std::string text(const std::pair<double, double>& range) { return text(range.first) + ".." + text(range.second); }
 
 std::string text(const wxColour& colour) {
@@ -92,6 +99,12 @@ std::optional<std::pair<double, double>> rangeOf(const wxWindow& w) {
     if (auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(&w)) {
         return std::pair{spin->GetMin(), spin->GetMax()};
     }
+    if (auto* spin = dynamic_cast<const wxtyCustomSpin*>(&w)) {
+        return std::pair{spin->GetMin(), spin->GetMax()};
+    }
+    if (auto* slider = dynamic_cast<const wxtyCustomDualSlider*>(&w)) {
+        return std::pair<double, double>{slider->GetMin(), slider->GetMax()};
+    }
     return std::nullopt;
 }
 
@@ -113,6 +126,44 @@ std::optional<double> valueOf(const wxWindow& w) {
     }
     if (auto* check = dynamic_cast<const wxCheckBox*>(&w)) {
         return check->GetValue() ? 1 : 0;
+    }
+    if (auto* spin = dynamic_cast<const wxtyCustomSpin*>(&w)) {
+        return spin->GetValue();
+    }
+    if (auto* toggle = dynamic_cast<const wxtyCustomToggle*>(&w)) {
+        return toggle->GetValue() ? 1 : 0;
+    }
+    if (auto* slider = dynamic_cast<const wxtyCustomDualSlider*>(&w)) {
+        return slider->GetValue(0);
+    }
+    return std::nullopt;
+}
+
+// A choice's entries and selected entry: the toolkit's item containers and
+// the program's own choice.
+std::optional<std::vector<wxString>> itemsOf(const wxWindow& w) {
+    if (auto* container = dynamic_cast<const wxItemContainerImmutable*>(&w)) {
+        std::vector<wxString> items;
+        for (unsigned i = 0; i < container->GetCount(); ++i) {
+            items.push_back(container->GetString(i));
+        }
+        return items;
+    }
+    if (auto* choice = dynamic_cast<const wxtyCustomChoice*>(&w)) {
+        const wxArrayString strings = choice->GetStrings();
+        return std::vector<wxString>(strings.begin(), strings.end());
+    }
+    return std::nullopt;
+}
+
+std::optional<wxString> selectionOf(const wxWindow& w) {
+    if (auto* container = dynamic_cast<const wxItemContainerImmutable*>(&w)) {
+        return container->GetStringSelection();
+    }
+    if (auto* choice = dynamic_cast<const wxtyCustomChoice*>(&w)) {
+        const wxArrayString strings = choice->GetStrings();
+        const int selected = choice->GetSelection();
+        return selected >= 0 && selected < static_cast<int>(strings.size()) ? strings[selected] : wxString();
     }
     return std::nullopt;
 }
@@ -172,21 +223,24 @@ void compare(std::size_t row, const ExpectedWindow& e, const wxWindow& w, std::v
     });
     check.field("tool tip", e.toolTip, [&]() -> Found { return quoted(w.GetToolTipText()); });
     check.field("label", e.label, [&]() -> Found { return quoted(w.GetLabel()); });
-    auto* container = dynamic_cast<const wxItemContainerImmutable*>(&w);
     check.field("items", e.items, [&]() -> Found {
-        if (!container) {
-            return std::nullopt;
-        }
-        std::vector<wxString> items;
-        for (unsigned i = 0; i < container->GetCount(); ++i) {
-            items.push_back(container->GetString(i));
-        }
-        return text(items);
+        auto items = itemsOf(w);
+        return items ? Found(text(*items)) : std::nullopt;
     });
-    check.field("selection", e.selection,
-                [&]() -> Found { return container ? Found(quoted(container->GetStringSelection())) : std::nullopt; });
+    check.field("selection", e.selection, [&]() -> Found {
+        auto selection = selectionOf(w);
+        return selection ? Found(quoted(*selection)) : std::nullopt;
+    });
     check.field("foreground", e.foreground, [&]() -> Found { return text(w.GetForegroundColour()); });
     check.field("background", e.background, [&]() -> Found { return text(w.GetBackgroundColour()); });
+    auto* spin = dynamic_cast<const wxtyCustomSpin*>(&w);
+    check.field("shown text", e.shownText,
+                [&]() -> Found { return spin ? Found(quoted(spin->GetDisplayText())) : std::nullopt; });
+    auto* panel = dynamic_cast<const wxtyCustomPanel*>(&w);
+    check.field("switch", e.hasSwitch,
+                [&]() -> Found { return panel ? Found(text(panel->HasSwitch())) : std::nullopt; });
+    check.field("reset link", e.hasResetLink,
+                [&]() -> Found { return panel ? Found(text(panel->HasResetLink())) : std::nullopt; });
 }
 
 }  // namespace

@@ -33,12 +33,15 @@ struct ExpectedWindow {
     // otherwise its window name.
     std::optional<wxString> parent;
     std::optional<wxSize> size;
-    // Minimum and maximum of a knob, slider or spin control.
+    // Minimum and maximum of a knob, slider or spin control (the program's
+    // own spin and two-thumb slider included).
     std::optional<std::pair<double, double>> range;
-    // Value of a knob, slider, spin control, toggle or check box (0 or 1).
+    // Value of a knob, slider, spin control, toggle or check box (0 or 1); of
+    // a two-thumb slider its first thumb.
     std::optional<double> value;
     std::optional<wxString> toolTip;
-    // The toolkit label (a caption's text, a button's label).
+    // The label (a caption's text, a button's label, the text the program's
+    // own choice shows while nothing is selected, a group panel's title).
     std::optional<wxString> label;
     // The entries of a choice or list, in order, and the selected entry's text
     // ("" for no selection).
@@ -46,6 +49,11 @@ struct ExpectedWindow {
     std::optional<wxString> selection;
     std::optional<wxColour> foreground;
     std::optional<wxColour> background;
+    // The text the program's own spin draws: its number and unit.
+    std::optional<wxString> shownText;
+    // Whether a group panel's header has the ON/OFF switch and the reset link.
+    std::optional<bool> hasSwitch;
+    std::optional<bool> hasResetLink;
 };
 
 struct LayoutMismatch {

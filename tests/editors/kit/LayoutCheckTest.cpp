@@ -5,6 +5,11 @@
 #include "support/LayoutCheck.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +196,111 @@ TEST_F(LayoutCheckTest, MissingWrongClassAndOutOfOrderWindowsAreReported) {
     // The report is one readable line per mismatch.
     EXPECT_EQ(describeMismatches({{5, 10011, "selection", "\"Lead\"", "\"Crunch\""}}),
               "row 5, id 10011: selection: expected \"Lead\", found \"Crunch\"\n");
+}
+
+// The program's own controls: a group panel and the choice, toggle, spin and
+// two-thumb slider inside it, each field read the way the control keeps it.
+class OwnControlsLayoutCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new wxFrame(nullptr, wxID_ANY, "layout");
+        auto* panel =
+            new wxtyCustomPanel(frame, 20001, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "Tremolo", true, false);
+        auto* choice = new wxtyCustomChoice(panel, 20002, "Pick one", wxDefaultPosition, wxSize(100, 22), 0, 5, 0);
+        wxArrayString items;
+        items.Add("Sine");
+        items.Add("Square");
+        choice->Set(items);
+        choice->SetSelection(1);
+        auto* toggle = new wxtyCustomToggle(panel, 20003, "Sync", wxDefaultPosition, wxSize(60, 22), 0, 5);
+        toggle->SetValue(true);
+        auto* spin =
+            new wxtyCustomSpin(panel, 20004, wxDefaultPosition, wxSize(60, 22), 0, 0, 254, 1, 20, 20000, "Hz", true);
+        spin->SetValue(0);
+        new wxtyCustomDualSlider(panel, 20005, 63, 0, 126, wxDefaultPosition, wxSize(25, 120), wxVERTICAL, 2);
+        frame->Show();
+        orvel::test::flushToolkitEvents();
+    }
+    void TearDown() override { frame->Destroy(); }
+
+    static std::vector<ExpectedWindow> rightTable() {
+        std::vector<ExpectedWindow> rows(5);
+        rows[0].id = 20001;
+        rows[0].className = "wxtyCustomPanel";
+        rows[0].label = "Tremolo";
+        rows[0].hasSwitch = true;
+        rows[0].hasResetLink = false;
+        rows[1].id = 20002;
+        rows[1].parent = "Tremolo";
+        rows[1].label = "Pick one";
+        rows[1].items = std::vector<wxString>{"Sine", "Square"};
+        rows[1].selection = "Square";
+        rows[2].id = 20003;
+        rows[2].label = "Sync";
+        rows[2].value = 1;
+        rows[3].id = 20004;
+        rows[3].range = std::pair{0.0, 254.0};
+        rows[3].value = 0;
+        rows[3].shownText = "20 Hz";
+        rows[4].id = 20005;
+        rows[4].range = std::pair{0.0, 126.0};
+        rows[4].value = 63;
+        return rows;
+    }
+
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(OwnControlsLayoutCheckTest, RightTableGivesNoMismatchAndEachWrongFieldIsReported) {
+    EXPECT_EQ(describeMismatches(checkLayout(*frame, rightTable())), "");
+
+    struct Case {
+        const char* what;
+        std::size_t row;
+        void (*spoil)(ExpectedWindow&);
+        const char* field;
+        const char* expected;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"panel title", 0, [](ExpectedWindow& r) { r.label = "Chorus"; }, "label", "\"Chorus\"", "\"Tremolo\""},
+        {"switch", 0, [](ExpectedWindow& r) { r.hasSwitch = false; }, "switch", "false", "true"},
+        {"reset link", 0, [](ExpectedWindow& r) { r.hasResetLink = true; }, "reset link", "true", "false"},
+        {"parent panel", 1, [](ExpectedWindow& r) { r.parent = "Chorus"; }, "parent", "\"Chorus\"", "\"Tremolo\""},
+        {"placeholder", 1, [](ExpectedWindow& r) { r.label = "Sine"; }, "label", "\"Sine\"", "\"Pick one\""},
+        {"choice rows", 1, [](ExpectedWindow& r) { r.items = std::vector<wxString>{}; }, "items", "[]",
+         "[\"Sine\", \"Square\"]"},
+        {"chosen row", 1, [](ExpectedWindow& r) { r.selection = ""; }, "selection", "\"\"", "\"Square\""},
+        {"toggle label", 2, [](ExpectedWindow& r) { r.label = "Link"; }, "label", "\"Link\"", "\"Sync\""},
+        {"toggle state", 2, [](ExpectedWindow& r) { r.value = 0; }, "value", "0", "1"},
+        {"spin range", 3,
+         [](ExpectedWindow& r) {
+             r.range = std::pair{0.0, 255.0};
+         },
+         "range", "0..255", "0..254"},
+        {"spin value", 3, [](ExpectedWindow& r) { r.value = 254; }, "value", "254", "0"},
+        {"spin text", 3, [](ExpectedWindow& r) { r.shownText = "20000 Hz"; }, "shown text", "\"20000 Hz\"",
+         "\"20 Hz\""},
+        {"slider range", 4,
+         [](ExpectedWindow& r) {
+             r.range = std::pair{0.0, 254.0};
+         },
+         "range", "0..254", "0..126"},
+        {"first thumb", 4, [](ExpectedWindow& r) { r.value = 127; }, "value", "127", "63"},
+        {"switch of a window that is no panel", 2, [](ExpectedWindow& r) { r.hasSwitch = false; }, "switch", "false",
+         "(not available on this window)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto table = rightTable();
+        c.spoil(table[c.row]);
+        const auto mismatches = checkLayout(*frame, table);
+        ASSERT_EQ(mismatches.size(), 1u) << describeMismatches(mismatches);
+        EXPECT_EQ(mismatches[0].row, c.row);
+        EXPECT_EQ(mismatches[0].field, c.field);
+        EXPECT_EQ(mismatches[0].expected, c.expected);
+        EXPECT_EQ(mismatches[0].found, c.found);
+    }
 }
 
 }  // namespace
