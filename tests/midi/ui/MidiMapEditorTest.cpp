@@ -1,0 +1,745 @@
+// The MIDI map editor over emulated pedals: a 240 keeping its map in EEPROM
+// and a 262 and a 270 keeping it as a flash block. What opening reads and
+// shows, what every choice, Clear and Reset write (always the whole map, in
+// the model's own form) and what the pedal then holds, and what happens
+// without a map, without a device and when a write fails.
+//
+// The dialog is built modelessly; user actions raise the events their
+// controls raise. Each test builds one dialog.
+
+#include "device/DefaultMidiMap.h"
+#include "editors/kit/DeviceDialogRegistry.h"
+#include "midi/ui/MidiMapEditor.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/Family26xEmulator.h"
+#include "sim/Reports.h"
+#include "sim/TY24XEmulator.h"
+#include "support/GuiTest.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/AppearanceManager.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvel::sim::FlashDeviceEmulator;
+using orvel::sim::Report;
+using orvel::test::ScriptedPrompter;
+using orvel::testing::outReport;
+using Map = std::vector<std::uint8_t>;
+using Bed = orvel::sim::EmulatedDevice<wxtyUsbDevice, FlashDeviceEmulator>;
+
+constexpr int kRows = 128;
+constexpr int kEepromMapAddress = 128;
+constexpr int kUserBlock = 0x6000;
+constexpr int kBlockHeader = 32;
+constexpr long kStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+const wxString kUnassigned = "--Unassigned--";
+const wxColour kEvenRow(79, 129, 189);
+const wxColour kOddRow(120, 170, 230);
+
+// ---- The pedals and how each keeps its map ----
+
+Report withData(Report head, const Map& data, std::size_t at) {
+    std::copy(data.begin(), data.end(), head.begin() + static_cast<std::ptrdiff_t>(at));
+    return head;
+}
+
+Map slice(const Map& bytes, std::size_t from, std::size_t count) {
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from),
+            bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+// The flash block of a map: id CF 92, length and byte sum low byte first.
+Map mapBlock(const Map& map) {
+    Map block(kBlockHeader, 0);
+    int sum = 0;
+    for (std::uint8_t byte : map) {
+        sum += byte;
+    }
+    block[0] = 0xCF;
+    block[1] = 0x92;
+    block[2] = static_cast<std::uint8_t>(map.size());
+    block[3] = static_cast<std::uint8_t>(map.size() >> 8);
+    block[4] = static_cast<std::uint8_t>(sum);
+    block[5] = static_cast<std::uint8_t>(sum >> 8);
+    block.insert(block.end(), map.begin(), map.end());
+    return block;
+}
+
+Report flashRead(int address) {
+    return outReport({0x36, static_cast<std::uint8_t>(address >> 16), static_cast<std::uint8_t>(address >> 8),
+                      static_cast<std::uint8_t>(address)});
+}
+
+struct Pedal {
+    const char* name;
+    int model;
+};
+
+void PrintTo(const Pedal& pedal, std::ostream* os) { *os << pedal.name; }
+
+const Pedal kPedals[] = {{"Eeprom240", 240}, {"Flash262", 262}, {"Flash270", 270}};
+
+std::shared_ptr<FlashDeviceEmulator> makeEmulator(int model) {
+    if (model == 262) {
+        return std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::Oskaran);
+    }
+    return std::make_shared<orvel::sim::TY24XEmulator>(model);
+}
+
+// Puts a map where the pedal keeps its own, as if the user had stored it.
+void keepMap(FlashDeviceEmulator& emulator, int model, const Map& map) {
+    if (model == 240) {
+        static_cast<orvel::sim::TY24XEmulator&>(emulator).loadEeprom(kEepromMapAddress, map);
+    } else {
+        emulator.flash().eraseSector(kUserBlock / 4096);
+        emulator.flash().load(kUserBlock, mapBlock(map));
+    }
+}
+
+// The map the pedal holds now; for flash only a whole block with the right
+// header counts, anything else is empty.
+Map heldMap(const FlashDeviceEmulator& emulator, int model) {
+    if (model == 240) {
+        const auto eeprom = static_cast<const orvel::sim::TY24XEmulator&>(emulator).eeprom();
+        return slice(Map(eeprom.begin(), eeprom.end()), kEepromMapAddress, kRows);
+    }
+    const Map block = emulator.flash().read(kUserBlock, kBlockHeader + kRows);
+    const Map map = slice(block, kBlockHeader, kRows);
+    return block == mapBlock(map) ? map : Map{};
+}
+
+// How often a flash pedal was told to take the stored map.
+int timesTold(FlashDeviceEmulator& emulator, int model) {
+    switch (model) {
+        case 262:
+            return static_cast<orvel::sim::Family26xEmulator&>(emulator).midiMapReloads();
+        case 270:
+            return static_cast<orvel::sim::TY24XEmulator&>(emulator).midiMapNotifications();
+        default:
+            return 0;
+    }
+}
+
+// The reports that read the map once.
+std::vector<Report> mapRead(int model) {
+    std::vector<Report> reports;
+    if (model == 240) {
+        for (int at = kEepromMapAddress; at < kEepromMapAddress + kRows; at += 32) {
+            reports.push_back(outReport({0x80, static_cast<std::uint8_t>(at), 32}));
+        }
+        return reports;
+    }
+    for (int at = kUserBlock; at < kUserBlock + kBlockHeader + kRows; at += 32) {
+        reports.push_back(flashRead(at));
+    }
+    return reports;
+}
+
+// The reports of one checked write of the whole map. EEPROM: four 32-byte
+// writes, then the map read back. Flash: the sector erased, header and data
+// written, the block read back, then the model's command to take it.
+std::vector<Report> mapWrite(int model, const Map& map) {
+    std::vector<Report> reports;
+    if (model == 240) {
+        for (int q = 0; q < 4; ++q) {
+            const auto at = static_cast<std::uint8_t>(kEepromMapAddress + 32 * q);
+            reports.push_back(withData(outReport({0x81, at, 32}), slice(map, 32 * q, 32), 3));
+        }
+        const std::vector<Report> readBack = mapRead(model);
+        reports.insert(reports.end(), readBack.begin(), readBack.end());
+        return reports;
+    }
+    reports.push_back(outReport({0x38, kUserBlock / 4096, 0x00}));
+    const Map block = mapBlock(map);
+    for (int offset = 0; offset < kBlockHeader + kRows; offset += 32) {
+        const int at = kUserBlock + offset;
+        const Report head = outReport({0x35, static_cast<std::uint8_t>(at >> 16), static_cast<std::uint8_t>(at >> 8),
+                                       static_cast<std::uint8_t>(at), 32});
+        reports.push_back(withData(head, slice(block, static_cast<std::size_t>(offset), 32), 5));
+    }
+    const std::vector<Report> readBack = mapRead(model);
+    reports.insert(reports.end(), readBack.begin(), readBack.end());
+    reports.push_back(outReport({static_cast<std::uint8_t>(model == 270 ? 0x79 : 0x78)}));
+    return reports;
+}
+
+// ---- Driving the dialog ----
+
+void pick(wxChoice& choice, int item) {
+    choice.wxChoice::SetSelection(item);
+    wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
+    event.SetEventObject(&choice);
+    event.SetInt(item);
+    choice.GetEventHandler()->ProcessEvent(event);
+}
+
+void click(wxDialog& dialog, int id) {
+    auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// A map that reaches into the whole table: controller 0 the last parameter,
+// 1 unassigned, 2 an id the table lacks, 3 the first parameter, the others
+// spread over the table.
+Map spreadMap(const std::vector<TYParamInfo*>& table) {
+    std::set<int> ids;
+    for (const TYParamInfo* row : table) {
+        ids.insert(row->paramId);
+    }
+    int lacking = 0;
+    while (ids.count(lacking) != 0) {
+        ++lacking;
+    }
+    const auto n = static_cast<int>(table.size());
+    Map map(kRows);
+    for (int cc = 0; cc < kRows; ++cc) {
+        map[static_cast<std::size_t>(cc)] =
+            static_cast<std::uint8_t>(table[static_cast<std::size_t>(cc * 7 % n)]->paramId);
+    }
+    map[0] = static_cast<std::uint8_t>(table.back()->paramId);
+    map[1] = 255;
+    map[2] = static_cast<std::uint8_t>(lacking);
+    map[3] = static_cast<std::uint8_t>(table.front()->paramId);
+    return map;
+}
+
+class EditorBed {
+public:
+    explicit EditorBed(int model) : m_model(model) {
+        AppearanceManager::getInstance().appearanceChanged(false);
+        m_frame = new wxFrame(nullptr, wxID_ANY, "MIDI map", wxDefaultPosition, wxSize(600, 700));
+        m_bed.plug(makeEmulator(model));
+        m_bed.device().queryDeviceInfo();  // the one-knob pedals build their parameter list here
+    }
+    ~EditorBed() {
+        if (m_editor != nullptr) {
+            m_editor->Destroy();
+        }
+        m_frame->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+    EditorBed(const EditorBed&) = delete;
+    EditorBed& operator=(const EditorBed&) = delete;
+
+    wxtyUsbDevice& device() { return m_bed.device(); }
+    FlashDeviceEmulator& pedal() { return m_bed.emulator(); }
+    Bed& bed() { return m_bed; }
+    const std::vector<TYParamInfo*>& table() { return device().m_paramInfos; }
+    // Keeps the model's first `count` parameters: for tests about how the map
+    // is stored, where 128 choices of the whole list only cost time.
+    void keepFirstParameters(std::size_t count) {
+        std::vector<TYParamInfo*>& list = device().m_paramInfos;
+        for (std::size_t j = count; j < list.size(); ++j) {
+            delete list[j];
+        }
+        list.resize(std::min(count, list.size()));
+    }
+
+    // Builds the dialog over the pedal as it is now.
+    MidiMapEditor& open() {
+        m_before = m_bed.sent().size();
+        m_editor = new MidiMapEditor(m_frame, &device(), 31000, "Test MIDI Map Editor", wxDefaultPosition,
+                                     wxSize(430, 550), kStyle);
+        m_opened = m_bed.sent().size();
+        return *m_editor;
+    }
+    MidiMapEditor& open(const Map& held) {
+        keepMap(pedal(), m_model, held);
+        return open();
+    }
+    MidiMapEditor& editor() { return *m_editor; }
+
+    std::vector<Report> sentWhileOpening() const { return between(m_before, m_opened); }
+    // The reports since the dialog was built or since the last call.
+    std::vector<Report> sentSinceLast() {
+        const std::size_t now = m_bed.sent().size();
+        std::vector<Report> reports = between(m_opened, now);
+        m_opened = now;
+        return reports;
+    }
+    Map held() const { return heldMap(m_bed.emulator(), m_model); }
+    int told() { return timesTold(pedal(), m_model); }
+
+    wxtyChoice& row(int cc) {
+        auto* choice = dynamic_cast<wxtyChoice*>(m_editor->FindWindow(MidiMapEditor::kFirstChoiceId + cc));
+        EXPECT_NE(choice, nullptr) << "no row choice for CC " << cc;
+        return *choice;
+    }
+    std::vector<int> shown() {
+        std::vector<int> items;
+        for (int cc = 0; cc < kRows; ++cc) {
+            items.push_back(row(cc).GetSelection());
+        }
+        return items;
+    }
+    wxWindow* rowArea() { return m_editor->FindWindow(MidiMapEditor::kRowAreaId); }
+
+private:
+    std::vector<Report> between(std::size_t from, std::size_t to) const {
+        const std::vector<Report> all = m_bed.sent();
+        return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to)};
+    }
+
+    int m_model;
+    Bed m_bed;
+    wxFrame* m_frame = nullptr;
+    MidiMapEditor* m_editor = nullptr;
+    std::size_t m_before = 0;
+    std::size_t m_opened = 0;
+};
+
+// The item a row shows for a byte: the first parameter with that id, else
+// "--Unassigned--".
+int itemFor(const std::vector<TYParamInfo*>& table, std::uint8_t byte) {
+    if (byte == 255) {
+        return 0;
+    }
+    for (std::size_t j = 0; j < table.size(); ++j) {
+        if (table[j]->paramId == byte) {
+            return static_cast<int>(j) + 1;
+        }
+    }
+    return 0;
+}
+
+std::vector<int> itemsFor(const std::vector<TYParamInfo*>& table, const Map& map) {
+    std::vector<int> items;
+    for (std::uint8_t byte : map) {
+        items.push_back(itemFor(table, byte));
+    }
+    return items;
+}
+
+// ---- Every model ----
+
+class MidiMapEditorTest : public ::testing::TestWithParam<Pedal> {
+protected:
+    int model() const { return GetParam().model; }
+    EditorBed bed{GetParam().model};
+};
+
+TEST_P(MidiMapEditorTest, RowsShowTheStoredMapInTheModelsParameterList) {
+    ASSERT_GT(bed.table().size(), 8u);
+    const Map held = spreadMap(bed.table());
+    MidiMapEditor& editor = bed.open(held);
+
+    EXPECT_EQ(bed.sentWhileOpening(), mapRead(model())) << "the map is read once and nothing is written";
+    EXPECT_EQ(editor.map(), held);
+    EXPECT_EQ(editor.GetSize(), wxSize(430, 550));
+    // The row area scrolls over all 128 rows: its virtual height holds them.
+    wxWindow* area = bed.rowArea();
+    EXPECT_GE(area->GetVirtualSize().y, kRows * 20);
+    EXPECT_GT(area->GetVirtualSize().y, area->GetClientSize().y);
+
+    std::vector<wxString> expectedItems{kUnassigned};
+    for (const TYParamInfo* row : bed.table()) {
+        expectedItems.push_back(row->name);
+    }
+    const wxWindowList& children = bed.rowArea()->GetChildren();
+    ASSERT_EQ(children.size(), 2u * kRows) << "a label and a choice per controller";
+    auto child = children.begin();
+    int above = -1;
+    for (int cc = 0; cc < kRows; ++cc) {
+        SCOPED_TRACE("CC " + std::to_string(cc));
+        auto* label = dynamic_cast<wxtyStatusLabel*>(*child++);
+        auto* choice = dynamic_cast<wxtyChoice*>(*child++);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(label->GetLabel(), wxString::Format("CC %d", cc));
+        EXPECT_EQ(label->GetSize(), wxSize(150, 20));
+        EXPECT_EQ(label->GetBackgroundColour(), cc % 2 == 0 ? kEvenRow : kOddRow);
+        EXPECT_EQ(label->GetForegroundColour(), *wxWHITE);
+        EXPECT_GT(label->GetPosition().y, above) << "each row below the one before";
+        above = label->GetPosition().y;
+        EXPECT_EQ(choice->GetId(), MidiMapEditor::kFirstChoiceId + cc);
+        EXPECT_EQ(choice->GetSize().x, 200);
+        EXPECT_TRUE(choice->IsEnabled());
+        EXPECT_EQ(choice->GetStrings(), wxArrayString(expectedItems.size(), expectedItems.data()));
+    }
+    std::vector<int> expected = itemsFor(bed.table(), held);
+    EXPECT_EQ(expected[0], static_cast<int>(bed.table().size()));
+    EXPECT_EQ(expected[1], 0) << "255";
+    EXPECT_EQ(expected[2], 0) << "an id the table lacks";
+    EXPECT_EQ(expected[3], 1);
+    EXPECT_EQ(bed.shown(), expected);
+}
+
+TEST_P(MidiMapEditorTest, EveryChoiceWritesTheWholeMapAndThePedalHoldsIt) {
+    Map map = spreadMap(bed.table());
+    bed.open(map);
+    const int last = static_cast<int>(bed.table().size());
+    struct Case {
+        int cc;
+        int item;
+        const char* what;
+    };
+    const Case cases[] = {
+        {5, last / 2, "a parameter from the middle of the table"},
+        {127, last, "the last parameter on the last controller"},
+        {0, 0, "--Unassigned-- stores 255 on every model"},
+        {1, 1, "the first parameter where nothing was assigned"},
+        {1, 0, "and unassigned again"},
+    };
+    int told = bed.told();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pick(bed.row(c.cc), c.item);
+        map[static_cast<std::size_t>(c.cc)] =
+            c.item == 0 ? 255 : static_cast<std::uint8_t>(bed.table()[static_cast<std::size_t>(c.item) - 1]->paramId);
+        EXPECT_EQ(bed.sentSinceLast(), mapWrite(model(), map));
+        EXPECT_EQ(bed.held(), map);
+        EXPECT_EQ(bed.editor().map(), map);
+        EXPECT_EQ(bed.row(c.cc).GetSelection(), c.item);
+        if (model() != 240) {
+            EXPECT_EQ(bed.told(), ++told) << "the pedal is told of each stored map";
+        }
+    }
+}
+
+TEST_P(MidiMapEditorTest, ClearAsksFirstAndOnlyOKUnassignsEveryController) {
+    bed.keepFirstParameters(4);
+    const Map map = spreadMap(bed.table());
+    bed.open(map);
+    const std::vector<int> before = bed.shown();
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxCANCEL);
+    prompts.answerMessage(wxOK);
+
+    click(bed.editor(), MidiMapEditor::kClearId);
+    EXPECT_TRUE(bed.sentSinceLast().empty()) << "Cancel sends nothing";
+    EXPECT_EQ(bed.held(), map);
+    EXPECT_EQ(bed.editor().map(), map);
+    EXPECT_EQ(bed.shown(), before);
+
+    click(bed.editor(), MidiMapEditor::kClearId);
+    const Map cleared(kRows, 255);
+    EXPECT_EQ(bed.sentSinceLast(), mapWrite(model(), cleared));
+    EXPECT_EQ(bed.held(), cleared);
+    EXPECT_EQ(bed.shown(), std::vector<int>(kRows, 0));
+
+    ASSERT_EQ(prompts.requests().size(), 2u);
+    for (const ScriptedPrompter::Request& request : prompts.requests()) {
+        EXPECT_EQ(request.kind, ScriptedPrompter::Kind::Message);
+        EXPECT_EQ(request.message, "This will clear all user MIDI mapping. Press OK to continue.");
+        EXPECT_EQ(request.caption, "Clear MIDI Map");
+        EXPECT_EQ(request.style, wxOK | wxCANCEL);
+    }
+}
+
+TEST_P(MidiMapEditorTest, ResetAsksFirstAndOnlyOKStoresTheModelsDefaults) {
+    const Map map = spreadMap(bed.table());
+    bed.open(map);
+    const std::vector<int> before = bed.shown();
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxCANCEL);
+    prompts.answerMessage(wxOK);
+
+    click(bed.editor(), MidiMapEditor::kResetId);
+    EXPECT_TRUE(bed.sentSinceLast().empty()) << "Cancel sends nothing";
+    EXPECT_EQ(bed.held(), map);
+    EXPECT_EQ(bed.shown(), before);
+
+    click(bed.editor(), MidiMapEditor::kResetId);
+    // Controller n: the first parameter in table order whose default is n.
+    Map defaults(kRows, 255);
+    std::vector<int> items(kRows, 0);
+    for (std::size_t j = bed.table().size(); j-- > 0;) {
+        const TYParamInfo& row = *bed.table()[j];
+        if (row.defaultCC >= 0) {
+            defaults[static_cast<std::size_t>(row.defaultCC)] = static_cast<std::uint8_t>(row.paramId);
+            items[static_cast<std::size_t>(row.defaultCC)] = static_cast<int>(j) + 1;
+        }
+    }
+    EXPECT_EQ(defaults, orvel::defaultMidiMap(bed.table()));
+    EXPECT_EQ(bed.sentSinceLast(), mapWrite(model(), defaults));
+    EXPECT_EQ(bed.held(), defaults);
+    EXPECT_EQ(bed.shown(), items);
+
+    ASSERT_EQ(prompts.requests().size(), 2u);
+    for (const ScriptedPrompter::Request& request : prompts.requests()) {
+        EXPECT_EQ(request.message, "This will reset all user MIDI mapping to default value. Presss OK to continue.");
+        EXPECT_EQ(request.caption, "Reset MIDI Map");
+        EXPECT_EQ(request.style, wxOK | wxCANCEL);
+    }
+}
+
+// A map that could not be read leaves nothing a row could store into: the
+// rows are disabled, and neither Clear nor Reset may put a made-up map over
+// the one the pedal may still hold.
+TEST_P(MidiMapEditorTest, AFailedMapReadDisablesTheRowsAndWritesNothing) {
+    bed.keepFirstParameters(4);
+    const Map map = spreadMap(bed.table());
+    keepMap(bed.pedal(), model(), map);
+    bed.bed().injectFault(orvel::sim::Fault::noReply());
+    bed.open();
+    ASSERT_TRUE(bed.editor().map().empty());
+
+    EXPECT_EQ(bed.rowArea()->GetChildren().size(), 2u * kRows) << "the rows are still there";
+    for (int cc = 0; cc < kRows; ++cc) {
+        EXPECT_FALSE(bed.row(cc).IsEnabled()) << "CC " << cc;
+    }
+    EXPECT_EQ(bed.shown(), std::vector<int>(kRows, 0));
+
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxOK);
+    prompts.answerMessage(wxOK);
+    click(bed.editor(), MidiMapEditor::kClearId);
+    click(bed.editor(), MidiMapEditor::kResetId);
+    pick(bed.row(4), 1);  // a choice event reaching a disabled row
+    EXPECT_TRUE(bed.sentSinceLast().empty());
+    EXPECT_EQ(bed.held(), map);
+    EXPECT_TRUE(bed.editor().map().empty());
+}
+
+TEST_P(MidiMapEditorTest, AFailedWriteIsTracedAndTheRowKeepsTheUsersChoice) {
+    bed.keepFirstParameters(4);
+    Map map = spreadMap(bed.table());
+    bed.open(map);
+    const int item = static_cast<int>(bed.table().size()) / 3;
+    const auto id = static_cast<std::uint8_t>(bed.table()[static_cast<std::size_t>(item) - 1]->paramId);
+
+    bed.bed().injectFault(orvel::sim::Fault::noReply());  // the read-back, or the erase on flash
+    testing::internal::CaptureStdout();
+    pick(bed.row(10), item);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MIDI map write failed\n");
+    EXPECT_EQ(bed.row(10).GetSelection(), item);
+    map[10] = id;
+    EXPECT_EQ(bed.editor().map(), map);
+    EXPECT_EQ(bed.told(), 0) << "a pedal is not told of a map that was not stored";
+
+    // The next change writes the whole map again, this one included.
+    bed.sentSinceLast();
+    testing::internal::CaptureStdout();
+    pick(bed.row(11), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    map[11] = 255;
+    EXPECT_EQ(bed.sentSinceLast(), mapWrite(model(), map));
+    EXPECT_EQ(bed.held(), map);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pedals, MidiMapEditorTest, ::testing::ValuesIn(kPedals),
+                         [](const ::testing::TestParamInfo<Pedal>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+// ---- A parameter list with shared ids and shared default controllers ----
+
+// The 262 with a small list instead of its own: "Level" and "Level Again"
+// share id 9, "Mix" and "Tone" default controller 20 (the first of them has
+// the higher id), "No Default" has none.
+class SharedAssignments : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<TYParamInfo*>& list = bed.device().m_paramInfos;
+        for (TYParamInfo* row : list) {
+            delete row;
+        }
+        list = {new TYParamInfo("Level", 9, 21), new TYParamInfo("Mix", 7, 20), new TYParamInfo("Tone", 3, 20),
+                new TYParamInfo("Level Again", 9, 22), new TYParamInfo("No Default", 12, -1)};
+        held[0] = 9;
+        held[1] = 3;
+        held[2] = 12;
+        held[3] = 200;
+        held[20] = 3;
+    }
+
+    EditorBed bed{262};
+    Map held = Map(kRows, 255);
+};
+
+TEST_F(SharedAssignments, ARowShowsTheFirstParameterWithItsByte) {
+    bed.open(held);
+    EXPECT_EQ(bed.row(0).GetStrings(),
+              wxArrayString(
+                  6, std::vector<wxString>{kUnassigned, "Level", "Mix", "Tone", "Level Again", "No Default"}.data()));
+    std::vector<int> expected(kRows, 0);
+    expected[0] = 1;  // id 9: "Level", not "Level Again"
+    expected[1] = 3;
+    expected[2] = 5;
+    expected[3] = 0;  // 200: no such id
+    expected[20] = 3;
+    EXPECT_EQ(bed.shown(), expected);
+
+    // Choosing the second copy stores the shared id; the row keeps the choice.
+    pick(bed.row(5), 4);
+    EXPECT_EQ(bed.held()[5], 9);
+    EXPECT_EQ(bed.row(5).GetSelection(), 4);
+}
+
+TEST_F(SharedAssignments, ResetGivesAControllerToTheFirstParameterClaimingIt) {
+    bed.open(held);
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxOK);
+    click(bed.editor(), MidiMapEditor::kResetId);
+
+    Map defaults(kRows, 255);
+    defaults[20] = 7;  // "Mix" before "Tone", though Tone's id is lower
+    defaults[21] = 9;
+    defaults[22] = 9;  // "Level Again" claims 22 with the shared id
+    EXPECT_EQ(bed.held(), defaults) << "id 12 (no default) is nowhere";
+    std::vector<int> expected(kRows, 0);
+    expected[20] = 2;
+    expected[21] = 1;
+    expected[22] = 1;  // the row shows the first parameter with id 9
+    EXPECT_EQ(bed.shown(), expected);
+}
+
+// The row the user is operating keeps what it shows; the map and the pedal
+// still take the defaults, and the other rows show them.
+TEST_F(SharedAssignments, AFocusedRowKeepsItsSelectionThroughReset) {
+    MidiMapEditor& editor = bed.open(held);
+    editor.Show();
+    editor.Raise();
+    wxtyChoice& focused = bed.row(20);
+    focused.SetFocus();
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return focused.HasFocus(); })) << "the row did not get the focus";
+
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxOK);
+    click(editor, MidiMapEditor::kResetId);
+    EXPECT_EQ(focused.GetSelection(), 3) << "still Tone";
+    EXPECT_EQ(bed.held()[20], 7);
+    EXPECT_EQ(bed.row(21).GetSelection(), 1);
+    EXPECT_EQ(bed.row(0).GetSelection(), 0);
+}
+
+// Only the rows' own lists store anything. A list elsewhere in the dialog,
+// even one with the id of the first row, changes nothing.
+TEST_F(SharedAssignments, AChoiceEventFromAnotherWindowChangesNothing) {
+    MidiMapEditor& editor = bed.open(held);
+    const wxString items[] = {"a", "b", "c"};
+    auto* stranger = new wxChoice(&editor, MidiMapEditor::kFirstChoiceId, wxDefaultPosition, wxDefaultSize, 3, items);
+    pick(*stranger, 2);
+
+    wxCommandEvent orphan(wxEVT_CHOICE, MidiMapEditor::kFirstChoiceId + 1);  // no window at all
+    orphan.SetInt(2);
+    editor.GetEventHandler()->ProcessEvent(orphan);
+
+    EXPECT_TRUE(bed.sentSinceLast().empty());
+    EXPECT_EQ(editor.map(), held);
+    EXPECT_EQ(bed.row(0).GetSelection(), 1);
+    EXPECT_EQ(bed.row(1).GetSelection(), 3);
+}
+
+// ---- Without a device ----
+
+TEST(MidiMapEditorWithoutDevice, HeadersAnEmptyRowAreaAndTheTwoButtons) {
+    struct Case {
+        const char* how;
+        bool withDeviceConstructor;
+    };
+    for (const Case& c : {Case{"no device given", true}, Case{"the window alone", false}}) {
+        SCOPED_TRACE(c.how);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "no device");
+        auto* editor =
+            c.withDeviceConstructor
+                ? new MidiMapEditor(frame, nullptr, 31000, "MIDI Map", wxDefaultPosition, wxSize(430, 550), kStyle)
+                : new MidiMapEditor(frame, 31000, "MIDI Map", wxDefaultPosition, wxSize(430, 550), kStyle);
+        EXPECT_EQ(editor->GetName(), "dialog");
+        EXPECT_EQ(editor->GetSize(), wxSize(430, 550)) << "the size asked for, not fitted";
+
+        std::vector<wxtyStatusLabel*> headers;
+        std::vector<wxButton*> buttons;
+        for (wxWindow* child : editor->GetChildren()) {
+            if (auto* label = dynamic_cast<wxtyStatusLabel*>(child)) {
+                headers.push_back(label);
+            } else if (auto* button = dynamic_cast<wxButton*>(child)) {
+                buttons.push_back(button);
+            }
+        }
+        ASSERT_EQ(headers.size(), 2u);
+        EXPECT_EQ(headers[0]->GetLabel(), "Continuous Controller");
+        EXPECT_EQ(headers[0]->GetSize(), wxSize(150, 25));
+        EXPECT_EQ(headers[1]->GetLabel(), "Assigned Parameter");
+        EXPECT_EQ(headers[1]->GetSize(), wxSize(200, 25));
+        for (const wxtyStatusLabel* header : headers) {
+            EXPECT_EQ(header->GetForegroundColour(), *wxWHITE);
+            EXPECT_EQ(header->GetBackgroundColour(), wxColour(102, 102, 102));
+        }
+
+        wxWindow* rows = editor->FindWindow(MidiMapEditor::kRowAreaId);
+        ASSERT_NE(dynamic_cast<wxtyScrolledWindow*>(rows), nullptr);
+        EXPECT_TRUE(rows->GetChildren().empty());
+
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[0]->GetId(), MidiMapEditor::kClearId);
+        EXPECT_EQ(buttons[0]->GetLabel(), "Clear MIDI Map");
+        EXPECT_EQ(buttons[1]->GetId(), MidiMapEditor::kResetId);
+        EXPECT_EQ(buttons[1]->GetLabel(), "Reset To Default");
+        EXPECT_TRUE(editor->map().empty());
+
+        editor->Destroy();
+        frame->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+}
+
+TEST(MidiMapEditorAppearance, TheRowAreaIsDarkInTheDarkAppearance) {
+    struct Case {
+        bool dark;
+        wxColour background;
+    };
+    for (const Case& c : {Case{false, *wxWHITE}, Case{true, wxColour(50, 50, 50)}, Case{false, *wxWHITE}}) {
+        SCOPED_TRACE(c.dark ? "dark" : "light");
+        AppearanceManager::getInstance().appearanceChanged(c.dark);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "appearance");
+        auto* editor =
+            new MidiMapEditor(frame, nullptr, 31000, "MIDI Map", wxDefaultPosition, wxSize(430, 550), kStyle);
+        EXPECT_EQ(editor->FindWindow(MidiMapEditor::kRowAreaId)->GetBackgroundColour(), c.background);
+        editor->Destroy();
+        frame->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+    AppearanceManager::getInstance().appearanceChanged(false);
+}
+
+// ---- Made by class name ----
+
+TEST(MidiMapEditorRegistration, TheFramesCreationByClassNameMakesThisEditorOverTheDevice) {
+    EditorBed bed(262);
+    bed.keepFirstParameters(4);
+    orvel::registerMidiMapEditor();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "registry");
+    orvel::DeviceDialogCreation creation;
+    creation.parent = frame;
+    creation.device = &bed.device();
+    creation.id = 31000;
+    creation.caption = "Oskaran Reverb MIDI Map Editor";
+    creation.size = wxSize(430, 550);
+    creation.style = kStyle;
+    wxDialog* dialog = orvel::createDeviceDialog(orvel::kMidiMapEditorClass, creation);
+    auto* editor = dynamic_cast<MidiMapEditor*>(dialog);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetId(), 31000);
+    EXPECT_EQ(editor->GetTitle(), "Oskaran Reverb MIDI Map Editor");
+    EXPECT_EQ(editor->GetSize(), wxSize(430, 550));
+    EXPECT_EQ(editor->GetParent(), frame);
+    EXPECT_EQ(editor->map().size(), static_cast<std::size_t>(kRows)) << "its map was read from the device";
+    std::unique_ptr<wxObject> byToolkit(wxCreateDynamicObject("MidiMapEditor"));
+    EXPECT_NE(dynamic_cast<MidiMapEditor*>(byToolkit.get()), nullptr);
+    orvel::registerDeviceDialogFactory(orvel::kMidiMapEditorClass, {});
+    dialog->Destroy();
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+}
+
+}  // namespace
