@@ -135,6 +135,15 @@ void TY164_Hardware_Options::CreateControls() {
     m_calibrationMax = spin(kCalibrationMaxRow);
 
     orvel::alignCaptionColumn(captions, kLabelWidth);
+    // "MIDI Through" needs more than 100 px beside the list's arrow. Both
+    // lists take the wider width, so their centred rows still line up.
+    int listWidth = kControlWidth;
+    for (wxtyChoice* choice : {m_midiChannel, m_midiOutMode}) {
+        listWidth = std::max(listWidth, choice->GetBestSize().x);
+    }
+    for (wxtyChoice* choice : {m_midiChannel, m_midiOutMode}) {
+        orvel::fitWidth(*choice, listWidth);
+    }
 
     top->Add(5, 5);
 }

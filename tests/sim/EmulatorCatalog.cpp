@@ -10,6 +10,10 @@
 #include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
 
+#include <atomic>
+#include <memory>
+#include <vector>
+
 namespace orvel::sim {
 
 namespace {
@@ -100,6 +104,18 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              pedal->setFirmware(1, 16);
              return pedal;
          }},
+        {"270-map",
+         "the same as 270 with a default MIDI map block at 0x5000, as on the 26x pedals: controller n runs "
+         "parameter n (1-111), the others none",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(270);
+             std::vector<std::uint8_t> map(128, 255);
+             for (std::size_t n = 1; n < 112; ++n) {
+                 map[n] = static_cast<std::uint8_t>(n);
+             }
+             pedal->loadMidiMap(0x5000, map);
+             return pedal;
+         }},
         {"260", "the model-260 delay pedal \"Velmora Delay\" (product 512), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora); }},
         {"260-fw113", "the same as 260 at firmware 1.13 (before every firmware-dependent hardware option)",
@@ -156,6 +172,26 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
          "and three stored scenes",
          makeHub},
+        {"164-no-settings",
+         "the same as 164, but once identified the hub answers no identification (0x45) request, so the "
+         "hardware options' read of its settings gets no reply",
+         [] {
+             auto hub = std::static_pointer_cast<TY164Emulator>(makeHub());
+             // The program identifies a hub once, when the device list
+             // takes it; it asks again only on the user's request (the
+             // options dialog, a backup, the refresh after a firmware
+             // update), never on its own, so the first 0x45 is the list's.
+             auto identified = std::make_shared<std::atomic<bool>>(false);
+             hub->setReplyFilter([identified](const Report& request, std::vector<Report>& replies) {
+                 if (request.empty() || request[0] != 0x45) {
+                     return;
+                 }
+                 if (identified->exchange(true)) {
+                     replies.clear();
+                 }
+             });
+             return hub;
+         }},
         {"hub", "the same as 164", makeHub},
         {"hub-240", "the Orvel Hub with a Falvin (240) on port 3 and a stored scene holding it",
          [] {
