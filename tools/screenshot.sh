@@ -7,8 +7,9 @@
 # --title names the window to wait for (default "Orvel Desktop"); the command
 # fails when no such window appears within --wait seconds (default 30).
 # --ready also waits for a line of the program's output (the emulated
-# launcher prints "orvel-desktop-emulated: opened" once its --open-editor or
-# --open-options request is done). --size sets the screen (default 1280x800).
+# launcher prints "orvel-desktop-emulated: opened" once its --open-editor,
+# --open-options or --open-midi-map request is done). --size sets the screen
+# (default 1280x800).
 set -euo pipefail
 
 out=screenshot.png

@@ -2,7 +2,8 @@
 // transport installed and the named emulated devices plugged in.
 //
 //   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS]
-//                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL]
+//                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL |
+//                           --open-midi-map MODEL]
 //                          [--cloud-url URL] [--cloud-app-id ID] [--cloud-rest-key KEY]
 //                          [DEVICE...] [-- toolkit options]
 //
@@ -19,7 +20,10 @@
 // --open-editor opens, once the main window is up, the editor of the plugged
 // device of MODEL, of the pedal of MODEL behind the plugged hub (@hub), or of
 // MODEL offline (@offline); --open-options opens the plugged device's
-// hardware options, modelessly. Both are for screenshots (tools/screenshot.sh).
+// hardware options, modelessly; --open-midi-map selects the plugged device of
+// MODEL and runs the main window's "Edit Device MIDI Map" command on it, so
+// its progress window comes first and the editor then stays up, modal. All
+// three are for screenshots (tools/screenshot.sh).
 // A request that cannot be met prints why and exits with 2 (no such model or
 // device) or 3 (nothing opened).
 
@@ -135,14 +139,16 @@ int main(int argc, char** argv) {
             ++i;
             transport->setLatency(
                 std::chrono::duration_cast<orvel::Clock::duration>(std::chrono::duration<double, std::milli>(ms)));
-        } else if (arg == "--open-editor" || arg == "--open-options") {
+        } else if (arg == "--open-editor" || arg == "--open-options" || arg == "--open-midi-map") {
             using What = orvel::sim::StartupOpenRequest::What;
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s: %s needs a model\n", kName, arg.c_str());
                 return orvel::sim::kStartupOpenBadRequest;
             }
-            auto parsed =
-                orvel::sim::parseStartupOpen(arg == "--open-editor" ? What::editor : What::options, argv[++i]);
+            const What what = arg == "--open-editor"    ? What::editor
+                              : arg == "--open-options" ? What::options
+                                                        : What::midiMap;
+            auto parsed = orvel::sim::parseStartupOpen(what, argv[++i]);
             if (const auto* error = std::get_if<std::string>(&parsed)) {
                 std::fprintf(stderr, "%s: %s %s: %s\n", kName, arg.c_str(), argv[i], error->c_str());
                 return orvel::sim::kStartupOpenBadRequest;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The emulated launcher's --open-editor and --open-options, seen from outside:
+# The emulated launcher's --open-editor, --open-options and --open-midi-map,
+# seen from outside:
 # a request that names nothing is refused before the window opens, and one
 # that opens nothing (no editor in this build) ends the program with a
 # message and its own exit code instead of leaving an empty window up.
@@ -33,7 +34,12 @@ expect 2 "model 999 has no offline editor" "$launcher" --open-editor 999@offline
 expect 2 "\"abc\" is no model number" "$launcher" --open-editor abc 262
 expect 2 "hardware options open only for a plugged device" "$launcher" --open-options 262@hub hub
 expect 2 "--open-editor needs a model" "$launcher" --open-editor
+expect 2 "the MIDI map editor opens only for a plugged device" "$launcher" --open-midi-map 240@offline
+expect 2 "--open-midi-map needs a model" "$launcher" --open-midi-map
 # These start the program on a display of their own.
 expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 250 262
 expect 3 "the editor of model 262 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 262@offline
+expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 250 262
+# The hub keeps no MIDI map of its own: the main window's command opens nothing.
+expect 3 "the MIDI map editor of model 164 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 164 hub
 exit $failed

@@ -9,6 +9,7 @@
 #include "options/HardwareOptionsRegistry.h"
 
 #include <wx/dialog.h>
+#include <wx/toplevel.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -47,6 +48,9 @@ std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenReques
         if (what == StartupOpenRequest::What::options) {
             return "hardware options open only for a plugged device: \"" + text + "\" names a place";
         }
+        if (what == StartupOpenRequest::What::midiMap) {
+            return "the MIDI map editor opens only for a plugged device: \"" + text + "\" names a place";
+        }
         if (reach == "hub") {
             request.reach = StartupOpenRequest::Reach::behindHub;
         } else if (reach == "offline") {
@@ -81,7 +85,10 @@ StartupOpener::StartupOpener(OrvelDesktopFrame& frame, StartupOpenRequest reques
     }
 }
 
-StartupOpener::~StartupOpener() { m_timer.Stop(); }
+StartupOpener::~StartupOpener() {
+    *m_alive = false;
+    m_timer.Stop();
+}
 
 void StartupOpener::finish(int exitCode, const std::string& message) {
     m_timer.Stop();
@@ -126,6 +133,35 @@ bool StartupOpener::openDirect(wxtyUsbDevice* device) {
     return m_frame.OpenDeviceEditor(&m_frame, device, 0, -1) != nullptr;
 }
 
+void StartupOpener::queueMidiMapCommand(wxtyUsbDevice* device, const std::string& nothingOpened) {
+    // The command works on the selected device, as from the menu.
+    m_frame.GetUsbManager()->SelectDevice(device);
+    m_commandQueued = true;
+    m_frame.CallAfter([this, alive = m_alive, nothingOpened] {
+        if (!*alive || m_finished) {
+            return;
+        }
+        wxCommandEvent command(wxEVT_MENU, OrvelDesktopFrame::kEditMidiMapId);
+        m_frame.ProcessWindowEvent(command);  // back once the editor has closed
+        // The frame (and with it this object) may have gone meanwhile.
+        if (*alive && !m_finished) {
+            finish(kStartupOpenFailed, nothingOpened);
+        }
+    });
+}
+
+bool StartupOpener::midiMapEditorShown() const {
+    // A dialog is a window of its own, not among the frame's children that
+    // FindWindow searches.
+    for (const wxWindow* window : wxTopLevelWindows) {
+        if (window->GetId() == OrvelDesktopFrame::kMidiMapEditorId && window->GetParent() == &m_frame &&
+            window->IsShown()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool StartupOpener::openBehindHub(bool& failed) {
     bool allListed = false;
     wxtyUsbDevice* hub = pluggedDevice(kHubEditorModel, allListed);
@@ -160,8 +196,21 @@ void StartupOpener::attempt() {
     if (m_finished) {
         return;
     }
-    const std::string what = m_request.what == StartupOpenRequest::What::options ? "hardware options" : "editor";
-    const std::string nothingOpened = "the " + what + " of " + modelText(m_request.model) + " did not open";
+    std::string what = "the editor";
+    if (m_request.what == StartupOpenRequest::What::options) {
+        what = "the hardware options";
+    } else if (m_request.what == StartupOpenRequest::What::midiMap) {
+        what = "the MIDI map editor";
+    }
+    const std::string nothingOpened = what + " of " + modelText(m_request.model) + " did not open";
+    if (m_commandQueued) {
+        if (midiMapEditorShown()) {
+            finish(0, {});
+        } else if (std::chrono::steady_clock::now() >= m_deadline) {
+            finish(kStartupOpenFailed, "gave up waiting: " + nothingOpened);
+        }
+        return;
+    }
     switch (m_request.reach) {
         case StartupOpenRequest::Reach::offline:
             if (m_frame.OpenDeviceEditor(&m_frame, nullptr, m_request.model, -1) != nullptr) {
@@ -185,6 +234,10 @@ void StartupOpener::attempt() {
         case StartupOpenRequest::Reach::direct: {
             bool allListed = false;
             if (wxtyUsbDevice* device = pluggedDevice(m_request.model, allListed)) {
+                if (m_request.what == StartupOpenRequest::What::midiMap) {
+                    queueMidiMapCommand(device, nothingOpened);
+                    return;
+                }
                 if (openDirect(device)) {
                     finish(0, {});
                 } else {

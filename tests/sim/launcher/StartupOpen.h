@@ -1,8 +1,10 @@
 #pragma once
-// The emulated launcher's --open-editor and --open-options: once the main
-// window is up, open the editor of one device (the pedal itself, the pedal
-// behind the emulated hub, or offline by model) or a device's hardware
-// options (shown modelessly), so a screenshot can show it.
+// The emulated launcher's --open-editor, --open-options and --open-midi-map:
+// once the main window is up, open the editor of one device (the pedal
+// itself, the pedal behind the emulated hub, or offline by model), a device's
+// hardware options (shown modelessly) or a device's MIDI map editor (through
+// the main window's own command, progress window and modal loop included), so
+// a screenshot can show it.
 //
 // GUI thread only.
 
@@ -21,7 +23,7 @@ class wxtyUsbDevice;
 namespace orvel::sim {
 
 struct StartupOpenRequest {
-    enum class What { editor, options };
+    enum class What { editor, options, midiMap };
     enum class Reach { direct, behindHub, offline };
     What what = What::editor;
     Reach reach = Reach::direct;
@@ -35,7 +37,8 @@ inline constexpr int kStartupOpenFailed = 3;      // the device never appeared, 
 // The option's value: "MODEL" (the plugged device of that model), for an
 // editor also "MODEL@hub" (the pedal behind the plugged hub, in the first
 // slot of the current scene that holds it) and "MODEL@offline". An offline
-// model must have an editor row. The error text says what is wrong.
+// model must have an editor row. Hardware options and the MIDI map editor
+// open only for a plugged device. The error text says what is wrong.
 std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text);
 
 // Waits for the device on the frame's device list (checking on a short timer,
@@ -43,6 +46,12 @@ std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenReques
 // `done` is called once: 0 and an empty text when it opened, else an exit
 // code above and the message to show. Gives up after `patience`, or as soon
 // as every plugged device is listed and none fits.
+//
+// The MIDI map editor's command holds its dialog modal until the dialog
+// closes, so it runs from the frame's queue rather than inside an attempt;
+// the attempts that follow (the timer runs in the modal loop) report it open
+// once the dialog shows, and the command's return without a dialog ever
+// shown reports that nothing opened.
 class StartupOpener {
 public:
     using Done = std::function<void(int exitCode, const std::string& message)>;
@@ -61,6 +70,8 @@ private:
     wxtyUsbDevice* pluggedDevice(int model, bool& allListed) const;
     void finish(int exitCode, const std::string& message);
     bool openDirect(wxtyUsbDevice* device);
+    void queueMidiMapCommand(wxtyUsbDevice* device, const std::string& nothingOpened);
+    bool midiMapEditorShown() const;
     // False while the hub has not listed the pedal yet.
     bool openBehindHub(bool& failed);
 
@@ -71,6 +82,9 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     wxTimer m_timer;
     bool m_finished = false;
+    bool m_commandQueued = false;
+    // False once this object is gone, for the queued command's return.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace orvel::sim
