@@ -131,6 +131,7 @@ void MidiMapEditor::BuildRows() {
     // Without a map a choice has nothing to store into.
     const bool editable = m_map.size() == static_cast<std::size_t>(kRowCount);
     m_choices.reserve(kRowCount);
+    int choiceHeight = 0;
     for (int n = 0; n < kRowCount; ++n) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         m_rowSizer->Add(row, 0, wxEXPAND, 0);
@@ -141,6 +142,13 @@ void MidiMapEditor::BuildRows() {
         row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         auto* choice = new wxtyChoice(m_rowArea, kFirstChoiceId + n, wxDefaultPosition, wxSize(200, 20), items, 0,
                                       wxDefaultValidator, "choice");
+        // Where the toolkit draws its lists taller than 20 px (GTK does), a
+        // 20 px list shows its text cut in half: the rows then take the
+        // toolkit's height, measured once since the lists are alike.
+        if (choiceHeight == 0) {
+            choiceHeight = std::max(20, choice->GetBestSize().y);
+        }
+        choice->SetMinSize(wxSize(200, choiceHeight));
         choice->wxChoice::SetSelection(0);
         choice->Enable(editable);
         row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);

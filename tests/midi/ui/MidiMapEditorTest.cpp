@@ -372,6 +372,9 @@ TEST_P(MidiMapEditorTest, RowsShowTheStoredMapInTheModelsParameterList) {
         above = label->GetPosition().y;
         EXPECT_EQ(choice->GetId(), MidiMapEditor::kFirstChoiceId + cc);
         EXPECT_EQ(choice->GetSize().x, 200);
+        // A list squeezed below the toolkit's own height shows its text cut
+        // in half.
+        EXPECT_GE(choice->GetSize().y, choice->GetBestSize().y);
         EXPECT_TRUE(choice->IsEnabled());
         EXPECT_EQ(choice->GetStrings(), wxArrayString(expectedItems.size(), expectedItems.data()));
     }
