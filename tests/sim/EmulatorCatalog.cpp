@@ -104,6 +104,18 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              pedal->setFirmware(1, 16);
              return pedal;
          }},
+        {"270-map",
+         "the same as 270 with a default MIDI map block at 0x5000, as on the 26x pedals: controller n runs "
+         "parameter n (1-111), the others none",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(270);
+             std::vector<std::uint8_t> map(128, 255);
+             for (std::size_t n = 1; n < 112; ++n) {
+                 map[n] = static_cast<std::uint8_t>(n);
+             }
+             pedal->loadMidiMap(0x5000, map);
+             return pedal;
+         }},
         {"260", "the model-260 delay pedal \"Velmora Delay\" (product 512), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora); }},
         {"260-fw113", "the same as 260 at firmware 1.13 (before every firmware-dependent hardware option)",

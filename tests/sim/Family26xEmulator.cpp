@@ -284,19 +284,6 @@ void Family26xEmulator::factoryResetMemory() {
     }
 }
 
-void Family26xEmulator::loadMidiMap(int address, const std::vector<std::uint8_t>& map) {
-    std::vector<std::uint8_t> record(32, 0);
-    const auto sum = static_cast<std::uint16_t>(byteSum16(map));
-    record[0] = 0xCF;
-    record[1] = 0x92;
-    record[2] = static_cast<std::uint8_t>(map.size());
-    record[3] = static_cast<std::uint8_t>(map.size() >> 8);
-    record[4] = static_cast<std::uint8_t>(sum);
-    record[5] = static_cast<std::uint8_t>(sum >> 8);
-    record.insert(record.end(), map.begin(), map.end());
-    flash().load(static_cast<std::size_t>(address), record);
-}
-
 // ---- State for tests and the launcher ----
 
 void Family26xEmulator::setFirmwareVersion(int major, int minor) {

@@ -75,8 +75,6 @@ public:
     // is write-protected: only a read-back shows it.
     void setFlashWriteProtected(bool prot);
 
-    // A MIDI map record (id CF 92, 128 bytes) at a flash address.
-    void loadMidiMap(int address, const std::vector<std::uint8_t>& map);
     // The flash address of a location number; nothing for a number the
     // pedal does not have.
     std::optional<int> locationAddress(int number) const;

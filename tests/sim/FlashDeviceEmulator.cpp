@@ -161,6 +161,19 @@ void FlashDeviceEmulator::recallPreset(int number) {
     m_currentPreset = number;
 }
 
+void FlashDeviceEmulator::loadMidiMap(int address, const std::vector<std::uint8_t>& map) {
+    std::vector<std::uint8_t> record(32, 0);
+    const auto sum = static_cast<std::uint16_t>(byteSum16(map));
+    record[0] = 0xCF;
+    record[1] = 0x92;
+    record[2] = static_cast<std::uint8_t>(map.size());
+    record[3] = static_cast<std::uint8_t>(map.size() >> 8);
+    record[4] = static_cast<std::uint8_t>(sum);
+    record[5] = static_cast<std::uint8_t>(sum >> 8);
+    record.insert(record.end(), map.begin(), map.end());
+    flash().load(static_cast<std::size_t>(address), record);
+}
+
 void FlashDeviceEmulator::setPresetArea(int firstAddress, int count) {
     std::lock_guard lock(m_stateMutex);
     m_presetAreaAddress = firstAddress;

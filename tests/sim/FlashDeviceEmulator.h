@@ -37,6 +37,9 @@ public:
 
     FlashMemory& flash() { return m_flash; }
     const FlashMemory& flash() const { return m_flash; }
+    // A MIDI map record (id CF 92, 128 bytes) at a flash address, as the
+    // flash pedals keep their maps.
+    void loadMidiMap(int address, const std::vector<std::uint8_t>& map);
 
     // Where save and recall keep presets: location n at firstAddress + n·4096.
     void setPresetArea(int firstAddress, int count);
