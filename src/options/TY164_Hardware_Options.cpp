@@ -87,9 +87,10 @@ void TY164_Hardware_Options::CreateControls() {
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     std::vector<wxWindow*> captions;
-    // A row of a label and its control; `rowFlags` and `rowBorder` place the
-    // row in the column.
-    const auto labelled = [&](const char* caption, wxWindow* control, int rowFlags, int rowBorder) {
+    // A row holding a label, for the control that follows it; `rowFlags` and
+    // `rowBorder` place the row in the column. The label is made first, so
+    // it comes before its control in the window order as on screen.
+    const auto labelled = [&](const char* caption, int rowFlags, int rowBorder) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         top->Add(row, 0, rowFlags, rowBorder);
         row->Add(5, 5);
@@ -97,13 +98,14 @@ void TY164_Hardware_Options::CreateControls() {
                                          wxSize(kLabelWidth, -1), 0, "staticText");
         captions.push_back(label);
         row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+        return row;
     };
     const auto list = [&](int id, const char* caption, const wxArrayString& items, int initial) {
+        wxSizer* row = labelled(caption, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
         auto* choice = new wxtyChoice(this, id, wxDefaultPosition, wxSize(kControlWidth, -1), items, 0,
                                       wxDefaultValidator, "choice");
         choice->wxChoice::SetSelection(initial);
-        labelled(caption, choice, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+        row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return choice;
     };
     const auto check = [&](int id, const char* caption) {
@@ -116,11 +118,12 @@ void TY164_Hardware_Options::CreateControls() {
         return box;
     };
     const auto spin = [&](const SpinRow& spec) {
+        wxSizer* row = labelled(spec.caption, wxALIGN_LEFT, 0);
         auto* control = new wxtySpinCtrlDouble(this, spec.id, wxString::Format("%d", spec.initial), wxDefaultPosition,
                                                wxSize(kControlWidth, -1), wxSP_ARROW_KEYS, 0, spec.maximum,
                                                spec.initial, 1, "wxSpinCtrlDouble");
         orvel::fitWidth(*control, kControlWidth);
-        labelled(spec.caption, control, wxALIGN_LEFT, 0);
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return control;
     };
 
