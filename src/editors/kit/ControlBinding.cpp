@@ -3,10 +3,49 @@
 #include "device/StoredRecords.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/PresetKeyCodec.h"
+#include "widgets/CustomControlEvents.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomPanel.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+#include <wx/tglbtn.h>
 
 #include <algorithm>
 
 namespace orvel {
+
+wxEventType changeEventOf(BoundControl kind) {
+    switch (kind) {
+        case BoundControl::knob:
+            return wxEVT_COLOR_KNOB_CHANGED;
+        case BoundControl::choice:
+            return wxEVT_CUSTOM_CHOICE_CHANGED;
+        case BoundControl::toggle:
+            return wxEVT_CUSTOM_TOGGLE_CHANGED;
+        case BoundControl::listChoice:
+            return wxEVT_CHOICE;
+        case BoundControl::checkBox:
+            return wxEVT_CHECKBOX;
+        case BoundControl::toggleButton:
+            return wxEVT_TOGGLEBUTTON;
+        case BoundControl::spin:
+            return wxEVT_SPINCTRLDOUBLE;
+        case BoundControl::slider:
+            return wxEVT_SLIDER;
+        case BoundControl::customSpin:
+            return wxEVT_CUSTOM_SPIN_CHANGED;
+        case BoundControl::dualSlider:
+            return wxEVT_CUSTOM_DUAL_SLIDER_CHANGED;
+        case BoundControl::panelSwitch:
+            return wxEVT_CUSTOM_PANEL_SWITCH;
+        case BoundControl::panelReset:
+            return wxEVT_CUSTOM_PANEL_RESET;
+    }
+    return wxEVT_NULL;
+}
 
 const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view name) {
     const auto found =
@@ -21,6 +60,14 @@ std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings,
         const ControlBinding& binding = bindings[i];
         const std::string where =
             "control " + std::to_string(binding.controlId) + " (" + std::string(binding.key) + ")";
+        for (std::size_t j = 0; j < i; ++j) {
+            if (bindings[j].controlId == binding.controlId && bindings[j].control == binding.control) {
+                problems.push_back(where + ": bound twice");
+            }
+        }
+        if (binding.pending || binding.control == BoundControl::panelReset) {
+            continue;  // no field and no parameter to check yet, or ever
+        }
         const PresetKey* key = findPresetKey(table, binding.key);
         if (key == nullptr) {
             problems.push_back(where + ": no such key in " + std::string(table.name));
@@ -40,11 +87,6 @@ std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings,
             }
             if (link != nullptr && !link->supports(binding.form)) {
                 problems.push_back(where + ": the device cannot take its send form");
-            }
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            if (bindings[j].controlId == binding.controlId) {
-                problems.push_back(where + ": bound twice");
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "editors/kit/EditorDeviceLink.h"
 
 #include <wx/defs.h>
+#include <wx/event.h>
 
 #include <cstdint>
 #include <span>
@@ -30,6 +31,14 @@ enum class BoundControl : std::uint8_t {
     toggleButton,  // wxToggleButton (wxtyToggleButton), wxEVT_TOGGLEBUTTON: 1 pressed, 0 not
     spin,          // wxSpinCtrlDouble, wxEVT_SPINCTRLDOUBLE: the value cut toward zero
     slider,        // wxSlider (wxtySlider), wxEVT_SLIDER: the position
+    // The program's own kinds of the two-channel pedals' editor.
+    customSpin,   // wxtyCustomSpin, wxEVT_CUSTOM_SPIN_CHANGED: the value cut toward zero
+    dualSlider,   // wxtyCustomDualSlider, wxEVT_CUSTOM_DUAL_SLIDER_CHANGED: the first thumb
+    panelSwitch,  // wxtyCustomPanel's ON/OFF switch, wxEVT_CUSTOM_PANEL_SWITCH: 1 on, 0 off
+    // wxtyCustomPanel's reset link, wxEVT_CUSTOM_PANEL_RESET: an action, not a
+    // value. The kit stores and sends nothing for it and runs only the row's
+    // follow-up; the row names no key.
+    panelReset,
 };
 
 struct ControlBinding {
@@ -67,14 +76,25 @@ struct ControlBinding {
     // The parameter takes the whole byte that holds the field (a packed byte
     // the pedal knows as one parameter), not the field's value alone.
     bool sendsWholeByte = false;
+    // The control is bound, but what a change of it does is not built yet:
+    // the kit takes the control's event and does nothing with it (no store,
+    // no send, no follow-up), a refresh leaves the control as it is, and the
+    // check asks only that the control is not bound twice. Such a row names
+    // no key and no parameter.
+    bool pending = false;
 };
+
+// The event a control of the kind raises when the user changes it.
+wxEventType changeEventOf(BoundControl kind);
 
 // The key of that name in the table; null when there is none.
 const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view name);
 
 // What is wrong with a binding table for a model: keys missing from its key
 // table or numbered beyond their count, parameters the device does not list,
-// send forms its link cannot send, controls bound twice. Empty when sound.
+// send forms its link cannot send, controls bound twice (one id may carry
+// rows of different kinds: a panel's switch and its reset link). Pending rows
+// and reset rows are checked for the last alone. Empty when sound.
 // `paramIds` are the ids of the device's parameter rows; `link` may be null
 // (offline), which skips the form check. A chunk row needs no parameter id,
 // only a link that has the model's chunk write.

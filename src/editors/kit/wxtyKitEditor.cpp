@@ -11,6 +11,9 @@
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 
 #include <wx/checkbox.h>
@@ -66,6 +69,10 @@ wxtyKitEditor::wxtyKitEditor() {
     Bind(wxEVT_TOGGLEBUTTON, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_SPINCTRLDOUBLE, [this](wxSpinDoubleEvent& event) { OnBoundControlChanged(event); });
     Bind(wxEVT_SLIDER, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_CUSTOM_SPIN_CHANGED, [this](wxSpinDoubleEvent& event) { OnBoundControlChanged(event); });
+    Bind(wxEVT_CUSTOM_DUAL_SLIDER_CHANGED, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_CUSTOM_PANEL_SWITCH, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_CUSTOM_PANEL_RESET, &wxtyKitEditor::OnBoundControlChanged, this);
 }
 
 wxtyKitEditor::~wxtyKitEditor() { CloseKit(); }
@@ -476,7 +483,7 @@ const ControlBinding* wxtyKitEditor::FindBinding(wxWindowID controlId) const {
 
 const ControlBinding* wxtyKitEditor::FindBindingForKey(std::string_view key, int keyIndex) const {
     const auto found = std::find_if(m_bindings.begin(), m_bindings.end(), [&](const ControlBinding& binding) {
-        return binding.key == key && binding.keyIndex == keyIndex;
+        return !binding.pending && binding.key == key && binding.keyIndex == keyIndex;
     });
     return found == m_bindings.end() ? nullptr : &*found;
 }
@@ -537,22 +544,28 @@ std::int64_t wxtyKitEditor::GetField(std::string_view name, int keyIndex) const 
 
 bool wxtyKitEditor::ApplyControlValue(wxWindowID controlId, std::int64_t controlValue) {
     const ControlBinding* binding = FindBinding(controlId);
-    const PresetKey* key =
-        binding != nullptr ? fieldKey(GetKeyTable(), binding->key, binding->keyIndex, m_block.size()) : nullptr;
+    return binding != nullptr && ApplyBinding(*binding, controlValue);
+}
+
+bool wxtyKitEditor::ApplyBinding(const ControlBinding& binding, std::int64_t controlValue) {
+    if (binding.pending || binding.control == orvel::BoundControl::panelReset) {
+        return false;
+    }
+    const PresetKey* key = fieldKey(GetKeyTable(), binding.key, binding.keyIndex, m_block.size());
     if (key == nullptr) {
         return false;
     }
-    StoreBoundValue(*binding, *key, orvel::fieldValueOf(*binding, controlValue));
+    StoreBoundValue(binding, *key, orvel::fieldValueOf(binding, controlValue));
     ++m_editGeneration;
-    SendStoredField(binding, *key, binding->keyIndex);
-    if (binding->notifiesHubPedal) {
+    SendStoredField(&binding, *key, binding.keyIndex);
+    if (binding.notifiesHubPedal) {
         NotifyHubPedalChanged();
     }
-    if (binding->pollDelayMs > 0) {
-        DelayPolling(binding->pollDelayMs);
+    if (binding.pollDelayMs > 0) {
+        DelayPolling(binding.pollDelayMs);
     }
-    if (binding->followUp != 0) {
-        OnBindingApplied(*binding);
+    if (binding.followUp != 0) {
+        OnBindingApplied(binding);
     }
     return true;
 }
@@ -595,29 +608,6 @@ void wxtyKitEditor::StoreBoundValue(const ControlBinding& binding, const PresetK
 
 namespace {
 
-// The event a control of the kind raises when the user changes it.
-wxEventType changeEventOf(orvel::BoundControl kind) {
-    switch (kind) {
-        case orvel::BoundControl::knob:
-            return wxEVT_COLOR_KNOB_CHANGED;
-        case orvel::BoundControl::choice:
-            return wxEVT_CUSTOM_CHOICE_CHANGED;
-        case orvel::BoundControl::toggle:
-            return wxEVT_CUSTOM_TOGGLE_CHANGED;
-        case orvel::BoundControl::listChoice:
-            return wxEVT_CHOICE;
-        case orvel::BoundControl::checkBox:
-            return wxEVT_CHECKBOX;
-        case orvel::BoundControl::toggleButton:
-            return wxEVT_TOGGLEBUTTON;
-        case orvel::BoundControl::spin:
-            return wxEVT_SPINCTRLDOUBLE;
-        case orvel::BoundControl::slider:
-            return wxEVT_SLIDER;
-    }
-    return wxEVT_NULL;
-}
-
 // Whether a window is a control of the kind.
 bool isOfKind(const wxWindow& window, orvel::BoundControl kind) {
     switch (kind) {
@@ -637,6 +627,13 @@ bool isOfKind(const wxWindow& window, orvel::BoundControl kind) {
             return dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr;
         case orvel::BoundControl::slider:
             return dynamic_cast<const wxSlider*>(&window) != nullptr;
+        case orvel::BoundControl::customSpin:
+            return dynamic_cast<const wxtyCustomSpin*>(&window) != nullptr;
+        case orvel::BoundControl::dualSlider:
+            return dynamic_cast<const wxtyCustomDualSlider*>(&window) != nullptr;
+        case orvel::BoundControl::panelSwitch:
+        case orvel::BoundControl::panelReset:
+            return dynamic_cast<const wxtyCustomPanel*>(&window) != nullptr;
     }
     return false;
 }
@@ -657,10 +654,24 @@ wxWindow* findControl(const wxWindow& parent, wxWindowID id, orvel::BoundControl
 
 }  // namespace
 
+const ControlBinding* wxtyKitEditor::FindBinding(wxWindowID controlId, wxEventType type) const {
+    const auto found = std::find_if(m_bindings.begin(), m_bindings.end(), [&](const ControlBinding& binding) {
+        return binding.controlId == controlId && orvel::changeEventOf(binding.control) == type;
+    });
+    return found == m_bindings.end() ? nullptr : &*found;
+}
+
 void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
     event.Skip();  // the derived editor's own handler, if any, runs as well
-    const ControlBinding* binding = FindBinding(event.GetId());
-    if (binding == nullptr || event.GetEventType() != changeEventOf(binding->control)) {
+    const ControlBinding* binding = FindBinding(event.GetId(), event.GetEventType());
+    if (binding == nullptr || binding->pending) {
+        return;
+    }
+    if (binding->control == orvel::BoundControl::panelReset) {
+        // An action without a value: the editor's follow-up is all there is.
+        if (binding->followUp != 0) {
+            OnBindingApplied(*binding);
+        }
         return;
     }
     // The control that raised it: another window may share its id (a
@@ -733,8 +744,34 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
             value = slider->GetValue();
             break;
         }
+        case orvel::BoundControl::customSpin: {
+            auto* spin = dynamic_cast<wxtyCustomSpin*>(control);
+            if (spin == nullptr) {
+                return;
+            }
+            value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));
+            break;
+        }
+        case orvel::BoundControl::dualSlider: {
+            auto* slider = dynamic_cast<wxtyCustomDualSlider*>(control);
+            if (slider == nullptr) {
+                return;
+            }
+            value = slider->GetValue(0);
+            break;
+        }
+        case orvel::BoundControl::panelSwitch: {
+            auto* panel = dynamic_cast<wxtyCustomPanel*>(control);
+            if (panel == nullptr) {
+                return;
+            }
+            value = panel->IsOn() ? 1 : 0;
+            break;
+        }
+        case orvel::BoundControl::panelReset:
+            return;
     }
-    ApplyControlValue(binding->controlId, value);
+    ApplyBinding(*binding, value);
 }
 
 wxWindow* wxtyKitEditor::FindBoundControl(const ControlBinding& binding) const {
@@ -742,6 +779,9 @@ wxWindow* wxtyKitEditor::FindBoundControl(const ControlBinding& binding) const {
 }
 
 void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
+    if (binding.pending || binding.control == orvel::BoundControl::panelReset) {
+        return;
+    }
     const PresetKey* key = fieldKey(GetKeyTable(), binding.key, binding.keyIndex, m_block.size());
     wxWindow* control = FindBoundControl(binding);
     if (key == nullptr || control == nullptr) {
@@ -799,6 +839,26 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
             if (auto* slider = dynamic_cast<wxSlider*>(control)) {
                 slider->SetValue(static_cast<int>(std::clamp<std::int64_t>(value, slider->GetMin(), slider->GetMax())));
             }
+            break;
+        case orvel::BoundControl::customSpin:
+            if (auto* spin = dynamic_cast<wxtyCustomSpin*>(control)) {
+                if (!HasFocusWithin(*spin)) {
+                    spin->SetValue(static_cast<double>(value));  // clamped by the spin
+                }
+            }
+            break;
+        case orvel::BoundControl::dualSlider:
+            if (auto* slider = dynamic_cast<wxtyCustomDualSlider*>(control)) {
+                slider->SetValue(
+                    0, static_cast<int>(std::clamp<std::int64_t>(value, slider->GetMin(), slider->GetMax())), false);
+            }
+            break;
+        case orvel::BoundControl::panelSwitch:
+            if (auto* panel = dynamic_cast<wxtyCustomPanel*>(control)) {
+                panel->SetOn(value != 0);
+            }
+            break;
+        case orvel::BoundControl::panelReset:
             break;
     }
 }

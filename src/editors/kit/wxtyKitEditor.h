@@ -106,7 +106,8 @@ public:
     void CloseKit();
 
     // A bound control's new value from the user: writes the field, raises
-    // the edit generation and sends. False when the control is not bound.
+    // the edit generation and sends. False when the control is not bound (the
+    // first row of its id counts) or its row is pending or a reset.
     bool ApplyControlValue(wxWindowID controlId, std::int64_t controlValue);
     // Writes a field by key and sends it as the binding of that key says
     // (or not at all when no binding sends it). For handlers of controls
@@ -174,6 +175,9 @@ private:
     struct PollPayload;
 
     const orvel::ControlBinding* FindBinding(wxWindowID controlId) const;
+    // The row of the control id whose kind raises this event type.
+    const orvel::ControlBinding* FindBinding(wxWindowID controlId, wxEventType type) const;
+    bool ApplyBinding(const orvel::ControlBinding& binding, std::int64_t controlValue);
     const orvel::ControlBinding* FindBindingForKey(std::string_view key, int keyIndex) const;
     void OnBoundControlChanged(wxCommandEvent& event);
     void OnBlockRead(wxThreadEvent& event);

@@ -83,6 +83,31 @@ TEST(ControlBindingCheck, EachFaultIsNamed) {
     EXPECT_THAT(orvel::checkBindings(rows, orvel::kOskaranPresetKeys, ids, nullptr), ::testing::IsEmpty());
 }
 
+// A pending row and a reset row name no field and no parameter; one id may
+// carry rows of different kinds (a panel's switch and its reset link), but
+// never two of one kind.
+TEST(ControlBindingCheck, PendingAndResetRowsNeedNoFieldButOneRowPerIdAndKind) {
+    ControlBinding pendingKnob;
+    pendingKnob.controlId = 1;
+    pendingKnob.control = BoundControl::knob;
+    pendingKnob.pending = true;
+    const ControlBinding panelSwitch{2, BoundControl::panelSwitch, "midi_clock_sync", 0, 109};
+    ControlBinding panelReset;
+    panelReset.controlId = 2;
+    panelReset.control = BoundControl::panelReset;
+    const ParamOnlyLink link;
+    const auto ids = paramIdsOf262();
+
+    const std::vector<ControlBinding> sound{pendingKnob, panelSwitch, panelReset};
+    EXPECT_THAT(orvel::checkBindings(sound, orvel::kOskaranPresetKeys, ids, &link), ::testing::IsEmpty());
+
+    const std::vector<ControlBinding> twice{pendingKnob, panelSwitch, panelReset, pendingKnob, panelReset};
+    const auto problems = orvel::checkBindings(twice, orvel::kOskaranPresetKeys, ids, &link);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_THAT(problems[0], ::testing::HasSubstr("control 1 (): bound twice"));
+    EXPECT_THAT(problems[1], ::testing::HasSubstr("control 2 (): bound twice"));
+}
+
 // A chunk binding carries no parameter id: what decides is whether the
 // link has the model's chunk write.
 TEST(ControlBindingCheck, AChunkBindingNeedsALinkWithTheChunk) {
