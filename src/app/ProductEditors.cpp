@@ -2,6 +2,7 @@
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "editors/skarvo/SkarvoEditors.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
 #include "midi/ui/MidiMapEditor.h"
@@ -23,6 +24,7 @@ void registerProductEditors() {
     static const bool registered = [] {
         registerModulationEditors();
         registerDistortionSpringEditors();
+        registerSkarvoEditors();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

@@ -78,6 +78,8 @@ public:
     // 20000 Hz at the end, and the band colours for the new count.
     void SetSplitFrequencies(const std::vector<double>& frequencies);
     void SetRange(double lower, double upper);
+    double GetLower() const { return m_lower; }
+    double GetUpper() const { return m_upper; }
 
     // Nothing for a frequency or limits that have no place on the axis.
     std::optional<double> FrequencyToX(double frequency) const;

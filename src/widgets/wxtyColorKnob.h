@@ -50,6 +50,7 @@ public:
     void SetMin(double minimum);
     // The small triangle at the top centre.
     void SetCenterMark(bool show);
+    bool HasCenterMark() const { return m_centreMark; }
 
     // Body 0 outline, 1 knurled edge, 2 none, 3 shaded disc, 4 knurled edge
     // with a shaded disc. Ring 0 band on a grey ring; 1, 2, 3 a rounded panel

@@ -46,6 +46,7 @@ public:
     // repaint. A panel created without the link keeps showing none and
     // keeps ignoring clicks there.
     void SetResetLabel(const wxString& label);
+    wxString GetResetLabel() const { return m_resetLabel; }
 
     // The frame and the header.
     void Render(wxGraphicsContext& gc);

@@ -1,22 +1,127 @@
 #include "editors/skarvo/TY250_Skarvo_Editor.h"
 
+#include "device/wxtyUsbDevice.h"
+#include "editors/skarvo/SkarvoBindings.h"
 #include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyBandSplitDisplay.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCompressorGraph.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomDualSlider.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyCustomToggle.h"
 
+#include <wx/arrstr.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
 wxIMPLEMENT_DYNAMIC_CLASS(TY250_Skarvo_Editor, wxtyEditorBase);
+
+namespace {
+
+using orvel::skarvo::ChoiceTable;
+
+// What the two models' editors do differently.
+struct ModelRow {
+    int model;
+    // The third pedal knob's caption in "Knob Assignment" where it is not the
+    // layout's "Sustain"; shown as it stands, without translation.
+    const char* knob3Caption;
+};
+constexpr ModelRow kModels[] = {
+    {250, nullptr},
+    {251, "Mix"},
+};
+
+// The row of a device's model; the first row offline or for another model.
+const ModelRow& modelRowFor(const wxtyUsbDevice* device) {
+    if (device != nullptr) {
+        const int model = device->m_model.load();
+        const auto found = std::find_if(std::begin(kModels), std::end(kModels),
+                                        [&](const ModelRow& row) { return row.model == model; });
+        if (found != std::end(kModels)) {
+            return *found;
+        }
+    }
+    return kModels[0];
+}
+
+wxArrayString rowsOf(const ChoiceTable& table) {
+    wxArrayString rows;
+    for (const char* row : table.rows) {
+        rows.Add(wxString::FromUTF8(row));
+    }
+    return rows;
+}
+
+// The list's rows (untranslated) and its start row, if it has one. Neither raises an event.
+void fill(wxtyCustomChoice* choice, const ChoiceTable& table) {
+    choice->Set(rowsOf(table));
+    if (table.initialRow) {
+        choice->SetSelection(*table.initialRow);
+    }
+}
+
+void disable(std::initializer_list<wxWindow*> windows) {
+    for (wxWindow* window : windows) {
+        window->Disable();
+    }
+}
+
+// The degree sign after a band's phase.
+const wxString kDegrees(wxUniChar(0x00B0));
+
+}  // namespace
 
 TY250_Skarvo_Editor::TY250_Skarvo_Editor() = default;
 
 TY250_Skarvo_Editor::TY250_Skarvo_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                          long style, wxtyUsbDevice* device) {
-    // Without the kit's model row the device is only stored: no link, no
-    // sender, nothing that could reach the pedal.
+    // Without the kit's model row the device is only stored for now: no link
+    // and no sender exist until the bindings are in place.
     wxtyKitEditor::SetDevice(device);
     Create(parent, id, pos, size, style);
+
+    m_tapping = false;
+    m_tapTimer.SetOwner(this, kTapTimerId);
+    Bind(wxEVT_TIMER, &TY250_Skarvo_Editor::OnTapTimer, this, kTapTimerId);
+
+    const ModelRow& model = modelRowFor(device);
+    if (model.knob3Caption != nullptr) {
+        m_knob3_label->SetLabel(wxString::FromUTF8(model.knob3Caption));
+    }
+    m_lastEditCounter = 0xFFFF;
+
+    for (wxtyCustomSpin* phase : phaseSpins) {
+        phase->noTextEntry = true;  // dragging and stepping only
+    }
+    for (wxtyCustomToggle* band : levelEnableToggles) {
+        band->SetValue(true);
+    }
+    SetStartStates();
+
+    // The binding table, the zero-filled block (the tempo word at 215 and the
+    // word at 221 among its zeros) and the model's fast poll: tick 25 ms,
+    // period 50 ms. The device, if any, gets its link here.
+    InitKit(model.model, orvel::skarvo::skarvoBindings());
+
+    // Wider than the band-split presets reach, so the top band keeps room.
+    m_band_split_display->SetRange(20, 22000);
+    m_level_panel->SetResetLabel("Flat");
+    m_eq_graphic_panel->SetResetLabel("Flat");
+    for (wxtyColorKnob* centred : {m_bass, m_mid, m_treble, m_env_morph, m_lfo_env_rate}) {
+        centred->SetCenterMark(true);
+    }
 }
 
-TY250_Skarvo_Editor::~TY250_Skarvo_Editor() { CloseKit(); }
+TY250_Skarvo_Editor::~TY250_Skarvo_Editor() {
+    m_tapTimer.Stop();
+    CloseKit();
+}
 
 bool TY250_Skarvo_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     SetExtraStyle(0);
@@ -51,3 +156,98 @@ void TY250_Skarvo_Editor::FillControlGroups() {
     extMinSpins = {m_ext_min1, m_ext_min2, m_ext_min3};
     extMaxSpins = {m_ext_max1, m_ext_max2, m_ext_max3};
 }
+
+void TY250_Skarvo_Editor::SetStartStates() {
+    namespace sk = orvel::skarvo;
+
+    fill(m_comp_mode, sk::kCompressorModeList);
+    fill(m_comp_location, sk::kCompressorLocationList);
+    fill(m_comp_knee_width, sk::kSoftKneeWidthList);
+
+    bandSplitPresets = sk::bandSplitPresets();
+    fill(m_band_split, sk::kBandSplitList);
+
+    fill(m_dist_type_low, sk::kDistortionTypeList);
+    fill(m_dist_type_high, sk::kDistortionTypeList);
+    for (wxtyCustomSpin* spin : {m_dist_drive_low, m_dist_drive_high, m_dist_level_low, m_dist_level_high}) {
+        spin->SetValue(127);
+    }
+    fill(m_dist_mid_adjust, sk::kMidpointAdjustmentList);
+
+    // "Sine": the envelope shape knobs have nothing to shape.
+    fill(m_lfo_mode, sk::kWaveformList);
+    disable({m_lfo_attack, m_lfo_release, m_lfo_shape, m_lfo_on_time});
+    UpdateLfoGraph();
+
+    // The depth knob waits for the first refresh, which applies the mode.
+    fill(m_multi_tremolo_option, sk::kMultibandTremoloPositionList);
+    m_multi_tremolo_depth->Disable();
+
+    fill(m_env_vol, sk::kEnvelopeToVolumeList);
+    fill(m_env_input, sk::kEnvelopeInputList);
+
+    m_eq_hp_low->SetValue(0);
+    m_eq_hp_high->SetValue(0);
+
+    int phase = 0;
+    for (wxtyCustomSpin* spin : phaseSpins) {
+        phase += 20;
+        spin->SetValue(phase);
+        spin->SetLabel(kDegrees);
+    }
+
+    // The 1:1 line from -80 dB to 0 dB with one handle at its lower end.
+    auto* curve = m_comp_graph->GetCurve(0);
+    curve->assign({{-80, -80}, {-60, -60}, {-40, -40}, {-20, -20}, {0, 0}});
+    m_comp_graph->SetCurvesVisible(true, false);
+    m_comp_graph->AddPoint(-80, -80, m_comp_graph->GetPlotRect());
+    m_comp_graph->Refresh();
+
+    fill(m_dist_shape_low, sk::kDriveShapeList);
+    fill(m_dist_shape_high, sk::kDriveShapeList);
+
+    // Switching these sections off greys out what they hold; "External
+    // Control" keeps its controls usable whatever its switch says.
+    for (wxtyCustomPanel* section : {m_comp_panel, m_dist_panel, m_eq_panel}) {
+        section->m_switchesChildren = true;
+    }
+
+    // Morph is off: the high ends have nothing to morph to.
+    disable({m_dist_drive_high, m_dist_level_high, m_dist_mid_adjust, m_dist_type_high, m_dist_shape_high, m_eq_hp_high,
+             m_eq_lp_high});
+
+    fill(m_input_hp, sk::kInputHighPassList);
+    m_lfo_r_phase->SetValue(180);
+    fill(m_lfo_r_mult, sk::kChannelSyncList);
+
+    // Linked: edits go to both channels, so "Channel 2" cannot be chosen.
+    m_link->SetValue(true);
+    m_channel1->SetValue(true);
+    m_channel2->SetValue(false);
+    m_channel2->Disable();
+
+    fill(m_multi_phase_pattern, sk::kPhasePatternList);
+    fill(m_routing_option, sk::kRoutingList);
+    for (wxtyCustomChoice* source : extSourceChoices) {
+        fill(source, sk::kControlSourceList);
+    }
+
+    // The low distortion type is not "0 Clean".
+    fill(m_clean_option, sk::kCleanOptionList);
+    m_clean_option->Disable();
+
+    assignableParams = sk::assignableParams();
+    for (wxtyCustomChoice* option : extTargetChoices) {
+        fill(option, sk::kControlOptionList);
+    }
+    for (wxtyCustomChoice* assign : {m_knob1_assign, m_knob2_assign, m_knob3_assign, m_knob4_assign}) {
+        fill(assign, sk::kKnobAssignmentList);
+    }
+
+    fill(m_lfo_div, sk::kLfoDivisionList);
+    m_lfo_hz->SetValue(true);
+}
+
+void TY250_Skarvo_Editor::UpdateLfoGraph() {}
+
+void TY250_Skarvo_Editor::OnTapTimer(wxTimerEvent& event) { (void)event; }

@@ -25,6 +25,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -457,6 +458,29 @@ Rows expectedLayout(const TY250_Skarvo_Editor& e) {
     return rows;
 }
 
+// The constructor fills every list and sets the start state of some controls
+// after the layout pass; SkarvoConstructionTest checks those against the
+// start-state table. Here they stay as the pass made them only for an editor
+// made by class name, whose Create builds the controls alone.
+void leaveStartStatesToConstruction(Rows& rows, const TY250_Skarvo_Editor& e) {
+    std::vector<const wxWindow*> started{e.m_link,           e.m_channel1,        e.m_lfo_hz,
+                                         e.m_lfo_r_phase,    e.m_dist_drive_low,  e.m_dist_drive_high,
+                                         e.m_dist_level_low, e.m_dist_level_high, e.m_eq_hp_low,
+                                         e.m_eq_hp_high};
+    started.insert(started.end(), e.levelEnableToggles.begin(), e.levelEnableToggles.end());
+    started.insert(started.end(), e.phaseSpins.begin(), e.phaseSpins.end());
+    for (Expected& row : rows) {
+        if (row.window.className == std::string("wxtyCustomChoice")) {
+            row.window.items.reset();
+            row.window.selection.reset();
+        }
+        if (std::find(started.begin(), started.end(), row.member) != started.end()) {
+            row.window.value.reset();
+            row.window.shownText.reset();
+        }
+    }
+}
+
 // ---- How the editor is opened ----------------------------------------------
 
 enum class Opening { offline, byClassName, emulated250 };
@@ -516,7 +540,10 @@ INSTANTIATE_TEST_SUITE_P(Openings, SkarvoLayoutTest,
                          ::testing::Values(Opening::offline, Opening::byClassName, Opening::emulated250), openingName);
 
 TEST_P(SkarvoLayoutTest, EveryWindowIsAsTheLayoutTablesGiveIt) {
-    const Rows rows = expectedLayout(*editor);
+    Rows rows = expectedLayout(*editor);
+    if (GetParam() != Opening::byClassName) {
+        leaveStartStatesToConstruction(rows, *editor);
+    }
     std::vector<ExpectedWindow> windows;
     for (const Expected& row : rows) {
         windows.push_back(row.window);
