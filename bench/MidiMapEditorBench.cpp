@@ -1,0 +1,286 @@
+// The MIDI map editor against emulated pedals at 1 ms per report, as the other
+// editor benchmarks pace their devices.
+//
+// Building: the dialog made as the main window's command makes it (by class
+// name, 430 x 550), its construction reading the pedal's map and making the
+// 128 rows, for the pedal whose parameter list is the longest of those that
+// keep a map, since every row's list holds all of them. The main window shows
+// its progress window meanwhile, so the wall time is reported and held only
+// to 1 s; the CPU time of the process beside it.
+//
+// Changing one row on the 270: the choice's event as the user's pick sends
+// it, which writes the whole map with the checked write (erase, header, data,
+// read-back, the stored-map command). Only the reports the pedal answers cost
+// the latency: the sector erase, then the header and the four 32-byte data
+// reads of the read-back; the header, the four data writes and the stored-map
+// command get no reply. The floor is those 6 exchanges x 1 ms, and the
+// longest change is held to 1.05 x that floor.
+//
+// Needs a display (xvfb-run -a).
+
+#include "BenchToolkit.h"
+#include "Budget.h"
+#include "TransportPace.h"
+#include "device/models/ProductTable.h"
+#include "device/wxtyUsbDevice.h"
+#include "editors/kit/DeviceDialogRegistry.h"
+#include "midi/ui/MidiMapEditor.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/EmulatorCatalog.h"
+#include "sim/FakeHidTransport.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kLatency = std::chrono::milliseconds(1);
+constexpr double kBuildBudgetMs = 1000.0;
+// The answered reports of the 270's checked write of the whole map.
+constexpr std::uint64_t kCheckedWriteExchanges = 6;
+
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double latencyMs() { return std::chrono::duration<double, std::milli>(kLatency).count(); }
+
+struct Pedal {
+    std::string emulatorName;
+    std::shared_ptr<orvel::sim::DeviceEmulator> emulator;
+    std::unique_ptr<wxtyUsbDevice> device;
+};
+
+// The emulated pedal of that catalog name, opened; no device when it did not.
+Pedal openPedal(orvel::sim::FakeHidTransport& transport, const std::string& name) {
+    Pedal pedal{name, orvel::sim::createEmulator(name), nullptr};
+    if (pedal.emulator == nullptr) {
+        return pedal;
+    }
+    const std::string path = transport.plug(pedal.emulator);
+    pedal.device = createDeviceForProduct(orvel::sim::constructionFor(*pedal.emulator, path));
+    if (pedal.device != nullptr && !pedal.device->open()) {
+        pedal.device.reset();
+    }
+    if (pedal.device != nullptr) {
+        // As the device list does: the one-knob pedals build their parameter
+        // list from what this reads.
+        pedal.device->queryDeviceInfo();
+    }
+    if (pedal.device == nullptr) {
+        transport.unplug(path);
+    }
+    return pedal;
+}
+
+// Of the catalog's pedals that keep a whole map, the one with the most
+// parameters (the first of equals); read without latency.
+Pedal longestListPedal(orvel::sim::FakeHidTransport& transport) {
+    Pedal longest;
+    for (const orvel::sim::EmulatorEntry& entry : orvel::sim::emulatorCatalog()) {
+        Pedal pedal = openPedal(transport, entry.name);
+        if (pedal.device == nullptr ||
+            pedal.device->readMidiMap().size() != static_cast<std::size_t>(MidiMapEditor::kRowCount)) {
+            continue;
+        }
+        if (longest.device == nullptr || pedal.device->m_paramInfos.size() > longest.device->m_paramInfos.size()) {
+            longest = std::move(pedal);
+        }
+    }
+    return longest;
+}
+
+// The editor as the main window's command makes it, not yet shown.
+MidiMapEditor* buildEditor(wxWindow* parent, wxtyUsbDevice& device) {
+    orvel::DeviceDialogCreation creation;
+    creation.parent = parent;
+    creation.device = &device;
+    creation.id = 31000;
+    creation.caption = device.m_name.load() + " MIDI Map Editor";
+    creation.size = wxSize(430, 550);
+    creation.style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    return dynamic_cast<MidiMapEditor*>(orvel::createDeviceDialog(orvel::kMidiMapEditorClass, creation));
+}
+
+struct Timed {
+    double wallMs = 0;
+    double cpuMs = 0;
+    std::uint64_t answered = 0;  // requests the pedal replied to
+};
+
+template <class Action>
+Timed timed(const orvel::sim::FakeHidTransport& transport, Action&& action) {
+    Timed run;
+    const std::uint64_t answeredBefore = transport.answeredRequestCount();
+    const double cpuBefore = processCpuMs();
+    const Clock::time_point start = Clock::now();
+    action();
+    run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.cpuMs = processCpuMs() - cpuBefore;
+    run.answered = transport.answeredRequestCount() - answeredBefore;
+    return run;
+}
+
+void BM_MidiMapEditorBuild(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    orvel::registerMidiMapEditor();
+    orvel::sim::ScopedFakeTransport transport;
+    transport->setRecordLimit(0);
+    const Pedal pedal = longestListPedal(*transport);
+    if (pedal.device == nullptr) {
+        state.SkipWithError("no emulated pedal keeps a MIDI map");
+        return;
+    }
+    transport->setLatency(kLatency);
+    // What one round trip really takes on this machine at that latency.
+    const double paceMs = orvel::bench::transportPaceMs(*transport, 200);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
+    frame->Show();
+    wxTheApp->ProcessIdle();
+
+    bool whole = true;
+    auto buildOnce = [&] {
+        MidiMapEditor* editor = nullptr;
+        const Timed run = timed(*transport, [&] { editor = buildEditor(frame, *pedal.device); });
+        whole =
+            whole && editor != nullptr && editor->map().size() == static_cast<std::size_t>(MidiMapEditor::kRowCount);
+        if (editor != nullptr) {
+            editor->Destroy();
+        }
+        wxTheApp->ProcessIdle();
+        return run;
+    };
+    // The first build loads the toolkit's fonts and theme for these control
+    // kinds, as the main window has long done before the command runs.
+    const Timed first = buildOnce();
+    Timed longest;
+    double cpuTotal = 0;
+    for (auto _ : state) {
+        const Timed run = buildOnce();
+        if (!whole) {
+            state.SkipWithError("the editor did not read the whole map");
+            break;
+        }
+        longest = run.wallMs > longest.wallMs ? run : longest;
+        cpuTotal += run.cpuMs;
+        state.SetIterationTime(run.wallMs / 1000.0);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+
+    state.SetLabel("pedal " + pedal.emulatorName);
+    state.counters["parameters"] = static_cast<double>(pedal.device->m_paramInfos.size());
+    state.counters["first_build_ms"] = first.wallMs;
+    state.counters["longest_build_ms"] = longest.wallMs;
+    state.counters["longest_build_cpu_ms"] = longest.cpuMs;
+    state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["map_read_exchanges"] = static_cast<double>(longest.answered);
+    state.counters["map_read_floor_ms"] = static_cast<double>(longest.answered) * latencyMs();
+    state.counters["transport_pace_ms"] = paceMs;
+    orvel::bench::holdBudget(state, longest.wallMs, kBuildBudgetMs, "build_ms");
+}
+BENCHMARK(BM_MidiMapEditorBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MidiMapChoiceChange270(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    orvel::registerMidiMapEditor();
+    orvel::sim::ScopedFakeTransport transport;
+    transport->setRecordLimit(0);
+    // The plain emulated 270 keeps no map block, so its rows could not change.
+    const Pedal pedal = openPedal(*transport, "270-map");
+    if (pedal.device == nullptr || pedal.device->m_paramInfos.size() < 2) {
+        state.SkipWithError("the emulated 270 did not open");
+        return;
+    }
+    transport->setLatency(kLatency);
+    const double paceMs = orvel::bench::transportPaceMs(*transport, 200);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
+    frame->Show();
+    MidiMapEditor* editor = buildEditor(frame, *pedal.device);
+    if (editor == nullptr || editor->map().size() != static_cast<std::size_t>(MidiMapEditor::kRowCount)) {
+        state.SkipWithError("the editor did not read the 270's map");
+        frame->Destroy();
+        return;
+    }
+    editor->Show();
+    wxTheApp->ProcessIdle();
+
+    // Row 7 alternates between the first two parameters, so every change
+    // stores a map that differs from the one before.
+    constexpr int kRow = 7;
+    auto* choice = dynamic_cast<wxChoice*>(editor->FindWindow(MidiMapEditor::kFirstChoiceId + kRow));
+    if (choice == nullptr) {
+        state.SkipWithError("no choice for the row");
+        frame->Destroy();
+        return;
+    }
+    int item = 1;
+    bool stored = true;
+    auto changeOnce = [&] {
+        item = item == 1 ? 2 : 1;
+        const std::uint8_t expected = static_cast<std::uint8_t>(pedal.device->m_paramInfos[item - 1]->paramId);
+        const Timed run = timed(*transport, [&] {
+            choice->SetSelection(item);
+            wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
+            picked.SetEventObject(choice);
+            picked.SetInt(item);
+            choice->GetEventHandler()->ProcessEvent(picked);
+        });
+        stored = stored && editor->map()[kRow] == expected;
+        return run;
+    };
+    changeOnce();  // one untimed first, as the builds have theirs
+    Timed longest;
+    double cpuTotal = 0;
+    for (auto _ : state) {
+        const Timed run = changeOnce();
+        if (!stored || run.answered != kCheckedWriteExchanges) {
+            state.SkipWithError(("the change did not store the map in " + std::to_string(kCheckedWriteExchanges) +
+                                 " exchanges (" + std::to_string(run.answered) + ")")
+                                    .c_str());
+            break;
+        }
+        longest = run.wallMs > longest.wallMs ? run : longest;
+        cpuTotal += run.cpuMs;
+        state.SetIterationTime(run.wallMs / 1000.0);
+    }
+    const bool pedalHoldsIt = pedal.device->readMidiMap() == editor->map();
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    if (!pedalHoldsIt) {
+        state.SkipWithError("the pedal does not hold the map the editor shows");
+        return;
+    }
+
+    const double floorMs = static_cast<double>(kCheckedWriteExchanges) * latencyMs();
+    state.counters["longest_change_ms"] = longest.wallMs;
+    state.counters["longest_change_cpu_ms"] = longest.cpuMs;
+    state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["exchanges"] = static_cast<double>(longest.answered);
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio_to_floor"] = longest.wallMs / floorMs;
+    state.counters["transport_pace_ms"] = paceMs;
+    orvel::bench::holdBudget(state, longest.wallMs, orvel::bench::kPaceFactor * floorMs, "change_ms");
+}
+BENCHMARK(BM_MidiMapChoiceChange270)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
