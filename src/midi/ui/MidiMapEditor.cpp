@@ -151,6 +151,10 @@ void MidiMapEditor::BuildRows() {
         choice->SetMinSize(wxSize(200, choiceHeight));
         choice->wxChoice::SetSelection(0);
         choice->Enable(editable);
+        // The wheel over a row's list scrolls the rows instead of stepping
+        // the list: stepping would rewrite the pedal's map while the user
+        // only scrolls past it.
+        choice->Bind(wxEVT_MOUSEWHEEL, &MidiMapEditor::OnRowWheel, this);
         row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         m_choices.push_back(choice);
     }
@@ -193,6 +197,18 @@ void MidiMapEditor::OnParameterChosen(wxCommandEvent& event) {
     }
     m_map[row] = *byte;
     WriteMap();
+}
+
+void MidiMapEditor::OnRowWheel(wxMouseEvent& event) {
+    // Not skipped: the list never sees the wheel.
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    m_rowArea->GetViewStart(&x, &y);
+    const int steps = event.GetWheelRotation() / event.GetWheelDelta() * std::max(1, event.GetLinesPerAction());
+    m_rowArea->Scroll(x, std::max(0, y - steps));
 }
 
 void MidiMapEditor::OnClearClicked(wxCommandEvent& /*event*/) {

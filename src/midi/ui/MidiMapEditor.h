@@ -58,6 +58,7 @@ private:
     void WriteMap();
 
     void OnParameterChosen(wxCommandEvent& event);
+    void OnRowWheel(wxMouseEvent& event);
     void OnClearClicked(wxCommandEvent& event);
     void OnResetClicked(wxCommandEvent& event);
 

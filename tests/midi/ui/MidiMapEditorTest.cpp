@@ -24,6 +24,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/scrolwin.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -641,6 +642,31 @@ TEST_F(SharedAssignments, AChoiceEventFromAnotherWindowChangesNothing) {
     EXPECT_EQ(editor.map(), held);
     EXPECT_EQ(bed.row(0).GetSelection(), 1);
     EXPECT_EQ(bed.row(1).GetSelection(), 3);
+}
+
+// The wheel over a row's list scrolls the rows: scrolling past a list must
+// not step it and rewrite the pedal's map.
+TEST_F(SharedAssignments, TheWheelOverARowScrollsTheRowsAndAssignsNothing) {
+    MidiMapEditor& editor = bed.open(held);
+    auto* area = dynamic_cast<wxScrolledWindow*>(editor.FindWindow(MidiMapEditor::kRowAreaId));
+    ASSERT_NE(area, nullptr);
+    wxtyChoice& row = bed.row(0);
+    for (const int rotation : {-120, -120, 120}) {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.SetEventObject(&row);
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        wheel.m_wheelRotation = rotation;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        row.GetEventHandler()->ProcessEvent(wheel);
+    }
+    int x = 0;
+    int y = 0;
+    area->GetViewStart(&x, &y);
+    EXPECT_EQ(y, 3) << "down twice, up once, three lines a notch";
+    EXPECT_EQ(row.GetSelection(), 1);
+    EXPECT_TRUE(bed.sentSinceLast().empty());
+    EXPECT_EQ(editor.map(), held);
 }
 
 // ---- Without a device ----
