@@ -1,5 +1,6 @@
 #include "options/CalibrationRow.h"
 
+#include "options/OptionsSupport.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyStatusLabel.h"
 
@@ -29,14 +30,6 @@ wxtySpinCtrlDouble* spin(wxWindow& parent, int id, double initial) {
     return new wxtySpinCtrlDouble(&parent, id, wxString::Format("%d", static_cast<int>(initial)), wxDefaultPosition,
                                   wxSize(kSpinWidth, -1), wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 0, 1023, initial, 1,
                                   "wxSpinCtrlDouble");
-}
-
-// What the device is sent for a spin: its value cut toward zero.
-int spinValue(const wxSpinCtrlDouble& spin) { return static_cast<int>(spin.GetValue()); }
-
-// Sets a spin without its event, clamped to its range as the toolkit would.
-void showSilently(wxSpinCtrlDouble& spin, int value) {
-    spin.SetValue(std::clamp(static_cast<double>(value), spin.GetMin(), spin.GetMax()));
 }
 
 }  // namespace
@@ -125,8 +118,8 @@ CalibrationBinding::CalibrationBinding(wxWindow& dialog, const CalibrationSpec& 
     port.readSettings = std::move(readSettings);
     port.sendOption = m_sendOption;
     port.showValues = [this](int minimum, int range) {
-        showSilently(*m_widgets.minimum, minimum);
-        showSilently(*m_widgets.range, range);
+        orvel::showSpinValue(*m_widgets.minimum, minimum);
+        orvel::showSpinValue(*m_widgets.range, range);
     };
     port.minimumValue = [this] { return spinValue(*m_widgets.minimum); };
     port.rangeValue = [this] { return spinValue(*m_widgets.range); };

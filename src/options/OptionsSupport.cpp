@@ -36,6 +36,12 @@ void showSetting(wxChoice& choice, int index) {
     choice.wxChoice::SetSelection(fits ? index : wxNOT_FOUND);
 }
 
+void showSpinValue(wxSpinCtrlDouble& spin, int value) {
+    spin.SetValue(std::clamp(static_cast<double>(value), spin.GetMin(), spin.GetMax()));
+}
+
+void showSpinValue(wxSpinCtrl& spin, int value) { spin.SetValue(std::clamp(value, spin.GetMin(), spin.GetMax())); }
+
 void fitWidth(wxWindow& control, int width) {
     control.SetMinSize(wxSize(std::max(width, control.GetBestSize().x), -1));
 }

@@ -12,6 +12,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/intl.h>
+#include <wx/spinctrl.h>
 
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,14 @@ wxArrayString settingItems(const Texts& texts) {
     }
     return items;
 }
+
+// Shows a value the device reported in a spin, clamped to the spin's range as
+// the toolkit would, without the spin's change event (so showing sends
+// nothing back).
+void showSpinValue(wxSpinCtrlDouble& spin, int value);
+void showSpinValue(wxSpinCtrl& spin, int value);
+// What the device is sent for a spin: its value cut toward zero.
+inline int spinValue(const wxSpinCtrlDouble& spin) { return static_cast<int>(spin.GetValue()); }
 
 // Gives the control `width` pixels, or what the toolkit needs to draw it
 // whole where that is more (a spin's arrows stand beside its text on GTK).

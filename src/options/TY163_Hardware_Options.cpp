@@ -27,9 +27,6 @@ constexpr std::size_t kChannelByte = 4;       // channel - 1
 constexpr std::size_t kMuteRestartByte = 5;
 constexpr std::size_t kMidiMergeByte = 6;
 
-// Shows a value from the device, which may lie beyond the spin's range.
-void showValue(wxSpinCtrl& spin, int value) { spin.SetValue(std::clamp(value, spin.GetMin(), spin.GetMax())); }
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY163_Hardware_Options, wxDialog);
@@ -135,8 +132,8 @@ void TY163_Hardware_Options::LoadSettings() {
     }
     // None of these raises a change event, so showing sends nothing back; the
     // block itself is not kept.
-    showValue(*m_calibrationMin, orvel::getLe16(block, kCalibrationMinAt));
-    showValue(*m_calibrationMax, orvel::getLe16(block, kCalibrationMaxAt));
+    orvel::showSpinValue(*m_calibrationMin, orvel::getLe16(block, kCalibrationMinAt));
+    orvel::showSpinValue(*m_calibrationMax, orvel::getLe16(block, kCalibrationMaxAt));
     // A channel byte beyond 0-15 shows no selection.
     orvel::showSetting(*m_midiChannel, block[kChannelByte]);
     m_muteRestart->SetValue(block[kMuteRestartByte] != 0);

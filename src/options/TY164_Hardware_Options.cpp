@@ -48,13 +48,6 @@ constexpr SpinRow kExpressionCcRow{TY164_Hardware_Options::kExpressionCcId, "Exp
 constexpr SpinRow kCalibrationMinRow{TY164_Hardware_Options::kCalibrationMinId, "Expression Cal. Min", 1023, 2};
 constexpr SpinRow kCalibrationMaxRow{TY164_Hardware_Options::kCalibrationMaxId, "Expression Cal. Max", 1023, 875};
 
-// Shows a value from the hub, which may lie beyond the spin's range.
-void showValue(wxSpinCtrlDouble& spin, int value) {
-    spin.SetValue(std::clamp(static_cast<double>(value), spin.GetMin(), spin.GetMax()));
-}
-
-int spinValue(const wxSpinCtrlDouble& spin) { return static_cast<int>(spin.GetValue()); }
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY164_Hardware_Options, wxDialog);
@@ -186,12 +179,12 @@ void TY164_Hardware_Options::LoadSettings() {
     orvel::showSetting(*m_midiChannel, m_readChannel);
     m_omni->SetValue(reply[kOmniByte] != 0);
     orvel::showSetting(*m_midiOutMode, m_readOutMode);
-    showValue(*m_motionX, reply[kMotionXByte]);
-    showValue(*m_motionY, reply[kMotionYByte]);
-    showValue(*m_expressionCc, reply[kExpressionCcByte]);
+    orvel::showSpinValue(*m_motionX, reply[kMotionXByte]);
+    orvel::showSpinValue(*m_motionY, reply[kMotionYByte]);
+    orvel::showSpinValue(*m_expressionCc, reply[kExpressionCcByte]);
     m_autoSave->SetValue(reply[kAutoSaveByte] != 0);
-    showValue(*m_calibrationMin, orvel::getBe16(reply, kCalibrationMinAt));
-    showValue(*m_calibrationMax, orvel::getBe16(reply, kCalibrationMaxAt));
+    orvel::showSpinValue(*m_calibrationMin, orvel::getBe16(reply, kCalibrationMinAt));
+    orvel::showSpinValue(*m_calibrationMax, orvel::getBe16(reply, kCalibrationMaxAt));
 }
 
 int TY164_Hardware_Options::listValue(const wxtyChoice& choice, std::uint8_t readByte) {
@@ -205,10 +198,10 @@ void TY164_Hardware_Options::SendHubSettings() {
         return;
     }
     // A failed write is not detected; the controls keep the user's values.
-    hub->writeHubGlobals(listValue(*m_midiChannel, m_readChannel), m_omni->GetValue() ? 1 : 0,
-                         listValue(*m_midiOutMode, m_readOutMode), spinValue(*m_motionX), spinValue(*m_motionY),
-                         spinValue(*m_expressionCc), m_autoSave->GetValue() ? 1 : 0, spinValue(*m_calibrationMin),
-                         spinValue(*m_calibrationMax));
+    hub->writeHubGlobals(
+        listValue(*m_midiChannel, m_readChannel), m_omni->GetValue() ? 1 : 0, listValue(*m_midiOutMode, m_readOutMode),
+        orvel::spinValue(*m_motionX), orvel::spinValue(*m_motionY), orvel::spinValue(*m_expressionCc),
+        m_autoSave->GetValue() ? 1 : 0, orvel::spinValue(*m_calibrationMin), orvel::spinValue(*m_calibrationMax));
 }
 
 void TY164_Hardware_Options::OnOptionChanged(wxCommandEvent& /*event*/) { SendHubSettings(); }

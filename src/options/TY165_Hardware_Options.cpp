@@ -127,9 +127,7 @@ void showSetting(wxWindow& control, const Setting& setting, std::span<const std:
         case Kind::channel:
         case Kind::word:
         case Kind::number: {
-            // The spin takes the value without an event, so loading writes nothing back.
-            auto& spin = static_cast<wxSpinCtrl&>(control);
-            spin.SetValue(std::clamp(value, spin.GetMin(), spin.GetMax()));
+            orvel::showSpinValue(static_cast<wxSpinCtrl&>(control), value);
             return;
         }
         case Kind::choice:
