@@ -1,18 +1,31 @@
-// Constructing the two-channel pedals' editor (models 250 and 251) offline in
-// a shown frame until its controls exist: the layout of about 170 controls,
-// the lists and start states, the bindings. No device is involved, so this is
-// the part of an open that does not wait on the pedal; the whole open with
-// the first read is held to the editor-open budget (100 ms) once the editor
-// reads its pedal. The construction alone is held to that budget here too.
+// The two-channel pedals' editor (models 250 and 251), needing a display
+// (xvfb-run -a):
+// - Construction offline in a shown frame until its controls exist: the
+//   layout of about 170 controls, the lists and start states, the bindings.
+//   No device is involved, so this is the part of an open that does not wait
+//   on the pedal; it is held to the editor-open budget (100 ms) on its own.
+// - Open and first fill on the emulated 250 with a scripted block: the
+//   construction on the device, one poll (the pedal's state, then the
+//   236-byte block in 8 reads) and the queued refresh on the GUI thread until
+//   the controls show the block, with the pedal answering at once and at
+//   1 ms per report; held to the editor-open budget.
+// - One refresh of every control from a read block, the GUI thread's share of
+//   each poll that brings a change.
 // The process's CPU time is reported beside the wall time.
-// Needs a display (xvfb-run -a).
 
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "EditorOpenHarness.h"
+#include "device/HidTransport.h"
+#include "editors/skarvo/SkarvoBlock.h"
+#include "editors/skarvo/SkarvoGraphs.h"
 #include "editors/skarvo/TY250_Skarvo_Editor.h"
+#include "sim/EmulatorCatalog.h"
+#include "sim/FakeHidTransport.h"
+#include "sim/TY24XEmulator.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyCustomToggle.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -20,7 +33,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -88,5 +106,149 @@ void BM_SkarvoEditorConstruct(benchmark::State& state) {
     orvel::bench::holdBudget(state, longest.wallMs, orvel::bench::kEditorOpenBudgetMs, "construct_ms");
 }
 BENCHMARK(BM_SkarvoEditorConstruct)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- Open and first fill ----
+
+namespace sk = orvel::skarvo;
+
+// The scripted pedal's block: channel 2 shown, its own values in every group.
+std::vector<std::uint8_t> scriptedBlock() {
+    const auto pedal = std::dynamic_pointer_cast<orvel::sim::TY24XEmulator>(orvel::sim::createEmulator("250-scripted"));
+    return pedal ? pedal->editBuffer() : std::vector<std::uint8_t>{};
+}
+
+// The shown channel, one of its knobs and the tempo (which the refresh sets
+// last). For the scripted block all three differ from the editor's start
+// state, so an open sees them only once the block is shown.
+bool showsBlock(const TY250_Skarvo_Editor& editor, const std::vector<std::uint8_t>& block) {
+    const int channel = sk::commonValue(block, "channel_select") != 0 ? 1 : 0;
+    return editor.m_channel2->GetValue() == (channel == 1) &&
+           editor.m_comp_threshold->GetValue() == sk::channelValue(block, "comp_threshold_left", channel) &&
+           std::abs(editor.m_lfo_tempo->GetValue() - sk::tempoHz(sk::tempoWord(block))) < 1e-6;
+}
+
+// The process's CPU time of each open, from the editor's construction until
+// its controls show the block.
+struct OpenCpu {
+    std::optional<double> startedMs;
+    std::vector<double> opensMs;
+};
+
+// The harness sets 1 ms per report; `reportLatencyMs` replaces it on the fake
+// transport when the editor is made, before the open's first exchange.
+orvel::bench::EditorOpenSubject skarvoOpen(std::optional<int> reportLatencyMs, OpenCpu& cpu) {
+    return {
+        "250-scripted",
+        nullptr,  // the catalog's pedal holds the scripted block already
+        [reportLatencyMs, &cpu](wxWindow* parent, wxtyUsbDevice* device) -> wxtyEditorBase* {
+            cpu.startedMs = processCpuMs();
+            if (reportLatencyMs) {
+                if (auto* fake = dynamic_cast<orvel::sim::FakeHidTransport*>(&orvel::hidTransport())) {
+                    fake->setLatency(std::chrono::milliseconds(*reportLatencyMs));
+                }
+            }
+            return new TY250_Skarvo_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
+        },
+        [&cpu, block = scriptedBlock()](wxtyEditorBase& editor) {
+            const bool shown = showsBlock(static_cast<TY250_Skarvo_Editor&>(editor), block);
+            if (shown && cpu.startedMs) {
+                cpu.opensMs.push_back(processCpuMs() - *cpu.startedMs);
+                cpu.startedMs.reset();
+            }
+            return shown;
+        },
+    };
+}
+
+void BM_SkarvoEditorOpenAndFill(benchmark::State& state, std::optional<int> reportLatencyMs) {
+    OpenCpu cpu;
+    orvel::bench::runEditorOpenBench(state, skarvoOpen(reportLatencyMs, cpu));
+    // The harness's first open is untimed: it loads fonts and theme.
+    if (cpu.opensMs.size() > 1) {
+        const std::vector<double> timed(cpu.opensMs.begin() + 1, cpu.opensMs.end());
+        double total = 0;
+        for (const double ms : timed) {
+            total += ms;
+        }
+        state.counters["mean_open_cpu_ms"] = total / static_cast<double>(timed.size());
+        state.counters["max_open_cpu_ms"] = *std::max_element(timed.begin(), timed.end());
+    }
+}
+BENCHMARK_CAPTURE(BM_SkarvoEditorOpenAndFill, no_latency, std::optional<int>(0))
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_SkarvoEditorOpenAndFill, ms_per_report, std::optional<int>())
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// ---- Refresh ----
+
+// Gives the benchmark the block without the refresh that WriteBlock makes.
+class RefreshedEditor : public TY250_Skarvo_Editor {
+public:
+    using TY250_Skarvo_Editor::TY250_Skarvo_Editor;
+    void PutBlock(const std::vector<std::uint8_t>& block) {
+        const std::span<std::uint8_t> own = EditBlock();
+        std::copy_n(block.begin(), std::min(block.size(), own.size()), own.begin());
+    }
+};
+
+// One RefreshControls, alone in the timing. The refreshes alternate between
+// the scripted block showing channel 2 and the same block showing channel 1,
+// so each one moves the channel's controls as a poll after a channel switch
+// does, and the section switches, band columns, morph states and graphs with
+// them.
+void BM_SkarvoEditorRefresh(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    const std::vector<std::uint8_t> channel2 = scriptedBlock();
+    if (channel2.size() != sk::kBlockSize) {
+        state.SkipWithError("no scripted model-250 pedal in the emulator catalog");
+        return;
+    }
+    std::vector<std::uint8_t> channel1 = channel2;
+    sk::storeCommonValue(channel1, "channel_select", 0);
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
+    frame->Show();
+    auto* editor = new RefreshedEditor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
+    wxTheApp->ProcessIdle();
+
+    bool second = false;
+    bool shown = true;
+    double cpuTotal = 0;
+    double longestMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<std::uint8_t>& block = second ? channel1 : channel2;
+        editor->PutBlock(block);
+        second = !second;
+        const double cpuBefore = processCpuMs();
+        const Clock::time_point start = Clock::now();
+        state.ResumeTiming();
+        editor->RefreshControls();
+        state.PauseTiming();
+        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpuTotal += processCpuMs() - cpuBefore;
+        shown = shown && showsBlock(*editor, block);
+        wxTheApp->ProcessIdle();
+        state.ResumeTiming();
+    }
+    editor->Destroy();
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+
+    if (!shown) {
+        state.SkipWithError("a refresh did not show its block");
+        return;
+    }
+    state.counters["longest_refresh_ms"] = longestMs;
+    state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_SkarvoEditorRefresh)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sim/EmulatorCatalog.h"
 
+#include "formats/FixedPoint.h"
 #include "sim/ControllerMemoryImage.h"
 #include "sim/Family26xEmulator.h"
 #include "sim/FlashDeviceEmulator.h"
@@ -11,6 +12,9 @@
 #include "sim/TY24XEmulator.h"
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -28,6 +32,71 @@ std::shared_ptr<DeviceEmulator> makeHub() {
     hub->storeScene(1, "Lead", pedals);
     hub->storeScene(5, "Ambient", {pedals[1], pedals[2]});
     return hub;
+}
+
+// A model-250 pedal whose edit buffer shows most of what the editor draws:
+// channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
+// on, a 4-band split, band values that differ from band to band, the
+// attack/release LFO and a 2 Hz tempo; the levels put the compressor's marker
+// mid-graph. The bytes are laid out as the pedal keeps them, apart from the
+// program's key table, so a screenshot shows a slip in that table.
+std::shared_ptr<DeviceEmulator> makeScriptedSkarvo() {
+    constexpr std::size_t kChannel2 = 102;  // channel 2's bytes follow channel 1's 102
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(TY24XEmulator::editBufferLengthOf(250)), 0);
+    auto at = [&](std::size_t channelOffset) -> std::uint8_t& { return block[kChannel2 + channelOffset]; };
+
+    const std::uint8_t knobs[] = {150, 120, 160, 40, 90, 130, 200, 70, 30, 180, 100, 60};
+    for (std::size_t i = 0; i < std::size(knobs); ++i) {
+        at(i) = knobs[i];  // drive, level, bass, its frequency, mid, ..., LFO morph
+    }
+    at(12) = 0x01 | (2 << 3) | 0x40;  // compressor on, soft knee row 2; EQ on
+    const std::uint8_t compressor[] = {127, 100, 180, 60, 120, 140, 254};
+    for (std::size_t i = 0; i < std::size(compressor); ++i) {
+        at(13 + i) = compressor[i];  // input, threshold, ratio, attack, release, output, mix
+    }
+    at(20) = 22;  // band split "4-band 1": 150, 350 and 750 Hz
+    const std::uint8_t distortion[] = {3, 5, 90, 200, 110, 170, 2};
+    for (std::size_t i = 0; i < std::size(distortion); ++i) {
+        at(21 + i) = distortion[i];  // types, drives and outputs low and high, mid adjustment
+    }
+    for (std::size_t band = 0; band < 10; ++band) {
+        const auto b = static_cast<int>(band);
+        at(28 + band) = static_cast<std::uint8_t>(40 + 20 * b);   // drive low
+        at(38 + band) = static_cast<std::uint8_t>(220 - 15 * b);  // drive high
+        // Level low in bits 0-5, the band's enable in bit 7 (the first six bands on).
+        at(48 + band) = static_cast<std::uint8_t>((10 + 5 * b) | (band < 6 ? 0x80 : 0));
+        at(58 + band) = static_cast<std::uint8_t>(60 - 4 * b);  // level high
+    }
+    for (std::size_t band = 0; band < 8; ++band) {
+        const auto b = static_cast<int>(band);
+        at(68 + band) = static_cast<std::uint8_t>(band % 2 == 0 ? 80 + 10 * b : 170 - 10 * b);  // EQ low
+        at(76 + band) = static_cast<std::uint8_t>(127 + 12 * (b - 4));                          // EQ high
+    }
+    const std::uint8_t eqFilters[] = {20, 60, 200, 240};
+    for (std::size_t i = 0; i < std::size(eqFilters); ++i) {
+        at(84 + i) = eqFilters[i];  // high pass low and high, low pass low and high
+    }
+    at(88) = 0x01;  // LFO: attack/release
+    const std::uint8_t lfo[] = {140, 50, 180, 200, 90, 127};
+    for (std::size_t i = 0; i < std::size(lfo); ++i) {
+        at(89 + i) = lfo[i];  // rate, attack, release, shape, on time, envelope rate
+    }
+    at(99) = 200;                      // mix
+    at(101) = 0x01 | (1 << 2) | 0x40;  // distortion morph, multiband tremolo pre-distortion, distortion on
+
+    // Tempo word, low byte first: 2 Hz as the pedal counts it, per 512 samples at 48 kHz.
+    const auto tempo = static_cast<std::uint32_t>(encodeFixed28(2.0 * 512 / 48000));
+    for (std::size_t i = 0; i < 4; ++i) {
+        block[215 + i] = static_cast<std::uint8_t>(tempo >> (8 * i));
+    }
+    block[234] = 0x80 | 0x08;  // channel 2 shown, Link off, engaged
+
+    auto pedal = std::make_shared<TY24XEmulator>(250);
+    pedal->setEditBuffer(std::move(block));
+    // Level words stand for dB / 192.
+    pedal->setLevelWord(0, static_cast<std::uint32_t>(encodeFixed28(-40.0 / 192)));
+    pedal->setLevelWord(1, static_cast<std::uint32_t>(encodeFixed28(-30.0 / 192)));
+    return pedal;
 }
 
 }  // namespace
@@ -84,6 +153,10 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(249); }},
         {"250", "a model-250 pedal (Skarvo), product 0x0303, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(250); }},
+        {"250-scripted",
+         "the same as 250 with channel 2 shown, unlinked: compressor, distortion with morph and EQ on, a 4-band "
+         "split, the attack/release LFO at 2 Hz, levels -40 and -30 dB",
+         makeScriptedSkarvo},
         {"251", "a model-251 pedal (Skarvo Bass), product 0x0304, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(251); }},
         {"252", "a model-252 pedal (Brovel Compressor), product 0x0305, firmware 1.20",
