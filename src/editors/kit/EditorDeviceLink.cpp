@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <type_traits>
 
 namespace orvel {
@@ -89,8 +90,11 @@ struct Commands<PresetMemory24xDevice> : Commands<TY24X_USB> {
 };
 
 // 250-253: every parameter goes with its element index (0 for one element).
+// Their identification reports an edit counter, the current preset and the
+// edited flag.
 template <class Device>
 struct Commands25x : Commands<TY24X_USB> {
+    static constexpr bool kReportsState = true;
     static constexpr unsigned kForms =
         formSet(SendForm::param, SendForm::paramWide, SendForm::paramLong, SendForm::paramElement, SendForm::engaged);
     static int send(Device& d, const ParamSend& s) {
@@ -221,6 +225,21 @@ public:
 
     bool recall(int location) override {
         return location >= 0 && location <= 0xFF && m_device.recallPreset(location) == kWritten;
+    }
+
+    std::optional<DeviceState> queryState() override {
+        if constexpr (requires { requires Commands<Device>::kReportsState; }) {
+            // Held across the query and the fields it sets, so another
+            // thread's exchange cannot change them in between.
+            std::lock_guard lock(m_device.m_ioMutex);
+            if (m_device.queryDeviceInfo().empty()) {
+                return std::nullopt;
+            }
+            return DeviceState{static_cast<std::uint32_t>(m_device.m_presetChecksum.load()),
+                               m_device.m_currentPreset.load(), m_device.m_presetEdited.load()};
+        } else {
+            return std::nullopt;
+        }
     }
 
     bool sendChunk(int offset, std::span<const std::uint8_t> bytes) override {

@@ -52,6 +52,14 @@ struct BlockRead {
     int currentPreset = -1;           // -1 where it reports none
 };
 
+// What identification reports of the pedal's state: its 16-bit edit counter
+// (a save or a recall moves it), the preset it plays and its edited flag.
+struct DeviceState {
+    std::uint32_t counter = 0;
+    int currentPreset = -1;
+    bool edited = false;
+};
+
 class EditorDeviceLink {
 public:
     virtual ~EditorDeviceLink() = default;
@@ -76,6 +84,10 @@ public:
         (void)bytes;
         return false;
     }
+    // One identification exchange and the state it reported; nothing when
+    // the pedal did not answer from its firmware, or the link's pedal keeps
+    // no edit counter.
+    virtual std::optional<DeviceState> queryState() { return std::nullopt; }
 };
 
 // The pedal behind the hub. Its whole block goes with the pedal record of its

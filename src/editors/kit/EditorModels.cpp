@@ -95,6 +95,11 @@ constexpr ChunkData kChunks[] = {
     {240, 29, 13}, {241, 29, 13}, {242, 29, 13}, {243, 25, 13}, {244, 40, 13}, {245, 40, 13}, {246, 40, 13},
 };
 
+// The models whose poll reads the block only when identification's edit
+// counter or current preset moved: their fast poll would otherwise read the
+// whole block twenty times a second.
+constexpr int kCounterGated[] = {250, 251};
+
 EditorModelRow rowFrom(const RowData& data) {
     EditorModelRow row;
     row.model = data.model;
@@ -118,6 +123,8 @@ EditorModelRow rowFrom(const RowData& data) {
         row.chunkOffset = chunk->offset;
         row.chunkLength = chunk->length;
     }
+    row.counterGated =
+        std::find(std::begin(kCounterGated), std::end(kCounterGated), data.model) != std::end(kCounterGated);
     return row;
 }
 

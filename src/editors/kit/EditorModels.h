@@ -47,6 +47,9 @@ struct EditorModelRow {
     // The bytes SendForm::chunk sends as one write; -1 and 0 without them.
     int chunkOffset = -1;
     int chunkLength = 0;
+    // The poll asks identification for the pedal's edit counter and current
+    // preset first, and reads the block only when either moved (ChangeGate).
+    bool counterGated = false;
 };
 
 std::span<const EditorModelRow> editorModelRows();

@@ -4,13 +4,13 @@
 // sends in order, so a knob drag never waits on the device's I/O mutex, which
 // a poll holds across a whole multi-report read.
 //
-// A parameter send carries a key (parameter id and element): a newer send of
-// the same key that is still queued replaces the older one in its place, so a
-// fast drag sends fewer, never reordered, values ending with the last. Block
-// writes, recalls and other whole operations carry no key and are never
-// replaced; they run after everything queued before them. Nothing is replaced
-// across one: a send queued after a block write runs after it, since the
-// write may carry an older copy of the same parameter.
+// A parameter send carries a key (parameter id, element and address space):
+// a newer send of the same key that is still queued replaces the older one in
+// its place, so a fast drag sends fewer, never reordered, values ending with
+// the last. Block writes, recalls and other whole operations carry no key
+// and are never replaced; they run after everything queued before them.
+// Nothing is replaced across one: a send queued after a block write runs
+// after it, since the write may carry an older copy of the same parameter.
 //
 // Threads: enqueue, close and the waits are for the GUI thread (any thread is
 // safe); the sender thread only runs the sends. The queue never holds its
@@ -29,6 +29,9 @@ namespace orvel {
 struct SendKey {
     int paramId = 0;
     int element = 0;
+    // The wide form's ids are DSP addresses, not parameter numbers: address
+    // 101 and parameter 101 are two things the device must both receive.
+    bool wide = false;
     bool operator==(const SendKey&) const = default;
 };
 

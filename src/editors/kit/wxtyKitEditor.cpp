@@ -57,6 +57,12 @@ namespace {
 // a newer chunk replaces only a queued chunk.
 constexpr orvel::SendKey kChunkSendKey{-1, -1};
 
+// A parameter's place in the sender queue: the wide form addresses the DSP,
+// so its id never replaces a queued parameter of the same number.
+orvel::SendKey sendKeyOf(const ParamSend& send) {
+    return {send.paramId, send.element, send.form == orvel::SendForm::paramWide};
+}
+
 }  // namespace
 
 wxtyKitEditor::wxtyKitEditor() {
@@ -110,6 +116,7 @@ void wxtyKitEditor::SetDevice(wxtyUsbDevice* device) {
     }
     m_link.reset();
     m_hubLink = nullptr;
+    m_changeGate.reset();  // another device: its first poll reads the block
     wxtyEditorBase::SetDevice(device);
     m_hubBound =
         device != nullptr && device->m_model.load() == kHubModel && m_row != nullptr && m_row->model != kHubModel;
@@ -266,7 +273,7 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
         NotifyHubPedalChanged();
     }
     orvel::EditorDeviceLink* link = m_link.get();
-    m_sender->enqueue(orvel::SendKey{send.paramId, send.element}, [link, send] {
+    m_sender->enqueue(sendKeyOf(send), [link, send] {
         if (!link->sendParam(send)) {
             traceMessage(wxString::Format("Parameter %d was not sent", send.paramId), false);
         }
@@ -276,7 +283,7 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
 void wxtyKitEditor::SendParamPortThenSlot(const ParamSend& send) {
     orvel::EditorDeviceLink* link = m_link.get();
     auto queue = [&] {
-        m_sender->enqueue(orvel::SendKey{send.paramId, send.element}, [link, send] {
+        m_sender->enqueue(sendKeyOf(send), [link, send] {
             if (!link->sendParam(send)) {
                 traceMessage(wxString::Format("Parameter %d was not sent", send.paramId), false);
             }
@@ -362,41 +369,30 @@ std::span<std::uint8_t> wxtyKitEditor::EditBlock() {
     return m_block;
 }
 
-void wxtyKitEditor::QueueWholeBlock() {
+bool wxtyKitEditor::QueueWholeBlock() {
     if (!m_link || !m_sender || m_closing) {
-        return;
+        return false;
     }
     FollowHubChannel();
-    if (m_hubForm == HubForm::portThenSlot) {
-        if (m_hubBound) {
-            // Never a pedal-class command on the hub object: the slot's record goes.
-            HUB_PEDAL_DATA* slot = HeldSceneSlot();
-            if (slot != nullptr) {
-                slot->copyParametersFrom(m_block);
-                if (HubPortHoldsModel()) {
-                    QueuePedalRecord(*slot);
-                }
+    if (m_hubForm == HubForm::portThenSlot && m_hubBound) {
+        // Never a pedal-class command on the hub object: the slot's record goes.
+        HUB_PEDAL_DATA* slot = HeldSceneSlot();
+        bool queued = false;
+        if (slot != nullptr) {
+            slot->copyParametersFrom(m_block);
+            if (HubPortHoldsModel()) {
+                QueuePedalRecord(*slot);
+                queued = true;
             }
-            SceneSlotTakesBlock();
-            return;
         }
-        // A pedal that is not open takes no write and is not marked edited.
-        if (m_link->canWriteBlock() && DeviceIsOpen()) {
-            orvel::EditorDeviceLink* link = m_link.get();
-            m_sender->enqueue([link, block = m_block] {
-                if (!link->writeBlock(block)) {
-                    traceMessage("The editor's block was not written to the pedal", false);
-                }
-            });
-            SetPresetEdited(true);
-        }
-        return;
+        SceneSlotTakesBlock();
+        return queued;
     }
     if (m_hubBound) {
         wxString why;
         if (!HubBindingHolds(&why)) {
             traceMessage("Hub editor writes nothing: " + why, false);
-            return;
+            return false;
         }
         WriteSceneSlot();
         NotifyHubPedalChanged();
@@ -407,10 +403,15 @@ void wxtyKitEditor::QueueWholeBlock() {
                 traceMessage("The pedal's settings were not written through the hub", false);
             }
         });
-        return;
+        return true;
     }
     if (!m_link->canWriteBlock()) {
-        return;
+        return false;
+    }
+    // A pedal that is not open takes no write and is not marked edited.
+    const bool needsOpen = m_hubForm == HubForm::portThenSlot || BlockWritesNeedOpenDevice();
+    if (needsOpen && !DeviceIsOpen()) {
+        return false;
     }
     orvel::EditorDeviceLink* link = m_link.get();
     m_sender->enqueue([link, block = m_block] {
@@ -418,16 +419,21 @@ void wxtyKitEditor::QueueWholeBlock() {
             traceMessage("The editor's block was not written to the pedal", false);
         }
     });
+    if (needsOpen) {
+        SetPresetEdited(true);
+    }
+    return true;
 }
 
-void wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
+bool wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
     std::copy_n(block.begin(), std::min(block.size(), m_block.size()), m_block.begin());
     ++m_editGeneration;
     RefreshControls();
-    if (m_hubForm == HubForm::sceneSlotFirst) {
+    // Otherwise QueueWholeBlock marks it, and only when the write goes.
+    if (m_hubForm == HubForm::sceneSlotFirst && !BlockWritesNeedOpenDevice()) {
         MarkEdited();
     }
-    QueueWholeBlock();
+    return QueueWholeBlock();
 }
 
 void wxtyKitEditor::QueueRecall(int location) {
@@ -443,8 +449,14 @@ void wxtyKitEditor::QueueRecall(int location) {
     });
 }
 
+std::optional<int> wxtyKitEditor::MeasureTap() { return m_tapTempo.tap(); }
+
+void wxtyKitEditor::ResetTap() { m_tapTempo.reset(); }
+
+void wxtyKitEditor::SetTapWindow(orvel::Clock::duration window) { m_tapTempo = orvel::TapTempo(window); }
+
 int wxtyKitEditor::Tap() {
-    const std::optional<int> interval = m_tapTempo.tap();
+    const std::optional<int> interval = MeasureTap();
     if (!interval || *interval <= 0 || m_row == nullptr || m_row->tapTempoParam < 0) {
         return 0;
     }
@@ -891,6 +903,10 @@ void wxtyKitEditor::ReadDevicePreset() {
         ReadHubPedalRecord();
         return;
     }
+    if (!m_hubBound && m_row->counterGated) {
+        ReadCounterGated();
+        return;
+    }
     auto payload = std::make_shared<PollPayload>();
     std::optional<orvel::BlockRead> read;
     {
@@ -910,6 +926,42 @@ void wxtyKitEditor::ReadDevicePreset() {
         return;  // nothing changes; the next poll tries again
     }
     payload->read = std::move(*read);
+    QueueBlockRead(std::move(payload));
+}
+
+void wxtyKitEditor::ReadCounterGated() {
+    auto payload = std::make_shared<PollPayload>();
+    {
+        wxMutexLocker lock(m_deviceMutex);
+        if (!PollReadMayProceed() || !IsDeviceReady()) {
+            return;
+        }
+        // A read now would race the values still on their way to the pedal.
+        if (m_sender && m_sender->isBusy()) {
+            return;
+        }
+        const std::optional<orvel::DeviceState> state = m_link->queryState();
+        if (!state) {
+            return;  // nothing changes; the next poll asks again
+        }
+        SetPresetEdited(state->edited);
+        OnDeviceStatePolled(*state);
+        if (!m_changeGate.shouldRead(state->counter, state->currentPreset)) {
+            return;
+        }
+        payload->generation = m_editGeneration.load();
+        payload->sendsCompleted = m_sender ? m_sender->completedCount() : 0;
+        std::optional<orvel::BlockRead> read = m_link->readBlock();
+        if (!read) {
+            return;  // the gate stays: the next poll reads again
+        }
+        m_changeGate.readSucceeded(state->counter, state->currentPreset);
+        payload->read = std::move(*read);
+    }
+    QueueBlockRead(std::move(payload));
+}
+
+void wxtyKitEditor::QueueBlockRead(std::shared_ptr<PollPayload> payload) {
     auto* event = new wxThreadEvent(wxEVT_EDITOR_BLOCK_READ, GetId());
     event->SetPayload(std::shared_ptr<const PollPayload>(std::move(payload)));
     QueueEvent(event);
@@ -937,9 +989,7 @@ void wxtyKitEditor::ReadHubPedalRecord() {
             return;  // nothing changes; the next poll tries again
         }
     }
-    auto* event = new wxThreadEvent(wxEVT_EDITOR_BLOCK_READ, GetId());
-    event->SetPayload(std::shared_ptr<const PollPayload>(std::move(payload)));
-    QueueEvent(event);
+    QueueBlockRead(std::move(payload));
 }
 
 void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
@@ -1025,7 +1075,7 @@ void wxtyKitEditor::LoadPresetXml(rapidxml::xml_node<>* node) {
     m_block = std::move(block);
     ++m_editGeneration;
     RefreshControls();
-    if (m_hubForm == HubForm::sceneSlotFirst) {
+    if (m_hubForm == HubForm::sceneSlotFirst && !BlockWritesNeedOpenDevice()) {
         MarkEdited();
     }
     QueueWholeBlock();

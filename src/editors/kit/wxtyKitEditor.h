@@ -23,6 +23,7 @@
 // fields) and starts polling. Derived destructors call CloseKit (or at least
 // StopPolling); the kit's own destructor closes what is left.
 
+#include "editors/kit/ChangeGate.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/EditorDeviceLink.h"
 #include "editors/kit/EditorModels.h"
@@ -34,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -86,6 +88,16 @@ public:
     // polling was paused meanwhile or sends are queued, reads into a copy
     // and queues it to the GUI thread with the edit generation it started
     // from. A failed read changes nothing.
+    //
+    // A counter-gated model talked to directly (EditorModelRow::counterGated;
+    // behind the hub it reads as above) first asks the pedal for its state:
+    // without an answer nothing changes. With one, the edited mark follows
+    // the pedal's, OnDeviceStatePolled runs, and the block is read only when
+    // the edit counter or the current preset moved since the last block read
+    // (or none was read yet). The gate takes both over only once that read
+    // succeeded, so after a failed one the next poll reads again; the read
+    // block goes to the GUI thread as above, where a current preset that
+    // changed is announced.
     void ReadDevicePreset() override;
     // Sets every bound control from the block, bounded to the control's
     // range, without events. A choice or spin control the user is operating
@@ -94,7 +106,7 @@ public:
     void RefreshControls() override;
     // Polling paused meanwhile: the document's keys into the block (only the
     // fields its keys name change), the controls, and the whole block to
-    // the pedal.
+    // the pedal as WriteBlock sends it.
     void LoadPresetXml(rapidxml::xml_node<>* node) override;
     void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
     void ShowHubSceneSettings() override;
@@ -115,14 +127,18 @@ public:
     bool SetField(std::string_view key, int keyIndex, std::int64_t value);
     std::int64_t GetField(std::string_view key, int keyIndex = 0) const;
 
-    // Replaces the whole block and writes it to the pedal, behind what is queued.
-    void WriteBlock(std::span<const std::uint8_t> block);
+    // Replaces the whole block and writes it to the pedal, behind what is
+    // queued. Where BlockWritesNeedOpenDevice says so, a pedal talked to
+    // directly takes the write, and its preset is marked edited, only while
+    // it is open; offline or closed only the block changes. Returns whether
+    // the write was queued.
+    bool WriteBlock(std::span<const std::uint8_t> block);
     // Loads a preset location on the pedal behind what is queued.
     void QueueRecall(int location);
-    // A tap: the interval since the previous tap goes to the model's
-    // tap-tempo parameter, then polling waits kTapSettleMs. A first tap, a
-    // 0 ms interval or a model without the parameter sends nothing. Returns
-    // the interval sent, or 0.
+    // A tap: the interval since the previous tap (MeasureTap) goes to the
+    // model's tap-tempo parameter, then polling waits kTapSettleMs. A first
+    // tap, a 0 ms interval or a model without the parameter sends nothing.
+    // Returns the interval sent, or 0.
     int Tap();
 
     std::span<const std::uint8_t> GetBlock() const { return m_block; }
@@ -146,7 +162,8 @@ public:
 
 protected:
     // Sends one parameter behind what is queued (a newer value of the same
-    // parameter replaces a queued one). For a pedal behind the hub the scene
+    // parameter replaces a queued one; the wide form's addresses are apart
+    // from the parameter numbers). For a pedal behind the hub the scene
     // slot is written as the hub form says. Offline: nothing.
     void SendParam(const orvel::ParamSend& send);
     // Sends the model's chunk (the row's chunk bytes of the block) behind
@@ -170,6 +187,31 @@ protected:
     // parameter sent. Today's rule, the whole block; an editor whose pedal's
     // slot takes one byte at the parameter's position says so here.
     virtual void StoreParamInSceneSlot(HUB_PEDAL_DATA& slot, const orvel::ParamSend& send);
+    // True for an editor whose whole-block writes (WriteBlock, LoadPresetXml)
+    // reach a pedal talked to directly only while it is open, and mark its
+    // preset edited only then. Base: false, the write is queued regardless
+    // and the preset marked edited. The hub forms keep their own rules.
+    virtual bool BlockWritesNeedOpenDevice() const { return false; }
+    // A counter-gated poll got the pedal's state: on every poll that asked,
+    // whether or not the block is read after. Polling thread, with
+    // m_deviceMutex held: queue events, never touch the controls or take the
+    // mutex again. Base: nothing.
+    virtual void OnDeviceStatePolled(const orvel::DeviceState& state) { (void)state; }
+
+    // The device (the pedal, or the hub in front of it) is there and open.
+    // The one-knob hub form and BlockWritesNeedOpenDevice send nothing and
+    // mark nothing edited otherwise.
+    bool DeviceIsOpen() const;
+
+    // Tap tempo without a send: the interval since the previous tap, by the
+    // state machine Tap() uses; none for a first tap, a tap after the window
+    // or a 0 ms tap.
+    std::optional<int> MeasureTap();
+    // Forgets the previous tap: the next one starts a new measurement.
+    void ResetTap();
+    // Taps further apart than this start a new measurement (none by default).
+    // Forgets the previous tap.
+    void SetTapWindow(orvel::Clock::duration window);
 
 private:
     struct PollPayload;
@@ -183,7 +225,12 @@ private:
     void OnBlockRead(wxThreadEvent& event);
     void SetControlFromBlock(const orvel::ControlBinding& binding);
     void WriteSceneSlot();
-    void QueueWholeBlock();
+    // Whether a write of the whole block was queued.
+    bool QueueWholeBlock();
+    // The poll of a counter-gated model talked to directly.
+    void ReadCounterGated();
+    // Queues a read block to the GUI thread.
+    void QueueBlockRead(std::shared_ptr<PollPayload> payload);
     // The bound value into its field: only its bits for a sub-field, the
     // whole byte for one that replaces it.
     void StoreBoundValue(const orvel::ControlBinding& binding, const orvel::PresetKey& key, std::int64_t value);
@@ -193,9 +240,6 @@ private:
     // The hub form of the one-knob pedals.
     void SendParamPortThenSlot(const orvel::ParamSend& send);
     bool HubPortHoldsModel() const;
-    // The device (the pedal, or the hub in front of it) is there and open:
-    // the one-knob form sends nothing and marks nothing edited otherwise.
-    bool DeviceIsOpen() const;
     HUB_PEDAL_DATA* HeldSceneSlot() const;
     bool SceneSlotTakesBlock();
     void QueuePedalRecord(HUB_PEDAL_DATA& slot);
@@ -218,6 +262,9 @@ private:
     std::atomic<std::uint64_t> m_editGeneration{0};
     std::atomic<bool> m_closing{false};
     orvel::TapTempo m_tapTempo;
+    // What the last gated block read took over: the poll uses it with
+    // m_deviceMutex held, SetDevice resets it before polling starts.
+    orvel::ChangeGate m_changeGate;
     HubForm m_hubForm = HubForm::sceneSlotFirst;
 
     wxDECLARE_DYNAMIC_CLASS(wxtyKitEditor);

@@ -334,6 +334,54 @@ TEST(EditorDeviceLink, ReadBlockGivesNothingOnAFaultAtAnyPart) {
     }
 }
 
+// The 250-253 pedals report their edit counter, current preset and edited
+// flag with identification: one exchange, the whole state, or nothing at all.
+TEST(EditorDeviceLink, QueryStateIsOneIdentificationOfThe25xPedals) {
+    struct State {
+        int counter;
+        int preset;
+        bool edited;
+    };
+    const State states[] = {{0x1234, 17, true}, {0xFFFF, 3, false}, {0, 127, true}};
+    for (const int model : {250, 251, 252, 253}) {
+        sim::EmulatedDevice<TY24X_USB, sim::TY24XEmulator> bed(std::make_shared<sim::TY24XEmulator>(model));
+        bed.device().queryDeviceInfo();
+        const auto link = makeDirectLink(rowOf(model), bed.device());
+        ASSERT_NE(link, nullptr) << model;
+        for (const State& state : states) {
+            SCOPED_TRACE(::testing::Message() << model << " counter " << state.counter);
+            bed.emulator().setPresetChangeCounter(state.counter);
+            bed.emulator().setPresetIndex(state.preset);
+            bed.emulator().setEdited(state.edited);
+            bed.transport().clearRecord();
+            const std::optional<DeviceState> got = link->queryState();
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(got->counter, static_cast<std::uint32_t>(state.counter));
+            EXPECT_EQ(got->currentPreset, state.preset);
+            EXPECT_EQ(got->edited, state.edited);
+            const auto sent = bed.sent();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0][0], 0x45);
+        }
+        // A reply of another command, stale on the line, is no answer either.
+        for (const Fault& fault : {Fault::noReply(), Fault::shortReport(5), Fault::wrongReplyCode(0x75)}) {
+            SCOPED_TRACE(::testing::Message() << model << " fault " << static_cast<int>(fault.kind));
+            bed.injectFault(fault);
+            EXPECT_FALSE(link->queryState().has_value());
+            bed.transport().clearFaults(bed.path());
+        }
+    }
+    // The others keep no counter the kit reads: nothing asked, nothing given.
+    for (const int model : {243, 248, 249, 270, 262, 230}) {
+        SCOPED_TRACE(model);
+        const auto pedal = plugPedal(model);
+        const auto link = makeDirectLink(rowOf(model), pedal->device());
+        ASSERT_NE(link, nullptr);
+        EXPECT_FALSE(link->queryState().has_value());
+        EXPECT_TRUE(pedal->sent().empty());
+    }
+}
+
 TEST(EditorDeviceLink, WriteBlockReachesThePedal) {
     for (const int model : {243, 249, 252, 270, 260, 262, 263}) {
         SCOPED_TRACE(model);
