@@ -1,7 +1,11 @@
 #include "editors/skarvo/TY250_Skarvo_Editor.h"
 
+#include "device/models/TY250_USB.h"
 #include "device/wxtyUsbDevice.h"
 #include "editors/skarvo/SkarvoBindings.h"
+#include "editors/skarvo/SkarvoBlock.h"
+#include "editors/skarvo/SkarvoGraphs.h"
+#include "editors/skarvo/SkarvoPhasePatterns.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
@@ -16,64 +20,75 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <iterator>
 
+wxDEFINE_EVENT(wxEVT_SKARVO_LEVELS_UPDATE, wxCommandEvent);
+
 wxIMPLEMENT_DYNAMIC_CLASS(TY250_Skarvo_Editor, wxtyEditorBase);
 
-namespace {
+// clang-format off
+wxBEGIN_EVENT_TABLE(TY250_Skarvo_Editor, wxtyKitEditor)
+    EVT_BUTTON(25003, TY250_Skarvo_Editor::OnCopyChannel2To1)
+    EVT_BUTTON(25004, TY250_Skarvo_Editor::OnCopyChannel1To2)
+    EVT_BUTTON(25109, TY250_Skarvo_Editor::OnTapTempo)
+    EVT_COMMAND(wxID_ANY, wxEVT_SKARVO_LEVELS_UPDATE, TY250_Skarvo_Editor::OnLevelsUpdate)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-using orvel::skarvo::ChoiceTable;
+    namespace {
+    using orvel::skarvo::ChoiceTable;
 
-// What the two models' editors do differently.
-struct ModelRow {
-    int model;
-    // The third pedal knob's caption in "Knob Assignment" where it is not the
-    // layout's "Sustain"; shown as it stands, without translation.
-    const char* knob3Caption;
-};
-constexpr ModelRow kModels[] = {
-    {250, nullptr},
-    {251, "Mix"},
-};
+    // What the two models' editors do differently.
+    struct ModelRow {
+        int model;
+        // The third pedal knob's caption in "Knob Assignment" where it is not the
+        // layout's "Sustain"; shown as it stands, without translation.
+        const char* knob3Caption;
+    };
+    constexpr ModelRow kModels[] = {
+        {250, nullptr},
+        {251, "Mix"},
+    };
 
-// The row of a device's model; the first row offline or for another model.
-const ModelRow& modelRowFor(const wxtyUsbDevice* device) {
-    if (device != nullptr) {
-        const int model = device->m_model.load();
-        const auto found = std::find_if(std::begin(kModels), std::end(kModels),
-                                        [&](const ModelRow& row) { return row.model == model; });
-        if (found != std::end(kModels)) {
-            return *found;
+    // The row of a device's model; the first row offline or for another model.
+    const ModelRow& modelRowFor(const wxtyUsbDevice* device) {
+        if (device != nullptr) {
+            const int model = device->m_model.load();
+            const auto found = std::find_if(std::begin(kModels), std::end(kModels),
+                                            [&](const ModelRow& row) { return row.model == model; });
+            if (found != std::end(kModels)) {
+                return *found;
+            }
+        }
+        return kModels[0];
+    }
+
+    wxArrayString rowsOf(const ChoiceTable& table) {
+        wxArrayString rows;
+        for (const char* row : table.rows) {
+            rows.Add(wxString::FromUTF8(row));
+        }
+        return rows;
+    }
+
+    // The list's rows (untranslated) and its start row, if it has one. Neither raises an event.
+    void fill(wxtyCustomChoice * choice, const ChoiceTable& table) {
+        choice->Set(rowsOf(table));
+        if (table.initialRow) {
+            choice->SetSelection(*table.initialRow);
         }
     }
-    return kModels[0];
-}
 
-wxArrayString rowsOf(const ChoiceTable& table) {
-    wxArrayString rows;
-    for (const char* row : table.rows) {
-        rows.Add(wxString::FromUTF8(row));
+    void disable(std::initializer_list<wxWindow*> windows) {
+        for (wxWindow* window : windows) {
+            window->Disable();
+        }
     }
-    return rows;
-}
 
-// The list's rows (untranslated) and its start row, if it has one. Neither raises an event.
-void fill(wxtyCustomChoice* choice, const ChoiceTable& table) {
-    choice->Set(rowsOf(table));
-    if (table.initialRow) {
-        choice->SetSelection(*table.initialRow);
-    }
-}
-
-void disable(std::initializer_list<wxWindow*> windows) {
-    for (wxWindow* window : windows) {
-        window->Disable();
-    }
-}
-
-// The degree sign after a band's phase.
-const wxString kDegrees(wxUniChar(0x00B0));
+    // The degree sign after a band's phase.
+    const wxString kDegrees(wxUniChar(0x00B0));
 
 }  // namespace
 
@@ -87,6 +102,7 @@ TY250_Skarvo_Editor::TY250_Skarvo_Editor(wxWindow* parent, wxWindowID id, const 
     Create(parent, id, pos, size, style);
 
     m_tapping = false;
+    SetTapWindow(std::chrono::milliseconds(kTapWindowMs));
     m_tapTimer.SetOwner(this, kTapTimerId);
     Bind(wxEVT_TIMER, &TY250_Skarvo_Editor::OnTapTimer, this, kTapTimerId);
 
@@ -94,7 +110,6 @@ TY250_Skarvo_Editor::TY250_Skarvo_Editor(wxWindow* parent, wxWindowID id, const 
     if (model.knob3Caption != nullptr) {
         m_knob3_label->SetLabel(wxString::FromUTF8(model.knob3Caption));
     }
-    m_lastEditCounter = 0xFFFF;
 
     for (wxtyCustomSpin* phase : phaseSpins) {
         phase->noTextEntry = true;  // dragging and stepping only
@@ -248,6 +263,454 @@ void TY250_Skarvo_Editor::SetStartStates() {
     m_lfo_hz->SetValue(true);
 }
 
-void TY250_Skarvo_Editor::UpdateLfoGraph() {}
+namespace {
 
-void TY250_Skarvo_Editor::OnTapTimer(wxTimerEvent& event) { (void)event; }
+namespace sk = orvel::skarvo;
+using Controls = sk::SkarvoControls;
+
+// The shown channel's controls and the channel-1 key of the field each shows.
+struct KnobRow {
+    wxtyColorKnob* Controls::*knob;
+    std::string_view key;
+};
+constexpr KnobRow kChannelKnobs[] = {
+    {&Controls::m_drive, "drive_left"},
+    {&Controls::m_level, "level_left"},
+    {&Controls::m_bass, "bass_left"},
+    {&Controls::m_mid, "mid_left"},
+    {&Controls::m_treble, "treble_left"},
+    {&Controls::m_gate, "noise_gate_left"},
+    {&Controls::m_morph, "morph_left"},
+    {&Controls::m_env_morph, "env_morph_left"},
+    {&Controls::m_lfo_morph, "lfo_morph_left"},
+    {&Controls::m_comp_input_gain, "comp_input_left"},
+    {&Controls::m_comp_threshold, "comp_threshold_left"},
+    {&Controls::m_comp_ratio, "comp_ratio_left"},
+    {&Controls::m_comp_attack, "comp_attack_left"},
+    {&Controls::m_comp_release, "comp_release_left"},
+    {&Controls::m_comp_output_gain, "comp_output_left"},
+    {&Controls::m_comp_mix, "comp_mix_left"},
+    {&Controls::m_lfo_rate, "lfo_rate_left"},
+    {&Controls::m_lfo_attack, "lfo_attack_left"},
+    {&Controls::m_lfo_release, "lfo_release_left"},
+    {&Controls::m_lfo_shape, "lfo_shape_left"},
+    {&Controls::m_lfo_on_time, "lfo_ontime_left"},
+    {&Controls::m_lfo_env_rate, "lfo_env_rate_left"},
+    {&Controls::m_sing_tremolo_pre, "single_trem_pre_depth_left"},
+    {&Controls::m_sing_tremolo_post, "single_trem_post_depth_left"},
+    {&Controls::m_multi_tremolo_depth, "multi_trem_depth_left"},
+    {&Controls::m_mix, "mix_left"},
+};
+
+struct SpinRow {
+    wxtyCustomSpin* Controls::*spin;
+    std::string_view key;
+    int shownOffset;  // the spin shows the byte plus this
+};
+constexpr SpinRow kChannelSpins[] = {
+    {&Controls::m_bass_frequency, "bass_freq_left", 25},
+    {&Controls::m_mid_frequency, "mid_freq_left", 0},
+    {&Controls::m_treble_frequency, "treble_freq_left", 0},
+    {&Controls::m_dist_drive_low, "dist_drive_low_left", 0},
+    {&Controls::m_dist_drive_high, "dist_drive_high_left", 0},
+    {&Controls::m_dist_level_low, "dist_output_low_left", 0},
+    {&Controls::m_dist_level_high, "dist_output_high_left", 0},
+    {&Controls::m_eq_hp_low, "eq_hp_low_left", 0},
+    {&Controls::m_eq_hp_high, "eq_hp_high_left", 0},
+    {&Controls::m_eq_lp_low, "eq_lp_low_left", 0},
+    {&Controls::m_eq_lp_high, "eq_lp_high_left", 0},
+};
+
+struct ChoiceRow {
+    wxtyCustomChoice* Controls::*choice;
+    std::string_view key;
+};
+constexpr ChoiceRow kChannelChoices[] = {
+    {&Controls::m_comp_mode, "comp_mode_left"},
+    {&Controls::m_comp_location, "comp_location_left"},
+    {&Controls::m_comp_knee_width, "comp_knee_width_left"},
+    {&Controls::m_band_split, "band_split_left"},
+    {&Controls::m_dist_type_low, "dist_type_low_left"},
+    {&Controls::m_dist_type_high, "dist_type_high_left"},
+    {&Controls::m_dist_mid_adjust, "dist_mid_adjust_left"},
+    {&Controls::m_lfo_mode, "lfo_mode_left"},
+    {&Controls::m_multi_phase_pattern, "multi_trem_phase_left"},
+    {&Controls::m_multi_tremolo_option, "multi_trem_location_left"},
+    {&Controls::m_env_vol, "env_volume_left"},
+    {&Controls::m_input_hp, "input_hp_left"},
+};
+
+struct PanelRow {
+    wxtyCustomPanel* Controls::*panel;
+    std::string_view key;
+};
+constexpr PanelRow kChannelPanels[] = {
+    {&Controls::m_comp_panel, "comp_enable_left"},
+    {&Controls::m_eq_panel, "eq_enable_left"},
+    {&Controls::m_dist_panel, "dist_enable_left"},
+};
+
+struct ToggleRow {
+    wxtyCustomToggle* Controls::*toggle;
+    std::string_view key;
+};
+constexpr ToggleRow kChannelToggles[] = {
+    {&Controls::m_dist_morph_enable, "dist_morph_enable_left"},
+    {&Controls::m_eq_morph_enable, "eq_morph_enable_left"},
+};
+
+// Common fields, shown whichever channel is.
+constexpr KnobRow kCommonKnobs[] = {
+    {&Controls::m_lfo_r_phase, "lfo_offset"},  {&Controls::m_env_gain, "env_gain"},
+    {&Controls::m_env_attack, "env_attack"},   {&Controls::m_balance, "balance"},
+    {&Controls::m_env_balance, "env_balance"}, {&Controls::m_lfo_balance, "lfo_balance"},
+};
+constexpr ChoiceRow kCommonChoices[] = {
+    {&Controls::m_env_input, "env_input"},           {&Controls::m_lfo_r_mult, "lfo_sync"},
+    {&Controls::m_routing_option, "routing_option"}, {&Controls::m_knob1_assign, "knob1_assign"},
+    {&Controls::m_knob2_assign, "knob2_assign"},     {&Controls::m_knob3_assign, "knob3_assign"},
+    {&Controls::m_knob4_assign, "knob4_assign"},     {&Controls::m_lfo_div, "tap_division"},
+};
+constexpr ToggleRow kCommonToggles[] = {
+    {&Controls::m_knob1_link, "knob1_link"}, {&Controls::m_knob2_link, "knob2_link"},
+    {&Controls::m_knob3_link, "knob3_link"}, {&Controls::m_knob4_link, "knob4_link"},
+    {&Controls::m_lfo_clock, "clock_sync"},
+};
+
+// Channel 2's DSP-level values lie this far above channel 1's.
+constexpr int kChannel2DspOffset = 133;
+
+}  // namespace
+
+// ---- Sends ----
+
+TY250_USB* TY250_Skarvo_Editor::OpenPedal() const {
+    auto* pedal = dynamic_cast<TY250_USB*>(m_device);
+    return pedal != nullptr && DeviceIsOpen() ? pedal : nullptr;
+}
+
+void TY250_Skarvo_Editor::SendParameter(int number, int value, int extra, bool wide) {
+    if (OpenPedal() == nullptr) {
+        return;  // offline or closed: the block alone, not edited
+    }
+    orvel::ParamSend send;
+    send.paramId = number & 0xFF;
+    if (wide) {
+        send.form = orvel::SendForm::paramLong;
+        send.value = value;
+    } else {
+        send.form = orvel::SendForm::paramElement;
+        send.element = extra & 0xFF;
+        send.value = value & 0xFFFF;
+    }
+    SendParam(send);
+    SetPresetEdited(true);
+}
+
+void TY250_Skarvo_Editor::SendDspValue(std::int16_t id, std::int32_t value, bool perChannel) {
+    if (OpenPedal() == nullptr) {
+        return;
+    }
+    auto sendAt = [&](int address) {
+        SendParam(orvel::ParamSend{orvel::SendForm::paramWide, address & 0xFFFF, 0, value});
+    };
+    if (!perChannel) {
+        sendAt(id);
+        return;
+    }
+    const bool linked = m_link->GetValue();
+    if (linked || m_channel1->GetValue()) {
+        sendAt(id);
+    }
+    if (linked || m_channel2->GetValue()) {
+        sendAt(id + kChannel2DspOffset);
+    }
+}
+
+// ---- Poll ----
+
+void TY250_Skarvo_Editor::OnDeviceStatePolled(const orvel::DeviceState& state) {
+    (void)state;
+    QueueEvent(new wxCommandEvent(wxEVT_SKARVO_LEVELS_UPDATE, GetId()));
+}
+
+int TY250_Skarvo_Editor::RecallDevicePreset(int location) { return wxtyKitEditor::RecallDevicePreset(location); }
+
+void TY250_Skarvo_Editor::ShowHubSceneSettings() {}
+
+// ---- Refresh ----
+
+int TY250_Skarvo_Editor::ShownChannel() const { return sk::commonValue(GetBlock(), "channel_select") != 0 ? 1 : 0; }
+
+void TY250_Skarvo_Editor::RefreshControls() {
+    const auto block = GetBlock();
+    const bool linked = sk::commonValue(block, "link_channels") != 0;
+    m_link->SetValue(linked);
+    m_channel2->Enable(!linked);
+    const int channel = ShownChannel();
+    m_channel1->SetValue(channel == 0);
+    m_channel2->SetValue(channel == 1);
+
+    RefreshChannelControls(channel);
+
+    // The phase spins follow the pattern the choice holds: a row byte beyond
+    // the list leaves the choice, and so the spins, on the row it had.
+    if (const sk::BandPhases* phases = sk::bandPhasePattern(m_multi_phase_pattern->GetSelection())) {
+        for (std::size_t band = 0; band < phaseSpins.size() && band < phases->size(); ++band) {
+            phaseSpins[band]->SetValue((*phases)[band]);
+        }
+    }
+
+    ApplyDistortionMorph(sk::channelValue(block, "dist_morph_enable_left", channel) != 0);
+    ApplyEqMorph();
+    ApplyBandSplit(sk::channelValue(block, "band_split_left", channel));
+    UpdateLfoControlStates(sk::channelValue(block, "lfo_mode_left", channel));
+    UpdateTremoloDepthState(sk::channelValue(block, "multi_trem_location_left", channel));
+
+    m_clean_option->SetSelection(sk::channelValue(block, "clean_option_left", channel));
+    m_clean_option->Enable(sk::channelValue(block, "dist_type_low_left", channel) == 0);
+
+    RefreshCommonControls();
+}
+
+void TY250_Skarvo_Editor::RefreshChannelControls(int channel) {
+    const auto block = GetBlock();
+    for (const KnobRow& row : kChannelKnobs) {
+        (this->*row.knob)->SetValue(sk::channelValue(block, row.key, channel));
+    }
+    for (const SpinRow& row : kChannelSpins) {
+        (this->*row.spin)->SetValue(sk::channelValue(block, row.key, channel) + row.shownOffset);
+    }
+    for (const ChoiceRow& row : kChannelChoices) {
+        (this->*row.choice)->SetSelection(sk::channelValue(block, row.key, channel));
+    }
+    for (const PanelRow& row : kChannelPanels) {
+        (this->*row.panel)->SetOn(sk::channelValue(block, row.key, channel) != 0);
+    }
+    for (const ToggleRow& row : kChannelToggles) {
+        (this->*row.toggle)->SetValue(sk::channelValue(block, row.key, channel) != 0);
+    }
+    m_lfo_ring->SetValue(sk::channelValue(block, "lfo_range_left", channel) != 0);
+    for (std::size_t band = 0; band < driveSliders.size(); ++band) {
+        const int i = static_cast<int>(band);
+        driveSliders[band]->SetValue(0, sk::channelValue(block, "multi_drive_low_left_%d", channel, i));
+        driveSliders[band]->SetValue(1, sk::channelValue(block, "multi_drive_high_left_%d", channel, i));
+        levelSliders[band]->SetValue(0, sk::channelValue(block, "multi_level_low_left_%d", channel, i));
+        levelSliders[band]->SetValue(1, sk::channelValue(block, "multi_level_high_left_%d", channel, i));
+        levelEnableToggles[band]->SetValue(sk::channelValue(block, "band_enable_left_%d", channel, i) != 0);
+    }
+    for (std::size_t band = 0; band < eqSliders.size(); ++band) {
+        const int i = static_cast<int>(band);
+        eqSliders[band]->SetValue(0, sk::channelValue(block, "eq_level_low_left_%d", channel, i));
+        eqSliders[band]->SetValue(1, sk::channelValue(block, "eq_level_high_left_%d", channel, i));
+    }
+}
+
+void TY250_Skarvo_Editor::RefreshCommonControls() {
+    const auto block = GetBlock();
+    for (const KnobRow& row : kCommonKnobs) {
+        (this->*row.knob)->SetValue(sk::commonValue(block, row.key));
+    }
+    for (const ChoiceRow& row : kCommonChoices) {
+        (this->*row.choice)->SetSelection(sk::commonValue(block, row.key));
+    }
+    for (const ToggleRow& row : kCommonToggles) {
+        (this->*row.toggle)->SetValue(sk::commonValue(block, row.key) != 0);
+    }
+    for (std::size_t r = 0; r < extSourceChoices.size(); ++r) {
+        const int i = static_cast<int>(r);
+        extSourceChoices[r]->SetSelection(sk::commonValue(block, "ext_source_%d", i));
+        extTargetChoices[r]->SetSelection(sk::commonValue(block, "ext_option_%d", i));
+        extMinSpins[r]->SetValue(sk::commonValue(block, "ext_min_%d", i));
+        extMaxSpins[r]->SetValue(sk::commonValue(block, "ext_max_%d", i));
+    }
+    const bool engaged = sk::commonValue(block, "on_off") != 0;
+    m_on_off->SetValue(engaged);
+    m_on_off->SetLabel(engaged ? "Engaged" : "Bypassed");
+    m_ext_panel->SetOn(sk::commonValue(block, "ext_enable") != 0);
+
+    UpdateLfoGraph();
+
+    const double hz = sk::tempoHz(sk::tempoWord(block));
+    if (m_lfo_hz->GetValue()) {
+        m_lfo_tempo->SetValue(hz);
+    }
+    if (m_lfo_bpm->GetValue()) {
+        m_lfo_tempo->SetValue(hz * 60);
+    }
+}
+
+// ---- Control states ----
+
+void TY250_Skarvo_Editor::ApplyDistortionMorph(bool on) {
+    for (auto* slider : driveSliders) {
+        slider->SetLinked(on);
+    }
+    for (auto* slider : levelSliders) {
+        slider->SetLinked(on);
+    }
+    for (wxWindow* high : std::initializer_list<wxWindow*>{m_dist_drive_high, m_dist_level_high, m_dist_mid_adjust,
+                                                           m_dist_type_high, m_dist_shape_high}) {
+        high->Enable(on);
+    }
+}
+
+void TY250_Skarvo_Editor::ApplyEqMorph() {
+    const bool on = m_eq_morph_enable->GetValue();
+    for (auto* slider : eqSliders) {
+        slider->SetLinked(on);
+    }
+    m_eq_hp_high->Enable(on);
+    m_eq_lp_high->Enable(on);
+}
+
+void TY250_Skarvo_Editor::UpdateLfoControlStates(std::optional<int> waveformRow) {
+    if (waveformRow == 0 || waveformRow == 1) {
+        for (wxWindow* knob :
+             std::initializer_list<wxWindow*>{m_lfo_attack, m_lfo_release, m_lfo_shape, m_lfo_on_time}) {
+            knob->Enable(*waveformRow == 1);
+        }
+    }
+    // The channel-2 rate ratio and phase mean something only where channel 2
+    // is edited; the tempo is channel 1's.
+    const bool channel2Edited = m_link->GetValue() || m_channel2->GetValue();
+    m_lfo_r_mult->Enable(channel2Edited);
+    m_lfo_r_phase->Enable(channel2Edited);
+    const bool channel1 = m_channel1->GetValue();
+    for (wxWindow* tempo :
+         std::initializer_list<wxWindow*>{m_tap_button, m_lfo_div, m_lfo_tempo, m_lfo_bpm, m_lfo_hz}) {
+        tempo->Enable(channel1);
+    }
+}
+
+void TY250_Skarvo_Editor::UpdateTremoloDepthState(int locationRow) {
+    if (locationRow == 0) {
+        m_multi_tremolo_depth->Disable();
+    } else if (locationRow == 1 || locationRow == 2) {
+        m_multi_tremolo_depth->Enable();
+    }
+}
+
+// ---- Graphs and band split ----
+
+void TY250_Skarvo_Editor::UpdateCompressorGraph(double level1, double level2) {
+    sk::CompressorInput input;
+    input.threshold = m_comp_threshold->GetValue();
+    input.ratio = m_comp_ratio->GetValue();
+    input.kneeRow = m_comp_knee_width->GetSelection();
+    input.expander = m_comp_mode->GetSelection() != 0;
+    input.level = m_channel2->GetValue() ? level2 : level1;
+    const sk::CompressorPicture picture = sk::compressorPicture(input);
+
+    auto* curve = m_comp_graph->GetCurve(0);
+    curve->clear();
+    for (const sk::GraphPoint& point : picture.curve) {
+        curve->emplace_back(point.x, point.y);
+    }
+    if (wxtyGraphPoint* marker = m_comp_graph->GetPoint(0)) {
+        marker->SetX(picture.marker.x, m_comp_graph->ValueToX(picture.marker.x));
+        marker->SetY(picture.marker.y, m_comp_graph->ValueToY(picture.marker.y));
+    }
+    m_comp_graph->Refresh();
+}
+
+void TY250_Skarvo_Editor::UpdateLfoGraph() {
+    sk::LfoInput input;
+    input.shape = m_lfo_shape->GetValue();
+    input.onTime = m_lfo_on_time->GetValue();
+    input.attack = m_lfo_attack->GetValue();
+    input.release = m_lfo_release->GetValue();
+    input.sine = m_lfo_mode->GetSelection() == 0;
+    auto* curve = m_lfo_graph->GetCurve(0);
+    curve->clear();
+    for (const sk::GraphPoint& point : sk::lfoCurve(input)) {
+        curve->emplace_back(point.x, point.y);
+    }
+    m_lfo_graph->Refresh();
+}
+
+void TY250_Skarvo_Editor::ApplyBandSplit(int row) {
+    const std::optional<int> columns = sk::bandSplitColumns(bandSplitPresets, row);
+    if (!columns) {
+        return;  // a row the list lacks (from the pedal or a file): keep what is shown
+    }
+    // A switched-off section keeps its children disabled; its switch restores them.
+    if (m_dist_panel->IsOn()) {
+        for (std::size_t band = 0; band < driveSliders.size(); ++band) {
+            const bool used = static_cast<int>(band) < *columns;
+            driveSliders[band]->Enable(used);
+            levelSliders[band]->Enable(used);
+            levelEnableToggles[band]->Enable(used);
+        }
+    }
+    const sk::BandSplitPreset& preset = bandSplitPresets[static_cast<std::size_t>(row)];
+    m_band_split_display->m_centreMode = preset.multiband;
+    m_band_split_display->SetSplitFrequencies(preset.frequencies);
+}
+
+void TY250_Skarvo_Editor::OnLevelsUpdate(wxCommandEvent& event) {
+    (void)event;
+    if (auto* pedal = dynamic_cast<TY250_USB*>(m_device)) {
+        UpdateCompressorGraph(pedal->m_levels[0].load(), pedal->m_levels[1].load());
+    }
+}
+
+// ---- Channel copy ----
+
+void TY250_Skarvo_Editor::CopyChannel(int from, int to) {
+    PollingPause pause(*this);
+    std::vector<std::uint8_t> block(GetBlock().begin(), GetBlock().end());
+    const auto source = block.begin() + from * sk::kChannelBytes;
+    std::copy(source, source + sk::kChannelBytes, block.begin() + to * sk::kChannelBytes);
+    // Refreshes the controls; reaches the pedal and marks the preset edited
+    // only when it is open.
+    WriteBlock(block);
+}
+
+void TY250_Skarvo_Editor::OnCopyChannel2To1(wxCommandEvent& event) {
+    (void)event;
+    CopyChannel(1, 0);
+}
+
+void TY250_Skarvo_Editor::OnCopyChannel1To2(wxCommandEvent& event) {
+    (void)event;
+    // All 102 bytes move, so channel 1's LFO byte also brings its top bits
+    // into the common sync row that shares channel 2's LFO byte.
+    CopyChannel(0, 1);
+}
+
+// ---- Tap tempo ----
+
+void TY250_Skarvo_Editor::OnTapTempo(wxCommandEvent& event) {
+    (void)event;
+    if (!m_tapping) {
+        ResetTap();
+        MeasureTap();  // the first tap of a sequence only starts the measurement
+        m_tapping = true;
+        m_tapTimer.StartOnce(kTapWindowMs);
+        return;
+    }
+    m_tapTimer.StartOnce(kTapWindowMs);
+    // Nothing for a tap of 0 ms (the same press seen twice) or one after the
+    // window (a new sequence): no rate to set.
+    const std::optional<int> interval = MeasureTap();
+    if (!interval || *interval <= 0) {
+        return;
+    }
+    const double hz = 1000.0 / *interval;
+    if (m_lfo_hz->GetValue()) {
+        m_lfo_tempo->SetValue(hz);
+    }
+    if (m_lfo_bpm->GetValue()) {
+        m_lfo_tempo->SetValue(hz * 60);
+    }
+    const std::uint32_t word = sk::tempoWordOfHz(hz);
+    sk::storeTempoWord(EditBlock(), word);
+    SendParameter(145, static_cast<std::int32_t>(word), 0, true);
+}
+
+void TY250_Skarvo_Editor::OnTapTimer(wxTimerEvent& event) {
+    (void)event;
+    m_tapping = false;
+    ResetTap();
+}

@@ -11,18 +11,31 @@
 // value is set through calls that raise none, and the bindings come last.
 // The parameter block starts zero-filled until the first read or preset load.
 //
-// GUI thread, like the kit.
+// The block (Skarvo block rows: channel 1 at 0-101, channel 2 at 102-203,
+// common bytes after) is the GUI thread's: the kit's poll reads it into a copy
+// only when the pedal's edit counter or preset changed and hands it over.
+// Single changes go out as single parameters, and only to an open pedal;
+// whole-block changes (the channel copies) rewrite the block, go to an open
+// pedal as one write and refresh every control.
+//
+// GUI thread, like the kit, except ReadDevicePreset and the polled-state hook.
 
 #include "documents/AssignableParam.h"
 #include "editors/kit/wxtyKitEditor.h"
 #include "editors/skarvo/SkarvoChoiceTables.h"
 #include "editors/skarvo/SkarvoLayout.h"
 
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+// Queued to the editor on every poll that asked the pedal for its state: the
+// compressor graph's level marker follows the levels the pedal reported.
+wxDECLARE_EVENT(wxEVT_SKARVO_LEVELS_UPDATE, wxCommandEvent);
+
+class TY250_USB;
 
 class TY250_Skarvo_Editor : public wxtyKitEditor, public orvel::skarvo::SkarvoControls {
 public:
@@ -46,6 +59,50 @@ public:
 
     wxWindow* GetScrolledWindow() override;
 
+    // ---- Sends ----
+
+    // One parameter to an open pedal: the 32-bit command for `wide` (only the
+    // tempo word), otherwise the 16-bit value with `extra` as its index byte.
+    // Marks the preset edited when sent; offline or closed: nothing at all.
+    void SendParameter(int number, int value, int extra, bool wide);
+    // A DSP-level value to an open pedal, never marking the preset edited.
+    // Per channel: under `id` for channel 1 and `id` + 133 for channel 2, as
+    // Link and the channel toggles say (both with Link on).
+    void SendDspValue(std::int16_t id, std::int32_t value, bool perChannel);
+
+    // ---- The editor base's operations ----
+
+    int RecallDevicePreset(int location) override;
+    // Every control from the block, raising no event and sending nothing; the
+    // compressor graph is left for the next levels event.
+    void RefreshControls() override;
+    // Never behind the hub: the hub variant edits such a pedal.
+    void ShowHubSceneSettings() override;
+
+    // ---- Graphs, band split and control states ----
+
+    // The transfer curve and the level marker of the shown channel.
+    void UpdateCompressorGraph(double level1, double level2);
+    // Two periods of the shown LFO waveform.
+    void UpdateLfoGraph();
+    // Enables the band columns the row splits into (only while the
+    // distortion section is on) and shows its split points. A row outside the
+    // list changes nothing.
+    void ApplyBandSplit(int row);
+    void ApplyDistortionMorph(bool on);
+    void ApplyEqMorph();
+    // Without a waveform row only the channel-dependent states follow.
+    void UpdateLfoControlStates(std::optional<int> waveformRow);
+    void UpdateTremoloDepthState(int locationRow);
+
+    // ---- Handlers of the static event table ----
+
+    void OnCopyChannel2To1(wxCommandEvent& event);
+    void OnCopyChannel1To2(wxCommandEvent& event);
+    void OnTapTempo(wxCommandEvent& event);
+    void OnTapTimer(wxTimerEvent& event);
+    void OnLevelsUpdate(wxCommandEvent& event);
+
     // The "Link" toggle; the kit's device link of the same name is private to it.
     using orvel::skarvo::SkarvoControls::m_link;
 
@@ -66,28 +123,36 @@ public:
     std::vector<orvel::skarvo::BandSplitPreset> bandSplitPresets;
     std::vector<AssignableParam> assignableParams;
 
-    // The pedal's edit counter as last read; 0xFFFF so the first poll reads
-    // the whole block whatever the pedal's counter.
-    std::uint16_t GetLastEditCounter() const { return m_lastEditCounter; }
     const wxTimer& GetTapTimer() const { return m_tapTimer; }
+    bool IsTapping() const { return m_tapping; }
+    // The channel the controls show and edit: 0 for channel 1, 1 for channel 2
+    // (bit 7 of the block's channel byte).
+    int ShownChannel() const;
+
+protected:
+    // Polling thread: queues the levels event.
+    void OnDeviceStatePolled(const orvel::DeviceState& state) override;
+    // The copies and preset loads reach only an open pedal, and only then mark
+    // the preset edited.
+    bool BlockWritesNeedOpenDevice() const override { return true; }
 
 private:
     void FillControlGroups();
     // The lists and the start state every control shows until the first
     // refresh from the pedal or a preset.
     void SetStartStates();
-    void OnTapTimer(wxTimerEvent& event);
-    // Draws the LFO graph from the shown channel's waveform settings. Nothing
-    // is drawn yet: the graph keeps its empty face until the waveform drawing
-    // exists.
-    void UpdateLfoGraph();
+    // The connected pedal when it is open; null offline or closed.
+    TY250_USB* OpenPedal() const;
+    void CopyChannel(int from, int to);
+    void RefreshChannelControls(int channel);
+    void RefreshCommonControls();
 
-    // Tap tempo: a one-shot timer owned by the editor, the time since the
-    // last tap and whether a tap sequence is running.
+    // Tap tempo: the kit measures the interval on the device clock; the
+    // one-shot timer ends a tap sequence 3 s after its last tap.
+    static constexpr int kTapWindowMs = 3000;
     wxTimer m_tapTimer;
-    wxStopWatch m_tapWatch;
     bool m_tapping = false;
-    std::uint16_t m_lastEditCounter = 0xFFFF;
 
     wxDECLARE_DYNAMIC_CLASS(TY250_Skarvo_Editor);
+    wxDECLARE_EVENT_TABLE();
 };

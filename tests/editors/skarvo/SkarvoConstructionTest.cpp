@@ -353,8 +353,7 @@ TEST_P(SkarvoConstructionTest, MembersBlockAndPoll) {
     // The model's fast poll: a read every third step, 75 ms.
     EXPECT_EQ(editor->GetPollTickMs(), 25);
     EXPECT_EQ(editor->GetPollPeriodMs(), 50);
-    // The first poll reads the whole block whatever the pedal's counter.
-    EXPECT_EQ(editor->GetLastEditCounter(), 0xFFFF);
+    EXPECT_FALSE(editor->IsTapping());
     // Zero-filled, so a save before any read or load writes zeros, and the
     // tempo word at 215 and the word at 221 are 0.
     const auto block = editor->GetBlock();
