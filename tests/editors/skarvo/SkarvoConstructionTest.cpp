@@ -4,6 +4,7 @@
 // the fast poll, the panels whose switch greys out their controls, the spin
 // texts and which spins take typed values.
 
+#include "SkarvoTestRig.h"
 #include "device/models/TY250_USB.h"
 #include "editors/kit/EditorRegistry.h"
 #include "editors/kit/wxtyEditorBase.h"
@@ -42,43 +43,6 @@ namespace {
 
 using Bed = orvel::sim::EmulatedDevice<TY250_USB, orvel::sim::TY24XEmulator>;
 
-// Counts every change event of the program's controls and every edited-state
-// event, wherever they are sent, while it lives.
-class EventCounter : public wxEventFilter {
-public:
-    EventCounter() { wxEvtHandler::AddFilter(this); }
-    ~EventCounter() override { wxEvtHandler::RemoveFilter(this); }
-    EventCounter(const EventCounter&) = delete;
-    EventCounter& operator=(const EventCounter&) = delete;
-
-    int FilterEvent(wxEvent& event) override {
-        const wxEventType type = event.GetEventType();
-        for (const auto& [watched, name] : watchedTypes()) {
-            if (type == watched) {
-                ++counts[name];
-            }
-        }
-        return Event_Skip;
-    }
-
-    std::map<std::string, int> counts;
-
-private:
-    static const std::vector<std::pair<wxEventType, std::string>>& watchedTypes() {
-        static const std::vector<std::pair<wxEventType, std::string>> types{
-            {wxEVT_COLOR_KNOB_CHANGED, "knob"},
-            {wxEVT_CUSTOM_CHOICE_CHANGED, "choice"},
-            {wxEVT_CUSTOM_TOGGLE_CHANGED, "toggle"},
-            {wxEVT_CUSTOM_SPIN_CHANGED, "spin"},
-            {wxEVT_CUSTOM_DUAL_SLIDER_CHANGED, "dual slider"},
-            {wxEVT_CUSTOM_PANEL_SWITCH, "panel switch"},
-            {wxEVT_CUSTOM_PANEL_RESET, "panel reset"},
-            {wxEVT_EDITOR_PRESET_EDITED, "preset edited"},
-        };
-        return types;
-    }
-};
-
 enum class Opening { emulated250, emulated251, offline };
 
 std::string openingName(const ::testing::TestParamInfo<Opening>& info) {
@@ -108,7 +72,7 @@ protected:
             device = &bed->device();
         }
         {
-            EventCounter counter;
+            orvel::test::skarvo::ChangeEventCounter counter;
             editor = new TY250_Skarvo_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
             frame->SetClientSize(editor->GetBestSize());
             frame->Show();
