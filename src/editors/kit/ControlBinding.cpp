@@ -68,12 +68,18 @@ std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings,
         if (binding.pending || binding.control == BoundControl::panelReset) {
             continue;  // no field and no parameter to check yet, or ever
         }
+        if (binding.rule != 0 && binding.key.empty()) {
+            continue;  // an action of the editor's that names no field
+        }
         const PresetKey* key = findPresetKey(table, binding.key);
         if (key == nullptr) {
             problems.push_back(where + ": no such key in " + std::string(table.name));
         } else if (binding.keyIndex < 0 || binding.keyIndex >= key->count) {
             problems.push_back(where + ": index " + std::to_string(binding.keyIndex) + " beyond the key's " +
                                std::to_string(key->count));
+        }
+        if (binding.rule != 0) {
+            continue;  // the editor sends it by its own rule
         }
         if (binding.form == SendForm::chunk) {
             // The chunk carries no parameter id: the link must know the

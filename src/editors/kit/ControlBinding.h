@@ -82,6 +82,17 @@ struct ControlBinding {
     // check asks only that the control is not bound twice. Such a row names
     // no key and no parameter.
     bool pending = false;
+    // Non-zero: the editor applies the row itself, by a rule of its own that
+    // this code names (a value that goes to one of two channels' fields and
+    // parameter numbers as the editor's channel toggles say, an action on
+    // several controls). The kit hands the control's event to the editor's
+    // ApplyRuleBinding instead of storing and sending, and leaves the control
+    // to the editor's own refresh; neither SetField nor ApplyControlValue
+    // uses the row. The check asks that the control is not bound twice and,
+    // where the row names a key, that the key and index exist; the parameter
+    // and form are the editor's to send, so they are not checked against the
+    // device's list. 0: the kit stores and sends as the other fields say.
+    std::uint8_t rule = 0;
 };
 
 // The event a control of the kind raises when the user changes it.
@@ -94,7 +105,8 @@ const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view nam
 // table or numbered beyond their count, parameters the device does not list,
 // send forms its link cannot send, controls bound twice (one id may carry
 // rows of different kinds: a panel's switch and its reset link). Pending rows
-// and reset rows are checked for the last alone. Empty when sound.
+// and reset rows are checked for the last alone; a rule row for the last and
+// for its key where it names one. Empty when sound.
 // `paramIds` are the ids of the device's parameter rows; `link` may be null
 // (offline), which skips the form check. A chunk row needs no parameter id,
 // only a link that has the model's chunk write.

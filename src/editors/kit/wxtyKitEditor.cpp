@@ -56,10 +56,16 @@ namespace {
 // The key of the chunk sends in the sender queue: no parameter has id -1, so
 // a newer chunk replaces only a queued chunk.
 constexpr orvel::SendKey kChunkSendKey{-1, -1};
+// The bypass switch's: it carries no parameter, so it replaces only a queued
+// switch, never the parameter its id field happens to hold.
+constexpr orvel::SendKey kEngagedSendKey{-2, -2};
 
 // A parameter's place in the sender queue: the wide form addresses the DSP,
 // so its id never replaces a queued parameter of the same number.
 orvel::SendKey sendKeyOf(const ParamSend& send) {
+    if (send.form == orvel::SendForm::engaged) {
+        return kEngagedSendKey;
+    }
     return {send.paramId, send.element, send.form == orvel::SendForm::paramWide};
 }
 
@@ -495,7 +501,7 @@ const ControlBinding* wxtyKitEditor::FindBinding(wxWindowID controlId) const {
 
 const ControlBinding* wxtyKitEditor::FindBindingForKey(std::string_view key, int keyIndex) const {
     const auto found = std::find_if(m_bindings.begin(), m_bindings.end(), [&](const ControlBinding& binding) {
-        return !binding.pending && binding.key == key && binding.keyIndex == keyIndex;
+        return !binding.pending && binding.rule == 0 && binding.key == key && binding.keyIndex == keyIndex;
     });
     return found == m_bindings.end() ? nullptr : &*found;
 }
@@ -560,7 +566,7 @@ bool wxtyKitEditor::ApplyControlValue(wxWindowID controlId, std::int64_t control
 }
 
 bool wxtyKitEditor::ApplyBinding(const ControlBinding& binding, std::int64_t controlValue) {
-    if (binding.pending || binding.control == orvel::BoundControl::panelReset) {
+    if (binding.pending || binding.rule != 0 || binding.control == orvel::BoundControl::panelReset) {
         return false;
     }
     const PresetKey* key = fieldKey(GetKeyTable(), binding.key, binding.keyIndex, m_block.size());
@@ -679,6 +685,15 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
     if (binding == nullptr || binding->pending) {
         return;
     }
+    if (binding->rule != 0) {
+        auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+        wxWindow* control =
+            source != nullptr && source->GetId() == binding->controlId ? source : FindBoundControl(*binding);
+        if (control != nullptr) {
+            ApplyRuleBinding(*binding, *control);
+        }
+        return;
+    }
     if (binding->control == orvel::BoundControl::panelReset) {
         // An action without a value: the editor's follow-up is all there is.
         if (binding->followUp != 0) {
@@ -791,7 +806,7 @@ wxWindow* wxtyKitEditor::FindBoundControl(const ControlBinding& binding) const {
 }
 
 void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
-    if (binding.pending || binding.control == orvel::BoundControl::panelReset) {
+    if (binding.pending || binding.rule != 0 || binding.control == orvel::BoundControl::panelReset) {
         return;
     }
     const PresetKey* key = fieldKey(GetKeyTable(), binding.key, binding.keyIndex, m_block.size());

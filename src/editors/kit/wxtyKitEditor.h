@@ -100,9 +100,10 @@ public:
     // changed is announced.
     void ReadDevicePreset() override;
     // Sets every bound control from the block, bounded to the control's
-    // range, without events. A choice or spin control the user is operating
-    // (it or its text has the keyboard focus) is left alone; a choice value
-    // beyond its entries shows no selection and the block keeps it.
+    // range, without events; rule rows are the editor's to set. A choice or
+    // spin control the user is operating (it or its text has the keyboard
+    // focus) is left alone; a choice value beyond its entries shows no
+    // selection and the block keeps it.
     void RefreshControls() override;
     // Polling paused meanwhile: the document's keys into the block (only the
     // fields its keys name change), the controls, and the whole block to
@@ -119,7 +120,7 @@ public:
 
     // A bound control's new value from the user: writes the field, raises
     // the edit generation and sends. False when the control is not bound (the
-    // first row of its id counts) or its row is pending or a reset.
+    // first row of its id counts) or its row is pending, a reset or a rule row.
     bool ApplyControlValue(wxWindowID controlId, std::int64_t controlValue);
     // Writes a field by key and sends it as the binding of that key says
     // (or not at all when no binding sends it). For handlers of controls
@@ -177,6 +178,15 @@ protected:
     // After a bound control's value was stored and sent (and the binding's
     // hub notice and poll delay done), for bindings with a followUp code.
     virtual void OnBindingApplied(const orvel::ControlBinding& binding) { (void)binding; }
+    // A rule row's control changed (ControlBinding::rule): the editor reads
+    // the value from `source`, the row's control, and stores and sends it as
+    // its rule says; the kit has done nothing with the event and lets it go
+    // on afterwards. Returns whether the editor knew the rule. Base: false.
+    virtual bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) {
+        (void)row;
+        (void)source;
+        return false;
+    }
     // Whether the keyboard focus is on the control or inside it (the user is
     // typing into it): a refresh leaves such a control alone.
     static bool HasFocusWithin(const wxWindow& control);

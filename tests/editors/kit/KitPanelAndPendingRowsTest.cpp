@@ -1,10 +1,12 @@
 // Binding rows beyond the first kinds: the program's own numeric field,
 // two-thumb slider and group panel (its ON/OFF switch and its reset link on
-// one id), and rows marked pending, which bind a control whose change does
-// nothing yet. Against an emulated model-262 pedal, so a send would show.
+// one id), rows marked pending, which bind a control whose change does
+// nothing yet, and rule rows, whose change the editor applies itself.
+// Against an emulated model-262 pedal, so a send would show.
 
 #include "KitTestBed.h"
 #include "device/models/TY262_USB.h"
+#include "documents/PresetKeyTables.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/wxtyKitEditor.h"
 #include "sim/EmulatedDevice.h"
@@ -22,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -199,6 +202,145 @@ TEST_F(KitPanelRows, SwitchAndResetOfOnePanelAreToldApartByTheirEvent) {
     editor->WaitForSends();
     EXPECT_TRUE(editor->followUps.empty());
     EXPECT_EQ(paramReports(bed.sent()), (std::vector<ParamReport>{{109, 0}}));
+}
+
+// ---- Rule rows ----
+
+ControlBinding ruleRow(wxWindowID id, BoundControl kind, const char* key, int paramId, std::uint8_t rule) {
+    ControlBinding binding = row(id, kind, key, paramId);
+    binding.rule = rule;
+    return binding;
+}
+
+// A knob whose field and parameter its editor sends by a rule of its own,
+// the panel's reset as an editor's action, and a plain row beside them.
+class RuleRowsEditor : public wxtyKitEditor {
+public:
+    enum : wxWindowID { kRuleKnob = 26311, kPlainSpin, kActionPanel };
+    static constexpr std::uint8_t kKnobRule = 1;
+    static constexpr std::uint8_t kResetRule = 2;
+
+    static inline const std::array<ControlBinding, 3> kBindings{{
+        ruleRow(kRuleKnob, BoundControl::knob, "mix_a", 3, kKnobRule),
+        row(kPlainSpin, BoundControl::customSpin, "size_a", 13),
+        ruleRow(kActionPanel, BoundControl::panelReset, "", -1, kResetRule),
+    }};
+
+    explicit RuleRowsEditor(wxWindow* parent) {
+        Create(parent, wxID_ANY, wxDefaultPosition, wxSize(400, 200), wxBORDER_NONE);
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        knob = new wxtyColorKnob(this, kRuleKnob, wxDefaultPosition, wxSize(60, 50), 0, 0, 254, 40);
+        sizer->Add(knob);
+        spin = new wxtyCustomSpin(this, kPlainSpin, wxDefaultPosition, wxSize(60, 22), 0, 0, 15, 1, 0, 0, "", false);
+        sizer->Add(spin);
+        panel = new wxtyCustomPanel(this, kActionPanel, wxDefaultPosition, wxSize(120, 80), 0, "Action", false, true);
+        sizer->Add(panel);
+        SetSizer(sizer);
+        InitKit(kModel, kBindings);
+    }
+    ~RuleRowsEditor() override { CloseKit(); }
+
+    struct Applied {
+        std::uint8_t rule;
+        wxWindow* source;
+        double knobValue;  // what the knob showed when its rule ran
+        bool operator==(const Applied&) const = default;
+    };
+
+    wxtyColorKnob* knob = nullptr;
+    wxtyCustomSpin* spin = nullptr;
+    wxtyCustomPanel* panel = nullptr;
+    std::vector<Applied> applied;
+
+protected:
+    bool ApplyRuleBinding(const ControlBinding& binding, wxWindow& source) override {
+        applied.push_back({binding.rule, &source, knob->GetValue()});
+        return true;
+    }
+};
+
+class KitRuleRows : public orvel::test::EditorFrameFixture<RuleRowsEditor> {
+protected:
+    KitRuleRows() {
+        bed.device().queryDeviceInfo();
+        open(&bed.device());
+        bed.transport().clearRecord();
+    }
+
+    Bed bed{std::dynamic_pointer_cast<orvel::sim::Family26xEmulator>(orvel::sim::createEmulator("262"))};
+};
+
+// The change of a rule row's control goes to the editor with the row and the
+// control, after the control changed; the kit stores, sends and edits
+// nothing of its own, and the event goes on to the editor's own handler.
+TEST_F(KitRuleRows, AChangeGoesToTheEditorsRuleAndOnToItsHandlers) {
+    int heardKnob = 0;
+    editor->Bind(wxEVT_COLOR_KNOB_CHANGED, [&](wxSpinDoubleEvent& event) {
+        ++heardKnob;
+        event.Skip();
+    });
+    const Bytes before = blockOf(*editor);
+    const auto generation = editor->GetEditGeneration();
+
+    turn(*editor->knob, 200);
+    raiseControlEvent(*editor->panel, wxEVT_CUSTOM_PANEL_RESET);
+    editor->WaitForSends();
+
+    using Applied = RuleRowsEditor::Applied;
+    EXPECT_EQ(editor->applied, (std::vector<Applied>{{RuleRowsEditor::kKnobRule, editor->knob, 200},
+                                                     {RuleRowsEditor::kResetRule, editor->panel, 200}}));
+    EXPECT_EQ(heardKnob, 1);
+    EXPECT_TRUE(bed.sent().empty());
+    EXPECT_EQ(blockOf(*editor), before);
+    EXPECT_EQ(editor->GetEditGeneration(), generation);
+    EXPECT_FALSE(editor->IsPresetEdited());
+}
+
+// The kit's own ways into a field leave a rule row to its editor: a refresh
+// does not set its control, ApplyControlValue refuses it, and SetField of its
+// key stores without sending under the row's parameter.
+TEST_F(KitRuleRows, RefreshApplyControlValueAndSetFieldLeaveTheRowToTheEditor) {
+    Bytes block = blockOf(*editor);
+    block[2] = 99;                                                  // mix_a
+    block[12] = static_cast<std::uint8_t>((block[12] & 0xF0) | 6);  // size_a
+    editor->WriteBlock(block);
+    EXPECT_EQ(editor->knob->GetValue(), 40) << "the editor's to show";
+    EXPECT_EQ(editor->spin->GetValue(), 6) << "a plain row beside it is refreshed";
+
+    EXPECT_FALSE(editor->ApplyControlValue(RuleRowsEditor::kRuleKnob, 120));
+    editor->WaitForSends();
+    bed.transport().clearRecord();
+    EXPECT_TRUE(editor->SetField("mix_a", 0, 77));
+    editor->WaitForSends();
+    EXPECT_EQ(editor->GetField("mix_a"), 77);
+    EXPECT_TRUE(paramReports(bed.sent()).empty());
+    EXPECT_TRUE(editor->applied.empty());
+}
+
+// The check of a table: a rule row's key must exist, one without a key names
+// an action and passes, its parameter is the editor's and is not looked up in
+// the device's list, and a control bound twice is caught as for any row.
+TEST(KitRuleRowCheck, RuleRowsAreCheckedForTheirKeyAndForBeingBoundOnce) {
+    const std::vector<int> noParameters;
+    struct Case {
+        const char* what;
+        std::vector<ControlBinding> rows;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases{
+        {"keyed, parameter unknown to the device", {ruleRow(1, BoundControl::knob, "mix_a", 200, 1)}, {}},
+        {"no key: an action", {ruleRow(1, BoundControl::toggle, "", -1, 1)}, {}},
+        {"a key the table lacks",
+         {ruleRow(1, BoundControl::knob, "no_such_key", 3, 1)},
+         {"control 1 (no_such_key): no such key in " + std::string(orvel::kOskaranPresetKeys.name)}},
+        {"bound twice",
+         {ruleRow(1, BoundControl::knob, "mix_a", 3, 1), ruleRow(1, BoundControl::knob, "", -1, 2)},
+         {"control 1 (): bound twice"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(orvel::checkBindings(c.rows, orvel::kOskaranPresetKeys, noParameters, nullptr), c.problems);
+    }
 }
 
 }  // namespace
