@@ -4,8 +4,10 @@
 #include "device/wxtyUsbDevice.h"
 #include "editors/skarvo/SkarvoBindings.h"
 #include "editors/skarvo/SkarvoBlock.h"
+#include "editors/skarvo/SkarvoDriveShapes.h"
 #include "editors/skarvo/SkarvoGraphs.h"
 #include "editors/skarvo/SkarvoPhasePatterns.h"
+#include "formats/FixedPoint.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
@@ -20,7 +22,9 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 
@@ -652,6 +656,374 @@ void TY250_Skarvo_Editor::OnLevelsUpdate(wxCommandEvent& event) {
     (void)event;
     if (auto* pedal = dynamic_cast<TY250_USB*>(m_device)) {
         UpdateCompressorGraph(pedal->m_levels[0].load(), pedal->m_levels[1].load());
+    }
+}
+
+// ---- Control handlers ----
+
+namespace {
+
+// The control's value as a change sends it: a knob's or spin's cut toward
+// zero, a choice's row, 1 or 0 for a toggle or a panel switch, less the
+// row's offset. Nothing for a control of another kind than the row's or a
+// choice without a selection.
+std::optional<int> valueOf(const orvel::ControlBinding& row, wxWindow& source) {
+    std::optional<int> value;
+    switch (row.control) {
+        case orvel::BoundControl::knob:
+            if (auto* knob = dynamic_cast<wxtyColorKnob*>(&source)) {
+                value = static_cast<int>(std::trunc(knob->GetValue()));
+            }
+            break;
+        case orvel::BoundControl::customSpin:
+            if (auto* spin = dynamic_cast<wxtyCustomSpin*>(&source)) {
+                value = static_cast<int>(std::trunc(spin->GetValue()));
+            }
+            break;
+        case orvel::BoundControl::choice:
+            if (auto* choice = dynamic_cast<wxtyCustomChoice*>(&source);
+                choice != nullptr && choice->GetSelection() >= 0) {
+                value = choice->GetSelection();
+            }
+            break;
+        case orvel::BoundControl::toggle:
+            if (auto* toggle = dynamic_cast<wxtyCustomToggle*>(&source)) {
+                value = toggle->GetValue() ? 1 : 0;
+            }
+            break;
+        case orvel::BoundControl::panelSwitch:
+            if (auto* panel = dynamic_cast<wxtyCustomPanel*>(&source)) {
+                value = panel->IsOn() ? 1 : 0;
+            }
+            break;
+        default:
+            break;
+    }
+    if (value) {
+        *value -= row.valueOffset;
+    }
+    return value;
+}
+
+// The control of a band or row group at the row's index, if it is `source`.
+template <class Control>
+Control* groupControl(const std::vector<Control*>& group, const orvel::ControlBinding& row, const wxWindow& source) {
+    const auto at = static_cast<std::size_t>(row.keyIndex);
+    return row.keyIndex >= 0 && at < group.size() && group[at] == &source ? group[at] : nullptr;
+}
+
+constexpr std::string_view kDriveLow = "multi_drive_low_left_%d";
+constexpr std::string_view kDriveHigh = "multi_drive_high_left_%d";
+constexpr std::string_view kLevelLow = "multi_level_low_left_%d";
+constexpr std::string_view kLevelHigh = "multi_level_high_left_%d";
+constexpr std::string_view kEqLow = "eq_level_low_left_%d";
+constexpr std::string_view kEqHigh = "eq_level_high_left_%d";
+constexpr std::string_view kBandEnable = "band_enable_left_%d";
+
+// What a reset of the level bands and of the equaliser sets every thumb to.
+constexpr int kFlatLevel = 63;
+constexpr int kFlatEq = 127;
+// The compressor picture without levels: the marker at the floor.
+constexpr double kNoLevel = -80;
+
+}  // namespace
+
+bool TY250_Skarvo_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) {
+    using sk::Rule;
+    switch (static_cast<Rule>(row.rule)) {
+        case Rule::channel: {
+            const std::optional<int> value = valueOf(row, source);
+            if (!value) {
+                return true;
+            }
+            // The high-side controls follow before the pedal hears of it.
+            if (row.followUp == sk::distortionMorph) {
+                ApplyDistortionMorph(*value != 0);
+            }
+            ApplyChannelValue(row.key, row.keyIndex, *value, row.element);
+            RunFollowUp(row.followUp, *value);
+            return true;
+        }
+        case Rule::common:
+            if (const std::optional<int> value = valueOf(row, source)) {
+                ApplyCommonValue(row, *value);
+            }
+            return true;
+        case Rule::multibandDrive:
+            if (auto* slider = groupControl(driveSliders, row, source)) {
+                ApplyChangedThumbs(row.keyIndex, *slider, kDriveLow, kDriveHigh);
+            }
+            return true;
+        case Rule::multibandLevel:
+            if (auto* slider = groupControl(levelSliders, row, source)) {
+                ApplyChangedThumbs(row.keyIndex, *slider, kLevelLow, kLevelHigh);
+            }
+            return true;
+        case Rule::eqBand:
+            if (groupControl(eqSliders, row, source) != nullptr) {
+                ApplyEqBand(row.keyIndex);
+            }
+            return true;
+        case Rule::phaseSpin:
+            if (auto* spin = groupControl(phaseSpins, row, source)) {
+                const double turn = std::trunc(spin->GetValue()) / 360.0;
+                SendDspValue(static_cast<std::int16_t>(row.paramId), encodeFixed28(std::min(turn, 0.999)), true);
+            }
+            return true;
+        case Rule::link:
+        case Rule::channel1:
+        case Rule::channel2:
+            ApplyChannelChoice(row);
+            return true;
+        case Rule::engaged: {
+            const bool on = m_on_off->GetValue();
+            // The bypass switch is no parameter: it marks nothing edited.
+            if (OpenPedal() != nullptr) {
+                SendParam(orvel::ParamSend{orvel::SendForm::engaged, 0, 0, on ? 1 : 0});
+            }
+            sk::storeCommonValue(EditBlock(), "on_off", on ? 1 : 0);
+            m_on_off->SetLabel(on ? "Engaged" : "Bypassed");
+            return true;
+        }
+        case Rule::tempo: {
+            // The spin's own value: its hundredths are part of the rate.
+            const double shown = m_lfo_tempo->GetValue();
+            const double hz = m_lfo_bpm->GetValue() ? shown / 60.0 : shown;
+            const std::uint32_t word = sk::tempoWordOfHz(hz);
+            sk::storeTempoWord(EditBlock(), word);
+            SendParameter(row.paramId, static_cast<std::int32_t>(word), 0, true);
+            return true;
+        }
+        case Rule::hz:
+            m_lfo_bpm->SetValue(!m_lfo_hz->GetValue());
+            return true;
+        case Rule::bpm:
+            m_lfo_hz->SetValue(!m_lfo_bpm->GetValue());
+            return true;
+        case Rule::driveShapeLow:
+            ApplyDriveShape(*m_dist_shape_low, 0);
+            return true;
+        case Rule::driveShapeHigh:
+            ApplyDriveShape(*m_dist_shape_high, 1);
+            return true;
+        case Rule::levelReset:
+            ResetBandLevels();
+            return true;
+        case Rule::eqReset:
+            ResetEqualiser();
+            return true;
+        case Rule::distortionReset:
+            ResetDistortion();
+            return true;
+        case Rule::none:
+            break;
+    }
+    return false;
+}
+
+bool TY250_Skarvo_Editor::EditsChannel(int channel) const {
+    const bool linked = m_link->GetValue();
+    const bool first = m_channel1->GetValue();
+    // Linked, channel 1's number reaches both channels, so both fields take it.
+    return channel == 0 ? linked || first : linked || !first;
+}
+
+void TY250_Skarvo_Editor::ApplyChannelValue(std::string_view key, int index, int value, int indexByte) {
+    const sk::ChannelField* field = sk::findChannelField(key);
+    if (field == nullptr) {
+        return;
+    }
+    SendParameter(sk::channelParam(*field, EditsChannel(0) ? 0 : 1), value, indexByte, false);
+    const auto block = EditBlock();
+    for (const int channel : {0, 1}) {
+        if (EditsChannel(channel)) {
+            sk::storeChannelValue(block, key, channel, value, index);
+        }
+    }
+}
+
+void TY250_Skarvo_Editor::ApplyCommonValue(const orvel::ControlBinding& row, int value) {
+    SendParameter(row.paramId, value, row.element, false);
+    sk::storeCommonValue(EditBlock(), row.key, value, row.keyIndex);
+}
+
+void TY250_Skarvo_Editor::ApplyChangedThumbs(int band, const wxtyCustomDualSlider& slider, std::string_view lowKey,
+                                             std::string_view highKey) {
+    const std::array<std::string_view, 2> keys{lowKey, highKey};
+    for (const int channel : {0, 1}) {
+        if (!EditsChannel(channel)) {
+            continue;
+        }
+        for (std::size_t thumb = 0; thumb < keys.size(); ++thumb) {
+            const int value = slider.GetValue(static_cast<int>(thumb));
+            const sk::ChannelField* field = sk::findChannelField(keys[thumb]);
+            if (field == nullptr || sk::channelValue(GetBlock(), keys[thumb], channel, band) == value) {
+                continue;
+            }
+            SendParameter(sk::channelParam(*field, channel), value, band, false);
+            sk::storeChannelValue(EditBlock(), keys[thumb], channel, value, band);
+        }
+    }
+}
+
+void TY250_Skarvo_Editor::ApplyEqBand(int band) {
+    const wxtyCustomDualSlider& slider = *eqSliders[static_cast<std::size_t>(band)];
+    ApplyChannelValue(kEqLow, band, slider.GetValue(0), band);
+    ApplyChannelValue(kEqHigh, band, slider.GetValue(1), band);
+}
+
+void TY250_Skarvo_Editor::RunFollowUp(int followUp, int value) {
+    switch (followUp) {
+        case sk::compressorCurveOffline:
+            // With a device the next levels event draws it.
+            if (m_device == nullptr) {
+                UpdateCompressorGraph(kNoLevel, kNoLevel);
+            }
+            break;
+        case sk::compressorCurveWithLevels:
+            if (auto* pedal = dynamic_cast<TY250_USB*>(m_device)) {
+                UpdateCompressorGraph(pedal->m_levels[0].load(), pedal->m_levels[1].load());
+            } else {
+                UpdateCompressorGraph(kNoLevel, kNoLevel);
+            }
+            break;
+        case sk::bandSplit:
+            ApplyBandSplit(value);
+            break;
+        case sk::cleanOption:
+            m_clean_option->Enable(value == 0);
+            break;
+        case sk::eqMorph:
+            ApplyEqMorph();
+            break;
+        case sk::lfoMode:
+            UpdateLfoControlStates(value);
+            UpdateLfoGraph();
+            break;
+        case sk::lfoGraph:
+            UpdateLfoGraph();
+            break;
+        case sk::tremoloDepth:
+            UpdateTremoloDepthState(value);
+            break;
+        case sk::phasePattern:
+            if (const sk::BandPhases* phases = sk::bandPhasePattern(value)) {
+                for (std::size_t band = 0; band < phaseSpins.size() && band < phases->size(); ++band) {
+                    phaseSpins[band]->SetValue((*phases)[band]);
+                }
+            }
+            break;
+        default:
+            break;  // none, or the morph that ran before the send
+    }
+}
+
+void TY250_Skarvo_Editor::ApplyChannelChoice(const orvel::ControlBinding& row) {
+    using sk::Rule;
+    const auto rule = static_cast<Rule>(row.rule);
+    if (rule == Rule::link) {
+        const bool linked = m_link->GetValue();
+        // The block first: a poll hand-over after the send finds it linked.
+        sk::storeCommonValue(EditBlock(), "link_channels", linked ? 1 : 0);
+        SendParameter(row.paramId, linked ? 1 : 0, 0, false);
+        if (linked) {
+            m_channel2->Disable();
+            m_channel1->SetValue(true);
+        } else {
+            m_channel2->Enable();
+        }
+        UpdateLfoControlStates(std::nullopt);
+        return;
+    }
+    const bool second = rule == Rule::channel2;
+    wxtyCustomToggle* clicked = second ? m_channel2 : m_channel1;
+    if (m_link->GetValue()) {
+        // Linked, the edits go under channel 1's numbers: the click is undone
+        // and nothing is sent.
+        clicked->SetValue(!second);
+        return;
+    }
+    if (!clicked->GetValue()) {
+        // A click on the channel already chosen: it stays chosen.
+        clicked->SetValue(true);
+        return;
+    }
+    (second ? m_channel1 : m_channel2)->SetValue(false);
+    sk::storeCommonValue(EditBlock(), "channel_select", second ? 1 : 0);
+    SendParameter(row.paramId, second ? 1 : 0, 0, false);
+    UpdateLfoControlStates(std::nullopt);
+}
+
+void TY250_Skarvo_Editor::ApplyDriveShape(wxtyCustomChoice& list, int thumb) {
+    const sk::BandDrives& drives = sk::driveShape(list.GetSelection());
+    for (std::size_t band = 0; band < driveSliders.size() && band < drives.size(); ++band) {
+        driveSliders[band]->SetValue(thumb, drives[band], true);
+        ApplyChangedThumbs(static_cast<int>(band), *driveSliders[band], kDriveLow, kDriveHigh);
+    }
+    // A shape is an action, not a setting: the list offers the next one.
+    list.SetSelection(0);
+}
+
+void TY250_Skarvo_Editor::ResetBandLevels() {
+    for (std::size_t band = 0; band < levelSliders.size(); ++band) {
+        levelSliders[band]->SetValue(0, kFlatLevel, true);
+        levelSliders[band]->SetValue(1, kFlatLevel, true);
+        ApplyChangedThumbs(static_cast<int>(band), *levelSliders[band], kLevelLow, kLevelHigh);
+    }
+}
+
+void TY250_Skarvo_Editor::ResetEqualiser() {
+    for (std::size_t band = 0; band < eqSliders.size(); ++band) {
+        eqSliders[band]->SetValue(0, kFlatEq, true);
+        eqSliders[band]->SetValue(1, kFlatEq, true);
+        ApplyEqBand(static_cast<int>(band));
+    }
+}
+
+void TY250_Skarvo_Editor::ResetDistortion() {
+    PollingPause pause(*this);
+    const int channel = m_channel2->GetValue() ? 1 : 0;
+    const auto block = EditBlock();
+
+    struct Default {
+        std::string_view key;
+        int value;
+    };
+    // The band fields, for each band.
+    constexpr Default kBandDefaults[] = {
+        {kDriveLow, 127}, {kDriveHigh, 127}, {kLevelLow, 63}, {kLevelHigh, 63}, {kBandEnable, 1},
+    };
+    // The section's own fields, in the order they are sent.
+    constexpr Default kSectionDefaults[] = {
+        {"band_split_left", 0},          {"clean_option_left", 0},     {"dist_morph_enable_left", 0},
+        {"dist_type_low_left", 1},       {"dist_type_high_left", 1},   {"dist_drive_low_left", 127},
+        {"dist_drive_high_left", 127},   {"dist_mid_adjust_left", 7},  {"multi_trem_depth_left", 0},
+        {"multi_trem_location_left", 0}, {"multi_trem_phase_left", 0},
+    };
+    for (int band = 0; band < sk::kDriveBands; ++band) {
+        for (const Default& field : kBandDefaults) {
+            sk::storeChannelValue(block, field.key, channel, field.value, band);
+        }
+    }
+    for (const Default& field : kSectionDefaults) {
+        sk::storeChannelValue(block, field.key, channel, field.value);
+    }
+    RefreshControls();
+
+    // Each field as the block now holds it, under the reset channel's number.
+    const auto send = [&](std::string_view key, int index) {
+        if (const sk::ChannelField* field = sk::findChannelField(key)) {
+            SendParameter(sk::channelParam(*field, channel), sk::channelValue(GetBlock(), key, channel, index), index,
+                          false);
+        }
+    };
+    for (int band = 0; band < sk::kDriveBands; ++band) {
+        for (const Default& field : kBandDefaults) {
+            send(field.key, band);
+        }
+    }
+    for (const Default& field : kSectionDefaults) {
+        send(field.key, 0);
     }
 }
 

@@ -18,6 +18,13 @@
 // whole-block changes (the channel copies) rewrite the block, go to an open
 // pedal as one write and refresh every control.
 //
+// Every control's change is a rule row of SkarvoBindings that the kit hands
+// to ApplyRuleBinding. A channel field goes to the channel(s) the toggles
+// choose: under channel 1's number while Link or Channel 1 is on, else under
+// channel 2's; into channel 1's field while Link or Channel 1 is on and into
+// channel 2's while Link is on or Channel 1 is off. The handlers change only
+// their own fields and the controls that follow them, never reload the rest.
+//
 // GUI thread, like the kit, except ReadDevicePreset and the polled-state hook.
 
 #include "documents/AssignableParam.h"
@@ -29,6 +36,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // Queued to the editor on every poll that asked the pedal for its state: the
@@ -135,6 +143,8 @@ protected:
     // The copies and preset loads reach only an open pedal, and only then mark
     // the preset edited.
     bool BlockWritesNeedOpenDevice() const override { return true; }
+    // Every row of the binding table: the change of its control by its rule.
+    bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
 
 private:
     void FillControlGroups();
@@ -146,6 +156,32 @@ private:
     void CopyChannel(int from, int to);
     void RefreshChannelControls(int channel);
     void RefreshCommonControls();
+
+    // ---- Control handlers ----
+
+    // Whether a change edits channel 0 (channel 1) or 1 (channel 2).
+    bool EditsChannel(int channel) const;
+    // The channel rule: one value of a channel field (channel-1 key, the
+    // key's index) sent with its index byte and stored where the toggles say.
+    void ApplyChannelValue(std::string_view key, int index, int value, int indexByte);
+    // The common rule: sent under the row's number and index byte, then stored.
+    void ApplyCommonValue(const orvel::ControlBinding& row, int value);
+    // A band's two thumbs against each edited channel's fields: only a thumb
+    // that differs from the field is sent and stored.
+    void ApplyChangedThumbs(int band, const wxtyCustomDualSlider& slider, std::string_view lowKey,
+                            std::string_view highKey);
+    // An equaliser band's two thumbs by the channel rule, both always.
+    void ApplyEqBand(int band);
+    void RunFollowUp(int followUp, int value);
+    // Link, Channel 1 or Channel 2 clicked.
+    void ApplyChannelChoice(const orvel::ControlBinding& row);
+    void ApplyDriveShape(wxtyCustomChoice& list, int thumb);
+    void ResetBandLevels();
+    void ResetEqualiser();
+    // The distortion section of the channel edited alone (channel 2 while
+    // Channel 2 is on, else channel 1) to its defaults, shown, then sent field
+    // by field, with polling paused throughout.
+    void ResetDistortion();
 
     // Tap tempo: the kit measures the interval on the device clock; the
     // one-shot timer ends a tap sequence 3 s after its last tap.

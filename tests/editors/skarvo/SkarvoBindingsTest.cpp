@@ -1,12 +1,14 @@
 // The Skarvo editor's binding table against the list of controls whose
 // changes the editor answers: every id with the event its control raises,
-// whether its row is live or still pending, and that a pending row takes its
-// control's event and does nothing with it.
+// every row one that the editor applies by its own rule, each naming the key
+// and parameter number the block's tables give its field, and every
+// control's event reaching the editor.
 
 #include "device/models/TY250_USB.h"
 #include "documents/PresetKeyTables.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/skarvo/SkarvoBindings.h"
+#include "editors/skarvo/SkarvoBlock.h"
 #include "editors/skarvo/TY250_Skarvo_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -50,100 +52,100 @@ std::vector<Expected> expectedRows() {
     const wxEventType dual = wxEVT_CUSTOM_DUAL_SLIDER_CHANGED;
     const wxEventType panelSwitch = wxEVT_CUSTOM_PANEL_SWITCH;
     const wxEventType reset = wxEVT_CUSTOM_PANEL_RESET;
-    const Row p = Row::pending;
+    const Row l = Row::live;
     std::vector<Expected> rows{
         // Channel handlers.
-        {25010, knob, p, "Drive"},
-        {25011, knob, p, "Level"},
-        {25012, knob, p, "Bass"},
-        {25013, spin, p, "bass frequency"},
-        {25014, knob, p, "Mid"},
-        {25015, spin, p, "mid frequency"},
-        {25016, knob, p, "Treble"},
-        {25017, spin, p, "treble frequency"},
-        {25142, knob, p, "Gate Threshold"},
-        {25020, knob, p, "Morph"},
-        {25021, knob, p, "Env->Morph"},
-        {25022, knob, p, "LFO Depth"},
-        {25023, panelSwitch, p, "Compressor/Expander switch"},
-        {25024, choice, p, "compressor Mode"},
-        {25025, choice, p, "compressor Location"},
-        {25026, choice, p, "Soft Knee Width"},
-        {25027, knob, p, "compressor Input Gain"},
-        {25028, knob, p, "Threshold"},
-        {25029, knob, p, "Ratio"},
-        {25030, knob, p, "compressor Attack"},
-        {25031, knob, p, "compressor Release"},
-        {25032, knob, p, "Output Gain"},
-        {25033, knob, p, "compressor Mix"},
-        {25037, choice, p, "Band Splitting"},
-        {25036, panelSwitch, p, "Distortion Controls switch"},
-        {25039, toggle, p, "distortion Morph"},
-        {25043, choice, p, "low Distortion Type"},
-        {25044, choice, p, "high Distortion Type"},
-        {25047, spin, p, "low Drive"},
-        {25048, spin, p, "high Drive"},
-        {25049, spin, p, "low Output"},
-        {25050, spin, p, "high Output"},
-        {25051, choice, p, "Midpoint Adj."},
-        {25117, panelSwitch, p, "Equalizer switch"},
-        {25128, toggle, p, "equaliser Morph"},
-        {25130, spin, p, "high pass, low end"},
-        {25132, spin, p, "high pass, high end"},
-        {25134, spin, p, "low pass, low end"},
-        {25136, spin, p, "low pass, high end"},
-        {25100, choice, p, "Waveform"},
-        {25108, toggle, p, "Ring Mod"},
-        {25106, knob, p, "LFO Rate"},
-        {25102, knob, p, "LFO Attack"},
-        {25103, knob, p, "LFO Release"},
-        {25104, knob, p, "LFO Shape"},
-        {25105, knob, p, "LFO On Time"},
-        {25107, knob, p, "Env->Rate"},
-        {25138, knob, p, "pre-distortion depth"},
-        {25139, knob, p, "post-distortion depth"},
-        {25086, knob, p, "tremolo Depth"},
-        {25088, choice, p, "Band Phase Offsets"},
-        {25087, choice, p, "tremolo Mode"},
-        {25140, choice, p, "Envelope To Volume"},
-        {25018, knob, p, "master Mix"},
-        {25143, choice, p, "Input High Pass"},
-        {25038, choice, p, "Clean Option"},
+        {25010, knob, l, "Drive"},
+        {25011, knob, l, "Level"},
+        {25012, knob, l, "Bass"},
+        {25013, spin, l, "bass frequency"},
+        {25014, knob, l, "Mid"},
+        {25015, spin, l, "mid frequency"},
+        {25016, knob, l, "Treble"},
+        {25017, spin, l, "treble frequency"},
+        {25142, knob, l, "Gate Threshold"},
+        {25020, knob, l, "Morph"},
+        {25021, knob, l, "Env->Morph"},
+        {25022, knob, l, "LFO Depth"},
+        {25023, panelSwitch, l, "Compressor/Expander switch"},
+        {25024, choice, l, "compressor Mode"},
+        {25025, choice, l, "compressor Location"},
+        {25026, choice, l, "Soft Knee Width"},
+        {25027, knob, l, "compressor Input Gain"},
+        {25028, knob, l, "Threshold"},
+        {25029, knob, l, "Ratio"},
+        {25030, knob, l, "compressor Attack"},
+        {25031, knob, l, "compressor Release"},
+        {25032, knob, l, "Output Gain"},
+        {25033, knob, l, "compressor Mix"},
+        {25037, choice, l, "Band Splitting"},
+        {25036, panelSwitch, l, "Distortion Controls switch"},
+        {25039, toggle, l, "distortion Morph"},
+        {25043, choice, l, "low Distortion Type"},
+        {25044, choice, l, "high Distortion Type"},
+        {25047, spin, l, "low Drive"},
+        {25048, spin, l, "high Drive"},
+        {25049, spin, l, "low Output"},
+        {25050, spin, l, "high Output"},
+        {25051, choice, l, "Midpoint Adj."},
+        {25117, panelSwitch, l, "Equalizer switch"},
+        {25128, toggle, l, "equaliser Morph"},
+        {25130, spin, l, "high pass, low end"},
+        {25132, spin, l, "high pass, high end"},
+        {25134, spin, l, "low pass, low end"},
+        {25136, spin, l, "low pass, high end"},
+        {25100, choice, l, "Waveform"},
+        {25108, toggle, l, "Ring Mod"},
+        {25106, knob, l, "LFO Rate"},
+        {25102, knob, l, "LFO Attack"},
+        {25103, knob, l, "LFO Release"},
+        {25104, knob, l, "LFO Shape"},
+        {25105, knob, l, "LFO On Time"},
+        {25107, knob, l, "Env->Rate"},
+        {25138, knob, l, "pre-distortion depth"},
+        {25139, knob, l, "post-distortion depth"},
+        {25086, knob, l, "tremolo Depth"},
+        {25088, choice, l, "Band Phase Offsets"},
+        {25087, choice, l, "tremolo Mode"},
+        {25140, choice, l, "Envelope To Volume"},
+        {25018, knob, l, "master Mix"},
+        {25143, choice, l, "Input High Pass"},
+        {25038, choice, l, "Clean Option"},
         // Common handlers.
-        {25147, choice, p, "Envelope Input"},
-        {25145, knob, p, "envelope Input Gain"},
-        {25146, knob, p, "envelope Attack"},
-        {25149, knob, p, "Balance"},
-        {25150, knob, p, "envelope to balance"},
-        {25151, knob, p, "LFO to balance"},
-        {25115, choice, p, "Ch.1 : Ch.2 Sync"},
-        {25116, knob, p, "Phase Offset"},
-        {25006, choice, p, "Routing Option"},
-        {25157, panelSwitch, p, "External Control switch"},
-        {25064, toggle, p, "knob 1 Link"},
-        {25119, toggle, p, "knob 2 Link"},
-        {25170, toggle, p, "knob 3 Link"},
-        {25171, toggle, p, "knob 4 Link"},
-        {25110, choice, p, "tap division"},
-        {25114, toggle, p, "Sync to MIDI Clock"},
+        {25147, choice, l, "Envelope Input"},
+        {25145, knob, l, "envelope Input Gain"},
+        {25146, knob, l, "envelope Attack"},
+        {25149, knob, l, "Balance"},
+        {25150, knob, l, "envelope to balance"},
+        {25151, knob, l, "LFO to balance"},
+        {25115, choice, l, "Ch.1 : Ch.2 Sync"},
+        {25116, knob, l, "Phase Offset"},
+        {25006, choice, l, "Routing Option"},
+        {25157, panelSwitch, l, "External Control switch"},
+        {25064, toggle, l, "knob 1 Link"},
+        {25119, toggle, l, "knob 2 Link"},
+        {25170, toggle, l, "knob 3 Link"},
+        {25171, toggle, l, "knob 4 Link"},
+        {25110, choice, l, "tap division"},
+        {25114, toggle, l, "Sync to MIDI Clock"},
         // Channel selection, the engaged switch and the tempo.
-        {25001, toggle, p, "Link"},
-        {25002, toggle, p, "Channel 1"},
-        {25005, toggle, p, "Channel 2"},
-        {25007, toggle, p, "engaged"},
-        {25111, spin, p, "tempo"},
-        {25112, toggle, p, "Hz"},
-        {25113, toggle, p, "BPM"},
+        {25001, toggle, l, "Link"},
+        {25002, toggle, l, "Channel 1"},
+        {25005, toggle, l, "Channel 2"},
+        {25007, toggle, l, "engaged"},
+        {25111, spin, l, "tempo"},
+        {25112, toggle, l, "Hz"},
+        {25113, toggle, l, "BPM"},
         // Drive shapes, and the three panel resets.
-        {25045, choice, p, "low drive shape"},
-        {25046, choice, p, "high drive shape"},
-        {25063, reset, p, "Multiband Level Controls reset"},
-        {25118, reset, p, "Graphic reset"},
-        {25036, reset, p, "Distortion Controls reset"},
+        {25045, choice, l, "low drive shape"},
+        {25046, choice, l, "high drive shape"},
+        {25063, reset, l, "Multiband Level Controls reset"},
+        {25118, reset, l, "Graphic reset"},
+        {25036, reset, l, "Distortion Controls reset"},
     };
     auto addRun = [&](int firstId, int count, wxEventType event, const char* what) {
         for (int id = firstId; id < firstId + count; ++id) {
-            rows.push_back({id, event, p, what});
+            rows.push_back({id, event, l, what});
         }
     };
     addRun(25053, 10, dual, "band drive");
@@ -202,6 +204,7 @@ TEST(SkarvoBindings, EveryHandledControlIsBoundWithItsEventAndState) {
         const auto found = bound.find({row.id, row.event});
         ASSERT_NE(found, bound.end()) << "not bound with its event";
         EXPECT_EQ(found->second->pending, row.state == Row::pending);
+        EXPECT_EQ(found->second->rule != 0, row.state == Row::live) << "the editor applies it";
     }
     for (const auto& [key, binding] : bound) {
         EXPECT_TRUE(expectedKeys.contains(key)) << "bound but handled by nobody: " << key.first;
@@ -214,12 +217,38 @@ TEST(SkarvoBindings, EveryHandledControlIsBoundWithItsEventAndState) {
         std::vector<std::string>{});
 }
 
+// A row names its field's channel-1 key and number as the block's tables
+// have them (a wrong number would reach another parameter of the pedal), and
+// a field sent with an index byte sends the key's index as that byte.
+TEST(SkarvoBindings, KeyedRowsNameTheNumberAndIndexOfTheirField) {
+    namespace sk = orvel::skarvo;
+    for (const orvel::ControlBinding& row : sk::skarvoBindings()) {
+        if (row.key.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(std::to_string(row.controlId) + " " + std::string(row.key));
+        const auto rule = static_cast<sk::Rule>(row.rule);
+        if (const sk::ChannelField* field = sk::findChannelField(row.key)) {
+            EXPECT_EQ(row.paramId, field->param);
+            EXPECT_EQ(row.element, field->extraIsIndex ? row.keyIndex : 0);
+            EXPECT_TRUE(rule == sk::Rule::channel || rule == sk::Rule::multibandDrive ||
+                        rule == sk::Rule::multibandLevel || rule == sk::Rule::eqBand);
+        } else if (const sk::CommonField* common = sk::findCommonField(row.key)) {
+            EXPECT_EQ(row.paramId, common->param);
+            EXPECT_EQ(row.element, common->extraIsIndex ? row.keyIndex : 0);
+            EXPECT_NE(rule, sk::Rule::channel) << "a shared field follows no channel";
+        } else {
+            ADD_FAILURE() << "a key of neither the channels nor the shared settings";
+        }
+    }
+}
+
 // Against an identified model-250 pedal, so the editor has a link and a
-// sender: every bound control raises its event as a user's change would,
-// and a pending row stores nothing, sends nothing and marks nothing edited.
-class SkarvoPendingRows : public ::testing::Test {
+// sender: every bound control raises its event as a user's change would and
+// the editor hears it; what each change does is the handler tests' business.
+class SkarvoBoundControls : public ::testing::Test {
 protected:
-    SkarvoPendingRows() {
+    SkarvoBoundControls() {
         bed.device().queryDeviceInfo();
         frame = new wxFrame(nullptr, wxID_ANY, "Skarvo");
         editor =
@@ -228,7 +257,7 @@ protected:
         orvel::test::flushToolkitEvents();
         bed.transport().clearRecord();
     }
-    ~SkarvoPendingRows() override {
+    ~SkarvoBoundControls() override {
         frame->Destroy();
         wxTheApp->ProcessIdle();
     }
@@ -238,10 +267,8 @@ protected:
     TY250_Skarvo_Editor* editor = nullptr;
 };
 
-TEST_F(SkarvoPendingRows, EachControlRaisesItsEventAndThePendingRowDoesNothing) {
+TEST_F(SkarvoBoundControls, EachControlRaisesItsEventAndTheEditorHearsIt) {
     ASSERT_NE(editor->GetLink(), nullptr) << "the identified pedal gets the kit's link";
-    const auto blockBefore = editor->GetBlock();
-    const std::vector<std::uint8_t> before(blockBefore.begin(), blockBefore.end());
     for (const Expected& row : expectedRows()) {
         SCOPED_TRACE(std::to_string(row.id) + " " + row.what);
         wxWindow* control = windowWithId(*editor, row.id);
@@ -265,11 +292,7 @@ TEST_F(SkarvoPendingRows, EachControlRaisesItsEventAndThePendingRowDoesNothing) 
         EXPECT_EQ(heard, 1);
     }
     editor->WaitForSends();
-    EXPECT_TRUE(bed.sent().empty());
-    const auto blockAfter = editor->GetBlock();
-    EXPECT_EQ(std::vector<std::uint8_t>(blockAfter.begin(), blockAfter.end()), before);
-    EXPECT_EQ(editor->GetEditGeneration(), 0u);
-    EXPECT_FALSE(editor->IsPresetEdited());
+    EXPECT_FALSE(bed.sent().empty()) << "the changes reached the pedal";
 }
 
 }  // namespace
