@@ -961,6 +961,9 @@ void wxtyKitEditor::ReadCounterGated() {
         }
         SetPresetEdited(state->edited);
         OnDeviceStatePolled(*state);
+        if (m_gatedReadDropped.exchange(false)) {
+            m_changeGate.reset();
+        }
         if (!m_changeGate.shouldRead(state->counter, state->currentPreset)) {
             return;
         }
@@ -1048,6 +1051,9 @@ void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
     // user just did, and the next poll reads it afresh.
     const std::uint64_t completed = m_sender ? m_sender->completedCount() : 0;
     if (payload->generation != m_editGeneration.load() || payload->sendsCompleted != completed) {
+        // The gate took this read's counter over: without this the pedal's
+        // own changes in the dropped block would wait for its next change.
+        m_gatedReadDropped = true;
         return;
     }
     const std::vector<std::uint8_t>& block = payload->read.block;

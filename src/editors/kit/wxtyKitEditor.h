@@ -275,6 +275,9 @@ private:
     // What the last gated block read took over: the poll uses it with
     // m_deviceMutex held, SetDevice resets it before polling starts.
     orvel::ChangeGate m_changeGate;
+    // Set by the GUI thread when it dropped a gated read (an edit came
+    // first): the next poll reads the block again whatever the counter says.
+    std::atomic<bool> m_gatedReadDropped{false};
     HubForm m_hubForm = HubForm::sceneSlotFirst;
 
     wxDECLARE_DYNAMIC_CLASS(wxtyKitEditor);

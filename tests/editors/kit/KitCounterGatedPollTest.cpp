@@ -53,6 +53,7 @@ public:
     }
     ~GatedEditor() override { CloseKit(); }
 
+    using wxtyKitEditor::EditBlock;
     using wxtyKitEditor::MeasureTap;
     using wxtyKitEditor::ResetTap;
     using wxtyKitEditor::SendParam;
@@ -170,6 +171,29 @@ TEST_F(KitCounterGated, ACounterOf0xFFFFIsReadOnTheFirstPollAndAgainForANewLink)
     poll();
     EXPECT_EQ(requests(kReadEditBuffer).size(), kPieces);
     EXPECT_EQ(blockOf(*editor), sound(2));
+}
+
+// A read the GUI thread drops because the user edited meanwhile already had
+// the pedal's counter: the next poll must read again, or what the pedal
+// changed in that block would wait for its next change.
+TEST_F(KitCounterGated, AReadDroppedForAnEditIsReadAgainByTheNextPoll) {
+    poll();
+    const auto onPedal = sound(7);
+    bed.emulator().setEditBuffer(onPedal);
+    bed.emulator().setPresetChangeCounter(3);
+
+    bed.transport().clearRecord();
+    editor->ReadDevicePreset();  // reads the new block and queues it
+    ASSERT_EQ(requests(kReadEditBuffer).size(), kPieces);
+    editor->EditBlock()[0] ^= 0xFF;  // the user's edit before the hand-over
+    orvel::test::flushToolkitEvents();
+    EXPECT_NE(blockOf(*editor), onPedal) << "the read that predates the edit is dropped";
+
+    poll();  // the counter has not moved since
+    EXPECT_EQ(requests(kReadEditBuffer).size(), kPieces);
+    EXPECT_EQ(blockOf(*editor), onPedal);
+    poll();
+    EXPECT_TRUE(requests(kReadEditBuffer).empty()) << "then the gate holds again";
 }
 
 TEST_F(KitCounterGated, AFailedReadChangesNothingAndTheNextPollReadsAgain) {
