@@ -11,6 +11,7 @@
 #include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,21 @@ std::shared_ptr<DeviceEmulator> makeHub() {
     hub->storeScene(0, "Clean", {pedals[0]});
     hub->storeScene(1, "Lead", pedals);
     hub->storeScene(5, "Ambient", {pedals[1], pedals[2]});
+    return hub;
+}
+
+// The hub with both two-channel distortion pedals, a 250 on port 1 and a
+// 251 on port 2, and a scene holding both.
+std::shared_ptr<DeviceEmulator> makeHubWithSkarvos() {
+    auto hub = std::make_shared<TY164Emulator>();
+    // Record bytes: preset row, drive, level, sustain, treble, -, -, bass, mid, external control.
+    std::vector<std::uint8_t> settings(32, 0);
+    const std::uint8_t shown[] = {4, 90, 140, 200, 230, 0, 0, 60, 170, 1};
+    std::copy(std::begin(shown), std::end(shown), settings.begin());
+    hub->plugPedal(0, 250, 0, 18, 1, settings);
+    settings[0] = 11;
+    hub->plugPedal(1, 251, 1, 18, 1, settings);
+    hub->storeScene(0, "Two Skarvos", {hub->pedal(0), hub->pedal(1)});
     return hub;
 }
 
@@ -245,6 +261,9 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          "the Orvel Hub with a Skarvo (250) on port 1, a Druvel (243) on port 2, an Orsolo (225) on port 4 "
          "and three stored scenes",
          makeHub},
+        {"164-skarvos",
+         "the Orvel Hub with a Skarvo (250) on port 1 and a Skarvo Bass (251) on port 2, both in scene 1",
+         makeHubWithSkarvos},
         {"164-no-settings",
          "the same as 164, but once identified the hub answers no identification (0x45) request, so the "
          "hardware options' read of its settings gets no reply",

@@ -136,6 +136,8 @@ void TY250_Skarvo_Hub_Editor::CreateControls() {
     panel->SetBackgroundColour(kPanelFill);
     scaffold.content->Add(panel, 0, wxALL, 5);
     wxSizer* box = panel->GetSizer();
+    // Room for the panel's title, as the full editor's group panels keep.
+    box->Add(5, 10, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     auto* firstRow = new wxtyBoxSizer(wxHORIZONTAL);
     box->Add(firstRow, 0, wxALL, 5);
