@@ -168,43 +168,11 @@ std::vector<ChannelRow> channelRows() {
     return rows;
 }
 
-enum class Reach { open, closed, offline };
-
-const char* nameOf(Reach reach) {
-    switch (reach) {
-        case Reach::open:
-            return "open pedal";
-        case Reach::closed:
-            return "closed pedal";
-        case Reach::offline:
-            return "no pedal";
-    }
-    return "";
-}
-
-// A rig for a reach; a closed pedal opens again before the rig goes.
-class ReachRig {
-public:
-    explicit ReachRig(Reach reach) : rig(reach == Reach::offline ? Connection::offline : Connection::model250) {
-        if (reach == Reach::closed) {
-            rig.bed->device().m_isOpen = false;
-        }
-    }
-    ~ReachRig() {
-        if (rig.bed) {
-            rig.bed->device().m_isOpen = true;
-        }
-    }
-    ReachRig(const ReachRig&) = delete;
-    ReachRig& operator=(const ReachRig&) = delete;
-
-    SkarvoRig rig;
-};
-
 TEST(SkarvoChannelRule, EachFieldGoesUnderTheChosenChannelsNumberIntoItsBitsOfTheChosenChannels) {
     for (const Reach reach : {Reach::open, Reach::closed, Reach::offline}) {
         for (const Channels channels : {Channels::linked, Channels::channel1, Channels::channel2}) {
             ReachRig reachRig(reach);
+            reachRig.applyReach();
             SkarvoRig& rig = reachRig.rig;
             const Block start = filledBlock(kFill, channels);
             for (const ChannelRow& row : channelRows()) {
@@ -314,6 +282,7 @@ std::vector<CommonRow> commonRows() {
 TEST(SkarvoCommonRule, EachSharedSettingGoesUnderItsNumberIntoItsBitsWhateverTheChannel) {
     for (const Reach reach : {Reach::open, Reach::offline}) {
         ReachRig reachRig(reach);
+        reachRig.applyReach();
         SkarvoRig& rig = reachRig.rig;
         const Block start = filledBlock(kFill, Channels::channel2);
         for (const CommonRow& row : commonRows()) {

@@ -162,4 +162,47 @@ public:
     std::map<std::string, int> counts;
 };
 
+// How the editor reaches its pedal in a case.
+enum class Reach { open, closed, offline };
+
+inline const char* nameOf(Reach reach) {
+    switch (reach) {
+        case Reach::open:
+            return "open pedal";
+        case Reach::closed:
+            return "closed pedal";
+        case Reach::offline:
+            return "offline";
+    }
+    return "?";
+}
+
+// A rig for a case: offline, or with a pedal that the case closes once the
+// test has put its sound on it; the pedal is opened again before the rig
+// goes, so its handle closes as usual.
+class ReachRig {
+public:
+    explicit ReachRig(Reach reach)
+        : rig(reach == Reach::offline ? Connection::offline : Connection::model250), m_reach(reach) {}
+    // The device object closed, as the case says.
+    void applyReach() {
+        if (m_reach == Reach::closed) {
+            rig.bed->device().m_isOpen = false;
+        }
+    }
+    ~ReachRig() {
+        if (rig.bed) {
+            rig.editor->WaitForSends();
+            rig.bed->device().m_isOpen = true;
+        }
+    }
+    ReachRig(const ReachRig&) = delete;
+    ReachRig& operator=(const ReachRig&) = delete;
+
+    SkarvoRig rig;
+
+private:
+    Reach m_reach;
+};
+
 }  // namespace orvel::test::skarvo
