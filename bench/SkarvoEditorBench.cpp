@@ -11,19 +11,27 @@
 //   1 ms per report; held to the editor-open budget.
 // - One refresh of every control from a read block, the GUI thread's share of
 //   each poll that brings a change.
+// - One multiband drive slider's change with Link on, on an emulated 250 at
+//   1 ms per report: the GUI thread's handling of the event (both channels'
+//   fields and the send queued), held to the GUI-stall budget (2 ms); the
+//   sender's exchange with the pedal is not the GUI thread's and is not timed.
 // The process's CPU time is reported beside the wall time.
 
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "EditorOpenHarness.h"
 #include "device/HidTransport.h"
+#include "device/models/TY250_USB.h"
 #include "editors/skarvo/SkarvoBlock.h"
 #include "editors/skarvo/SkarvoGraphs.h"
 #include "editors/skarvo/TY250_Skarvo_Editor.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY24XEmulator.h"
+#include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 
@@ -250,5 +258,88 @@ void BM_SkarvoEditorRefresh(benchmark::State& state) {
     state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_SkarvoEditorRefresh)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// ---- A linked drive band's change ----
+
+// The longest the GUI thread may spend in one control event.
+constexpr double kGuiEventBudgetMs = 2.0;
+
+// One drag event of band 4's drive slider (its low thumb) with Link on, alone
+// in the timing: the rule writes the band into both channels' fields and
+// queues the send. The values alternate so each event changes the band; the
+// sender's exchange is waited for after the timing, so no event queues
+// behind the one before it.
+void BM_SkarvoMultibandDragLinked(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    using Bed = orvel::sim::EmulatedDevice<TY250_USB, orvel::sim::TY24XEmulator>;
+    Bed bed(std::make_shared<orvel::sim::TY24XEmulator>(250));
+    bed.device().queryDeviceInfo();
+    bed.transport().setLatency(std::chrono::milliseconds(orvel::bench::kEditorOpenReportLatencyMs));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
+    auto* editor =
+        new TY250_Skarvo_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &bed.device());
+    frame->Show();
+    wxTheApp->ProcessIdle();
+
+    // Link on (bit 6 of the channel byte), written and shown as a poll would show it.
+    constexpr std::size_t kChannelByte = 234;
+    constexpr std::uint8_t kLinkBit = 0x40;
+    constexpr std::size_t kBand = 3;
+    // The band's low drive in channel 1's field and channel 2's.
+    constexpr std::size_t kField1 = 28 + kBand;
+    constexpr std::size_t kField2 = kField1 + 102;
+    std::vector<std::uint8_t> linked(editor->GetBlock().begin(), editor->GetBlock().end());
+    linked[kChannelByte] |= kLinkBit;
+    editor->WriteBlock(linked);
+    editor->WaitForSends();
+    wxTheApp->ProcessIdle();
+    if (!editor->m_link->GetValue()) {
+        state.SkipWithError("the editor does not show Link on");
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        return;
+    }
+
+    wxtyCustomDualSlider& slider = *editor->driveSliders[kBand];
+    double longestMs = 0;
+    double totalMs = 0;
+    bool bothChannels = true;
+    bool sent = true;
+    int value = 60;
+    for (auto _ : state) {
+        value = value == 60 ? 120 : 60;
+        bed.transport().clearRecord();
+        slider.SetValue(0, value, true);
+        const Clock::time_point start = Clock::now();
+        raiseControlEvent(slider, wxEVT_CUSTOM_DUAL_SLIDER_CHANGED, value);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        editor->WaitForSends();
+        wxTheApp->ProcessPendingEvents();
+        const auto block = editor->GetBlock();
+        bothChannels = bothChannels && block[kField1] == value && block[kField2] == value;
+        sent = sent && !bed.sent().empty();
+        longestMs = std::max(longestMs, ms);
+        totalMs += ms;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+
+    if (!bothChannels) {
+        state.SkipWithError("a linked drag did not reach both channels' fields");
+        return;
+    }
+    if (!sent) {
+        state.SkipWithError("a linked drag sent nothing to the pedal");
+        return;
+    }
+    state.counters["mean_event_ms"] = totalMs / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["longest_event_ms"] = longestMs;
+    orvel::bench::holdBudget(state, longestMs, kGuiEventBudgetMs, "event_ms");
+}
+BENCHMARK(BM_SkarvoMultibandDragLinked)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
