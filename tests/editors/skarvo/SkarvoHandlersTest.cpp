@@ -76,7 +76,7 @@ std::vector<ChannelRow> channelRows() {
     auto toggle = [](const char* what, wxtyCustomToggle* Controls::*member, int number, std::size_t byte,
                      std::uint8_t mask, bool on) {
         return ChannelRow{
-            what, [member, on](Editor& e) { setToggle(*(e.*member), on); }, 0, {ch(number, byte, mask, on ? 1 : 0)}};
+            what, [member, on](Editor& e) { flip(*(e.*member), on); }, 0, {ch(number, byte, mask, on ? 1 : 0)}};
     };
     auto panel = [](const char* what, wxtyCustomPanel* Controls::*member, int number, std::size_t byte,
                     std::uint8_t mask, bool on) {
@@ -128,7 +128,7 @@ std::vector<ChannelRow> channelRows() {
         {"Ring Mod",
          [](Editor& e) {
              e.m_lfo_ring->SetValue(false);
-             setToggle(*e.m_lfo_ring, true);
+             flip(*e.m_lfo_ring, true);
          },
          0,
          {ch(45, 88, 0x06, 1)}},
@@ -153,7 +153,7 @@ std::vector<ChannelRow> channelRows() {
     for (int band = 0; band < 10; ++band) {
         const auto b = static_cast<std::size_t>(band);
         rows.push_back({"band enable " + std::to_string(band + 1),
-                        [b](Editor& e) { setToggle(*e.levelEnableToggles[b], false); },
+                        [b](Editor& e) { flip(*e.levelEnableToggles[b], false); },
                         band,
                         {{132, 133, 48 + b, 0x80, 150 + b, 0x80, 0}}});
     }
@@ -256,11 +256,11 @@ std::vector<CommonRow> commonRows() {
         {"knob 3 assignment", [](Editor& e) { choose(*e.m_knob3_assign, 6); }, 143, 0, 213, 0xFF, 6},
         {"knob 4 assignment", [](Editor& e) { choose(*e.m_knob4_assign, 7); }, 144, 0, 214, 0xFF, 7},
         {"tap division", [](Editor& e) { choose(*e.m_lfo_div, 2); }, 146, 0, 219, 0x0F, 2},
-        {"Sync to MIDI Clock", [](Editor& e) { setToggle(*e.m_lfo_clock, false); }, 147, 0, 234, 0x20, 0},
-        {"knob 1 Link", [](Editor& e) { setToggle(*e.m_knob1_link, true); }, 150, 0, 219, 0x10, 1},
-        {"knob 2 Link", [](Editor& e) { setToggle(*e.m_knob2_link, false); }, 151, 0, 219, 0x20, 0},
-        {"knob 3 Link", [](Editor& e) { setToggle(*e.m_knob3_link, true); }, 152, 0, 219, 0x40, 1},
-        {"knob 4 Link", [](Editor& e) { setToggle(*e.m_knob4_link, false); }, 153, 0, 219, 0x80, 0},
+        {"Sync to MIDI Clock", [](Editor& e) { flip(*e.m_lfo_clock, false); }, 147, 0, 234, 0x20, 0},
+        {"knob 1 Link", [](Editor& e) { flip(*e.m_knob1_link, true); }, 150, 0, 219, 0x10, 1},
+        {"knob 2 Link", [](Editor& e) { flip(*e.m_knob2_link, false); }, 151, 0, 219, 0x20, 0},
+        {"knob 3 Link", [](Editor& e) { flip(*e.m_knob3_link, true); }, 152, 0, 219, 0x40, 1},
+        {"knob 4 Link", [](Editor& e) { flip(*e.m_knob4_link, false); }, 153, 0, 219, 0x80, 0},
     };
     // External rows 0-2, three bytes each from 225, the row as the index byte.
     for (int r = 0; r < 3; ++r) {
@@ -517,7 +517,7 @@ TEST(SkarvoFollowUps, AChangeEnablesTheControlsThatDependOnIt) {
              choose(*e.m_dist_type_low, 3);
          },
          [&](Editor& e) { enabled({e.m_clean_option}, false); }},
-        {"distortion morph on: the high side", [](Editor& e) { setToggle(*e.m_dist_morph_enable, true); },
+        {"distortion morph on: the high side", [](Editor& e) { flip(*e.m_dist_morph_enable, true); },
          [&](Editor& e) {
              enabled({e.m_dist_drive_high, e.m_dist_level_high, e.m_dist_mid_adjust, e.m_dist_type_high,
                       e.m_dist_shape_high},
@@ -527,8 +527,8 @@ TEST(SkarvoFollowUps, AChangeEnablesTheControlsThatDependOnIt) {
          }},
         {"distortion morph off: no high side",
          [](Editor& e) {
-             setToggle(*e.m_dist_morph_enable, true);
-             setToggle(*e.m_dist_morph_enable, false);
+             flip(*e.m_dist_morph_enable, true);
+             flip(*e.m_dist_morph_enable, false);
          },
          [&](Editor& e) {
              enabled({e.m_dist_drive_high, e.m_dist_level_high, e.m_dist_mid_adjust, e.m_dist_type_high,
@@ -536,7 +536,7 @@ TEST(SkarvoFollowUps, AChangeEnablesTheControlsThatDependOnIt) {
                      false);
              EXPECT_FALSE(e.driveSliders[0]->IsLinked());
          }},
-        {"equaliser morph on: the high filters", [](Editor& e) { setToggle(*e.m_eq_morph_enable, true); },
+        {"equaliser morph on: the high filters", [](Editor& e) { flip(*e.m_eq_morph_enable, true); },
          [&](Editor& e) {
              enabled({e.m_eq_hp_high, e.m_eq_lp_high}, true);
              EXPECT_TRUE(e.eqSliders[7]->IsLinked());
@@ -582,7 +582,7 @@ TEST(SkarvoEngaged, TheSwitchGoesAsTheEngagedCommandWithItsLabelAndMarksNothing)
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "engaged" : "bypassed");
         rig.bed->transport().clearRecord();
-        setToggle(*e.m_on_off, on);
+        flip(*e.m_on_off, on);
         e.WaitForSends();
         const auto reports = rig.requests(kSetEngaged);
         ASSERT_EQ(reports.size(), 1u);
@@ -604,7 +604,7 @@ TEST(SkarvoEngaged, TheSwitchQueuedBehindDriveLeavesDrivesValueInTheQueue) {
         turn(*e.m_drive, 10);
         e.WaitUntilSending();  // the sender waits with it for the pedal
         turn(*e.m_drive, 20);
-        setToggle(*e.m_on_off, true);
+        flip(*e.m_on_off, true);
     }
     e.WaitForSends();
     EXPECT_EQ(rig.pedal().elementValue(0, 0), 20);
@@ -635,11 +635,11 @@ TEST(SkarvoTempo, TheSpinSendsTheTempoWordOfItsUnitAndTheUnitSwitchesSendNothing
         std::optional<std::uint32_t> word;  // sent and stored
     };
     const std::vector<Step> steps{
-        {"BPM chosen", [](Editor& ed) { setToggle(*ed.m_lfo_bpm, true); }, false, {}},
+        {"BPM chosen", [](Editor& ed) { flip(*ed.m_lfo_bpm, true); }, false, {}},
         {"120 BPM", [](Editor& ed) { spinTo(*ed.m_lfo_tempo, 120); }, false, tempoWordOf(2)},
-        {"Hz chosen", [](Editor& ed) { setToggle(*ed.m_lfo_hz, true); }, true, {}},
+        {"Hz chosen", [](Editor& ed) { flip(*ed.m_lfo_hz, true); }, true, {}},
         {"2.5 Hz, the half kept", [](Editor& ed) { spinTo(*ed.m_lfo_tempo, 2.5); }, true, tempoWordOf(2.5)},
-        {"Hz clicked off: BPM", [](Editor& ed) { setToggle(*ed.m_lfo_hz, false); }, false, {}},
+        {"Hz clicked off: BPM", [](Editor& ed) { flip(*ed.m_lfo_hz, false); }, false, {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -6,6 +6,7 @@
 // parameter, DSP and 32-bit reports read back as numbers.
 
 #include "SkarvoTestRig.h"
+#include "editors/kit/KitTestBed.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -84,26 +85,18 @@ inline void putBits(Block& block, std::size_t at, std::uint8_t mask, int value) 
 
 // ---- The user's changes ----
 
-inline void turn(wxtyColorKnob& knob, double value) {
-    knob.SetValue(value);
-    wxSpinDoubleEvent event(wxEVT_COLOR_KNOB_CHANGED, knob.GetId(), knob.GetValue());
-    raiseControlEvent(knob, event);
-}
+// The kit's test bed has the knob, choice and toggle actions.
+using orvel::test::choose;
+using orvel::test::flip;
+using orvel::test::turn;
+
 inline void spinTo(wxtyCustomSpin& spin, double value) {
     spin.SetValue(value);
     wxSpinDoubleEvent event(wxEVT_CUSTOM_SPIN_CHANGED, spin.GetId(), spin.GetValue());
     raiseControlEvent(spin, event);
 }
-inline void choose(wxtyCustomChoice& choice, int row) {
-    choice.SetSelection(row);
-    raiseControlEvent(choice, wxEVT_CUSTOM_CHOICE_CHANGED, row);
-}
-inline void setToggle(wxtyCustomToggle& toggle, bool on) {
-    toggle.SetValue(on);
-    raiseControlEvent(toggle, wxEVT_CUSTOM_TOGGLE_CHANGED, on ? 1 : 0);
-}
 // A click flips the toggle, whatever it showed, then raises the event.
-inline void click(wxtyCustomToggle& toggle) { setToggle(toggle, !toggle.GetValue()); }
+inline void click(wxtyCustomToggle& toggle) { flip(toggle, !toggle.GetValue()); }
 inline void switchPanel(wxtyCustomPanel& panel, bool on) {
     panel.SetOn(on);
     raiseControlEvent(panel, wxEVT_CUSTOM_PANEL_SWITCH, on ? 1 : 0);
