@@ -1,0 +1,86 @@
+#pragma once
+// The editor of the dual reverb pedal, model 262: two reverb engines, A and
+// B, each with its engine choice, size, knobs, assignments and an engine
+// panel that depends on the engine chosen, plus the settings both share
+// (mode, routing, dual-mode levels, spillover, on/off, external control).
+// Connected directly by USB, behind the hub, or offline without a device.
+//
+// The parameter block is the pedal's 61-byte edit buffer (engine A at 0-21,
+// engine B at 22-43 in the same order, the shared settings after). Sends go
+// through the kit's 26X adapter: directly one parameter to an open pedal,
+// then the preset marked edited; behind the hub the pass-through while the
+// hub's port holds the pedal, then the block into the scene slot, which
+// marks the scene modified (and the preset edited when the scene holds a
+// model 262); offline the block alone.
+//
+// GUI thread, like the kit.
+
+#include "editors/kit/wxtyKitEditor.h"
+#include "editors/oskaran/OskaranLayout.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class wxChoice;
+class wxStaticBoxSizer;
+class wxtyEngineControlsBase;
+
+class TY262_Oskaran_Editor : public wxtyKitEditor, public orvel::oskaran::OskaranControls {
+public:
+    static constexpr int kModel = 262;
+    // The engine values' bytes: engine A's 13-18, engine B's 35-40.
+    static constexpr std::size_t kEngineValueOffset[2] = {13, 35};
+    static constexpr std::size_t kEngineValueCount = 6;
+
+    // For the toolkit's creation by class name: no window until Create.
+    TY262_Oskaran_Editor();
+    ~TY262_Oskaran_Editor() override;
+
+    // The panel window, every control, the kit on the model's block (the 26X
+    // adapter's hub form) and both engine panels for the engines the engine
+    // choices show. Sends nothing.
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);
+
+    // Builds every control (OskaranLayout) once, on the panel window.
+    void CreateControls();
+
+    // Rebuilds one engine's engine-dependent controls for engine number
+    // `engine`: empties and refills the Size choice (first size selected,
+    // disabled while the engine has none), replaces the engine panel (the old
+    // one leaves the screen at once and is destroyed once the event loop is
+    // idle, so a handler or a queued refresh that runs inside it is never cut
+    // short), retitles the pre-delay caption and refills the four assignment
+    // choices with nothing selected. An engine outside 0-13 gets no panel, no
+    // sizes and empty knob-assignment choices. Sends nothing and changes no
+    // byte of the block.
+    void CreateEngineControls(int engine, int engineFlag, wxStaticBoxSizer* groupSizer, wxSizer* panelSizer,
+                              wxChoice* sizeChoice, wxChoice* control1, wxChoice* control2, wxChoice* optionTap,
+                              wxChoice* optionHold);
+    // The same for one engine group's own controls.
+    void CreateEngineControls(int engine, int engineFlag);
+
+    // Sends one parameter the caller has stored in the block (acknowledge is
+    // never asked for by this editor; the kit's adapter sends without it).
+    void SendParameter(int number, int value, bool acknowledge = false);
+
+    wxWindow* GetScrolledWindow() override;
+
+    // The engine's current panel; null while it has none.
+    wxtyEngineControlsBase* GetEnginePanel(int engineFlag) const;
+    // The engine number the current panel was built for; -1 before the first.
+    int GetBuiltEngine(int engineFlag) const;
+
+private:
+    // The engine panels store their values into the block and send them
+    // through the editor's adapter.
+    friend class wxtyEngineControlsBase;
+
+    std::array<wxtyEngineControlsBase*, 2> m_enginePanels{};
+    std::array<int, 2> m_builtEngine{-1, -1};
+    // True while the last preset recalled by number was 128 or higher.
+    bool m_upperRange = false;
+
+    wxDECLARE_DYNAMIC_CLASS(TY262_Oskaran_Editor);
+};

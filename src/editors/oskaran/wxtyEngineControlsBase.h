@@ -1,0 +1,78 @@
+#pragma once
+// The base of the Oskaran editor's engine panels: the small panel in each
+// engine group that holds the controls only the chosen reverb engine has.
+// It carries the panel's links (the editor, the device, the engine flag),
+// its value controls and captions, the operation that stores and sends one
+// engine value, and the generic half of every panel: a codec table that
+// says which control holds which engine value and how its value becomes a
+// byte, from which SetValues, GetValues and the change handlers are run.
+//
+// GUI thread only.
+
+#include "editors/oskaran/EnginePanelCodec.h"
+
+#include <wx/panel.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TY262_Oskaran_Editor;
+class wxFont;
+class wxtyStaticText;
+class wxtyUsbDevice;
+
+class wxtyEngineControlsBase : public wxPanel {
+public:
+    wxtyEngineControlsBase();
+    ~wxtyEngineControlsBase() override;
+
+    // Sets the panel's controls from engine value bytes (the first byte is
+    // engine value 1) without raising change events. Base: nothing.
+    virtual void SetValues(std::span<const std::uint8_t> bytes);
+    // The panel's values as bytes in the same order. Base: none.
+    virtual std::vector<std::uint8_t> GetValues() const;
+
+    // Stores one engine value (numbers 15-19 into bytes 13-17, 39-43 into
+    // 35-39; other numbers store nothing) and, with the editor's current
+    // device open, sends it through the editor's adapter; the preset is then
+    // marked edited whenever the editor has a device. Offline only the block
+    // changes.
+    void SendParameter(int number, int value);
+
+    // The font on every child of the panel and on their children.
+    void SetChildrenFont(const wxFont& font);
+
+    int GetEngineFlag() const { return m_engineFlag; }
+    TY262_Oskaran_Editor* GetEditor() const { return m_editor; }
+    const std::vector<wxWindow*>& GetValueControls() const { return m_valueControls; }
+    const std::vector<wxtyStaticText*>& GetCaptionTexts() const { return m_captionTexts; }
+
+protected:
+    // The links every panel constructor sets.
+    void SetLinks(TY262_Oskaran_Editor* editor, wxtyUsbDevice* device, int engineFlag);
+
+    // Binds each codec row's control (by id, on the panel) to a handler that
+    // turns the control's value into the row's byte and sends it as the
+    // engine's parameter number.
+    void BindCodec(std::span<const orvel::oskaran::PanelCodecRow> codec);
+    // The codec's SetValues: nothing with fewer than `needed` bytes;
+    // otherwise every row's control from its byte, without events (a choice
+    // with the keyboard focus is left alone; a byte naming no row of a
+    // choice shows no selection).
+    void SetValuesByCodec(std::span<const orvel::oskaran::PanelCodecRow> codec, std::span<const std::uint8_t> bytes,
+                          std::size_t needed);
+    // The codec's GetValues: six bytes, 0 where no row has a control.
+    std::vector<std::uint8_t> ValuesByCodec(std::span<const orvel::oskaran::PanelCodecRow> codec) const;
+
+    // The device the editor had when the panel was built; sends use the
+    // editor's current device instead.
+    wxtyUsbDevice* m_device = nullptr;
+    int m_engineFlag = 0;
+    std::vector<wxWindow*> m_valueControls;
+    std::vector<wxtyStaticText*> m_captionTexts;
+    TY262_Oskaran_Editor* m_editor = nullptr;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wxtyEngineControlsBase);
+};
