@@ -1,0 +1,56 @@
+#pragma once
+// An Oskaran editor in a shown frame, made by its own Create, on an emulated
+// model-262 pedal, behind the emulated hub, or offline. The frame and the
+// editor go in TearDown, before the test's devices.
+
+#include "device/models/TY262_USB.h"
+#include "editors/kit/KitTestBed.h"
+#include "editors/oskaran/TY262_Oskaran_Editor.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/EmulatorCatalog.h"
+#include "sim/Family26xEmulator.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvel::test {
+
+using Oskaran262 = sim::EmulatedDevice<TY262_USB, sim::Family26xEmulator>;
+
+inline std::shared_ptr<sim::Family26xEmulator> emulated262() {
+    return std::dynamic_pointer_cast<sim::Family26xEmulator>(sim::createEmulator("262"));
+}
+
+class OskaranRig : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (frame != nullptr) {
+            frame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+    }
+
+    // Makes the editor, lets `beforeDevice` set the factory's fields, gives
+    // it the device (null: offline) and shows the frame.
+    TY262_Oskaran_Editor* open(wxtyUsbDevice* device,
+                               const std::function<void(TY262_Oskaran_Editor&)>& beforeDevice = {}) {
+        frame = new wxFrame(nullptr, wxID_ANY, "oskaran");
+        editor = new TY262_Oskaran_Editor();
+        editor->Create(frame);
+        if (beforeDevice) {
+            beforeDevice(*editor);
+        }
+        editor->SetDevice(device);
+        frame->Show();
+        return editor;
+    }
+
+    wxFrame* frame = nullptr;
+    TY262_Oskaran_Editor* editor = nullptr;
+};
+
+}  // namespace orvel::test
