@@ -31,6 +31,7 @@ void buildHubCellsPage(wxWindow* page, wxSizer* sizer);
 void buildGandrelPage(wxWindow* page, wxSizer* sizer);
 void buildMacroEditorPage(wxWindow* page, wxSizer* sizer);
 void buildPanelImportPage(wxWindow* page, wxSizer* sizer);
+void buildOskaranEditorPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -64,6 +65,8 @@ constexpr GalleryPage kPages[] = {
      &buildMacroEditorPage},
     {"panel-import", "the location choice of a panel import over the programmed controller's panels",
      &buildPanelImportPage},
+    {"oskaran-editor", "the reverb editor laid out on an emulated pedal, engines A and B on basic panels",
+     &buildOskaranEditorPage},
 };
 
 }  // namespace
