@@ -1,16 +1,58 @@
 #include "editors/oskaran/EnginePanelCodec.h"
 
+#include "formats/Interpolation.h"
+#include "formats/SaturatingCast.h"
+
+#include <algorithm>
+
 namespace orvel::oskaran {
+
+namespace {
+
+// The engine values' bytes span 0..254; 255 is the pedal's "off".
+constexpr int kRange = 254;
+constexpr int kOff = 255;
+
+}  // namespace
 
 int engineParameterNumber(int engineValue, int engineFlag) { return (engineFlag == 0 ? 14 : 38) + engineValue; }
 
 int byteOfControlValue(const PanelCodecRow& row, double controlValue) {
-    (void)row;
-    return static_cast<int>(controlValue);
+    const int value = truncToInt(controlValue);
+    switch (row.conversion) {
+        case CodecConversion::knobValue:
+            return value;
+        case CodecConversion::steps:
+        case CodecConversion::stepsOffIsFirst:
+            // A choice without a selection stands for nothing chosen, which
+            // the pedal knows as off, rather than a negative share.
+            return value < 0 ? kOff : scaleStepToRange(value, row.steps, kRange);
+        case CodecConversion::row:
+            return value < 0 ? kOff : value;
+    }
+    return value;
 }
 
 std::optional<double> controlValueOfByte(const PanelCodecRow& row, std::uint8_t byte) {
-    (void)row;
+    switch (row.conversion) {
+        case CodecConversion::knobValue:
+            return byte;
+        case CodecConversion::steps:
+        case CodecConversion::stepsOffIsFirst: {
+            if (byte == kOff) {
+                if (row.conversion == CodecConversion::steps) {
+                    return std::nullopt;
+                }
+                return 0.0;
+            }
+            // The shares are whole numbers, so the top of the range can fall
+            // one past the last row; every byte of 0..254 belongs to a row.
+            const int step = scaleRangeToStep(byte, row.steps, kRange);
+            return std::clamp(step, 0, std::max(row.steps - 1, 0));
+        }
+        case CodecConversion::row:
+            return byte;
+    }
     return byte;
 }
 

@@ -17,7 +17,8 @@ enum class CodecConversion : std::uint8_t {
     // as it is (the knob shows 255 as its off state).
     knobValue,
     // A choice of `steps` rows spread over 0..254: a row sends the middle of
-    // its share; a byte selects its share's row; 255 selects nothing.
+    // its share; a byte selects its share's row (bytes past the last whole
+    // share the last row); 255 selects nothing.
     steps,
     // As steps, but 255 selects the first row.
     stepsOffIsFirst,
@@ -40,7 +41,7 @@ struct PanelCodecRow {
 int engineParameterNumber(int engineValue, int engineFlag);
 
 // The byte a control's value stands for: a knob's value, or a choice's
-// selected row.
+// selected row (a choice without a selection, row -1, stands for 255).
 int byteOfControlValue(const PanelCodecRow& row, double controlValue);
 // What a control shows for a byte: a knob's value, or a choice's row
 // (nothing for no selection; a row beyond the choice is its caller's to check).

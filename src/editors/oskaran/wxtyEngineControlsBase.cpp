@@ -1,31 +1,203 @@
 #include "editors/oskaran/wxtyEngineControlsBase.h"
 
+#include "editors/kit/ChoiceSelection.h"
+#include "editors/oskaran/TY262_Oskaran_Editor.h"
+#include "formats/SaturatingCast.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <wx/choice.h>
+#include <wx/font.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/translation.h>
+
+#include <optional>
+
 wxIMPLEMENT_DYNAMIC_CLASS(wxtyEngineControlsBase, wxPanel);
+
+namespace {
+
+using orvel::oskaran::CodecControl;
+using orvel::oskaran::PanelCodecRow;
+
+// The block offset of an engine value's parameter number: engine A's 15-19
+// at 13-17, engine B's 39-43 at 35-39. None for any other number.
+std::optional<std::size_t> blockOffsetOf(int number) {
+    for (std::size_t engine = 0; engine < 2; ++engine) {
+        const int first = orvel::oskaran::engineParameterNumber(1, static_cast<int>(engine));
+        if (number >= first && number < first + 5) {
+            return TY262_Oskaran_Editor::kEngineValueOffset[engine] + static_cast<std::size_t>(number - first);
+        }
+    }
+    return std::nullopt;
+}
+
+// The keyboard focus is on the window or inside it: the user is working it.
+bool hasFocusWithin(const wxWindow& window) {
+    for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr; focus = focus->GetParent()) {
+        if (focus == &window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The control's value as the codec takes it: a knob's value, a choice's row.
+std::optional<double> controlValueOf(const PanelCodecRow& row, const wxWindow* control) {
+    if (row.kind == CodecControl::knob) {
+        if (const auto* knob = dynamic_cast<const wxtyColorKnob*>(control)) {
+            return knob->GetValue();
+        }
+    } else if (const auto* choice = dynamic_cast<const wxChoice*>(control)) {
+        return choice->GetSelection();
+    }
+    return std::nullopt;
+}
+
+bool engineValueInRange(const PanelCodecRow& row) {
+    return row.engineValue >= 1 && row.engineValue <= static_cast<int>(TY262_Oskaran_Editor::kEngineValueCount);
+}
+
+}  // namespace
 
 wxtyEngineControlsBase::wxtyEngineControlsBase() = default;
 wxtyEngineControlsBase::~wxtyEngineControlsBase() = default;
 
 void wxtyEngineControlsBase::SetValues(std::span<const std::uint8_t> bytes) { (void)bytes; }
+
 std::vector<std::uint8_t> wxtyEngineControlsBase::GetValues() const { return {}; }
+
 void wxtyEngineControlsBase::SendParameter(int number, int value) {
-    (void)number;
-    (void)value;
+    if (m_editor == nullptr) {
+        return;
+    }
+    // Stored offline too: the block is what a saved preset is made from.
+    if (const auto offset = blockOffsetOf(number)) {
+        const std::span<std::uint8_t> block = m_editor->EditBlock();
+        if (*offset < block.size()) {
+            block[*offset] = static_cast<std::uint8_t>(value & 0xFF);
+        }
+    }
+    // The editor's device now, not the one the panel was built with: the
+    // editor may have been given another since.
+    if (m_editor->m_device == nullptr) {
+        return;
+    }
+    m_editor->SendParameter(number, value, false);
+    m_editor->SetPresetEdited(true);
 }
-void wxtyEngineControlsBase::SetChildrenFont(const wxFont& font) { (void)font; }
+
+void wxtyEngineControlsBase::SetChildrenFont(const wxFont& font) {
+    for (wxWindow* child : GetChildren()) {
+        child->SetFont(font);
+        for (wxWindow* grandchild : child->GetChildren()) {
+            grandchild->SetFont(font);
+        }
+    }
+}
+
 void wxtyEngineControlsBase::SetLinks(TY262_Oskaran_Editor* editor, wxtyUsbDevice* device, int engineFlag) {
     m_editor = editor;
     m_device = device;
     m_engineFlag = engineFlag;
 }
-void wxtyEngineControlsBase::BindCodec(std::span<const orvel::oskaran::PanelCodecRow> codec) { (void)codec; }
-void wxtyEngineControlsBase::SetValuesByCodec(std::span<const orvel::oskaran::PanelCodecRow> codec,
-                                              std::span<const std::uint8_t> bytes, std::size_t needed) {
-    (void)codec;
-    (void)bytes;
-    (void)needed;
+
+wxStaticBoxSizer* wxtyEngineControlsBase::CreateControlFrame() {
+    auto* frame = new wxtyBoxSizer(wxVERTICAL);
+    SetSizer(frame);
+    auto* box = new wxStaticBox(this, wxID_ANY, wxGetTranslation("Engine Specific Controls"), wxDefaultPosition,
+                                wxDefaultSize, 0, "groupBox");
+    auto* boxSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    frame->Add(boxSizer, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+    return boxSizer;
 }
-std::vector<std::uint8_t> wxtyEngineControlsBase::ValuesByCodec(
-    std::span<const orvel::oskaran::PanelCodecRow> codec) const {
-    (void)codec;
-    return {};
+
+wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId,
+                                                     const wxString& text, const wxSize& labelSize,
+                                                     wxtyStaticText** label) {
+    static const wxColour kKnobColour(0, 128, 192);
+    constexpr int kWrapWidth = 70;
+
+    wxStaticBox* box = boxSizer->GetStaticBox();
+    auto* column = new wxtyBoxSizer(wxVERTICAL);
+    boxSizer->Add(column, 0, wxALL, 0);
+
+    auto* knob = new wxtyColorKnob(box, knobId, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
+    knob->SetValueFromString("127");
+    knob->SetToolTip("127");
+    knob->SetForegroundColour(kKnobColour);
+    knob->SetBackgroundColour(kKnobColour);
+    column->Add(knob, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+
+    auto* caption =
+        new wxtyStaticText(box, wxID_STATIC, text, wxDefaultPosition, labelSize, wxALIGN_CENTRE, "staticText");
+    caption->Wrap(kWrapWidth);
+    column->Add(caption, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+    if (label != nullptr) {
+        *label = caption;
+    }
+    return knob;
+}
+
+void wxtyEngineControlsBase::BindCodec(std::span<const PanelCodecRow> codec) {
+    for (const PanelCodecRow& row : codec) {
+        // The row is copied: the handler outlives no panel, but the table
+        // the caller passes need not be static.
+        auto handler = [this, row](wxEvent& event) {
+            const auto value = controlValueOf(row, FindWindow(row.controlId));
+            if (!value) {
+                event.Skip();
+                return;
+            }
+            SendParameter(orvel::oskaran::engineParameterNumber(row.engineValue, m_engineFlag),
+                          orvel::oskaran::byteOfControlValue(row, *value));
+        };
+        if (row.kind == CodecControl::knob) {
+            Bind(
+                wxEVT_COLOR_KNOB_CHANGED, [handler](wxSpinDoubleEvent& event) { handler(event); }, row.controlId);
+        } else {
+            Bind(
+                wxEVT_CHOICE, [handler](wxCommandEvent& event) { handler(event); }, row.controlId);
+        }
+    }
+}
+
+void wxtyEngineControlsBase::SetValuesByCodec(std::span<const PanelCodecRow> codec, std::span<const std::uint8_t> bytes,
+                                              std::size_t needed) {
+    if (bytes.size() < needed) {
+        return;
+    }
+    for (const PanelCodecRow& row : codec) {
+        if (!engineValueInRange(row) || static_cast<std::size_t>(row.engineValue) > bytes.size()) {
+            continue;
+        }
+        const std::uint8_t byte = bytes[static_cast<std::size_t>(row.engineValue - 1)];
+        wxWindow* control = FindWindow(row.controlId);
+        const auto shown = orvel::oskaran::controlValueOfByte(row, byte);
+        if (row.kind == CodecControl::knob) {
+            if (auto* knob = dynamic_cast<wxtyColorKnob*>(control); knob != nullptr && shown) {
+                knob->SetValue(*shown);
+            }
+        } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+            if (hasFocusWithin(*choice)) {
+                continue;  // the user is choosing; a refresh must not undo it
+            }
+            orvel::setCheckedSelection(*choice, shown ? orvel::truncToInt(*shown) : wxNOT_FOUND);
+        }
+    }
+}
+
+std::vector<std::uint8_t> wxtyEngineControlsBase::ValuesByCodec(std::span<const PanelCodecRow> codec) const {
+    std::vector<std::uint8_t> bytes(TY262_Oskaran_Editor::kEngineValueCount, 0);
+    for (const PanelCodecRow& row : codec) {
+        if (!engineValueInRange(row)) {
+            continue;
+        }
+        if (const auto value = controlValueOf(row, FindWindow(row.controlId))) {
+            bytes[static_cast<std::size_t>(row.engineValue - 1)] =
+                static_cast<std::uint8_t>(orvel::oskaran::byteOfControlValue(row, *value) & 0xFF);
+        }
+    }
+    return bytes;
 }

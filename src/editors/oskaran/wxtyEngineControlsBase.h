@@ -19,6 +19,8 @@
 
 class TY262_Oskaran_Editor;
 class wxFont;
+class wxStaticBoxSizer;
+class wxtyColorKnob;
 class wxtyStaticText;
 class wxtyUsbDevice;
 
@@ -51,6 +53,16 @@ public:
 protected:
     // The links every panel constructor sets.
     void SetLinks(TY262_Oskaran_Editor* editor, wxtyUsbDevice* device, int engineFlag);
+
+    // The frame every panel's controls stand in: a vertical sizer (the
+    // panel's) around the "Engine Specific Controls" box, whose horizontal
+    // sizer is returned for the columns. The controls are children of the box.
+    wxStaticBoxSizer* CreateControlFrame();
+    // A column of a knob (0-254, at 127, in the engine B colour until the
+    // panel colours it) over its wrapped label, added to the box's sizer.
+    // Returns the knob; the label through `label` when asked for.
+    wxtyColorKnob* AddKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId, const wxString& text,
+                                 const wxSize& labelSize, wxtyStaticText** label = nullptr);
 
     // Binds each codec row's control (by id, on the panel) to a handler that
     // turns the control's value into the row's byte and sends it as the
