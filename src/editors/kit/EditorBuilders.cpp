@@ -5,6 +5,7 @@
 #include "widgets/wxtyStatusLabel.h"
 
 #include <wx/arrstr.h>
+#include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/statbox.h>
 #include <wx/tooltip.h>
@@ -170,6 +171,25 @@ wxtyButton* addButton(const Group& group, wxSizer& row, int id, const wxString& 
         new wxtyButton(group.box, id, tr(label), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     place(row, button, p);
     return button;
+}
+
+wxtyButton* addButton(wxWindow* parent, wxSizer& sizer, int id, const wxString& label, const Placement& p, int width) {
+    auto* button =
+        new wxtyButton(parent, id, tr(label), wxDefaultPosition, wxSize(width, -1), 0, wxDefaultValidator, "button");
+    place(sizer, button, p);
+    return button;
+}
+
+wxCheckBox* addCheck(wxWindow* parent, wxSizer& sizer, int id, const wxString& label, const Placement& p,
+                     const wxString& name) {
+    auto* check =
+        new wxCheckBox(parent, id, tr(label), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
+    check->SetValue(false);
+    if (!name.empty()) {
+        check->SetName(name);
+    }
+    place(sizer, check, p);
+    return check;
 }
 
 wxtyToggleButton* addToggle(const Group& group, wxSizer& row, int id, const wxString& label, const wxString& name,

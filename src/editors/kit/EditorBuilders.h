@@ -19,6 +19,7 @@
 #include <span>
 #include <vector>
 
+class wxCheckBox;
 class wxStaticBox;
 class wxStaticBoxSizer;
 class wxWindow;
@@ -134,6 +135,14 @@ struct SpinSpec {
 
 wxtySpinCtrlDouble* addSpin(wxWindow* parent, wxSizer& sizer, const SpinSpec& spec, const Placement& place);
 wxtyButton* addButton(const Group& group, wxSizer& row, int id, const wxString& label, const Placement& place);
+// A button on any parent (a scrolled window's top row); `width` -1 leaves the
+// width to the toolkit, the height always is the toolkit's.
+wxtyButton* addButton(wxWindow* parent, wxSizer& sizer, int id, const wxString& label, const Placement& place,
+                      int width = -1);
+// The toolkit's check box, created named "check", set unchecked, then given
+// `name` (when not empty).
+wxCheckBox* addCheck(wxWindow* parent, wxSizer& sizer, int id, const wxString& label, const Placement& place,
+                     const wxString& name = {});
 // Created named "check", set off, then given `name` (when not empty).
 wxtyToggleButton* addToggle(const Group& group, wxSizer& row, int id, const wxString& label, const wxString& name,
                             const Placement& place);
