@@ -4,6 +4,7 @@
 
 #include "GalleryPages.h"
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
+#include "widgets/ToolkitWrappers.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
