@@ -109,6 +109,15 @@ wxStaticBoxSizer* wxtyEngineControlsBase::CreateControlFrame() {
     auto* box = new wxStaticBox(this, wxID_ANY, wxGetTranslation("Engine Specific Controls"), wxDefaultPosition,
                                 wxDefaultSize, 0, "groupBox");
     auto* boxSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    // The toolkit sizes a box by its contents alone: a panel down to one
+    // knob would cut its own title short. The title is measured in the
+    // 10-point font the editor gives the panel's children.
+    wxFont titleFont = box->GetFont();
+    titleFont.SetPointSize(10);
+    int titleWidth = 0;
+    box->GetTextExtent(box->GetLabel(), &titleWidth, nullptr, nullptr, nullptr, &titleFont);
+    constexpr int kTitleMargin = 24;
+    boxSizer->SetMinSize(wxSize(titleWidth + kTitleMargin, -1));
     frame->Add(boxSizer, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
     return boxSizer;
 }

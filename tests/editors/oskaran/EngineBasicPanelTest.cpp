@@ -97,11 +97,20 @@ TEST_F(EngineBasicPanel, HallLShowsOneCaptionedKnobAndTheHiddenOnesTakeNoRoom) {
     EXPECT_EQ(hall->GetValueControls()[2], hall->GetKnob(3));
     EXPECT_EQ(hall->GetCaptionTexts()[2], hall->GetLabel(3));
 
-    // The room a parent's sizer gives each: four knob columns (70 wide for
-    // the label) fewer for Hall L.
+    // The room a parent's sizer gives each: Hall L's four hidden columns (70
+    // wide for the label) give theirs up, down to what the panel's title
+    // needs, which is less than three columns.
     const int hallWidth = hall->GetEffectiveMinSize().x;
     const int roomWidth = room->GetEffectiveMinSize().x;
-    EXPECT_GE(roomWidth - hallWidth, 4 * 70 - 10) << hallWidth << " against " << roomWidth;
+    EXPECT_GE(roomWidth - hallWidth, 2 * 70) << hallWidth << " against " << roomWidth;
+    wxWindow* title = nullptr;
+    for (wxWindow* child : hall->GetChildren()) {
+        if (child->GetName() == "groupBox") {
+            title = child;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(hallWidth, title->GetTextExtent(title->GetLabel()).x) << "the title is cut short";
 
     // The hidden knobs still hold their values.
     EXPECT_EQ(hall->GetValues(), (Bytes{127, 127, 127, 127, 127, 0}));
