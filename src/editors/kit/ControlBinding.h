@@ -41,6 +41,20 @@ enum class BoundControl : std::uint8_t {
     panelReset,
 };
 
+// How a control's value becomes the field's value and back, beyond the
+// plain offset.
+enum class ValueTransform : std::uint8_t {
+    none,
+    // A percentage 0-100 on the control, stored and sent as
+    // trunc(v × 254 / 100); a stored byte b shows as ceil(b × 100 / 254), so
+    // every whole percentage comes back unchanged.
+    percentOf254,
+    // The control's row picks a code from ControlBinding::codes, and the code
+    // is stored and sent; a stored value shows as the first row holding it,
+    // or no row when none does.
+    codeTable,
+};
+
 struct ControlBinding {
     wxWindowID controlId = wxID_NONE;
     BoundControl control = BoundControl::knob;
@@ -93,6 +107,9 @@ struct ControlBinding {
     // and form are the editor's to send, so they are not checked against the
     // device's list. 0: the kit stores and sends as the other fields say.
     std::uint8_t rule = 0;
+    ValueTransform transform = ValueTransform::none;
+    // The codes of a codeTable row, by the control's row.
+    std::span<const std::uint8_t> codes{};
 };
 
 // The event a control of the kind raises when the user changes it.

@@ -1,6 +1,7 @@
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
 
 #include "editors/oskaran/Engine_Basic_Controls.h"
+#include "editors/oskaran/OskaranBindings.h"
 #include "editors/oskaran/OskaranEngines.h"
 #include "editors/oskaran/wxtyEngineControlsBase.h"
 #include "widgets/ToolkitWrappers.h"
@@ -64,7 +65,27 @@ constexpr int kPanelFontPoints = 10;
 
 }  // namespace
 
-TY262_Oskaran_Editor::TY262_Oskaran_Editor() = default;
+TY262_Oskaran_Editor::TY262_Oskaran_Editor() { Init(); }
+
+TY262_Oskaran_Editor::TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                           long style) {
+    Init();
+    Create(parent, id, pos, size, style);
+}
+
+TY262_Oskaran_Editor::TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                           long style, wxtyUsbDevice* device) {
+    Init();
+    SetDevice(device);
+    Create(parent, id, pos, size, style);
+}
+
+void TY262_Oskaran_Editor::Init() { static_cast<orvel::oskaran::OskaranControls&>(*this) = {}; }
+
+void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) { (void)event; }
+void TY262_Oskaran_Editor::OnEngineAChoice(wxCommandEvent& event) { (void)event; }
+void TY262_Oskaran_Editor::OnEngineBChoice(wxCommandEvent& event) { (void)event; }
+void TY262_Oskaran_Editor::OnSpinTextEnter(wxCommandEvent& event) { (void)event; }
 
 TY262_Oskaran_Editor::~TY262_Oskaran_Editor() { CloseKit(); }
 
@@ -80,7 +101,7 @@ bool TY262_Oskaran_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
     for (auto& group : m_engines) {
         group.inputLowCut->SetValue(0);
     }
-    InitKit(kModel, {}, HubForm::portThenSlot);
+    InitKit(kModel, orvel::oskaran::oskaranBindings(), HubForm::portThenSlot);
     for (int flag : {orvel::oskaran::kEngineA, orvel::oskaran::kEngineB}) {
         const int engine = m_engines[static_cast<std::size_t>(flag)].engine->GetSelection();
         CreateEngineControls(engine, flag);

@@ -35,7 +35,15 @@ public:
 
     // For the toolkit's creation by class name: no window until Create.
     TY262_Oskaran_Editor();
+    TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // The frame's: `device` is the model-262 pedal, the hub in front of it,
+    // or null offline.
+    TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                         wxtyUsbDevice* device);
     ~TY262_Oskaran_Editor() override;
+
+    // Every control reference to none; every constructor runs it first.
+    void Init();
 
     // The panel window, every control, the kit on the model's block (the 26X
     // adapter's hub form) and both engine panels for the engines the engine
@@ -67,6 +75,18 @@ public:
 
     wxWindow* GetScrolledWindow() override;
 
+    // ---- Handlers (an event of id -1 stores and rebuilds without sending) ----
+    void OnModeChoice(wxCommandEvent& event);
+    void OnEngineAChoice(wxCommandEvent& event);
+    void OnEngineBChoice(wxCommandEvent& event);
+    // Enter in a spin control's text: a number commits it as a value change
+    // of that control; anything else puts the previous value back.
+    void OnSpinTextEnter(wxCommandEvent& event);
+    // "Copy Settings A to B" and "Swap Settings A/B": the controls and the
+    // block change, then the whole block goes to the pedal.
+    void OnCopySettingsButtonClick(wxCommandEvent& event);
+    void OnSwapSettingsButtonClick(wxCommandEvent& event);
+
     // The engine's current panel; null while it has none.
     wxtyEngineControlsBase* GetEnginePanel(int engineFlag) const;
     // The engine number the current panel was built for; -1 before the first.
@@ -83,4 +103,5 @@ private:
     bool m_upperRange = false;
 
     wxDECLARE_DYNAMIC_CLASS(TY262_Oskaran_Editor);
+    wxDECLARE_EVENT_TABLE();
 };
