@@ -53,6 +53,74 @@ const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view nam
     return found == table.keys.end() ? nullptr : &*found;
 }
 
+namespace {
+
+// The largest value the row's field (its bits, for a sub-field) stores and
+// reads back as it was: a signed field reads a byte above 127 as negative.
+std::int64_t largestFieldValue(const ControlBinding& binding, const PresetKey& key) {
+    unsigned bits = key.encoding == FieldEncoding::bits ? key.bitCount : static_cast<unsigned>(key.width() * 8);
+    if (key.encoding == FieldEncoding::signedByte || key.encoding == FieldEncoding::s16le) {
+        --bits;
+    }
+    if (binding.bitWidth > 0) {
+        bits = std::min<unsigned>(bits, binding.bitWidth);
+    }
+    return bits >= 32 ? std::int64_t{0xFFFFFFFF} : (std::int64_t{1} << bits) - 1;
+}
+
+bool isChoice(BoundControl kind) { return kind == BoundControl::choice || kind == BoundControl::listChoice; }
+
+// The kinds whose value is a number, not a selection or a state.
+bool hasNumericValue(BoundControl kind) {
+    switch (kind) {
+        case BoundControl::knob:
+        case BoundControl::spin:
+        case BoundControl::slider:
+        case BoundControl::customSpin:
+        case BoundControl::dualSlider:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What is wrong with the row's transform for its field.
+void checkTransform(const ControlBinding& binding, const PresetKey& key, const std::string& where,
+                    std::vector<std::string>& problems) {
+    const std::int64_t largest = largestFieldValue(binding, key);
+    switch (binding.transform) {
+        case ValueTransform::none:
+            return;
+        case ValueTransform::percentOf254:
+            if (!hasNumericValue(binding.control)) {
+                problems.push_back(where + ": a percentage on a control without a value");
+            }
+            if (largest < 254) {
+                problems.push_back(where + ": a percentage in a field that cannot hold 254");
+            }
+            return;
+        case ValueTransform::codeTable:
+            if (!isChoice(binding.control)) {
+                problems.push_back(where + ": a code table on a control that is not a choice");
+            }
+            if (binding.valueOffset != 0) {
+                problems.push_back(where + ": a code table with an offset");
+            }
+            if (binding.codes.empty()) {
+                problems.push_back(where + ": a code table without codes");
+            }
+            for (std::size_t row = 0; row < binding.codes.size(); ++row) {
+                if (binding.codes[row] > largest) {
+                    problems.push_back(where + ": code " + std::to_string(binding.codes[row]) + " of row " +
+                                       std::to_string(row) + " does not fit the field");
+                }
+            }
+            return;
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings, const PresetKeyTable& table,
                                        std::span<const int> paramIds, const EditorDeviceLink* link) {
     std::vector<std::string> problems;
@@ -77,6 +145,8 @@ std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings,
         } else if (binding.keyIndex < 0 || binding.keyIndex >= key->count) {
             problems.push_back(where + ": index " + std::to_string(binding.keyIndex) + " beyond the key's " +
                                std::to_string(key->count));
+        } else if (binding.rule == 0) {
+            checkTransform(binding, *key, where, problems);
         }
         if (binding.rule != 0) {
             continue;  // the editor sends it by its own rule

@@ -9,7 +9,9 @@
 #include <wx/defs.h>
 #include <wx/event.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -126,18 +128,53 @@ const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view nam
 // for its key where it names one. Empty when sound.
 // `paramIds` are the ids of the device's parameter rows; `link` may be null
 // (offline), which skips the form check. A chunk row needs no parameter id,
-// only a link that has the model's chunk write.
+// only a link that has the model's chunk write. A codeTable row must be a
+// choice with codes that its field (its bits, for a sub-field) holds as they
+// are and no offset; a percentOf254 row a control with a value whose field
+// holds 254.
 std::vector<std::string> checkBindings(std::span<const ControlBinding> bindings, const PresetKeyTable& table,
                                        std::span<const int> paramIds, const EditorDeviceLink* link);
 
 // The ids of the device's parameter rows, for checkBindings.
 std::vector<int> parameterIds(const wxtyUsbDevice& device);
 
-// The control's value for a field value, and the field value for a control's.
+// The control's value for a field value: the offset added, after the row's
+// transform. A codeTable row's value is the row holding the code, -1 when
+// none does (its offset is not used).
 constexpr std::int64_t controlValueOf(const ControlBinding& binding, std::int64_t fieldValue) {
+    switch (binding.transform) {
+        case ValueTransform::none:
+            break;
+        case ValueTransform::percentOf254: {
+            // Rounded up, so a whole percentage stored and read back is the same.
+            const std::int64_t scaled = fieldValue * 100;
+            const std::int64_t shown = scaled / 254 + (scaled % 254 > 0 ? 1 : 0);
+            return shown + binding.valueOffset;
+        }
+        case ValueTransform::codeTable:
+            for (std::size_t row = 0; row < binding.codes.size(); ++row) {
+                if (binding.codes[row] == fieldValue) {
+                    return static_cast<std::int64_t>(row);
+                }
+            }
+            return -1;
+    }
     return fieldValue + binding.valueOffset;
 }
-constexpr std::int64_t fieldValueOf(const ControlBinding& binding, std::int64_t controlValue) {
+// The field value for a control's value; nothing for a codeTable row the
+// table does not have (no selection included).
+constexpr std::optional<std::int64_t> fieldValueOf(const ControlBinding& binding, std::int64_t controlValue) {
+    switch (binding.transform) {
+        case ValueTransform::none:
+            break;
+        case ValueTransform::percentOf254:
+            return (controlValue - binding.valueOffset) * 254 / 100;  // cut toward zero
+        case ValueTransform::codeTable:
+            if (controlValue < 0 || static_cast<std::uint64_t>(controlValue) >= binding.codes.size()) {
+                return std::nullopt;
+            }
+            return binding.codes[static_cast<std::size_t>(controlValue)];
+    }
     return controlValue - binding.valueOffset;
 }
 

@@ -380,6 +380,10 @@ bool wxtyKitEditor::QueueWholeBlock() {
         return false;
     }
     FollowHubChannel();
+    if (m_hubForm == HubForm::portThenSlot && m_hubBound &&
+        m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst) {
+        return QueueBlockIntoPedalRecord();
+    }
     if (m_hubForm == HubForm::portThenSlot && m_hubBound) {
         // Never a pedal-class command on the hub object: the slot's record goes.
         HUB_PEDAL_DATA* slot = HeldSceneSlot();
@@ -429,6 +433,46 @@ bool wxtyKitEditor::QueueWholeBlock() {
         SetPresetEdited(true);
     }
     return true;
+}
+
+// The whole block behind the hub, into the pedal's own record: read through
+// the hub on the sender thread, its settings replaced by the block as it is
+// now, written back with the pedal's own header (engaged state, MIDI
+// channel). A record the hub reports for another model or of another size
+// is left alone: a port index gone stale would otherwise write another
+// pedal's settings. The scene slot, where it holds the model, takes the
+// block and the scene is marked modified, so a scene switch asks before it
+// drops the change. The preset is marked edited whenever the hub is open.
+bool wxtyKitEditor::QueueBlockIntoPedalRecord() {
+    if (!DeviceIsOpen()) {
+        return false;  // the block alone: nothing sent, nothing marked
+    }
+    bool queued = false;
+    if (HubPortHoldsModel() && m_hubLink != nullptr) {
+        orvel::HubPedalLink* link = m_hubLink;
+        const int model = m_row->model;
+        const auto count = static_cast<std::size_t>(orvel::editorHubRecordSize(model));
+        queued = m_sender->enqueue([link, model, count, block = m_block] {
+            std::optional<HUB_PEDAL_DATA> record = link->readPedalRecord();
+            if (!record || record->productId != model || record->paramCount != count) {
+                traceMessage(wxString::Format("The pedal's settings were not written through the hub: it did not "
+                                              "report a record of model %d",
+                                              model),
+                             false);
+                return;
+            }
+            record->copyParametersFrom(block);
+            if (!link->writePedalRecord(*record)) {
+                traceMessage("The pedal's settings were not written through the hub", false);
+            }
+        });
+    }
+    if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
+        slot->copyParametersFrom(m_block);
+        m_sceneDocument->markModifiedIfContains(m_row->model, true);
+    }
+    SetPresetEdited(true);
+    return queued;
 }
 
 bool wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
@@ -573,7 +617,13 @@ bool wxtyKitEditor::ApplyBinding(const ControlBinding& binding, std::int64_t con
     if (key == nullptr) {
         return false;
     }
-    StoreBoundValue(binding, *key, orvel::fieldValueOf(binding, controlValue));
+    // A value the row cannot store (a code table's missing row, no
+    // selection): nothing is stored or sent.
+    const std::optional<std::int64_t> fieldValue = orvel::fieldValueOf(binding, controlValue);
+    if (!fieldValue) {
+        return false;
+    }
+    StoreBoundValue(binding, *key, *fieldValue);
     ++m_editGeneration;
     SendStoredField(&binding, *key, binding.keyIndex);
     if (binding.notifiesHubPedal) {
@@ -712,25 +762,32 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
     // The control itself says what it now shows; a key event's payload does not.
     std::int64_t value = 0;
     switch (binding->control) {
-        case orvel::BoundControl::knob:
-            if (auto* knob = dynamic_cast<wxtyColorKnob*>(control)) {
-                // Cut, not rounded: a knob dragged between steps keeps the step below.
-                value = static_cast<std::int64_t>(std::trunc(knob->GetValue()));
+        case orvel::BoundControl::knob: {
+            auto* knob = dynamic_cast<wxtyColorKnob*>(control);
+            if (knob == nullptr) {
+                return;
             }
+            // Cut, not rounded: a knob dragged between steps keeps the step below.
+            value = static_cast<std::int64_t>(std::trunc(knob->GetValue()));
             break;
-        case orvel::BoundControl::choice:
-            if (auto* choice = dynamic_cast<wxtyCustomChoice*>(control)) {
-                value = choice->GetSelection();
-                if (value < 0) {
-                    return;
-                }
+        }
+        case orvel::BoundControl::choice: {
+            // No selection (a list emptied or cleared): nothing to store.
+            auto* choice = dynamic_cast<wxtyCustomChoice*>(control);
+            if (choice == nullptr || choice->GetSelection() < 0) {
+                return;
             }
+            value = choice->GetSelection();
             break;
-        case orvel::BoundControl::toggle:
-            if (auto* toggle = dynamic_cast<wxtyCustomToggle*>(control)) {
-                value = toggle->GetValue() ? 1 : 0;
+        }
+        case orvel::BoundControl::toggle: {
+            auto* toggle = dynamic_cast<wxtyCustomToggle*>(control);
+            if (toggle == nullptr) {
+                return;
             }
+            value = toggle->GetValue() ? 1 : 0;
             break;
+        }
         case orvel::BoundControl::listChoice: {
             auto* choice = dynamic_cast<wxChoice*>(control);
             if (choice == nullptr || choice->GetSelection() < 0) {

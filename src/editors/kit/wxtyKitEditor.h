@@ -58,7 +58,11 @@ public:
         // hub editor hears only of the changes whose binding asks. A
         // whole-block or chunk write goes as the slot's record (MIDI channel
         // set to the editor's) through writePedalRecord, and only with both
-        // port and slot. Reads: with a port the record read replaces the
+        // port and slot; where the model's row says so (hubBlockWrite), a
+        // whole-block write goes instead into the pedal's own record, read
+        // through the hub first, whenever the port holds the model, and the
+        // slot that holds it takes the block apart (see WriteBlock). Reads:
+        // with a port the record read replaces the
         // slot whole; without one the block is copied from the slot.
         // Edited marks, direct too, follow what was sent: offline or with
         // the device (or the hub) closed nothing, and the slot stays as it is.
@@ -120,7 +124,9 @@ public:
 
     // A bound control's new value from the user: writes the field, raises
     // the edit generation and sends. False when the control is not bound (the
-    // first row of its id counts) or its row is pending, a reset or a rule row.
+    // first row of its id counts) or its row is pending, a reset or a rule
+    // row, or when its transform has no field value for it (a code table
+    // without that row, or no selection): then nothing is stored or sent.
     bool ApplyControlValue(wxWindowID controlId, std::int64_t controlValue);
     // Writes a field by key and sends it as the binding of that key says
     // (or not at all when no binding sends it). For handlers of controls
@@ -133,6 +139,15 @@ public:
     // directly takes the write, and its preset is marked edited, only while
     // it is open; offline or closed only the block changes. Returns whether
     // the write was queued.
+    //
+    // Behind the hub, with the one-knob hub form and a row whose
+    // hubBlockWrite is pedalRecordReadFirst, and the hub open: where the
+    // port holds the model, the pedal's record is read through the hub and
+    // written back with the block as its settings (one of another model or
+    // parameter count is not written); where the scene slot holds the
+    // model, it takes the block and the scene is marked modified; either
+    // way the preset is marked edited. With the hub closed only the block
+    // changes.
     bool WriteBlock(std::span<const std::uint8_t> block);
     // Loads a preset location on the pedal behind what is queued.
     void QueueRecall(int location);
@@ -237,6 +252,9 @@ private:
     void WriteSceneSlot();
     // Whether a write of the whole block was queued.
     bool QueueWholeBlock();
+    // The one-knob hub form's whole-block write for a model whose row says
+    // the pedal's own record takes it (EditorModelRow::hubBlockWrite).
+    bool QueueBlockIntoPedalRecord();
     // The poll of a counter-gated model talked to directly.
     void ReadCounterGated();
     // Queues a read block to the GUI thread.
