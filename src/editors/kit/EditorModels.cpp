@@ -100,6 +100,10 @@ constexpr ChunkData kChunks[] = {
 // whole block twenty times a second.
 constexpr int kCounterGated[] = {250, 251};
 
+// The models whose whole-block write behind the hub goes into the pedal's
+// own record, read first, rather than as the scene slot's record.
+constexpr int kPedalRecordBlockWrites[] = {260, 262, 263};
+
 EditorModelRow rowFrom(const RowData& data) {
     EditorModelRow row;
     row.model = data.model;
@@ -125,6 +129,10 @@ EditorModelRow rowFrom(const RowData& data) {
     }
     row.counterGated =
         std::find(std::begin(kCounterGated), std::end(kCounterGated), data.model) != std::end(kCounterGated);
+    if (std::find(std::begin(kPedalRecordBlockWrites), std::end(kPedalRecordBlockWrites), data.model) !=
+        std::end(kPedalRecordBlockWrites)) {
+        row.hubBlockWrite = HubBlockWrite::pedalRecordReadFirst;
+    }
     return row;
 }
 

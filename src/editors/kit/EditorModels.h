@@ -24,6 +24,19 @@ enum class LinkFamily : std::uint8_t {
     hubOnly,    // the older-line pedals, only ever behind the hub
 };
 
+// What a whole-block write (a preset loaded, a block pasted) sends to a
+// pedal behind the hub under the one-knob hub form.
+enum class HubBlockWrite : std::uint8_t {
+    // The scene slot's record, written whole, only while both the port and
+    // the slot hold the model.
+    sceneSlotRecord,
+    // The pedal's own record, read through the hub first: the block
+    // replaces its settings and its own header (engaged state, MIDI channel)
+    // goes back with them. The scene slot, where it holds the model, takes
+    // the block apart from the write.
+    pedalRecordReadFirst,
+};
+
 struct EditorModelRow {
     int model = 0;
     LinkFamily family = LinkFamily::none;
@@ -50,6 +63,7 @@ struct EditorModelRow {
     // The poll asks identification for the pedal's edit counter and current
     // preset first, and reads the block only when either moved (ChangeGate).
     bool counterGated = false;
+    HubBlockWrite hubBlockWrite = HubBlockWrite::sceneSlotRecord;
 };
 
 std::span<const EditorModelRow> editorModelRows();
