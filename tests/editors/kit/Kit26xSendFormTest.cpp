@@ -1,7 +1,8 @@
-// The kit's single-parameter send as the 26X pedals' editors (260 delay, 262
-// reverb, 263 delay and reverb) use it, with the one-knob pedals' hub form:
-// direct to an emulated pedal of each model, behind the emulated hub through
-// the port and into the scene slot, to a closed device and offline.
+// The kit's single-parameter send and whole-block write as the 26X pedals'
+// editors (260 delay, 262 reverb, 263 delay and reverb) use them, with the
+// one-knob pedals' hub form: direct to an emulated pedal of each model,
+// behind the emulated hub through the port and into the scene slot, to a
+// closed device and offline.
 
 #include "KitTestBed.h"
 #include "device/HubSceneRecords.h"
@@ -35,6 +36,7 @@ using orvel::sim::Family26xEmulator;
 using orvel::sim::Report;
 using orvel::test::blockOf;
 using orvel::testing::outReport;
+using orvel::testing::pattern;
 using Bytes = std::vector<std::uint8_t>;
 
 // An editor of one 26X model without controls: a handler writes a byte of
@@ -64,6 +66,7 @@ public:
     virtual std::vector<Report> sent() const = 0;
     virtual std::vector<int> replyTimeouts() const = 0;
     virtual std::map<int, std::int32_t> parameters() const = 0;
+    virtual std::vector<std::uint8_t> editBuffer() const = 0;
 };
 
 template <class Device>
@@ -78,6 +81,7 @@ public:
     std::vector<Report> sent() const override { return m_bed.sent(); }
     std::vector<int> replyTimeouts() const override { return m_bed.replyTimeouts(); }
     std::map<int, std::int32_t> parameters() const override { return m_bed.emulator().parameters(); }
+    std::vector<std::uint8_t> editBuffer() const override { return m_bed.emulator().editBuffer(); }
 
 private:
     orvel::sim::EmulatedDevice<Device, Family26xEmulator> m_bed;
@@ -276,6 +280,158 @@ TEST_F(Kit26xSendForm, AClosedDeviceOrNoneTakesOnlyTheBlock) {
             }
             closeAll();
         }
+    }
+}
+
+// ---- Whole-block writes ----
+
+// The command of each report the device received, in order.
+std::vector<std::uint8_t> commandsOf(const std::vector<Report>& reports) {
+    std::vector<std::uint8_t> commands;
+    for (const Report& report : reports) {
+        commands.push_back(report.empty() ? 0 : report[0]);
+    }
+    return commands;
+}
+
+// Direct, the block goes as the edit buffer while the pedal is open; closed
+// or offline only the block changes and nothing is marked.
+TEST_F(Kit26xSendForm, AWholeBlockGoesDirectAsTheEditBufferOnlyToAnOpenPedal) {
+    enum class Where { open, closed, offline };
+    struct Case {
+        const char* what;
+        Where where;
+    };
+    const Case cases[] = {
+        {"an open pedal", Where::open}, {"a closed pedal", Where::closed}, {"offline", Where::offline}};
+    for (const Model26x& m : kModels) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(m.model) + ": " + c.what);
+            if (c.where != Where::offline) {
+                pedal = m.plug();
+            }
+            open(pedal ? &pedal->device() : nullptr, [&](Kit26xEditor& e) { EXPECT_TRUE(e.init(m.model)); });
+            if (c.where == Where::closed) {
+                pedal->device().m_isOpen = false;
+            }
+            const Bytes block = pattern(m.blockSize, 3);
+
+            const bool queued = editor->WriteBlock(block);
+            editor->WaitForSends();
+            EXPECT_EQ(blockOf(*editor), block);
+            EXPECT_EQ(queued, c.where == Where::open);
+            EXPECT_EQ(editor->IsPresetEdited(), c.where == Where::open);
+            if (c.where == Where::open) {
+                // Two parts: 32 bytes, then the rest.
+                EXPECT_EQ(commandsOf(pedal->sent()), (Bytes{0x76, 0x76}));
+                EXPECT_EQ(pedal->editBuffer(), block);
+            } else if (pedal) {
+                EXPECT_TRUE(pedal->sent().empty());
+                pedal->device().m_isOpen = true;
+            }
+            closeAll();
+        }
+    }
+}
+
+// Behind the hub the pedal's own record is read, takes the block as its
+// settings and goes back with its own engaged state; the scene slot takes
+// the block apart and the scene is marked, so a scene switch asks first.
+TEST_F(Kit26xSendForm, BehindTheHubAWholeBlockGoesIntoThePedalsOwnRecordAndTheSlot) {
+    enum class Reply { asIs, anotherModel, pedalGone };
+    struct Case {
+        const char* what;
+        int port;       // -1 none
+        int sceneSlot;  // -1 none
+        Reply reply;
+        Bytes commands;  // what the hub receives
+        bool pedalTakesBlock;
+    };
+    const Bytes readThenWrite{0x6C, 0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F};
+    const Case cases[] = {
+        {"port and slot", kPort, 0, Reply::asIs, readThenWrite, true},
+        {"port alone", kPort, -1, Reply::asIs, readThenWrite, true},
+        {"slot alone", -1, 0, Reply::asIs, {}, false},
+        {"neither", -1, -1, Reply::asIs, {}, false},
+        // A port index gone stale: what answers is not the editor's pedal.
+        {"a record of another model", kPort, 0, Reply::anotherModel, {0x6C}, false},
+        {"no pedal answering", kPort, 0, Reply::pedalGone, {0x6C}, false},
+    };
+    for (const Model26x& m : kModels) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(m.model) + ": " + c.what);
+            openOnHub(m, c.port, c.sceneSlot, static_cast<std::uint8_t>(m.blockSize));
+            ASSERT_TRUE(editor->IsHubBound());
+            // The pedal bypassed, its scene slot engaged: the write keeps the pedal's.
+            scene->hub.unplugPedal(kPort);
+            scene->hub.plugPedal({.port = kPort, .productId = m.model, .midiChannel = kChannel, .engaged = 0});
+            const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
+            const int otherCode = m.portCode == 60 ? 62 : 60;
+            scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
+                if (request[0] == 0x6C && c.reply == Reply::anotherModel && !replies.empty()) {
+                    replies[0][5] = static_cast<std::uint8_t>(otherCode);
+                }
+            });
+            if (c.reply == Reply::pedalGone) {
+                scene->hub.unplugPedal(kPort);
+            }
+            scene->hub.transport().clearRecord();
+            scene->document.setModified(false);
+            editor->SetPresetEdited(false);
+            const Bytes block = pattern(m.blockSize, 3);
+
+            const bool queued = editor->WriteBlock(block);
+            editor->WaitForSends();
+            scene->hub.emulator().setReplyFilter({});
+
+            EXPECT_EQ(queued, c.port >= 0);
+            EXPECT_EQ(commandsOf(scene->hub.sent()), c.commands);
+            EXPECT_TRUE(scene->hub.passThroughs().empty());
+            if (c.reply != Reply::pedalGone) {
+                const auto hubPedal = scene->hub.pedal(kPort);
+                EXPECT_EQ(hubPedal.settings, c.pedalTakesBlock ? block : settingsBefore);
+                EXPECT_EQ(hubPedal.engaged, 0);
+            }
+
+            const bool slotTakes = c.sceneSlot >= 0;
+            const auto& params = scene->document.slot(0)->params;
+            Bytes expected(params.size(), kUntouched);
+            if (slotTakes) {
+                std::copy(block.begin(), block.end(), expected.begin());
+            }
+            EXPECT_EQ(Bytes(params.begin(), params.end()), expected);
+            EXPECT_EQ(scene->document.slot(0)->engaged, 1);
+            EXPECT_EQ(scene->document.isModified(), slotTakes);
+            EXPECT_TRUE(editor->IsPresetEdited());
+            EXPECT_EQ(blockOf(*editor), block);
+            closeAll();
+        }
+    }
+}
+
+// A closed hub takes nothing: no read, no write, the slot as it was, nothing
+// marked.
+TEST_F(Kit26xSendForm, BehindAClosedHubAWholeBlockChangesOnlyTheBlock) {
+    for (const Model26x& m : kModels) {
+        SCOPED_TRACE(m.model);
+        openOnHub(m, kPort, 0, static_cast<std::uint8_t>(m.blockSize));
+        const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
+        scene->hub.transport().clearRecord();
+        scene->document.setModified(false);
+        scene->hub.hub().m_isOpen = false;
+        const Bytes block = pattern(m.blockSize, 3);
+
+        EXPECT_FALSE(editor->WriteBlock(block));
+        editor->WaitForSends();
+        EXPECT_EQ(blockOf(*editor), block);
+        EXPECT_TRUE(scene->hub.sent().empty());
+        EXPECT_EQ(scene->hub.pedal(kPort).settings, settingsBefore);
+        const auto& params = scene->document.slot(0)->params;
+        EXPECT_EQ(std::count(params.begin(), params.end(), kUntouched), static_cast<std::ptrdiff_t>(params.size()));
+        EXPECT_FALSE(scene->document.isModified());
+        EXPECT_FALSE(editor->IsPresetEdited());
+        scene->hub.hub().m_isOpen = true;
+        closeAll();
     }
 }
 
