@@ -1,19 +1,30 @@
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
 
+#include "base/Clock.h"
+#include "device/wxtyUsbDevice.h"
+#include "editors/kit/HubEditorDelegates.h"
+#include "editors/kit/SpinTextCommit.h"
 #include "editors/oskaran/Engine_Basic_Controls.h"
 #include "editors/oskaran/OskaranBindings.h"
 #include "editors/oskaran/OskaranEngines.h"
 #include "editors/oskaran/wxtyEngineControlsBase.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyStatusLabel.h"
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/translation.h>
 
+#include <chrono>
+#include <initializer_list>
 #include <span>
+#include <utility>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY262_Oskaran_Editor, wxtyKitEditor);
 
@@ -62,6 +73,15 @@ PanelMaker panelMakerOf(const EngineRow* row) {
 }
 
 constexpr int kPanelFontPoints = 10;
+// The mode, routing and group captions stand out from the controls.
+constexpr int kCaptionFontPoints = 12;
+
+constexpr std::size_t kModeByte = 48;
+constexpr int kModeParameter = 50;
+constexpr std::size_t kEngineByte[2] = {0, 22};
+constexpr int kEngineParameter[2] = {141, 142};
+// How long the pedal behind the hub takes to set up an engine it was sent.
+constexpr int kEngineSettleMs = 200;
 
 }  // namespace
 
@@ -76,20 +96,25 @@ TY262_Oskaran_Editor::TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, cons
 TY262_Oskaran_Editor::TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                            long style, wxtyUsbDevice* device) {
     Init();
+    // Before Create: the kit makes the device's link once it knows the model.
     SetDevice(device);
     Create(parent, id, pos, size, style);
+    CreateHubHeader();
+    ReadDevicePreset();
 }
 
-void TY262_Oskaran_Editor::Init() { static_cast<orvel::oskaran::OskaranControls&>(*this) = {}; }
-
-void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) { (void)event; }
-void TY262_Oskaran_Editor::OnEngineAChoice(wxCommandEvent& event) { (void)event; }
-void TY262_Oskaran_Editor::OnEngineBChoice(wxCommandEvent& event) { (void)event; }
-void TY262_Oskaran_Editor::OnSpinTextEnter(wxCommandEvent& event) { (void)event; }
+void TY262_Oskaran_Editor::Init() {
+    static_cast<orvel::oskaran::OskaranControls&>(*this) = {};
+    m_enginePanels = {};
+}
 
 TY262_Oskaran_Editor::~TY262_Oskaran_Editor() { CloseKit(); }
 
 bool TY262_Oskaran_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+    using orvel::oskaran::kEngineA;
+    using orvel::oskaran::kEngineB;
+
+    SetExtraStyle(0);
     if (!wxtyEditorBase::Create(parent, id, pos, size, style)) {
         return false;
     }
@@ -97,17 +122,172 @@ bool TY262_Oskaran_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
     if (wxSizer* sizer = GetSizer()) {
         sizer->SetSizeHints(this);
     }
-    Centre();
+    Centre(wxBOTH);
     for (auto& group : m_engines) {
         group.inputLowCut->SetValue(0);
     }
     InitKit(kModel, orvel::oskaran::oskaranBindings(), HubForm::portThenSlot);
-    for (int flag : {orvel::oskaran::kEngineA, orvel::oskaran::kEngineB}) {
-        const int engine = m_engines[static_cast<std::size_t>(flag)].engine->GetSelection();
-        CreateEngineControls(engine, flag);
-        m_builtEngine[static_cast<std::size_t>(flag)] = engine;
+
+    // The toolkit commits a number typed into a spin control on Enter by
+    // itself; the shared helper takes Enter away from it so the value is
+    // committed once, by OnSpinTextEnter. Bound after the helper's own
+    // text-enter handler, this one runs first and ends the event there.
+    orvel::SpinTextCommit::attach(*this);
+    Bind(wxEVT_TEXT_ENTER, &TY262_Oskaran_Editor::OnSpinTextEnter, this);
+
+    m_enginePanels = {};
+    // Both groups built for the engines shown and the labels for the mode
+    // shown, as a user's choice would, but nothing sent.
+    wxCommandEvent initial(wxEVT_NULL, wxID_ANY);
+    OnModeChoice(initial);
+    OnEngineAChoice(initial);
+    OnEngineBChoice(initial);
+
+    for (int flag : {kEngineA, kEngineB}) {
+        auto& group = m_engines[static_cast<std::size_t>(flag)];
+        group.control1->SetSelection(0);
+        group.control2->SetSelection(1);
+        group.optionTap->SetSelection(1);
+        group.optionHold->SetSelection(0);
+    }
+
+    wxFont captionFont = GetFont();
+    captionFont.SetPointSize(kCaptionFontPoints);
+    for (wxWindow* window :
+         std::initializer_list<wxWindow*>{m_modeCaption, m_routingCaption, m_engines[kEngineA].box,
+                                          m_engines[kEngineB].box, m_dualModeBox, m_spilloverBox, m_externalBox}) {
+        if (window == nullptr) {
+            continue;
+        }
+        // Only the caption or the box's title grows. The toolkit hands a
+        // box's font down to the controls in it, so they are given the font
+        // they had.
+        std::vector<std::pair<wxWindow*, wxFont>> children;
+        for (wxWindow* child : window->GetChildren()) {
+            children.emplace_back(child, child->GetFont());
+        }
+        window->SetOwnFont(captionFont);
+        for (auto& [child, font] : children) {
+            child->SetFont(font);
+        }
+    }
+    if (m_scrolledWindow != nullptr) {
+        m_scrolledWindow->Layout();
     }
     return true;
+}
+
+bool TY262_Oskaran_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) {
+    wxCommandEvent event(wxEVT_CHOICE, source.GetId());
+    event.SetEventObject(&source);
+    switch (row.rule) {
+        case orvel::oskaran::kRuleMode:
+            OnModeChoice(event);
+            return true;
+        case orvel::oskaran::kRuleEngineA:
+            OnEngineAChoice(event);
+            return true;
+        case orvel::oskaran::kRuleEngineB:
+            OnEngineBChoice(event);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TY262_Oskaran_Editor::ShowEngineRunning(int engineFlag, bool running) {
+    wxtyStatusLabel* label = m_engines[static_cast<std::size_t>(engineFlag)].status;
+    if (label == nullptr) {
+        return;
+    }
+    // The colour first: the label repaints with its new text.
+    label->SetBackgroundColour(running ? wxColour(126, 210, 0) : wxColour(120, 120, 120));
+    label->SetLabel(tr(running ? "ON - Enabled" : "OFF - Disabled"));
+}
+
+void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) {
+    using orvel::oskaran::kEngineA;
+    using orvel::oskaran::kEngineB;
+
+    const int mode = m_mode->GetSelection();
+    if (mode < 0 || mode > 3) {
+        return;
+    }
+    std::span<std::uint8_t> block = EditBlock();
+    if (block.size() > kModeByte) {
+        block[kModeByte] = static_cast<std::uint8_t>((block[kModeByte] & ~0x03u) | static_cast<unsigned>(mode));
+    }
+    if (event.GetId() != wxID_ANY) {
+        SendParameter(kModeParameter, mode);
+    }
+    ShowEngineRunning(kEngineA, mode != 1);
+    ShowEngineRunning(kEngineB, mode != 0);
+    if (mode == 2) {
+        m_levelACaption->SetLabel(tr("Level A"));
+        m_levelBCaption->SetLabel(tr("Level B"));
+    } else if (mode == 3) {
+        m_levelACaption->SetLabel(tr("Mix A"));
+        m_levelBCaption->SetLabel(tr("Mix B"));
+    }
+}
+
+void TY262_Oskaran_Editor::OnEngineAChoice(wxCommandEvent& event) { OnEngineChoice(orvel::oskaran::kEngineA, event); }
+
+void TY262_Oskaran_Editor::OnEngineBChoice(wxCommandEvent& event) { OnEngineChoice(orvel::oskaran::kEngineB, event); }
+
+void TY262_Oskaran_Editor::OnEngineChoice(int engineFlag, wxCommandEvent& event) {
+    event.Skip();
+    const std::size_t index = engineFlag == orvel::oskaran::kEngineA ? 0 : 1;
+    const int engine = m_engines[index].engine->GetSelection();
+    if (engine < 0) {
+        return;  // no engine to store, send or build
+    }
+    std::span<std::uint8_t> block = EditBlock();
+    if (block.size() > kEngineByte[index]) {
+        block[kEngineByte[index]] = static_cast<std::uint8_t>(engine);
+    }
+    const bool user = event.GetId() != wxID_ANY;
+    if (user) {
+        SendParameter(kEngineParameter[index], engine);
+    }
+    CreateEngineControls(engine, engineFlag);
+
+    const bool behindHub = m_device != nullptr && m_device->m_model.load() == kHubModel;
+    if (behindHub && user) {
+        // The pedal sets the new engine's values itself; they are read back
+        // once it has had the engine for a moment. Only after a send: the
+        // creation's run has nothing to wait for, and the constructor reads.
+        WaitForSends();
+        orvel::deviceClock().sleepFor(std::chrono::milliseconds(kEngineSettleMs));
+        ReadDevicePreset();
+    }
+    m_builtEngine[index] = engine;
+    NotifyHubPedalChanged();
+
+    Layout();
+    if (behindHub && m_resizeDelegate != nullptr) {
+        m_resizeDelegate->EmbeddedEditorResized(this);
+    }
+}
+
+void TY262_Oskaran_Editor::OnSpinTextEnter(wxCommandEvent& event) {
+    // Not skipped: the helper's own text-enter handler would commit again.
+    auto* spin = dynamic_cast<wxSpinCtrlDouble*>(event.GetEventObject());
+    if (spin == nullptr) {
+        return;
+    }
+    double typed = 0;
+    if (!spin->GetTextValue().Strip(wxString::both).ToCDouble(&typed)) {
+        // The toolkit takes the value from the text, which no longer holds
+        // it; the block does. The control shows it again; nothing is sent.
+        for (const orvel::ControlBinding& row : orvel::oskaran::oskaranBindings()) {
+            if (row.controlId == spin->GetId() && row.control == orvel::BoundControl::spin) {
+                spin->SetValue(static_cast<double>(orvel::controlValueOf(row, GetField(row.key, row.keyIndex))));
+                return;
+            }
+        }
+    }
+    orvel::SpinTextCommit::commit(*GetEventHandler(), spin);
 }
 
 void TY262_Oskaran_Editor::CreateControls() { orvel::oskaran::buildOskaranLayout(*this, *this); }

@@ -37,7 +37,8 @@ public:
     TY262_Oskaran_Editor();
     TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     // The frame's: `device` is the model-262 pedal, the hub in front of it,
-    // or null offline.
+    // or null offline. Stores it, runs Create, adds the hub header when the
+    // device is the hub and reads the pedal once.
     TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                          wxtyUsbDevice* device);
     ~TY262_Oskaran_Editor() override;
@@ -46,8 +47,11 @@ public:
     void Init();
 
     // The panel window, every control, the kit on the model's block (the 26X
-    // adapter's hub form) and both engine panels for the engines the engine
-    // choices show. Sends nothing.
+    // adapter's hub form), Enter in the spin controls, both engine groups
+    // built for the engines the engine choices show and the status labels for
+    // the mode shown (the handlers run once with an event of id -1), the
+    // first assignment rows and the larger captions. Sends nothing. Always
+    // true once the window exists.
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);
 
@@ -76,7 +80,17 @@ public:
     wxWindow* GetScrolledWindow() override;
 
     // ---- Handlers (an event of id -1 stores and rebuilds without sending) ----
+
+    // The mode into bits 0-1 of byte 48, sent as parameter 50; the status
+    // labels show which engines run, and the dual modes caption the first
+    // two dual-mode knobs (levels or mixes). A choice without a selection
+    // changes nothing.
     void OnModeChoice(wxCommandEvent& event);
+    // The engine number into byte 0 (A) or 22 (B), sent as parameter 141 or
+    // 142; the engine's group is rebuilt for it. Behind the hub the pedal
+    // then gets 200 ms to set up the new engine before it is read again.
+    // The hub editor hears of the change and, embedding this editor, of its
+    // new size. The event goes on.
     void OnEngineAChoice(wxCommandEvent& event);
     void OnEngineBChoice(wxCommandEvent& event);
     // Enter in a spin control's text: a number commits it as a value change
@@ -92,7 +106,15 @@ public:
     // The engine number the current panel was built for; -1 before the first.
     int GetBuiltEngine(int engineFlag) const;
 
+protected:
+    // The mode and the two engine choices are rule rows: their handlers above.
+    bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
+
 private:
+    void OnEngineChoice(int engineFlag, wxCommandEvent& event);
+    // The engine status label on or off.
+    void ShowEngineRunning(int engineFlag, bool running);
+
     // The engine panels store their values into the block and send them
     // through the editor's adapter.
     friend class wxtyEngineControlsBase;

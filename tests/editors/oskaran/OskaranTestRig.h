@@ -1,7 +1,8 @@
 #pragma once
-// An Oskaran editor in a shown frame, made by its own Create, on an emulated
-// model-262 pedal, behind the emulated hub, or offline. The frame and the
-// editor go in TearDown, before the test's devices.
+// An Oskaran editor in a shown frame, made by its own Create or by the
+// frame's constructor, on an emulated model-262 pedal, behind the emulated
+// hub, or offline. The frame and the editor go in TearDown, before the test's
+// devices.
 
 #include "device/models/TY262_USB.h"
 #include "editors/kit/KitTestBed.h"
@@ -45,6 +46,16 @@ protected:
             beforeDevice(*editor);
         }
         editor->SetDevice(device);
+        frame->Show();
+        return editor;
+    }
+
+    // As the frame makes it: the constructor with the device (null: offline),
+    // which builds the editor, adds the hub header for the hub and reads the
+    // pedal once.
+    TY262_Oskaran_Editor* construct(wxtyUsbDevice* device, wxWindowID id = wxID_ANY) {
+        frame = new wxFrame(nullptr, wxID_ANY, "oskaran");
+        editor = new TY262_Oskaran_Editor(frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
         frame->Show();
         return editor;
     }
