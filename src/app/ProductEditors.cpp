@@ -2,6 +2,7 @@
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "editors/oskaran/OskaranEditors.h"
 #include "editors/skarvo/SkarvoEditors.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
@@ -25,6 +26,7 @@ void registerProductEditors() {
         registerModulationEditors();
         registerDistortionSpringEditors();
         registerSkarvoEditors();
+        registerOskaranEditors();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();
