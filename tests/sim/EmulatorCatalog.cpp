@@ -50,6 +50,26 @@ std::shared_ptr<DeviceEmulator> makeHubWithSkarvos() {
     return hub;
 }
 
+// The hub with a model-262 reverb on port 1 and a scene holding it. Its
+// record: engine A "Plate", engine B "Hall L" with sizes and knobs away from
+// their ends, mode "Dual Parallel A+B" (routing 0, engaged), so the editor
+// shows both engines running and the dual-mode level captions.
+std::shared_ptr<DeviceEmulator> makeHubWithOskaran() {
+    auto hub = std::make_shared<TY164Emulator>();
+    std::vector<std::uint8_t> settings(61, 0);
+    const std::uint8_t engineA[] = {4, 120, 90, 60, 150, 200, 110, 170, 40, 80, 30, 20, 0x21};
+    const std::uint8_t engineB[] = {1, 180, 140, 30, 100, 160, 130, 90, 70, 50, 60, 10, 0x32};
+    std::copy(std::begin(engineA), std::end(engineA), settings.begin());
+    std::copy(std::begin(engineB), std::end(engineB), settings.begin() + 22);
+    settings[44] = 127;   // analog dry level
+    settings[45] = 200;   // dual control 1
+    settings[46] = 90;    // dual control 2
+    settings[48] = 0x42;  // engaged, mode 2
+    hub->plugPedal(0, 262, 2, 18, 1, settings);
+    hub->storeScene(0, "Reverbs", {hub->pedal(0)});
+    return hub;
+}
+
 // A model-250 pedal whose edit buffer shows most of what the editor draws:
 // channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
 // on, a 4-band split, band values that differ from band to band, the
@@ -264,6 +284,8 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
         {"164-skarvos",
          "the Orvel Hub with a Skarvo (250) on port 1 and a Skarvo Bass (251) on port 2, both in scene 1",
          makeHubWithSkarvos},
+        {"164-oskaran", "the Orvel Hub with an Oskaran Reverb (262) on port 1 in scene 1, both engines set",
+         makeHubWithOskaran},
         {"164-no-settings",
          "the same as 164, but once identified the hub answers no identification (0x45) request, so the "
          "hardware options' read of its settings gets no reply",
