@@ -112,12 +112,15 @@ TEST(EditorTable, RowsByModelAndReach) {
 }
 
 TEST(EditorTable, AClassNobodyBuiltOpensNoEditor) {
-    const orvel::EditorRow* row = orvel::editorRowFor(262, false);
-    orvel::registerEditorFactory(row->className, {});
+    // A row as the table holds one, naming a class that neither a factory
+    // nor the toolkit's class information knows.
+    orvel::EditorRow row = *orvel::editorRowFor(262, false);
+    row.className = "TY999_Unbuilt_Editor";
+    orvel::registerEditorFactory(row.className, {});
     wxFrame frame(nullptr, wxID_ANY, "x");
     orvel::EditorCreation creation;
     creation.parent = &frame;
-    EXPECT_EQ(orvel::createEditor(*row, creation), nullptr);
+    EXPECT_EQ(orvel::createEditor(row, creation), nullptr);
 }
 
 TEST_F(FrameWithDevices, AnEditorBelowItsFirmwareIsRefusedWithTheModelsMessage) {
