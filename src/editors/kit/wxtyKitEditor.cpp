@@ -467,10 +467,7 @@ bool wxtyKitEditor::QueueBlockIntoPedalRecord() {
             }
         });
     }
-    if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
-        slot->copyParametersFrom(m_block);
-        m_sceneDocument->markModifiedIfContains(m_row->model, true);
-    }
+    SceneSlotTakesBlock();
     SetPresetEdited(true);
     return queued;
 }

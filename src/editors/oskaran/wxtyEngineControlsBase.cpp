@@ -1,6 +1,7 @@
 #include "editors/oskaran/wxtyEngineControlsBase.h"
 
 #include "editors/kit/ChoiceSelection.h"
+#include "editors/kit/EditorBuilders.h"
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
 #include "formats/SaturatingCast.h"
 #include "widgets/ToolkitWrappers.h"
@@ -31,16 +32,6 @@ std::optional<std::size_t> blockOffsetOf(int number) {
         }
     }
     return std::nullopt;
-}
-
-// The keyboard focus is on the window or inside it: the user is working it.
-bool hasFocusWithin(const wxWindow& window) {
-    for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr; focus = focus->GetParent()) {
-        if (focus == &window) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The control's value as the codec takes it: a knob's value, a choice's row.
@@ -132,12 +123,10 @@ wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer,
     auto* column = new wxtyBoxSizer(wxVERTICAL);
     boxSizer->Add(column, 0, wxALL, 0);
 
-    auto* knob = new wxtyColorKnob(box, knobId, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);
-    knob->SetValueFromString("127");
-    knob->SetToolTip("127");
-    knob->SetForegroundColour(kKnobColour);
-    knob->SetBackgroundColour(kKnobColour);
-    column->Add(knob, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+    wxtyColorKnob* knob = orvel::builders::addKnob(
+        box, *column,
+        {.id = knobId, .initialText = "127", .colour = kKnobColour, .size = wxSize(60, 50), .maximum = 254},
+        {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0});
 
     auto* caption =
         new wxtyStaticText(box, wxID_STATIC, text, wxDefaultPosition, labelSize, wxALIGN_CENTRE, "staticText");
@@ -189,7 +178,7 @@ void wxtyEngineControlsBase::SetValuesByCodec(std::span<const PanelCodecRow> cod
                 knob->SetValue(*shown);
             }
         } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
-            if (hasFocusWithin(*choice)) {
+            if (TY262_Oskaran_Editor::HasFocusWithin(*choice)) {
                 continue;  // the user is choosing; a refresh must not undo it
             }
             orvel::setCheckedSelection(*choice, shown ? orvel::truncToInt(*shown) : wxNOT_FOUND);
