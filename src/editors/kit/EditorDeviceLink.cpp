@@ -304,6 +304,12 @@ public:
         if (!m_hub.readPedalPreset(m_row.model, m_midiChannel, record) || record.productId != m_row.model) {
             return std::nullopt;
         }
+        // The pedals whose own record takes whole-block writes have records
+        // of one size: one of another size is not this pedal's settings.
+        if (m_row.hubBlockWrite == HubBlockWrite::pedalRecordReadFirst &&
+            record.paramCount != static_cast<std::size_t>(editorHubRecordSize(m_row.model))) {
+            return std::nullopt;
+        }
         return record;
     }
 

@@ -99,8 +99,9 @@ public:
 class HubPedalLink : public EditorDeviceLink {
 public:
     virtual bool writePedalRecord(const HUB_PEDAL_DATA& record) = 0;
-    // The pedal's whole record as the hub reports it (of the row's model);
-    // nothing on any failure.
+    // The pedal's whole record as the hub reports it (of the row's model,
+    // and of its record size where the row's whole-block writes go into the
+    // pedal's record); nothing on any failure.
     virtual std::optional<HUB_PEDAL_DATA> readPedalRecord() = 0;
     // The pedal's MIDI channel from now on: the frame learns it from the
     // hub's port only after the editor, and with it the link, was made.

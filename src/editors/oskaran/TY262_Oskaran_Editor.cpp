@@ -1,7 +1,9 @@
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
 
 #include "base/Clock.h"
+#include "base/FirmwareNumbers.h"
 #include "device/wxtyUsbDevice.h"
+#include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/HubEditorDelegates.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/oskaran/Engine_Basic_Controls.h"
@@ -20,7 +22,9 @@
 #include <wx/statbox.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -83,6 +87,24 @@ constexpr int kEngineParameter[2] = {141, 142};
 // How long the pedal behind the hub takes to set up an engine it was sent.
 constexpr int kEngineSettleMs = 200;
 
+// The mode's bits of the mode byte.
+constexpr unsigned kModeMask = 0x03;
+// The size's bits of engine A's byte 12 and engine B's byte 34.
+constexpr std::size_t kSizeByte[2] = {12, 34};
+constexpr unsigned kSizeMask = 0x0F;
+// Firmware (in hundredths) from which the pedal takes a written edit buffer
+// without a parameter write behind it.
+constexpr int kBlockAloneFirmware = 124;
+
+bool isWithin(const wxWindow& window, const wxWindow& ancestor) {
+    for (const wxWindow* w = &window; w != nullptr; w = w->GetParent()) {
+        if (w == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TY262_Oskaran_Editor::TY262_Oskaran_Editor() { Init(); }
@@ -134,6 +156,9 @@ bool TY262_Oskaran_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
     // text-enter handler, this one runs first and ends the event there.
     orvel::SpinTextCommit::attach(*this);
     Bind(wxEVT_TEXT_ENTER, &TY262_Oskaran_Editor::OnSpinTextEnter, this);
+    // Before the base's own table entry, which would refresh at once.
+    Bind(wxEVT_EDITOR_REFRESH, &TY262_Oskaran_Editor::OnQueuedRefresh, this);
+    Bind(wxEVT_IDLE, &TY262_Oskaran_Editor::OnIdle, this);
 
     m_enginePanels = {};
     // Both groups built for the engines shown and the labels for the mode
@@ -213,10 +238,7 @@ void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) {
     if (mode < 0 || mode > 3) {
         return;
     }
-    std::span<std::uint8_t> block = EditBlock();
-    if (block.size() > kModeByte) {
-        block[kModeByte] = static_cast<std::uint8_t>((block[kModeByte] & ~0x03u) | static_cast<unsigned>(mode));
-    }
+    StoreMode(mode);
     if (event.GetId() != wxID_ANY) {
         SendParameter(kModeParameter, mode);
     }
@@ -228,6 +250,19 @@ void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) {
     } else if (mode == 3) {
         m_levelACaption->SetLabel(tr("Mix A"));
         m_levelBCaption->SetLabel(tr("Mix B"));
+    }
+}
+
+void TY262_Oskaran_Editor::StoreMode(int mode) {
+    const std::span<const std::uint8_t> current = GetBlock();
+    if (current.size() <= kModeByte) {
+        return;
+    }
+    const auto stored = static_cast<std::uint8_t>((current[kModeByte] & ~0x03u) | static_cast<unsigned>(mode));
+    // Every refresh runs the mode handler: storing the same bits again is no
+    // edit, so it does not make a poll read under way look stale.
+    if (stored != current[kModeByte]) {
+        EditBlock()[kModeByte] = stored;
     }
 }
 
@@ -311,6 +346,11 @@ void TY262_Oskaran_Editor::CreateEngineControls(int engine, int engineFlag, wxSt
     // of its own controls, or while it holds the mouse.
     if (wxtyEngineControlsBase* old = m_enginePanels[index]) {
         m_enginePanels[index] = nullptr;
+        // A direct refresh may come while the user drags one of its knobs:
+        // a window is never destroyed holding the mouse.
+        if (wxWindow* captured = wxWindow::GetCapture(); captured != nullptr && isWithin(*captured, *old)) {
+            captured->ReleaseMouse();
+        }
         old->Hide();
         panelSizer->Detach(old);
         wxTheApp->ScheduleForDestruction(old);
@@ -398,4 +438,158 @@ wxtyEngineControlsBase* TY262_Oskaran_Editor::GetEnginePanel(int engineFlag) con
 
 int TY262_Oskaran_Editor::GetBuiltEngine(int engineFlag) const {
     return m_builtEngine[engineFlag == orvel::oskaran::kEngineA ? 0 : 1];
+}
+
+// ---- Read-back and the controls shown ----
+
+int TY262_Oskaran_Editor::EngineToShow(int engineFlag) const {
+    const std::size_t index = engineFlag == orvel::oskaran::kEngineA ? 0 : 1;
+    const wxChoice* choice = m_engines[index].engine;
+    if (choice == nullptr) {
+        return -1;
+    }
+    if (HasFocusWithin(*choice)) {
+        return choice->GetSelection();
+    }
+    const std::span<const std::uint8_t> block = GetBlock();
+    if (block.size() <= kEngineByte[index]) {
+        return -1;
+    }
+    const int engine = block[kEngineByte[index]];
+    return engine < static_cast<int>(choice->GetCount()) ? engine : -1;
+}
+
+bool TY262_Oskaran_Editor::RefreshWouldCutCapture() const {
+    const wxWindow* captured = wxWindow::GetCapture();
+    if (captured == nullptr) {
+        return false;
+    }
+    for (const int flag : {orvel::oskaran::kEngineA, orvel::oskaran::kEngineB}) {
+        const wxtyEngineControlsBase* panel = GetEnginePanel(flag);
+        if (panel != nullptr && EngineToShow(flag) != GetBuiltEngine(flag) && isWithin(*captured, *panel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TY262_Oskaran_Editor::OnQueuedRefresh(wxCommandEvent& event) {
+    (void)event;  // handled here: the base's own entry would refresh regardless
+    if (RefreshWouldCutCapture()) {
+        m_refreshPending = true;  // OnIdle runs it once the mouse is let go
+        return;
+    }
+    m_refreshPending = false;
+    RefreshControls();
+}
+
+void TY262_Oskaran_Editor::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (m_refreshPending && !RefreshWouldCutCapture()) {
+        m_refreshPending = false;
+        RefreshControls();
+    }
+}
+
+void TY262_Oskaran_Editor::RefreshControls() {
+    using orvel::oskaran::kEngineA;
+    using orvel::oskaran::kEngineB;
+    if (m_mode == nullptr) {
+        return;  // no controls yet
+    }
+    m_refreshPending = false;
+    const std::span<const std::uint8_t> block = GetBlock();
+    if (block.size() <= kModeByte) {
+        return;
+    }
+
+    // The mode, then its labels as the handler sets them, nothing sent.
+    orvel::setCheckedSelection(*m_mode, static_cast<int>(block[kModeByte] & kModeMask));
+    wxCommandEvent shown(wxEVT_NULL, wxID_ANY);
+    OnModeChoice(shown);
+
+    // Each engine group rebuilt for the engine the block holds, before the
+    // bound controls: the rebuild refills the size and assignment lists.
+    for (const int flag : {kEngineA, kEngineB}) {
+        const std::size_t index = static_cast<std::size_t>(flag);
+        wxChoice* choice = m_engines[index].engine;
+        const int engine = EngineToShow(flag);
+        orvel::setCheckedSelection(*choice, engine);
+        if (engine != m_builtEngine[index]) {
+            CreateEngineControls(engine, flag);
+            m_builtEngine[index] = engine;
+        }
+    }
+
+    wxtyKitEditor::RefreshControls();
+
+    for (const int flag : {kEngineA, kEngineB}) {
+        const std::size_t index = static_cast<std::size_t>(flag);
+        // A size beyond the engine's list shows its last size; the byte keeps it.
+        wxChoice* size = m_engines[index].size;
+        if (!HasFocusWithin(*size)) {
+            const int count = static_cast<int>(size->GetCount());
+            const int stored = static_cast<int>(block[kSizeByte[index]] & kSizeMask);
+            size->SetSelection(count == 0 ? wxNOT_FOUND : std::min(stored, count - 1));
+        }
+        if (wxtyEngineControlsBase* panel = m_enginePanels[index]) {
+            const std::size_t offset = kEngineValueOffset[index];
+            panel->SetValues(
+                std::vector<std::uint8_t>(block.begin() + static_cast<std::ptrdiff_t>(offset),
+                                          block.begin() + static_cast<std::ptrdiff_t>(offset + kEngineValueCount)));
+        }
+    }
+
+    if (m_device != nullptr && m_device->m_model.load() == kHubModel && m_resizeDelegate != nullptr) {
+        m_resizeDelegate->EmbeddedEditorResized(this);
+    }
+}
+
+void TY262_Oskaran_Editor::EnableUpperRange(bool enable) {
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{m_mode, m_routing, m_engines[orvel::oskaran::kEngineB].box, m_dualModeBox,
+                                          m_spilloverBox, m_externalBox}) {
+        if (control != nullptr) {
+            control->Enable(enable);
+        }
+    }
+    if (m_scrolledWindow != nullptr) {
+        m_scrolledWindow->Layout();
+    }
+}
+
+void TY262_Oskaran_Editor::SetDevice(wxtyUsbDevice* device) {
+    if (device == nullptr) {
+        return;  // the editor keeps the device it has
+    }
+    wxtyKitEditor::SetDevice(device);
+    EnableUpperRange(true);
+    m_upperRange = false;
+}
+
+int TY262_Oskaran_Editor::RecallDevicePreset(int location) {
+    if (!IsDeviceReady()) {
+        return 0;
+    }
+    const int result = wxtyKitEditor::RecallDevicePreset(location);
+    const bool upper = location >= 128;
+    // Only a move between the two ranges touches the controls.
+    if (upper != m_upperRange) {
+        EnableUpperRange(!upper);
+        m_upperRange = upper;
+    }
+    return result;
+}
+
+void TY262_Oskaran_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
+    // Held across the parameter write too, so no poll reads in between.
+    PollingPause pause(*this);
+    wxtyKitEditor::LoadPresetXml(node);
+    if (node == nullptr || GetKeyTable() == nullptr || IsHubBound() || !DeviceIsOpen()) {
+        return;
+    }
+    // Firmware before 1.24 wants a parameter write behind the block.
+    if (orvel::firmwareHundredths(m_device->m_firmwareVersion.load()) < kBlockAloneFirmware) {
+        SendParameter(0, 0);
+    }
 }

@@ -79,6 +79,37 @@ public:
 
     wxWindow* GetScrolledWindow() override;
 
+    // ---- Read-back and the controls shown ----
+
+    // Every control from the block: the mode (its labels as the mode
+    // handler sets them, nothing sent), the bound controls, each engine's
+    // group rebuilt when the engine shown is not the one its panel was
+    // built for (an engine outside 0-13 shows none and gets no panel), a
+    // size beyond the engine's list as its last size, and the engine panels'
+    // values. Choices and spin controls the user is operating keep what they
+    // show. Behind the hub the hub editor then re-fits the embedded editor.
+    // A refresh queued by a read waits while the user drags a control of a
+    // panel it would rebuild; a direct call rebuilds at once.
+    void RefreshControls() override;
+    // A device (null changes nothing: the editor keeps the one it has): the
+    // kit's link to it, and every upper-range control usable again.
+    void SetDevice(wxtyUsbDevice* device) override;
+    // Recalls a preset on a ready device (0 otherwise, nothing changed).
+    // Presets from 128 up leave the mode, the routing, engine B, the dual
+    // mode, the spillover and the external control unused: crossing the
+    // boundary disables or enables them.
+    int RecallDevicePreset(int location) override;
+    // The kit's load (polling paused, the keys into the block, the controls,
+    // the block to an open pedal or through the hub); a pedal talked to
+    // directly on firmware before 1.24 then gets parameter 0 set to 0.
+    void LoadPresetXml(rapidxml::xml_node<>* node) override;
+
+    // Whether the last preset recalled was 128 or higher (the upper-range
+    // controls disabled).
+    bool IsUpperRange() const { return m_upperRange; }
+    // A queued refresh waits for the user to let go of a panel's control.
+    bool IsRefreshPending() const { return m_refreshPending; }
+
     // ---- Handlers (an event of id -1 stores and rebuilds without sending) ----
 
     // The mode into bits 0-1 of byte 48, sent as parameter 50; the status
@@ -112,6 +143,18 @@ protected:
 
 private:
     void OnEngineChoice(int engineFlag, wxCommandEvent& event);
+    // The kit's queued refresh, and the idle check that runs one held back.
+    void OnQueuedRefresh(wxCommandEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    // The engine the refresh shows: the block's engine byte (-1 outside the
+    // list), or what the choice shows while the user operates it.
+    int EngineToShow(int engineFlag) const;
+    // A refresh now would rebuild a panel one of whose controls has the mouse.
+    bool RefreshWouldCutCapture() const;
+    // The upper-range controls on or off, and the content laid out again.
+    void EnableUpperRange(bool enable);
+    // Bits 0-1 of the mode byte, bumping the edit generation only when they change.
+    void StoreMode(int mode);
     // The engine status label on or off.
     void ShowEngineRunning(int engineFlag, bool running);
 
@@ -123,6 +166,8 @@ private:
     std::array<int, 2> m_builtEngine{-1, -1};
     // True while the last preset recalled by number was 128 or higher.
     bool m_upperRange = false;
+    // A queued refresh held back while a panel it would rebuild has the mouse.
+    bool m_refreshPending = false;
 
     wxDECLARE_DYNAMIC_CLASS(TY262_Oskaran_Editor);
     wxDECLARE_EVENT_TABLE();
