@@ -21,15 +21,19 @@
 #include "editors/oskaran/wxtyEngineControlsBase.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
+#include "sim/FakeHidTransport.h"
 #include "sim/Family26xEmulator.h"
 #include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -137,5 +141,100 @@ void BM_OskaranEngineChange(benchmark::State& state) {
     orvel::bench::holdBudget(state, longest, kWindowStallBudgetMs, "change_ms");
 }
 BENCHMARK(BM_OskaranEngineChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// A pedal block unlike the editor's defaults: Hall L on A and Plate on B
+// (both rebuild their group's panel from the Room the editor is built
+// with), their sizes and panel values, a mode and a routing.
+std::vector<std::uint8_t> scriptedBlock() {
+    std::vector<std::uint8_t> block(TY262_USB::kEditBufferSize, 0);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = static_cast<std::uint8_t>((i * 37 + 11) % 200);
+    }
+    block[0] = 1;      // Hall L
+    block[12] = 0x32;  // size 2, input low cut 3
+    block[22] = 4;     // Plate
+    block[34] = 0x21;  // size 1, input low cut 2
+    block[48] = 0x07;  // mode 3, routing 1
+    return block;
+}
+
+bool showsBlock(TY262_Oskaran_Editor& editor, const std::vector<std::uint8_t>& block) {
+    const auto& a = editor.m_engines[0];
+    const auto& b = editor.m_engines[1];
+    wxtyEngineControlsBase* panelB = editor.GetEnginePanel(1);
+    return editor.GetBuiltEngine(0) == block[0] && editor.GetBuiltEngine(1) == block[22] &&
+           a.size->GetSelection() == (block[12] & 0x0F) && b.size->GetSelection() == (block[34] & 0x0F) &&
+           a.time->GetValue() == block[1] && b.time->GetValue() == block[23] && editor.m_mode->GetSelection() == 3 &&
+           panelB != nullptr && !panelB->GetValues().empty() && panelB->GetValues()[0] == block[35];
+}
+
+// Opening and first fill, as the main window opens the editor: the
+// constructor (which reads once), the frame's read, and the GUI thread's
+// hand-over and refresh until the controls show the pedal's block.
+void BM_OskaranEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
+    orvel::bench::runEditorOpenBench(
+        state, {"262",
+                [](orvel::sim::DeviceEmulator& emulator) {
+                    static_cast<orvel::sim::Family26xEmulator&>(emulator).setEditBuffer(scriptedBlock());
+                },
+                [reportLatencyMs](wxWindow* parent, wxtyUsbDevice* device) -> wxtyEditorBase* {
+                    if (auto* fake = dynamic_cast<orvel::sim::FakeHidTransport*>(&orvel::hidTransport())) {
+                        fake->setLatency(std::chrono::milliseconds(reportLatencyMs));
+                    }
+                    return new TY262_Oskaran_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                                    device);
+                },
+                [block = scriptedBlock()](wxtyEditorBase& editor) {
+                    return showsBlock(static_cast<TY262_Oskaran_Editor&>(editor), block);
+                }});
+}
+BENCHMARK_CAPTURE(BM_OskaranEditorOpenAndFill, no_latency, 0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_OskaranEditorOpenAndFill, report_1ms, orvel::bench::kEditorOpenReportLatencyMs)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// The GUI thread's refresh when the pedal's engines both changed: both
+// groups rebuilt and every control set. Reported; the open benchmark holds
+// the budget of the fill it is part of.
+void BM_OskaranRefreshRebuildingBoth(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
+    auto* editor = new TY262_Oskaran_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
+    frame->Show();
+    wxTheApp->ProcessIdle();
+
+    std::vector<std::uint8_t> block = scriptedBlock();
+    // Hall L / Plate, then E-Dome / Metal Box: every refresh rebuilds both.
+    constexpr std::uint8_t kEngines[2][2] = {{1, 4}, {2, 13}};
+    double longest = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        const auto& engines = kEngines[++turn % 2];
+        block[0] = engines[0];
+        block[22] = engines[1];
+        // Offline a block write is the block and its refresh: nothing to send.
+        const Clock::time_point start = Clock::now();
+        editor->WriteBlock(block);
+        const double ms = msSince(start);
+        if (editor->GetBuiltEngine(0) != engines[0] || editor->GetBuiltEngine(1) != engines[1]) {
+            state.SkipWithError("the refresh did not rebuild both engine groups");
+            break;
+        }
+        longest = std::max(longest, ms);
+        state.SetIterationTime(ms / 1000.0);
+        wxTheApp->ProcessIdle();  // the old panels go, untimed
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    state.counters["longest_refresh_ms"] = longest;
+}
+BENCHMARK(BM_OskaranRefreshRebuildingBoth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

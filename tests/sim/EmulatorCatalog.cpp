@@ -70,6 +70,37 @@ std::shared_ptr<DeviceEmulator> makeHubWithOskaran() {
     return hub;
 }
 
+// A model-262 pedal whose edit buffer differs from the editor's defaults
+// almost everywhere: Room on A and Plate on B with their own sizes, knobs
+// and engine values, the dual mode with mixes, a spillover, routing and the
+// external control rows set. Laid out as the pedal keeps it.
+std::shared_ptr<DeviceEmulator> makeScriptedOskaran() {
+    std::vector<std::uint8_t> block(61, 0);
+    const std::uint8_t engineA[] = {0,  150,  120, 60,  170, 200, 90,  140, 40,   80,   30,
+                                    20, 0x12, 60,  200, 110, 90,  160, 0,   0x21, 0x12, 2};
+    const std::uint8_t engineB[] = {4,  90,   180, 30, 100, 160, 130, 70, 110,  50,   60,
+                                    10, 0x31, 180, 40, 220, 130, 70,  0,  0x43, 0x23, 4};
+    std::copy(std::begin(engineA), std::end(engineA), block.begin());
+    std::copy(std::begin(engineB), std::end(engineB), block.begin() + 22);
+    block[44] = 127;        // dual mode dry level
+    block[45] = 200;        // mix A
+    block[46] = 90;         // mix B
+    block[47] = 0x44;       // spillover 4 seconds, kill send
+    block[48] = 0x47;       // engaged, routing 1, mode 3
+    block[49] = 0x40 | 54;  // control input 1 on "Reverb Send"
+    block[50] = 25;         // its minimum, 10 %
+    block[51] = 229;        // its maximum, 91 %
+    block[52] = 0x80 | 2;   // control input 2 on the second target
+    block[53] = 0;
+    block[54] = 254;
+    block[58] = 0x03;  // external control on, MIDI clock sync
+    block[59] = 0xFF;  // no encoder overrides
+    block[60] = 0x21;  // dual mode tap and hold options
+    auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
+    pedal->setEditBuffer(block);
+    return pedal;
+}
+
 // A model-250 pedal whose edit buffer shows most of what the editor draws:
 // channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
 // on, a 4-band split, band values that differ from band to band, the
@@ -243,6 +274,10 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::VelmoraAdt); }},
         {"262", "the model-262 reverb pedal \"Oskaran Reverb\" (product 513), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran); }},
+        {"262-scripted",
+         "the same as 262 with Room on engine A and Plate on B, each with its own size, knobs and engine values, "
+         "the dual mode with mixes, a spillover, routing 1 and two external control rows set",
+         makeScriptedOskaran},
         {"263", "the model-263 pedal \"Dravmor Delay+Reverb\" (product 514), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor); }},
         {"263-fw110", "the same as 263 at firmware 1.10",

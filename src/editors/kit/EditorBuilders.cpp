@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/tooltip.h>
 #include <wx/translation.h>
 #include <wx/validate.h>
@@ -106,9 +107,7 @@ KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec) {
         block.caption->SetHelpText(tip);
         block.caption->SetToolTip(tip);
     }
-    if (spec.wrapWidth >= 0) {
-        block.caption->Wrap(spec.wrapWidth);
-    }
+    wrapCaption(*block.caption, spec.wrapWidth);
     column->Add(block.caption, 0, flags, 0);
 
     if (!spec.valueLabel.empty()) {
@@ -123,6 +122,17 @@ wxtyStatusLabel* addHeading(const Group& group, wxSizer& row, const wxString& te
     auto* heading = statusLabel(group.box, text, size);
     place(row, heading, p);
     return heading;
+}
+
+void wrapCaption(wxStaticText& caption, int width) {
+    if (width < 0) {
+        return;
+    }
+    // The widest line: the toolkit measures the text as the wrap would.
+    if (caption.GetTextExtent(caption.GetLabel()).x <= width) {
+        return;
+    }
+    caption.Wrap(width);
 }
 
 wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, const Placement& p, int width) {

@@ -31,6 +31,7 @@ class wxtySpinCtrlDouble;
 class wxtyStaticText;
 class wxtyStatusLabel;
 class wxtyToggleButton;
+class wxStaticText;
 
 namespace orvel::builders {
 
@@ -99,6 +100,12 @@ KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec);
 // A knob alone (a minimum or maximum knob): no caption and no value label are
 // made, whatever the description holds.
 wxtyColorKnob* addKnob(wxWindow* parent, wxSizer& sizer, const KnobSpec& spec, const Placement& place);
+
+// Wraps a caption at `width` pixels (-1: not at all). A caption whose every
+// line fits already is left as it is: the toolkit's wrap would set the same
+// text again, which costs a relayout of the label for nothing, and editors
+// open with dozens of short captions.
+void wrapCaption(wxStaticText& caption, int width);
 
 // A plain label: id wxID_STATIC, style 0, window name "staticText", no tip;
 // `width` -1 leaves the width to the toolkit.

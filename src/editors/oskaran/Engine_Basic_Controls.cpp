@@ -1,5 +1,6 @@
 #include "editors/oskaran/Engine_Basic_Controls.h"
 
+#include "editors/kit/EditorBuilders.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
@@ -100,7 +101,7 @@ void Engine_Basic_Controls::ApplyCaptions(const wxArrayString& captions, const w
         wxtyStaticText* label = m_captionTexts[i];
         if (captionShowsKnob(caption)) {
             label->SetLabel(caption);
-            label->Wrap(kCaptionWrap);
+            orvel::builders::wrapCaption(*label, kCaptionWrap);
             knob->SetBackgroundColour(colour);
             knob->SetForegroundColour(colour);
         } else {

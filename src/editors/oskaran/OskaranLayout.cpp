@@ -52,9 +52,7 @@ wxtyStaticText* addCaption(wxWindow* parent, wxSizer& sizer, const wxString& tex
                            const b::Placement& p) {
     auto* caption =
         new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxDefaultSize, style, "staticText");
-    if (wrap >= 0) {
-        caption->Wrap(wrap);
-    }
+    b::wrapCaption(*caption, wrap);
     sizer.Add(caption, p.proportion, p.flags, p.border);
     return caption;
 }

@@ -231,9 +231,6 @@ void TY262_Oskaran_Editor::ShowEngineRunning(int engineFlag, bool running) {
 }
 
 void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) {
-    using orvel::oskaran::kEngineA;
-    using orvel::oskaran::kEngineB;
-
     const int mode = m_mode->GetSelection();
     if (mode < 0 || mode > 3) {
         return;
@@ -241,6 +238,15 @@ void TY262_Oskaran_Editor::OnModeChoice(wxCommandEvent& event) {
     StoreMode(mode);
     if (event.GetId() != wxID_ANY) {
         SendParameter(kModeParameter, mode);
+    }
+    ShowMode(mode);
+}
+
+void TY262_Oskaran_Editor::ShowMode(int mode) {
+    using orvel::oskaran::kEngineA;
+    using orvel::oskaran::kEngineB;
+    if (mode < 0 || mode > 3) {
+        return;
     }
     ShowEngineRunning(kEngineA, mode != 1);
     ShowEngineRunning(kEngineB, mode != 0);
@@ -503,10 +509,18 @@ void TY262_Oskaran_Editor::RefreshControls() {
         return;
     }
 
-    // The mode, then its labels as the handler sets them, nothing sent.
+    // The mode, then its labels as the handler sets them, nothing sent. A
+    // mode choice with the keyboard focus keeps its selection, and the block
+    // keeps the pedal's mode: the choice takes the focus when the editor
+    // opens, and storing what it shows would put a mode the pedal does not
+    // have into the next preset saved.
     orvel::setCheckedSelection(*m_mode, static_cast<int>(block[kModeByte] & kModeMask));
-    wxCommandEvent shown(wxEVT_NULL, wxID_ANY);
-    OnModeChoice(shown);
+    if (HasFocusWithin(*m_mode)) {
+        ShowMode(m_mode->GetSelection());
+    } else {
+        wxCommandEvent shown(wxEVT_NULL, wxID_ANY);
+        OnModeChoice(shown);
+    }
 
     // Each engine group rebuilt for the engine the block holds, before the
     // bound controls: the rebuild refills the size and assignment lists.

@@ -155,6 +155,8 @@ private:
     void EnableUpperRange(bool enable);
     // Bits 0-1 of the mode byte, bumping the edit generation only when they change.
     void StoreMode(int mode);
+    // The status labels and dual-mode captions of a mode.
+    void ShowMode(int mode);
     // The engine status label on or off.
     void ShowEngineRunning(int engineFlag, bool running);
 

@@ -130,7 +130,7 @@ wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer,
 
     auto* caption =
         new wxtyStaticText(box, wxID_STATIC, text, wxDefaultPosition, labelSize, wxALIGN_CENTRE, "staticText");
-    caption->Wrap(kWrapWidth);
+    orvel::builders::wrapCaption(*caption, kWrapWidth);
     column->Add(caption, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
     if (label != nullptr) {
         *label = caption;
