@@ -84,6 +84,19 @@ void Engine_Basic_Controls::SetValues(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> Engine_Basic_Controls::GetValues() const { return ValuesByCodec(kCodec); }
 
+bool Engine_Basic_Controls::TakeCaptions(const wxArrayString& captions, const wxColour& colour) {
+    for (std::size_t i = 0; i < m_valueControls.size() && i < m_captionTexts.size(); ++i) {
+        m_valueControls[i]->Show();
+        m_captionTexts[i]->Show();
+    }
+    ApplyCaptions(captions, colour);
+    if (wxSizer* sizer = GetSizer()) {
+        sizer->SetSizeHints(this);
+    }
+    Layout();
+    return true;
+}
+
 wxtyColorKnob* Engine_Basic_Controls::GetKnob(int k) const {
     return k >= 1 && k <= kKnobCount ? m_knobs[static_cast<std::size_t>(k - 1)] : nullptr;
 }

@@ -35,6 +35,8 @@ public:
     void SetValues(std::span<const std::uint8_t> bytes) override;
     // Knobs 1-5 as bytes, then 0.
     std::vector<std::uint8_t> GetValues() const override;
+    // Every knob shown again, then the captions and colour as at construction.
+    bool TakeCaptions(const wxArrayString& captions, const wxColour& colour) override;
 
     wxtyColorKnob* GetKnob(int k) const;  // 1-5
     wxtyStaticText* GetLabel(int k) const;

@@ -96,6 +96,23 @@ constexpr unsigned kSizeMask = 0x0F;
 // without a parameter write behind it.
 constexpr int kBlockAloneFirmware = 124;
 
+// The items with nothing selected. A choice that holds them already keeps
+// them: the toolkit makes a menu entry per item, and the tap and hold lists
+// are the same for every engine.
+void refillUnselected(wxChoice& choice, const wxArrayString& items) {
+    bool same = choice.GetCount() == items.size();
+    for (unsigned i = 0; same && i < items.size(); ++i) {
+        same = choice.GetString(i) == items[i];
+    }
+    if (same) {
+        // The plain setter: the rebuild clears a focused choice too.
+        choice.wxChoice::SetSelection(wxNOT_FOUND);
+        return;
+    }
+    choice.Clear();
+    choice.Append(items);
+}
+
 bool isWithin(const wxWindow& window, const wxWindow& ancestor) {
     for (const wxWindow* w = &window; w != nullptr; w = w->GetParent()) {
         if (w == &ancestor) {
@@ -347,10 +364,25 @@ void TY262_Oskaran_Editor::CreateEngineControls(int engine, int engineFlag, wxSt
 
     sizeChoice->Clear();
 
-    // The old panel leaves the screen and the sizer now but is destroyed
-    // only once the event loop is idle: this may run from a handler of one
-    // of its own controls, or while it holds the mouse.
-    if (wxtyEngineControlsBase* old = m_enginePanels[index]) {
+    wxArrayString captions;
+    if (row != nullptr) {
+        append(captions, row->captions);
+    }
+    const auto rgb = orvel::oskaran::engineColour(engineFlag);
+    const wxColour colour(rgb.red, rgb.green, rgb.blue);
+    const PanelMaker make = panelMakerOf(row);
+
+    // An engine whose panel is of the class already shown keeps that panel
+    // with the new captions: the values it shows are the block's after the
+    // next refresh, as a new panel's would be.
+    wxtyEngineControlsBase* panel = nullptr;
+    wxtyEngineControlsBase* old = m_enginePanels[index];
+    if (old != nullptr && make != nullptr && row->panel == m_panelKinds[index] && old->TakeCaptions(captions, colour)) {
+        panel = old;
+    } else if (old != nullptr) {
+        // The old panel leaves the screen and the sizer now but is destroyed
+        // only once the event loop is idle: this may run from a handler of
+        // one of its own controls, or while it holds the mouse.
         m_enginePanels[index] = nullptr;
         // A direct refresh may come while the user drags one of its knobs:
         // a window is never destroyed holding the mouse.
@@ -372,49 +404,42 @@ void TY262_Oskaran_Editor::CreateEngineControls(int engine, int engineFlag, wxSt
         sizeChoice->Disable();
     }
 
-    panelSizer->Clear(true);
-
-    wxArrayString captions;
-    if (row != nullptr) {
-        append(captions, row->captions);
-    }
     if (auto* caption = m_engines[index].preDelayCaption) {
         caption->SetLabel(tr(orvel::oskaran::preDelayCaption(engine)));
     }
 
-    wxFont font = GetFont();
-    font.SetPointSize(kPanelFontPoints);
-
-    wxtyEngineControlsBase* panel = nullptr;
-    if (PanelMaker make = panelMakerOf(row)) {
-        const auto rgb = orvel::oskaran::engineColour(engineFlag);
-        wxStaticBox* box = groupSizer->GetStaticBox();
-        panel = make(box, this, m_device, engineFlag, captions, wxColour(rgb.red, rgb.green, rgb.blue));
-        panel->SetChildrenFont(font);
+    wxStaticBox* box = groupSizer->GetStaticBox();
+    if (panel == nullptr) {
+        panelSizer->Clear(true);
+        if (make != nullptr) {
+            wxFont font = GetFont();
+            font.SetPointSize(kPanelFontPoints);
+            panel = make(box, this, m_device, engineFlag, captions, colour);
+            panel->SetChildrenFont(font);
+            panelSizer->Add(panel, 0, wxALL, 0);
+        }
+    }
+    if (panel != nullptr) {
         box->SetSize(box->GetBestSize());
-        panelSizer->Add(panel, 0, wxALL, 0);
+        m_panelKinds[index] = row->panel;
     }
     m_enginePanels[index] = panel;
 
-    for (wxChoice* knobChoice : {control1, control2}) {
-        knobChoice->Clear();
-        if (row != nullptr) {
-            wxArrayString items;
-            append(items, orvel::oskaran::standardKnobItems());
-            for (const wxString& caption : captions) {
-                items.Add(caption);
-            }
-            knobChoice->Append(items);
+    wxArrayString knobItems;
+    if (row != nullptr) {
+        append(knobItems, orvel::oskaran::standardKnobItems());
+        for (const wxString& caption : captions) {
+            knobItems.Add(caption);
         }
     }
-    optionTap->Clear();
+    refillUnselected(*control1, knobItems);
+    refillUnselected(*control2, knobItems);
     wxArrayString tapItems;
     append(tapItems, orvel::oskaran::tapItems());
-    optionTap->Append(tapItems);
-    optionHold->Clear();
+    refillUnselected(*optionTap, tapItems);
     wxArrayString holdItems;
     append(holdItems, orvel::oskaran::holdItems());
-    optionHold->Append(holdItems);
+    refillUnselected(*optionHold, holdItems);
 
     panelSizer->ShowItems(panel != nullptr);
     if (panel != nullptr) {
@@ -437,6 +462,8 @@ void TY262_Oskaran_Editor::SendParameter(int number, int value, bool acknowledge
 }
 
 wxWindow* TY262_Oskaran_Editor::GetScrolledWindow() { return m_scrolledWindow; }
+
+void TY262_Oskaran_Editor::SetFocus() { SetFocusIgnoringChildren(); }
 
 wxtyEngineControlsBase* TY262_Oskaran_Editor::GetEnginePanel(int engineFlag) const {
     return m_enginePanels[engineFlag == orvel::oskaran::kEngineA ? 0 : 1];

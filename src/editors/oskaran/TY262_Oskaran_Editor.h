@@ -16,6 +16,7 @@
 // GUI thread, like the kit.
 
 #include "editors/kit/wxtyKitEditor.h"
+#include "editors/oskaran/OskaranEngines.h"
 #include "editors/oskaran/OskaranLayout.h"
 
 #include <array>
@@ -65,8 +66,10 @@ public:
     // idle, so a handler or a queued refresh that runs inside it is never cut
     // short), retitles the pre-delay caption and refills the four assignment
     // choices with nothing selected. An engine outside 0-13 gets no panel, no
-    // sizes and empty knob-assignment choices. Sends nothing and changes no
-    // byte of the block.
+    // sizes and empty knob-assignment choices. An engine whose panel is of
+    // the class already shown keeps that panel, with its own captions (a
+    // panel's values follow the block at the next refresh either way).
+    // Sends nothing and changes no byte of the block.
     void CreateEngineControls(int engine, int engineFlag, wxStaticBoxSizer* groupSizer, wxSizer* panelSizer,
                               wxChoice* sizeChoice, wxChoice* control1, wxChoice* control2, wxChoice* optionTap,
                               wxChoice* optionHold);
@@ -78,6 +81,12 @@ public:
     void SendParameter(int number, int value, bool acknowledge = false);
 
     wxWindow* GetScrolledWindow() override;
+
+    // Focusing the editor (as its page opens) focuses the panel itself, not
+    // its first control: a choice with the keyboard focus keeps what it
+    // shows through every refresh, and the first control here is the mode
+    // choice, which would then never show the pedal's mode.
+    void SetFocus() override;
 
     // ---- Read-back and the controls shown ----
 
@@ -165,6 +174,8 @@ private:
     friend class wxtyEngineControlsBase;
 
     std::array<wxtyEngineControlsBase*, 2> m_enginePanels{};
+    // The kind of each current panel (meaningless while it has none).
+    std::array<orvel::oskaran::PanelKind, 2> m_panelKinds{};
     std::array<int, 2> m_builtEngine{-1, -1};
     // True while the last preset recalled by number was 128 or higher.
     bool m_upperRange = false;

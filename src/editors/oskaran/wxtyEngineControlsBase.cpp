@@ -79,6 +79,12 @@ void wxtyEngineControlsBase::SendParameter(int number, int value) {
     m_editor->SetPresetEdited(true);
 }
 
+bool wxtyEngineControlsBase::TakeCaptions(const wxArrayString& captions, const wxColour& colour) {
+    (void)captions;
+    (void)colour;
+    return false;
+}
+
 void wxtyEngineControlsBase::SetChildrenFont(const wxFont& font) {
     for (wxWindow* child : GetChildren()) {
         child->SetFont(font);

@@ -11,6 +11,8 @@
 
 #include "editors/oskaran/EnginePanelCodec.h"
 
+#include <wx/arrstr.h>
+#include <wx/colour.h>
 #include <wx/panel.h>
 
 #include <cstdint>
@@ -34,6 +36,11 @@ public:
     virtual void SetValues(std::span<const std::uint8_t> bytes);
     // The panel's values as bytes in the same order. Base: none.
     virtual std::vector<std::uint8_t> GetValues() const;
+    // For an engine whose panel is of this same class: shows that engine's
+    // captions and colour in place, so the editor keeps the panel instead of
+    // building another (an engine change then makes no windows). False when
+    // the panel cannot; it is then rebuilt. Base: false.
+    virtual bool TakeCaptions(const wxArrayString& captions, const wxColour& colour);
 
     // Stores one engine value (numbers 15-19 into bytes 13-17, 39-43 into
     // 35-39; other numbers store nothing) and, with the editor's current

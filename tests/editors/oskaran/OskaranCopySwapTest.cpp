@@ -272,11 +272,12 @@ TEST_F(OskaranCopySwap, CopyMakesEngineBShowEngineAAndCopiesTheBlockHalf) {
         const char* what;
         int engineA;
         int engineB;
-        bool rebuilt;
+        bool newPanel;
     };
     const Case cases[] = {
         {"the same engine", kRoom, kRoom, false},
-        {"another engine with a panel", kPlate, kRoom, true},
+        // Plate's panel is of Room's class: B keeps it, with Plate's captions.
+        {"another engine with a panel of the same class", kPlate, kRoom, false},
         {"to an engine without a panel", kYelvin, kRoom, true},
         {"from an engine without a panel", kRoom, kYelvin, true},
     };
@@ -299,7 +300,7 @@ TEST_F(OskaranCopySwap, CopyMakesEngineBShowEngineAAndCopiesTheBlockHalf) {
         copy();
 
         EXPECT_EQ(editor->GetBuiltEngine(kEngineB), c.engineA);
-        EXPECT_EQ(editor->GetEnginePanel(kEngineB) != panelBefore, c.rebuilt);
+        EXPECT_EQ(editor->GetEnginePanel(kEngineB) != panelBefore, c.newPanel);
         EXPECT_EQ(editor->GetEnginePanel(kEngineB) == nullptr, c.engineA == kYelvin);
         // A rebuilt group gets A's panel values too: the panel is there by then.
         EXPECT_EQ(shown(kEngineB), a) << describe(shown(kEngineB));

@@ -197,6 +197,9 @@ TEST_F(OskaranEngineControls, EachEngineGetsItsPanelAndTheOldOneGoesOnceTheLoopI
             EngineGroupControls& g = group(flag);
             wxtyEngineControlsBase* const otherPanel = editor->GetEnginePanel(other);
             wxtyEngineControlsBase* const old = editor->GetEnginePanel(flag);
+            // A panel of the class the new engine needs is kept, with the
+            // new engine's captions; any other is replaced.
+            const bool keep = old != nullptr && c.panel != nullptr && classOf(old) == c.panel;
             // Shared: a panel left alive past this case still finds it.
             const auto oldDestroyed = std::make_shared<bool>(false);
             if (old != nullptr) {
@@ -213,7 +216,7 @@ TEST_F(OskaranEngineControls, EachEngineGetsItsPanelAndTheOldOneGoesOnceTheLoopI
             wxtyEngineControlsBase* const panel = editor->GetEnginePanel(flag);
             EXPECT_EQ(classOf(panel), c.panel != nullptr ? c.panel : "none");
             if (panel != nullptr) {
-                EXPECT_NE(panel, old);
+                EXPECT_EQ(panel == old, keep);
                 EXPECT_EQ(panel->GetParent(), g.box);
                 EXPECT_EQ(windowsIn(*g.panelSizer), std::vector<wxWindow*>{panel});
                 EXPECT_TRUE(panel->IsShown());
@@ -226,7 +229,10 @@ TEST_F(OskaranEngineControls, EachEngineGetsItsPanelAndTheOldOneGoesOnceTheLoopI
                 EXPECT_EQ(windowsIn(*group(other).panelSizer), std::vector<wxWindow*>{otherPanel});
             }
 
-            if (old != nullptr) {
+            if (keep) {
+                wxTheApp->ProcessIdle();
+                EXPECT_FALSE(*oldDestroyed);
+            } else if (old != nullptr) {
                 // Off the screen and out of the sizer now, destroyed only
                 // once the event loop is idle.
                 EXPECT_FALSE(*oldDestroyed);

@@ -8,6 +8,7 @@
 #include "OskaranTestRig.h"
 #include "editors/kit/HubEditorDelegates.h"
 #include "editors/kit/KitTestBed.h"
+#include "editors/oskaran/Engine_Basic_Controls.h"
 #include "editors/oskaran/OskaranEngines.h"
 #include "editors/oskaran/OskaranLayout.h"
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
@@ -15,6 +16,7 @@
 #include "sim/FakeHidTransport.h"
 #include "sim/Reports.h"
 #include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,32 @@ TEST_F(OskaranModeAndEngine, EachModeStoresItsBitsSendsFiftyAndShowsWhichEngines
     }
 }
 
+// What a basic panel shows: the caption of each knob shown, "--" for a
+// hidden one (a wrapped caption read as one line).
+std::vector<std::string> captionsShownBy(const wxtyEngineControlsBase* panel) {
+    std::vector<std::string> shown;
+    const auto* basic = dynamic_cast<const Engine_Basic_Controls*>(panel);
+    if (basic == nullptr) {
+        return shown;
+    }
+    for (int k = 1; k <= Engine_Basic_Controls::kKnobCount; ++k) {
+        wxString text = basic->GetLabel(k)->GetLabel();
+        text.Replace("\n", " ");
+        shown.push_back(basic->GetKnob(k)->IsShown() ? text.ToStdString() : "--");
+    }
+    return shown;
+}
+
+std::vector<std::string> captionsOf(int engine) {
+    std::vector<std::string> captions;
+    for (const char* caption : orvel::oskaran::engineRow(engine)->captions) {
+        if (captions.size() < static_cast<std::size_t>(Engine_Basic_Controls::kKnobCount)) {
+            captions.emplace_back(caption);
+        }
+    }
+    return captions;
+}
+
 // An event of id -1 is the editor's own run: the block and the labels follow,
 // the pedal hears nothing. The engines' handlers behave alike and pass the
 // event on.
@@ -142,7 +170,9 @@ TEST_F(OskaranModeAndEngine, AnEventOfIdMinusOneChangesTheEditorButSendsNothing)
     EXPECT_EQ(editor->m_levelACaption->GetLabel(), "Mix A");
     EXPECT_EQ(group(kEngineB).status->GetLabel(), "ON - Enabled");
     EXPECT_EQ(editor->GetBuiltEngine(kEngineB), 4);
-    EXPECT_NE(editor->GetEnginePanel(kEngineB), panelB);
+    // Room and Plate share the panel class: the panel stays, with Plate's captions.
+    EXPECT_EQ(editor->GetEnginePanel(kEngineB), panelB);
+    EXPECT_EQ(captionsShownBy(editor->GetEnginePanel(kEngineB)), captionsOf(4));
     EXPECT_TRUE(own.GetSkipped()) << "the engine's event goes on";
     EXPECT_FALSE(editor->IsPresetEdited());
 }
@@ -194,7 +224,15 @@ TEST_F(OskaranModeAndEngine, AnEngineChoiceSendsItsNumberAndReplacesItsPanel) {
         EXPECT_EQ(editor->GetEnginePanel(other), otherPanel);
         wxtyEngineControlsBase* const panel = editor->GetEnginePanel(c.flag);
         EXPECT_EQ(panel == nullptr, c.engine == 3);
-        if (old != nullptr) {
+        // Every engine here but Yelvin has the basic panel: one already
+        // shown is kept, with the engine's captions.
+        if (old != nullptr && panel != nullptr) {
+            EXPECT_EQ(panel, old);
+            EXPECT_TRUE(panel->IsShown());
+            EXPECT_EQ(captionsShownBy(panel), captionsOf(c.engine));
+            wxTheApp->ProcessIdle();
+            EXPECT_FALSE(*oldDestroyed);
+        } else if (old != nullptr) {
             EXPECT_NE(panel, old);
             EXPECT_FALSE(old->IsShown());
             wxTheApp->ProcessIdle();

@@ -33,7 +33,8 @@ using Bytes = std::vector<std::uint8_t>;
 using Editor = TY262_Oskaran_Editor;
 
 constexpr std::size_t kEngineBByte = 22;
-constexpr int kPlate = 4;  // an engine with a panel of its own, not Room's
+constexpr int kPlate = 4;   // an engine with a panel
+constexpr int kYelvin = 3;  // no engine panel
 
 struct Shown {
     std::string what;
@@ -182,6 +183,9 @@ TEST_F(OskaranRecall, ANewDeviceEnablesEverythingAndForgetsTheRangeButNoDeviceCh
 // group: the new panel is out of reach too, and comes back with the group.
 TEST_F(OskaranRecall, AnEngineBPanelRebuiltWhileDisabledIsDisabledToo) {
     open(&pedal.device());
+    // From an engine without a panel, so the read below builds a new one.
+    editor->CreateEngineControls(kYelvin, kEngineB);
+    ASSERT_EQ(editor->GetEnginePanel(kEngineB), nullptr);
     editor->RecallDevicePreset(130);
     const wxtyEngineControlsBase* before = editor->GetEnginePanel(kEngineB);
 

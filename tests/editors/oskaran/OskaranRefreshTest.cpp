@@ -44,6 +44,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kEngineByteA = 0;
 constexpr std::size_t kEngineByteB = 22;
+constexpr int kYelvinEngine = 3;  // its group has no engine panel
+constexpr int kPlateEngine = 4;   // its panel is of Room's class
 constexpr std::size_t kSizeByteA = 12;
 constexpr std::size_t kAssignByteA = 19;
 constexpr std::size_t kModeByte = 48;
@@ -157,7 +159,8 @@ TEST_F(OskaranRefresh, AnEngineChangedOnThePedalRebuildsOnlyThatEnginesPanel) {
     EXPECT_EQ(group(kEngineA).engine->GetSelection(), 4);
     wxtyEngineControlsBase* const newA = editor->GetEnginePanel(kEngineA);
     ASSERT_NE(newA, nullptr);
-    EXPECT_NE(newA, oldA);
+    // Plate's panel is of Room's class: the panel stays, with Plate's values.
+    EXPECT_EQ(newA, oldA);
     EXPECT_TRUE(newA->IsShown());
     EXPECT_EQ(firstFive(*newA), values);
     // The rebuild refills the assignment lists: the block's choices are set after it.
@@ -170,10 +173,10 @@ TEST_F(OskaranRefresh, AnEngineChangedOnThePedalRebuildsOnlyThatEnginesPanel) {
     EXPECT_EQ(editor->GetEnginePanel(kEngineB), panelB) << "engine B's panel was rebuilt";
     EXPECT_EQ(editor->GetBuiltEngine(kEngineB), 0);
     orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(*oldADestroyed) << "the replaced panel outlived the idle loop";
+    EXPECT_FALSE(*oldADestroyed) << "a panel of the same class was replaced";
     EXPECT_FALSE(*panelBDestroyed);
 
-    // On to Shimmer: A is rebuilt again for its own sizes, B still alone.
+    // On to Shimmer: A is rebuilt again for its own sizes and panel, B still alone.
     const auto plateDestroyed = watchDestruction(newA);
     ASSERT_TRUE(readFromPedal(with({{kEngineByteA, 7}})));
     EXPECT_EQ(editor->GetBuiltEngine(kEngineA), 7);
@@ -381,16 +384,8 @@ protected:
         panelADestroyed = watchDestruction(panelA);
     }
 
-    // Plate on engine A with its engine values.
-    const Bytes plateValues{11, 22, 33, 44, 55};
-    Bytes plateOnA() const {
-        return with({{kEngineByteA, 4},
-                     {13, plateValues[0]},
-                     {14, plateValues[1]},
-                     {15, plateValues[2]},
-                     {16, plateValues[3]},
-                     {17, plateValues[4]}});
-    }
+    // Yelvin on engine A: its group has no panel, so Room's panel goes.
+    Bytes yelvinOnA() const { return with({{kEngineByteA, kYelvinEngine}, {1, 77}}); }
 
     wxtyEngineControlsBase* panelA = nullptr;
     wxtyColorKnob* knob = nullptr;
@@ -401,7 +396,7 @@ TEST_F(OskaranRefreshWhileDragging, AQueuedRefreshThatChangesTheEngineWaitsForTh
     openOnPedal();
     ASSERT_NO_FATAL_FAILURE(grabPanelKnob());
 
-    ASSERT_TRUE(readFromPedal(plateOnA()));
+    ASSERT_TRUE(readFromPedal(yelvinOnA()));
     EXPECT_TRUE(editor->IsRefreshPending());
     EXPECT_EQ(editor->GetEnginePanel(kEngineA), panelA);
     EXPECT_TRUE(panelA->IsShown());
@@ -420,21 +415,37 @@ TEST_F(OskaranRefreshWhileDragging, AQueuedRefreshThatChangesTheEngineWaitsForTh
     knob->ReleaseMouse();
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(editor->IsRefreshPending());
-    wxtyEngineControlsBase* const plate = editor->GetEnginePanel(kEngineA);
-    ASSERT_NE(plate, nullptr);
-    EXPECT_NE(plate, panelA);
-    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), 4);
-    EXPECT_EQ(group(kEngineA).engine->GetSelection(), 4);
-    EXPECT_EQ(firstFive(*plate), plateValues);
+    EXPECT_EQ(editor->GetEnginePanel(kEngineA), nullptr);
+    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), kYelvinEngine);
+    EXPECT_EQ(group(kEngineA).engine->GetSelection(), kYelvinEngine);
+    EXPECT_EQ(group(kEngineA).time->GetValue(), 77.0);
 
-    // Exactly one rebuild: the new panel stays through further idle passes.
-    const auto plateDestroyed = watchDestruction(plate);
+    // The old panel goes once the loop is idle, and nothing is rebuilt again.
     orvel::test::flushToolkitEvents();
     wxTheApp->ProcessIdle();
     EXPECT_TRUE(*panelADestroyed);
-    EXPECT_FALSE(*plateDestroyed);
-    EXPECT_EQ(editor->GetEnginePanel(kEngineA), plate);
-    EXPECT_TRUE(plate->IsShown());
+    EXPECT_EQ(editor->GetEnginePanel(kEngineA), nullptr);
+    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), kYelvinEngine);
+}
+
+// Plate keeps Room's panel and gives it other captions, which may hide the
+// knob being dragged: that waits for the mouse as well.
+TEST_F(OskaranRefreshWhileDragging, AnEngineKeepingThePanelWaitsTooAndTheKnobStays) {
+    openOnPedal();
+    ASSERT_NO_FATAL_FAILURE(grabPanelKnob());
+
+    ASSERT_TRUE(readFromPedal(with({{kEngineByteA, kPlateEngine}})));
+    EXPECT_TRUE(editor->IsRefreshPending());
+    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), 0);
+    EXPECT_EQ(wxWindow::GetCapture(), knob);
+
+    knob->ReleaseMouse();
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(editor->IsRefreshPending());
+    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), kPlateEngine);
+    EXPECT_EQ(editor->GetEnginePanel(kEngineA), panelA);
+    orvel::test::flushToolkitEvents();
+    EXPECT_FALSE(*panelADestroyed);
 }
 
 TEST_F(OskaranRefreshWhileDragging, AQueuedRefreshThatLeavesEngineAAloneRunsAtOnce) {
@@ -443,10 +454,10 @@ TEST_F(OskaranRefreshWhileDragging, AQueuedRefreshThatLeavesEngineAAloneRunsAtOn
     ASSERT_NO_FATAL_FAILURE(grabPanelKnob());
 
     // Engine A's Time knob and engine B's engine change; engine A's does not.
-    ASSERT_TRUE(readFromPedal(with({{1, 99}, {kEngineByteB, 4}})));
+    ASSERT_TRUE(readFromPedal(with({{1, 99}, {kEngineByteB, kYelvinEngine}})));
     EXPECT_FALSE(editor->IsRefreshPending());
     EXPECT_EQ(group(kEngineA).time->GetValue(), 99.0);
-    EXPECT_EQ(editor->GetBuiltEngine(kEngineB), 4);
+    EXPECT_EQ(editor->GetBuiltEngine(kEngineB), kYelvinEngine);
     EXPECT_NE(editor->GetEnginePanel(kEngineB), panelB);
     EXPECT_EQ(editor->GetEnginePanel(kEngineA), panelA);
     EXPECT_EQ(wxWindow::GetCapture(), knob) << "the drag was cut short";
@@ -462,23 +473,19 @@ TEST_F(OskaranRefreshWhileDragging, AQueuedRefreshThatLeavesEngineAAloneRunsAtOn
 TEST_F(OskaranRefreshWhileDragging, ADirectRefreshRebuildsAtOnceAndTheOldPanelLetsTheMouseGo) {
     openOnPedal();
     ASSERT_NO_FATAL_FAILURE(grabPanelKnob());
-    ASSERT_TRUE(readFromPedal(plateOnA()));
+    ASSERT_TRUE(readFromPedal(yelvinOnA()));
     ASSERT_TRUE(editor->IsRefreshPending());
 
     editor->RefreshControls();
     EXPECT_FALSE(editor->IsRefreshPending());
-    wxtyEngineControlsBase* const plate = editor->GetEnginePanel(kEngineA);
-    ASSERT_NE(plate, nullptr);
-    EXPECT_NE(plate, panelA);
-    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), 4);
-    EXPECT_EQ(firstFive(*plate), plateValues);
+    EXPECT_EQ(editor->GetEnginePanel(kEngineA), nullptr);
+    EXPECT_EQ(editor->GetBuiltEngine(kEngineA), kYelvinEngine);
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);
     EXPECT_FALSE(panelA->IsShown());
 
     orvel::test::flushToolkitEvents();
     wxTheApp->ProcessIdle();
     EXPECT_TRUE(*panelADestroyed);
-    EXPECT_EQ(editor->GetEnginePanel(kEngineA), plate);
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);
 }
 
