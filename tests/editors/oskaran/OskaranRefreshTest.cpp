@@ -329,6 +329,41 @@ TEST_F(OskaranRefresh, AFocusedRoutingChoiceKeepsTheUsersSelection) {
     EXPECT_EQ(routing.GetSelection(), kPedalRouting);
 }
 
+// The mode choice with the focus keeps what it shows, and the block keeps
+// the pedal's mode: storing the choice's would put a mode the pedal does not
+// have into the next preset saved.
+TEST_F(OskaranRefresh, AFocusedModeChoiceLeavesThePedalsModeInTheBlock) {
+    openOnPedal();
+    wxChoice& mode = *editor->m_mode;
+    mode.SetSelection(0);
+    frame->Raise();
+    mode.SetFocus();
+    if (!waitForToolkit([&] { return wxWindow::FindFocus() == &mode; })) {
+        GTEST_SKIP() << "the display gives no window the keyboard focus";
+    }
+
+    ASSERT_TRUE(readFromPedal(with({{kModeByte, 0x40 | 3}})));
+    EXPECT_EQ(mode.GetSelection(), 0);
+    EXPECT_EQ(blockOf(*editor)[kModeByte], 0x40 | 3);
+    EXPECT_EQ(group(kEngineB).status->GetLabel(), "OFF - Disabled") << "the labels follow the choice shown";
+}
+
+// Focusing the editor, as its page does when it opens, leaves the mode
+// choice (its first control) without the focus, so the first read shows
+// the pedal's mode.
+TEST_F(OskaranRefresh, FocusingTheEditorLeavesTheModeChoiceFree) {
+    openOnPedal();
+    frame->Raise();
+    editor->SetFocus();
+    // Whatever has the focus, the first control does not get it.
+    wxTheApp->ProcessIdle();
+    EXPECT_NE(wxWindow::FindFocus(), editor->m_mode);
+
+    ASSERT_TRUE(readFromPedal(with({{kModeByte, 0x40 | 3}})));
+    EXPECT_EQ(editor->m_mode->GetSelection(), 3);
+    EXPECT_EQ(blockOf(*editor)[kModeByte], 0x40 | 3);
+}
+
 // ---- Mode ----
 
 TEST_F(OskaranRefresh, TheModeShowsItsLabelsAndNothingIsSent) {
