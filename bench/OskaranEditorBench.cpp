@@ -199,8 +199,12 @@ BENCHMARK_CAPTURE(BM_OskaranEditorOpenAndFill, report_1ms, orvel::bench::kEditor
 
 // The GUI thread's refresh when the pedal's engines both changed: both
 // groups rebuilt and every control set. Reported; the open benchmark holds
-// the budget of the fill it is part of.
-void BM_OskaranRefreshRebuildingBoth(benchmark::State& state) {
+// the budget of the fill it is part of. Two ways: engines whose panels are
+// of the class already shown (Hall L / Plate and E-Dome / Metal Box: the
+// panels take the new captions), and a change from engines without a panel
+// (Lo-Fi / Shimmer have none yet) to Hall L / Plate, which builds both panels
+// anew; only those refreshes are timed there.
+void BM_OskaranRefreshRebuildingBoth(benchmark::State& state, bool newPanels) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
@@ -211,30 +215,46 @@ void BM_OskaranRefreshRebuildingBoth(benchmark::State& state) {
     wxTheApp->ProcessIdle();
 
     std::vector<std::uint8_t> block = scriptedBlock();
-    // Hall L / Plate, then E-Dome / Metal Box: every refresh rebuilds both.
-    constexpr std::uint8_t kEngines[2][2] = {{1, 4}, {2, 13}};
-    double longest = 0;
-    int turn = 0;
-    for (auto _ : state) {
-        const auto& engines = kEngines[++turn % 2];
+    constexpr std::uint8_t kShown[2] = {1, 4};
+    constexpr std::uint8_t kSameClass[2] = {2, 13};
+    constexpr std::uint8_t kWithoutPanels[2] = {5, 7};
+    auto write = [&](const std::uint8_t(&engines)[2]) {
         block[0] = engines[0];
         block[22] = engines[1];
         // Offline a block write is the block and its refresh: nothing to send.
         const Clock::time_point start = Clock::now();
         editor->WriteBlock(block);
         const double ms = msSince(start);
-        if (editor->GetBuiltEngine(0) != engines[0] || editor->GetBuiltEngine(1) != engines[1]) {
+        const bool rebuilt = editor->GetBuiltEngine(0) == engines[0] && editor->GetBuiltEngine(1) == engines[1];
+        wxTheApp->ProcessIdle();  // the old panels go, untimed
+        return rebuilt ? ms : -1.0;
+    };
+    double longest = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        if (newPanels && write(kWithoutPanels) < 0) {
+            state.SkipWithError("the refresh did not rebuild both engine groups");
+            break;
+        }
+        const double ms = write(newPanels || ++turn % 2 == 0 ? kShown : kSameClass);
+        if (ms < 0) {
             state.SkipWithError("the refresh did not rebuild both engine groups");
             break;
         }
         longest = std::max(longest, ms);
         state.SetIterationTime(ms / 1000.0);
-        wxTheApp->ProcessIdle();  // the old panels go, untimed
     }
     frame->Destroy();
     wxTheApp->ProcessIdle();
     state.counters["longest_refresh_ms"] = longest;
 }
-BENCHMARK(BM_OskaranRefreshRebuildingBoth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(BM_OskaranRefreshRebuildingBoth, panels_kept, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK_CAPTURE(BM_OskaranRefreshRebuildingBoth, panels_built, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 }  // namespace

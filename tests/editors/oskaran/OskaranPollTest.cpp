@@ -39,38 +39,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kBlockSize = 61;
 
-// A whole sound of the pedal, different for each seed: engines from the
-// list, every other byte under 200 so each knob can show it.
-Bytes sound(int seed) {
-    Bytes bytes(kBlockSize);
-    for (std::size_t i = 0; i < kBlockSize; ++i) {
-        bytes[i] = static_cast<std::uint8_t>((seed * 37 + static_cast<int>(i) * 11 + 5) % 200);
-    }
-    bytes[0] = static_cast<std::uint8_t>(seed % 8);
-    bytes[22] = static_cast<std::uint8_t>((seed + 3) % 8);
-    return bytes;
-}
-
-// Counts the hand-over events the GUI thread processes: the read block, the
-// queued refresh and the marks the editor announces.
-class HandOverEvents : public wxEventFilter {
-public:
-    HandOverEvents() { wxEvtHandler::AddFilter(this); }
-    ~HandOverEvents() override { wxEvtHandler::RemoveFilter(this); }
-    HandOverEvents(const HandOverEvents&) = delete;
-    HandOverEvents& operator=(const HandOverEvents&) = delete;
-
-    int FilterEvent(wxEvent& event) override {
-        const wxEventType type = event.GetEventType();
-        if (type == wxEVT_EDITOR_BLOCK_READ || type == wxEVT_EDITOR_REFRESH || type == wxEVT_EDITOR_PRESET_EDITED ||
-            type == wxEVT_EDITOR_CURRENT_PRESET) {
-            ++count;
-        }
-        return Event_Skip;
-    }
-
-    int count = 0;
-};
+using orvel::test::HandOverEvents;
+Bytes sound(int seed) { return orvel::test::oskaranSound(seed); }
 
 class OskaranPoll : public orvel::test::OskaranRig {
 protected:

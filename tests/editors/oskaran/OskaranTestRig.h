@@ -13,10 +13,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/frame.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvel::test {
 
@@ -25,6 +29,40 @@ using Oskaran262 = sim::EmulatedDevice<TY262_USB, sim::Family26xEmulator>;
 inline std::shared_ptr<sim::Family26xEmulator> emulated262() {
     return std::dynamic_pointer_cast<sim::Family26xEmulator>(sim::createEmulator("262"));
 }
+
+// A whole sound of the pedal, different for each seed: engines from the
+// list, every other byte under 200 so each knob can show it.
+inline std::vector<std::uint8_t> oskaranSound(int seed) {
+    constexpr std::size_t kBlockSize = 61;
+    std::vector<std::uint8_t> bytes(kBlockSize);
+    for (std::size_t i = 0; i < kBlockSize; ++i) {
+        bytes[i] = static_cast<std::uint8_t>((seed * 37 + static_cast<int>(i) * 11 + 5) % 200);
+    }
+    bytes[0] = static_cast<std::uint8_t>(seed % 8);
+    bytes[22] = static_cast<std::uint8_t>((seed + 3) % 8);
+    return bytes;
+}
+
+// Counts the hand-over events the GUI thread processes: the read block, the
+// queued refresh and the marks the editor announces.
+class HandOverEvents : public wxEventFilter {
+public:
+    HandOverEvents() { wxEvtHandler::AddFilter(this); }
+    ~HandOverEvents() override { wxEvtHandler::RemoveFilter(this); }
+    HandOverEvents(const HandOverEvents&) = delete;
+    HandOverEvents& operator=(const HandOverEvents&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_EDITOR_BLOCK_READ || type == wxEVT_EDITOR_REFRESH || type == wxEVT_EDITOR_PRESET_EDITED ||
+            type == wxEVT_EDITOR_CURRENT_PRESET) {
+            ++count;
+        }
+        return Event_Skip;
+    }
+
+    int count = 0;
+};
 
 class OskaranRig : public ::testing::Test {
 protected:
