@@ -39,9 +39,7 @@ int scaleRangeToStep(int value, int steps, int range) {
     if (steps == 0 || range == 0) {
         return 0;
     }
-    const int share = range / steps;
-    if (share != 0) {
-        return orvel::truncToInt(value * (1.0 / share));
-    }
+    // The exact ratio: a share of 254 / 10 is 25.4, and a value of 25 still
+    // belongs to step 0.
     return orvel::truncToInt(static_cast<double>(value) * steps / range);
 }

@@ -15,7 +15,7 @@ double mapRangeLinear(double a, double b, double c, double d, double x);
 // A position on a control with `steps` positions to a value in 0..range: the
 // middle of the step's share of the range, never above range (0 when steps <= 0).
 int scaleStepToRange(int step, int steps, int range);
-// A value in 0..range back to a position: value / (range / steps) with the
-// share taken as a whole number. When the range is smaller than steps (share 0)
-// the exact ratio value * steps / range is used; a zero range or steps gives 0.
+// A value in 0..range back to a position: the integer part of
+// value * steps / range (the exact ratio, not a share rounded to a whole
+// number), unclamped; a zero range or steps gives 0.
 int scaleRangeToStep(int value, int steps, int range);

@@ -193,7 +193,12 @@ TEST(StepMappingTest, StepsAndRangesMapBothWays) {
     EXPECT_EQ(scaleStepToRange(3, 4, 100), 87);
     EXPECT_EQ(scaleStepToRange(4, 4, 100), 100) << "clamped to the range";
     EXPECT_EQ(scaleRangeToStep(50, 4, 100), 2);
-    EXPECT_EQ(scaleRangeToStep(100, 3, 100), 3) << "the share is a whole number: 100 / 33";
+    EXPECT_EQ(scaleRangeToStep(100, 3, 100), 3) << "the top of the range is one past the last step";
+    // The share is 25.4, not 25: 25 is still step 0, 253 step 9, 254 step 10.
+    EXPECT_EQ(scaleRangeToStep(25, 10, 254), 0);
+    EXPECT_EQ(scaleRangeToStep(26, 10, 254), 1);
+    EXPECT_EQ(scaleRangeToStep(253, 10, 254), 9);
+    EXPECT_EQ(scaleRangeToStep(254, 10, 254), 10);
     for (int step = 0; step < 8; ++step) {
         EXPECT_EQ(scaleRangeToStep(scaleStepToRange(step, 8, 1000), 8, 1000), step);
     }

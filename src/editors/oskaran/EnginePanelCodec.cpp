@@ -3,8 +3,6 @@
 #include "formats/Interpolation.h"
 #include "formats/SaturatingCast.h"
 
-#include <algorithm>
-
 namespace orvel::oskaran {
 
 namespace {
@@ -28,6 +26,7 @@ int byteOfControlValue(const PanelCodecRow& row, double controlValue) {
             // the pedal knows as off, rather than a negative share.
             return value < 0 ? kOff : scaleStepToRange(value, row.steps, kRange);
         case CodecConversion::row:
+        case CodecConversion::rowElseFallback:
             return value < 0 ? kOff : value;
     }
     return value;
@@ -45,13 +44,15 @@ std::optional<double> controlValueOfByte(const PanelCodecRow& row, std::uint8_t 
                 }
                 return 0.0;
             }
-            // The shares are whole numbers, so the top of the range can fall
-            // one past the last row; every byte of 0..254 belongs to a row.
-            const int step = scaleRangeToStep(byte, row.steps, kRange);
-            return std::clamp(step, 0, std::max(row.steps - 1, 0));
+            // The top of the range can fall one share past the last row, and
+            // a choice may have fewer rows than shares: such a step is the
+            // caller's to show as no selection.
+            return scaleRangeToStep(byte, row.steps, kRange);
         }
         case CodecConversion::row:
             return byte;
+        case CodecConversion::rowElseFallback:
+            return byte < row.rows ? byte : row.fallbackRow;
     }
     return byte;
 }

@@ -17,13 +17,16 @@ enum class CodecConversion : std::uint8_t {
     // as it is (the knob shows 255 as its off state).
     knobValue,
     // A choice of `steps` rows spread over 0..254: a row sends the middle of
-    // its share; a byte selects its share's row (bytes past the last whole
-    // share the last row); 255 selects nothing.
+    // its share; a byte selects its share's row (a byte whose share is past
+    // the choice's last row selects nothing); 255 selects nothing.
     steps,
     // As steps, but 255 selects the first row.
     stepsOffIsFirst,
     // A choice whose row number is the byte itself.
     row,
+    // As row, but a byte past the choice's `rows` rows (255 included)
+    // selects `fallbackRow`.
+    rowElseFallback,
 };
 
 struct PanelCodecRow {
@@ -35,6 +38,9 @@ struct PanelCodecRow {
     int engineValue = 1;
     CodecConversion conversion = CodecConversion::knobValue;
     int steps = 0;  // for the steps conversions
+    // For rowElseFallback.
+    int rows = 0;
+    int fallbackRow = 0;
 };
 
 // The parameter number of an engine value on an engine (flag 0: A, else B).

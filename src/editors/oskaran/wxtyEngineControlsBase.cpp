@@ -22,12 +22,14 @@ namespace {
 using orvel::oskaran::CodecControl;
 using orvel::oskaran::PanelCodecRow;
 
-// The block offset of an engine value's parameter number: engine A's 15-19
-// at 13-17, engine B's 39-43 at 35-39. None for any other number.
+// The block offset of an engine value's parameter number: engine A's 15-20
+// at 13-18, engine B's 39-44 at 35-40. None for any other number. The sixth
+// value (the lo-fi panel's noise) is stored like the others, so an edit of
+// it reaches saved presets and survives a copy or swap.
 std::optional<std::size_t> blockOffsetOf(int number) {
     for (std::size_t engine = 0; engine < 2; ++engine) {
         const int first = orvel::oskaran::engineParameterNumber(1, static_cast<int>(engine));
-        if (number >= first && number < first + 5) {
+        if (number >= first && number < first + static_cast<int>(TY262_Oskaran_Editor::kEngineValueCount)) {
             return TY262_Oskaran_Editor::kEngineValueOffset[engine] + static_cast<std::size_t>(number - first);
         }
     }

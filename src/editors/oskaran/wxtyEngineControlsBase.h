@@ -42,8 +42,8 @@ public:
     // the panel cannot; it is then rebuilt. Base: false.
     virtual bool TakeCaptions(const wxArrayString& captions, const wxColour& colour);
 
-    // Stores one engine value (numbers 15-19 into bytes 13-17, 39-43 into
-    // 35-39; other numbers store nothing) and, with the editor's current
+    // Stores one engine value (numbers 15-20 into bytes 13-18, 39-44 into
+    // 35-40; other numbers store nothing) and, with the editor's current
     // device open, sends it through the editor's adapter; the preset is then
     // marked edited whenever the editor has a device. Offline only the block
     // changes.

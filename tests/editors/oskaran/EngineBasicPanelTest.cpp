@@ -252,7 +252,7 @@ TEST_F(EngineBasicSends, AKnobStoresItsEngineValueAndSendsItsParameter) {
     }
 }
 
-// Engine values 1-5 have bytes in the block; any other number is sent
+// Engine values 1-6 have bytes in the block; any other number is sent
 // alone, and only the value's low byte is stored.
 TEST_F(EngineBasicSends, ParameterNumbersMapOntoTheirBytesAndNoOthers) {
     pedal.device().queryDeviceInfo();
@@ -264,8 +264,8 @@ TEST_F(EngineBasicSends, ParameterNumbersMapOntoTheirBytesAndNoOthers) {
         int value;
         int offset;  // -1: none
     };
-    const Case cases[] = {{15, 1, 13}, {19, 2, 17}, {39, 3, 35}, {43, 4, 39},    {14, 5, -1},
-                          {20, 6, -1}, {38, 7, -1}, {44, 8, -1}, {16, 0x1FE, 14}};
+    const Case cases[] = {{15, 1, 13}, {19, 2, 17}, {39, 3, 35}, {43, 4, 39},  {14, 5, -1},    {20, 6, 18},
+                          {38, 7, -1}, {44, 8, 40}, {45, 9, -1}, {21, 10, -1}, {16, 0x1FE, 14}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         pedal.transport().clearRecord();

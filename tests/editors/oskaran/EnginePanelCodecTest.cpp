@@ -36,6 +36,13 @@ constexpr PanelCodecRow choice(CodecConversion conversion, int steps = 0) {
     return {.controlId = 1, .kind = CodecControl::choice, .engineValue = 1, .conversion = conversion, .steps = steps};
 }
 
+constexpr PanelCodecRow fallback(int rows, int fallbackRow) {
+    PanelCodecRow row = choice(CodecConversion::rowElseFallback);
+    row.rows = rows;
+    row.fallbackRow = fallbackRow;
+    return row;
+}
+
 TEST(EnginePanelCodec, ParameterNumbersOfEngineValuesOnBothEngines) {
     struct Case {
         int engineValue, flag, number;
@@ -84,18 +91,21 @@ TEST(EnginePanelCodec, BytesBecomeWhatTheControlShows) {
         {"knob", knob(1), 200, 200.0},
         {"knob off", knob(1), 255, 255.0},
         {"4 steps, bottom", choice(CodecConversion::steps, 4), 0, 0.0},
-        {"4 steps, last byte of the first share", choice(CodecConversion::steps, 4), 62, 0.0},
-        {"4 steps, first byte of the second share", choice(CodecConversion::steps, 4), 63, 1.0},
-        // 252-254 lie past the last whole share of 63 and still belong to
-        // the last row.
-        {"4 steps, past the last whole share", choice(CodecConversion::steps, 4), 252, 3.0},
-        {"4 steps, top", choice(CodecConversion::steps, 4), 254, 3.0},
-        {"2 steps, top", choice(CodecConversion::steps, 2), 254, 1.0},
+        {"4 steps, last byte of the first share", choice(CodecConversion::steps, 4), 63, 0.0},
+        {"4 steps, first byte of the second share", choice(CodecConversion::steps, 4), 64, 1.0},
+        // 252 is still in the last share of 63.5; 254 is one step past the
+        // last row, which the choice shows as no selection.
+        {"4 steps, near the top", choice(CodecConversion::steps, 4), 252, 3.0},
+        {"4 steps, top", choice(CodecConversion::steps, 4), 254, 4.0},
+        {"2 steps, top", choice(CodecConversion::steps, 2), 254, 2.0},
         {"steps, off selects nothing", choice(CodecConversion::steps, 4), 255, std::nullopt},
         {"off-is-first, off selects row 0", choice(CodecConversion::stepsOffIsFirst, 3), 255, 0.0},
-        {"off-is-first, top", choice(CodecConversion::stepsOffIsFirst, 3), 254, 2.0},
+        {"off-is-first, top", choice(CodecConversion::stepsOffIsFirst, 3), 254, 3.0},
         {"row", choice(CodecConversion::row), 4, 4.0},
         {"row beyond any list is the caller's to check", choice(CodecConversion::row), 255, 255.0},
+        {"row or fallback, a row", fallback(27, 25), 26, 26.0},
+        {"row or fallback, past the rows", fallback(27, 25), 27, 25.0},
+        {"row or fallback, off", fallback(27, 25), 255, 25.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(controlValueOfByte(c.row, c.byte), c.shown) << c.what;
@@ -103,12 +113,11 @@ TEST(EnginePanelCodec, BytesBecomeWhatTheControlShows) {
 }
 
 // What a choice sends, read back, selects the same row: a copy of one
-// engine's panel to the other's shows the same rows. (Up to 12 steps, past
-// the panels' largest list; the whole-number share of the read-back puts
-// rows off by one from 15 steps on.)
+// engine's panel to the other's shows the same rows. (A read-back through a
+// share rounded to a whole number put rows off by one from 15 steps on.)
 TEST(EnginePanelCodec, EveryRowSurvivesTheWayToItsByteAndBack) {
     for (CodecConversion conversion : {CodecConversion::steps, CodecConversion::stepsOffIsFirst}) {
-        for (int steps = 1; steps <= 12; ++steps) {
+        for (int steps = 1; steps <= 30; ++steps) {
             const PanelCodecRow row = choice(conversion, steps);
             for (int r = 0; r < steps; ++r) {
                 const int byte = byteOfControlValue(row, r);
@@ -191,10 +200,10 @@ TEST_F(EnginePanelCodecRun, ValuesGoIntoTheControlsWithoutEventsAndComeBackAsThe
         Bytes out;
     };
     const Case cases[] = {
-        {"in range", {200, 100, 9, 254, 4, 77}, 200, 1, 2, 4, {200, 95, 0, 211, 4, 0}},
+        {"in range", {200, 100, 9, 253, 4, 77}, 200, 1, 2, 4, {200, 95, 0, 211, 4, 0}},
         {"off", {255, 255, 9, 255, 255, 77}, 255, wxNOT_FOUND, 0, wxNOT_FOUND, {255, 255, 0, 42, 255, 0}},
-        {"rows beyond the lists", {0, 0, 0, 0, 5, 0}, 0, 0, 0, wxNOT_FOUND, {0, 31, 0, 42, 255, 0}},
-        {"too few bytes change nothing", {1, 2, 3, 4}, 0, 0, 0, wxNOT_FOUND, {0, 31, 0, 42, 255, 0}},
+        {"rows beyond the lists", {0, 0, 0, 254, 5, 0}, 0, 0, wxNOT_FOUND, wxNOT_FOUND, {0, 31, 0, 255, 255, 0}},
+        {"too few bytes change nothing", {1, 2, 3, 4}, 0, 0, wxNOT_FOUND, wxNOT_FOUND, {0, 31, 0, 255, 255, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
