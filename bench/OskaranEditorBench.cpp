@@ -201,9 +201,9 @@ BENCHMARK_CAPTURE(BM_OskaranEditorOpenAndFill, report_1ms, orvel::bench::kEditor
 // groups rebuilt and every control set. Reported; the open benchmark holds
 // the budget of the fill it is part of. Two ways: engines whose panels are
 // of the class already shown (Hall L / Plate and E-Dome / Metal Box: the
-// panels take the new captions), and a change from engines without a panel
-// (Lo-Fi / Shimmer have none yet) to Hall L / Plate, which builds both panels
-// anew; only those refreshes are timed there.
+// panels take the new captions), and a change from Yelvin on both (an engine
+// without a panel) to Hall L / Plate, which builds both panels anew; only
+// those refreshes are timed there.
 void BM_OskaranRefreshRebuildingBoth(benchmark::State& state, bool newPanels) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
@@ -217,7 +217,7 @@ void BM_OskaranRefreshRebuildingBoth(benchmark::State& state, bool newPanels) {
     std::vector<std::uint8_t> block = scriptedBlock();
     constexpr std::uint8_t kShown[2] = {1, 4};
     constexpr std::uint8_t kSameClass[2] = {2, 13};
-    constexpr std::uint8_t kWithoutPanels[2] = {5, 7};
+    constexpr std::uint8_t kWithoutPanels[2] = {3, 3};
     auto write = [&](const std::uint8_t(&engines)[2]) {
         block[0] = engines[0];
         block[22] = engines[1];

@@ -7,6 +7,10 @@
 #include "editors/kit/HubEditorDelegates.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/oskaran/Engine_Basic_Controls.h"
+#include "editors/oskaran/Engine_Lofi_Controls.h"
+#include "editors/oskaran/Engine_Reverse_Controls.h"
+#include "editors/oskaran/Engine_Shimmer_Controls.h"
+#include "editors/oskaran/Engine_Tremolo_Controls.h"
 #include "editors/oskaran/OskaranBindings.h"
 #include "editors/oskaran/OskaranEngines.h"
 #include "editors/oskaran/wxtyEngineControlsBase.h"
@@ -45,8 +49,7 @@ void append(wxArrayString& to, std::span<const char* const> items) {
     }
 }
 
-// The panel class of each panel kind. Kinds without a row here build no
-// panel yet.
+// The panel class of each panel kind; the engines of kind none have no panel.
 using PanelMaker = wxtyEngineControlsBase* (*)(wxWindow* parent, TY262_Oskaran_Editor* editor, wxtyUsbDevice* device,
                                                int engineFlag, const wxArrayString& captions, const wxColour& colour);
 
@@ -56,12 +59,31 @@ wxtyEngineControlsBase* makeBasic(wxWindow* parent, TY262_Oskaran_Editor* editor
                                      wxSize(400, 300), wxTAB_TRAVERSAL);
 }
 
+template <class Panel>
+wxtyEngineControlsBase* makeColoured(wxWindow* parent, TY262_Oskaran_Editor* editor, wxtyUsbDevice* device,
+                                     int engineFlag, const wxArrayString& captions, const wxColour& colour) {
+    return new Panel(parent, editor, device, engineFlag, captions, colour, wxID_ANY, wxDefaultPosition,
+                     wxSize(400, 300), wxTAB_TRAVERSAL);
+}
+
+// The reverse panel takes no colour.
+wxtyEngineControlsBase* makeReverse(wxWindow* parent, TY262_Oskaran_Editor* editor, wxtyUsbDevice* device,
+                                    int engineFlag, const wxArrayString& captions, const wxColour& colour) {
+    (void)colour;
+    return new Engine_Reverse_Controls(parent, editor, device, engineFlag, captions, wxID_ANY, wxDefaultPosition,
+                                       wxSize(400, 300), wxTAB_TRAVERSAL);
+}
+
 struct PanelFactoryRow {
     PanelKind kind;
     PanelMaker make;
 };
 constexpr PanelFactoryRow kPanelFactory[] = {
     {PanelKind::basic, &makeBasic},
+    {PanelKind::tremolo, &makeColoured<Engine_Tremolo_Controls>},
+    {PanelKind::reverse, &makeReverse},
+    {PanelKind::lofi, &makeColoured<Engine_Lofi_Controls>},
+    {PanelKind::shimmer, &makeColoured<Engine_Shimmer_Controls>},
 };
 
 PanelMaker panelMakerOf(const EngineRow* row) {

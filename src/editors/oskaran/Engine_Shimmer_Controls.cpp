@@ -1,0 +1,32 @@
+#include "editors/oskaran/Engine_Shimmer_Controls.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(Engine_Shimmer_Controls, wxtyEngineControlsBase);
+
+Engine_Shimmer_Controls::Engine_Shimmer_Controls() = default;
+
+Engine_Shimmer_Controls::Engine_Shimmer_Controls(wxWindow* parent, TY262_Oskaran_Editor* editor, wxtyUsbDevice* device,
+                                                 int engineFlag, const wxArrayString& captions, const wxColour& colour,
+                                                 wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+    (void)captions;
+    (void)colour;
+    Create(parent, id, pos, size, style);
+    SetLinks(editor, device, engineFlag);
+}
+
+Engine_Shimmer_Controls::~Engine_Shimmer_Controls() = default;
+
+bool Engine_Shimmer_Controls::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                     long style) {
+    SetExtraStyle(0);
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
+        return false;
+    }
+    CreateControls();
+    return true;
+}
+
+void Engine_Shimmer_Controls::CreateControls() {}
+
+void Engine_Shimmer_Controls::SetValues(std::span<const std::uint8_t> bytes) { (void)bytes; }
+
+std::vector<std::uint8_t> Engine_Shimmer_Controls::GetValues() const { return {}; }
