@@ -101,6 +101,23 @@ std::shared_ptr<DeviceEmulator> makeScriptedOskaran() {
     return pedal;
 }
 
+// The scripted 262 with other engines on A and B, their engine values set
+// so every panel control shows something other than its default.
+std::shared_ptr<DeviceEmulator> makeScriptedOskaranEngines(std::uint8_t engineA, std::uint8_t engineB) {
+    auto pedal = std::static_pointer_cast<Family26xEmulator>(makeScriptedOskaran());
+    std::vector<std::uint8_t> block = pedal->editBuffer();
+    block[0] = engineA;
+    block[22] = engineB;
+    block[12] = 0x11;  // size 1, input low cut 1
+    block[34] = 0x20;  // size 0, input low cut 2
+    const std::uint8_t valuesA[] = {90, 200, 60, 180, 40, 150};
+    const std::uint8_t valuesB[] = {232, 120, 40, 22, 210, 70};
+    std::copy(std::begin(valuesA), std::end(valuesA), block.begin() + 13);
+    std::copy(std::begin(valuesB), std::end(valuesB), block.begin() + 35);
+    pedal->setEditBuffer(block);
+    return pedal;
+}
+
 // A model-250 pedal whose edit buffer shows most of what the editor draws:
 // channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
 // on, a 4-band split, band values that differ from band to band, the
@@ -278,6 +295,12 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          "the same as 262 with Room on engine A and Plate on B, each with its own size, knobs and engine values, "
          "the dual mode with mixes, a spillover, routing 1 and two external control rows set",
          makeScriptedOskaran},
+        {"262-lofi-reverse",
+         "the same as 262-scripted with Lo-Fi on engine A and Reverse on B, their engine values set",
+         [] { return makeScriptedOskaranEngines(5, 11); }},
+        {"262-modverb-shimmer",
+         "the same as 262-scripted with ModVerb on engine A and Shimmer on B, their engine values set",
+         [] { return makeScriptedOskaranEngines(6, 7); }},
         {"263", "the model-263 pedal \"Dravmor Delay+Reverb\" (product 514), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor); }},
         {"263-fw110", "the same as 263 at firmware 1.10",
