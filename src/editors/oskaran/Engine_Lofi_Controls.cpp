@@ -1,16 +1,70 @@
 #include "editors/oskaran/Engine_Lofi_Controls.h"
 
+#include "editors/kit/EditorBuilders.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/translation.h>
+
+#include <vector>
+
 wxIMPLEMENT_DYNAMIC_CLASS(Engine_Lofi_Controls, wxtyEngineControlsBase);
+
+namespace {
+
+using orvel::oskaran::CodecControl;
+using orvel::oskaran::CodecConversion;
+using orvel::oskaran::PanelCodecRow;
+
+// Row n is the pedal's n-th tenth of 0..254; the pedal's "off" byte (255)
+// means no quantizing, the first row.
+const std::vector<wxString> kQuantizeItems = {"Off",   "8-bit",        "7-bit",        "6-bit",        "5-bit",
+                                              "4-bit", "Sticky Bit 1", "Sticky Bit 2", "Sticky Bit 3", "Sticky Bit 4"};
+
+constexpr PanelCodecRow knobRow(int controlId, int engineValue) {
+    return {.controlId = controlId,
+            .kind = CodecControl::knob,
+            .engineValue = engineValue,
+            .conversion = CodecConversion::knobValue};
+}
+
+// The knobs first, then the choice, which a focused list may leave alone.
+constexpr PanelCodecRow kCodec[] = {
+    knobRow(Engine_Lofi_Controls::kDistortionId, 1),
+    knobRow(Engine_Lofi_Controls::kSampleRateId, 3),
+    knobRow(Engine_Lofi_Controls::kCleanMixId, 4),
+    knobRow(Engine_Lofi_Controls::kHighCutId, 5),
+    knobRow(Engine_Lofi_Controls::kModNoiseId, 6),
+    {.controlId = Engine_Lofi_Controls::kQuantizeId,
+     .kind = CodecControl::choice,
+     .engineValue = 2,
+     .conversion = CodecConversion::stepsOffIsFirst,
+     .steps = Engine_Lofi_Controls::kQuantizeRows},
+};
+
+// The noise knob holds the sixth value, so all six are needed.
+constexpr std::size_t kBytesNeeded = 6;
+
+constexpr int kLabelWidth = 60;
+
+}  // namespace
 
 Engine_Lofi_Controls::Engine_Lofi_Controls() = default;
 
 Engine_Lofi_Controls::Engine_Lofi_Controls(wxWindow* parent, TY262_Oskaran_Editor* editor, wxtyUsbDevice* device,
                                            int engineFlag, const wxArrayString& captions, const wxColour& colour,
                                            wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
-    (void)captions;
-    (void)colour;
+    (void)captions;  // the panel's captions are its own
     Create(parent, id, pos, size, style);
     SetLinks(editor, device, engineFlag);
+    BindCodec(kCodec);
+    // The knobs take the engine's colour; the choice keeps the toolkit's.
+    for (wxtyColorKnob* knob : {m_distortion, m_sampleRate, m_cleanMix, m_highCut, m_modNoise}) {
+        knob->SetForegroundColour(colour);
+    }
+    Layout();
 }
 
 Engine_Lofi_Controls::~Engine_Lofi_Controls() = default;
@@ -21,11 +75,63 @@ bool Engine_Lofi_Controls::Create(wxWindow* parent, wxWindowID id, const wxPoint
         return false;
     }
     CreateControls();
+    if (wxSizer* sizer = GetSizer()) {
+        sizer->SetSizeHints(this);
+    }
+    Centre();
     return true;
 }
 
-void Engine_Lofi_Controls::CreateControls() {}
+void Engine_Lofi_Controls::CreateControls() {
+    wxStaticBoxSizer* boxSizer = CreateControlFrame();
+    wxStaticBox* box = boxSizer->GetStaticBox();
+    orvel::builders::addSpacer(*boxSizer, wxSize(2, 75), {0, wxALL | wxALIGN_CENTER_VERTICAL, 0});
 
-void Engine_Lofi_Controls::SetValues(std::span<const std::uint8_t> bytes) { (void)bytes; }
+    wxtyStaticText* distortionLabel = nullptr;
+    wxtyStaticText* sampleRateLabel = nullptr;
+    wxtyStaticText* cleanMixLabel = nullptr;
+    wxtyStaticText* highCutLabel = nullptr;
+    wxtyStaticText* modNoiseLabel = nullptr;
+    m_distortion = AddLofiKnobColumn(boxSizer, kDistortionId, "Distortion", wxSize(kLabelWidth, 35), &distortionLabel);
+    m_sampleRate = AddLofiKnobColumn(boxSizer, kSampleRateId, "Sample Rate", wxSize(kLabelWidth, -1), &sampleRateLabel);
 
-std::vector<std::uint8_t> Engine_Lofi_Controls::GetValues() const { return {}; }
+    auto* quantizeColumn = new wxtyBoxSizer(wxVERTICAL);
+    boxSizer->Add(quantizeColumn, 0, wxALL, 0);
+    wxtyStaticText* quantizeCaption =
+        orvel::builders::addText(box, *quantizeColumn, "Quantize", {0, wxLEFT | wxRIGHT | wxTOP, 5});
+    m_quantize = orvel::builders::addChoice(box, *quantizeColumn,
+                                            {.id = kQuantizeId, .items = kQuantizeItems, .initialItem = "Off"},
+                                            {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 2});
+
+    m_cleanMix = AddLofiKnobColumn(boxSizer, kCleanMixId, "Clean Mix", wxSize(kLabelWidth, -1), &cleanMixLabel);
+    m_highCut = AddLofiKnobColumn(boxSizer, kHighCutId, "High Cut", wxSize(kLabelWidth, -1), &highCutLabel);
+    m_modNoise = AddLofiKnobColumn(boxSizer, kModNoiseId, "Mod. Noise", wxSize(kLabelWidth, -1), &modNoiseLabel);
+
+    // In engine value order.
+    m_valueControls = {m_distortion, m_quantize, m_sampleRate, m_cleanMix, m_highCut, m_modNoise};
+    m_captionTexts = {distortionLabel, quantizeCaption, sampleRateLabel, cleanMixLabel, highCutLabel, modNoiseLabel};
+}
+
+wxtyColorKnob* Engine_Lofi_Controls::AddLofiKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId,
+                                                       const wxString& text, const wxSize& labelSize,
+                                                       wxtyStaticText** label) {
+    wxStaticBox* box = boxSizer->GetStaticBox();
+    auto* column = new wxtyBoxSizer(wxVERTICAL);
+    boxSizer->Add(column, 0, wxALL, 0);
+    wxtyColorKnob* knob = orvel::builders::addKnob(
+        box, *column,
+        {.id = knobId, .initialText = "127", .colour = wxColour(0, 128, 192), .size = wxSize(60, 50), .maximum = 254},
+        {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0});
+    auto* caption = new wxtyStaticText(box, wxID_STATIC, wxGetTranslation(text), wxDefaultPosition, labelSize,
+                                       wxALIGN_CENTRE, "staticText");
+    orvel::builders::wrapCaption(*caption, kLabelWidth);
+    column->Add(caption, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+    *label = caption;
+    return knob;
+}
+
+void Engine_Lofi_Controls::SetValues(std::span<const std::uint8_t> bytes) {
+    SetValuesByCodec(kCodec, bytes, kBytesNeeded);
+}
+
+std::vector<std::uint8_t> Engine_Lofi_Controls::GetValues() const { return ValuesByCodec(kCodec); }
