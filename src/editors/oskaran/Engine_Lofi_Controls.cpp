@@ -125,6 +125,11 @@ wxtyColorKnob* Engine_Lofi_Controls::AddLofiKnobColumn(wxStaticBoxSizer* boxSize
     auto* caption = new wxtyStaticText(box, wxID_STATIC, wxGetTranslation(text), wxDefaultPosition, labelSize,
                                        wxALIGN_CENTRE, "staticText");
     orvel::builders::wrapCaption(*caption, kLabelWidth);
+    // A caption of the default height takes the height of its wrapped
+    // lines; sized before the wrap it would show the first line only.
+    if (labelSize.GetHeight() < 0) {
+        caption->SetInitialSize(labelSize);
+    }
     column->Add(caption, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
     *label = caption;
     return knob;

@@ -98,7 +98,7 @@ PanelMaker panelMakerOf(const EngineRow* row) {
     return nullptr;
 }
 
-constexpr int kPanelFontPoints = 10;
+constexpr int kPanelFontPoints = wxtyEngineControlsBase::kFontPoints;
 // The mode, routing and group captions stand out from the controls.
 constexpr int kCaptionFontPoints = 12;
 

@@ -103,6 +103,15 @@ void wxtyEngineControlsBase::SetLinks(TY262_Oskaran_Editor* editor, wxtyUsbDevic
 }
 
 wxStaticBoxSizer* wxtyEngineControlsBase::CreateControlFrame() {
+    // The editor shows its panels in a smaller font. Set before any control
+    // exists, every control takes it as it is made, so captions are wrapped
+    // in the font they are shown in (the editor's later font setting then
+    // changes nothing).
+    if (const wxWindow* parent = GetParent()) {
+        wxFont font = parent->GetFont();
+        font.SetPointSize(kFontPoints);
+        SetFont(font);
+    }
     auto* frame = new wxtyBoxSizer(wxVERTICAL);
     SetSizer(frame);
     auto* box = new wxStaticBox(this, wxID_ANY, wxGetTranslation("Engine Specific Controls"), wxDefaultPosition,
@@ -112,7 +121,7 @@ wxStaticBoxSizer* wxtyEngineControlsBase::CreateControlFrame() {
     // knob would cut its own title short. The title is measured in the
     // 10-point font the editor gives the panel's children.
     wxFont titleFont = box->GetFont();
-    titleFont.SetPointSize(10);
+    titleFont.SetPointSize(kFontPoints);
     int titleWidth = 0;
     box->GetTextExtent(box->GetLabel(), &titleWidth, nullptr, nullptr, nullptr, &titleFont);
     constexpr int kTitleMargin = 24;
@@ -139,6 +148,11 @@ wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer,
     auto* caption =
         new wxtyStaticText(box, wxID_STATIC, text, wxDefaultPosition, labelSize, wxALIGN_CENTRE, "staticText");
     orvel::builders::wrapCaption(*caption, kWrapWidth);
+    // A caption of the default height takes the height of its wrapped
+    // lines; sized before the wrap it would show the first line only.
+    if (labelSize.GetHeight() < 0) {
+        caption->SetInitialSize(labelSize);
+    }
     column->Add(caption, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
     if (label != nullptr) {
         *label = caption;

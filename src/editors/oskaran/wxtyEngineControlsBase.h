@@ -28,6 +28,9 @@ class wxtyUsbDevice;
 
 class wxtyEngineControlsBase : public wxPanel {
 public:
+    // The point size of the panels' controls.
+    static constexpr int kFontPoints = 10;
+
     wxtyEngineControlsBase();
     ~wxtyEngineControlsBase() override;
 
