@@ -359,7 +359,6 @@ TEST_F(EngineLofiSends, OfflineTheNoiseKnobStoresItsByteAndNothingIsSentOrMarked
 TEST_F(EngineLofiSends, BehindTheHubThePortPassesTheNoiseThroughAndTheSlotTakesTheBlock) {
     constexpr int kPort = 0;
     constexpr int kChannel = 4;
-    constexpr int kPortCode = 62;
     orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
@@ -372,20 +371,7 @@ TEST_F(EngineLofiSends, BehindTheHubThePortPassesTheNoiseThroughAndTheSlotTakesT
     turn(*panel->GetModNoise(), 66);
     editor->WaitForSends();
 
-    const auto through = scene.hub.passThroughs();
-    ASSERT_EQ(through.size(), before + 1);
-    EXPECT_EQ(through.back().command, 0x71);
-    EXPECT_EQ(through.back().portCode, kPortCode);
-    EXPECT_EQ(through.back().midiChannel, kChannel);
-    EXPECT_EQ(through.back().paramId, 44);
-    EXPECT_EQ(through.back().value, 66);
-    const Bytes block = blockOf(*editor);
-    ASSERT_EQ(block.size(), kBlockSize);
-    EXPECT_EQ(block[40], 66);
-    const auto& params = scene.document.slot(0)->params;
-    EXPECT_EQ(Bytes(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
-    EXPECT_TRUE(scene.document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
+    orvel::test::expectOnePanelPassThrough(scene, *editor, before, kChannel, 44, 66, 40);
     // The editor goes before the hub it holds.
     frame->Destroy();
     frame = nullptr;

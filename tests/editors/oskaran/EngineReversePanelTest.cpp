@@ -290,7 +290,6 @@ TEST_F(EngineReverseSends, EachRowStoresAndSendsItsByteAsTheEnginesParameter) {
 
 TEST_F(EngineReverseSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock) {
     constexpr int kPort = 0;
-    constexpr int kPortCode = 62;
     constexpr int kChannel = 4;
     orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
@@ -305,20 +304,7 @@ TEST_F(EngineReverseSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
     choose(*panel->GetCurveFiltering(), 2);  // "No Filtering (OFF)"
     editor->WaitForSends();
 
-    const Bytes block = blockOf(*editor);
-    ASSERT_EQ(block.size(), kBlockSize);
-    EXPECT_EQ(block[36], 211);
-    const auto through = scene.hub.passThroughs();
-    ASSERT_EQ(through.size(), before + 1);
-    EXPECT_EQ(through.back().command, 0x71);
-    EXPECT_EQ(through.back().portCode, kPortCode);
-    EXPECT_EQ(through.back().midiChannel, kChannel);
-    EXPECT_EQ(through.back().paramId, 40);
-    EXPECT_EQ(through.back().value, 211);
-    const auto& params = scene.document.slot(0)->params;
-    EXPECT_EQ(Bytes(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
-    EXPECT_TRUE(scene.document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
+    orvel::test::expectOnePanelPassThrough(scene, *editor, before, kChannel, 40, 211, 36);
     // The editor goes before the hub it holds.
     frame->Destroy();
     frame = nullptr;

@@ -284,7 +284,6 @@ TEST_F(EngineShimmerSends, AChangeStoresItsEngineValueAndSendsItsParameter) {
 
 TEST_F(EngineShimmerSends, BehindTheHubThePortPassesTheIntervalAndTheSlotTakesTheBlock) {
     constexpr int kChannel = 4;
-    constexpr int kPortCode = 62;
     orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, 0, kChannel, kBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
@@ -296,19 +295,7 @@ TEST_F(EngineShimmerSends, BehindTheHubThePortPassesTheIntervalAndTheSlotTakesTh
     choose(*panelOf(1)->GetPitchInterval(), 26);
     editor->WaitForSends();
 
-    const auto through = scene.hub.passThroughs();
-    ASSERT_EQ(through.size(), before + 1);
-    EXPECT_EQ(through.back().command, 0x71);
-    EXPECT_EQ(through.back().portCode, kPortCode);
-    EXPECT_EQ(through.back().midiChannel, kChannel);
-    EXPECT_EQ(through.back().paramId, 42);
-    EXPECT_EQ(through.back().value, 26);
-    const Bytes block = blockOf(*editor);
-    EXPECT_EQ(block[38], 26);
-    const auto& params = scene.document.slot(0)->params;
-    EXPECT_EQ(Bytes(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
-    EXPECT_TRUE(scene.document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
+    orvel::test::expectOnePanelPassThrough(scene, *editor, before, kChannel, 42, 26, 38);
     // The editor goes before the hub and the scene it holds.
     frame->Destroy();
     frame = nullptr;

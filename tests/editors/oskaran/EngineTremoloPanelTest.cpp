@@ -316,7 +316,6 @@ TEST_F(EngineTremoloPanel, AFocusedChoiceKeepsTheUsersSelection) {
 // ---- A change in the editor ----
 
 constexpr std::size_t kBlockSize = 61;
-constexpr int kPortCode = 62;
 constexpr int kChannel = 4;
 
 struct Change {
@@ -400,20 +399,7 @@ TEST_F(EngineTremoloSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
     choose(*panelOf(kEngineFlagB)->GetOptionChoice(), 1);
     editor->WaitForSends();
 
-    const Bytes block = blockOf(*editor);
-    ASSERT_EQ(block.size(), kBlockSize);
-    EXPECT_EQ(block[38], 54);
-    const auto through = scene.hub.passThroughs();
-    ASSERT_EQ(through.size(), before + 1);
-    EXPECT_EQ(through.back().command, 0x71);
-    EXPECT_EQ(through.back().portCode, kPortCode);
-    EXPECT_EQ(through.back().midiChannel, kChannel);
-    EXPECT_EQ(through.back().paramId, 42);
-    EXPECT_EQ(through.back().value, 54);
-    const auto& params = scene.document.slot(0)->params;
-    EXPECT_EQ(Bytes(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
-    EXPECT_TRUE(scene.document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
+    orvel::test::expectOnePanelPassThrough(scene, *editor, before, kChannel, 42, 54, 38);
     // The editor goes before the hub it holds.
     frame->Destroy();
     frame = nullptr;

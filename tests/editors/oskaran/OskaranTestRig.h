@@ -16,10 +16,12 @@
 #include <wx/event.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace orvel::test {
@@ -63,6 +65,30 @@ public:
 
     int count = 0;
 };
+
+// One engine-panel change behind the emulated hub, made after `before`
+// pass-throughs, must have sent exactly one: parameter `param` with `value`
+// on the scene's port code 62 and MIDI channel, and block byte `byte` holds
+// it; scene slot 0 holds the block, the scene is marked modified and the
+// preset edited.
+inline void expectOnePanelPassThrough(const HubScene& scene, const TY262_Oskaran_Editor& editor, std::size_t before,
+                                      int channel, int param, int value, std::size_t byte) {
+    constexpr int kPortCode = 62;
+    const auto through = scene.hub.passThroughs();
+    ASSERT_EQ(through.size(), before + 1);
+    EXPECT_EQ(through.back().command, 0x71);
+    EXPECT_EQ(through.back().portCode, kPortCode);
+    EXPECT_EQ(through.back().midiChannel, channel);
+    EXPECT_EQ(through.back().paramId, param);
+    EXPECT_EQ(through.back().value, value);
+    const std::span<const std::uint8_t> block = editor.GetBlock();
+    ASSERT_GT(block.size(), byte);
+    EXPECT_EQ(block[byte], value);
+    const auto& params = scene.document.slot(0)->params;
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), params.begin()));
+    EXPECT_TRUE(scene.document.isModified());
+    EXPECT_TRUE(editor.IsPresetEdited());
+}
 
 class OskaranRig : public ::testing::Test {
 protected:
