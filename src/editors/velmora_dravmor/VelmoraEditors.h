@@ -1,0 +1,9 @@
+#pragma once
+// Makes the editors of the delay pedal (model 260) known to the editor
+// factory by their class names.
+
+namespace orvel {
+
+void registerVelmoraDravmorEditors();
+
+}  // namespace orvel

@@ -1,0 +1,106 @@
+// The Velmora editor's read-back side: the controls from the block, and the
+// readouts and labels that follow other controls.
+
+#include "editors/velmora_dravmor/TY260_Velmora_Editor.h"
+#include "editors/velmora_dravmor/VelmoraValues.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+using namespace orvel::velmora;
+
+constexpr std::size_t kMaxTimeByte = 2;
+constexpr std::size_t kTapValueByte = 3;
+constexpr std::size_t kTap2TimeByte = 31;
+
+int knobValue(const wxtyColorKnob* knob) { return knob != nullptr ? static_cast<int>(knob->GetValue()) : 0; }
+
+}  // namespace
+
+wxWindow* TY260_Velmora_Editor::GetScrolledWindow() { return m_scrolledWindow; }
+
+void TY260_Velmora_Editor::UpdateTimeReadouts() {
+    if (m_engine == nullptr || m_maxTime == nullptr || m_msSpin == nullptr || m_bpmSpin == nullptr) {
+        return;
+    }
+    // An engine beyond the list has no shortest time: the readouts stay.
+    const std::optional<double> seconds =
+        knobDelaySeconds(m_engine->GetSelection(), m_maxTime->GetValue(), knobValue(m_timeKnob));
+    if (!seconds || *seconds <= 0) {
+        return;
+    }
+    m_msSpin->SetValue(*seconds * 1000.0);
+    m_bpmSpin->SetValue(60.0 / *seconds);
+}
+
+void TY260_Velmora_Editor::ShowTapValue(std::int32_t tapValue) {
+    if (m_msSpin == nullptr || m_bpmSpin == nullptr || tapValue == 0) {
+        return;
+    }
+    const double ms = tapValueMilliseconds(tapValue);
+    m_msSpin->SetValue(ms);
+    m_bpmSpin->SetValue(60.0 / (ms / 1000.0));
+}
+
+void TY260_Velmora_Editor::UpdateFilterLabel(int filter) {
+    if (filter < 0 || filter >= kFilterKnobs) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(filter);
+    if (m_filterLabels[i] == nullptr) {
+        return;
+    }
+    m_filterLabels[i]->SetLabel(filterLabel(static_cast<FilterKnob>(filter), knobValue(m_filterKnobs[i])));
+}
+
+void TY260_Velmora_Editor::UpdateFilterLabels() {
+    for (int filter = 0; filter < kFilterKnobs; ++filter) {
+        UpdateFilterLabel(filter);
+    }
+}
+
+void TY260_Velmora_Editor::UpdateMappingOutline(int row) {
+    if (row < 0 || row >= kMappingRows) {
+        return;
+    }
+    const auto r = static_cast<std::size_t>(row);
+    if (m_mappingLabels[r] == nullptr) {
+        return;
+    }
+    m_mappingLabels[r]->SetHighlight(knobValue(m_mappingMin[r]) != knobValue(m_mappingMax[r]));
+}
+
+void TY260_Velmora_Editor::RefreshControls() {
+    // The bound controls: knobs, choices, toggles, the range and minimum.
+    wxtyKitEditor::RefreshControls();
+    const std::span<const std::uint8_t> block = GetBlock();
+    if (block.size() <= kTap2TimeByte || m_scrolledWindow == nullptr) {
+        return;
+    }
+    if (m_maxTime != nullptr) {
+        m_maxTime->SetValue(maxTimeSeconds(block[kMaxTimeByte]));
+    }
+    const auto tapValue = static_cast<std::int32_t>(static_cast<std::uint32_t>(block[kTapValueByte]) |
+                                                    static_cast<std::uint32_t>(block[kTapValueByte + 1]) << 8 |
+                                                    static_cast<std::uint32_t>(block[kTapValueByte + 2]) << 16 |
+                                                    static_cast<std::uint32_t>(block[kTapValueByte + 3]) << 24);
+    if (tapValue != 0) {
+        ShowTapValue(tapValue);
+    } else {
+        UpdateTimeReadouts();
+    }
+    if (m_tap2Ratio != nullptr && !HasFocusWithin(*m_tap2Ratio)) {
+        m_tap2Ratio->SetSelection(tap2RatioIndex(block[kTap2TimeByte]));
+    }
+    UpdateFilterLabels();
+    for (int row = 0; row < kMappingRows; ++row) {
+        UpdateMappingOutline(row);
+    }
+}
