@@ -3,6 +3,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "editors/oskaran/OskaranEditors.h"
+#include "editors/velmora_dravmor/VelmoraEditors.h"
 #include "editors/skarvo/SkarvoEditors.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
@@ -27,6 +28,7 @@ void registerProductEditors() {
         registerDistortionSpringEditors();
         registerSkarvoEditors();
         registerOskaranEditors();
+        registerVelmoraDravmorEditors();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();
