@@ -19,6 +19,10 @@ using namespace orvel::velmora;
 constexpr std::size_t kMaxTimeByte = 2;
 constexpr std::size_t kTapValueByte = 3;
 constexpr std::size_t kTap2TimeByte = 31;
+// The control source: bits 5-7 of the external-control byte.
+constexpr std::size_t kExternalByte = 36;
+constexpr unsigned kSourceShift = 5;
+constexpr unsigned kSourceMask = 0x07;
 
 int knobValue(const wxtyColorKnob* knob) { return knob != nullptr ? static_cast<int>(knob->GetValue()) : 0; }
 
@@ -81,7 +85,7 @@ void TY260_Velmora_Editor::RefreshControls() {
     // The bound controls: knobs, choices, toggles, the range and minimum.
     wxtyKitEditor::RefreshControls();
     const std::span<const std::uint8_t> block = GetBlock();
-    if (block.size() <= kTap2TimeByte || m_scrolledWindow == nullptr) {
+    if (block.size() <= kExternalByte || m_scrolledWindow == nullptr) {
         return;
     }
     if (m_maxTime != nullptr) {
@@ -98,6 +102,11 @@ void TY260_Velmora_Editor::RefreshControls() {
     }
     if (m_tap2Ratio != nullptr && !HasFocusWithin(*m_tap2Ratio)) {
         m_tap2Ratio->SetSelection(tap2RatioIndex(block[kTap2TimeByte]));
+    }
+    if (m_controlSource != nullptr && !HasFocusWithin(*m_controlSource)) {
+        // A source beyond the list shows none; the block keeps it.
+        const int source = static_cast<int>((block[kExternalByte] >> kSourceShift) & kSourceMask);
+        m_controlSource->SetSelection(source < static_cast<int>(m_controlSource->GetCount()) ? source : wxNOT_FOUND);
     }
     UpdateFilterLabels();
     for (int row = 0; row < kMappingRows; ++row) {
