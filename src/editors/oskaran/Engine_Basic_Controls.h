@@ -28,7 +28,7 @@ public:
     ~Engine_Basic_Controls() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     // Fewer than five bytes change nothing; byte k - 1 sets knob k (255 shows
     // the knob off); further bytes are ignored.

@@ -47,6 +47,7 @@ constexpr PanelCodecRow kCodec[] = {
 // The noise knob holds the sixth value, so all six are needed.
 constexpr std::size_t kBytesNeeded = 6;
 
+// The knob captions are this wide and wrap at this width.
 constexpr int kLabelWidth = 60;
 
 }  // namespace
@@ -70,16 +71,7 @@ Engine_Lofi_Controls::Engine_Lofi_Controls(wxWindow* parent, TY262_Oskaran_Edito
 Engine_Lofi_Controls::~Engine_Lofi_Controls() = default;
 
 bool Engine_Lofi_Controls::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
-        return false;
-    }
-    CreateControls();
-    if (wxSizer* sizer = GetSizer()) {
-        sizer->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreatePanel(parent, id, pos, size, style);
 }
 
 void Engine_Lofi_Controls::CreateControls() {
@@ -92,8 +84,10 @@ void Engine_Lofi_Controls::CreateControls() {
     wxtyStaticText* cleanMixLabel = nullptr;
     wxtyStaticText* highCutLabel = nullptr;
     wxtyStaticText* modNoiseLabel = nullptr;
-    m_distortion = AddLofiKnobColumn(boxSizer, kDistortionId, "Distortion", wxSize(kLabelWidth, 35), &distortionLabel);
-    m_sampleRate = AddLofiKnobColumn(boxSizer, kSampleRateId, "Sample Rate", wxSize(kLabelWidth, -1), &sampleRateLabel);
+    m_distortion = AddKnobColumn(boxSizer, kDistortionId, wxGetTranslation("Distortion"), wxSize(kLabelWidth, 35),
+                                 &distortionLabel, kLabelWidth);
+    m_sampleRate = AddKnobColumn(boxSizer, kSampleRateId, wxGetTranslation("Sample Rate"), wxSize(kLabelWidth, -1),
+                                 &sampleRateLabel, kLabelWidth);
 
     auto* quantizeColumn = new wxtyBoxSizer(wxVERTICAL);
     boxSizer->Add(quantizeColumn, 0, wxALL, 0);
@@ -103,36 +97,16 @@ void Engine_Lofi_Controls::CreateControls() {
                                             {.id = kQuantizeId, .items = kQuantizeItems, .initialItem = "Off"},
                                             {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 2});
 
-    m_cleanMix = AddLofiKnobColumn(boxSizer, kCleanMixId, "Clean Mix", wxSize(kLabelWidth, -1), &cleanMixLabel);
-    m_highCut = AddLofiKnobColumn(boxSizer, kHighCutId, "High Cut", wxSize(kLabelWidth, -1), &highCutLabel);
-    m_modNoise = AddLofiKnobColumn(boxSizer, kModNoiseId, "Mod. Noise", wxSize(kLabelWidth, -1), &modNoiseLabel);
+    m_cleanMix = AddKnobColumn(boxSizer, kCleanMixId, wxGetTranslation("Clean Mix"), wxSize(kLabelWidth, -1),
+                               &cleanMixLabel, kLabelWidth);
+    m_highCut = AddKnobColumn(boxSizer, kHighCutId, wxGetTranslation("High Cut"), wxSize(kLabelWidth, -1),
+                              &highCutLabel, kLabelWidth);
+    m_modNoise = AddKnobColumn(boxSizer, kModNoiseId, wxGetTranslation("Mod. Noise"), wxSize(kLabelWidth, -1),
+                               &modNoiseLabel, kLabelWidth);
 
     // In engine value order.
     m_valueControls = {m_distortion, m_quantize, m_sampleRate, m_cleanMix, m_highCut, m_modNoise};
     m_captionTexts = {distortionLabel, quantizeCaption, sampleRateLabel, cleanMixLabel, highCutLabel, modNoiseLabel};
-}
-
-wxtyColorKnob* Engine_Lofi_Controls::AddLofiKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId,
-                                                       const wxString& text, const wxSize& labelSize,
-                                                       wxtyStaticText** label) {
-    wxStaticBox* box = boxSizer->GetStaticBox();
-    auto* column = new wxtyBoxSizer(wxVERTICAL);
-    boxSizer->Add(column, 0, wxALL, 0);
-    wxtyColorKnob* knob = orvel::builders::addKnob(
-        box, *column,
-        {.id = knobId, .initialText = "127", .colour = wxColour(0, 128, 192), .size = wxSize(60, 50), .maximum = 254},
-        {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0});
-    auto* caption = new wxtyStaticText(box, wxID_STATIC, wxGetTranslation(text), wxDefaultPosition, labelSize,
-                                       wxALIGN_CENTRE, "staticText");
-    orvel::builders::wrapCaption(*caption, kLabelWidth);
-    // A caption of the default height takes the height of its wrapped
-    // lines; sized before the wrap it would show the first line only.
-    if (labelSize.GetHeight() < 0) {
-        caption->SetInitialSize(labelSize);
-    }
-    column->Add(caption, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
-    *label = caption;
-    return knob;
 }
 
 void Engine_Lofi_Controls::SetValues(std::span<const std::uint8_t> bytes) {

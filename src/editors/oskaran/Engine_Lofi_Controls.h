@@ -33,7 +33,7 @@ public:
     ~Engine_Lofi_Controls() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     // Fewer than six bytes change nothing. Byte 1 is the quantize row's share
     // of 0..254 (255 shows "Off"; a share past the last row shows no
@@ -50,10 +50,6 @@ public:
     wxtyColorKnob* GetModNoise() const { return m_modNoise; }
 
 private:
-    // A knob over its caption, 60 wide and wrapped at 60.
-    wxtyColorKnob* AddLofiKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId, const wxString& text,
-                                     const wxSize& labelSize, wxtyStaticText** label);
-
     wxtyColorKnob* m_distortion = nullptr;
     wxtyColorKnob* m_sampleRate = nullptr;
     wxtyChoice* m_quantize = nullptr;

@@ -56,16 +56,7 @@ Engine_Reverse_Controls::~Engine_Reverse_Controls() = default;
 
 bool Engine_Reverse_Controls::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                      long style) {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
-        return false;
-    }
-    CreateControls();
-    if (wxSizer* sizer = GetSizer()) {
-        sizer->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreatePanel(parent, id, pos, size, style);
 }
 
 void Engine_Reverse_Controls::CreateControls() {

@@ -26,7 +26,7 @@ public:
     ~Engine_Reverse_Controls() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     // Fewer than five bytes change nothing; bytes 0 and 1 select the curve
     // shape and the filtering (a focused choice is left alone); the rest are

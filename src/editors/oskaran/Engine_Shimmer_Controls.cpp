@@ -72,16 +72,7 @@ Engine_Shimmer_Controls::~Engine_Shimmer_Controls() = default;
 
 bool Engine_Shimmer_Controls::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                      long style) {
-    SetExtraStyle(0);
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
-        return false;
-    }
-    CreateControls();
-    if (wxSizer* sizer = GetSizer()) {
-        sizer->SetSizeHints(this);
-    }
-    Centre();
-    return true;
+    return CreatePanel(parent, id, pos, size, style);
 }
 
 void Engine_Shimmer_Controls::CreateControls() {

@@ -31,7 +31,7 @@ public:
     ~Engine_Shimmer_Controls() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     // Fewer than five bytes change nothing. Byte 3 selects its interval row
     // (a byte past the rows, 255 included, "+Octave"), unless the choice has

@@ -33,7 +33,7 @@ public:
     ~Engine_Tremolo_Controls() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     // Fewer than five bytes change nothing; a focused choice is left alone.
     void SetValues(std::span<const std::uint8_t> bytes) override;

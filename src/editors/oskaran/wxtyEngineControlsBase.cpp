@@ -57,6 +57,22 @@ bool engineValueInRange(const PanelCodecRow& row) {
 wxtyEngineControlsBase::wxtyEngineControlsBase() = default;
 wxtyEngineControlsBase::~wxtyEngineControlsBase() = default;
 
+bool wxtyEngineControlsBase::CreatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                         long style) {
+    SetExtraStyle(0);
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
+        return false;
+    }
+    CreateControls();
+    if (wxSizer* sizer = GetSizer()) {
+        sizer->SetSizeHints(this);
+    }
+    Centre();
+    return true;
+}
+
+void wxtyEngineControlsBase::CreateControls() {}
+
 void wxtyEngineControlsBase::SetValues(std::span<const std::uint8_t> bytes) { (void)bytes; }
 
 std::vector<std::uint8_t> wxtyEngineControlsBase::GetValues() const { return {}; }
@@ -132,9 +148,8 @@ wxStaticBoxSizer* wxtyEngineControlsBase::CreateControlFrame() {
 
 wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId,
                                                      const wxString& text, const wxSize& labelSize,
-                                                     wxtyStaticText** label) {
+                                                     wxtyStaticText** label, int wrapWidth) {
     static const wxColour kKnobColour(0, 128, 192);
-    constexpr int kWrapWidth = 70;
 
     wxStaticBox* box = boxSizer->GetStaticBox();
     auto* column = new wxtyBoxSizer(wxVERTICAL);
@@ -147,7 +162,7 @@ wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer,
 
     auto* caption =
         new wxtyStaticText(box, wxID_STATIC, text, wxDefaultPosition, labelSize, wxALIGN_CENTRE, "staticText");
-    orvel::builders::wrapCaption(*caption, kWrapWidth);
+    orvel::builders::wrapCaption(*caption, wrapWidth);
     // A caption of the default height takes the height of its wrapped
     // lines; sized before the wrap it would show the first line only.
     if (labelSize.GetHeight() < 0) {

@@ -61,6 +61,15 @@ public:
     const std::vector<wxtyStaticText*>& GetCaptionTexts() const { return m_captionTexts; }
 
 protected:
+    // The creation every panel's Create runs: the panel window, then its
+    // controls (CreateControls), then the panel sized to its sizer when it
+    // has one and centred on the parent. False when the window could not be
+    // made; no controls are made then.
+    bool CreatePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // The panel's own controls, made by CreatePanel once the window exists.
+    // Base: none.
+    virtual void CreateControls();
+
     // The links every panel constructor sets.
     void SetLinks(TY262_Oskaran_Editor* editor, wxtyUsbDevice* device, int engineFlag);
 
@@ -68,11 +77,16 @@ protected:
     // panel's) around the "Engine Specific Controls" box, whose horizontal
     // sizer is returned for the columns. The controls are children of the box.
     wxStaticBoxSizer* CreateControlFrame();
+    // The width a knob column's label wraps at unless the panel asks for
+    // another.
+    static constexpr int kKnobCaptionWrap = 70;
     // A column of a knob (0-254, at 127, in the engine B colour until the
-    // panel colours it) over its wrapped label, added to the box's sizer.
-    // Returns the knob; the label through `label` when asked for.
+    // panel colours it) over its label wrapped at `wrapWidth`, added to the
+    // box's sizer. Returns the knob; the label through `label` when asked
+    // for.
     wxtyColorKnob* AddKnobColumn(wxStaticBoxSizer* boxSizer, wxWindowID knobId, const wxString& text,
-                                 const wxSize& labelSize, wxtyStaticText** label = nullptr);
+                                 const wxSize& labelSize, wxtyStaticText** label = nullptr,
+                                 int wrapWidth = kKnobCaptionWrap);
 
     // Binds each codec row's control (by id, on the panel) to a handler that
     // turns the control's value into the row's byte and sends it as the
