@@ -1,5 +1,7 @@
 #include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
 
+#include "widgets/ToolkitWrappers.h"
+
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY263_Dravmor_Editor, wxtyKitEditor);
@@ -40,6 +42,8 @@ bool TY263_Dravmor_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
 }
 
 void TY263_Dravmor_Editor::CreateControls() { orvel::dravmor::buildDravmorLayout(*this, *this); }
+
+wxWindow* TY263_Dravmor_Editor::GetScrolledWindow() { return m_scrolledWindow; }
 
 void TY263_Dravmor_Editor::SetEngaged(bool engineA, bool engineB) {
     (void)engineA;

@@ -31,7 +31,7 @@ public:
     // Builds every control (DravmorLayout) once, on the panel window.
     void CreateControls();
 
-    wxWindow* GetScrolledWindow() override { return m_scrolledWindow; }
+    wxWindow* GetScrolledWindow() override;
 
     // DravmorHubLink.
     void SetEngaged(bool engineA, bool engineB) override;
