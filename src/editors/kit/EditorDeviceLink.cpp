@@ -136,10 +136,12 @@ struct Commands<TY270_USB> : Commands<TY24X_USB> {
 };
 
 // 260, 262, 263: the parameter command carries 32 bits; the wide one takes
-// the element as its extra byte. Their edit buffers have fixed sizes.
+// the element as its extra byte. Their edit buffers have fixed sizes. The
+// chunk form serves only a model whose row names a chunk (the 260's
+// external-control bytes).
 template <class Device>
 struct Commands26x {
-    static constexpr unsigned kForms = formSet(SendForm::param, SendForm::paramWide);
+    static constexpr unsigned kForms = formSet(SendForm::param, SendForm::paramWide, SendForm::chunk);
     static constexpr bool kWrites = true;
     static int send(Device& d, const ParamSend& s) {
         if (s.form == SendForm::paramWide) {
@@ -151,6 +153,11 @@ struct Commands26x {
         } else {
             return d.setParam(s.paramId, s.value, false);
         }
+    }
+    // One part of the edit buffer, applied at once (the apply flag makes the
+    // mode byte 2 whatever the mode given).
+    static int chunk(Device& d, int offset, std::span<const std::uint8_t> bytes) {
+        return d.sendPresetChunk(bytes, offset, static_cast<int>(bytes.size()), 0, true);
     }
     static int read(Device& d, std::span<std::uint8_t> to) {
         return to.size() == static_cast<std::size_t>(Device::kEditBufferSize) ? d.readEditBuffer(to) : -1;

@@ -84,15 +84,16 @@ constexpr RowData kRows[] = {
     {230, LinkFamily::model230, 131, kWholeBlock, kFastTick, kFastPeriod, nullptr, 100, SendForm::paramLong},
 };
 
-// The one-knob pedals' external-control settings: the bytes their editors
-// send as one chunk write.
+// The external-control settings of the one-knob pedals and of the delay
+// pedal (260): the bytes their editors send as one chunk write.
 struct ChunkData {
     int model;
     int offset;
     int length;
 };
 constexpr ChunkData kChunks[] = {
-    {240, 29, 13}, {241, 29, 13}, {242, 29, 13}, {243, 25, 13}, {244, 40, 13}, {245, 40, 13}, {246, 40, 13},
+    {240, 29, 13}, {241, 29, 13}, {242, 29, 13}, {243, 25, 13},
+    {244, 40, 13}, {245, 40, 13}, {246, 40, 13}, {260, 36, 17},
 };
 
 // The models whose poll reads the block only when identification's edit

@@ -358,6 +358,13 @@ void wxtyKitEditor::SendChunk() {
     };
     HUB_PEDAL_DATA* slot = HeldSceneSlot();
     if (slot == nullptr) {
+        // A pedal on a port but in no scene slot has no record of the
+        // editor's to send: where the model's own record takes writes, the
+        // chunk goes into it rather than being lost. Like a parameter passed
+        // through to such a pedal, it marks nothing.
+        if (HubPortHoldsModel() && m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst) {
+            QueueChunkIntoPedalRecord();
+        }
         return;
     }
     if (HubPortHoldsModel()) {
@@ -370,9 +377,62 @@ void wxtyKitEditor::SendChunk() {
     }
 }
 
+// The chunk bytes behind the hub, into the pedal's own record: read through
+// the hub on the sender thread, the chunk's bytes replaced by the block's as
+// they are now, written back with the rest of the pedal's record as it was.
+// A record of another model or size is left alone (see
+// QueueBlockIntoPedalRecord).
+void wxtyKitEditor::QueueChunkIntoPedalRecord() {
+    if (m_hubLink == nullptr) {
+        return;
+    }
+    orvel::HubPedalLink* link = m_hubLink;
+    const int model = m_row->model;
+    const auto count = static_cast<std::size_t>(orvel::editorHubRecordSize(model));
+    const auto offset = static_cast<std::size_t>(m_row->chunkOffset);
+    const auto length = static_cast<std::size_t>(m_row->chunkLength);
+    std::vector<std::uint8_t> bytes(m_block.begin() + static_cast<std::ptrdiff_t>(offset),
+                                    m_block.begin() + static_cast<std::ptrdiff_t>(offset + length));
+    m_sender->enqueue(kChunkSendKey, [link, model, count, offset, bytes = std::move(bytes)] {
+        std::optional<HUB_PEDAL_DATA> record = link->readPedalRecord();
+        if (!record || record->productId != model || record->paramCount != count) {
+            traceMessage(wxString::Format("The pedal's settings from byte %zu were not written through the hub: it "
+                                          "did not report a record of model %d",
+                                          offset, model),
+                         false);
+            return;
+        }
+        for (std::size_t i = 0; i < bytes.size() && offset + i < count && offset + i < record->params.size(); ++i) {
+            record->params[offset + i] = bytes[i];
+        }
+        if (!link->writePedalRecord(*record)) {
+            traceMessage("The pedal's settings were not written through the hub", false);
+        }
+    });
+}
+
+bool wxtyKitEditor::QueueDirectBlockWrite() {
+    if (!m_link || !m_sender || m_closing || m_hubBound || !m_link->canWriteBlock() || !DeviceIsOpen()) {
+        return false;
+    }
+    orvel::EditorDeviceLink* link = m_link.get();
+    return m_sender->enqueue([link, block = m_block] {
+        if (!link->writeBlock(block)) {
+            traceMessage("The editor's block was not written to the pedal", false);
+        }
+    });
+}
+
 std::span<std::uint8_t> wxtyKitEditor::EditBlock() {
     ++m_editGeneration;
     return m_block;
+}
+
+bool wxtyKitEditor::QueueDeviceOperation(std::function<void()> operation) {
+    if (!m_sender || m_closing || !operation) {
+        return false;
+    }
+    return m_sender->enqueue(std::move(operation));
 }
 
 bool wxtyKitEditor::QueueWholeBlock() {

@@ -184,12 +184,26 @@ protected:
     void SendParam(const orvel::ParamSend& send);
     // Sends the model's chunk (the row's chunk bytes of the block) behind
     // what is queued; a newer chunk replaces a queued one. Behind the hub as
-    // the hub form says. Offline or without a chunk: nothing.
+    // the hub form says; with the one-knob form, a pedal on a port but in no
+    // scene slot, whose row's whole-block writes go into its own record,
+    // takes the chunk into that record (read first), and nothing is marked.
+    // Offline or without a chunk: nothing.
     void SendChunk();
+    // The block as it is, to a pedal talked to directly and open, behind
+    // what is queued, without marking its preset edited (a resend of what
+    // the editor holds, not an edit). Behind the hub, offline or closed:
+    // nothing. Returns whether the write was queued.
+    bool QueueDirectBlockWrite();
     // The block for a handler that writes bytes no binding describes (a
     // 16-bit value in the pedal's byte order, say). Counts as an edit: a
     // poll read begun before is dropped. The caller sends what it wrote.
     std::span<std::uint8_t> EditBlock();
+    // Queues an operation on the device behind what is queued, never
+    // replaced by a later one: a command the link does not know (an engine
+    // switch, a pedal record through the hub). It runs on the sender thread;
+    // it must not touch the editor. False, with nothing queued, offline or
+    // once closing.
+    bool QueueDeviceOperation(std::function<void()> operation);
     // After a bound control's value was stored and sent (and the binding's
     // hub notice and poll delay done), for bindings with a followUp code.
     virtual void OnBindingApplied(const orvel::ControlBinding& binding) { (void)binding; }
@@ -255,6 +269,9 @@ private:
     // The one-knob hub form's whole-block write for a model whose row says
     // the pedal's own record takes it (EditorModelRow::hubBlockWrite).
     bool QueueBlockIntoPedalRecord();
+    // The chunk's bytes into the pedal's own record, read through the hub
+    // first, for a pedal on a port without a scene slot.
+    void QueueChunkIntoPedalRecord();
     // The poll of a counter-gated model talked to directly.
     void ReadCounterGated();
     // Queues a read block to the GUI thread.

@@ -217,29 +217,30 @@ TEST(EditorDeviceLink, TheChunkGoesAsOneAppliedPart) {
     struct Case {
         int model;
         int offset;
+        std::size_t length;
     };
-    const Case cases[] = {{240, 29}, {242, 29}, {243, 25}, {244, 40}, {246, 40}};
+    const Case cases[] = {{240, 29, 13}, {242, 29, 13}, {243, 25, 13}, {244, 40, 13}, {246, 40, 13}, {260, 36, 17}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         const auto pedal = plugPedal(c.model);
         const auto link = makeDirectLink(rowOf(c.model), pedal->device());
         ASSERT_NE(link, nullptr);
         ASSERT_TRUE(link->supports(SendForm::chunk));
-        const Bytes bytes = pattern(13, 3);
+        const Bytes bytes = pattern(c.length, 3);
         // Another offset or length than the model's would write other settings.
         EXPECT_FALSE(link->sendChunk(c.offset + 1, bytes));
-        EXPECT_FALSE(link->sendChunk(c.offset, Bytes(12, 1)));
+        EXPECT_FALSE(link->sendChunk(c.offset, Bytes(c.length - 1, 1)));
         EXPECT_TRUE(pedal->sent().empty());
 
         EXPECT_TRUE(link->sendChunk(c.offset, bytes));
-        Bytes head{0x76, 0x02, static_cast<std::uint8_t>(c.offset), 13};
+        Bytes head{0x76, 0x02, static_cast<std::uint8_t>(c.offset), static_cast<std::uint8_t>(c.length)};
         head.insert(head.end(), bytes.begin(), bytes.end());
         head.resize(38, 0);
         EXPECT_EQ(pedal->sent(), std::vector<Report>{head});
         const Bytes sound = pedal->sound();
         EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), sound.begin() + c.offset));
     }
-    for (const int model : {247, 248, 249, 250, 262, 270, 230}) {
+    for (const int model : {247, 248, 249, 250, 262, 263, 270, 230}) {
         SCOPED_TRACE(model);
         const auto pedal = plugPedal(model);
         const auto link = makeDirectLink(rowOf(model), pedal->device());

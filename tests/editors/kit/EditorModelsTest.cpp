@@ -112,21 +112,34 @@ TEST(EditorModelRows, BlocksReadsAndKeysAgree) {
 }
 
 // The chunk is the tail of the one-knob pedals' blocks: their external-control
-// settings; no other model has one.
-TEST(EditorModelRows, ChunksAreTheOneKnobPedalsExternalControlSettings) {
-    const std::map<int, int> chunkOffsets = {{240, 29}, {241, 29}, {242, 29}, {243, 25},
-                                             {244, 40}, {245, 40}, {246, 40}};
+// settings. The delay pedal (260) has its external-control settings as a
+// chunk in the middle of its block, before the encoder position and the tap
+// division. No other model has one.
+TEST(EditorModelRows, ChunksAreTheExternalControlSettingsOfTheOneKnobPedalsAndTheDelayPedal) {
+    struct Chunk {
+        int offset;
+        int length;
+        bool tail;
+    };
+    const std::map<int, Chunk> chunks = {{240, {29, 13, true}}, {241, {29, 13, true}}, {242, {29, 13, true}},
+                                         {243, {25, 13, true}}, {244, {40, 13, true}}, {245, {40, 13, true}},
+                                         {246, {40, 13, true}}, {260, {36, 17, false}}};
     for (const EditorModelRow& row : editorModelRows()) {
         SCOPED_TRACE(row.model);
-        const auto found = chunkOffsets.find(row.model);
-        if (found == chunkOffsets.end()) {
+        const auto found = chunks.find(row.model);
+        if (found == chunks.end()) {
             EXPECT_EQ(row.chunkOffset, -1);
             EXPECT_EQ(row.chunkLength, 0);
             continue;
         }
-        EXPECT_EQ(row.chunkOffset, found->second);
-        EXPECT_EQ(row.chunkLength, 13);
-        EXPECT_EQ(static_cast<std::size_t>(row.chunkOffset + row.chunkLength), row.blockSize);
+        EXPECT_EQ(row.chunkOffset, found->second.offset);
+        EXPECT_EQ(row.chunkLength, found->second.length);
+        const auto end = static_cast<std::size_t>(row.chunkOffset + row.chunkLength);
+        if (found->second.tail) {
+            EXPECT_EQ(end, row.blockSize);
+        } else {
+            EXPECT_LT(end, row.blockSize);
+        }
     }
 }
 

@@ -55,6 +55,12 @@ public:
         EditBlock()[at] = static_cast<std::uint8_t>(value);
         SendParam(ParamSend{SendForm::param, id, 0, value});
     }
+    // Bytes into the block from `at`, then the model's chunk sent.
+    void changeChunk(std::size_t at, const std::vector<std::uint8_t>& bytes) {
+        std::copy(bytes.begin(), bytes.end(), EditBlock().begin() + static_cast<std::ptrdiff_t>(at));
+        SendChunk();
+    }
+    bool resendBlock() { return QueueDirectBlockWrite(); }
 };
 
 // A pedal of one model plugged and its own device class opened on it,
@@ -432,6 +438,171 @@ TEST_F(Kit26xSendForm, BehindAClosedHubAWholeBlockChangesOnlyTheBlock) {
         EXPECT_FALSE(editor->IsPresetEdited());
         scene->hub.hub().m_isOpen = true;
         closeAll();
+    }
+}
+
+// ---- The delay pedal's external-control chunk ----
+
+// Bytes 36-52 of the 260's block: its external-control settings.
+constexpr std::size_t kChunkAt = 36;
+constexpr std::size_t kChunkLength = 17;
+
+// Direct, the 260's chunk goes as one edit-buffer part the pedal applies at
+// once (mode byte 2), and the preset is marked edited; the reverb pedals'
+// rows name no chunk, so nothing goes.
+TEST_F(Kit26xSendForm, DirectOnlyTheDelayPedalsChunkGoesAsOneAppliedPart) {
+    for (const Model26x& m : kModels) {
+        SCOPED_TRACE(m.model);
+        pedal = m.plug();
+        open(&pedal->device(), [&](Kit26xEditor& e) { EXPECT_TRUE(e.init(m.model)); });
+        const Bytes chunk = pattern(kChunkLength, 9);
+
+        editor->changeChunk(kChunkAt, chunk);
+        editor->WaitForSends();
+        if (m.model == 260) {
+            Report expected = outReport({0x76, 0x02, static_cast<std::uint8_t>(kChunkAt), kChunkLength});
+            std::copy(chunk.begin(), chunk.end(), expected.begin() + 4);
+            EXPECT_EQ(pedal->sent(), std::vector<Report>{expected});
+            const Bytes buffer = pedal->editBuffer();
+            EXPECT_EQ(Bytes(buffer.begin() + kChunkAt, buffer.begin() + kChunkAt + kChunkLength), chunk);
+            EXPECT_TRUE(editor->IsPresetEdited());
+        } else {
+            EXPECT_TRUE(pedal->sent().empty());
+            EXPECT_FALSE(editor->IsPresetEdited());
+        }
+        closeAll();
+    }
+}
+
+// Behind the hub: with port and slot the slot's record goes; with the port
+// alone the pedal's own record is read, takes the chunk's bytes and goes
+// back (one of another model is left alone), nothing marked; with the slot
+// alone the slot takes them and the scene is marked; a closed hub takes
+// nothing.
+TEST_F(Kit26xSendForm, BehindTheHubTheDelayPedalsChunkReachesThePedalWithOrWithoutASlot) {
+    const Model26x& m = kModels[0];
+    ASSERT_EQ(m.model, 260);
+    enum class Reply { asIs, anotherModel };
+    struct Case {
+        const char* what;
+        int port;
+        int sceneSlot;
+        Reply reply;
+        bool hubOpen;
+        Bytes commands;  // what the hub receives
+        enum { unchanged, chunkPatched, slotRecord } pedalSettings;
+        bool slotTakes;
+    };
+    const Bytes recordWrite{0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F};
+    Bytes readThenWrite{0x6C};
+    readThenWrite.insert(readThenWrite.end(), recordWrite.begin(), recordWrite.end());
+    const Case cases[] = {
+        {"port and slot", kPort, 0, Reply::asIs, true, recordWrite, Case::slotRecord, true},
+        {"port alone", kPort, -1, Reply::asIs, true, readThenWrite, Case::chunkPatched, false},
+        {"port alone, a record of another model", kPort, -1, Reply::anotherModel, true, {0x6C}, Case::unchanged, false},
+        {"slot alone", -1, 0, Reply::asIs, true, {}, Case::unchanged, true},
+        {"port alone, the hub closed", kPort, -1, Reply::asIs, false, {}, Case::unchanged, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openOnHub(m, c.port, c.sceneSlot, static_cast<std::uint8_t>(m.blockSize));
+        const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
+        scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
+            if (request[0] == 0x6C && c.reply == Reply::anotherModel && !replies.empty()) {
+                replies[0][5] = 62;
+            }
+        });
+        scene->hub.transport().clearRecord();
+        scene->document.setModified(false);
+        editor->SetPresetEdited(false);
+        scene->hub.hub().m_isOpen = c.hubOpen;
+        const Bytes chunk = pattern(kChunkLength, 9);
+
+        editor->changeChunk(kChunkAt, chunk);
+        editor->WaitForSends();
+        scene->hub.hub().m_isOpen = true;
+        scene->hub.emulator().setReplyFilter({});
+
+        EXPECT_EQ(commandsOf(scene->hub.sent()), c.commands);
+        EXPECT_TRUE(scene->hub.passThroughs().empty());
+        const auto& params = scene->document.slot(0)->params;
+        Bytes slotExpected(params.size(), kUntouched);
+        if (c.slotTakes) {
+            std::copy(chunk.begin(), chunk.end(), slotExpected.begin() + kChunkAt);
+        }
+        EXPECT_EQ(Bytes(params.begin(), params.end()), slotExpected);
+        Bytes settingsExpected = settingsBefore;
+        if (c.pedalSettings == Case::chunkPatched) {
+            std::copy(chunk.begin(), chunk.end(), settingsExpected.begin() + kChunkAt);
+        } else if (c.pedalSettings == Case::slotRecord) {
+            settingsExpected.assign(slotExpected.begin(), slotExpected.begin() + m.blockSize);
+        }
+        EXPECT_EQ(scene->hub.pedal(kPort).settings, settingsExpected);
+        EXPECT_EQ(scene->document.isModified(), c.slotTakes);
+        EXPECT_EQ(editor->IsPresetEdited(), c.slotTakes);
+        closeAll();
+    }
+}
+
+// The resend of the block as the editor holds it: only to an open pedal
+// talked to directly, and no edit mark; behind the hub, closed or offline
+// nothing goes.
+TEST_F(Kit26xSendForm, TheBlockIsResentOnlyToAnOpenPedalTalkedToDirectlyAndMarksNothing) {
+    enum class Where { open, closed, hub, offline };
+    struct Case {
+        const char* what;
+        Where where;
+    };
+    const Case cases[] = {{"an open pedal", Where::open},
+                          {"a closed pedal", Where::closed},
+                          {"behind the hub", Where::hub},
+                          {"offline", Where::offline}};
+    for (const Model26x& m : kModels) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(m.model) + ": " + c.what);
+            if (c.where == Where::hub) {
+                openOnHub(m, kPort, 0, static_cast<std::uint8_t>(m.blockSize));
+                scene->hub.transport().clearRecord();
+            } else {
+                if (c.where != Where::offline) {
+                    pedal = m.plug();
+                }
+                open(pedal ? &pedal->device() : nullptr, [&](Kit26xEditor& e) { EXPECT_TRUE(e.init(m.model)); });
+            }
+            if (c.where == Where::closed) {
+                pedal->device().m_isOpen = false;
+            }
+            editor->change(1, kParam, 0x5A);  // an edit first; closed or offline the block alone takes it
+            editor->WaitForSends();
+            const std::size_t sentBefore = pedal ? pedal->sent().size() : 0;
+            if (scene) {
+                scene->hub.transport().clearRecord();
+            }
+            editor->SetPresetEdited(false);
+
+            const bool queued = editor->resendBlock();
+            editor->WaitForSends();
+            EXPECT_EQ(queued, c.where == Where::open);
+            EXPECT_FALSE(editor->IsPresetEdited());
+            if (pedal) {
+                const std::vector<Report> sent = pedal->sent();
+                if (c.where == Where::open) {
+                    ASSERT_EQ(sent.size(), sentBefore + 2);  // the edit's parameter, then the two parts
+                    EXPECT_EQ(sent[sentBefore][0], 0x76);
+                    EXPECT_EQ(sent[sentBefore + 1][0], 0x76);
+                    EXPECT_EQ(pedal->editBuffer(), blockOf(*editor));
+                } else {
+                    EXPECT_TRUE(sent.empty());
+                }
+            }
+            if (scene) {
+                EXPECT_TRUE(scene->hub.sent().empty());
+            }
+            if (pedal) {
+                pedal->device().m_isOpen = true;
+            }
+            closeAll();
+        }
     }
 }
 
