@@ -118,6 +118,62 @@ std::shared_ptr<DeviceEmulator> makeScriptedOskaranEngines(std::uint8_t engineA,
     return pedal;
 }
 
+// A model-260 block that differs from the editor's defaults almost
+// everywhere: an engine other than the first, a tap value (375 ms) beside a
+// time knob that would show another time, the Max Delay Time at 2 s, every
+// knob away from its ends with the four filters on, the Golden Ratio for tap
+// 2, flags and choices that share bytes, the external control on (source
+// "Control Input Analog X", its range and minimum) and three of the six
+// mapping rows with different minimum and maximum. Laid out as the pedal
+// keeps it.
+std::vector<std::uint8_t> scriptedVelmoraBlock(std::uint8_t engine) {
+    std::vector<std::uint8_t> block(55, 0);
+    block[0] = engine;
+    block[1] = 150;  // time knob
+    block[2] = 195;  // Max Delay Time 2.00 s
+    // Tap value 375 ms: 48000 x 0.375 x 1024 = 18432000.
+    const std::uint8_t tap[] = {0x00, 0x40, 0x19, 0x01};
+    std::copy(std::begin(tap), std::end(tap), block.begin() + 3);
+    // Feedback, mix, modulation depth and rate, intensity, output, diffusion,
+    // distortion, high pass, low pass, sample rate reduction, the sweep
+    // filter's frequency, Q, depth and mix, wow and flutter depth, rate and
+    // noise, tremolo.
+    const std::uint8_t knobs[] = {140, 110, 90, 60, 170, 200, 80, 40, 60, 180, 30, 120, 90, 150, 70, 100, 50, 30, 80};
+    std::copy(std::begin(knobs), std::end(knobs), block.begin() + 7);
+    block[26] = 12;  // pitch interval
+    const std::uint8_t taps[] = {200, 60, 150, 190};
+    std::copy(std::begin(taps), std::end(taps), block.begin() + 27);
+    block[31] = 159;   // tap 2 time: Golden Ratio
+    block[32] = 210;   // input high cut
+    block[33] = 0x0E;  // feedback max 2, LFO locked to the delay time, left wet phase inverted
+    block[34] = 0xE3;  // routing 3, multi feedback 2, summed to mono, engaged
+    block[35] = 0x65;  // knob assignments: intensity 5, mod 2, rate 1
+    block[36] = 0x2B;  // external control on, MIDI clock sync, destination 1, source 1
+    const std::uint8_t minimums[] = {20, 0, 40, 0, 10, 60};
+    const std::uint8_t maximums[] = {230, 0, 200, 0, 250, 60};
+    std::copy(std::begin(minimums), std::end(minimums), block.begin() + 37);
+    std::copy(std::begin(maximums), std::end(maximums), block.begin() + 43);
+    const std::uint8_t range[] = {0xC8, 0x00, 0x9A, 0x01};  // range 200, minimum 410
+    std::copy(std::begin(range), std::end(range), block.begin() + 49);
+    block[53] = 255;
+    block[54] = 4;  // tap division
+    return block;
+}
+
+std::shared_ptr<DeviceEmulator> makeScriptedVelmora(Family26xEmulator::Model model, std::uint8_t engine) {
+    auto pedal = std::make_shared<Family26xEmulator>(model);
+    pedal->setEditBuffer(scriptedVelmoraBlock(engine));
+    return pedal;
+}
+
+// The hub with the scripted model-260 delay on port 1 and a scene holding it.
+std::shared_ptr<DeviceEmulator> makeHubWithVelmora() {
+    auto hub = std::make_shared<TY164Emulator>();
+    hub->plugPedal(0, 260, 1, 20, 1, scriptedVelmoraBlock(5));
+    hub->storeScene(0, "Delays", {hub->pedal(0)});
+    return hub;
+}
+
 // A model-250 pedal whose edit buffer shows most of what the editor draws:
 // channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
 // on, a 4-band split, band values that differ from band to band, the
@@ -289,6 +345,12 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          }},
         {"260b", "the model-260 variant \"Velmora Delay ADT\" (product 515), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::VelmoraAdt); }},
+        {"260-scripted",
+         "the same as 260 with a block unlike the editor's defaults: engine 5, a 375 ms tap value, the filters on, "
+         "tap 2 at the Golden Ratio, external control on with three mapping rows set",
+         [] { return makeScriptedVelmora(Family26xEmulator::Model::Velmora, 5); }},
+        {"260b-scripted", "the same as 260b with the block of 260-scripted on engine 12",
+         [] { return makeScriptedVelmora(Family26xEmulator::Model::VelmoraAdt, 12); }},
         {"262", "the model-262 reverb pedal \"Oskaran Reverb\" (product 513), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran); }},
         {"262-scripted",
@@ -344,6 +406,7 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          makeHubWithSkarvos},
         {"164-oskaran", "the Orvel Hub with an Oskaran Reverb (262) on port 1 in scene 1, both engines set",
          makeHubWithOskaran},
+        {"164-velmora", "the Orvel Hub with the scripted Velmora Delay (260) on port 1 in scene 1", makeHubWithVelmora},
         {"164-no-settings",
          "the same as 164, but once identified the hub answers no identification (0x45) request, so the "
          "hardware options' read of its settings gets no reply",
