@@ -439,47 +439,76 @@ TEST_F(VelmoraPresetKeys, ALoadedTapValueShowsInTheReadouts) {
     EXPECT_EQ(editor->m_tap2Ratio->GetStringSelection(), "1/2 (Ping-Pong)");
 }
 
-// Behind the hub the pedal's own record takes the block (read through the
-// hub first, so its header stays the pedal's), the scene slot takes it and
-// the scene is marked modified; no edit-buffer report ever goes to the hub
-// and nothing is passed through as a parameter.
+// Behind the hub the pedal's own record takes the block where the hub port
+// holds the pedal (read through the hub first, so its header stays the
+// pedal's), the scene slot takes it where the pedal has one, and the scene
+// is marked modified; no edit-buffer report ever goes to the hub and nothing
+// is passed through as a parameter. With the hub closed only the block
+// changes.
 TEST_F(VelmoraPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock) {
-    orvel::test::HubScene scene(Editor::kModel, 0, kChannel, kBlockSize);
-    open(&scene.hub.hub(), [&](Editor& e) { scene.bind(e); });
-    ASSERT_TRUE(editor->IsHubBound());
-    editor->WaitForSends();
-    const auto pedalBefore = scene.hub.pedal(0);
-    ASSERT_EQ(pedalBefore.productId, Editor::kModel);
-    const HUB_PEDAL_DATA slotBefore = *scene.document.slot(0);
-    scene.document.setModified(false);
-    scene.hub.transport().clearRecord();
+    struct Case {
+        const char* what;
+        int port;
+        int slot;
+        bool hubOpen;
+        bool recordWritten;
+        bool slotTakes;
+    };
+    const Case cases[] = {
+        {"port and slot", 0, 0, true, true, true},
+        {"port, no slot", 0, -1, true, true, false},
+        {"slot, no port", -1, 0, true, false, true},
+        {"the hub closed", 0, 0, false, false, false},
+    };
+    std::unique_ptr<orvel::test::HubScene> scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.reset();  // the bed before goes first: each puts back the transport it found
+        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, 0, kChannel, kBlockSize);
+        open(&scene->hub.hub(), [&](Editor& e) {
+            scene->bind(e);
+            e.m_hubPortIndex = c.port;
+            e.m_hubSceneSlot = c.slot;
+        });
+        ASSERT_TRUE(editor->IsHubBound());
+        editor->WaitForSends();
+        const auto pedalBefore = scene->hub.pedal(0);
+        ASSERT_EQ(pedalBefore.productId, Editor::kModel);
+        const HUB_PEDAL_DATA slotBefore = *scene->document.slot(0);
+        scene->document.setModified(false);
+        const Bytes saved = patternBlock(9);
+        orvel::PresetDocument file;
+        saveFrom(saved, file);
+        scene->hub.hub().m_isOpen = c.hubOpen;
+        scene->hub.transport().clearRecord();
 
-    const Bytes saved = patternBlock(9);
-    orvel::PresetDocument file;
-    saveFrom(saved, file);
-    editor->LoadPresetXml(file.preset());
-    editor->WaitForSends();
+        editor->LoadPresetXml(file.preset());
+        editor->WaitForSends();
 
-    const Bytes block = blockOf(*editor);
-    const auto onHub = scene.hub.pedal(0);
-    EXPECT_EQ(onHub.settings, block);
-    EXPECT_EQ(onHub.midiChannel, pedalBefore.midiChannel);
-    EXPECT_EQ(onHub.engaged, pedalBefore.engaged);
-    const HUB_PEDAL_DATA& slot = *scene.document.slot(0);
-    EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
-    EXPECT_EQ(slot.engaged, slotBefore.engaged);
-    EXPECT_EQ(slot.midiChannel, slotBefore.midiChannel);
-    EXPECT_TRUE(scene.document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
+        const Bytes block = blockOf(*editor);
+        EXPECT_EQ(block, loadedOver(saved, Bytes(kBlockSize, 0)));
+        const auto onHub = scene->hub.pedal(0);
+        EXPECT_EQ(onHub.settings, c.recordWritten ? block : pedalBefore.settings);
+        EXPECT_EQ(onHub.midiChannel, pedalBefore.midiChannel);
+        EXPECT_EQ(onHub.engaged, pedalBefore.engaged);
+        HUB_PEDAL_DATA expectedSlot = slotBefore;
+        if (c.slotTakes) {
+            std::copy(block.begin(), block.end(), expectedSlot.params.begin());
+        }
+        EXPECT_EQ(*scene->document.slot(0), expectedSlot);
+        EXPECT_EQ(scene->document.isModified(), c.slotTakes);
+        EXPECT_EQ(editor->IsPresetEdited(), c.hubOpen);
 
-    std::vector<std::uint8_t> commands;
-    for (const Report& report : scene.hub.sent()) {
-        commands.push_back(report.empty() ? 0 : report[0]);
+        std::vector<std::uint8_t> commands;
+        for (const Report& report : scene->hub.sent()) {
+            commands.push_back(report.empty() ? 0 : report[0]);
+        }
+        const std::vector<std::uint8_t> recordRoundTrip{0x6C, 0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F};
+        EXPECT_EQ(commands, c.recordWritten ? recordRoundTrip : std::vector<std::uint8_t>{});
+        EXPECT_TRUE(scene->hub.passThroughs().empty()) << "a parameter was passed through";
+        scene->hub.hub().m_isOpen = true;
+        closeEditor();
     }
-    const std::vector<std::uint8_t> expected{0x6C, 0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F};
-    EXPECT_EQ(commands, expected);
-    EXPECT_TRUE(scene.hub.passThroughs().empty()) << "a parameter was passed through";
-    closeEditor();
 }
 
 }  // namespace
