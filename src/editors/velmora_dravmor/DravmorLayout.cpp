@@ -7,6 +7,7 @@
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomToggle.h"
 
+#include <wx/arrstr.h>
 #include <wx/spinbutt.h>
 #include <wx/translation.h>
 
@@ -75,6 +76,31 @@ wxtyCustomToggle* addToggle(wxWindow* parent, wxSizer& sizer, int id, const char
     return toggle;
 }
 
+// Puts a caption wider than `width` onto lines at its spaces, as many words
+// on a line as fit. The toolkit's own wrap leaves a line whole when its first
+// word alone is wider than the width ("Feedback" in a larger font), and the
+// knob's narrow caption would then be cut off; here such a word takes a line
+// of its own and the words after it still move down.
+void wrapCaption(wxStaticText& caption, int width) {
+    const wxString text = caption.GetLabel();
+    if (caption.GetTextExtent(text).x <= width) {
+        return;
+    }
+    wxString wrapped;
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ', '\0')) {
+        const wxString longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && caption.GetTextExtent(longer).x > width) {
+            wrapped += line + '\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    wrapped += line;
+    caption.SetLabel(wrapped);
+}
+
 struct KnobColumn {
     wxtyColorKnob* knob = nullptr;
     wxtyStaticText* caption = nullptr;
@@ -82,7 +108,8 @@ struct KnobColumn {
 
 // A knob over its caption, both centred, in a column of its own added to
 // `row`. Every knob is constructed at 127; `start` decides where it stands.
-// The caption is 60 pixels wide unless `naturalWidth`, and wrapped at 60.
+// The caption is 60 pixels wide unless `naturalWidth`, and wrapped at 60
+// either way.
 KnobColumn addKnobColumn(wxWindow* parent, wxSizer& row, int id, const wxColour& colour, const char* start,
                          const char* caption, bool naturalWidth, const b::Placement& p) {
     wxSizer* column = addBox(row, wxVERTICAL, p);
@@ -100,7 +127,7 @@ KnobColumn addKnobColumn(wxWindow* parent, wxSizer& row, int id, const wxColour&
                            naturalWidth ? wxDefaultSize : wxSize(kCaptionWidth, -1), wxALIGN_CENTRE, "staticText");
     built.caption->SetForegroundColour(kWhite);
     built.caption->SetToolTip(tr("127"));
-    b::wrapCaption(*built.caption, kCaptionWidth);
+    wrapCaption(*built.caption, kCaptionWidth);
     column->Add(built.caption, 0, kCentreH | wxALL, 0);
     return built;
 }
