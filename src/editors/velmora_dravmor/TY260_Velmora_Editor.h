@@ -107,6 +107,13 @@ protected:
     bool BlockWritesNeedOpenDevice() const override { return true; }
 
 private:
+    // The tap value T, bytes 3-6 of the block.
+    std::int32_t StoredTapValue() const;
+    // T into bytes 3-6, as an edit (nothing sent).
+    void StoreTapValue(std::int32_t tapValue);
+    // Behind the hub, the scene slot's tap value to 0 as well.
+    void ZeroTapValueInSceneSlot();
+
     wxTimer m_tapTimer;
     bool m_tapArmed = false;
 
