@@ -10,10 +10,18 @@
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/Family26xEmulator.h"
+#include "widgets/CustomControlEvents.h"
+#include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +51,45 @@ inline std::vector<std::uint8_t> velmoraSound(int seed) {
     }
     bytes[0] = static_cast<std::uint8_t>(seed % 26);
     return bytes;
+}
+
+// What the user does to the program's own spin (drag, step or typed value):
+// the spin takes the value (clamped), then raises its change event.
+inline void spinCustom(wxtyCustomSpin& spin, double value) {
+    spin.SetValue(value);
+    wxSpinDoubleEvent event(wxEVT_CUSTOM_SPIN_CHANGED, spin.GetId(), spin.GetValue());
+    raiseControlEvent(spin, event);
+}
+
+// A click on a push button.
+inline void click(wxButton& button) { raiseControlEvent(button, wxEVT_BUTTON); }
+
+// The tap value, bytes 3-6 of a block, little-endian.
+inline std::int32_t tapValueOf(const std::vector<std::uint8_t>& block) {
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(block.at(3)) | static_cast<std::uint32_t>(block.at(4)) << 8 |
+        static_cast<std::uint32_t>(block.at(5)) << 16 | static_cast<std::uint32_t>(block.at(6)) << 24);
+}
+
+// Whether the label draws its green outline: rendered off screen, the middle
+// of its top edge is the outline's green.
+inline bool outlined(wxtyStatusLabel& label) {
+    const wxSize size = label.GetSize();
+    if (size.x < 8 || size.y < 8) {
+        ADD_FAILURE() << "the label is too small to draw";
+        return false;
+    }
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        label.Render(*gc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const int x = size.x / 2;
+    return image.GetRed(x, 1) < 100 && image.GetGreen(x, 1) > 200 && image.GetBlue(x, 1) < 100;
 }
 
 class VelmoraRig : public ::testing::Test {
