@@ -32,6 +32,7 @@ void buildGandrelPage(wxWindow* page, wxSizer* sizer);
 void buildMacroEditorPage(wxWindow* page, wxSizer* sizer);
 void buildPanelImportPage(wxWindow* page, wxSizer* sizer);
 void buildOskaranEditorPage(wxWindow* page, wxSizer* sizer);
+void buildVelmoraEditorPage(wxWindow* page, wxSizer* sizer);
 
 namespace {
 
@@ -67,6 +68,8 @@ constexpr GalleryPage kPages[] = {
      &buildPanelImportPage},
     {"oskaran-editor", "the reverb editor laid out on an emulated pedal, engines A and B on basic panels",
      &buildOskaranEditorPage},
+    {"velmora-editor", "the delay editor laid out without a device, every control at its start value",
+     &buildVelmoraEditorPage},
 };
 
 }  // namespace
