@@ -90,6 +90,9 @@ wxtyCustomSpin* addCustomSpin(wxWindow* parent, wxSizer& sizer, int id, double m
         spin->SetName(name);
     }
     spin->SetBackgroundColour(kWhite);
+    // The field is white in either appearance, so its number is drawn black:
+    // the theme's light text of the dark appearance would vanish on it.
+    spin->SetForegroundColour(kBlack);
     placeWindow(sizer, spin, p);
     return spin;
 }

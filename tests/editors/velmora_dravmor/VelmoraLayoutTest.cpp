@@ -340,6 +340,7 @@ ExpectedWindow timeSpin(int id, const wxString& name, double minimum, double max
     r.range = std::pair{minimum, maximum};
     r.value = maximum;
     r.background = kWhite;
+    r.foreground = kBlack;
     r.shownText = shown;
     return r;
 }
