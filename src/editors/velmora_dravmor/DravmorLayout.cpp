@@ -9,6 +9,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/spinbutt.h>
+#include <wx/stattext.h>
 #include <wx/translation.h>
 
 #include <cstddef>
@@ -76,31 +77,6 @@ wxtyCustomToggle* addToggle(wxWindow* parent, wxSizer& sizer, int id, const char
     return toggle;
 }
 
-// Puts a caption wider than `width` onto lines at its spaces, as many words
-// on a line as fit. The toolkit's own wrap leaves a line whole when its first
-// word alone is wider than the width ("Feedback" in a larger font), and the
-// knob's narrow caption would then be cut off; here such a word takes a line
-// of its own and the words after it still move down.
-void wrapCaption(wxStaticText& caption, int width) {
-    const wxString text = caption.GetLabel();
-    if (caption.GetTextExtent(text).x <= width) {
-        return;
-    }
-    wxString wrapped;
-    wxString line;
-    for (const wxString& word : wxSplit(text, ' ', '\0')) {
-        const wxString longer = line.empty() ? word : line + ' ' + word;
-        if (!line.empty() && caption.GetTextExtent(longer).x > width) {
-            wrapped += line + '\n';
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    wrapped += line;
-    caption.SetLabel(wrapped);
-}
-
 struct KnobColumn {
     wxtyColorKnob* knob = nullptr;
     wxtyStaticText* caption = nullptr;
@@ -127,7 +103,7 @@ KnobColumn addKnobColumn(wxWindow* parent, wxSizer& row, int id, const wxColour&
                            naturalWidth ? wxDefaultSize : wxSize(kCaptionWidth, -1), wxALIGN_CENTRE, "staticText");
     built.caption->SetForegroundColour(kWhite);
     built.caption->SetToolTip(tr("127"));
-    wrapCaption(*built.caption, kCaptionWidth);
+    wrapKnobCaption(*built.caption);
     column->Add(built.caption, 0, kCentreH | wxALL, 0);
     return built;
 }
@@ -346,6 +322,30 @@ void buildExternal(wxWindow& scrolled, wxSizer& content, DravmorControls& c) {
 }
 
 }  // namespace
+
+void wrapKnobCaption(wxStaticText& caption) {
+    wxString text = caption.GetLabel();
+    text.Replace("\n", " ");  // a caption wrapped before starts again
+    if (caption.GetTextExtent(text).x <= kCaptionWidth) {
+        if (text != caption.GetLabel()) {
+            caption.SetLabel(text);
+        }
+        return;
+    }
+    wxString wrapped;
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ', '\0')) {
+        const wxString longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && caption.GetTextExtent(longer).x > kCaptionWidth) {
+            wrapped += line + '\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    wrapped += line;
+    caption.SetLabel(wrapped);
+}
 
 void buildDravmorLayout(wxWindow& editor, DravmorControls& controls) {
     const b::Scaffold scaffold = b::beginScrolledPanel(editor, kScrolledWindowId);

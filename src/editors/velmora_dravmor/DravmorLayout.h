@@ -11,6 +11,7 @@
 
 #include <array>
 
+class wxStaticText;
 class wxWindow;
 
 class wxtyButton;
@@ -131,5 +132,12 @@ struct DravmorControls {
 // Builds every control of the editor on `editor` (whose window exists) into
 // `controls`: the editor's sizer, the scrolled content window and all groups.
 void buildDravmorLayout(wxWindow& editor, DravmorControls& controls);
+
+// Puts a knob caption onto lines for its 60-pixel column: at its spaces, as
+// many words on a line as fit, a word wider than the column on a line of its
+// own (the toolkit's wrap would leave such a line whole and the caption cut
+// off). A caption that fits stays as it is. For the pass and for every
+// relabelling of a caption afterwards.
+void wrapKnobCaption(wxStaticText& caption);
 
 }  // namespace orvel::dravmor

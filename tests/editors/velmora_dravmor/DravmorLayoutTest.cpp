@@ -492,6 +492,21 @@ TEST_F(DravmorLayoutAlone, CaptionsWiderThanTheKnobWrap) {
     EXPECT_EQ(dryCaption->GetSize().x, dryCaption->GetBestSize().x);
 }
 
+// The caption tables relabel captions after the pass and wrap them again:
+// a wrapped caption starts again from its words, a short one goes back to
+// one line.
+TEST_F(DravmorLayoutAlone, WrappingARelabelledCaptionStartsFromItsWords) {
+    wxtyStaticText& caption = *editor->m_engines[kEngineA].captions[kFeedbackCaption];
+    for (const wxString text : {"Feedback (Regen)", "Control 2 Mod Depth", "Tone", "Feedback (Regen)", "Pre-Delay"}) {
+        caption.SetLabel(text);
+        wrapKnobCaption(caption);
+        EXPECT_TRUE(wrappedAt(caption, text, 60));
+        const wxString once = caption.GetLabel();
+        wrapKnobCaption(caption);
+        EXPECT_EQ(caption.GetLabel(), once) << text;
+    }
+}
+
 TEST_F(DravmorLayoutAlone, PanelsStartOnAndTheScrolledWindowScrollsInTenPixelSteps) {
     for (const wxtyCustomPanel* group : {editor->m_engines[0].panel, editor->m_engines[1].panel, editor->m_routingPanel,
                                          editor->m_tapPanel, editor->m_externalPanel}) {
