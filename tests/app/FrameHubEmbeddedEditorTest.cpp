@@ -1,9 +1,8 @@
 // The real hub editor in the main window with the pedal editor it embeds
 // below a selected cell: a 240 on port 0, a two-engine delay on port 1 and a
-// 244 on port 2, stored as one scene and recalled by picking its row. The
-// 240 and 244 get their real editors; the two-engine delay, whose editor is
-// not written yet, gets a stand-in that records what the hub editor asks of
-// it and engages an engine the way the real one will.
+// 244 on port 2, stored as one scene and recalled by picking its row. Each
+// pedal gets its real editor; the two-engine delay's is linked both ways
+// with the hub editor (engaged state shown, engage changes reported).
 
 #include "app/FrameWithDevices.h"
 #include "app/OrvelDesktopFrame.h"
@@ -21,6 +20,9 @@
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "editors/kit/wxtyKitEditor.h"
 #include "editors/modulation/ModulationEditors.h"
+#include "editors/velmora_dravmor/DravmorLayout.h"
+#include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
+#include "editors/velmora_dravmor/VelmoraEditors.h"
 #include "hub/HubEditorEvents.h"
 #include "hub/HubSceneCell.h"
 #include "hub/TY164_Hub_Editor.h"
@@ -28,8 +30,11 @@
 #include "sim/TY164Emulator.h"
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
+#include "widgets/CustomControlEvents.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyAuiNoteBook.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyImageButton.h"
 
 #include <gtest/gtest.h>
@@ -61,57 +66,15 @@ constexpr std::size_t kEngagedFlagsParam = 45;
 // so a change that touches more than bits 6 and 7 shows.
 constexpr std::uint8_t kStoredFlagsByte = 0x15;
 
-// The two-engine delay's editor as far as the hub editor knows it: a header,
-// a scrolled content of a fixed height, and its link to the hub editor.
-class TwoEngineStandIn : public wxtyEditorBase, public DravmorHubLink {
-public:
-    static constexpr int kContentHeight = 420;
+// The two-engine delay's engine panels, engine A's and engine B's.
+wxtyCustomPanel& enginePanel(TY263_Dravmor_Editor& editor, int engine) {
+    return *editor.m_engines[static_cast<std::size_t>(engine)].panel;
+}
 
-    explicit TwoEngineStandIn(const orvel::EditorCreation& creation) {
-        Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-        auto* sizer = new wxFlexGridSizer(0, 1, 0, 0);
-        sizer->AddGrowableCol(0);
-        sizer->AddGrowableRow(0);
-        SetSizer(sizer);
-        m_content = new wxScrolledWindow(this, wxID_ANY);
-        m_content->SetScrollRate(10, 10);
-        auto* contentSizer = new wxBoxSizer(wxVERTICAL);
-        contentSizer->Add(new wxPanel(m_content, wxID_ANY, wxDefaultPosition, wxSize(300, kContentHeight)), 0,
-                          wxEXPAND);
-        m_content->SetSizer(contentSizer);
-        sizer->Add(m_content, 1, wxEXPAND);
-        m_device = creation.device;
-        CreateHubHeader();
-    }
-
-    ~TwoEngineStandIn() override { StopPolling(); }
-
-    void SetEngaged(bool engineA, bool engineB) override { engagedCalls.emplace_back(engineA, engineB); }
-    void SetDravmorToHubDelegate(DravmorToHubDelegate* link) override { delegate = link; }
-    void RefreshControls() override { ++controlRefreshes; }
-    void ShowHubSceneSettings() override {
-        ++sceneShows;
-        ShowHubSceneSlot(block);
-    }
-    wxWindow* GetScrolledWindow() override { return m_content; }
-
-    // What the real editor does when the user engages engine B alone.
-    void engageEngineB() {
-        m_sceneDocument->slot(m_hubSceneSlot)->engaged = 2;
-        if (delegate != nullptr) {
-            delegate->DravmorEngagedChanged();
-        }
-    }
-
-    std::vector<std::pair<bool, bool>> engagedCalls;
-    DravmorToHubDelegate* delegate = nullptr;
-    int controlRefreshes = 0;
-    int sceneShows = 0;
-    std::vector<std::uint8_t> block = std::vector<std::uint8_t>(57, 0);
-
-private:
-    wxScrolledWindow* m_content = nullptr;
-};
+// A knob of the editor showing a value its block does not hold: a refresh
+// of the controls (or a scene show, which ends in one) puts the block's back.
+constexpr double kOffBlockKnobValue = 3;
+wxtyColorKnob& probeKnob(TY263_Dravmor_Editor& editor) { return *editor.m_engines[orvel::dravmor::kEngineA].time; }
 
 std::vector<std::uint8_t> pattern(int productId, std::uint8_t seed) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(TY164Emulator::settingsSize(productId)));
@@ -146,9 +109,7 @@ protected:
         orvel::registerHubEditor();
         orvel::registerModulationEditors();
         orvel::registerDistortionSpringEditors();
-        orvel::registerEditorFactory(kTwoEngineEditorClass, [](const orvel::EditorCreation& creation) {
-            return static_cast<wxtyEditorBase*>(new TwoEngineStandIn(creation));
-        });
+        orvel::registerVelmoraDravmorEditors();
         std::vector<std::uint8_t> twoEngine = pattern(263, 5);
         twoEngine[kEngagedFlagsParam] = kStoredFlagsByte;
         hubEmulator->plugPedal(0, 240, 2, 18, 1, pattern(240, 1));
@@ -176,8 +137,9 @@ protected:
     }
     void TearDown() override {
         FrameWithDevices::TearDown();
-        for (const char* name : {orvel::kHubEditorClass, "TY24X_Modulation_Editor", "TY24X_Tremolo_Editor",
-                                 "TY24X_Distortion_Editor", "TY24X_Spring_Editor", kTwoEngineEditorClass}) {
+        for (const char* name :
+             {orvel::kHubEditorClass, "TY24X_Modulation_Editor", "TY24X_Tremolo_Editor", "TY24X_Distortion_Editor",
+              "TY24X_Spring_Editor", "TY260_Velmora_Editor", kTwoEngineEditorClass}) {
             orvel::registerEditorFactory(name, {});
         }
     }
@@ -221,7 +183,22 @@ protected:
         target->channelControl->GetEventHandler()->ProcessEvent(event);
     }
 
-    TwoEngineStandIn* standIn() const { return dynamic_cast<TwoEngineStandIn*>(editor->GetEmbeddedEditor()); }
+    TY263_Dravmor_Editor* twoEngineEditor() const {
+        return dynamic_cast<TY263_Dravmor_Editor*>(editor->GetEmbeddedEditor());
+    }
+    // The writes the hub got (pedal records and parameter pass-throughs),
+    // once what the editor queued has gone out; reads are left out.
+    void expectWritesToHub(TY263_Dravmor_Editor& embedded, const std::vector<std::uint8_t>& expected) const {
+        embedded.WaitForSends();
+        std::vector<std::uint8_t> commands;
+        for (const orvel::sim::Report& report : sentToHub()) {
+            const std::uint8_t command = report.at(0);
+            if (command == 0x6D || command == 0x6E || command == 0x6F || command == 0x70 || command == 0x71) {
+                commands.push_back(command);
+            }
+        }
+        EXPECT_EQ(commands, expected);
+    }
     // The pedal editors in the scene view, shown or hidden.
     int editorsInView() const {
         int count = 0;
@@ -367,8 +344,9 @@ TEST_F(FrameHubEmbeddedEditor, TheHeaderShowsTheSceneAndTheNewWindowButtonMovesT
 
 TEST_F(FrameHubEmbeddedEditor, TheTwoEngineCellsEngageButtonsSetTheEngineFlagsBeforeThePedalIsWritten) {
     pressCell(1);
-    TwoEngineStandIn* embedded = standIn();
+    TY263_Dravmor_Editor* embedded = twoEngineEditor();
     ASSERT_NE(embedded, nullptr);
+    ASSERT_EQ(embedded->GetBlock()[kEngagedFlagsParam], kStoredFlagsByte) << "the editor shows the scene's pedal";
     struct Press {
         int buttonId;
         std::uint8_t engaged;
@@ -383,7 +361,7 @@ TEST_F(FrameHubEmbeddedEditor, TheTwoEngineCellsEngageButtonsSetTheEngineFlagsBe
     };
     for (const Press& press : presses) {
         SCOPED_TRACE(testing::Message() << "engaged " << int(press.engaged));
-        embedded->engagedCalls.clear();
+        transport->clearRecord();
         pressButton(press.buttonId == HubSceneCell::kEngageAId ? static_cast<wxWindow*>(cell(1)->engageButtonA)
                                                                : static_cast<wxWindow*>(cell(1)->engageButtonB));
         const HUB_PEDAL_DATA& slot = *document->slot(1);
@@ -396,7 +374,11 @@ TEST_F(FrameHubEmbeddedEditor, TheTwoEngineCellsEngageButtonsSetTheEngineFlagsBe
         EXPECT_EQ(hubEmulator->pedal(1).settings.at(kEngagedFlagsParam), press.flagsByte);
         const bool engineA = press.engaged == 1 || press.engaged == 3;
         const bool engineB = press.engaged == 2 || press.engaged == 3;
-        EXPECT_EQ(embedded->engagedCalls, (std::vector<std::pair<bool, bool>>{{engineA, engineB}}));
+        // The editor shows it and sends nothing: the hub editor wrote the pedal.
+        EXPECT_EQ(embedded->GetBlock()[kEngagedFlagsParam], press.flagsByte);
+        EXPECT_EQ(enginePanel(*embedded, orvel::dravmor::kEngineA).IsOn(), engineA);
+        EXPECT_EQ(enginePanel(*embedded, orvel::dravmor::kEngineB).IsOn(), engineB);
+        expectWritesToHub(*embedded, {0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F});
     }
     EXPECT_TRUE(document->isModified());
     EXPECT_TRUE(editor->IsPresetEdited());
@@ -404,9 +386,12 @@ TEST_F(FrameHubEmbeddedEditor, TheTwoEngineCellsEngageButtonsSetTheEngineFlagsBe
 
 TEST_F(FrameHubEmbeddedEditor, AnotherModelsEngageButtonWritesItsSettingsUnchanged) {
     pressCell(1);  // the two-engine delay's editor stays embedded
-    TwoEngineStandIn* embedded = standIn();
+    TY263_Dravmor_Editor* embedded = twoEngineEditor();
     ASSERT_NE(embedded, nullptr);
     const HUB_PEDAL_DATA before = *document->slot(2);
+    const std::vector<std::uint8_t> editorBlock(embedded->GetBlock().begin(), embedded->GetBlock().end());
+    const bool engineA = enginePanel(*embedded, orvel::dravmor::kEngineA).IsOn();
+    const bool engineB = enginePanel(*embedded, orvel::dravmor::kEngineB).IsOn();
 
     pressButton(cell(2)->engageButtonA);
 
@@ -418,14 +403,18 @@ TEST_F(FrameHubEmbeddedEditor, AnotherModelsEngageButtonWritesItsSettingsUnchang
     EXPECT_EQ(written[3], 0);
     EXPECT_EQ(hubEmulator->pedal(2).settings,
               std::vector<std::uint8_t>(before.params.begin(), before.params.begin() + before.paramCount));
-    EXPECT_TRUE(embedded->engagedCalls.empty()) << "another pedal's state is not the delay's";
+    // Another pedal's state is not the delay's.
+    EXPECT_EQ(std::vector<std::uint8_t>(embedded->GetBlock().begin(), embedded->GetBlock().end()), editorBlock);
+    EXPECT_EQ(enginePanel(*embedded, orvel::dravmor::kEngineA).IsOn(), engineA);
+    EXPECT_EQ(enginePanel(*embedded, orvel::dravmor::kEngineB).IsOn(), engineB);
 }
 
 TEST_F(FrameHubEmbeddedEditor, AChannelChangeReachesOnlyTheEditorOfThatSlotAndNothingIsSent) {
     pressCell(1);
-    TwoEngineStandIn* embedded = standIn();
+    TY263_Dravmor_Editor* embedded = twoEngineEditor();
     ASSERT_NE(embedded, nullptr);
     const int channelBefore = embedded->m_midiChannel;
+    const double knobShown = probeKnob(*embedded).GetValue();
     struct Case {
         int slot;
         bool reachesEditor;
@@ -433,13 +422,14 @@ TEST_F(FrameHubEmbeddedEditor, AChannelChangeReachesOnlyTheEditorOfThatSlotAndNo
     for (const Case c : {Case{2, false}, Case{1, true}}) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot);
         transport->clearRecord();
-        const int refreshes = embedded->controlRefreshes;
+        probeKnob(*embedded).SetValue(kOffBlockKnobValue);
 
         changeChannel(cell(c.slot), 10);
 
         EXPECT_EQ(document->slot(c.slot)->midiChannel, 9);
         EXPECT_EQ(embedded->m_midiChannel, c.reachesEditor ? 9 : channelBefore);
-        EXPECT_EQ(embedded->controlRefreshes, refreshes + (c.reachesEditor ? 1 : 0));
+        EXPECT_EQ(probeKnob(*embedded).GetValue(), c.reachesEditor ? knobShown : kOffBlockKnobValue)
+            << "the controls refreshed only for its own slot";
         EXPECT_TRUE(sentToHub().empty());
         EXPECT_TRUE(document->isModified());
     }
@@ -447,20 +437,26 @@ TEST_F(FrameHubEmbeddedEditor, AChannelChangeReachesOnlyTheEditorOfThatSlotAndNo
 
 TEST_F(FrameHubEmbeddedEditor, AnEngineEngagedInTheEditorShowsOnItsCell) {
     pressCell(1);
-    TwoEngineStandIn* embedded = standIn();
+    TY263_Dravmor_Editor* embedded = twoEngineEditor();
     ASSERT_NE(embedded, nullptr);
-    ASSERT_EQ(embedded->delegate, editor);
+    ASSERT_EQ(embedded->GetDravmorToHubDelegate(), editor);
+    ASSERT_EQ(document->selectedPedal(), 1);
 
-    embedded->engageEngineB();
+    // The stored flags have neither engine: engaging B leaves B alone.
+    wxtyCustomPanel& panelB = enginePanel(*embedded, orvel::dravmor::kEngineB);
+    panelB.SetOn(true);
+    raiseControlEvent(panelB, wxEVT_CUSTOM_PANEL_SWITCH, 1);
+    embedded->WaitForSends();
 
     EXPECT_EQ(cell(1)->pedalData->engaged, 2);
     EXPECT_EQ(cell(1)->engageButtonA->GetLabel(), "Bypassed");
     EXPECT_EQ(cell(1)->engageButtonB->GetLabel(), "Engaged");
     EXPECT_EQ(cell(0)->engageButtonA->GetLabel(), "Engaged") << "other models keep their state";
     EXPECT_EQ(cell(2)->engageButtonA->GetLabel(), "Engaged");
+    EXPECT_EQ(hubEmulator->pedal(1).engaged, 2) << "the pedal was written";
 
     click(embedded->GetHubHeader()->GetCloseButton());
-    EXPECT_EQ(embedded->delegate, nullptr) << "a closed editor no longer reports";
+    EXPECT_EQ(embedded->GetDravmorToHubDelegate(), nullptr) << "a closed editor no longer reports";
 }
 
 TEST_F(FrameHubEmbeddedEditor, APresetAppliedToASlotShowsOnItsCellAndInTheEmbeddedEditor) {
@@ -526,12 +522,14 @@ TEST_F(FrameHubEmbeddedEditor, TheWheelOverTheEmbeddedEditorScrollsTheSceneView)
 
 TEST_F(FrameHubEmbeddedEditor, SlotsWithoutAPedalChangeNothing) {
     pressCell(1);
-    TwoEngineStandIn* embedded = standIn();
+    TY263_Dravmor_Editor* embedded = twoEngineEditor();
     ASSERT_NE(embedded, nullptr);
     document->setModified(false);
     editor->SetPresetEdited(false);
     const HUB_SCENE_DATA before = *document->scene();
-    const int shows = embedded->sceneShows;
+    const std::vector<std::uint8_t> editorBlock(embedded->GetBlock().begin(), embedded->GetBlock().end());
+    // A scene show would refresh the editor's controls and put the block's value back.
+    probeKnob(*embedded).SetValue(kOffBlockKnobValue);
     transport->clearRecord();
 
     const std::vector<std::pair<const char*, std::function<void()>>> actions = {
@@ -549,8 +547,8 @@ TEST_F(FrameHubEmbeddedEditor, SlotsWithoutAPedalChangeNothing) {
         EXPECT_TRUE(*document->scene() == before);
         EXPECT_FALSE(document->isModified());
         EXPECT_FALSE(editor->IsPresetEdited());
-        EXPECT_EQ(embedded->sceneShows, shows);
-        EXPECT_TRUE(embedded->engagedCalls.empty());
+        EXPECT_EQ(probeKnob(*embedded).GetValue(), kOffBlockKnobValue) << "the editor was not shown the scene";
+        EXPECT_EQ(std::vector<std::uint8_t>(embedded->GetBlock().begin(), embedded->GetBlock().end()), editorBlock);
         EXPECT_TRUE(sentToHub().empty());
     }
 }
