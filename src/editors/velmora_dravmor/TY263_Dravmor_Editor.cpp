@@ -28,56 +28,48 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY263_Dravmor_Editor, wxtyKitEditor);
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(TY263_Dravmor_Editor, wxtyKitEditor)
-    EVT_BUTTON(orvel::dravmor::kTapButton, TY263_Dravmor_Editor::OnTapTempo)
-wxEND_EVENT_TABLE()
-    // clang-format on
+namespace {
+using namespace orvel::dravmor;
 
-    namespace {
-    using namespace orvel::dravmor;
+constexpr std::size_t kEngineByte[2] = {0, 18};
+constexpr int kEngineParameter[2] = {1, 15};
+constexpr std::size_t kTapBytes[2] = {14, 32};  // 32 bits each, little-endian
+constexpr int kTapParameter = 29;
+constexpr std::size_t kRoutingByte = 45;
+constexpr unsigned kModeMask = 0x03;
+constexpr int kModeParameter = 34;
+// The engaged bits of byte 45: engine A's, engine B's.
+constexpr unsigned kEngagedBit[2] = {6, 7};
+constexpr int kSwitchIndex[2] = {TY263_USB::kDelayEngine, TY263_USB::kReverbEngine};
+constexpr std::size_t kOptionsByte = 55;
+constexpr unsigned kUnlockBit[2] = {2, 3};
+constexpr int kUnlockParameter[2] = {36, 37};
 
-    constexpr std::size_t kEngineByte[2] = {0, 18};
-    constexpr int kEngineParameter[2] = {1, 15};
-    constexpr std::size_t kTapBytes[2] = {14, 32};  // 32 bits each, little-endian
-    constexpr int kTapParameter = 29;
-    constexpr std::size_t kRoutingByte = 45;
-    constexpr unsigned kModeMask = 0x03;
-    constexpr int kModeParameter = 34;
-    // The engaged bits of byte 45: engine A's, engine B's.
-    constexpr unsigned kEngagedBit[2] = {6, 7};
-    constexpr int kSwitchIndex[2] = {TY263_USB::kDelayEngine, TY263_USB::kReverbEngine};
-    constexpr std::size_t kOptionsByte = 55;
-    constexpr unsigned kUnlockBit[2] = {2, 3};
-    constexpr int kUnlockParameter[2] = {36, 37};
+// The tempo field: its whole range, and what each unit takes.
+constexpr double kTempoFieldMax = 2600;
+constexpr double kMinBpm = 24;
+constexpr double kMaxBpm = 1200;
+constexpr double kMinMs = 10;
+constexpr double kMaxMs = 2600;
+constexpr int kBpmDigits = 2;
+constexpr int kMsDigits = 1;
 
-    // The tempo field: its whole range, and what each unit takes.
-    constexpr double kTempoFieldMax = 2600;
-    constexpr double kMinBpm = 24;
-    constexpr double kMaxBpm = 1200;
-    constexpr double kMinMs = 10;
-    constexpr double kMaxMs = 2600;
-    constexpr int kBpmDigits = 2;
-    constexpr int kMsDigits = 1;
-    // The width the knob captions wrap at: the knob's.
-    constexpr int kCaptionWidth = 60;
+wxString tr(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); }
 
-    wxString tr(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); }
-
-    wxArrayString translated(std::span<const char* const> items) {
-        wxArrayString list;
-        for (const char* item : items) {
-            list.Add(tr(item));
-        }
-        return list;
+wxArrayString translated(std::span<const char* const> items) {
+    wxArrayString list;
+    for (const char* item : items) {
+        list.Add(tr(item));
     }
+    return list;
+}
 
-    // The engaged state of a scene pedal of this model from bits 6 (A) and 7 (B).
-    std::uint8_t engagedStateOf(std::uint8_t flags) {
-        const bool a = (flags & (1u << kEngagedBit[kEngineA])) != 0;
-        const bool b = (flags & (1u << kEngagedBit[kEngineB])) != 0;
-        return static_cast<std::uint8_t>((a ? 1 : 0) | (b ? 2 : 0));
-    }
+// The engaged state of a scene pedal of this model from bits 6 (A) and 7 (B).
+std::uint8_t engagedStateOf(std::uint8_t flags) {
+    const bool a = (flags & (1u << kEngagedBit[kEngineA])) != 0;
+    const bool b = (flags & (1u << kEngagedBit[kEngineB])) != 0;
+    return static_cast<std::uint8_t>((a ? 1 : 0) | (b ? 2 : 0));
+}
 
 }  // namespace
 
@@ -320,7 +312,7 @@ void TY263_Dravmor_Editor::UpdateEngineCaptions(int engineIndex, int engine) {
     // A caption wider than its knob goes onto more lines under it.
     for (EngineCaption which : {kTimeCaption, kFeedbackCaption, kControl1Caption, kControl2Caption}) {
         if (wxtyStaticText* caption = controls.captions[which]) {
-            caption->Wrap(kCaptionWidth);
+            wrapKnobCaption(*caption);
         }
     }
     m_shownEngine[index] = engine;
@@ -590,3 +582,10 @@ void TY263_Dravmor_Editor::OnSpinTextEnter(wxCommandEvent& event) {
     }
     orvel::SpinTextCommit::commit(*GetEventHandler(), spin);
 }
+
+// The one static entry: the tap button, which no binding row carries.
+// clang-format off
+wxBEGIN_EVENT_TABLE(TY263_Dravmor_Editor, wxtyKitEditor)
+    EVT_BUTTON(orvel::dravmor::kTapButton, TY263_Dravmor_Editor::OnTapTempo)
+wxEND_EVENT_TABLE()
+    // clang-format on
