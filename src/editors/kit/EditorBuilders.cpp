@@ -6,12 +6,16 @@
 
 #include <wx/arrstr.h>
 #include <wx/checkbox.h>
+#include <wx/font.h>
 #include <wx/intl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 #include <wx/translation.h>
 #include <wx/validate.h>
+
+#include <utility>
+#include <vector>
 
 namespace orvel::builders {
 
@@ -133,6 +137,19 @@ void wrapCaption(wxStaticText& caption, int width) {
         return;
     }
     caption.Wrap(width);
+}
+
+void setTitleFontSize(wxWindow& window, int points) {
+    std::vector<std::pair<wxWindow*, wxFont>> children;
+    for (wxWindow* child : window.GetChildren()) {
+        children.emplace_back(child, child->GetFont());
+    }
+    wxFont font = window.GetFont();
+    font.SetPointSize(points);
+    window.SetOwnFont(font);
+    for (auto& [child, childFont] : children) {
+        child->SetFont(childFont);
+    }
 }
 
 wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, const Placement& p, int width) {

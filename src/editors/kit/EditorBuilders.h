@@ -107,6 +107,11 @@ wxtyColorKnob* addKnob(wxWindow* parent, wxSizer& sizer, const KnobSpec& spec, c
 // open with dozens of short captions.
 void wrapCaption(wxStaticText& caption, int width);
 
+// Gives a caption or a group box's title the font at `points`, and only it:
+// the toolkit hands a window's font down to the controls in it, which were
+// sized in the font they had and keep it.
+void setTitleFontSize(wxWindow& window, int points);
+
 // A plain label: id wxID_STATIC, style 0, window name "staticText", no tip;
 // `width` -1 leaves the width to the toolkit.
 wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, const Placement& place, int width = -1);

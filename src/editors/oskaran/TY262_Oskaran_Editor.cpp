@@ -4,6 +4,7 @@
 #include "base/FirmwareNumbers.h"
 #include "device/wxtyUsbDevice.h"
 #include "editors/kit/ChoiceSelection.h"
+#include "editors/kit/EditorBuilders.h"
 #include "editors/kit/HubEditorDelegates.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/oskaran/Engine_Basic_Controls.h"
@@ -215,24 +216,11 @@ bool TY262_Oskaran_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
         group.optionHold->SetSelection(0);
     }
 
-    wxFont captionFont = GetFont();
-    captionFont.SetPointSize(kCaptionFontPoints);
     for (wxWindow* window :
          std::initializer_list<wxWindow*>{m_modeCaption, m_routingCaption, m_engines[kEngineA].box,
                                           m_engines[kEngineB].box, m_dualModeBox, m_spilloverBox, m_externalBox}) {
-        if (window == nullptr) {
-            continue;
-        }
-        // Only the caption or the box's title grows. The toolkit hands a
-        // box's font down to the controls in it, so they are given the font
-        // they had.
-        std::vector<std::pair<wxWindow*, wxFont>> children;
-        for (wxWindow* child : window->GetChildren()) {
-            children.emplace_back(child, child->GetFont());
-        }
-        window->SetOwnFont(captionFont);
-        for (auto& [child, font] : children) {
-            child->SetFont(font);
+        if (window != nullptr) {
+            orvel::builders::setTitleFontSize(*window, kCaptionFontPoints);
         }
     }
     if (m_scrolledWindow != nullptr) {

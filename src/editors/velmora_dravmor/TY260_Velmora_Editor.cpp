@@ -2,6 +2,7 @@
 
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorBuilders.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/velmora_dravmor/VelmoraBindings.h"
 #include "editors/velmora_dravmor/VelmoraValues.h"
@@ -132,9 +133,7 @@ bool TY260_Velmora_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
 
     for (wxStaticBox* box : m_groupBoxes) {
         if (box != nullptr) {
-            wxFont font = GetFont();
-            font.SetPointSize(kGroupFontPoints);
-            box->SetFont(font);
+            orvel::builders::setTitleFontSize(*box, kGroupFontPoints);
         }
     }
 
