@@ -1139,7 +1139,13 @@ void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
             return;
         }
         if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
-            *slot = *payload.record;
+            if (m_row != nullptr && m_row->family == orvel::LinkFamily::family26x) {
+                // The scene's own engaged state and the rest of its header
+                // stay the scene's: the read brings the pedal's settings.
+                slot->copyParametersFrom(payload.record->parameters());
+            } else {
+                *slot = *payload.record;
+            }
         }
         // Bounded by the block and by the record's own count.
         payload.record->copyParametersTo(m_block);

@@ -63,7 +63,9 @@ public:
         // through the hub first, whenever the port holds the model, and the
         // slot that holds it takes the block apart (see WriteBlock). Reads:
         // with a port the record read replaces the
-        // slot whole; without one the block is copied from the slot.
+        // slot whole (for the 26X pedals only its settings, the slot keeping
+        // the scene's engaged state and header); without one the block is
+        // copied from the slot.
         // Edited marks, direct too, follow what was sent: offline or with
         // the device (or the hub) closed nothing, and the slot stays as it is.
         portThenSlot,

@@ -134,10 +134,11 @@ public:
 };
 
 // With a port the hub is asked for the 262 on the editor's MIDI channel; the
-// record replaces the editor's slot whole when that slot holds a 262, and
+// record's settings replace those of the editor's slot when that slot holds
+// a 262 (the slot keeps the scene's engaged state, firmware and channel), and
 // the block either way. A hub pedal has no edited mark or preset number of
 // its own to take.
-TEST_F(OskaranHubRead, WithAPortThePedalsRecordReplacesTheSlotAndTheBlock) {
+TEST_F(OskaranHubRead, WithAPortThePedalsSettingsReplaceTheSlotsAndTheBlock) {
     struct Case {
         const char* what;
         int slot;
@@ -172,8 +173,9 @@ TEST_F(OskaranHubRead, WithAPortThePedalsRecordReplacesTheSlotAndTheBlock) {
                 EXPECT_EQ(slot.productId, 262);
                 EXPECT_EQ(slot.paramCount, kBlockSize);
                 EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + kBlockSize), onPedal);
-                EXPECT_EQ(slot.engaged, 0) << "the record's own engaged state";
-                EXPECT_EQ(slot.firmwareMinor, 21);
+                EXPECT_EQ(slot.engaged, slotsBefore[static_cast<std::size_t>(i)].engaged) << "the scene's own";
+                EXPECT_EQ(slot.firmwareMajor, slotsBefore[static_cast<std::size_t>(i)].firmwareMajor);
+                EXPECT_EQ(slot.firmwareMinor, slotsBefore[static_cast<std::size_t>(i)].firmwareMinor);
                 EXPECT_EQ(slot.midiChannel, kChannel);
             } else {
                 EXPECT_EQ(slot, slotsBefore[static_cast<std::size_t>(i)]);
