@@ -139,6 +139,30 @@ void wrapCaption(wxStaticText& caption, int width) {
     caption.Wrap(width);
 }
 
+void wrapCaptionAtSpaces(wxStaticText& caption, int width) {
+    wxString text = caption.GetLabel();
+    text.Replace("\n", " ");
+    if (caption.GetTextExtent(text).x <= width) {
+        if (text != caption.GetLabel()) {
+            caption.SetLabel(text);
+        }
+        return;
+    }
+    wxString wrapped;
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ', '\0')) {
+        const wxString longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && caption.GetTextExtent(longer).x > width) {
+            wrapped += line + '\n';
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    wrapped += line;
+    caption.SetLabel(wrapped);
+}
+
 void setTitleFontSize(wxWindow& window, int points) {
     std::vector<std::pair<wxWindow*, wxFont>> children;
     for (wxWindow* child : window.GetChildren()) {

@@ -107,6 +107,14 @@ wxtyColorKnob* addKnob(wxWindow* parent, wxSizer& sizer, const KnobSpec& spec, c
 // open with dozens of short captions.
 void wrapCaption(wxStaticText& caption, int width);
 
+// Wraps a caption at its spaces into lines of at most `width` pixels, as many
+// words on a line as fit and a word wider than that on a line of its own (the
+// toolkit's wrap leaves a line whole when its first word is too wide, and the
+// caption is then cut off under a narrow control). A caption wrapped before is
+// joined again first, so a relabelled caption wraps afresh; one that fits
+// stays on one line.
+void wrapCaptionAtSpaces(wxStaticText& caption, int width);
+
 // Gives a caption or a group box's title the font at `points`, and only it:
 // the toolkit hands a window's font down to the controls in it, which were
 // sized in the font they had and keep it.

@@ -323,29 +323,7 @@ void buildExternal(wxWindow& scrolled, wxSizer& content, DravmorControls& c) {
 
 }  // namespace
 
-void wrapKnobCaption(wxStaticText& caption) {
-    wxString text = caption.GetLabel();
-    text.Replace("\n", " ");  // a caption wrapped before starts again
-    if (caption.GetTextExtent(text).x <= kCaptionWidth) {
-        if (text != caption.GetLabel()) {
-            caption.SetLabel(text);
-        }
-        return;
-    }
-    wxString wrapped;
-    wxString line;
-    for (const wxString& word : wxSplit(text, ' ', '\0')) {
-        const wxString longer = line.empty() ? word : line + ' ' + word;
-        if (!line.empty() && caption.GetTextExtent(longer).x > kCaptionWidth) {
-            wrapped += line + '\n';
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    wrapped += line;
-    caption.SetLabel(wrapped);
-}
+void wrapKnobCaption(wxStaticText& caption) { b::wrapCaptionAtSpaces(caption, kCaptionWidth); }
 
 void buildDravmorLayout(wxWindow& editor, DravmorControls& controls) {
     const b::Scaffold scaffold = b::beginScrolledPanel(editor, kScrolledWindowId);

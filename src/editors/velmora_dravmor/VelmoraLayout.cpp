@@ -1,5 +1,6 @@
 #include "editors/velmora_dravmor/VelmoraLayout.h"
 
+#include "device/models/TY260_USB.h"
 #include "editors/kit/EditorBuilders.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -55,12 +56,14 @@ void placeWindow(wxSizer& sizer, wxWindow* window, const b::Placement& p) {
     sizer.Add(window, p.proportion, p.flags, p.border);
 }
 
-// A caption of style 0, wrapped at `wrap` pixels unless -1.
+// A caption of style 0, wrapped at its spaces at `wrap` pixels unless -1.
 wxtyStaticText* addCaption(wxWindow* parent, wxSizer& sizer, const wxString& text, const b::Placement& p,
                            int wrap = -1) {
     auto* caption =
         new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxDefaultSize, 0, "staticText");
-    b::wrapCaption(*caption, wrap);
+    if (wrap >= 0) {
+        b::wrapCaptionAtSpaces(*caption, wrap);
+    }
     placeWindow(sizer, caption, p);
     return caption;
 }
@@ -118,32 +121,11 @@ wxtyButton* addButton(wxWindow* parent, wxSizer& sizer, int id, const wxString& 
 
 // ---- Lists ------------------------------------------------------------------------
 
-const Texts kEngines = {"Digital",
-                        "Diffuse",
-                        "Analog",
-                        "Tape",
-                        "Noise Tape",
-                        "Degrade",
-                        "Shifter",
-                        "Helix",
-                        "Reverse",
-                        "Sweeper",
-                        "Rhythmic",
-                        "Slapback",
-                        "Resonant Analog",
-                        "Tremolo",
-                        "Sequenced Filters",
-                        "Dub",
-                        "Chorused Delay",
-                        "Flanger Delay",
-                        "Double Helix",
-                        "Complex Rhythmic",
-                        "Lo-Fi Retro",
-                        "Warped Record",
-                        "Compound Shifter",
-                        "Oil Can",
-                        "Binson Drum Echo (Single Head)",
-                        "Binson Drum Echo (Multi-Head)"};
+// The engines in engine-number order, as the pedal names them.
+const Texts kEngines = [] {
+    const std::span<const char* const> names = TY260_USB::engineNames();
+    return Texts(names.begin(), names.end());
+}();
 
 const Texts kTapDivisions = {"Whole",         "Dotted Half", "Half",       "Golden Ratio", "Dotted Quarter",
                              "Swing Quarter", "Quarter",     "Dotted 8th", "Swing 8th",    "Inv. Golden Ratio",

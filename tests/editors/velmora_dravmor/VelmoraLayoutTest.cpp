@@ -747,9 +747,8 @@ TEST_F(VelmoraLayoutTest, KnobCaptionsWrapAtTheirWidths) {
         wxStringTokenizer lines(shown->GetLabel(), "\n");
         while (lines.HasMoreTokens()) {
             const wxString line = lines.GetNextToken();
-            // The toolkit breaks only at a blank before the width is reached:
-            // a line whose first word is already wider stays whole.
-            if (line.Contains(" ") && shown->GetTextExtent(line.BeforeFirst(' ')).x <= c.wrap) {
+            // Only a single word wider than the column may stand out of it.
+            if (line.Contains(" ")) {
                 EXPECT_LE(shown->GetTextExtent(line).x, c.wrap) << c.knobId << " \"" << line << "\"";
             }
         }
