@@ -174,6 +174,23 @@ std::shared_ptr<DeviceEmulator> makeHubWithVelmora() {
     return hub;
 }
 
+// A model-263 pedal behind the hub, in scene 1: Tape on engine A, Shimmer
+// on B with B unlocked, cascade routing, both engines engaged.
+std::shared_ptr<DeviceEmulator> makeHubWithDravmor() {
+    auto hub = std::make_shared<TY164Emulator>();
+    std::vector<std::uint8_t> settings(57, 0);
+    const std::uint8_t engineA[] = {2, 150, 120, 90, 60, 170, 40, 200, 170, 1};
+    const std::uint8_t engineB[] = {9, 80, 140, 100, 130, 60, 180, 160, 254, 0};
+    std::copy(std::begin(engineA), std::end(engineA), settings.begin());
+    std::copy(std::begin(engineB), std::end(engineB), settings.begin() + 18);
+    settings[36] = 127;                 // parallel dry level
+    settings[45] = 0x03 | 0x40 | 0x80;  // cascade, both engines engaged
+    settings[55] = 0x08;                // engine B unlocked
+    hub->plugPedal(0, 263, 3, 20, 3, settings);
+    hub->storeScene(0, "Delay+Reverb", {hub->pedal(0)});
+    return hub;
+}
+
 // A model-250 pedal whose edit buffer shows most of what the editor draws:
 // channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
 // on, a 4-band split, band values that differ from band to band, the
@@ -407,6 +424,8 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
         {"164-oskaran", "the Orvel Hub with an Oskaran Reverb (262) on port 1 in scene 1, both engines set",
          makeHubWithOskaran},
         {"164-velmora", "the Orvel Hub with the scripted Velmora Delay (260) on port 1 in scene 1", makeHubWithVelmora},
+        {"164-dravmor", "the Orvel Hub with a Dravmor Delay+Reverb (263) on port 1 in scene 1, Tape into Shimmer",
+         makeHubWithDravmor},
         {"164-no-settings",
          "the same as 164, but once identified the hub answers no identification (0x45) request, so the "
          "hardware options' read of its settings gets no reply",
