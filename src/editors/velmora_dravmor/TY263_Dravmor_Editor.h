@@ -60,6 +60,12 @@ public:
 
     wxWindow* GetScrolledWindow() override;
 
+    // Every control from the block: the kit's walk over the binding rows,
+    // then what the rows leave to this editor (engine lists and captions,
+    // routing mode and its enable rule, the engaged switches). Focused
+    // fields keep what the user is typing. Sends nothing.
+    void RefreshControls() override;
+
     // Sends one parameter the caller has stored in the block (this editor
     // never asks for an acknowledgement; the kit's adapter sends without).
     void SendParameter(int number, int value, bool acknowledge = false);
@@ -119,6 +125,9 @@ public:
     void OnSpinTextEnter(wxCommandEvent& event);
 
 protected:
+    // A whole block goes only to an open pedal (or its hub slot); offline or
+    // closed, a load changes the block and controls alone and is not an edit.
+    bool BlockWritesNeedOpenDevice() const override { return true; }
     bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
 
 private:
