@@ -135,6 +135,9 @@ private:
     // hub editor.
     void ApplyEngine(int engineIndex, int code);
     void UpdateEngineCaptions(int engineIndex, int engine);
+    // The engine's header switch, "Unlock" toggle, list, captions and
+    // selection from the block (at least 56 bytes).
+    void RefreshEngine(int engineIndex);
     void OnUnlock(int engineIndex);
     void OnRoutingMode();
     void OnEngineSwitch(int engineIndex);
