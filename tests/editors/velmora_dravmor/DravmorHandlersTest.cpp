@@ -292,6 +292,10 @@ TEST_F(DravmorHandlers, UnlockingGivesAllEnginesAndLockingKeepsOrReplacesTheEngi
         }
         if (c.selectedBefore >= 0) {
             choose(*controls.engine, c.selectedBefore);
+        } else {
+            // The opening read shows the block's engine; these cases start
+            // from a choice with nothing selected.
+            controls.engine->SetSelection(-1);
         }
         restart();
         Bytes expected = blockOf(*editor);
