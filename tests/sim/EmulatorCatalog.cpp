@@ -191,6 +191,34 @@ std::shared_ptr<DeviceEmulator> makeHubWithDravmor() {
     return hub;
 }
 
+// A model-263 pedal whose edit buffer sets something in every group: Tape on
+// engine A, Shimmer on B with B unlocked, cascade routing, both engines
+// engaged, a 500 ms tap value, the three external controls assigned with
+// their ranges, and knob values unlike each other.
+std::shared_ptr<DeviceEmulator> makeScriptedDravmor() {
+    std::vector<std::uint8_t> block(57, 0);
+    // Engine, time, mix, feedback, tone, control 1, control 2, output, stereo
+    // option, tap division (engine A's: dotted eighth).
+    const std::uint8_t engineA[] = {2, 150, 120, 90, 60, 170, 40, 200, 170, 1};
+    const std::uint8_t engineB[] = {9, 80, 140, 100, 130, 60, 180, 160, 254, 0};
+    std::copy(std::begin(engineA), std::end(engineA), block.begin());
+    std::copy(std::begin(engineB), std::end(engineB), block.begin() + 18);
+    const std::uint8_t tap500ms[] = {0x00, 0x00, 0x77, 0x01};
+    std::copy(std::begin(tap500ms), std::end(tap500ms), block.begin() + 14);
+    std::copy(std::begin(tap500ms), std::end(tap500ms), block.begin() + 32);
+    block[36] = 127;                                       // parallel dry level
+    block[45] = 0x03 | 1 << 2 | 0x40 | 0x80;               // cascade, mono in stereo out, both engaged
+    const std::uint8_t external[] = {0x40 | 17, 20, 230,   // expression: Reverb Mix 20-230
+                                     0x80 | 3,  0,  127,   // control X: engine A's mix
+                                     0xC0 | 6,  40, 254};  // control Y: engine A's control 1
+    std::copy(std::begin(external), std::end(external), block.begin() + 46);
+    block[55] = 0x01 | 0x08;  // external control on, engine B unlocked
+    block[56] = 0x3F;         // encoder overrides: A 15, B 3
+    auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor);
+    pedal->setEditBuffer(block);
+    return pedal;
+}
+
 // A model-250 pedal whose edit buffer shows most of what the editor draws:
 // channel 2 shown and unlinked, its compressor, distortion (with morph) and EQ
 // on, a 4-band split, band values that differ from band to band, the
@@ -382,6 +410,10 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return makeScriptedOskaranEngines(6, 7); }},
         {"263", "the model-263 pedal \"Dravmor Delay+Reverb\" (product 514), firmware 1.20",
          [] { return std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor); }},
+        {"263-scripted",
+         "the same as 263 with a block unlike the editor's defaults: Tape on engine A, Shimmer on B unlocked, "
+         "cascade, a 500 ms tap value, the external controls on with three rows assigned",
+         makeScriptedDravmor},
         {"263-fw110", "the same as 263 at firmware 1.10",
          [] {
              auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Dravmor);
