@@ -1,5 +1,6 @@
 #include "editors/velmora_dravmor/TY260_Velmora_Editor.h"
 
+#include "base/ByteFields.h"
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/EditorBuilders.h"
@@ -50,13 +51,11 @@ wxEND_EVENT_TABLE()
     constexpr double kStartRange = 1023;
     constexpr double kStartMinimum = 0;
 
+    // A 16-bit value in the pedal's byte order, where the block holds it.
     void putLe16(std::span<std::uint8_t> block, std::size_t at, int value) {
-        if (at + 2 > block.size()) {
-            return;
+        if (at + 2 <= block.size()) {
+            orvel::putLe16(block, at, static_cast<std::uint16_t>(value));
         }
-        const auto bits = static_cast<std::uint16_t>(value);
-        block[at] = static_cast<std::uint8_t>(bits & 0xFF);
-        block[at + 1] = static_cast<std::uint8_t>(bits >> 8);
     }
 
 }  // namespace
@@ -165,10 +164,7 @@ std::int32_t TY260_Velmora_Editor::StoredTapValue() const {
     if (block.size() < kTapValueByte + 4) {
         return 0;
     }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(block[kTapValueByte]) |
-                                     static_cast<std::uint32_t>(block[kTapValueByte + 1]) << 8 |
-                                     static_cast<std::uint32_t>(block[kTapValueByte + 2]) << 16 |
-                                     static_cast<std::uint32_t>(block[kTapValueByte + 3]) << 24);
+    return static_cast<std::int32_t>(orvel::getLe32(block, kTapValueByte));
 }
 
 void TY260_Velmora_Editor::StoreTapValue(std::int32_t tapValue) {
@@ -176,10 +172,7 @@ void TY260_Velmora_Editor::StoreTapValue(std::int32_t tapValue) {
     if (block.size() < kTapValueByte + 4) {
         return;
     }
-    const auto bits = static_cast<std::uint32_t>(tapValue);
-    for (std::size_t i = 0; i < 4; ++i) {
-        block[kTapValueByte + i] = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF);
-    }
+    orvel::putLe32(block, kTapValueByte, static_cast<std::uint32_t>(tapValue));
 }
 
 void TY260_Velmora_Editor::ZeroTapValueInSceneSlot() {

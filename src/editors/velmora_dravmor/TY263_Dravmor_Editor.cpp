@@ -1,5 +1,6 @@
 #include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
 
+#include "base/ByteFields.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "device/models/TY263_USB.h"
@@ -474,9 +475,7 @@ void TY263_Dravmor_Editor::StoreAndSendTap(double seconds) {
     if (GetBlock().size() >= kTapBytes[1] + 4) {
         std::span<std::uint8_t> block = EditBlock();
         for (const std::size_t at : kTapBytes) {
-            for (std::size_t i = 0; i < 4; ++i) {
-                block[at + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
-            }
+            orvel::putLe32(block, at, value);
         }
     }
     SendParameter(kTapParameter, static_cast<int>(value));

@@ -17,7 +17,6 @@ namespace {
 using namespace orvel::velmora;
 
 constexpr std::size_t kMaxTimeByte = 2;
-constexpr std::size_t kTapValueByte = 3;
 constexpr std::size_t kTap2TimeByte = 31;
 // The control source: bits 5-7 of the external-control byte.
 constexpr std::size_t kExternalByte = 36;
@@ -91,10 +90,7 @@ void TY260_Velmora_Editor::RefreshControls() {
     if (m_maxTime != nullptr) {
         m_maxTime->SetValue(maxTimeSeconds(block[kMaxTimeByte]));
     }
-    const auto tapValue = static_cast<std::int32_t>(static_cast<std::uint32_t>(block[kTapValueByte]) |
-                                                    static_cast<std::uint32_t>(block[kTapValueByte + 1]) << 8 |
-                                                    static_cast<std::uint32_t>(block[kTapValueByte + 2]) << 16 |
-                                                    static_cast<std::uint32_t>(block[kTapValueByte + 3]) << 24);
+    const std::int32_t tapValue = StoredTapValue();
     if (tapValue != 0) {
         ShowTapValue(tapValue);
     } else {
