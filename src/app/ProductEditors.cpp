@@ -3,6 +3,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "editors/oskaran/OskaranEditors.h"
+#include "editors/qy9/QY9Editors.h"
 #include "editors/skarvo/SkarvoEditors.h"
 #include "editors/velmora_dravmor/VelmoraEditors.h"
 #include "hub/TY164_Hub_Editor.h"
@@ -29,6 +30,7 @@ void registerProductEditors() {
         registerSkarvoEditors();
         registerOskaranEditors();
         registerVelmoraDravmorEditors();
+        registerQY9Editor();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

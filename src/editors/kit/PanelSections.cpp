@@ -1,0 +1,180 @@
+#include "editors/kit/PanelSections.h"
+
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomMonitor.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSequencer.h"
+#include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/textctrl.h>
+#include <wx/translation.h>
+
+#include <vector>
+
+namespace orvel::builders {
+
+namespace {
+
+constexpr long kSectionStyle = wxBORDER_NONE | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE;
+const wxSize kHeaderSpacer(5, 10);
+
+// An empty text stays empty: the catalogue's entry for "" is its header.
+wxString tr(const char* text) { return text == nullptr || *text == '\0' ? wxString() : wxGetTranslation(text); }
+
+void place(wxSizer& sizer, wxWindow* window, const Placement& p) { sizer.Add(window, p.proportion, p.flags, p.border); }
+
+template <class Control>
+Control* coloured(Control* control, const PanelStyle& style) {
+    control->SetForegroundColour(style.text);
+    control->SetBackgroundColour(style.controlFill);
+    return control;
+}
+
+wxWindow* addKnobColumn(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, const PanelStyle& style) {
+    auto* column = new wxtyBoxSizer(wxVERTICAL);
+    sizer.Add(column, item.place.proportion, item.place.flags, item.place.border);
+    KnobSpec knob;
+    knob.id = item.id;
+    knob.initialText = item.start;
+    knob.colour = style.knob;
+    knob.size = item.size == wxDefaultSize ? style.knobSize : item.size;
+    knob.maximum = style.knobMaximum;
+    wxtyColorKnob* built = addKnob(&panel, *column, knob, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0});
+
+    auto* label = new wxtyStaticText(&panel, wxID_STATIC, tr(item.text), wxDefaultPosition, wxDefaultSize,
+                                     wxALIGN_CENTRE, "staticText");
+    label->SetForegroundColour(style.text);
+    if (item.labelTip != nullptr && *item.labelTip != '\0') {
+        label->SetToolTip(tr(item.labelTip));
+    }
+    wrapCaption(*label, item.wrap);
+    column->Add(label, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+    return built;
+}
+
+wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, const PanelStyle& style) {
+    switch (item.kind) {
+        case PanelItem::knobColumn:
+            return addKnobColumn(panel, sizer, item, style);
+        case PanelItem::label: {
+            auto* label = new wxtyStaticText(&panel, wxID_STATIC, tr(item.text), wxDefaultPosition, item.size,
+                                             item.labelStyle, "staticText");
+            label->SetForegroundColour(style.text);
+            wrapCaption(*label, item.wrap);
+            place(sizer, label, item.place);
+            return label;
+        }
+        case PanelItem::choice: {
+            auto* choice =
+                coloured(new wxtyCustomChoice(&panel, item.id, wxString::FromUTF8(item.text), wxDefaultPosition,
+                                              item.size, 0, style.cornerRadius, item.popupMode),
+                         style);
+            place(sizer, choice, item.place);
+            return choice;
+        }
+        case PanelItem::toggle: {
+            auto* toggle = coloured(new wxtyCustomToggle(&panel, item.id, wxString::FromUTF8(item.text),
+                                                         wxDefaultPosition, item.size, 0, style.cornerRadius),
+                                    style);
+            place(sizer, toggle, item.place);
+            return toggle;
+        }
+        case PanelItem::monitor: {
+            auto* monitor = coloured(new wxtyCustomMonitor(&panel, item.id, wxString::FromUTF8(item.text),
+                                                           wxDefaultPosition, item.size, 0, style.cornerRadius, 0),
+                                     style);
+            place(sizer, monitor, item.place);
+            return monitor;
+        }
+        case PanelItem::sequencer: {
+            auto* sequencer = coloured(new wxtyCustomSequencer(&panel, item.id, wxString::FromUTF8(item.text),
+                                                               wxDefaultPosition, item.size, 0, style.cornerRadius, 0),
+                                       style);
+            place(sizer, sequencer, item.place);
+            return sequencer;
+        }
+        case PanelItem::statusLabel: {
+            auto* label =
+                coloured(new wxtyStatusLabel(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0), style);
+            place(sizer, label, item.place);
+            return label;
+        }
+        case PanelItem::spin:
+            return addSpin(&panel, sizer,
+                           {.id = item.id,
+                            .text = wxString::FromUTF8(item.start),
+                            .translateText = false,
+                            .minimum = item.minimum,
+                            .maximum = item.maximum,
+                            .initial = item.initial,
+                            .increment = item.increment,
+                            .style = wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER,
+                            .size = item.size},
+                           item.place);
+        case PanelItem::button: {
+            auto* button = new wxtyButton(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0,
+                                          wxDefaultValidator, "button");
+            place(sizer, button, item.place);
+            return button;
+        }
+        case PanelItem::spacer:
+            addSpacer(sizer, item.size, item.place);
+            return nullptr;
+        case PanelItem::beginRow:
+        case PanelItem::beginColumn:
+        case PanelItem::end:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+wxtyCustomPanel* addSectionPanel(wxWindow& parent, wxSizer& into, const SectionSpec& spec) {
+    auto* panel = new wxtyCustomPanel(&parent, spec.id, wxDefaultPosition, wxDefaultSize, kSectionStyle,
+                                      wxString::FromUTF8(spec.title), spec.hasSwitch, spec.hasReset);
+    panel->m_switchesChildren = spec.hasSwitch;
+    panel->SetBackgroundColour(spec.background);
+    into.Add(panel, 0, spec.flags, 0);
+    return panel;
+}
+
+Section addSection(wxWindow& parent, wxSizer& into, const SectionSpec& spec, int orientation) {
+    Section section;
+    section.panel = addSectionPanel(parent, into, spec);
+    wxSizer& sizer = *section.panel->GetSizer();
+    addSpacer(sizer, kHeaderSpacer, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5});
+    section.content = new wxtyBoxSizer(orientation);
+    sizer.Add(section.content, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    return section;
+}
+
+void buildPanelItems(wxWindow& panel, wxSizer& sizer, std::span<const PanelItemSpec> items, const PanelStyle& style) {
+    std::vector<wxSizer*> open{&sizer};
+    for (const PanelItemSpec& item : items) {
+        wxSizer& current = *open.back();
+        if (item.kind == PanelItem::beginRow || item.kind == PanelItem::beginColumn) {
+            auto* nested = new wxtyBoxSizer(item.kind == PanelItem::beginRow ? wxHORIZONTAL : wxVERTICAL);
+            current.Add(nested, item.place.proportion, item.place.flags, item.place.border);
+            open.push_back(nested);
+            continue;
+        }
+        if (item.kind == PanelItem::end) {
+            if (open.size() > 1) {
+                open.pop_back();
+            }
+            continue;
+        }
+        wxWindow* window = addItem(panel, current, item, style);
+        if (window != nullptr && item.keep) {
+            item.keep(window);
+        }
+    }
+}
+
+}  // namespace orvel::builders

@@ -1,0 +1,115 @@
+#pragma once
+// The construction pass of the editors built from titled section panels
+// (wxtyCustomPanel): a section's panel with its header spacer and content
+// row, and its contents as a table of items. An item is a control with its
+// label (a knob column), a label, a choice, a toggle, a voice monitor, a
+// step sequencer, a status label, a spin control, a button or a spacer, or
+// it opens or closes a nested row or column; tables describe the layout as
+// it reads, left to right and top to bottom.
+//
+// Texts are the untranslated source texts: labels, knob start texts, tool
+// tips and button captions are translated just before use, the captions of
+// panels, choices, toggles and monitors are not (they are the program's own
+// names). Builders create windows in table order, bind nothing and raise no
+// event; each item hands the window it created to its `keep`.
+
+#include "editors/kit/EditorBuilders.h"
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+#include <functional>
+#include <span>
+
+class wxSizer;
+class wxWindow;
+class wxtyCustomPanel;
+
+namespace orvel::builders {
+
+// The colours a family of sections shares.
+struct PanelStyle {
+    wxColour knob{255, 192, 0};    // knob face and ring
+    wxColour text{255, 255, 255};  // labels and the custom controls' text
+    wxColour controlFill{82, 82, 82};
+    wxSize knobSize{60, 50};
+    double knobMaximum = 254;
+    int cornerRadius = 5;
+};
+
+// One section panel: its title (not translated), background, whether its
+// header carries the ON/OFF switch and the "Reset To Defaults" link, and how
+// it sits in the sizer it is added to (proportion 0, border 0).
+struct SectionSpec {
+    int id = 0;
+    const char* title = "";
+    wxColour background{};
+    bool hasSwitch = false;
+    bool hasReset = false;
+    int flags = wxALL;
+};
+
+struct Section {
+    wxtyCustomPanel* panel = nullptr;
+    wxSizer* content = nullptr;  // the content row inside the panel
+};
+
+// The panel (style wxBORDER_NONE | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE)
+// added to `into`; a switch turns the panel's controls off and on with it.
+// Its vertical sizer holds a 5 x 10 spacer (centred horizontally, border 5)
+// and then the content row of `orientation` (centred horizontally, border 5).
+Section addSection(wxWindow& parent, wxSizer& into, const SectionSpec& spec, int orientation = wxHORIZONTAL);
+// The panel alone, added to `into`; the caller fills its sizer.
+wxtyCustomPanel* addSectionPanel(wxWindow& parent, wxSizer& into, const SectionSpec& spec);
+
+enum class PanelItem : unsigned char {
+    knobColumn,   // knob over its label: text, start, wrap, labelTip, size (the knob's; default the style's)
+    label,        // a static text: text, size (default: natural), labelStyle, wrap
+    choice,       // wxtyCustomChoice: text (its label), size, popupMode
+    toggle,       // wxtyCustomToggle: text, size
+    monitor,      // wxtyCustomMonitor: text, size
+    sequencer,    // wxtyCustomSequencer: text, size
+    statusLabel,  // wxtyStatusLabel: text, size
+    spin,         // wxtySpinCtrlDouble: start (initial text), minimum, maximum, initial, increment, size
+    button,       // wxtyButton: text, size
+    spacer,       // size
+    beginRow,     // a horizontal box sizer, placed by `place`, taking the items up to its `end`
+    beginColumn,  // the same, vertical
+    end,
+};
+
+struct PanelItemSpec {
+    PanelItem kind = PanelItem::spacer;
+    int id = wxID_ANY;
+    const char* text = "";
+    wxSize size = wxDefaultSize;
+    Placement place{};
+    // Knob: the start value as text ("127", "0"), also its fixed tool tip.
+    // Spin: the text shown until its value is first set.
+    const char* start = "127";
+    int wrap = -1;                 // -1: the label is not wrapped
+    const char* labelTip = "127";  // a knob column's label tip; "" for none
+    long labelStyle = 0;
+    int popupMode = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double initial = 0;
+    double increment = 1;
+    // Receives the created window (the knob of a knob column); may be empty.
+    std::function<void(wxWindow*)> keep{};
+};
+
+// Builds the items into `sizer`, children of `panel`. A knob column is a
+// vertical sizer added with `place` holding the knob and its centred label,
+// both centred without border. Unbalanced begin/end items are a table fault:
+// missing ends close at the table's end, extra ends are ignored.
+void buildPanelItems(wxWindow& panel, wxSizer& sizer, std::span<const PanelItemSpec> items,
+                     const PanelStyle& style = {});
+
+// A `keep` that stores the window into a typed pointer.
+template <class T>
+std::function<void(wxWindow*)> keepAs(T*& target) {
+    return [&target](wxWindow* window) { target = static_cast<T*>(window); };
+}
+
+}  // namespace orvel::builders
