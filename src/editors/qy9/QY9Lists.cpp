@@ -1,0 +1,438 @@
+#include "editors/qy9/QY9Lists.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+namespace orvel::qy9 {
+
+namespace {
+
+wxArrayString arrayOf(std::initializer_list<const char*> items) {
+    wxArrayString list;
+    list.reserve(items.size());
+    for (const char* item : items) {
+        list.Add(wxString::FromUTF8(item));
+    }
+    return list;
+}
+
+// ---- The lists as data ------------------------------------------------------
+
+const auto VoiceSourceList = {"Stereo Input Mix",
+                              "Polyphonic Pitch 1",
+                              "Polyphonic Pitch 2",
+                              "Monophonic Pitch 1",
+                              "Monophonic Pitch 2",
+                              "Saw 1",
+                              "Saw 2",
+                              "Sine 1",
+                              "Sine 2",
+                              "Square 1",
+                              "Square 2",
+                              "Mono Input 1",
+                              "Mono Input 2"};
+const auto VoiceEnvelopeList = {"Envelope OFF", "Envelope 1", "Envelope 2"};
+const auto OctaveList = {"Oct +3", "Oct +2", "Oct +1", "Oct --", "Oct -1", "Oct -2", "Oct -3"};
+const auto SemitoneList = {"Semi +11", "Semi +10", "Semi +9", "Semi +8", "Semi +7", "Semi +6",  "Semi +5", "Semi +4",
+                           "Semi +3",  "Semi +2",  "Semi +1", "Semi --", "Semi -1", "Semi -2",  "Semi -3", "Semi -4",
+                           "Semi -5",  "Semi -6",  "Semi -7", "Semi -8", "Semi -9", "Semi -10", "Semi -11"};
+const auto VoiceModeList = {"Fixed Interval", "Interval + Harmony 1", "Interval + Sequencer 1"};
+const auto TremoloSourceList = {"LFO 1", "LFO 2"};
+const auto FmInputList = {"Input", "Other"};
+const auto VoiceDestinationList = {"Distortion\n +\n Filter", "Filter\n Only", "Direct\n Output"};
+
+const auto DistortionTypeList = {
+    "Mild",        "Moderate",       "Heavy and Bassy", "Sample Reducer",  "Octave Fuzz",
+    "Gated Fuzz",  "Foldover Light", "Foldover Heavy",  "Double Foldover", "Double Octave Fuzz",
+    "Triple Fold", "Single Clip",    "Max Foldover"};
+const auto FilterTypeList = {"3 Parallel Low-Pass",
+                             "6 Pole Low-Pass",
+                             "2 Pole Low-Pass",
+                             "Notch, Low-Pass, Peak",
+                             "Notch, Notch, Low-Pass",
+                             "Peak, Notch, Low-Pass",
+                             "Low-Pass, Peak, Peak",
+                             "2 Parallel Low-Pass",
+                             "4 Pole Low-Pass",
+                             "Low-Pass, Peak",
+                             "4 Pole Low-Pass, Peak",
+                             "Peak, 4 Pole Low-Pass",
+                             "Bandpass 1",
+                             "Peak",
+                             "Triple Peak 1",
+                             "Triple Peak 2",
+                             "Triple Peak 3",
+                             "Triple Peak 4",
+                             "Peak, Notch, Peak",
+                             "Notch, Peak, Notch",
+                             "2-Stage Phaser",
+                             "3-Stage Phaser",
+                             "1-Stage Phaser",
+                             "High-Pass",
+                             "High-Pass, Peak",
+                             "Classic Wah",
+                             "Bandpass 2",
+                             "Double Peak"};
+// The pedal knows this filter type from firmware 1.13 on.
+constexpr const char* kLateFilterType = "6 Pole All-Pass";
+const auto FilterEnvelopeList = {"Env/LFO 1", "Env/LFO 2"};
+const auto PitchTrackList = {"Pitch Track OFF", "1/3 Octave", "2/3 Octave", "1 Octave"};
+const auto MixDestinationList = {"Output 1\n Only", "Output 1\n +\n Output 2", "Output 2\n Only"};
+
+const auto AudioInputList = {"Audio Input 1", "Audio Input 2"};
+const auto EnvelopeTypeList = {"Fast Attack, Adjust Decay",
+                               "Fastest Attack, Adjust Decay",
+                               "Wide Range 1, Adjust Attack/Decay",
+                               "Wide Range 2, Faster Decay",
+                               "Snappy",
+                               "Swell",
+                               "ADSR 1 Adjust Attack/Decay",
+                               "ADSR 2 Fast Attack, Adjust Decay",
+                               "ADSR 3 Adjust Attack/Decay",
+                               "ADSR 4",
+                               "ADSR 5",
+                               "ADSR 6 Slow Attack, Fast Decay"};
+const auto LfoShapeList = {"Sine",
+                           "Pluck",
+                           "Square",
+                           "Rising Saw",
+                           "Falling Saw",
+                           "Triangle",
+                           "Sample & Hold",
+                           "4 Step",
+                           "4 Step + S&H",
+                           "Sine + S&H",
+                           "Sine Rise Skew",
+                           "Sine Fall Skew",
+                           "Triangle Rise Skew",
+                           "Triangle Fall Skew"};
+const auto LfoMultiplyList = {"LFO 2 = LFO 1",     "LFO 2 = 2x LFO 1",  "LFO 2 = 3x LFO 1", "LFO 2 = 4x LFO 1",
+                              "LFO 2 = 5x LFO 1",  "LFO 2 = 6x LFO 1",  "LFO 2 = 7x LFO 1", "LFO 2 = 8x LFO 1",
+                              "LFO 2 = 16x LFO 1", "LFO 2 = 32x LFO 1", "LFO 2 = 64x LFO 1"};
+const auto BeatDivisionList = {"Whole", "Half", "Quarter", "Eighth", "Triplet", "Sixteenth"};
+const auto SequencerStepsList = {"2 Steps",  "3 Steps",  "4 Steps",  "5 Steps",  "6 Steps",
+                                 "7 Steps",  "8 Steps",  "9 Steps",  "10 Steps", "11 Steps",
+                                 "12 Steps", "13 Steps", "14 Steps", "15 Steps", "16 Steps"};
+const auto SequencerPresetList = {"Groove: Octaves 1",
+                                  "Groove: Octaves 2",
+                                  "Groove: 1, 4, 5",
+                                  "Groove: 1, 5, b7",
+                                  "Groove: 1, b3, b7",
+                                  "Groove: Phrygian Dominant",
+                                  "Texture: Major Scale",
+                                  "Texture: Minor b13",
+                                  "Texture: Augmented b7",
+                                  "Texture: Diminished",
+                                  "Texture: Phrygian Dominant",
+                                  "Texture: Chromatic",
+                                  "Arpeggio: Major",
+                                  "Arpeggio: Minor",
+                                  "Arpeggio: Augmented",
+                                  "Arpeggio: Diminished",
+                                  "Blank Sequence"};
+
+const auto LowNoteList = {
+    "G2", "F#2", "F2", "E2 (6-String Guitar)", "D#2", "D2", "C#2", "C2", "B1 (7-String Guitar)", "A#1", "A1", "G#1",
+    "G1", "F#1", "F1", "E1 (4-String Bass)",   "D#1", "D1", "C#1", "C1", "B0 (5-String Bass)"};
+const auto TrackingModeList = {"Faster Tracking", "Higher Accuracy Tracking"};
+const auto HarmonyKeyList = {"A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"};
+const auto HarmonyModeList = {
+    "Ionian (Major)", "Dorian",         "Phrygian",       "Lydian",          "Mixolydian", "Aeolian (Natural Minor)",
+    "Locrian",        "Harmonic Minor", "Locrian nat. 6", "Ionian #5",       "Dorian #4",  "Phrygian nat. 3",
+    "Lydian #2",      "Altered bb7",    "Jazz Minor",     "Phrygian nat. 6", "Lydian #5",  "Lydian b7",
+    "Mixolydian b6",  "Locrian nat. 2", "Altered Scale",  "Half-Whole",      "Whole-Half"};
+const auto HarmonyIntervalList = {"+2nd", "+3rd", "+4th", "+5th", "+6th", "+7th"};
+const auto ExternalSourceList = {"OFF", "Control Input X (TM/Dual Exp)", "Control Input Y (TM/Dual Exp)",
+                                 "Remote Expression (Hub/MIDI)"};
+const auto RoutingOptionList = {"Auto-Detect", "Single Input 1", "Dual Input 1 & 2", "Pre-Effect Ext. Loop"};
+const auto OnOffStatusList = {"Bypassed", "Engaged"};
+
+// The pedal's modulation targets by number.
+constexpr std::array<const char*, 55> kModulationTargets = {"Input 1 Gain",
+                                                            "Input 2 Gain",
+                                                            "Master Depth",
+                                                            "Mod Source",
+                                                            "Bass",
+                                                            "Treble",
+                                                            "Mix",
+                                                            "Output",
+                                                            "Output Balance",
+                                                            "Voice 1 Level",
+                                                            "Voice 1 Pan",
+                                                            "Voice 1 Detune",
+                                                            "Voice 1 Tremolo",
+                                                            "Voice 2 Level",
+                                                            "Voice 2 Pan",
+                                                            "Voice 2 Detune",
+                                                            "Voice 2 Tremolo",
+                                                            "Voice 3 Level",
+                                                            "Voice 3 Pan",
+                                                            "Voice 3 Detune",
+                                                            "Voice 3 Tremolo",
+                                                            "Voice 4 Level",
+                                                            "Voice 4 Pan",
+                                                            "Voice 4 Detune",
+                                                            "Voice 4 Tremolo",
+                                                            "Drive",
+                                                            "Distortion Mix",
+                                                            "Distortion Output",
+                                                            "Filter 1 Depth",
+                                                            "Filter 1 Frequency",
+                                                            "Filter 1 Q",
+                                                            "Filter 2 Depth",
+                                                            "Filter 2 Frequency",
+                                                            "Filter 2 Q",
+                                                            "Envelope 1 Sensitivity",
+                                                            "Envelope 1 Speed",
+                                                            "Envelope 1 Gate",
+                                                            "Envelope 2 Sensitivity",
+                                                            "Envelope 2 Speed",
+                                                            "Envelope 2 Gate",
+                                                            "FM Depth 1",
+                                                            "FM Depth 2",
+                                                            "Octaver Filter 1",
+                                                            "Octaver Filter 2",
+                                                            "LFO Speed",
+                                                            "LFO Envelope To Speed",
+                                                            "LFO Envelope To Depth",
+                                                            "LFO 2 Phase Offset",
+                                                            "External Modulation",
+                                                            "Lo-Retain",
+                                                            "Filter 1+2 Frequency",
+                                                            "Filter 1+2 Q",
+                                                            "Envelope 1+2 Speed",
+                                                            "Envelope 1+2 Sensitivity",
+                                                            "Envelope 1+2 Gate"};
+constexpr int kExternalModulation = 48;
+constexpr int kLoRetain = 49;
+constexpr int kLastTarget = 54;
+
+constexpr int kPatternItems = kSequencerPresetCount;
+constexpr std::array<std::array<std::int8_t, kSequencerPatternSteps>, kPatternItems> SequencerPresetPatterns = {{
+    {0, 12, 0, 12, 24, 12, 0, 12, 12, 12, 0, 12, 0, 0, 12, 0},
+    {-12, 12, 0, -12, 12, 0, -12, 12, -12, 12, 24, 0, -12, 24, 0, 12},
+    {0, 0, 0, 0, 5, 5, 7, 7, 12, 12, 7, 7, 5, 5, 7, 7},
+    {0, 0, 0, 0, -5, -5, -2, -2, 0, 0, 0, 0, -2, -2, -5, -5},
+    {0, 0, 12, 0, 12, 0, 0, 12, 0, 12, 0, 0, 10, 0, 15, 0},
+    {0, 0, 13, 12, 0, 10, 0, 0, 7, 0, 0, 8, 0, 0, 5, 4},
+    {0, 5, 7, 12, 11, 7, 9, 5, 2, 0, 7, 14, 12, 11, 7, 4},
+    {-24, -17, -21, -18, -12, -5, -9, -4, 0, 7, 3, 8, 12, 19, 15, 20},
+    {0, -4, -8, -12, 4, 0, -2, -4, 12, 8, 4, 0, 16, 12, 10, 8},
+    {-12, -6, -9, -3, 0, 6, 3, 9, 12, 18, 15, 9, 6, 3, -3, -6},
+    {0, 16, 8, 19, 12, 20, 4, 22, 0, 17, 4, 13, 8, 4, 12, 1},
+    {0, 5, 10, 2, 4, 8, 7, 1, 11, 9, 3, 6, 10, 8, 4, 5},
+    {0, 7, 4, 7, 12, 16, 12, 16, 19, 16, 12, 16, 12, 7, 4, 7},
+    {0, 7, 3, 7, 12, 15, 12, 15, 19, 15, 12, 15, 12, 7, 3, 7},
+    {0, 8, 4, 8, 12, 16, 12, 16, 20, 16, 12, 16, 12, 8, 4, 8},
+    {0, 6, 3, 6, 12, 15, 12, 15, 18, 15, 12, 15, 12, 6, 3, 6},
+    {},  // "Blank Sequence": every step untransposed
+}};
+
+// The high notes, written like the low notes: letter, "#" for a sharp,
+// octave number; the instrument a note suits in brackets.
+wxArrayString makeHighNoteList() {
+    static constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                           "F#", "G",  "G#", "A",  "A#", "B"};
+    struct Remark {
+        int item;
+        const char* text;
+    };
+    static constexpr std::array<Remark, 4> kRemarks = {{{0, "Guitar with 24 Frets"},
+                                                        {2, "Guitar with 22 Frets"},
+                                                        {21, "Bass with 24 Frets"},
+                                                        {25, "Bass with 20 Frets"}}};
+    constexpr int kHighest = 6 * 12 + 4;  // E6, counted in semitones from C0
+    constexpr int kLowest = 3 * 12 + 9;   // A3
+    wxArrayString list;
+    for (int note = kHighest; note >= kLowest; --note) {
+        const int item = kHighest - note;
+        std::string text = kNames[static_cast<std::size_t>(note % 12)] + std::to_string(note / 12);
+        for (const Remark& remark : kRemarks) {
+            if (remark.item == item) {
+                text += std::string(" (") + remark.text + ")";
+            }
+        }
+        list.Add(wxString::FromUTF8(text));
+    }
+    return list;
+}
+
+// The two target lists come from one list edited between the two hand-outs,
+// as the pedal numbers them: knobs never offer target 48, the external
+// destinations list it ahead of the late targets but only "Lo-Retain" of
+// those.
+struct TargetLists {
+    wxArrayString knob;
+    wxArrayString external;
+};
+
+TargetLists makeTargetLists(bool open) {
+    TargetLists lists;
+    wxArrayString list;
+    for (int target = 0; target < kExternalModulation; ++target) {
+        list.Add(kModulationTargets[static_cast<std::size_t>(target)]);
+    }
+    if (open) {
+        for (int target = kLoRetain; target <= kLastTarget; ++target) {
+            list.Add(kModulationTargets[static_cast<std::size_t>(target)]);
+        }
+    }
+    lists.knob = list;
+    if (open) {
+        list.Insert(kModulationTargets[kExternalModulation], kExternalModulation);
+        // Everything after "Lo-Retain" goes: the five combined targets.
+        list.RemoveAt(kLoRetain + 1, kLastTarget - kLoRetain);
+    } else {
+        list.Add(kModulationTargets[kExternalModulation]);
+    }
+    lists.external = list;
+    return lists;
+}
+
+}  // namespace
+
+const wxArrayString& voiceSourceList() {
+    static const wxArrayString list = arrayOf(VoiceSourceList);
+    return list;
+}
+const wxArrayString& voiceEnvelopeList() {
+    static const wxArrayString list = arrayOf(VoiceEnvelopeList);
+    return list;
+}
+const wxArrayString& octaveList() {
+    static const wxArrayString list = arrayOf(OctaveList);
+    return list;
+}
+const wxArrayString& semitoneList() {
+    static const wxArrayString list = arrayOf(SemitoneList);
+    return list;
+}
+const wxArrayString& voiceModeList() {
+    static const wxArrayString list = arrayOf(VoiceModeList);
+    return list;
+}
+const wxArrayString& tremoloSourceList() {
+    static const wxArrayString list = arrayOf(TremoloSourceList);
+    return list;
+}
+const wxArrayString& fmInputList() {
+    static const wxArrayString list = arrayOf(FmInputList);
+    return list;
+}
+const wxArrayString& voiceDestinationList() {
+    static const wxArrayString list = arrayOf(VoiceDestinationList);
+    return list;
+}
+
+const wxArrayString& distortionTypeList() {
+    static const wxArrayString list = arrayOf(DistortionTypeList);
+    return list;
+}
+wxArrayString filterTypeList(int firmwareHundredths) {
+    wxArrayString list = arrayOf(FilterTypeList);
+    if (extendedListsOpen(firmwareHundredths)) {
+        list.Add(kLateFilterType);
+    }
+    return list;
+}
+const wxArrayString& filterEnvelopeList() {
+    static const wxArrayString list = arrayOf(FilterEnvelopeList);
+    return list;
+}
+const wxArrayString& pitchTrackList() {
+    static const wxArrayString list = arrayOf(PitchTrackList);
+    return list;
+}
+const wxArrayString& mixDestinationList() {
+    static const wxArrayString list = arrayOf(MixDestinationList);
+    return list;
+}
+
+const wxArrayString& audioInputList() {
+    static const wxArrayString list = arrayOf(AudioInputList);
+    return list;
+}
+const wxArrayString& envelopeTypeList() {
+    static const wxArrayString list = arrayOf(EnvelopeTypeList);
+    return list;
+}
+const wxArrayString& lfoShapeList() {
+    static const wxArrayString list = arrayOf(LfoShapeList);
+    return list;
+}
+const wxArrayString& lfoMultiplyList() {
+    static const wxArrayString list = arrayOf(LfoMultiplyList);
+    return list;
+}
+const wxArrayString& beatDivisionList() {
+    static const wxArrayString list = arrayOf(BeatDivisionList);
+    return list;
+}
+const wxArrayString& sequencerStepsList() {
+    static const wxArrayString list = arrayOf(SequencerStepsList);
+    return list;
+}
+const wxArrayString& sequencerPresetList() {
+    static const wxArrayString list = arrayOf(SequencerPresetList);
+    return list;
+}
+
+const wxArrayString& lowNoteList() {
+    static const wxArrayString list = arrayOf(LowNoteList);
+    return list;
+}
+const wxArrayString& highNoteList() {
+    static const wxArrayString list = makeHighNoteList();
+    return list;
+}
+const wxArrayString& trackingModeList() {
+    static const wxArrayString list = arrayOf(TrackingModeList);
+    return list;
+}
+const wxArrayString& harmonyKeyList() {
+    static const wxArrayString list = arrayOf(HarmonyKeyList);
+    return list;
+}
+const wxArrayString& harmonyModeList() {
+    static const wxArrayString list = arrayOf(HarmonyModeList);
+    return list;
+}
+const wxArrayString& harmonyIntervalList() {
+    static const wxArrayString list = arrayOf(HarmonyIntervalList);
+    return list;
+}
+wxArrayString knobTargetList(int firmwareHundredths) {
+    return makeTargetLists(extendedListsOpen(firmwareHundredths)).knob;
+}
+wxArrayString externalTargetList(int firmwareHundredths) {
+    return makeTargetLists(extendedListsOpen(firmwareHundredths)).external;
+}
+const wxArrayString& externalSourceList() {
+    static const wxArrayString list = arrayOf(ExternalSourceList);
+    return list;
+}
+const wxArrayString& routingOptionList() {
+    static const wxArrayString list = arrayOf(RoutingOptionList);
+    return list;
+}
+const wxArrayString& onOffStatusList() {
+    static const wxArrayString list = arrayOf(OnOffStatusList);
+    return list;
+}
+
+const char* modulationTargetName(int target) {
+    return target >= 0 && target < static_cast<int>(kModulationTargets.size())
+               ? kModulationTargets[static_cast<std::size_t>(target)]
+               : "";
+}
+
+std::span<const std::int8_t> sequencerPresetPattern(int index) {
+    if (index < 0 || index >= kPatternItems) {
+        return {};
+    }
+    return SequencerPresetPatterns[static_cast<std::size_t>(index)];
+}
+
+}  // namespace orvel::qy9
