@@ -1,11 +1,136 @@
 #include "editors/qy9/QY9Layout.h"
 
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomToggle.h"
+
+#include <wx/sizer.h>
+
+#include <iterator>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace orvel::qy9 {
 
+namespace {
+
+namespace b = builders;
+using Item = b::PanelItem;
+
+// Stores a created window into one pointer of a strip.
+using Keeper = void (*)(VoiceStripControls&, wxWindow*);
+
+template <auto Member>
+void keepIn(VoiceStripControls& strip, wxWindow* window) {
+    auto& slot = strip.*Member;
+    slot = static_cast<std::remove_reference_t<decltype(slot)>>(window);
+}
+
+// One line of the strip. `which` is the control's place in the strip's id
+// block (-1: no id of its own); everything else is the same for every voice.
+struct VoiceItem {
+    Item kind;
+    int which;
+    const char* text;
+    wxSize size;
+    b::Placement place;
+    const char* start;
+    int wrap;
+    Keeper keep;
+};
+
+constexpr int kNoId = -1;
+constexpr int kNoWrap = -1;
+constexpr int kKnobWrap = 60;
+
+const wxSize kWide(160, 20);
+const wxSize kHalf(79, 20);
+const wxSize kSmall(60, 20);
+const wxSize kDestination(80, 70);
+// The natural size (for a knob, the style's 60 x 50).
+const wxSize kNatural(wxDefaultCoord, wxDefaultCoord);
+const wxSize kKnob = kNatural;
+
+// Columns 2 to 8 keep to the top of the row; the selectors are centred in it.
+const b::Placement kTop{0, wxALL, 0};
+const b::Placement kCentredVertically{0, wxALIGN_CENTER_VERTICAL | wxALL, 0};
+const b::Placement kCentred{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0};
+const b::Placement kSelector{0, wxALL, 1};
+// Side by side, the octave and semitone choices span the width of one selector.
+const b::Placement kOctave{0, wxTOP | wxBOTTOM | wxRIGHT, 1};
+const b::Placement kSemitone{0, wxLEFT | wxTOP | wxBOTTOM, 1};
+// A control standing under a knob's label.
+const b::Placement kUnderLabel{0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 1};
+const b::Placement kDestinationColumn{0, wxLEFT, 1};
+
+// The strip, left to right: the selector column, the six knob columns (three
+// with a control under the label) and the destination column.
+const VoiceItem kStrip[] = {
+    {Item::beginColumn, kNoId, "", kNatural, kCentredVertically, "", kNoWrap, nullptr},
+    {Item::choice, kVoiceSource, "", kWide, kSelector, "", kNoWrap, &keepIn<&VoiceStripControls::source>},
+    {Item::choice, kVoiceEnvelope, "", kWide, kSelector, "", kNoWrap, &keepIn<&VoiceStripControls::envelope>},
+    {Item::beginRow, kNoId, "", kNatural, kTop, "", kNoWrap, nullptr},
+    {Item::choice, kVoiceOctave, "", kHalf, kOctave, "", kNoWrap, &keepIn<&VoiceStripControls::octave>},
+    {Item::choice, kVoiceSemitone, "", kHalf, kSemitone, "", kNoWrap, &keepIn<&VoiceStripControls::semitone>},
+    {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
+    {Item::choice, kVoiceMode, "", kWide, kSelector, "", kNoWrap, &keepIn<&VoiceStripControls::mode>},
+    {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
+
+    {Item::knobColumn, kVoiceLevel, "Level", kKnob, kTop, "127", kKnobWrap, &keepIn<&VoiceStripControls::level>},
+    {Item::knobColumn, kVoicePan, "Processor Pan", kKnob, kTop, "127", kKnobWrap, &keepIn<&VoiceStripControls::pan>},
+
+    {Item::beginColumn, kNoId, "", kNatural, kTop, "", kNoWrap, nullptr},
+    {Item::knobColumn, kVoiceTremolo, "Tremolo", kKnob, kCentred, "0", kNoWrap, &keepIn<&VoiceStripControls::tremolo>},
+    {Item::choice, kVoiceTremoloSource, "", kSmall, kUnderLabel, "", kNoWrap,
+     &keepIn<&VoiceStripControls::tremoloSource>},
+    {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
+
+    {Item::beginColumn, kNoId, "", kNatural, kTop, "", kNoWrap, nullptr},
+    {Item::knobColumn, kVoiceDetune, "- Detune +", kKnob, kCentred, "127", kNoWrap,
+     &keepIn<&VoiceStripControls::detune>},
+    {Item::toggle, kVoiceModulate, "Modulate", kSmall, kUnderLabel, "", kNoWrap,
+     &keepIn<&VoiceStripControls::modulate>},
+    {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
+
+    {Item::beginColumn, kNoId, "", kNatural, kTop, "", kNoWrap, nullptr},
+    {Item::knobColumn, kVoiceFm, "FM", kKnob, kCentred, "0", kKnobWrap, &keepIn<&VoiceStripControls::fm>},
+    {Item::choice, kVoiceFmInput, "", kSmall, kUnderLabel, "", kNoWrap, &keepIn<&VoiceStripControls::fmInput>},
+    {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
+
+    {Item::knobColumn, kVoiceFiltering, "Filtering", kKnob, kTop, "0", kKnobWrap,
+     &keepIn<&VoiceStripControls::filtering>},
+
+    {Item::beginColumn, kNoId, "", kNatural, kDestinationColumn, "", kNoWrap, nullptr},
+    {Item::label, kNoId, "Destination", kNatural, kCentred, "", kNoWrap, nullptr},
+    {Item::choice, kVoiceDestination, "", kDestination, kCentred, "", kNoWrap,
+     &keepIn<&VoiceStripControls::destination>},
+    {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
+};
+
+}  // namespace
+
 void buildVoiceStrip(const builders::Section& section, int voice, QY9Controls& controls) {
-    (void)section;
-    (void)voice;
-    (void)controls;
+    VoiceStripControls& strip = controls.voices[static_cast<std::size_t>(voice)];
+    std::vector<b::PanelItemSpec> items;
+    items.reserve(std::size(kStrip));
+    for (const VoiceItem& row : kStrip) {
+        b::PanelItemSpec item{.kind = row.kind,
+                              .text = row.text,
+                              .size = row.size,
+                              .place = row.place,
+                              .start = row.start,
+                              .wrap = row.wrap};
+        if (row.which != kNoId) {
+            item.id = voiceId(voice, static_cast<VoiceId>(row.which));
+        }
+        if (row.keep != nullptr) {
+            item.keep = [keep = row.keep, &strip](wxWindow* window) { keep(strip, window); };
+        }
+        items.push_back(std::move(item));
+    }
+    b::buildPanelItems(*section.panel, *section.content, items, qy9PanelStyle());
 }
 
 }  // namespace orvel::qy9
