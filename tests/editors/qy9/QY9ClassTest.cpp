@@ -9,6 +9,7 @@
 #include "editors/qy9/QY9ParamMap.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
+#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(QY9ClassTest, OfflineConstructionLeavesTheLayoutsValuesAndAZeroRecord) {
         ASSERT_NE(editor->master[i]->GetToolTip(), nullptr) << i;
         EXPECT_EQ(editor->master[i]->GetToolTip()->GetTip(), startsAtZero ? "0" : "127") << i;
     }
-    EXPECT_EQ(editor->GetScrolledWindow(), editor->scrolled);
+    EXPECT_EQ(editor->GetScrolledWindow(), static_cast<wxWindow*>(editor->scrolled));
 }
 
 TEST_F(QY9ClassTest, PollPeriodFollowsTheFirmwareAndIsNeverSlowedAgain) {
