@@ -28,6 +28,17 @@ wxString tr(const char* text) { return text == nullptr || *text == '\0' ? wxStri
 
 void place(wxSizer& sizer, wxWindow* window, const Placement& p) { sizer.Add(window, p.proportion, p.flags, p.border); }
 
+// A label of words wraps at its spaces also when its first word is wider than
+// the width (the toolkit's wrap would leave it on one line, wider than its
+// column); a label with line breaks of its own keeps them.
+void wrapLabel(wxStaticText& label, int width) {
+    if (width >= 0 && !label.GetLabel().Contains('\n')) {
+        wrapCaptionAtSpaces(label, width);
+    } else {
+        wrapCaption(label, width);
+    }
+}
+
 template <class Control>
 Control* coloured(Control* control, const PanelStyle& style) {
     control->SetForegroundColour(style.text);
@@ -52,7 +63,7 @@ wxWindow* addKnobColumn(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& it
     if (item.labelTip != nullptr && *item.labelTip != '\0') {
         label->SetToolTip(tr(item.labelTip));
     }
-    wrapCaption(*label, item.wrap);
+    wrapLabel(*label, item.wrap);
     column->Add(label, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
     return built;
 }
@@ -65,7 +76,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
             auto* label = new wxtyStaticText(&panel, wxID_STATIC, tr(item.text), wxDefaultPosition, item.size,
                                              item.labelStyle, "staticText");
             label->SetForegroundColour(style.text);
-            wrapCaption(*label, item.wrap);
+            wrapLabel(*label, item.wrap);
             place(sizer, label, item.place);
             return label;
         }

@@ -87,7 +87,9 @@ struct PanelItemSpec {
     // Knob: the start value as text ("127", "0"), also its fixed tool tip.
     // Spin: the text shown until its value is first set.
     const char* start = "127";
-    int wrap = -1;                 // -1: the label is not wrapped
+    // The label's wrap width in pixels, -1: not wrapped. A label of words
+    // breaks at its spaces, a word wider than the width on a line of its own.
+    int wrap = -1;
     const char* labelTip = "127";  // a knob column's label tip; "" for none
     long labelStyle = 0;
     int popupMode = 0;

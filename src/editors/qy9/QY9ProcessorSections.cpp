@@ -70,7 +70,14 @@ const ProcessorItem kDistortion[] = {
      &keepIn<&ProcessorControls::distortionMonitor>},
     {Item::beginColumn, kNoId, "", kNatural, kPlain, "", kNoWrap, nullptr},
     {Item::beginRow, kNoId, "", kNatural, kCentred, "", kNoWrap, nullptr},
-    {Item::choice, kDistortionType, "", kDistortionTypeSize, kInRow, "", kNoWrap,
+    // A border of 1 with no side given, as the mix's destination choice has.
+    {Item::choice,
+     kDistortionType,
+     "",
+     kDistortionTypeSize,
+     {0, wxALIGN_CENTER_VERTICAL, 1},
+     "",
+     kNoWrap,
      &keepIn<&ProcessorControls::distortionType>},
     {Item::end, kNoId, "", kNatural, kNone, "", kNoWrap, nullptr},
     {Item::beginRow, kNoId, "", kNatural, kPlain, "", kNoWrap, nullptr},
@@ -137,7 +144,7 @@ const ProcessorItem kMix[] = {
     {Item::end, kNoId, "", kNatural, kNone, "", kNoWrap, nullptr},
     {Item::beginColumn, kNoId, "", kNatural, kCentredVertically, "", kNoWrap, nullptr},
     {Item::label, kNoId, "Destination", kNatural, {0, wxALIGN_CENTER_HORIZONTAL, 0}, "", kNoWrap, nullptr},
-    // A border of 1 with no side given: the choice sits right under the caption.
+    // A border of 1 with no side given: the choice sits right under its caption.
     {Item::choice,
      kMixDestination,
      "",
