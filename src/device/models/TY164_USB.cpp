@@ -407,9 +407,7 @@ int TY164_USB::sendPedalParam(int portCode, int midiChannel, int paramId, std::i
     request[3] = byteOf(midiChannel);
     request[4] = byteOf(paramId);
     orvel::putLe32(request, 5, static_cast<std::uint32_t>(value));
-    const int written = writeReport(request);
-    std::printf("write param %d\n", written);
-    return written;
+    return writeReport(request);
 }
 
 bool TY164_USB::setPedalMidiChannel(int portIndex, int productId, int midiChannel) {

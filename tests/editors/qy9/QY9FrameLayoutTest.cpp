@@ -138,21 +138,16 @@ TEST_F(QY9FrameLayoutTest, ScrolledWindowScrollsInTensAndKeepsItsMinimumSize) {
 
 TEST_F(QY9FrameLayoutTest, MasterSectionHoldsTenKnobsWithTheirLabels) {
     construct(nullptr);
+    // Labels as shown: the long ones wrapped at 50 or 60 pixels.
     struct Knob {
         const char* label;
         const char* start;
     };
     const Knob knobs[] = {
-        {"Input 1 Gain", "127"},
-        {"Input 2 Gain", "127"},
-        {"Master Depth", "127"},
-        {"ENV       LFO\nMod Source", "0"},
-        {"Bass", "127"},
-        {"Treble", "127"},
-        {" DRY     WET \nMix", "127"},
-        {"Lo-Retain\n(WET)", "0"},
-        {"Output Volume", "127"},
-        {"Output Balance", "127"},
+        {"Input 1\nGain", "127"},           {"Input 2\nGain", "127"},  {"Master\nDepth", "127"},
+        {"ENV       LFO\nMod Source", "0"}, {"Bass", "127"},           {"Treble", "127"},
+        {" DRY     WET \nMix", "127"},      {"Lo-Retain\n(WET)", "0"}, {"Output\nVolume", "127"},
+        {"Output\nBalance", "127"},
     };
     Rows rows;
     for (std::size_t i = 0; i < std::size(knobs); ++i) {
