@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY164_USB, wxtyUsbDevice);
 
