@@ -3,7 +3,8 @@
 # the code that shares device objects between threads under it: the device
 # list's headless tests, and the device manager's, the editor base's (its
 # polling thread), the editor kit's (its sender and poll hand-over) and the
-# main frame's gui tests on a virtual display; and the cloud client's tests
+# main frame's gui tests on a virtual display, the synth editor's poll
+# hand-over; and the cloud client's tests
 # (session, lists, likes and creator loads share state between threads).
 # Arguments are passed to both ctest runs.
 set -euo pipefail
@@ -11,10 +12,10 @@ cd "$(dirname "$0")/.."
 tools/setup.sh test
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEL_TSAN=ON -DORVEL_TESTS=ON -DORVEL_BENCH=OFF
 cmake --build build/tsan --target orvel_device_tests orvel_device_ui_tests orvel_editors_kit_tests orvel_app_tests \
-  orvel_cloud_tests
+  orvel_cloud_tests orvel_editors_qy9_tests
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
 ctest --test-dir build/tsan --output-on-failure -L unit -R DeviceList "$@"
 build/tsan/tests/orvel_cloud_tests
 xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit)' "$@"
+  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit|QY9Poll|QY9HubPoll)' "$@"

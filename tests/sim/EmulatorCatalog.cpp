@@ -191,6 +191,62 @@ std::shared_ptr<DeviceEmulator> makeHubWithDravmor() {
     return hub;
 }
 
+// A model-249 synth whose record sets something in every section: voice 1
+// on "Sine 1" with FM from its own input, voice 2 on "Monophonic Pitch 2"
+// with its filtering, voice 3 on "Square 2" modulated, voice 4 on the
+// stereo input mix, each to another destination; both filters and mixes on,
+// the distortion on, an 8-step pattern on sequencer 1 and a 16-step one on
+// sequencer 2, the LFO at 2 Hz, harmony, the pitch detector and two
+// external controls set.
+std::vector<std::uint8_t> scriptedSynthRecord() {
+    std::vector<std::uint8_t> record(128, 0);
+    const std::uint8_t master[] = {90, 40, 200, 60, 150, 110, 180, 30, 160, 127};
+    std::copy(std::begin(master), std::end(master), record.begin());
+    // Per voice from byte 10: level, pan, detune, tremolo, octave (bits 0-2)
+    // and semitone (3-7), mode (0-1) source (2-5) envelope (6-7),
+    // destination (0-1) tremolo source (2) modulate (3) enable (4).
+    const std::uint8_t voices[4][7] = {
+        {200, 60, 127, 40, 5 | 11 << 3, 0 | 7 << 2 | 1 << 6, 0 | 1 << 4},
+        {170, 200, 140, 0, 4 | 15 << 3, 1 | 4 << 2, 1 | 1 << 2 | 1 << 4},
+        {150, 127, 100, 90, 3 | 11 << 3, 2 | 10 << 2 | 2 << 6, 2 | 1 << 3 | 1 << 4},
+        {120, 254, 127, 0, 4 | 11 << 3, 0, 0 | 1 << 4},
+    };
+    for (std::size_t v = 0; v < 4; ++v) {
+        std::copy(std::begin(voices[v]), std::end(voices[v]), record.begin() + static_cast<std::ptrdiff_t>(10 + 7 * v));
+    }
+    const std::uint8_t filters[] = {180, 90,  140, 3 | 1 << 5 | 1 << 7, 1 | 1 << 2 | 1 << 4,  // filter 1, mix 1
+                                    100, 200, 60,  5 | 1 << 6 | 1 << 7, 2 << 2 | 1 << 4};     // filter 2, mix 2
+    std::copy(std::begin(filters), std::end(filters), record.begin() + 38);
+    const std::uint8_t envelopes[] = {150, 80, 30, 2, 100, 200, 0, 13 | 1 << 5};
+    std::copy(std::begin(envelopes), std::end(envelopes), record.begin() + 48);
+    const std::uint8_t distortionAndLfo[] = {170, 200, 90, 2 | 1 << 4,       // drive, mix, output, type and switch
+                                             150, 0,   1,  127,        190,  // FM 1, FM 2, FM inputs, filterings
+                                             140, 60,  30, 127,        2,   5 | 1 << 4 | 3 << 5};
+    std::copy(std::begin(distortionAndLfo), std::end(distortionAndLfo), record.begin() + 56);
+    // 2 Hz as the LFO phase step.
+    const auto step = static_cast<std::uint32_t>(encodeFixed28(2.0 * 1024.0 / 48000.0));
+    for (std::size_t i = 0; i < 4; ++i) {
+        record[71 + i] = static_cast<std::uint8_t>(step >> (8 * i));
+    }
+    record[75] = 6;  // 8 steps
+    const std::uint8_t pattern1[] = {24, 36, 31, 27, 24, 36, 31, 34, 24, 36, 31, 27, 24, 29, 31, 34};
+    std::copy(std::begin(pattern1), std::end(pattern1), record.begin() + 76);
+    record[92] = 14;  // 16 steps
+    const std::uint8_t pattern2[] = {24, 24, 36, 24, 19, 24, 31, 24, 24, 24, 36, 24, 22, 24, 29, 24};
+    std::copy(std::begin(pattern2), std::end(pattern2), record.begin() + 93);
+    record[109] = 110;                  // harmony tuning +10
+    record[110] = 2 | 3 << 4;           // key, interval 1
+    record[111] = 1 | 4 << 5;           // harmony mode, interval 2
+    record[112] = 1 | 10 << 2;          // pitch detector on input 2, low note
+    record[113] = 40;                   // high note
+    record[114] = 29;                   // knob 1: Filter 1 Frequency
+    record[115] = 35;                   // knob 2: Envelope 1 Speed
+    record[116] = 1 | 1 << 3 | 1 << 5;  // routing 1, filter-2 correction, external control on
+    const std::uint8_t external[] = {5 | 1 << 6, 20, 230, 12 | 2 << 6, 0, 254, 34, 0, 254};
+    std::copy(std::begin(external), std::end(external), record.begin() + 117);
+    return record;
+}
+
 // A model-263 pedal whose edit buffer sets something in every group: Tape on
 // engine A, Shimmer on B with B unlocked, cascade routing, both engines
 // engaged, a 500 ms tap value, the three external controls assigned with
@@ -336,6 +392,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(248); }},
         {"249", "a model-249 pedal (QY9 Synth), product 0x0302, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(249); }},
+        {"249-scripted",
+         "the same as 249 with a varied sound: voices on Sine 1, Monophonic Pitch 2, Square 2 and the stereo input "
+         "mix to different destinations, both processors on, sequencer patterns of 8 and 16 steps, the LFO at 2 Hz",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(249);
+             pedal->setEditBuffer(scriptedSynthRecord());
+             return pedal;
+         }},
         {"250", "a model-250 pedal (Skarvo), product 0x0303, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(250); }},
         {"250-scripted",

@@ -79,9 +79,12 @@ struct Commands<TY24X_USB> {
 // their external-control settings elsewhere.
 constexpr unsigned kOneKnobForms = Commands<TY24X_USB>::kForms & ~formBit(SendForm::chunk);
 
-// 248 and 249: the 24X commands and the 32-bit parameter.
+// 248 and 249: the 24X commands and the 32-bit parameter. Identification
+// reports the edit counter, current preset and edited flag of the model
+// whose row gates its poll on them (the synth pedal, from firmware 1.19).
 template <>
 struct Commands<PresetMemory24xDevice> : Commands<TY24X_USB> {
+    static bool reportsState(const EditorModelRow& row) { return row.counterGated; }
     static constexpr unsigned kForms = kOneKnobForms | formBit(SendForm::paramLong);
     static int send(PresetMemory24xDevice& d, const ParamSend& s) {
         return s.form == SendForm::paramLong ? d.setParamLong(s.paramId, bits32(s.value))
@@ -94,7 +97,7 @@ struct Commands<PresetMemory24xDevice> : Commands<TY24X_USB> {
 // edited flag.
 template <class Device>
 struct Commands25x : Commands<TY24X_USB> {
-    static constexpr bool kReportsState = true;
+    static bool reportsState(const EditorModelRow&) { return true; }
     static constexpr unsigned kForms =
         formSet(SendForm::param, SendForm::paramWide, SendForm::paramLong, SendForm::paramElement, SendForm::engaged);
     static int send(Device& d, const ParamSend& s) {
@@ -235,7 +238,10 @@ public:
     }
 
     std::optional<DeviceState> queryState() override {
-        if constexpr (requires { requires Commands<Device>::kReportsState; }) {
+        if constexpr (requires(const EditorModelRow& row) { Commands<Device>::reportsState(row); }) {
+            if (!Commands<Device>::reportsState(m_row)) {
+                return std::nullopt;
+            }
             // Held across the query and the fields it sets, so another
             // thread's exchange cannot change them in between.
             std::lock_guard lock(m_device.m_ioMutex);
@@ -313,7 +319,7 @@ public:
         }
         // The pedals whose own record takes whole-block writes have records
         // of one size: one of another size is not this pedal's settings.
-        if (m_row.hubBlockWrite == HubBlockWrite::pedalRecordReadFirst &&
+        if (m_row.hubBlockWrite != HubBlockWrite::sceneSlotRecord &&
             record.paramCount != static_cast<std::size_t>(editorHubRecordSize(m_row.model))) {
             return std::nullopt;
         }

@@ -98,12 +98,31 @@ constexpr ChunkData kChunks[] = {
 
 // The models whose poll reads the block only when identification's edit
 // counter or current preset moved: their fast poll would otherwise read the
-// whole block twenty times a second.
-constexpr int kCounterGated[] = {250, 251};
+// whole block several times a second. The synth pedal reports its counter
+// from firmware 1.19 but is gated from 1.20, where its poll gets faster.
+struct GateData {
+    int model;
+    int fromFirmware;  // hundredths; 0: every firmware
+};
+constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {249, 120}};
 
-// The models whose whole-block write behind the hub goes into the pedal's
-// own record, read first, rather than as the scene slot's record.
-constexpr int kPedalRecordBlockWrites[] = {260, 262, 263};
+// The models whose whole-block write behind the hub goes (also) into the
+// pedal's own record, read first, rather than only as the scene slot's record.
+struct BlockWriteData {
+    int model;
+    HubBlockWrite form;
+};
+constexpr BlockWriteData kPedalRecordBlockWrites[] = {
+    {260, HubBlockWrite::pedalRecordReadFirst},
+    {262, HubBlockWrite::pedalRecordReadFirst},
+    {263, HubBlockWrite::pedalRecordReadFirst},
+    {249, HubBlockWrite::sceneSlotElsePedalRecord},
+};
+
+// Besides the 26X family, whose hub record carries more than the editor
+// shows: the models whose hub read must not put another header (or another
+// pedal) into the scene slot.
+constexpr int kHubReadsSettingsOnly[] = {249};
 
 EditorModelRow rowFrom(const RowData& data) {
     EditorModelRow row;
@@ -128,12 +147,20 @@ EditorModelRow rowFrom(const RowData& data) {
         row.chunkOffset = chunk->offset;
         row.chunkLength = chunk->length;
     }
-    row.counterGated =
-        std::find(std::begin(kCounterGated), std::end(kCounterGated), data.model) != std::end(kCounterGated);
-    if (std::find(std::begin(kPedalRecordBlockWrites), std::end(kPedalRecordBlockWrites), data.model) !=
-        std::end(kPedalRecordBlockWrites)) {
-        row.hubBlockWrite = HubBlockWrite::pedalRecordReadFirst;
+    const auto gate = std::find_if(std::begin(kCounterGated), std::end(kCounterGated),
+                                   [&](const GateData& g) { return g.model == data.model; });
+    if (gate != std::end(kCounterGated)) {
+        row.counterGated = true;
+        row.counterGatedFromFirmware = gate->fromFirmware;
     }
+    const auto blockWrite = std::find_if(std::begin(kPedalRecordBlockWrites), std::end(kPedalRecordBlockWrites),
+                                         [&](const BlockWriteData& w) { return w.model == data.model; });
+    if (blockWrite != std::end(kPedalRecordBlockWrites)) {
+        row.hubBlockWrite = blockWrite->form;
+    }
+    row.hubReadSettingsOnly = data.family == LinkFamily::family26x ||
+                              std::find(std::begin(kHubReadsSettingsOnly), std::end(kHubReadsSettingsOnly),
+                                        data.model) != std::end(kHubReadsSettingsOnly);
     return row;
 }
 

@@ -35,6 +35,10 @@ enum class HubBlockWrite : std::uint8_t {
     // goes back with them. The scene slot, where it holds the model, takes
     // the block apart from the write.
     pedalRecordReadFirst,
+    // The scene slot's record where the slot holds the model (written
+    // through the hub when the port holds it too); a pedal on a port but in
+    // no scene slot takes the block into its own record, read first.
+    sceneSlotElsePedalRecord,
 };
 
 struct EditorModelRow {
@@ -63,7 +67,14 @@ struct EditorModelRow {
     // The poll asks identification for the pedal's edit counter and current
     // preset first, and reads the block only when either moved (ChangeGate).
     bool counterGated = false;
+    // Firmware (hundredths) from which a counter-gated pedal reports what the
+    // gate needs; older firmware is read on every poll. 0: every firmware.
+    int counterGatedFromFirmware = 0;
     HubBlockWrite hubBlockWrite = HubBlockWrite::sceneSlotRecord;
+    // A read through the hub brings only the pedal's settings into the scene
+    // slot that holds it: the slot keeps the scene's header (engaged state,
+    // MIDI channel, firmware). Otherwise the read record replaces the slot.
+    bool hubReadSettingsOnly = false;
 };
 
 std::span<const EditorModelRow> editorModelRows();

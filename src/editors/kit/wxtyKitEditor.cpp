@@ -1,5 +1,6 @@
 #include "editors/kit/wxtyKitEditor.h"
 
+#include "base/FirmwareNumbers.h"
 #include "base/Trace.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/ModelCatalog.h"
@@ -362,7 +363,7 @@ void wxtyKitEditor::SendChunk() {
         // editor's to send: where the model's own record takes writes, the
         // chunk goes into it rather than being lost. Like a parameter passed
         // through to such a pedal, it marks nothing.
-        if (HubPortHoldsModel() && m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst) {
+        if (HubPortHoldsModel() && m_row->hubBlockWrite != orvel::HubBlockWrite::sceneSlotRecord) {
             QueueChunkIntoPedalRecord();
         }
         return;
@@ -441,7 +442,8 @@ bool wxtyKitEditor::QueueWholeBlock() {
     }
     FollowHubChannel();
     if (m_hubForm == HubForm::portThenSlot && m_hubBound &&
-        m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst) {
+        (m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst ||
+         (m_row->hubBlockWrite == orvel::HubBlockWrite::sceneSlotElsePedalRecord && HeldSceneSlot() == nullptr))) {
         return QueueBlockIntoPedalRecord();
     }
     if (m_hubForm == HubForm::portThenSlot && m_hubBound) {
@@ -1032,7 +1034,9 @@ void wxtyKitEditor::ReadDevicePreset() {
         ReadHubPedalRecord();
         return;
     }
-    if (!m_hubBound && m_row->counterGated) {
+    if (!m_hubBound && m_row->counterGated &&
+        (m_row->counterGatedFromFirmware <= 0 ||
+         orvel::firmwareHundredths(m_device->m_firmwareVersion.load()) >= m_row->counterGatedFromFirmware)) {
         ReadCounterGated();
         return;
     }
@@ -1139,7 +1143,7 @@ void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
             return;
         }
         if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
-            if (m_row != nullptr && m_row->family == orvel::LinkFamily::family26x) {
+            if (m_row != nullptr && m_row->hubReadSettingsOnly) {
                 // The scene's own engaged state and the rest of its header
                 // stay the scene's: the read brings the pedal's settings.
                 slot->copyParametersFrom(payload.record->parameters());

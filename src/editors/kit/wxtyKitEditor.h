@@ -62,10 +62,10 @@ public:
         // whole-block write goes instead into the pedal's own record, read
         // through the hub first, whenever the port holds the model, and the
         // slot that holds it takes the block apart (see WriteBlock). Reads:
-        // with a port the record read replaces the
-        // slot whole (for the 26X pedals only its settings, the slot keeping
-        // the scene's engaged state and header); without one the block is
-        // copied from the slot.
+        // with a port the record read replaces the slot whole (where the
+        // row's hubReadSettingsOnly says so only its settings, the slot
+        // keeping the scene's engaged state and header); without one the
+        // block is copied from the slot.
         // Edited marks, direct too, follow what was sent: offline or with
         // the device (or the hub) closed nothing, and the slot stays as it is.
         portThenSlot,
@@ -95,8 +95,9 @@ public:
     // and queues it to the GUI thread with the edit generation it started
     // from. A failed read changes nothing.
     //
-    // A counter-gated model talked to directly (EditorModelRow::counterGated;
-    // behind the hub it reads as above) first asks the pedal for its state:
+    // A counter-gated model talked to directly (EditorModelRow::counterGated,
+    // at a firmware from the row's counterGatedFromFirmware on; behind the
+    // hub it reads as above) first asks the pedal for its state:
     // without an answer nothing changes. With one, the edited mark follows
     // the pedal's, OnDeviceStatePolled runs, and the block is read only when
     // the edit counter or the current preset moved since the last block read
@@ -149,7 +150,9 @@ public:
     // parameter count is not written); where the scene slot holds the
     // model, it takes the block and the scene is marked modified; either
     // way the preset is marked edited. With the hub closed only the block
-    // changes.
+    // changes. A row whose hubBlockWrite is sceneSlotElsePedalRecord takes
+    // the slot's record form where the scene slot holds the model and this
+    // pedal-record form only where it does not.
     bool WriteBlock(std::span<const std::uint8_t> block);
     // Loads a preset location on the pedal behind what is queued.
     void QueueRecall(int location);

@@ -372,8 +372,22 @@ TEST(EditorDeviceLink, QueryStateIsOneIdentificationOfThe25xPedals) {
             bed.transport().clearFaults(bed.path());
         }
     }
+    // The synth pedal reports them too (from firmware 1.19; the emulator's
+    // is 1.20).
+    {
+        const auto pedal = plugPedal(249);
+        const auto link = makeDirectLink(rowOf(249), pedal->device());
+        ASSERT_NE(link, nullptr);
+        pedal->setState(Bytes(128, 0), true, 12);
+        pedal->clearRecord();
+        const std::optional<DeviceState> got = link->queryState();
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->currentPreset, 12);
+        EXPECT_TRUE(got->edited);
+        EXPECT_EQ(pedal->sent().size(), 1u);
+    }
     // The others keep no counter the kit reads: nothing asked, nothing given.
-    for (const int model : {243, 248, 249, 270, 262, 230}) {
+    for (const int model : {243, 248, 270, 262, 230}) {
         SCOPED_TRACE(model);
         const auto pedal = plugPedal(model);
         const auto link = makeDirectLink(rowOf(model), pedal->device());
