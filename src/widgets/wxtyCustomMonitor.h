@@ -21,6 +21,9 @@ public:
     // Voice 0..3, level 0..254; other voices are ignored.
     void SetVoiceLevel(int voice, int level);
     void SetVoiceActive(int voice, bool active);
+    // What a voice shows: 0 and false for a voice outside 0..3.
+    int GetVoiceLevel(int voice) const { return voice >= 0 && voice < kVoices ? m_levels[voice] : 0; }
+    bool IsVoiceActive(int voice) const { return voice >= 0 && voice < kVoices && m_active[voice]; }
 
     bool Enable(bool enable = true) override;
 

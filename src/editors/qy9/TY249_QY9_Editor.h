@@ -125,6 +125,27 @@ private:
     // The poll period from the device's firmware; older firmware leaves it.
     void ApplyPollRule();
 
+    // ==== Control handlers (QY9Handlers.cpp) ====
+    void OnHzToggle(wxCommandEvent& event);
+    void OnBpmToggle(wxCommandEvent& event);
+    void OnPatternChoice(wxCommandEvent& event);
+    void OnSequencerBar(wxCommandEvent& event);
+    // An oscillator needs an envelope: "Envelope OFF" becomes "Envelope 1".
+    void ApplySourceInterlock(int voice);
+    void ShowPanLevels(int voice);
+    // The distortion control (or section switch) `controlId` changed: its
+    // twin in the other processor shows the same.
+    void MirrorDistortion(int controlId);
+    // A free LFO speed cancels a set tempo.
+    void ReleaseTempo();
+    void ShowActiveSteps(int sequencer);
+    // The phase step of a rate in Hz into the record (bytes 71-74), then sent.
+    void SendPhaseStep(double rateHz);
+    // The tempo the record holds, in the unit the Hz/BPM toggles choose.
+    double TempoShownForRecord() const;
+    bool TempoInBpm() const;
+    // ==== End of control handlers ====
+
     wxTimer m_tapTimer;
     bool m_tapArmed = false;
 
