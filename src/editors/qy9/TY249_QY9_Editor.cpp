@@ -38,9 +38,8 @@ bool TY249_QY9_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
         return false;
     }
     CreateControls();
-    if (wxSizer* sizer = GetSizer()) {
-        sizer->SetSizeHints(this);
-    }
+    // The page scrolls: its minimum stays the toolkit's, so the notebook and
+    // the docked panes beside it keep their room on a smaller screen.
     Centre(wxBOTH);
 
     // The record: the model's 128 bytes, all zero, so the controls keep the
