@@ -12,10 +12,13 @@
 #include "QY9TestRig.h"
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/HubEditorHeaderPanel.h"
 #include "editors/kit/KitTestBed.h"
 #include "sim/EmulatedHub.h"
 #include "sim/FakeHidTransport.h"
 #include "support/GuiTest.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +242,48 @@ TEST_F(QY9HubPoll, WithoutAPortTheRecordComesFromTheSlotAndAFailedReadChangesNot
     EXPECT_EQ(events.refreshes, 0);
     EXPECT_EQ(blockOf(*editor), Bytes(128, kSlotMark));
     EXPECT_EQ(slot0().params[0], kSlotMark);
+}
+
+// The frame links the editor to a scene slot and shows what the scene holds:
+// the slot's settings, never more than the record takes, and the scene's
+// name in the header also when no slot is linked; nothing is sent.
+TEST_F(QY9HubPoll, SceneSettingsAreShownFromTheSlotBoundedToTheRecord) {
+    struct Case {
+        const char* what;
+        int slot;
+        int count;  // the slot's parameter count
+        Bytes shown;
+    };
+    const Case cases[] = {
+        {"no linked slot: the record stays", -1, 128, Bytes(128, 0)},
+        {"the linked slot's 128 bytes", 0, 128, Bytes(128, kSlotMark)},
+        {"a corrupt count of 129 copies no more than the record", 0, 129, Bytes(128, kSlotMark)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene = std::make_unique<orvel::test::HubScene>(TY249_QY9_Editor::kModel, kPort, kChannel, 128);
+        scene->document.scene()->name = "Synth Lead";
+        HUB_PEDAL_DATA& own = *scene->document.slot(0);
+        own.params.fill(kSlotMark);
+        own.paramCount = static_cast<std::uint8_t>(c.count);
+        construct(&scene->hub.hub());
+        scene->bind(*editor);
+        editor->m_hubSceneSlot = c.slot;
+        scene->hub.transport().clearRecord();
+
+        editor->ShowHubSceneSettings();
+        EXPECT_EQ(blockOf(*editor), c.shown);
+        ASSERT_NE(editor->GetHubHeader(), nullptr);
+        EXPECT_EQ(editor->GetHubHeader()->GetSubtitleText()->GetLabel(), "Synth Lead");
+        if (c.slot >= 0) {
+            EXPECT_EQ(editor->master[0]->GetValue(), kSlotMark) << "the controls show the slot";
+        }
+        editor->WaitForSends();
+        EXPECT_TRUE(scene->hub.sent().empty());
+        TearDown();
+        frame = nullptr;
+        scene.reset();
+    }
 }
 
 }  // namespace
