@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,7 +161,9 @@ void BM_QY9EditorGuiStall(benchmark::State& state) {
             new TimedQY9(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, pedal.device.get());
         editor->SetPollTiming(5, 20);
         frame->Show();
-        wxTheApp->ProcessIdle();
+        // The page's first layout and paint, which the user waits for once
+        // when the editor opens, before the timed changes.
+        orvel::bench::runEventsUntil([] { return false; }, std::chrono::seconds(1));
 
         wxEventLoop loop;
         wxTimer change;
@@ -177,7 +180,7 @@ void BM_QY9EditorGuiStall(benchmark::State& state) {
         end.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
         editor->StartPolling();
         change.Start(10);
-        end.StartOnce(lateMs > 0 ? 4000 : 2000);
+        end.StartOnce(lateMs > 0 ? 5000 : 3000);
         loop.Run();
         change.Stop();
         editor->CloseKit();
@@ -196,6 +199,10 @@ void BM_QY9EditorGuiStall(benchmark::State& state) {
     state.counters["hand_overs"] = handOvers;
     state.counters["longest_hand_over_ms"] = longestHandOver;
     state.counters["longest_refresh_ms"] = longestRefresh;
+    // Named on the error output too: a run over budget reports no counters.
+    for (const auto& [name, counter] : state.counters) {
+        std::fprintf(stderr, "qy9 stall, replies %d ms late: %s = %.3f\n", lateMs, name.c_str(), counter.value);
+    }
     orvel::bench::holdBudget(state, longest, kStallBudgetMs, "stall_ms");
 }
 BENCHMARK(BM_QY9EditorGuiStall)->Arg(0)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
