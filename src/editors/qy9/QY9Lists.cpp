@@ -1,5 +1,7 @@
 #include "editors/qy9/QY9Lists.h"
 
+#include "documents/EngineNameTables.h"
+
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -149,65 +151,31 @@ const auto ExternalSourceList = {"OFF", "Control Input X (TM/Dual Exp)", "Contro
 const auto RoutingOptionList = {"Auto-Detect", "Single Input 1", "Dual Input 1 & 2", "Pre-Effect Ext. Loop"};
 const auto OnOffStatusList = {"Bypassed", "Engaged"};
 
-// The pedal's modulation targets by number.
-constexpr std::array<const char*, 55> kModulationTargets = {"Input 1 Gain",
-                                                            "Input 2 Gain",
-                                                            "Master Depth",
-                                                            "Mod Source",
-                                                            "Bass",
-                                                            "Treble",
-                                                            "Mix",
-                                                            "Output",
-                                                            "Output Balance",
-                                                            "Voice 1 Level",
-                                                            "Voice 1 Pan",
-                                                            "Voice 1 Detune",
-                                                            "Voice 1 Tremolo",
-                                                            "Voice 2 Level",
-                                                            "Voice 2 Pan",
-                                                            "Voice 2 Detune",
-                                                            "Voice 2 Tremolo",
-                                                            "Voice 3 Level",
-                                                            "Voice 3 Pan",
-                                                            "Voice 3 Detune",
-                                                            "Voice 3 Tremolo",
-                                                            "Voice 4 Level",
-                                                            "Voice 4 Pan",
-                                                            "Voice 4 Detune",
-                                                            "Voice 4 Tremolo",
-                                                            "Drive",
-                                                            "Distortion Mix",
-                                                            "Distortion Output",
-                                                            "Filter 1 Depth",
-                                                            "Filter 1 Frequency",
-                                                            "Filter 1 Q",
-                                                            "Filter 2 Depth",
-                                                            "Filter 2 Frequency",
-                                                            "Filter 2 Q",
-                                                            "Envelope 1 Sensitivity",
-                                                            "Envelope 1 Speed",
-                                                            "Envelope 1 Gate",
-                                                            "Envelope 2 Sensitivity",
-                                                            "Envelope 2 Speed",
-                                                            "Envelope 2 Gate",
-                                                            "FM Depth 1",
-                                                            "FM Depth 2",
-                                                            "Octaver Filter 1",
-                                                            "Octaver Filter 2",
-                                                            "LFO Speed",
-                                                            "LFO Envelope To Speed",
-                                                            "LFO Envelope To Depth",
-                                                            "LFO 2 Phase Offset",
-                                                            "External Modulation",
-                                                            "Lo-Retain",
-                                                            "Filter 1+2 Frequency",
-                                                            "Filter 1+2 Q",
-                                                            "Envelope 1+2 Speed",
-                                                            "Envelope 1+2 Sensitivity",
-                                                            "Envelope 1+2 Gate"};
+// The pedal's modulation targets by number: 0-47 are the parameters the
+// preset documents name the two control knobs' assignments by; the pedal
+// added the rest later.
+constexpr const char* kLaterTargets[] = {
+    "External Modulation",       // 48
+    "Lo-Retain",                 // 49
+    "Filter 1+2 Frequency",      // 50
+    "Filter 1+2 Q",              // 51
+    "Envelope 1+2 Speed",        // 52
+    "Envelope 1+2 Sensitivity",  // 53
+    "Envelope 1+2 Gate",         // 54
+};
+
 constexpr int kExternalModulation = 48;
 constexpr int kLoRetain = 49;
 constexpr int kLastTarget = 54;
+
+const char* targetName(int target) {
+    const auto early = synthControlNames.names();
+    if (target >= 0 && static_cast<std::size_t>(target) < early.size()) {
+        return early[static_cast<std::size_t>(target)];
+    }
+    const int later = target - static_cast<int>(early.size());
+    return later >= 0 && later < static_cast<int>(std::size(kLaterTargets)) ? kLaterTargets[later] : "";
+}
 
 constexpr int kPatternItems = kSequencerPresetCount;
 constexpr std::array<std::array<std::int8_t, kSequencerPatternSteps>, kPatternItems> SequencerPresetPatterns = {{
@@ -272,20 +240,20 @@ TargetLists makeTargetLists(bool open) {
     TargetLists lists;
     wxArrayString list;
     for (int target = 0; target < kExternalModulation; ++target) {
-        list.Add(kModulationTargets[static_cast<std::size_t>(target)]);
+        list.Add(targetName(target));
     }
     if (open) {
         for (int target = kLoRetain; target <= kLastTarget; ++target) {
-            list.Add(kModulationTargets[static_cast<std::size_t>(target)]);
+            list.Add(targetName(target));
         }
     }
     lists.knob = list;
     if (open) {
-        list.Insert(kModulationTargets[kExternalModulation], kExternalModulation);
+        list.Insert(targetName(kExternalModulation), kExternalModulation);
         // Everything after "Lo-Retain" goes: the five combined targets.
         list.RemoveAt(kLoRetain + 1, kLastTarget - kLoRetain);
     } else {
-        list.Add(kModulationTargets[kExternalModulation]);
+        list.Add(targetName(kExternalModulation));
     }
     lists.external = list;
     return lists;
@@ -422,11 +390,7 @@ const wxArrayString& onOffStatusList() {
     return list;
 }
 
-const char* modulationTargetName(int target) {
-    return target >= 0 && target < static_cast<int>(kModulationTargets.size())
-               ? kModulationTargets[static_cast<std::size_t>(target)]
-               : "";
-}
+const char* modulationTargetName(int target) { return targetName(target); }
 
 std::span<const std::int8_t> sequencerPresetPattern(int index) {
     if (index < 0 || index >= kPatternItems) {
