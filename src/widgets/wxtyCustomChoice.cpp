@@ -4,6 +4,8 @@
 #include "widgets/CustomControlEvents.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
@@ -27,6 +29,11 @@ const wxColour kStrip(100, 100, 100);
 const wxColour kDisabledArrow(82, 82, 82);
 
 wxBitmap bitmapFromPng(const unsigned char* data, size_t length) {
+    // The choice takes its pictures as PNG data: it needs the decoder even in
+    // a host that loaded no image handlers.
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
     wxMemoryInputStream stream(data, length);
     const wxImage image(stream, wxBITMAP_TYPE_PNG);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();

@@ -5,8 +5,6 @@
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomToggle.h"
 
-#include <wx/image.h>
-
 #include <initializer_list>
 
 namespace orvel::qy9 {
@@ -70,11 +68,6 @@ void fillVoiceStrip(VoiceStripControls& voice) {
 void fillLfo(LfoControls& lfo) {
     fill(lfo.shape, lfoShapeList(), -1);
     if (lfo.shape != nullptr) {
-        // The pictures are PNG data; a host that loaded no image handlers
-        // would otherwise get empty pictures.
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
         for (int shape = 0; shape < kLfoShapeCount; ++shape) {
             const std::span<const unsigned char> white = lfoShapePng(shape, true);
             lfo.shape->AddItemBitmapFromPng(white.data(), white.size());

@@ -1,4 +1,5 @@
 #include "editors/qy9/QY9Layout.h"
+#include "editors/qy9/QY9RepeatedItems.h"
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -21,30 +22,10 @@ namespace {
 namespace b = builders;
 using Item = b::PanelItem;
 
-// Stores a created window into one pointer of a processor.
-using Keeper = void (*)(ProcessorControls&, wxWindow*);
+// One line of a processor section: everything but the ids is the same for
+// both processors.
+using ProcessorItem = RepeatedItem<ProcessorControls>;
 
-template <auto Member>
-void keepIn(ProcessorControls& processor, wxWindow* window) {
-    auto& slot = processor.*Member;
-    slot = static_cast<std::remove_reference_t<decltype(slot)>>(window);
-}
-
-// One line of a processor section. `which` is the control's place in the
-// processor's id block (-1: no id of its own); the rest is the same for both
-// processors.
-struct ProcessorItem {
-    Item kind;
-    int which;
-    const char* text;
-    wxSize size;
-    b::Placement place;
-    const char* start;
-    int wrap;
-    Keeper keep;
-};
-
-constexpr int kNoId = -1;
 constexpr int kNoWrap = -1;
 constexpr int kKnobWrap = 60;
 
@@ -156,31 +137,14 @@ const ProcessorItem kMix[] = {
     {Item::end, kNoId, "", kNatural, kNone, "", kNoWrap, nullptr},
 };
 
-void appendItems(std::vector<b::PanelItemSpec>& items, std::span<const ProcessorItem> rows, int processor,
-                 ProcessorControls& controls) {
-    for (const ProcessorItem& row : rows) {
-        b::PanelItemSpec item{.kind = row.kind,
-                              .text = row.text,
-                              .size = row.size,
-                              .place = row.place,
-                              .start = row.start,
-                              .wrap = row.wrap};
-        if (row.which != kNoId) {
-            item.id = processorId(processor, static_cast<ProcessorId>(row.which));
-        }
-        if (row.keep != nullptr) {
-            item.keep = [keep = row.keep, &controls](wxWindow* window) { keep(controls, window); };
-        }
-        items.push_back(std::move(item));
-    }
-}
-
 void build(const b::Section& section, std::initializer_list<std::span<const ProcessorItem>> parts, int processor,
            QY9Controls& controls) {
     ProcessorControls& kept = controls.processors[static_cast<std::size_t>(processor)];
     std::vector<b::PanelItemSpec> items;
     for (const auto& part : parts) {
-        appendItems(items, part, processor, kept);
+        appendRepeated<ProcessorControls>(
+            items, part, [processor](int which) { return processorId(processor, static_cast<ProcessorId>(which)); },
+            kept);
     }
     b::buildPanelItems(*section.panel, *section.content, items, qy9PanelStyle());
 }

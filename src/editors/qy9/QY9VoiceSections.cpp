@@ -1,4 +1,5 @@
 #include "editors/qy9/QY9Layout.h"
+#include "editors/qy9/QY9RepeatedItems.h"
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -19,29 +20,9 @@ namespace {
 namespace b = builders;
 using Item = b::PanelItem;
 
-// Stores a created window into one pointer of a strip.
-using Keeper = void (*)(VoiceStripControls&, wxWindow*);
+// One line of the strip: everything but the ids is the same for every voice.
+using VoiceItem = RepeatedItem<VoiceStripControls>;
 
-template <auto Member>
-void keepIn(VoiceStripControls& strip, wxWindow* window) {
-    auto& slot = strip.*Member;
-    slot = static_cast<std::remove_reference_t<decltype(slot)>>(window);
-}
-
-// One line of the strip. `which` is the control's place in the strip's id
-// block (-1: no id of its own); everything else is the same for every voice.
-struct VoiceItem {
-    Item kind;
-    int which;
-    const char* text;
-    wxSize size;
-    b::Placement place;
-    const char* start;
-    int wrap;
-    Keeper keep;
-};
-
-constexpr int kNoId = -1;
 constexpr int kNoWrap = -1;
 constexpr int kKnobWrap = 60;
 
@@ -115,21 +96,8 @@ void buildVoiceStrip(const builders::Section& section, int voice, QY9Controls& c
     VoiceStripControls& strip = controls.voices[static_cast<std::size_t>(voice)];
     std::vector<b::PanelItemSpec> items;
     items.reserve(std::size(kStrip));
-    for (const VoiceItem& row : kStrip) {
-        b::PanelItemSpec item{.kind = row.kind,
-                              .text = row.text,
-                              .size = row.size,
-                              .place = row.place,
-                              .start = row.start,
-                              .wrap = row.wrap};
-        if (row.which != kNoId) {
-            item.id = voiceId(voice, static_cast<VoiceId>(row.which));
-        }
-        if (row.keep != nullptr) {
-            item.keep = [keep = row.keep, &strip](wxWindow* window) { keep(strip, window); };
-        }
-        items.push_back(std::move(item));
-    }
+    appendRepeated<VoiceStripControls>(
+        items, kStrip, [voice](int which) { return voiceId(voice, static_cast<VoiceId>(which)); }, strip);
     b::buildPanelItems(*section.panel, *section.content, items, qy9PanelStyle());
 }
 
