@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Draws the fourteen LFO shape pictures of the synth editor's shape choice:
-# one cycle of each waveform on a transparent ground, 80 x 40 RGBA,
-# interlaced, once in white strokes (the choice face) and once in black (its
-# drop-down menu), and writes them as byte arrays into
-# src/editors/qy9/QY9LfoShapePng.cpp, since the editor carries its pictures
-# in the program. The file is committed; run this only to change the
+# Draws the fourteen LFO shape pictures of the filter and synth editors'
+# shape choices: one cycle of each waveform on a transparent ground, 80 x 40
+# RGBA, interlaced, once in white strokes (the choice face) and once in black
+# (its drop-down menu), and writes them as byte arrays into
+# src/editors/kit/LfoShapePng.cpp, since the editors carry their pictures in
+# the program. The file is committed; run this only to change the
 # artwork. Needs ImageMagick, awk and xxd.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-out=src/editors/qy9/QY9LfoShapePng.cpp
+out=src/editors/kit/LfoShapePng.cpp
 
 # The shapes in list order.
 shapes=(sine pluck square rising_saw falling_saw triangle sample_hold four_step four_step_sh
@@ -67,14 +67,14 @@ draw() {  # draw SHAPE COLOUR OUT
 }
 
 {
-  echo "// The LFO shape pictures of the synth editor, drawn by"
+  echo "// The LFO shape pictures of the filter and synth editors, drawn by"
   echo "// tools/make-lfo-shape-icons.sh: do not edit by hand."
   echo ""
-  echo "#include \"editors/qy9/QY9Lists.h\""
+  echo "#include \"editors/kit/LfoShapePictures.h\""
   echo ""
   echo "#include <cstddef>"
   echo ""
-  echo "namespace orvel::qy9 {"
+  echo "namespace orvel {"
   echo ""
   echo "namespace {"
   echo ""
@@ -114,7 +114,7 @@ draw() {  # draw SHAPE COLOUR OUT
   echo "    return {picture.data, picture.size};"
   echo "}"
   echo ""
-  echo "}  // namespace orvel::qy9"
+  echo "}  // namespace orvel"
 } > "$out"
 # Keep the pictures beside the data for a look (not built in).
 if [ "${1:-}" = "--keep" ]; then

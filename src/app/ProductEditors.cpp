@@ -1,6 +1,7 @@
 #include "app/ProductEditors.h"
 
 #include "editors/distortion_spring/DistortionSpringEditors.h"
+#include "editors/lorivan/LorivanEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "editors/oskaran/OskaranEditors.h"
 #include "editors/qy9/QY9Editors.h"
@@ -31,6 +32,7 @@ void registerProductEditors() {
         registerOskaranEditors();
         registerVelmoraDravmorEditors();
         registerQY9Editor();
+        registerLorivanEditor();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

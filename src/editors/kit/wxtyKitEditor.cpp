@@ -301,7 +301,7 @@ void wxtyKitEditor::SendParamPortThenSlot(const ParamSend& send) {
         SetPresetEdited(true);
         return;
     }
-    if (HubPortHoldsModel()) {
+    if (HubPortHoldsModel() || HubSendsWithoutPort()) {
         queue();
     }
     if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
@@ -486,12 +486,19 @@ bool wxtyKitEditor::QueueWholeBlock() {
         return false;
     }
     orvel::EditorDeviceLink* link = m_link.get();
-    m_sender->enqueue([link, block = m_block] {
+    const bool markWhenWritten = BlockWritesMarkEditedWhenWritten();
+    // The sender is joined before the editor goes, so `this` outlives the
+    // send; a mark queued to an editor destroyed meanwhile is dropped with it.
+    m_sender->enqueue([this, link, block = m_block, markWhenWritten] {
         if (!link->writeBlock(block)) {
             traceMessage("The editor's block was not written to the pedal", false);
+            return;
+        }
+        if (markWhenWritten) {
+            CallAfter([this] { SetPresetEdited(true); });
         }
     });
-    if (needsOpen) {
+    if (needsOpen && !markWhenWritten) {
         SetPresetEdited(true);
     }
     return true;

@@ -236,6 +236,15 @@ protected:
     // preset edited only then. Base: false, the write is queued regardless
     // and the preset marked edited. The hub forms keep their own rules.
     virtual bool BlockWritesNeedOpenDevice() const { return false; }
+    // True for an editor whose direct whole-block writes mark its preset
+    // edited only once the pedal took every report: a refused write marks
+    // nothing (the next poll shows what the pedal holds). Base: false, the
+    // mark goes with the queued write as BlockWritesNeedOpenDevice says.
+    virtual bool BlockWritesMarkEditedWhenWritten() const { return false; }
+    // The one-knob hub form: true for an editor whose pass-through sends go
+    // out also when the frame knows no hub port holding the model (the hub
+    // addresses the pedal by its port code). Base: false, only with the port.
+    virtual bool HubSendsWithoutPort() const { return false; }
     // A counter-gated poll got the pedal's state: on every poll that asked,
     // whether or not the block is read after. Polling thread, with
     // m_deviceMutex held: queue events, never touch the controls or take the

@@ -1,3 +1,4 @@
+#include "editors/kit/LfoShapePictures.h"
 #include "editors/qy9/QY9Layout.h"
 #include "editors/qy9/QY9Lists.h"
 #include "widgets/ToolkitWrappers.h"
@@ -68,14 +69,7 @@ void fillVoiceStrip(VoiceStripControls& voice) {
 void fillLfo(LfoControls& lfo) {
     fill(lfo.shape, lfoShapeList(), -1);
     if (lfo.shape != nullptr) {
-        for (int shape = 0; shape < kLfoShapeCount; ++shape) {
-            const std::span<const unsigned char> white = lfoShapePng(shape, true);
-            lfo.shape->AddItemBitmapFromPng(white.data(), white.size());
-        }
-        for (int shape = 0; shape < kLfoShapeCount; ++shape) {
-            const std::span<const unsigned char> black = lfoShapePng(shape, false);
-            lfo.shape->AddItemBitmap2FromPng(black.data(), black.size());
-        }
+        addLfoShapePictures(*lfo.shape);
         lfo.shape->SetSelection(kFirstSelection);
     }
     fill(lfo.multiply, lfoMultiplyList(), kFirstSelection);

@@ -80,13 +80,6 @@ inline constexpr int kSequencerPatternSteps = 16;
 // A step's value is stepValueOfOffset(offset).
 std::span<const std::int8_t> sequencerPresetPattern(int index);
 
-// ---- LFO shape pictures ----
-inline constexpr int kLfoShapeCount = 14;
-// The PNG of shape `shape` (lfoShapeList order), 80 x 40 RGBA on a
-// transparent ground: white strokes for the choice face, black for its
-// drop-down menu. Empty for a shape outside the list.
-std::span<const unsigned char> lfoShapePng(int shape, bool white);
-
 // Fills every choice of the page: its own copy of its list, its initial
 // selection, the items never greyed, the disabled voice controls, the
 // Hz/BPM toggles, the tempo spin's decimals and the pattern choices' label.

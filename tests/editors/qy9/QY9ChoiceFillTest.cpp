@@ -5,6 +5,7 @@
 // choices' label and the LFO shape pictures.
 
 #include "QY9TestRig.h"
+#include "editors/kit/LfoShapePictures.h"
 #include "editors/qy9/QY9Lists.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/WidgetTesting.h"
@@ -225,8 +226,8 @@ TEST_F(QY9ChoiceFillTest, ShapeChoiceCarriesWhiteAndBlackPictures) {
     ASSERT_NE(shape, nullptr);
     wxMenu* menu = shape->PreparePopupMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->GetMenuItemCount(), static_cast<std::size_t>(kLfoShapeCount));
-    for (int i = 0; i < kLfoShapeCount; ++i) {
+    ASSERT_EQ(menu->GetMenuItemCount(), static_cast<std::size_t>(orvel::kLfoShapeCount));
+    for (int i = 0; i < orvel::kLfoShapeCount; ++i) {
         SCOPED_TRACE(i);
         const wxMenuItem* item = menu->FindItem(wxtyCustomChoice::kFirstMenuId - i);
         ASSERT_NE(item, nullptr);

@@ -1,11 +1,11 @@
-// The LFO shape pictures of the synth editor, drawn by
+// The LFO shape pictures of the filter and synth editors, drawn by
 // tools/make-lfo-shape-icons.sh: do not edit by hand.
 
-#include "editors/qy9/QY9Lists.h"
+#include "editors/kit/LfoShapePictures.h"
 
 #include <cstddef>
 
-namespace orvel::qy9 {
+namespace orvel {
 
 namespace {
 
@@ -1592,4 +1592,4 @@ std::span<const unsigned char> lfoShapePng(int shape, bool white) {
     return {picture.data, picture.size};
 }
 
-}  // namespace orvel::qy9
+}  // namespace orvel
