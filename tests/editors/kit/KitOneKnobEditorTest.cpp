@@ -635,4 +635,77 @@ TEST_F(OneKnobHub, NoSceneDocumentMeansNoHubWork) {
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 
+// ---- Editors that ask for checked whole-block writes and port-less sends ----
+
+// As the filter pedal's editor asks: the preset is marked edited only once
+// the pedal took a whole block, and behind the hub the pass-through goes out
+// also when the frame knows no port for the pedal.
+class CheckedOneKnobTestEditor : public OneKnobTestEditor {
+public:
+    using OneKnobTestEditor::OneKnobTestEditor;
+
+protected:
+    bool BlockWritesMarkEditedWhenWritten() const override { return true; }
+    bool HubSendsWithoutPort() const override { return true; }
+};
+
+class CheckedDirect : public orvel::test::EditorFrameFixture<CheckedOneKnobTestEditor> {
+protected:
+    CheckedDirect() {
+        bed.device().queryDeviceInfo();
+        bed.transport().clearRecord();
+    }
+    Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kModel)};
+};
+
+TEST_F(CheckedDirect, AWholeBlockIsMarkedEditedOnlyOnceThePedalTookIt) {
+    open(&bed.device());
+    editor->WriteBlock(pattern(3));
+    // The mark waits for the write, which the sender does after this returns.
+    EXPECT_FALSE(editor->IsPresetEdited());
+    editor->WaitForSends();
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(editor->IsPresetEdited());
+    Bytes onPedal = bed.emulator().editBuffer();
+    onPedal.resize(kBlockSize);
+    EXPECT_EQ(onPedal, pattern(3));
+
+    // A write the pedal refuses marks nothing; the block keeps what the user
+    // chose, and the next poll shows what the pedal holds.
+    editor->SetPresetEdited(false);
+    bed.transport().failWriteAfter(bed.path(), 0);
+    editor->WriteBlock(pattern(5));
+    editor->WaitForSends();
+    orvel::test::flushToolkitEvents();
+    EXPECT_FALSE(editor->IsPresetEdited());
+    EXPECT_EQ(blockOf(*editor), pattern(5));
+}
+
+class CheckedHub : public orvel::test::EditorFrameFixture<CheckedOneKnobTestEditor> {
+protected:
+    static constexpr int kPort = 1;
+    static constexpr int kChannel = 6;
+    orvel::test::HubScene scene{kModel, kPort, kChannel, kBlockSize};
+};
+
+TEST_F(CheckedHub, APedalWithoutAKnownPortStillTakesThePassThrough) {
+    open(&scene.hub.hub(), [&](CheckedOneKnobTestEditor& e) {
+        scene.bind(e);
+        e.m_hubPortIndex = -1;
+    });
+    const auto before = scene.hub.passThroughs().size();
+    turn(*editor->depth, 40);
+    editor->WaitForSends();
+    const auto through = scene.hub.passThroughs();
+    ASSERT_EQ(through.size(), before + 1);
+    EXPECT_EQ(through.back().portCode, kModel - 200);
+    EXPECT_EQ(through.back().midiChannel, kChannel);
+    EXPECT_EQ(through.back().paramId, 1);
+    EXPECT_EQ(through.back().value, 40);
+    // The slot holding the model takes the block as before.
+    const auto params = scene.document.slot(0)->parameters();
+    EXPECT_EQ(Bytes(params.begin(), params.end()), blockOf(*editor));
+    EXPECT_TRUE(editor->IsPresetEdited());
+}
+
 }  // namespace
