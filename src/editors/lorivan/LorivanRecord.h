@@ -41,9 +41,9 @@ const ParamField* lorivanParamField(int parameter);
 std::string_view lorivanParamKey(int parameter);
 
 // Writes a parameter's value into its field: a whole byte takes the low 8
-// bits, a narrower field the value at its offset with the byte's other bits
-// kept (values are not masked: callers pass values that fit). A number
-// without a row writes nothing and gives false.
+// bits, a narrower field the value's low bits (as many as it is wide) at its
+// offset with the byte's other bits kept. A number without a row, or a field
+// past the end of a short record, writes nothing and gives false.
 bool storeLorivanParameter(std::span<std::uint8_t> record, int parameter, int value);
 // The field's value; -1 for a number without a row.
 int lorivanParameterValue(std::span<const std::uint8_t> record, int parameter);
@@ -52,7 +52,7 @@ int lorivanParameterValue(std::span<const std::uint8_t> record, int parameter);
 std::uint32_t tempoWord(std::span<const std::uint8_t> record);
 void putTempoWord(std::span<std::uint8_t> record, std::uint32_t word);
 // The word for a tempo of `hertz` taps per second: encodeFixed28(f × 1024 /
-// 48000); 0 for 0.
+// 48000); 0 for 0 or for anything but a positive finite rate.
 std::uint32_t tempoWordOfHertz(double hertz);
 // The tempo in Hz a word stands for: 48000 × decodeFixed28(word) / 1024.
 double hertzOfTempoWord(std::uint32_t word);
