@@ -247,6 +247,73 @@ std::vector<std::uint8_t> scriptedSynthRecord() {
     return record;
 }
 
+// A model-248 filter whose record sets something in every group: voice 1
+// on "Mono Input 2" to "Filter Only", voice 2 on the stereo input mix to
+// "Direct Output", octave 1 an octave up, octave 2 two octaves down and
+// switched off; the "Octave Fuzz" distortion, a "Classic Wah" and a
+// "3-Stage Phaser" filter with their mixes on different outputs; envelope
+// types apart from their defaults, the LFO on "Triangle" at 1.5 Hz (90 BPM)
+// with LFO 2 at 4x, the pitch detector, both knob assignments and the three
+// external controls with their ranges set.
+std::vector<std::uint8_t> scriptedFilterRecord() {
+    std::vector<std::uint8_t> record(128, 0);
+    const std::uint8_t master[] = {90, 40, 200, 60, 150, 110, 180, 30, 160, 100};
+    std::copy(std::begin(master), std::end(master), record.begin());
+    // Per voice from byte 10: level, processor pan, detune, tremolo, octave
+    // (bits 0-2) and semitone (3-7), mode (0-1) source (2-5) envelope (6-7),
+    // destination (0-1) enable (4).
+    const std::uint8_t voices[4][7] = {
+        {200, 60, 127, 0, 4 | 11 << 3, 12 << 2, 1 | 1 << 4},  // Mono Input 2, Filter Only
+        {170, 200, 127, 0, 4 | 11 << 3, 0 << 2, 2 | 1 << 4},  // Stereo Input Mix, Direct Output
+        {150, 127, 127, 0, 4 | 11 << 3, 5 << 2, 0 | 1 << 4},  // 1 Octave Up, Distortion + Filter
+        {120, 254, 127, 0, 2 | 11 << 3, 4 << 2, 1},           // 2 Octaves Down, Filter Only, off
+    };
+    for (std::size_t v = 0; v < 4; ++v) {
+        std::copy(std::begin(voices[v]), std::end(voices[v]), record.begin() + static_cast<std::ptrdiff_t>(10 + 7 * v));
+    }
+    // Filter: depth, frequency, Q, type (0-4) mod source (5) invert (6)
+    // enable (7), pitch tracking (0-1) mix destination (2-3) mix enable (4).
+    const std::uint8_t filters[] = {180, 90,  140, 25 | 1 << 5 | 1 << 7, 2 | 1 << 2 | 1 << 4,   // wah
+                                    100, 200, 60,  21 | 1 << 6 | 1 << 7, 0 | 2 << 2 | 1 << 4};  // phaser
+    std::copy(std::begin(filters), std::end(filters), record.begin() + 38);
+    // Envelope: sensitivity, speed, gate, type code (0-4) input (5).
+    const std::uint8_t envelopes[] = {150, 80, 30, 4 | 1 << 5, 100, 200, 0, 0};
+    std::copy(std::begin(envelopes), std::end(envelopes), record.begin() + 48);
+    const std::uint8_t distortion[] = {170, 200, 90, 4 | 1 << 4};  // drive, clean mix, output, type and switch
+    std::copy(std::begin(distortion), std::end(distortion), record.begin() + 56);
+    record[63] = 80;   // octave 1's filtering (not shown: octave 1 is up)
+    record[64] = 190;  // octave 2's filtering
+    // LFO speed, envelope to speed and depth, LFO 2 phase, LFO 2 rate, shape
+    // (0-3) restart (4) beat division (5-7).
+    const std::uint8_t lfo[] = {140, 60, 30, 200, 3, 5 | 1 << 4 | 3 << 5};
+    std::copy(std::begin(lfo), std::end(lfo), record.begin() + 65);
+    const auto tempo = static_cast<std::uint32_t>(encodeFixed28(1.5 * 1024.0 / 48000.0));
+    for (std::size_t i = 0; i < 4; ++i) {
+        record[71 + i] = static_cast<std::uint8_t>(tempo >> (8 * i));
+    }
+    // The sequencers this editor does not show, as the pedal keeps them.
+    record[75] = 14;
+    std::fill(record.begin() + 76, record.begin() + 92, 24);
+    record[92] = 14;
+    std::fill(record.begin() + 93, record.begin() + 109, 24);
+    record[109] = 100;
+    record[110] = 1 << 4;
+    record[111] = 3 << 5;
+    record[112] = 1 | 1 << 1 | 8 << 2;  // input 2, higher accuracy, low note B1
+    record[113] = 4;                    // high note C6
+    record[114] = 29;                   // knob 1: Filter 1 Frequency
+    record[115] = 52;                   // knob 2: Envelope 1+2 Speed
+    record[116] = 2 | 1 << 4 | 1 << 5;  // dual input, recalled engaged, external control on
+    // Destination code (0-5) and source (6-7), minimum, maximum.
+    const std::uint8_t external[] = {29 | 1 << 6, 51, 203,   // input X: Filter 1 Frequency 21-80 %
+                                     48 | 3 << 6, 0,  127,   // remote: External Modulation 0-50 %
+                                     34 | 2 << 6, 0,  254};  // input Y: Envelope 1 Sensitivity 0-100 %
+    std::copy(std::begin(external), std::end(external), record.begin() + 117);
+    record[126] = 0x34;
+    record[127] = 0x77;
+    return record;
+}
+
 // A model-263 pedal whose edit buffer sets something in every group: Tape on
 // engine A, Shimmer on B with B unlocked, cascade routing, both engines
 // engaged, a 500 ms tap value, the three external controls assigned with
@@ -390,6 +457,14 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          }},
         {"248", "a model-248 pedal (Lorivan Filter), product 0x0301, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(248); }},
+        {"248-scripted",
+         "the same as 248 with a varied sound: voices on Mono Input 2 and the stereo input mix, octave voices up and "
+         "two down, octave fuzz, wah and phaser filters, the LFO at 90 BPM, three external controls",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(248);
+             pedal->setEditBuffer(scriptedFilterRecord());
+             return pedal;
+         }},
         {"249", "a model-249 pedal (QY9 Synth), product 0x0302, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(249); }},
         {"249-scripted",
