@@ -27,6 +27,7 @@ public:
     ~wxtyCustomChoice() override;
 
     void SetPopupMode(int mode) { m_popupMode = mode; }
+    int GetPopupMode() const { return m_popupMode; }
 
     // Replaces the items; every item enabled and greyable again. The
     // selection index stays as it was.

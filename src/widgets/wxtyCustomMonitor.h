@@ -25,6 +25,10 @@ public:
     int GetVoiceLevel(int voice) const { return voice >= 0 && voice < kVoices ? m_levels[voice] : 0; }
     bool IsVoiceActive(int voice) const { return voice >= 0 && voice < kVoices && m_active[voice]; }
 
+    // The label given at construction; the toolkit's window label is left
+    // alone.
+    wxString GetLabel() const override { return m_label; }
+
     bool Enable(bool enable = true) override;
 
     // Four tracks with "Voice 1" .. "Voice 4" above them, each filled amber

@@ -64,6 +64,8 @@ std::string text(double value) {
     return out.str();
 }
 
+std::string text(int value) { return std::to_string(value); }
+
 std::string text(bool flag) { return flag ? "true" : "false"; }
 
 std::string text(const std::pair<double, double>& range) { return text(range.first) + ".." + text(range.second); }
@@ -222,7 +224,12 @@ void compare(std::size_t row, const ExpectedWindow& e, const wxWindow& w, std::v
         return v ? Found(text(*v)) : std::nullopt;
     });
     check.field("tool tip", e.toolTip, [&]() -> Found { return quoted(w.GetToolTipText()); });
+    check.field("help text", e.helpText, [&]() -> Found { return quoted(w.GetHelpText()); });
     check.field("label", e.label, [&]() -> Found { return quoted(w.GetLabel()); });
+    check.field("display mode", e.displayMode, [&]() -> Found {
+        auto* choice = dynamic_cast<const wxtyCustomChoice*>(&w);
+        return choice ? Found(text(choice->GetPopupMode())) : std::nullopt;
+    });
     check.field("items", e.items, [&]() -> Found {
         auto items = itemsOf(w);
         return items ? Found(text(*items)) : std::nullopt;

@@ -40,9 +40,14 @@ struct ExpectedWindow {
     // a two-thumb slider its first thumb.
     std::optional<double> value;
     std::optional<wxString> toolTip;
+    // The help text (context help), "" for none.
+    std::optional<wxString> helpText;
     // The label (a caption's text, a button's label, the text the program's
     // own choice shows while nothing is selected, a group panel's title).
     std::optional<wxString> label;
+    // How the program's own choice shows its entries: 0 text, 1 pictures,
+    // 2 text and pictures.
+    std::optional<int> displayMode;
     // The entries of a choice or list, in order, and the selected entry's text
     // ("" for no selection).
     std::optional<std::vector<wxString>> items;

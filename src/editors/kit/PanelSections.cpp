@@ -63,6 +63,9 @@ wxWindow* addKnobColumn(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& it
     if (item.labelTip != nullptr && *item.labelTip != '\0') {
         label->SetToolTip(tr(item.labelTip));
     }
+    if (item.labelHelp != nullptr && *item.labelHelp != '\0') {
+        label->SetHelpText(tr(item.labelHelp));
+    }
     wrapLabel(*label, item.wrap);
     column->Add(label, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
     return built;
@@ -151,15 +154,22 @@ wxtyCustomPanel* addSectionPanel(wxWindow& parent, wxSizer& into, const SectionS
                                       wxString::FromUTF8(spec.title), spec.hasSwitch, spec.hasReset);
     panel->m_switchesChildren = spec.hasSwitch;
     panel->SetBackgroundColour(spec.background);
+    if (spec.toolTip != nullptr && *spec.toolTip != '\0') {
+        panel->SetToolTip(tr(spec.toolTip));
+    }
     into.Add(panel, 0, spec.flags, 0);
     return panel;
+}
+
+void addSectionHeaderSpacer(wxSizer& panelSizer) {
+    addSpacer(panelSizer, kHeaderSpacer, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5});
 }
 
 Section addSection(wxWindow& parent, wxSizer& into, const SectionSpec& spec, int orientation) {
     Section section;
     section.panel = addSectionPanel(parent, into, spec);
     wxSizer& sizer = *section.panel->GetSizer();
-    addSpacer(sizer, kHeaderSpacer, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5});
+    addSectionHeaderSpacer(sizer);
     section.content = new wxtyBoxSizer(orientation);
     sizer.Add(section.content, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     return section;

@@ -38,8 +38,9 @@ struct PanelStyle {
 };
 
 // One section panel: its title (not translated), background, whether its
-// header carries the ON/OFF switch and the "Reset To Defaults" link, and how
-// it sits in the sizer it is added to (proportion 0, border 0).
+// header carries the ON/OFF switch and the "Reset To Defaults" link, how it
+// sits in the sizer it is added to (proportion 0, border 0) and its tool tip
+// ("" for none; translated).
 struct SectionSpec {
     int id = 0;
     const char* title = "";
@@ -47,6 +48,7 @@ struct SectionSpec {
     bool hasSwitch = false;
     bool hasReset = false;
     int flags = wxALL;
+    const char* toolTip = "";
 };
 
 struct Section {
@@ -61,9 +63,12 @@ struct Section {
 Section addSection(wxWindow& parent, wxSizer& into, const SectionSpec& spec, int orientation = wxHORIZONTAL);
 // The panel alone, added to `into`; the caller fills its sizer.
 wxtyCustomPanel* addSectionPanel(wxWindow& parent, wxSizer& into, const SectionSpec& spec);
+// The header spacer addSection opens a panel's sizer with, for a caller that
+// fills the sizer itself.
+void addSectionHeaderSpacer(wxSizer& panelSizer);
 
 enum class PanelItem : unsigned char {
-    knobColumn,   // knob over its label: text, start, wrap, labelTip, size (the knob's; default the style's)
+    knobColumn,   // knob over its label: text, start, wrap, labelTip, labelHelp, size (the knob's; default the style's)
     label,        // a static text: text, size (default: natural), labelStyle, wrap
     choice,       // wxtyCustomChoice: text (its label), size, popupMode
     toggle,       // wxtyCustomToggle: text, size
@@ -91,6 +96,7 @@ struct PanelItemSpec {
     // breaks at its spaces, a word wider than the width on a line of its own.
     int wrap = -1;
     const char* labelTip = "127";  // a knob column's label tip; "" for none
+    const char* labelHelp = "";    // a knob column's label help text; "" for none
     long labelStyle = 0;
     int popupMode = 0;
     double minimum = 0;
