@@ -14,6 +14,7 @@
 #include <wx/tglbtn.h>
 
 #include <algorithm>
+#include <string>
 
 namespace orvel {
 
@@ -47,9 +48,32 @@ wxEventType changeEventOf(BoundControl kind) {
     return wxEVT_NULL;
 }
 
+namespace {
+
+// Whether `name` is the key's one numbered name: a table that fixes some
+// indexes of a numbered key and carries others holds one row per index, each
+// with the pattern, and a binding names such a row as documents spell it.
+bool spellsOnlyIndex(const PresetKey& key, std::string_view name) {
+    const std::size_t at = key.name.find("%d");
+    if (key.count != 1 || at == std::string_view::npos) {
+        return false;
+    }
+    const std::string index = std::to_string(key.firstIndex);
+    const std::string_view prefix = key.name.substr(0, at);
+    const std::string_view suffix = key.name.substr(at + 2);
+    return name.size() == prefix.size() + index.size() + suffix.size() && name.starts_with(prefix) &&
+           name.substr(prefix.size(), index.size()) == index && name.ends_with(suffix);
+}
+
+}  // namespace
+
 const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view name) {
-    const auto found =
+    auto found =
         std::find_if(table.keys.begin(), table.keys.end(), [&](const PresetKey& key) { return key.name == name; });
+    if (found == table.keys.end()) {
+        found = std::find_if(table.keys.begin(), table.keys.end(),
+                             [&](const PresetKey& key) { return spellsOnlyIndex(key, name); });
+    }
     return found == table.keys.end() ? nullptr : &*found;
 }
 

@@ -117,7 +117,9 @@ struct ControlBinding {
 // The event a control of the kind raises when the user changes it.
 wxEventType changeEventOf(BoundControl kind);
 
-// The key of that name in the table; null when there is none.
+// The key of that name in the table; null when there is none. A numbered
+// key that the table holds as one row per index (count 1) is found also by
+// its spelled name ("voice2_level"), the binding's index then 0.
 const PresetKey* findPresetKey(const PresetKeyTable& table, std::string_view name);
 
 // What is wrong with a binding table for a model: keys missing from its key

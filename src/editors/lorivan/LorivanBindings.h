@@ -28,6 +28,10 @@ enum LorivanFollowUp : int {
 enum LorivanRule : std::uint8_t {
     kRuleNone = 0,
     kRuleOctaveSource = 1,  // three parameters from one entry, then the Filtering knob's state
+    // The selection stored through the parameter map and sent as the row's
+    // parameter: a field the map gives more bits than its preset key carries
+    // (the routing option's four bits, whose top bit the pedal clears too).
+    kRuleMapField = 2,
 };
 
 std::span<const ControlBinding> lorivanBindings();

@@ -108,6 +108,16 @@ protected:
     // ==== Control handlers (LorivanHandlers.cpp) ====
     bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
     void OnBindingApplied(const orvel::ControlBinding& binding) override;
+    // The other chain's distortion control shows what the user set on this one.
+    void MirrorDistortion(int controlId);
+    // A moved LFO speed: a tapped or typed tempo goes (255 = 0, spin and word 0).
+    void CancelTappedTempo();
+    // Whether m_tempo shows beats per minute (else Hz).
+    bool TempoInBpm() const;
+    // The tempo word of `hertz` into the record, then sent in the long form.
+    void SendTempo(double hertz);
+    // What m_tempo shows for the record's tempo word, in its unit.
+    double TempoShownForRecord() const;
     // ==== End of control handlers ====
 
     // A pedal talked to directly takes a whole record only while it is open,
