@@ -18,6 +18,10 @@
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomPanel.h"
 
 #include <gtest/gtest.h>
 #include <rapidxml.hpp>
@@ -255,6 +259,21 @@ Bytes resetOf(const Bytes& before) {
     return Bytes(r.begin(), r.end());
 }
 
+// The controls show the reset record: a few of every kind.
+void expectShowsReset(TY248_Lorivan_Editor& e) {
+    EXPECT_EQ(e.m_input1_gain->GetValue(), 64);
+    EXPECT_EQ(e.m_treble->GetValue(), 127);
+    EXPECT_EQ(e.m_dist2_drive->GetValue(), 100) << "the distortion shows in both chains";
+    EXPECT_EQ(e.m_voice1_source->GetSelection(), 0) << "code 11: Mono Input 1";
+    EXPECT_EQ(e.m_voice1_destination->GetSelection(), 1);
+    EXPECT_EQ(e.m_octave2_source->GetSelection(), 0) << "4 and 3: 1 Octave Down";
+    EXPECT_EQ(e.m_filter1_type->GetSelection(), 2);
+    EXPECT_EQ(e.m_tap_division->GetSelection(), 2);
+    EXPECT_TRUE(e.m_voice1_panel->IsOn());
+    EXPECT_FALSE(e.m_voice2_panel->IsOn());
+    EXPECT_EQ(e.m_tempo->GetValue(), 0.0);
+}
+
 class LorivanDocumentsTest : public LorivanRig {
 protected:
     // An offline editor holding `record`.
@@ -445,8 +464,10 @@ TEST_F(LorivanDocumentsTest, OfflineOrClosedALoadOrResetChangesOnlyTheRecord) {
         doc.with("treble", "9");
         editor->LoadPresetXml(doc.preset);
         EXPECT_EQ(record()[5], 9);
+        EXPECT_EQ(editor->m_treble->GetValue(), 9) << "the controls show the load";
         editor->ResetToDefaults();
         EXPECT_EQ(record(), resetOf(loadedFromNothing(sound(2)))) << "treble went back to 127";
+        expectShowsReset(*editor);
         EXPECT_FALSE(editor->IsPresetEdited());
         closeEditor();
     }
@@ -493,6 +514,7 @@ TEST_F(LorivanDocumentsTest, ResetSendsTheResetImageAsOneRecord) {
     EXPECT_EQ(lorivan::lorivanParameterValue(record(), 17), 11);
     EXPECT_EQ(lorivan::lorivanParameterValue(record(), 56), 4);
     EXPECT_EQ(lorivan::tempoWord(record()), 0u);
+    expectShowsReset(*editor);
 }
 
 constexpr int kPort = 1;
