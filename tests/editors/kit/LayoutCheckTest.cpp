@@ -235,6 +235,7 @@ protected:
         rows[1].label = "Pick one";
         rows[1].items = std::vector<wxString>{"Sine", "Square"};
         rows[1].selection = "Square";
+        rows[1].displayMode = 0;
         rows[2].id = 20003;
         rows[2].label = "Sync";
         rows[2].value = 1;
@@ -287,6 +288,10 @@ TEST_F(OwnControlsLayoutCheckTest, RightTableGivesNoMismatchAndEachWrongFieldIsR
          },
          "range", "0..254", "0..126"},
         {"first thumb", 4, [](ExpectedWindow& r) { r.value = 127; }, "value", "127", "63"},
+        {"choice display mode", 1, [](ExpectedWindow& r) { r.displayMode = 1; }, "display mode", "1", "0"},
+        {"display mode of a window that is no choice", 2, [](ExpectedWindow& r) { r.displayMode = 0; }, "display mode",
+         "0", "(not available on this window)"},
+        {"help text", 2, [](ExpectedWindow& r) { r.helpText = "127"; }, "help text", "\"127\"", "\"\""},
         {"switch of a window that is no panel", 2, [](ExpectedWindow& r) { r.hasSwitch = false; }, "switch", "false",
          "(not available on this window)"},
     };

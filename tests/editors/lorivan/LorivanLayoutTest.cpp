@@ -403,12 +403,44 @@ TEST_F(LorivanLayoutTest, FrameHoldsTheScrolledWindowAndTheHubHeaderAboveIt) {
     }
 }
 
-// What a sizer holds, item by item and level by level: placements, spacer
-// sizes, windows by class, id (relative to `base`) and label.
+std::string flagNames(int flags) {
+    std::string s;
+    auto add = [&s](const char* name) { s += (s.empty() ? "" : "|") + std::string(name); };
+    if ((flags & wxALL) == wxALL) {
+        add("ALL");
+    } else {
+        const struct {
+            int flag;
+            const char* name;
+        } sides[] = {{wxLEFT, "LEFT"}, {wxRIGHT, "RIGHT"}, {wxTOP, "TOP"}, {wxBOTTOM, "BOTTOM"}};
+        for (const auto& side : sides) {
+            if ((flags & side.flag) != 0) {
+                add(side.name);
+            }
+        }
+    }
+    const struct {
+        int flag;
+        const char* name;
+    } others[] = {{wxEXPAND, "EXPAND"},
+                  {wxALIGN_CENTER_HORIZONTAL, "CH"},
+                  {wxALIGN_CENTER_VERTICAL, "CV"},
+                  {wxALIGN_RIGHT, "ARIGHT"}};
+    for (const auto& other : others) {
+        if ((flags & other.flag) != 0) {
+            add(other.name);
+        }
+    }
+    return s.empty() ? "0" : s;
+}
+
+// What a sizer holds, item by item and level by level: placements
+// (proportion, flags, border), spacer sizes, windows by class, id (relative
+// to `base`) and label.
 std::string outline(const wxSizer& sizer, int base, const std::string& indent = "") {
     std::string s;
     for (const wxSizerItem* item : sizer.GetChildren()) {
-        s += indent + "(" + std::to_string(item->GetProportion()) + ", " + std::to_string(item->GetFlag()) + ", " +
+        s += indent + "(" + std::to_string(item->GetProportion()) + ", " + flagNames(item->GetFlag()) + ", " +
              std::to_string(item->GetBorder()) + ") ";
         if (item->IsSpacer()) {
             s += "spacer " + std::to_string(item->GetSpacer().x) + "x" + std::to_string(item->GetSpacer().y) + "\n";
@@ -419,9 +451,11 @@ std::string outline(const wxSizer& sizer, int base, const std::string& indent = 
         } else {
             const wxWindow* w = item->GetWindow();
             const int id = w->GetId();
+            wxString label = w->GetLabel();
+            label.Replace("\n", "/");
             s += wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
-                 (id == wxID_STATIC ? std::string("static") : std::to_string(id - base)) + " " +
-                 w->GetLabel().utf8_string() + "\n";
+                 (id == wxID_STATIC ? std::string("static") : std::to_string(id - base)) + " " + label.utf8_string() +
+                 "\n";
         }
     }
     return s;
@@ -443,14 +477,260 @@ TEST_F(LorivanLayoutTest, TheTwoProcessorRowsAreBuiltAlikeButForTheLockedCaption
         std::string b = outline(*second->GetSizer(), kDist2PanelId);
         if (g == 0) {
             // The one difference: under the second chain's knob row.
-            const std::string locked = "    (0, " + std::to_string(wxALL | wxALIGN_CENTER_HORIZONTAL) +
-                                       ", 5) wxStaticText static *Locked to Distortion 1\n";
+            const std::string locked = "    (0, ALL|CH, 5) wxStaticText static *Locked to Distortion 1\n";
             const auto at = b.find(locked);
             ASSERT_NE(at, std::string::npos) << b;
             b.erase(at, locked.size());
             EXPECT_EQ(a.find("Locked"), std::string::npos);
         }
         EXPECT_EQ(a, b);
+    }
+}
+
+// Each group's sizer from the top spacer down, as the Parts place every
+// item: (proportion, flags, border), spacers by size, windows by class, id
+// (from the panel's) and label (as wrapped, "/" for a line break). The
+// second envelope, the second voice and octave and the first distortion are
+// covered by the groups they repeat.
+TEST_F(LorivanLayoutTest, EachGroupPlacesItsItemsAsThePartsSay) {
+    construct(nullptr);
+    const struct {
+        int panelId;
+        const char* outline;
+    } groups[] = {
+        {kMasterPanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 1 
+    (0, ALL|CH, 0) wxStaticText static Input 1/Gain
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 2 
+    (0, ALL|CH, 0) wxStaticText static Input 2/Gain
+  (0, ALL|CV, 5) spacer 5x5
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 3 
+    (0, ALL|CH, 0) wxStaticText static Master/Depth
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 4 
+    (0, ALL|CH, 0) wxStaticText static ENV       LFO/Mod Source
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 5 
+    (0, ALL|CH, 0) wxStaticText static Bass
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 6 
+    (0, ALL|CH, 0) wxStaticText static Treble
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 7 
+    (0, ALL|CH, 0) wxStaticText static  DRY     WET /Mix
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 8 
+    (0, ALL|CH, 0) wxStaticText static Lo-Retain/(WET)
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 9 
+    (0, ALL|CH, 0) wxStaticText static Output/Volume
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 10 
+    (0, ALL|CH, 0) wxStaticText static Output/Balance
+)"},
+        {kVoice1PanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL, 5) row
+  (0, LEFT, 1) column
+    (0, LEFT|RIGHT|BOTTOM, 0) wxStaticText static Source
+    (0, CH, 1) wxtyCustomChoice 1 
+    (0, LEFT|RIGHT|BOTTOM, 0) wxStaticText static Destination
+    (0, CH, 1) wxtyCustomChoice 4 
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 2 
+    (0, ALL|CH, 0) wxStaticText static Level
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 3 
+    (0, ALL|CH, 0) wxStaticText static Processor/Pan
+  (0, LEFT, 1) column
+(0, LEFT|RIGHT|TOP|CH, 5) spacer 5x0
+)"},
+        {kOctave1PanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL, 5) row
+  (0, LEFT, 1) column
+    (0, LEFT|RIGHT|BOTTOM, 0) wxStaticText static Source
+    (0, CH, 1) wxtyCustomChoice 1 
+    (0, LEFT|RIGHT|BOTTOM, 0) wxStaticText static Destination
+    (0, CH, 1) wxtyCustomChoice 5 
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 2 
+    (0, ALL|CH, 0) wxStaticText static Level
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 3 
+    (0, ALL|CH, 0) wxStaticText static Processor/Pan
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) wxtyColorKnob 4 
+    (0, ALL|CH, 0) wxStaticText static Filtering
+  (0, LEFT, 1) column
+(0, LEFT|RIGHT|TOP|CH, 5) spacer 5x0
+)"},
+        {kDist2PanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL, 1) wxtyCustomMonitor 1 Inputs
+  (0, ALL, 0) column
+    (0, ALL|CH, 0) row
+      (0, ALL|CV, 1) wxtyCustomChoice 2 
+    (0, ALL, 0) row
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 3 
+        (0, ALL|CH, 0) wxStaticText static Drive
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 4 
+        (0, ALL|CH, 0) wxStaticText static Clean Mix
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 5 
+        (0, ALL|CH, 0) wxStaticText static Output
+    (0, ALL|CH, 5) wxStaticText static *Locked to Distortion 1
+)"},
+        {kFilter1PanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL, 1) wxtyCustomMonitor 1 Inputs
+  (0, ALL|CV, 0) column
+  (0, ALL|EXPAND, 0) column
+    (0, ALL|CH, 0) row
+      (0, ALL|CV, 1) wxtyCustomChoice 2 
+      (0, ALL|CV, 1) wxtyCustomToggle 3 Invert
+    (0, ALL|CH, 0) row
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 4 
+        (0, ALL|CH, 0) wxStaticText static Depth
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 5 
+        (0, ALL|CH, 0) wxStaticText static Frequency
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 6 
+        (0, ALL|CH, 0) wxStaticText static Q
+    (0, ALL|CH, 0) row
+      (0, ALL|CV, 1) wxtyCustomChoice 7 
+      (0, ALL|CV, 1) wxtyCustomChoice 8 
+)"},
+        {kMix1PanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL|CV, 0) column
+    (0, ALL|CH, 1) wxtyCustomMonitor 1 Inputs
+  (0, ALL|CV, 0) column
+    (0, LEFT|RIGHT|BOTTOM|CH, 0) wxStaticText static Destination
+    (0, CH, 1) wxtyCustomChoice 2 
+)"},
+        {kEnv1PanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) column
+  (0, ALL|CH, 0) row
+    (0, ALL|CV, 1) wxtyCustomChoice 1 
+  (0, ALL|CH, 0) row
+    (0, ALL|CV, 1) wxtyCustomChoice 2 
+  (0, ALL|CH, 0) row
+    (0, ALL, 0) column
+      (0, ALL|CH, 0) wxtyColorKnob 3 
+      (0, ALL|CH, 0) wxStaticText static Speed
+    (0, ALL, 0) column
+      (0, ALL|CH, 0) wxtyColorKnob 4 
+      (0, ALL|CH, 0) wxStaticText static Sensitivity
+    (0, ALL, 0) column
+      (0, ALL|CH, 0) wxtyColorKnob 5 
+      (0, ALL|CH, 0) wxStaticText static Gate
+)"},
+        {kLfoPanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL|CV, 0) column
+    (0, ALL|CH, 0) row
+      (0, CV, 1) wxtyCustomChoice 1 
+      (0, ALL|CV, 0) column
+        (0, ALL|CH, 0) row
+          (0, ALL|CV, 1) wxtyCustomToggle 2 Restart on Env 1 Trigger
+        (0, ALL|CH, 0) row
+          (0, ALL|CV, 1) wxtyCustomChoice 3 
+    (0, ALL|CH, 0) row
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 4 
+        (0, ALL|CH, 0) wxStaticText static Speed
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 5 
+        (0, ALL|CH, 0) wxStaticText static Envelope/To Speed
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 6 
+        (0, ALL|CH, 0) wxStaticText static Envelope/To Depth
+      (0, ALL, 0) column
+        (0, ALL|CH, 0) wxtyColorKnob 7 
+        (0, ALL|CH, 0) wxStaticText static LFO 2/Phase
+  (0, ALL, 0) column
+    (0, TOP|BOTTOM|CH, 1) wxButton 8 Tap
+    (0, TOP|BOTTOM|CH, 2) wxtyCustomChoice 9 Beat Divr
+    (0, ALL|CH, 0) row
+      (0, LEFT|RIGHT|BOTTOM|CV, 1) wxtyCustomToggle 10 Hz
+      (0, LEFT|RIGHT|BOTTOM|CV, 1) wxtyCustomToggle 11 BPM
+    (0, ALL|CH, 2) wxSpinCtrlDouble 12 
+    (0, ALL|CH, 1) wxtyCustomToggle 13 MIDI Clock
+)"},
+        {kPitchPanelId, R"((0, LEFT|RIGHT|CH, 5) row
+  (0, ALL|CV, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL, 0) column
+    (0, ALL|ARIGHT, 1) wxStaticText static Source
+    (0, ALL|ARIGHT, 1) wxStaticText static Low Note
+    (0, ALL|ARIGHT, 1) wxStaticText static High Note
+    (0, ALL|ARIGHT, 1) wxStaticText static Mode
+  (0, ALL, 0) column
+    (0, ALL|CH, 1) wxtyCustomChoice 1 Pitch Detect Input 1
+    (0, ALL|CH, 1) wxtyCustomChoice 2 
+    (0, ALL|CH, 1) wxtyCustomChoice 3 
+    (0, ALL|CH, 1) wxtyCustomChoice 4 
+)"},
+        {kKnobPanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL|CV, 5) column
+    (0, ALL, 0) wxStaticText static Control 1 Knob Assign
+    (0, ALL, 1) wxtyCustomChoice 1 Mode: Aeolian
+    (0, ALL, 0) wxStaticText static Control 2 Knob Assign
+    (0, ALL, 1) wxtyCustomChoice 2 Mode: Aeolian
+)"},
+        {kRoutingPanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, ALL|CV, 5) column
+    (0, ALL, 0) wxStaticText static Input Routing Option
+    (0, ALL, 1) wxtyCustomChoice 1 Mode: Aeolian
+    (0, ALL, 0) wxStaticText static Preset Recall State
+    (0, ALL, 1) wxtyCustomChoice 2 Mode: Aeolian
+)"},
+        {kExtPanelId, R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
+  (0, RIGHT|BOTTOM, 5) column
+    (0, RIGHT|TOP|BOTTOM, 2) wxStaticText static Control Source
+    (0, ALL|CH, 1) wxtyCustomChoice 1 Pitch Detect Input 1
+    (0, ALL|CH, 1) wxtyCustomChoice 2 Pitch Detect Input 1
+    (0, ALL|CH, 1) wxtyCustomChoice 3 Pitch Detect Input 1
+  (0, RIGHT|BOTTOM, 5) column
+    (0, RIGHT|TOP|BOTTOM, 2) wxStaticText static Control Option
+    (0, ALL|CH, 1) wxtyCustomChoice 4 Pitch Detect Input 1
+    (0, ALL|CH, 1) wxtyCustomChoice 5 Pitch Detect Input 1
+    (0, ALL|CH, 1) wxtyCustomChoice 6 Pitch Detect Input 1
+  (0, RIGHT|BOTTOM, 5) column
+    (0, RIGHT|TOP|BOTTOM, 2) wxStaticText static Min (%)
+    (0, ALL|CH, 1) wxSpinCtrlDouble 7 
+    (0, ALL|CH, 1) wxSpinCtrlDouble 8 
+    (0, ALL|CH, 1) wxSpinCtrlDouble 9 
+  (0, RIGHT|BOTTOM, 5) column
+    (0, RIGHT|TOP|BOTTOM, 2) wxStaticText static Max (%)
+    (0, ALL|CH, 1) wxSpinCtrlDouble 10 
+    (0, ALL|CH, 1) wxSpinCtrlDouble 11 
+    (0, ALL|CH, 1) wxSpinCtrlDouble 12 
+)"},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.panelId);
+        wxWindow* panel = editor->FindWindow(g.panelId);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(outline(*panel->GetSizer(), g.panelId), g.outline);
+    }
+    // The repeated groups: the same outline, their own ids.
+    const std::pair<int, int> repeats[] = {
+        {kVoice1PanelId, kVoice2PanelId}, {kOctave1PanelId, kOctave2PanelId}, {kEnv1PanelId, kEnv2PanelId}};
+    for (const auto& [first, second] : repeats) {
+        EXPECT_EQ(outline(*editor->FindWindow(first)->GetSizer(), first),
+                  outline(*editor->FindWindow(second)->GetSizer(), second))
+            << second;
     }
 }
 
