@@ -639,6 +639,13 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Springs", {hub->pedal(2)});
              return hub;
          }},
+        {"hub-248", "the Orvel Hub with a Lorivan Filter (248) on port 3 and a stored scene holding it",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             hub->plugPedal(2, 248, 3);
+             hub->storeScene(0, "Sweep", {hub->pedal(2)});
+             return hub;
+         }},
     };
     return catalog;
 }
