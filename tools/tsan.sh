@@ -18,4 +18,4 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 ctest --test-dir build/tsan --output-on-failure -L unit -R DeviceList "$@"
 build/tsan/tests/orvel_cloud_tests
 xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit|QY9Poll|QY9HubPoll)' "$@"
+  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit|QY9Poll|QY9HubPoll|LorivanPoll|LorivanHubPoll)' "$@"
