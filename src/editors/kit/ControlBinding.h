@@ -180,4 +180,14 @@ constexpr std::optional<std::int64_t> fieldValueOf(const ControlBinding& binding
     return controlValue - binding.valueOffset;
 }
 
+// The field value for a real-valued control's value (a spin): a percentage
+// keeps its decimals into the scale (33.3 % is 84), any other row takes the
+// value cut toward zero.
+constexpr std::optional<std::int64_t> fieldValueOfReal(const ControlBinding& binding, double controlValue) {
+    if (binding.transform == ValueTransform::percentOf254) {
+        return static_cast<std::int64_t>((controlValue - binding.valueOffset) * 254 / 100);  // cut toward zero
+    }
+    return fieldValueOf(binding, static_cast<std::int64_t>(controlValue));
+}
+
 }  // namespace orvel

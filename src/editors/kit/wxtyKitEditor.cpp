@@ -676,6 +676,10 @@ bool wxtyKitEditor::ApplyControlValue(wxWindowID controlId, std::int64_t control
 }
 
 bool wxtyKitEditor::ApplyBinding(const ControlBinding& binding, std::int64_t controlValue) {
+    return ApplyFieldValue(binding, orvel::fieldValueOf(binding, controlValue));
+}
+
+bool wxtyKitEditor::ApplyFieldValue(const ControlBinding& binding, std::optional<std::int64_t> fieldValue) {
     if (binding.pending || binding.rule != 0 || binding.control == orvel::BoundControl::panelReset) {
         return false;
     }
@@ -685,7 +689,6 @@ bool wxtyKitEditor::ApplyBinding(const ControlBinding& binding, std::int64_t con
     }
     // A value the row cannot store (a code table's missing row, no
     // selection): nothing is stored or sent.
-    const std::optional<std::int64_t> fieldValue = orvel::fieldValueOf(binding, controlValue);
     if (!fieldValue) {
         return false;
     }
@@ -881,6 +884,12 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
         case orvel::BoundControl::spin: {
             auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control);
             if (spin == nullptr) {
+                return;
+            }
+            if (binding->transform == orvel::ValueTransform::percentOf254) {
+                // A percentage with decimals keeps them into the scale
+                // (33.3 % is 84, not the 83 of 33 %).
+                ApplyFieldValue(*binding, orvel::fieldValueOfReal(*binding, spin->GetValue()));
                 return;
             }
             value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));

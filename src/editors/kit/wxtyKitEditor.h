@@ -273,6 +273,9 @@ private:
     // The row of the control id whose kind raises this event type.
     const orvel::ControlBinding* FindBinding(wxWindowID controlId, wxEventType type) const;
     bool ApplyBinding(const orvel::ControlBinding& binding, std::int64_t controlValue);
+    // The field value the row's transform made of the control's value; none:
+    // nothing is stored or sent.
+    bool ApplyFieldValue(const orvel::ControlBinding& binding, std::optional<std::int64_t> fieldValue);
     const orvel::ControlBinding* FindBindingForKey(std::string_view key, int keyIndex) const;
     void OnBoundControlChanged(wxCommandEvent& event);
     void OnBlockRead(wxThreadEvent& event);

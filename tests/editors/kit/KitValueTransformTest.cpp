@@ -357,4 +357,28 @@ TEST(KitValueTransformCheck, EachFaultOfATransformIsNamed) {
     EXPECT_THAT(problems[0], ::testing::HasSubstr("code 128 of row 1"));
 }
 
+// A real control value: a percentage keeps its decimals into the scale, any
+// other row cuts the value toward zero before its transform.
+TEST(KitValueTransformReal, APercentageKeepsItsDecimals) {
+    ControlBinding percent;
+    percent.control = BoundControl::spin;
+    percent.transform = ValueTransform::percentOf254;
+    ControlBinding plain;
+    plain.control = BoundControl::spin;
+    plain.valueOffset = -100;
+    struct Case {
+        const ControlBinding* row;
+        double shown;
+        std::int64_t field;
+    };
+    const Case cases[] = {
+        {&percent, 33.3, 84}, {&percent, 33, 83}, {&percent, 100, 254},
+        {&percent, 50, 127},  {&percent, 0.3, 0}, {&plain, 12.9, 112},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(orvel::fieldValueOfReal(*c.row, c.shown), c.field);
+    }
+}
+
 }  // namespace
