@@ -13,6 +13,7 @@
 
 #include "base/ByteFields.h"
 #include "editors/kit/SpinTextCommit.h"
+#include "editors/kit/TwinControls.h"
 #include "editors/qy9/QY9Bindings.h"
 #include "editors/qy9/QY9Lists.h"
 #include "editors/qy9/QY9ParamMap.h"
@@ -285,17 +286,18 @@ void TY249_QY9_Editor::ShowPanLevels(int voice) {
 }
 
 void TY249_QY9_Editor::MirrorDistortion(int controlId) {
+    const auto mirror = [](const wxWindow* source, wxWindow* target) {
+        if (source != nullptr && target != nullptr) {
+            orvel::mirrorControl(*source, *target);
+        }
+    };
     const int first = sectionId(kDistortion1Section);
     const int second = sectionId(kDistortion2Section);
     if (controlId == first || controlId == second) {
         const auto fromSection =
             static_cast<std::size_t>(controlId == first ? kDistortion1Section : kDistortion2Section);
         const auto toSection = static_cast<std::size_t>(controlId == first ? kDistortion2Section : kDistortion1Section);
-        wxtyCustomPanel* from = sections[fromSection];
-        wxtyCustomPanel* to = sections[toSection];
-        if (from != nullptr && to != nullptr) {
-            to->SetOn(from->IsOn());
-        }
+        mirror(sections[fromSection], sections[toSection]);
         return;
     }
     const int offset = controlId - kProcessorBase;
@@ -304,25 +306,18 @@ void TY249_QY9_Editor::MirrorDistortion(int controlId) {
     }
     const ProcessorControls& from = processors[static_cast<std::size_t>(offset / kProcessorStride)];
     const ProcessorControls& to = processors[static_cast<std::size_t>(1 - offset / kProcessorStride)];
-    const auto copyKnob = [](const wxtyColorKnob* source, wxtyColorKnob* target) {
-        if (source != nullptr && target != nullptr) {
-            target->SetValue(source->GetValue());
-        }
-    };
     switch (offset % kProcessorStride) {
         case kDistortionType:
-            if (from.distortionType != nullptr && to.distortionType != nullptr) {
-                to.distortionType->SetSelection(from.distortionType->GetSelection());
-            }
+            mirror(from.distortionType, to.distortionType);
             break;
         case kDistortionDrive:
-            copyKnob(from.drive, to.drive);
+            mirror(from.drive, to.drive);
             break;
         case kDistortionMix:
-            copyKnob(from.distortionMix, to.distortionMix);
+            mirror(from.distortionMix, to.distortionMix);
             break;
         case kDistortionOutput:
-            copyKnob(from.distortionOutput, to.distortionOutput);
+            mirror(from.distortionOutput, to.distortionOutput);
             break;
         default:
             break;
