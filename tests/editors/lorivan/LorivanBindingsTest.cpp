@@ -20,6 +20,7 @@
 #include "support/GuiTest.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomToggle.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,27 @@ struct Case {
     std::function<void(Editor&)> check = {};
 };
 
+// A voice's switch or destination: its bar on the six Inputs monitors
+// (distortion, filter and mix of both chains) shows what it feeds. `panel`:
+// the voice's switch, set on before the change; null for a switch row.
+void lightsMonitors(Case& c, wxtyCustomPanel* C::*panel, int bar, std::array<bool, 3> feeds) {
+    if (panel != nullptr) {
+        c.setUp = [setUp = c.setUp, panel](Editor& e) {
+            setUp(e);
+            (e.*panel)->SetOn(true);
+        };
+    }
+    c.check = [bar, feeds](Editor& e) {
+        const std::pair<wxtyCustomMonitor*, bool> shown[] = {
+            {e.m_dist1_inputs, feeds[0]},   {e.m_dist2_inputs, feeds[0]}, {e.m_filter1_inputs, feeds[1]},
+            {e.m_filter2_inputs, feeds[1]}, {e.m_mix1_inputs, feeds[2]},  {e.m_mix2_inputs, feeds[2]},
+        };
+        for (const auto& [monitor, active] : shown) {
+            EXPECT_EQ(monitor->IsVoiceActive(bar), active) << monitor->GetId() << " bar " << bar;
+        }
+    };
+}
+
 // Every handler row, one change each; 103 cases: the 102 rows that send
 // (the reset link is the reset's own test) and the tempo spin.
 std::vector<Case> handlerRows() {
@@ -218,11 +240,15 @@ std::vector<Case> handlerRows() {
     knob("voice 1 level", &C::m_voice1_level, 10);
     knob("voice 1 pan", &C::m_voice1_pan, 11);
     choice("voice 1 destination Filter Only", &C::m_voice1_destination, 1, 19, 1);
+    lightsMonitors(rows.back(), &C::m_voice1_panel, 0, {false, true, true});
     knob("voice 2 level", &C::m_voice2_level, 23);
     knob("voice 2 pan", &C::m_voice2_pan, 24);
-    choice("voice 2 destination", &C::m_voice2_destination, 2, 32, 2);
+    choice("voice 2 destination Direct Output", &C::m_voice2_destination, 2, 32, 2);
+    lightsMonitors(rows.back(), &C::m_voice2_panel, 1, {false, false, true});
     panelOff("voice 1 off", &C::m_voice1_panel, 22);
+    lightsMonitors(rows.back(), nullptr, 0, {false, false, false});
     panelOff("voice 2 off", &C::m_voice2_panel, 35);
+    lightsMonitors(rows.back(), nullptr, 1, {false, false, false});
 
     // The octave interval: source, octave, envelope in that order, then the
     // Filtering knob's state.
@@ -240,12 +266,16 @@ std::vector<Case> handlerRows() {
     knob("octave 1 pan", &C::m_octave1_pan, 37);
     knob("octave 1 filtering", &C::m_octave1_filtering, 99);
     choice("octave 1 destination", &C::m_octave1_destination, 1, 45, 1);
+    lightsMonitors(rows.back(), &C::m_octave1_panel, 2, {false, true, true});
     knob("octave 2 level", &C::m_octave2_level, 49);
     knob("octave 2 pan", &C::m_octave2_pan, 50);
     knob("octave 2 filtering", &C::m_octave2_filtering, 100);
-    choice("octave 2 destination", &C::m_octave2_destination, 2, 58, 2);
+    choice("octave 2 destination", &C::m_octave2_destination, 0, 58, 0);
+    lightsMonitors(rows.back(), &C::m_octave2_panel, 3, {true, true, true});
     panelOff("octave 1 off", &C::m_octave1_panel, 48);
+    lightsMonitors(rows.back(), nullptr, 2, {false, false, false});
     panelOff("octave 2 off", &C::m_octave2_panel, 61);
+    lightsMonitors(rows.back(), nullptr, 3, {false, false, false});
 
     // The one distortion shown twice: one send, the twin moved silently.
     struct Twin {
