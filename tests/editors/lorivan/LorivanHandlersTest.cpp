@@ -377,6 +377,36 @@ TEST_F(LorivanHandlers, BehindTheHubTheTapGoesThroughThePassThrough) {
     }
 }
 
+// A pedal whose device is closed: the record takes every change, nothing
+// is sent or marked.
+TEST_F(LorivanHandlers, AClosedPedalGetsNothingAndTheRecordTakesTheChange) {
+    Editor& e = onPedal();
+    pedal.device().m_isOpen = false;
+    turn(*e.m_bass, 33);
+    choose(*e.m_octave1_source, 2);
+    useBpm(e, true);
+    spinTo(*e.m_tempo, 120);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(e.GetRecord()[4], 33);
+    EXPECT_EQ(l::lorivanParameterValue(e.GetRecord(), 43), 5);
+    EXPECT_EQ(l::tempoWord(e.GetRecord()), kTempoWordOf2Hz);
+    EXPECT_FALSE(e.IsPresetEdited());
+    pedal.device().m_isOpen = true;
+}
+
+// The "Reset To Defaults" link of "Master Controls" runs the reset: the
+// reset image in the record (offline nothing else).
+TEST_F(LorivanHandlers, TheMasterResetLinkResetsTheRecord) {
+    construct(nullptr);
+    editor->WriteBlock(orvel::test::lorivanStartRecord());
+    std::vector<std::uint8_t> expected = orvel::test::lorivanStartRecord();
+    l::applyResetDefaults(expected);
+    ASSERT_NE(record(), expected);
+    raiseControlEvent(*editor->m_master_panel, wxEVT_CUSTOM_PANEL_RESET);
+    editor->WaitForSends();
+    EXPECT_EQ(record(), expected);
+}
+
 // Offline the tapped tempo reaches the record; nothing is sent or marked.
 TEST_F(LorivanHandlers, OfflineTheTempoReachesTheRecordAlone) {
     pedal.transport().clearRecord();
