@@ -14,6 +14,8 @@
 #include "documents/PresetKeyTables.h"
 #include "documents/PresetXml.h"
 #include "editors/kit/KitTestBed.h"
+#include "editors/kit/PresetDocSupport.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "editors/lorivan/LorivanRecord.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
@@ -38,8 +40,9 @@ namespace {
 
 using orvel::test::Emulated248;
 using orvel::test::LorivanRig;
+using orvel::test::requestsOf;
 using Bytes = std::vector<std::uint8_t>;
-using Elements = std::vector<std::pair<std::string, std::string>>;
+using Elements = orvel::test::PresetElements;
 namespace lorivan = orvel::lorivan;
 
 // The elements a save writes, in order.
@@ -149,52 +152,12 @@ const char* const kSavedKeys[] = {
     "filter2_correction",
 };
 
-// A preset document as the frame makes it: "orvel_preset" with "info" first.
-struct PresetDoc {
-    PresetDoc() {
-        preset = doc.allocate_node(rapidxml::node_element, "orvel_preset");
-        doc.append_node(preset);
-        rapidxml::xml_node<>* info = appendXmlText(doc, preset, "info", "");
-        appendXmlUint(doc, info, "product_id", 248);
-    }
-    PresetDoc& with(const std::string& name, const std::string& text) {
-        appendXmlText(doc, preset, name, text);
-        return *this;
-    }
-    // The children after "info", as name and text.
-    Elements elements() const {
-        Elements out;
-        for (const rapidxml::xml_node<>* child = preset->first_node(); child != nullptr;
-             child = child->next_sibling()) {
-            std::string name(child->name(), child->name_size());
-            if (name != "info") {
-                out.emplace_back(std::move(name), std::string(child->value(), child->value_size()));
-            }
-        }
-        return out;
-    }
-
-    rapidxml::xml_document<> doc;
-    rapidxml::xml_node<>* preset = nullptr;
-};
-
-std::vector<orvel::sim::Report> reportsOf(const std::vector<orvel::sim::Report>& sent, std::uint8_t command) {
-    std::vector<orvel::sim::Report> found;
-    for (const orvel::sim::Report& report : sent) {
-        if (!report.empty() && report[0] == command) {
-            found.push_back(report);
-        }
-    }
-    return found;
-}
+using PresetDoc = orvel::test::PresetDocOf<248>;
 
 // A record unlike the defaults, different for each seed.
 Bytes sound(int seed) {
-    Bytes bytes(lorivan::kRecordSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>((seed * 37 + static_cast<int>(i) * 11 + 3) % 251);
-    }
-    return bytes;
+    return orvel::test::patternedRecord(
+        seed, {.perSeed = 37, .perByte = 11, .offset = 3, .below = 251, .size = lorivan::kRecordSize});
 }
 
 // Bits no key or fixed field covers, which a load keeps.
@@ -412,7 +375,7 @@ TEST_F(LorivanDocumentsTest, ALoadGoesToAnOpenPedalAsFourReportsAndIsMarkedOnceW
     Bytes expected = loadedFromNothing(before);
     expected[4] = 77;
     EXPECT_EQ(record(), expected);
-    const auto writes = reportsOf(pedal.sent(), 0x76);
+    const auto writes = requestsOf(pedal.sent(), 0x76);
     ASSERT_EQ(writes.size(), 4u);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i][1], i + 1 == writes.size() ? 1 : 0) << "mode of report " << i;
@@ -505,7 +468,7 @@ TEST_F(LorivanDocumentsTest, ResetSendsTheResetImageAsOneRecord) {
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
     EXPECT_EQ(record(), resetOf(sound(4)));
-    const auto writes = reportsOf(pedal.sent(), 0x76);
+    const auto writes = requestsOf(pedal.sent(), 0x76);
     ASSERT_EQ(writes.size(), 4u);
     EXPECT_EQ(writes.back()[1], 1) << "the last report is marked last";
     EXPECT_EQ(pedal.sent().size(), 4u) << "no parameter sent alone";
@@ -592,8 +555,8 @@ TEST_F(LorivanHubDocumentsTest, PortAndSlotTakeTheRecordIntoTheSlotAndThroughThe
         EXPECT_EQ(slotBytes(), record());
         EXPECT_EQ(scene->document.slot(kSlot)->midiChannel, kChannel);
         EXPECT_EQ(scene->hub.pedal(kPort).settings, record()) << "the pedal holds it";
-        EXPECT_TRUE(reportsOf(scene->hub.sent(), 0x76).empty()) << "never an edit-buffer write to the hub";
-        EXPECT_TRUE(reportsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
+        EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x76).empty()) << "never an edit-buffer write to the hub";
+        EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
         EXPECT_TRUE(scene->document.isModified());
         EXPECT_TRUE(editor->IsPresetEdited());
         EXPECT_EQ(*scene->document.slot(0), others[0]);

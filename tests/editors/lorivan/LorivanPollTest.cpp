@@ -42,9 +42,9 @@ using orvel::sim::Fault;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
 using orvel::test::Emulated248;
-using orvel::test::lorivan::filterSound;
-using orvel::test::lorivan::HandOverEvents;
-using orvel::test::lorivan::requestsOf;
+using orvel::test::filterSound;
+using orvel::test::HandOverEvents;
+using orvel::test::requestsOf;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint8_t kReadRecord = 0x75;
@@ -60,7 +60,7 @@ protected:
     // One poll, recorded afresh.
     void poll() {
         pedal.transport().clearRecord();
-        orvel::test::lorivan::pollOnAnotherThread(*editor);
+        orvel::test::pollOnAnotherThread(*editor);
     }
     // A poll whose read is made, but whose hand-over waits for the caller.
     void readWithoutHandOver() {
@@ -230,19 +230,7 @@ protected:
         if (misnaming) {
             scene->hub.plug(std::make_shared<MisnamingHub>());
         }
-        scene->hub.unplugPedal(kPort);
-        scene->hub.plugPedal({.port = kPort,
-                              .productId = TY248_Lorivan_Editor::kModel,
-                              .midiChannel = kChannel,
-                              .firmwareMinor = 21,
-                              .engaged = 0,
-                              .settings = onPedal});
-        scene->hub.hub().updateSubDevices();
-        HUB_PEDAL_DATA& own = *scene->document.slot(0);
-        own.params.fill(kSlotMark);
-        own.firmwareMajor = 1;
-        own.firmwareMinor = 17;
-        own.engaged = 1;
+        orvel::test::plugPedalBesideOwnSlot(*scene, TY248_Lorivan_Editor::kModel, kPort, kChannel, onPedal, kSlotMark);
         open(&scene->hub.hub(), [&](TY248_Lorivan_Editor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;

@@ -9,8 +9,8 @@
 //
 // The records come from an emulated 248 through one poll each.
 
-#include "LorivanReadBackSupport.h"
 #include "LorivanTestRig.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "editors/lorivan/LorivanBindings.h"
 #include "editors/lorivan/LorivanRecord.h"
 #include "formats/FixedPoint.h"
@@ -262,7 +262,7 @@ TEST_F(LorivanRefresh, TheTempoShowsInTheToggledUnitAndIsLeftAloneWithoutOneOrWh
 
     editor->m_tempo_bpm->SetValue(true);
     editor->m_tempo->SetValue(99.5);
-    if (!orvel::test::lorivan::focusOn(*frame, *editor->m_tempo)) {
+    if (!orvel::test::focusOn(*frame, *editor->m_tempo)) {
         GTEST_SKIP() << "the display gives no window the focus";
     }
     showWith([&](Bytes& r) { putTempo(r, 2.0); });
@@ -292,7 +292,7 @@ TEST_F(LorivanRefresh, ExternalRangesShowInPercentRoundedUpAndAreLeftAloneWhileT
         }
     }
 
-    if (!orvel::test::lorivan::focusOn(*frame, *editor->m_ext_min_2)) {
+    if (!orvel::test::focusOn(*frame, *editor->m_ext_min_2)) {
         GTEST_SKIP() << "the display gives no window the focus";
     }
     showWith([&](Bytes& r) {

@@ -12,6 +12,7 @@
 #include "documents/HubSceneDocument.h"
 #include "documents/PresetXml.h"
 #include "editors/kit/KitTestBed.h"
+#include "editors/kit/PresetDocSupport.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
 #include "widgets/wxtyColorKnob.h"
@@ -34,38 +35,11 @@ using orvel::test::Emulated249;
 using orvel::test::qy9Sound;
 using orvel::test::requestsOf;
 using Bytes = std::vector<std::uint8_t>;
-using Elements = std::vector<std::pair<std::string, std::string>>;
+using Elements = orvel::test::PresetElements;
 
 constexpr std::size_t kElements = 174;
 
-// A preset document as the frame makes it: "orvel_preset" with "info" first.
-struct PresetDoc {
-    PresetDoc() {
-        preset = doc.allocate_node(rapidxml::node_element, "orvel_preset");
-        doc.append_node(preset);
-        rapidxml::xml_node<>* info = appendXmlText(doc, preset, "info", "");
-        appendXmlUint(doc, info, "product_id", 249);
-    }
-    PresetDoc& with(const std::string& name, const std::string& text) {
-        appendXmlText(doc, preset, name, text);
-        return *this;
-    }
-    // The children after "info", as name and text.
-    Elements elements() const {
-        Elements out;
-        for (const rapidxml::xml_node<>* child = preset->first_node(); child != nullptr;
-             child = child->next_sibling()) {
-            std::string name(child->name(), child->name_size());
-            if (name != "info") {
-                out.emplace_back(std::move(name), std::string(child->value(), child->value_size()));
-            }
-        }
-        return out;
-    }
-
-    rapidxml::xml_document<> doc;
-    rapidxml::xml_node<>* preset = nullptr;
-};
+using PresetDoc = orvel::test::PresetDocOf<249>;
 
 std::string textOf(const Elements& elements, const std::string& name) {
     for (const auto& [n, text] : elements) {

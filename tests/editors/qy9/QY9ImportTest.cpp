@@ -3,10 +3,11 @@
 // fixed values, the knob targets the synth lacks fall back to two of its
 // own, the bits neither covers stay, and the record is shown and sent.
 
-#include "QY9ReadBackSupport.h"
 #include "QY9TestRig.h"
 #include "documents/PresetXml.h"
 #include "editors/kit/EditorRegistry.h"
+#include "editors/kit/PresetDocSupport.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "editors/qy9/QY9Editors.h"
 #include "support/GuiTest.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -29,20 +30,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kKnob1 = 114;
 constexpr std::size_t kKnob2 = 115;
 
-struct FilterPreset {
-    FilterPreset() {
-        preset = doc.allocate_node(rapidxml::node_element, "orvel_preset");
-        doc.append_node(preset);
-        rapidxml::xml_node<>* info = appendXmlText(doc, preset, "info", "");
-        appendXmlUint(doc, info, "product_id", 248);
-    }
-    FilterPreset& with(const char* name, const std::string& text) {
-        appendXmlText(doc, preset, name, text);
-        return *this;
-    }
-    rapidxml::xml_document<> doc;
-    rapidxml::xml_node<>* preset = nullptr;
-};
+// A filter pedal's preset, as the frame makes it.
+using FilterPreset = orvel::test::PresetDocOf<248>;
 
 std::string choiceText(const wxtyCustomChoice* choice) {
     if (choice == nullptr || choice->GetSelection() < 0) {

@@ -37,7 +37,7 @@ using orvel::sim::Fault;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
 using orvel::test::Emulated249;
-using orvel::test::QY9HandOver;
+using orvel::test::HandOverEvents;
 using orvel::test::qy9Sound;
 using orvel::test::requestsOf;
 using Bytes = std::vector<std::uint8_t>;
@@ -88,7 +88,7 @@ TEST_F(QY9Poll, FromFirmware120TheRecordIsReadOnlyWhenTheCounterOrThePresetMoved
         const Bytes onPedal = qy9Sound(static_cast<int>(i) + 1);
         pedal.emulator().setEditBuffer(onPedal);
         step.change(pedal.emulator());
-        QY9HandOver events;
+        HandOverEvents events;
         poll();
         EXPECT_EQ(sentOf(kIdentify), 1u);
         EXPECT_EQ(sentOf(kReadRecord), step.reads ? kPieces : 0u);
@@ -116,7 +116,7 @@ TEST_F(QY9Poll, FromFirmware120AFailedReadIsReadAgainByTheNextPoll) {
     pedal.emulator().setEditBuffer(qy9Sound(40));
     pedal.injectFaultAfter(2, Fault::shortReport(20));  // identification, one piece, then a short one
     {
-        QY9HandOver events;
+        HandOverEvents events;
         poll();
         EXPECT_EQ(events.refreshes, 0);
         EXPECT_EQ(events.reads, 0);
@@ -124,7 +124,7 @@ TEST_F(QY9Poll, FromFirmware120AFailedReadIsReadAgainByTheNextPoll) {
     EXPECT_EQ(blockOf(*editor), shown);
     pedal.transport().clearFaults(pedal.path());
 
-    QY9HandOver events;
+    HandOverEvents events;
     poll();
     EXPECT_EQ(sentOf(kReadRecord), kPieces);
     EXPECT_EQ(blockOf(*editor), qy9Sound(40));
@@ -156,7 +156,7 @@ TEST_F(QY9Poll, BeforeFirmware120EveryPollReadsAndOnlyAFailedReadChangesNothing)
         if (step.fails) {
             pedal.injectFaultAfter(1, Fault::shortReport(20));
         }
-        QY9HandOver events;
+        HandOverEvents events;
         poll();
         pedal.transport().clearFaults(pedal.path());
         EXPECT_EQ(sentOf(kIdentify), 0u);
@@ -179,19 +179,7 @@ protected:
     // 1.17) and settings kSlotMark.
     void openOnHub(const Bytes& onPedal, int port, int slot) {
         scene = std::make_unique<orvel::test::HubScene>(TY249_QY9_Editor::kModel, kPort, kChannel, 128);
-        scene->hub.unplugPedal(kPort);
-        scene->hub.plugPedal({.port = kPort,
-                              .productId = TY249_QY9_Editor::kModel,
-                              .midiChannel = kChannel,
-                              .firmwareMinor = 21,
-                              .engaged = 0,
-                              .settings = onPedal});
-        scene->hub.hub().updateSubDevices();
-        HUB_PEDAL_DATA& own = *scene->document.slot(0);
-        own.params.fill(kSlotMark);
-        own.firmwareMajor = 1;
-        own.firmwareMinor = 17;
-        own.engaged = 1;
+        orvel::test::plugPedalBesideOwnSlot(*scene, TY249_QY9_Editor::kModel, kPort, kChannel, onPedal, kSlotMark);
         open(&scene->hub.hub(), [&](TY249_QY9_Editor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
@@ -209,7 +197,7 @@ protected:
 TEST_F(QY9HubPoll, APortReadAsksForModel249AndBringsOnlyTheSettingsIntoTheSlot) {
     openOnHub(qy9Sound(3), kPort, 0);
     const HUB_PEDAL_DATA header = slot0();
-    QY9HandOver events;
+    HandOverEvents events;
     poll();
 
     const auto asked = requestsOf(scene->hub.sent(), kReadPedal);
@@ -237,7 +225,7 @@ TEST_F(QY9HubPoll, WithoutAPortTheRecordComesFromTheSlotAndAFailedReadChangesNot
     // the record nor the slot.
     editor->m_hubPortIndex = kPort;
     scene->hub.injectFault(Fault::noReply());
-    QY9HandOver events;
+    HandOverEvents events;
     poll();
     EXPECT_EQ(events.refreshes, 0);
     EXPECT_EQ(blockOf(*editor), Bytes(128, kSlotMark));

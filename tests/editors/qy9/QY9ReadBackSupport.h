@@ -1,89 +1,17 @@
 #pragma once
-// What the synth editor's read-back tests share: the events a poll hands to
-// the GUI thread, counted by kind; a poll made as the polling thread makes
-// it; the requests of one command a device received; and records that
-// differ from one another.
+// The synth editor's read-back tests: the kit's read-back helpers and the
+// synth's sound records.
 
-#include "editors/kit/wxtyKitEditor.h"
-#include "sim/DeviceEmulator.h"
-#include "support/GuiTest.h"
+#include "editors/kit/ReadBackSupport.h"
 
-#include <wx/event.h>
-#include <wx/window.h>
-
-#include <cstddef>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace orvel::test {
 
-// Counts the hand-over events the GUI thread processes, by kind.
-class QY9HandOver : public wxEventFilter {
-public:
-    QY9HandOver() { wxEvtHandler::AddFilter(this); }
-    ~QY9HandOver() override { wxEvtHandler::RemoveFilter(this); }
-    QY9HandOver(const QY9HandOver&) = delete;
-    QY9HandOver& operator=(const QY9HandOver&) = delete;
-
-    int FilterEvent(wxEvent& event) override {
-        const wxEventType type = event.GetEventType();
-        if (type == wxEVT_EDITOR_REFRESH) {
-            ++refreshes;
-        } else if (type == wxEVT_EDITOR_CURRENT_PRESET) {
-            presets.push_back(static_cast<wxCommandEvent&>(event).GetInt());
-        } else if (type == wxEVT_EDITOR_BLOCK_READ) {
-            ++reads;
-        }
-        return Event_Skip;
-    }
-
-    int reads = 0;
-    int refreshes = 0;
-    std::vector<int> presets;
-};
-
-// One poll on a thread of its own, as the editor base's polling thread
-// makes it, then its hand-over on the GUI thread.
-inline void pollOnAnotherThread(wxtyEditorBase& editor) {
-    std::thread poller([&editor] { editor.ReadDevicePreset(); });
-    poller.join();
-    flushToolkitEvents();
-}
-
-// The requests among `sent` whose command byte is `command`.
-inline std::vector<sim::Report> requestsOf(const std::vector<sim::Report>& sent, std::uint8_t command) {
-    std::vector<sim::Report> found;
-    for (const sim::Report& report : sent) {
-        if (!report.empty() && report[0] == command) {
-            found.push_back(report);
-        }
-    }
-    return found;
-}
-
 // A 128-byte record, different for each seed, with every byte below 200.
 inline std::vector<std::uint8_t> qy9Sound(int seed) {
-    std::vector<std::uint8_t> bytes(128);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>((seed * 37 + static_cast<int>(i) * 11 + 3) % 200);
-    }
-    return bytes;
-}
-
-// Gives `control` the keyboard focus (it or a window inside it); false when
-// the display gives no window the focus.
-inline bool focusOn(wxWindow& frame, wxWindow& control) {
-    frame.Raise();
-    control.SetFocus();
-    return waitForToolkit([&] {
-        for (const wxWindow* w = wxWindow::FindFocus(); w != nullptr; w = w->GetParent()) {
-            if (w == &control) {
-                return true;
-            }
-        }
-        return false;
-    });
+    return patternedRecord(seed, {.perSeed = 37, .perByte = 11, .offset = 3});
 }
 
 }  // namespace orvel::test

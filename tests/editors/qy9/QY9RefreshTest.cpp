@@ -10,8 +10,8 @@
 // target lists have their 54 items), or, where the 48-item lists matter,
 // into an offline editor.
 
-#include "QY9ReadBackSupport.h"
 #include "QY9TestRig.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "editors/qy9/QY9Layout.h"
 #include "formats/FixedPoint.h"
 #include "support/GuiTest.h"
