@@ -1,5 +1,6 @@
 #include "editors/lorivan/LorivanLists.h"
 
+#include "documents/EngineNameTables.h"
 #include "editors/kit/LfoShapePictures.h"
 #include "editors/lorivan/LorivanLayout.h"
 #include "widgets/ToolkitWrappers.h"
@@ -8,14 +9,14 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace orvel::lorivan {
 
 namespace {
 
-wxArrayString arrayOf(std::initializer_list<const char*> items) {
+wxArrayString arrayOf(std::span<const char* const> items) {
     wxArrayString list;
     list.reserve(items.size());
     for (const char* item : items) {
@@ -33,35 +34,6 @@ const auto DistortionTypeList = {
     "Mild",        "Moderate",       "Heavy and Bassy", "Sample Reducer",  "Octave Fuzz",
     "Gated Fuzz",  "Foldover Light", "Foldover Heavy",  "Double Foldover", "Double Octave Fuzz",
     "Triple Fold", "Single Clip",    "Max Foldover"};
-const auto FilterTypeList = {"3 Parallel Low-Pass",
-                             "6 Pole Low-Pass",
-                             "2 Pole Low-Pass",
-                             "Notch, Low-Pass, Peak",
-                             "Notch, Notch, Low-Pass",
-                             "Peak, Notch, Low-Pass",
-                             "Low-Pass, Peak, Peak",
-                             "2 Parallel Low-Pass",
-                             "4 Pole Low-Pass",
-                             "Low-Pass, Peak",
-                             "4 Pole Low-Pass, Peak",
-                             "Peak, 4 Pole Low-Pass",
-                             "Bandpass 1",
-                             "Peak",
-                             "Triple Peak 1",
-                             "Triple Peak 2",
-                             "Triple Peak 3",
-                             "Triple Peak 4",
-                             "Peak, Notch, Peak",
-                             "Notch, Peak, Notch",
-                             "2-Stage Phaser",
-                             "3-Stage Phaser",
-                             "1-Stage Phaser",
-                             "High-Pass",
-                             "High-Pass, Peak",
-                             "Classic Wah",
-                             "Bandpass 2",
-                             "Double Peak",
-                             "6 Pole All-Pass"};
 const auto FilterModSourceList = {"Env/LFO 1", "Env/LFO 2"};
 const auto FilterPitchTrackList = {"Pitch Track OFF", "1/3 Octave", "2/3 Octave", "1 Octave"};
 const auto MixDestinationList = {"Output 1\n Only", "Output 1\n +\n Output 2", "Output 2\n Only"};
@@ -237,7 +209,8 @@ const wxArrayString& distortionTypeList() {
     return list;
 }
 const wxArrayString& filterTypeList() {
-    static const wxArrayString list = arrayOf(FilterTypeList);
+    // The names presets and the cloud library know the stored types by.
+    static const wxArrayString list = arrayOf(filterTypeNames.names());
     return list;
 }
 const wxArrayString& filterModSourceList() {
