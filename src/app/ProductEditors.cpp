@@ -1,5 +1,6 @@
 #include "app/ProductEditors.h"
 
+#include "editors/brovel/BrovelEditors.h"
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/lorivan/LorivanEditors.h"
 #include "editors/modulation/ModulationEditors.h"
@@ -33,6 +34,7 @@ void registerProductEditors() {
         registerVelmoraDravmorEditors();
         registerQY9Editor();
         registerLorivanEditor();
+        registerBrovelEditor();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();
