@@ -2,11 +2,17 @@
 
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCompressorGraph.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
+#include "widgets/wxtyCustomSingleSlider.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyFlatButton.h"
+#include "widgets/wxtyInfo.h"
+#include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyStatusLabel.h"
 
 #include <wx/sizer.h>
@@ -39,10 +45,28 @@ void wrapLabel(wxStaticText& label, int width) {
     }
 }
 
+// Always opaque, whatever alpha the table's colour carries.
+wxColour opaque(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue(), 255}; }
+
+wxColour foregroundOf(const PanelItemSpec& item, const wxColour& fallback) {
+    return opaque(item.foreground.IsOk() ? item.foreground : fallback);
+}
+wxColour backgroundOf(const PanelItemSpec& item, const wxColour& fallback) {
+    return opaque(item.background.IsOk() ? item.background : fallback);
+}
+
 template <class Control>
 Control* coloured(Control* control, const PanelStyle& style) {
     control->SetForegroundColour(style.text);
     control->SetBackgroundColour(style.controlFill);
+    return control;
+}
+
+// Text on the control fill unless the item names its own colours.
+template <class Control>
+Control* coloured(Control* control, const PanelItemSpec& item, const PanelStyle& style) {
+    control->SetForegroundColour(foregroundOf(item, style.text));
+    control->SetBackgroundColour(backgroundOf(item, style.controlFill));
     return control;
 }
 
@@ -113,8 +137,8 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
             return sequencer;
         }
         case PanelItem::statusLabel: {
-            auto* label =
-                coloured(new wxtyStatusLabel(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0), style);
+            auto* label = coloured(new wxtyStatusLabel(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0),
+                                   item, style);
             place(sizer, label, item.place);
             return label;
         }
@@ -139,6 +163,69 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
         case PanelItem::spacer:
             addSpacer(sizer, item.size, item.place);
             return nullptr;
+        case PanelItem::rangeKnob: {
+            auto* knob = new wxtyRangeKnob(&panel, item.id, wxDefaultPosition,
+                                           item.size == wxDefaultSize ? style.knobSize : item.size, wxBORDER_NONE, 0,
+                                           style.knobMaximum, 127, item.radius);
+            // As with the colour knobs: the start text decides the value and
+            // stays the tool tip.
+            const wxString start = tr(item.start);
+            knob->SetValueFromString(start);
+            knob->SetToolTip(start);
+            knob->SetForegroundColour(foregroundOf(item, style.knob));
+            knob->SetBackgroundColour(backgroundOf(item, style.knob));
+            place(sizer, knob, item.place);
+            return knob;
+        }
+        case PanelItem::compressorGraph: {
+            auto* graph = new wxtyCompressorGraph(&panel, item.id, wxString::FromUTF8(item.text), wxDefaultPosition,
+                                                  item.size, item.minimum, item.maximum, item.minimum, item.maximum, 0,
+                                                  graph::kLinear, graph::kLinear, style.cornerRadius, item.margin);
+            coloured(graph, item, style);
+            place(sizer, graph, item.place);
+            return graph;
+        }
+        case PanelItem::level: {
+            auto* level =
+                new wxtyCustomLevel(&panel, item.id, static_cast<int>(item.initial), static_cast<int>(item.minimum),
+                                    static_cast<int>(item.maximum), wxDefaultPosition, item.size, item.windowStyle,
+                                    item.orientation, item.colourOption);
+            level->SetBackgroundColour(backgroundOf(item, style.controlFill));
+            place(sizer, level, item.place);
+            return level;
+        }
+        case PanelItem::moreButton: {
+            auto* more = coloured(new wxtyMoreButton(&panel, item.id, wxDefaultPosition, item.size, 0), item, style);
+            place(sizer, more, item.place);
+            return more;
+        }
+        case PanelItem::customSpin: {
+            auto* spin = coloured(
+                new wxtyCustomSpin(&panel, item.id, wxDefaultPosition, item.size, wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER,
+                                   item.minimum, item.maximum, item.increment, item.displayLow, item.displayHigh,
+                                   wxString::FromUTF8(item.unit), item.logarithmic),
+                item, style);
+            place(sizer, spin, item.place);
+            return spin;
+        }
+        case PanelItem::singleSlider: {
+            auto* slider = new wxtyCustomSingleSlider(&panel, item.id, static_cast<int>(item.initial),
+                                                      static_cast<int>(item.minimum), static_cast<int>(item.maximum),
+                                                      wxDefaultPosition, item.size, item.windowStyle, item.orientation,
+                                                      item.thumbSize, item.colourOption);
+            slider->SetForegroundColour(foregroundOf(item, style.knob));
+            if (item.background.IsOk()) {
+                slider->SetBackgroundColour(opaque(item.background));
+            }
+            place(sizer, slider, item.place);
+            return slider;
+        }
+        case PanelItem::flatButton: {
+            auto* button = coloured(new wxtyFlatButton(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0),
+                                    item, style);
+            place(sizer, button, item.place);
+            return button;
+        }
         case PanelItem::beginRow:
         case PanelItem::beginColumn:
         case PanelItem::end:
@@ -192,6 +279,9 @@ void buildPanelItems(wxWindow& panel, wxSizer& sizer, std::span<const PanelItemS
             continue;
         }
         wxWindow* window = addItem(panel, current, item, style);
+        if (window != nullptr && item.hidden) {
+            window->Hide();
+        }
         if (window != nullptr && item.keep) {
             item.keep(window);
         }

@@ -5,7 +5,9 @@
 // label (a knob column), a label, a choice, a toggle, a voice monitor, a
 // step sequencer, a status label, a spin control, a button or a spacer, or
 // it opens or closes a nested row or column; tables describe the layout as
-// it reads, left to right and top to bottom.
+// it reads, left to right and top to bottom. The program's own drawn widgets
+// have kinds too: range knob, compressor graph, level meter, more button,
+// custom spin, single slider and flat button.
 //
 // Texts are the untranslated source texts: labels, knob start texts, tool
 // tips and button captions are translated just before use, the captions of
@@ -78,8 +80,17 @@ enum class PanelItem : unsigned char {
     spin,         // wxtySpinCtrlDouble: start (initial text), minimum, maximum, initial, increment, size
     button,       // wxtyButton: text, size
     spacer,       // size
-    beginRow,     // a horizontal box sizer, placed by `place`, taking the items up to its `end`
-    beginColumn,  // the same, vertical
+    rangeKnob,    // wxtyRangeKnob (no label): start, size (default: the style's knob size), radius; 0..knobMaximum
+    compressorGraph,  // wxtyCompressorGraph: text (its label), size, minimum..maximum on both linear axes,
+                      // the style's corner radius, margin
+    level,            // wxtyCustomLevel: initial, minimum..maximum, size, windowStyle, orientation, colourOption
+    moreButton,       // wxtyMoreButton: size
+    customSpin,       // wxtyCustomSpin: minimum, maximum, increment, displayLow..displayHigh, unit, logarithmic, size
+    singleSlider,     // wxtyCustomSingleSlider: initial, minimum..maximum, size, windowStyle, orientation,
+                      // thumbSize, colourOption
+    flatButton,       // wxtyFlatButton: text, size
+    beginRow,         // a horizontal box sizer, placed by `place`, taking the items up to its `end`
+    beginColumn,      // the same, vertical
     end,
 };
 
@@ -105,6 +116,23 @@ struct PanelItemSpec {
     double increment = 1;
     // Receives the created window (the knob of a knob column); may be empty.
     std::function<void(wxWindow*)> keep{};
+    // The drawn widgets' own set-up (see PanelItem).
+    long windowStyle = 0;
+    int orientation = 0;   // level, single slider: 1 vertical, 0 horizontal
+    int colourOption = 0;  // level, single slider: the colour scheme argument
+    int thumbSize = 15;
+    double radius = 0;      // range knob body radius
+    int margin = 0;         // compressor graph plot margin
+    double displayLow = 1;  // custom spin: the shown scale
+    double displayHigh = 100;
+    const char* unit = "";
+    bool logarithmic = false;
+    // Colours instead of the style's (not set: the style's; the drawn widgets
+    // that take only one of the two leave the other alone).
+    wxColour foreground{};
+    wxColour background{};
+    // Created hidden: its sizer slot takes no space until shown.
+    bool hidden = false;
 };
 
 // Builds the items into `sizer`, children of `panel`. A knob column is a
