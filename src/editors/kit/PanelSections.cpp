@@ -163,15 +163,6 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
         case PanelItem::spacer:
             addSpacer(sizer, item.size, item.place);
             return nullptr;
-        case PanelItem::knob: {
-            KnobSpec knob;
-            knob.id = item.id;
-            knob.initialText = item.start;
-            knob.colour = style.knob;
-            knob.size = item.size == wxDefaultSize ? style.knobSize : item.size;
-            knob.maximum = style.knobMaximum;
-            return addKnob(&panel, sizer, knob, item.place);
-        }
         case PanelItem::colourKnob: {
             KnobSpec knob;
             knob.id = item.id;

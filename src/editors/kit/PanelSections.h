@@ -80,7 +80,6 @@ enum class PanelItem : unsigned char {
     spin,         // wxtySpinCtrlDouble: start (initial text), minimum, maximum, initial, increment, size
     button,       // wxtyButton: text, size
     spacer,       // size
-    knob,         // wxtyColorKnob alone (no label): start (also its tip), size (default: the style's knob size)
     colourKnob,   // wxtyColorKnob alone (no label): start, size (default: the style's knob size)
     rangeKnob,    // wxtyRangeKnob (no label): start, size (default: the style's knob size), radius; 0..knobMaximum
     compressorGraph,  // wxtyCompressorGraph: text (its label), size, minimum..maximum on both linear axes,
