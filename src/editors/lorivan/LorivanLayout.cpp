@@ -22,13 +22,7 @@ const b::PanelStyle& lorivanPanelStyle() {
 
 wxtyCustomPanel* buildGroup(wxWindow& scrolled, wxSizer& row, const b::SectionSpec& spec, const Items& items,
                             bool ownTop) {
-    wxtyCustomPanel* panel = b::addSectionPanel(scrolled, row, spec);
-    wxSizer& sizer = *panel->GetSizer();
-    if (!ownTop) {
-        b::addSectionHeaderSpacer(sizer);
-    }
-    b::buildPanelItems(*panel, sizer, items, lorivanPanelStyle());
-    return panel;
+    return b::buildGroup(scrolled, row, spec, items, lorivanPanelStyle(), ownTop);
 }
 
 b::PanelItemSpec knobCell(int id, const char* caption, const char* start, int wrap,
@@ -44,38 +38,10 @@ b::PanelItemSpec knobCell(int id, const char* caption, const char* start, int wr
             .keep = std::move(keep)};
 }
 
-b::PanelItemSpec caption(const char* text, const b::Placement& place) {
-    return {.kind = Item::label, .id = wxID_STATIC, .text = text, .place = place};
-}
-
-b::PanelItemSpec choice(int id, const wxSize& size, const b::Placement& place, std::function<void(wxWindow*)> keep,
-                        const char* label, int displayMode) {
-    return {.kind = Item::choice,
-            .id = id,
-            .text = label,
-            .size = size,
-            .place = place,
-            .popupMode = displayMode,
-            .keep = std::move(keep)};
-}
-
-b::PanelItemSpec toggle(int id, const char* label, const wxSize& size, const b::Placement& place,
-                        std::function<void(wxWindow*)> keep) {
-    return {.kind = Item::toggle, .id = id, .text = label, .size = size, .place = place, .keep = std::move(keep)};
-}
-
 b::PanelItemSpec monitor(int id, const b::Placement& place, std::function<void(wxWindow*)> keep) {
     return {
         .kind = Item::monitor, .id = id, .text = "Inputs", .size = {50, 110}, .place = place, .keep = std::move(keep)};
 }
-
-b::PanelItemSpec spacer(const wxSize& size, const b::Placement& place) {
-    return {.kind = Item::spacer, .size = size, .place = place};
-}
-
-b::PanelItemSpec beginRow(const b::Placement& place) { return {.kind = Item::beginRow, .place = place}; }
-b::PanelItemSpec beginColumn(const b::Placement& place) { return {.kind = Item::beginColumn, .place = place}; }
-b::PanelItemSpec end() { return {.kind = Item::end}; }
 
 }  // namespace layout
 

@@ -3,6 +3,7 @@
 // page's colours and style, the group builder and the item makers the row
 // tables are written with. Internal to the construction pass.
 
+#include "editors/kit/PanelItemMakers.h"
 #include "editors/kit/PanelSections.h"
 #include "editors/lorivan/LorivanLayout.h"
 
@@ -39,16 +40,14 @@ wxtyCustomPanel* buildGroup(wxWindow& scrolled, wxSizer& row, const b::SectionSp
 // caption carries "127" as tip and help text whatever the start.
 b::PanelItemSpec knobCell(int id, const char* caption, const char* start, int wrap,
                           std::function<void(wxWindow*)> keep);
-b::PanelItemSpec caption(const char* text, const b::Placement& place);
-b::PanelItemSpec choice(int id, const wxSize& size, const b::Placement& place, std::function<void(wxWindow*)> keep,
-                        const char* label = "", int displayMode = 0);
-b::PanelItemSpec toggle(int id, const char* label, const wxSize& size, const b::Placement& place,
-                        std::function<void(wxWindow*)> keep);
+using b::beginColumn;
+using b::beginRow;
+using b::caption;
+using b::choice;
+using b::end;
+using b::spacer;
+using b::toggle;
 b::PanelItemSpec monitor(int id, const b::Placement& place, std::function<void(wxWindow*)> keep);
-b::PanelItemSpec spacer(const wxSize& size, const b::Placement& place);
-b::PanelItemSpec beginRow(const b::Placement& place);
-b::PanelItemSpec beginColumn(const b::Placement& place);
-b::PanelItemSpec end();
 
 // Rows 3 and 4: chain 0 or 1 into its row's sizer.
 void buildProcessorRow(wxWindow& scrolled, wxSizer& row, int chain, LorivanControls& controls);
