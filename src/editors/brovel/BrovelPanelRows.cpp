@@ -3,8 +3,8 @@
 // on/off state a recalled preset takes and the automatic makeup references.
 
 #include "editors/brovel/BrovelLayout.h"
+#include "editors/brovel/BrovelLayoutParts.h"
 
-#include "editors/kit/PanelSections.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -26,25 +26,20 @@ namespace orvel::brovel {
 
 namespace {
 
-namespace b = builders;
-using Item = b::PanelItem;
-using Items = std::vector<b::PanelItemSpec>;
+using namespace layout;
+using b::beginColumn;
+using b::beginRow;
+using b::caption;
+using b::end;
+using b::keepAs;
+using b::named;
+using b::spacer;
+using Items = b::Items;
 using C = BrovelControls;
 
-const wxColour kPanelGrey(126, 126, 126);
 const wxColour kKnobFace(237, 234, 214);
 // Shown by every choice of the page until it has a selection.
-const char* const kChoiceLabel = "Pitch Detect Input 1";
-
-const b::PanelStyle& style() {
-    static const b::PanelStyle s{.knob = kKnobFace,
-                                 .text = {255, 255, 255},
-                                 .controlFill = {82, 82, 82},
-                                 .knobSize = {60, 50},
-                                 .knobMaximum = 254,
-                                 .cornerRadius = 5};
-    return s;
-}
+constexpr const char* kChoiceLabel = "Pitch Detect Input 1";
 
 // Placements: "centred" is across the sizer's direction.
 constexpr int kInRow = wxALIGN_CENTER_VERTICAL;
@@ -52,89 +47,38 @@ constexpr int kInColumn = wxALIGN_CENTER_HORIZONTAL;
 
 b::Placement at(int flags, int border = 0) { return {0, flags, border}; }
 
-// Stores the window in `target` and, when `name` is given, names it so.
+// Stores the window in `target`, named `name` when one is given.
 template <class T>
-std::function<void(wxWindow*)> keep(T*& target, const char* name = nullptr) {
-    return [&target, name](wxWindow* window) {
-        if (name != nullptr) {
-            window->SetName(name);
-        }
-        target = static_cast<T*>(window);
-    };
+b::Keep keep(T*& target, const char* name = nullptr) {
+    return name != nullptr ? named(name, keepAs(target)) : keepAs(target);
 }
 
-b::PanelItemSpec beginRow(const b::Placement& place) { return {.kind = Item::beginRow, .place = place}; }
-b::PanelItemSpec beginColumn(const b::Placement& place) { return {.kind = Item::beginColumn, .place = place}; }
-b::PanelItemSpec end() { return {.kind = Item::end}; }
-
-b::PanelItemSpec spacer(const wxSize& size, const b::Placement& place) {
-    return {.kind = Item::spacer, .size = size, .place = place};
+b::PanelItemSpec listChoice(int id, const wxSize& size, const b::Placement& place, b::Keep kept) {
+    return b::choice(id, size, place, std::move(kept), kChoiceLabel, 0);
 }
 
-b::PanelItemSpec caption(const char* text, const b::Placement& place, const wxSize& size = wxDefaultSize,
-                         long textStyle = 0) {
-    return {
-        .kind = Item::label, .id = wxID_STATIC, .text = text, .size = size, .place = place, .labelStyle = textStyle};
+b::PanelItemSpec spin(int id, const b::SpinRange& scale, const b::Placement& place, b::Keep kept) {
+    return b::customSpin(id, scale, {60, 22}, place, std::move(kept));
 }
 
-b::PanelItemSpec choice(int id, const wxSize& size, const b::Placement& place, std::function<void(wxWindow*)> kept) {
-    return {.kind = Item::choice,
-            .id = id,
-            .text = kChoiceLabel,
-            .size = size,
-            .place = place,
-            .popupMode = 0,
-            .keep = std::move(kept)};
-}
-
-b::PanelItemSpec toggle(int id, const char* label, const wxSize& size, const b::Placement& place,
-                        std::function<void(wxWindow*)> kept) {
-    return {.kind = Item::toggle, .id = id, .text = label, .size = size, .place = place, .keep = std::move(kept)};
-}
-
-struct SpinScale {
-    double minimum;
-    double maximum;
-    double low;  // the shown scale, used only with `logarithmic`
-    double high;
-    const char* unit;
-    bool logarithmic;
-};
-
-b::PanelItemSpec spin(int id, const SpinScale& scale, const b::Placement& place, std::function<void(wxWindow*)> kept) {
-    return {.kind = Item::customSpin,
-            .id = id,
-            .size = {60, 22},
-            .place = place,
-            .minimum = scale.minimum,
-            .maximum = scale.maximum,
-            .increment = 1,
-            .keep = std::move(kept),
-            .displayLow = scale.low,
-            .displayHigh = scale.high,
-            .unit = scale.unit,
-            .logarithmic = scale.logarithmic};
-}
-
-const SpinScale kPlainByte{0, 254, 1, 100, "", false};
+// 0..254 shown as it is.
+const b::SpinRange kPlainByte{};
 
 wxtyCustomPanel* addPanel(wxWindow& scrolled, wxSizer& row, int id, const char* title, bool hasSwitch,
                           const char* windowName, const Items& items) {
-    wxtyCustomPanel* panel = b::addSectionPanel(scrolled, row,
-                                                {.id = id,
-                                                 .title = title,
-                                                 .background = kPanelGrey,
-                                                 .hasSwitch = hasSwitch,
-                                                 .hasReset = false,
-                                                 .flags = wxALL | wxEXPAND,
-                                                 .toolTip = ""});
+    // Expanded: the panels of a row share its height.
+    wxtyCustomPanel* panel = b::buildGroup(scrolled, row,
+                                           {.id = id,
+                                            .title = title,
+                                            .background = kPanelGrey,
+                                            .hasSwitch = hasSwitch,
+                                            .hasReset = false,
+                                            .flags = wxALL | wxEXPAND},
+                                           items, brovelPanelStyle());
     panel->SetExtraStyle(0);
     if (windowName != nullptr) {
         panel->SetName(windowName);
     }
-    wxSizer& sizer = *panel->GetSizer();
-    b::addSectionHeaderSpacer(sizer);
-    b::buildPanelItems(*panel, sizer, items, style());
     return panel;
 }
 
@@ -150,38 +94,23 @@ Items graphicEqItems(C& c) {
     Items items{
         beginRow(at(wxTOP | wxLEFT | wxRIGHT | kInColumn, 5)),
         caption("Location", at(wxALL | kInRow)),
-        choice(kGeqLocationId, {125, 22}, at(wxALL | kInRow, 1), keep(c.m_geq_location, "m_geq_location")),
-        {.kind = Item::flatButton,
-         .id = kEqFlatId,
-         .text = "Flat",
-         .size = {35, 22},
-         .place = at(wxALL | kInRow, 1),
-         .keep = keep(c.m_eq_flat, "m_eq_flat")},
+        listChoice(kGeqLocationId, {125, 22}, at(wxALL | kInRow, 1), keep(c.m_geq_location, "m_geq_location")),
+        b::flatButton(kEqFlatId, "Flat", {35, 22}, at(wxALL | kInRow, 1), keep(c.m_eq_flat, "m_eq_flat")),
         end(),
         beginRow(at(wxALL | kInColumn)),
     };
     for (int band = 0; band < 8; ++band) {
         // The last band is wider: its track leaves room for the dB scale.
-        items.push_back({.kind = Item::singleSlider,
-                         .id = kEq1Id + band,
-                         .size = {band == 7 ? 42 : 25, 110},
-                         .place = at(wxALL | kInRow),
-                         .minimum = 0,
-                         .maximum = 254,
-                         .initial = 127,
-                         .keep = keep(c.*sliders[band], kNames[band]),
-                         .windowStyle = wxSL_VERTICAL,
-                         .orientation = 1,
-                         .colourOption = 2,
-                         .thumbSize = 15,
-                         .foreground = kKnobFace});
+        items.push_back(b::withColours(b::singleSlider(kEq1Id + band, {.vertical = true}, {band == 7 ? 42 : 25, 110},
+                                                       at(wxALL | kInRow), keep(c.*sliders[band], kNames[band])),
+                                       kKnobFace));
     }
     items.push_back(end());
     // Band captions under their sliders; the spacer stands under the wider
     // last slider, so both rows are 217 pixels wide.
     items.push_back(beginRow(at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 5)));
     for (const char* band : kBandCaptions) {
-        items.push_back(caption(band, at(wxALL | kInRow), {25, wxDefaultCoord}, wxALIGN_CENTRE));
+        items.push_back(caption(band, at(wxALL | kInRow), wxALIGN_CENTRE, {25, wxDefaultCoord}));
     }
     items.push_back(spacer({7, 5}, at(wxALL | kInRow, 5)));
     items.push_back(end());
@@ -198,7 +127,7 @@ struct ToneBand {
     int spinId;
     wxtyCustomSpin* C::*spin;
     const char* spinName;
-    SpinScale scale;
+    b::SpinRange scale;
     int columnAlign;
 };
 
@@ -211,7 +140,7 @@ const ToneBand kToneBands[] = {
      kBassFrequencyId,
      &C::m_bass_frequency,
      "m_bass_frequency",
-     {25, 275, 1, 100, "Hz", false},
+     {.minimum = 25, .maximum = 275, .unit = "Hz"},
      kInRow},
     // The mid and treble frequencies are steps shown on a logarithmic scale.
     {kMidId,
@@ -221,7 +150,7 @@ const ToneBand kToneBands[] = {
      kMidFrequencyId,
      &C::m_mid_frequency,
      "m_mid_frequency",
-     {0, 254, 200, 2500, "Hz", true},
+     {.displayLow = 200, .displayHigh = 2500, .unit = "Hz", .logarithmic = true},
      kInRow},
     {kTrebleId,
      &C::m_treble,
@@ -230,7 +159,7 @@ const ToneBand kToneBands[] = {
      kTrebleFrequencyId,
      &C::m_treble_frequency,
      "m_treble_frequency",
-     {0, 254, 1000, 6000, "Hz", true},
+     {.displayLow = 1000, .displayHigh = 6000, .unit = "Hz", .logarithmic = true},
      0},
 };
 
@@ -239,17 +168,14 @@ Items parametricEqItems(C& c) {
         beginColumn(at(wxALL | kInColumn)),
         beginRow(at(wxTOP | wxLEFT | wxRIGHT | kInColumn, 5)),
         caption("Location", at(wxALL | kInRow)),
-        choice(kToneLocationId, {125, 22}, at(wxALL | kInRow, 1), keep(c.m_tone_location, "m_tone_location")),
+        listChoice(kToneLocationId, {125, 22}, at(wxALL | kInRow, 1), keep(c.m_tone_location, "m_tone_location")),
         end(),
         beginRow(at(wxALL | kInColumn, 7)),
     };
     for (const ToneBand& band : kToneBands) {
         items.push_back(beginColumn(at(wxALL | band.columnAlign)));
-        items.push_back({.kind = Item::colourKnob,
-                         .id = band.knobId,
-                         .place = at(wxALL | kInColumn),
-                         .start = "127",
-                         .keep = keep(c.*band.knob, band.knobName)});
+        items.push_back(
+            b::colourKnob(band.knobId, "127", {60, 50}, at(wxALL | kInColumn), keep(c.*band.knob, band.knobName)));
         items.push_back(caption(band.caption, at(wxALL | kInColumn)));
         items.push_back(spin(band.spinId, band.scale, at(wxALL | kInColumn), keep(c.*band.spin, band.spinName)));
         items.push_back(end());
@@ -286,16 +212,16 @@ Items knobAssignmentItems(C& c) {
     for (std::size_t box = 0; box < boxes.size(); ++box) {
         items.push_back(beginRow(boxPlaces[box]));
         items.push_back(beginColumn(at(wxALL | wxALIGN_BOTTOM)));
-        items.push_back(caption("Norm", at(wxTOP | wxBOTTOM | wxLEFT, 1), {wxDefaultCoord, 22}));
-        items.push_back(caption("Alt", at(wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT, 1), {wxDefaultCoord, 22}));
+        items.push_back(caption("Norm", at(wxTOP | wxBOTTOM | wxLEFT, 1), 0, {wxDefaultCoord, 22}));
+        items.push_back(caption("Alt", at(wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT, 1), 0, {wxDefaultCoord, 22}));
         items.push_back(end());
         for (std::size_t column = 0; column < 2; ++column) {
             const KnobPair& pair = boxes[box][column];
             items.push_back(beginColumn(columnPlaces[column]));
             items.push_back(caption(pair.caption, at(wxALL | kInColumn)));
             for (const int knob : {pair.knob, pair.knob + 4}) {
-                items.push_back(choice(kKnobAssignPanelId + knob, {150, 22}, at(wxALL, 1),
-                                       keep(c.*choices[knob - 1], kNames[knob - 1])));
+                items.push_back(listChoice(kKnobAssignPanelId + knob, {150, 22}, at(wxALL, 1),
+                                           keep(c.*choices[knob - 1], kNames[knob - 1])));
             }
             items.push_back(end());
         }
@@ -315,15 +241,15 @@ Items externalItems(C& c) {
         beginRow(at(wxALL | kInColumn, 5)),
         beginColumn(columnPlace),
         caption("Control Source", captionPlace),
-        choice(kExtSource1Id, {200, 22}, slotPlace, keep(c.m_ext_source_1)),
-        choice(kExtSource1Id + 1, {200, 22}, slotPlace, keep(c.m_ext_source_2)),
-        choice(kExtSource1Id + 2, {200, 22}, slotPlace, keep(c.m_ext_source_3)),
+        listChoice(kExtSource1Id, {200, 22}, slotPlace, keep(c.m_ext_source_1)),
+        listChoice(kExtSource1Id + 1, {200, 22}, slotPlace, keep(c.m_ext_source_2)),
+        listChoice(kExtSource1Id + 2, {200, 22}, slotPlace, keep(c.m_ext_source_3)),
         end(),
         beginColumn(columnPlace),
         caption("Control Option", captionPlace),
-        choice(kExtOption1Id, {200, 22}, slotPlace, keep(c.m_ext_option_1)),
-        choice(kExtOption1Id + 1, {200, 22}, slotPlace, keep(c.m_ext_option_2)),
-        choice(kExtOption1Id + 2, {200, 22}, slotPlace, keep(c.m_ext_option_3)),
+        listChoice(kExtOption1Id, {200, 22}, slotPlace, keep(c.m_ext_option_1)),
+        listChoice(kExtOption1Id + 1, {200, 22}, slotPlace, keep(c.m_ext_option_2)),
+        listChoice(kExtOption1Id + 2, {200, 22}, slotPlace, keep(c.m_ext_option_3)),
         end(),
         beginColumn(columnPlace),
         caption("Min", captionPlace),
@@ -347,8 +273,8 @@ Items onOffItems(C& c) {
     return {
         beginColumn(at(wxALL | kInColumn, 5)),
         caption("MIDI Preset\nRecall State", at(wxALL | kInColumn)),
-        toggle(kOnOffId, "Bypassed", {65, 25}, at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 1),
-               keep(c.m_on_off, "m_on_off")),
+        b::toggle(kOnOffId, "Bypassed", {65, 25}, at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 1),
+                  keep(c.m_on_off, "m_on_off")),
         end(),
     };
 }
@@ -356,21 +282,21 @@ Items onOffItems(C& c) {
 Items makeupItems(C& c) {
     // The makeup level either compressor aims at, and whether its attack
     // knob counts in.
-    const SpinScale reference{-36, -6, 1, 100, "dB", false};
+    const b::SpinRange reference{.minimum = -36, .maximum = -6, .unit = "dB"};
     return {
         beginColumn(at(wxTOP | wxBOTTOM | wxRIGHT | kInColumn, 5)),
         beginRow(at(wxALL | kInColumn)),
         caption("A Ref. Level", at(wxALL | kInRow, 5)),
         spin(kMugRefAId, reference, at(wxALL | kInRow, 1), keep(c.m_mug_ref_a)),
         end(),
-        toggle(kMugIncAtkAId, "Include Attack Knob", {120, 22}, at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 1),
-               keep(c.m_mug_inc_atk_a)),
+        b::toggle(kMugIncAtkAId, "Include Attack Knob", {120, 22}, at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 1),
+                  keep(c.m_mug_inc_atk_a)),
         beginRow(at(wxALL | kInColumn)),
         caption("B Ref. Level", at(wxALL | kInRow, 5)),
         spin(kMugRefBId, reference, at(wxALL | kInRow, 1), keep(c.m_mug_ref_b)),
         end(),
-        toggle(kMugIncAtkBId, "Include Attack Knob", {120, 22}, at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 1),
-               keep(c.m_mug_inc_atk_b)),
+        b::toggle(kMugIncAtkBId, "Include Attack Knob", {120, 22}, at(wxBOTTOM | wxLEFT | wxRIGHT | kInColumn, 1),
+                  keep(c.m_mug_inc_atk_b)),
         end(),
     };
 }
