@@ -646,6 +646,13 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Sweep", {hub->pedal(2)});
              return hub;
          }},
+        {"hub-252", "the Orvel Hub with a Brovel Compressor (252) on port 3 and a stored scene holding it",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             hub->plugPedal(2, 252, 3);
+             hub->storeScene(0, "Squeeze", {hub->pedal(2)});
+             return hub;
+         }},
     };
     return catalog;
 }
