@@ -15,7 +15,8 @@ const b::PanelStyle& brovelPanelStyle() {
                                      .controlFill = {82, 82, 82},
                                      .knobSize = {60, 50},
                                      .knobMaximum = 254,
-                                     .cornerRadius = 5};
+                                     .cornerRadius = 5,
+                                     .translateToggleLabels = true};
     return style;
 }
 

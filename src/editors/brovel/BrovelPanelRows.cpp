@@ -75,7 +75,6 @@ wxtyCustomPanel* addPanel(wxWindow& scrolled, wxSizer& row, int id, const char* 
                                             .hasReset = false,
                                             .flags = wxALL | wxEXPAND},
                                            items, brovelPanelStyle());
-    panel->SetExtraStyle(0);
     if (windowName != nullptr) {
         panel->SetName(windowName);
     }

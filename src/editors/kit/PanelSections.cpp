@@ -116,9 +116,10 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
             return choice;
         }
         case PanelItem::toggle: {
-            auto* toggle = coloured(new wxtyCustomToggle(&panel, item.id, wxString::FromUTF8(item.text),
-                                                         wxDefaultPosition, item.size, 0, style.cornerRadius),
-                                    style);
+            const wxString label = style.translateToggleLabels ? tr(item.text) : wxString::FromUTF8(item.text);
+            auto* toggle = coloured(
+                new wxtyCustomToggle(&panel, item.id, label, wxDefaultPosition, item.size, 0, style.cornerRadius),
+                style);
             place(sizer, toggle, item.place);
             return toggle;
         }
@@ -248,6 +249,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
 wxtyCustomPanel* addSectionPanel(wxWindow& parent, wxSizer& into, const SectionSpec& spec) {
     auto* panel = new wxtyCustomPanel(&parent, spec.id, wxDefaultPosition, wxDefaultSize, kSectionStyle,
                                       wxString::FromUTF8(spec.title), spec.hasSwitch, spec.hasReset);
+    panel->SetExtraStyle(0);
     panel->m_switchesChildren = spec.hasSwitch;
     panel->SetBackgroundColour(spec.background);
     if (spec.toolTip != nullptr && *spec.toolTip != '\0') {

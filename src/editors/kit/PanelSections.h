@@ -37,6 +37,9 @@ struct PanelStyle {
     wxSize knobSize{60, 50};
     double knobMaximum = 254;
     int cornerRadius = 5;
+    // Toggle labels through the translation lookup, like captions; false:
+    // used as written, like the program's own choice and monitor names.
+    bool translateToggleLabels = false;
 };
 
 // One section panel: its title (not translated), background, whether its
