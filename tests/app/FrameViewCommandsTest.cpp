@@ -160,7 +160,7 @@ TEST_F(ViewMenu, AModelChosenTwiceGetsTwoPagesWithoutDevice) {
 
 TEST_F(ViewMenu, AModelWithoutEditorClassOpensNothing) {
     open(std::vector<std::string>{});
-    ASSERT_TRUE(choose(9115));
+    ASSERT_TRUE(choose(9113));  // model 270: no editor is built for it yet
     EXPECT_EQ(notebook->GetPageCount(), 0u);
     EXPECT_FALSE(pane->isEditorOpen());
 }

@@ -8,6 +8,7 @@
 #include "BrovelTestRig.h"
 #include "editors/brovel/BrovelLayout.h"
 #include "support/LayoutCheck.h"
+#include "support/SizerOutline.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSingleSlider.h"
@@ -32,6 +33,7 @@ using namespace orvel::brovel;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::sizerOutline;
 using Rows = std::vector<ExpectedWindow>;
 
 const wxColour kPanelGrey(126, 126, 126);
@@ -337,59 +339,6 @@ TEST_F(BrovelPanelsLayoutTest, TheFrequencySpinsShowHertzAcrossTheirRange) {
     }
 }
 
-std::string flagNames(int flags) {
-    std::string s;
-    auto add = [&s](const char* name) { s += (s.empty() ? "" : "|") + std::string(name); };
-    if ((flags & wxALL) == wxALL) {
-        add("ALL");
-    } else {
-        const std::pair<int, const char*> sides[] = {
-            {wxLEFT, "LEFT"}, {wxRIGHT, "RIGHT"}, {wxTOP, "TOP"}, {wxBOTTOM, "BOTTOM"}};
-        for (const auto& [flag, name] : sides) {
-            if ((flags & flag) != 0) {
-                add(name);
-            }
-        }
-    }
-    const std::pair<int, const char*> others[] = {{wxEXPAND, "EXPAND"},
-                                                  {wxALIGN_CENTER_HORIZONTAL, "CH"},
-                                                  {wxALIGN_CENTER_VERTICAL, "CV"},
-                                                  {wxALIGN_RIGHT, "ARIGHT"},
-                                                  {wxALIGN_BOTTOM, "ABOTTOM"}};
-    for (const auto& [flag, name] : others) {
-        if ((flags & flag) != 0) {
-            add(name);
-        }
-    }
-    return s.empty() ? "0" : s;
-}
-
-// A sizer item by item and level by level: (proportion, flags, border),
-// spacers by size, windows by class, id (from `base`) and label.
-std::string outline(const wxSizer& sizer, int base, const std::string& indent = "") {
-    std::string s;
-    for (const wxSizerItem* item : sizer.GetChildren()) {
-        s += indent + "(" + std::to_string(item->GetProportion()) + ", " + flagNames(item->GetFlag()) + ", " +
-             std::to_string(item->GetBorder()) + ") ";
-        if (item->IsSpacer()) {
-            s += "spacer " + std::to_string(item->GetSpacer().x) + "x" + std::to_string(item->GetSpacer().y) + "\n";
-        } else if (item->IsSizer()) {
-            const auto* box = dynamic_cast<const wxBoxSizer*>(item->GetSizer());
-            s += std::string(box != nullptr && box->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-            s += outline(*item->GetSizer(), base, indent + "  ");
-        } else {
-            const wxWindow* w = item->GetWindow();
-            const int id = w->GetId();
-            wxString label = w->GetLabel();
-            label.Replace("\n", "/");
-            s += wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
-                 (id == wxID_STATIC ? std::string("static") : std::to_string(id - base)) + " " + label.utf8_string() +
-                 "\n";
-        }
-    }
-    return s;
-}
-
 TEST_F(BrovelPanelsLayoutTest, TwoRowsOfThreePanelsWithAnEmptyBoxBetween) {
     construct(nullptr);
     // 0: "Compressor/Expander"; 1: first row; 2: the empty box; 3: second row.
@@ -572,7 +521,7 @@ TEST_F(BrovelPanelsLayoutTest, EachPanelPlacesItsItems) {
         SCOPED_TRACE(p.panelId);
         wxWindow* w = editor->FindWindow(p.panelId);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(outline(*w->GetSizer(), p.panelId), p.outline);
+        EXPECT_EQ(sizerOutline(*w->GetSizer(), p.panelId), p.outline);
     }
     // The slider row and the caption row are equally wide: 217 pixels.
     wxSizer& eq = *editor->m_eq_panel->GetSizer();

@@ -11,6 +11,7 @@
 #include "editors/lorivan/LorivanLayout.h"
 #include "sim/EmulatedHub.h"
 #include "support/LayoutCheck.h"
+#include "support/SizerOutline.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyCustomPanel.h"
 
@@ -33,6 +34,7 @@ using namespace orvel::test::lorivanrows;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::sizerOutline;
 using Rows = std::vector<ExpectedWindow>;
 
 // Help texts live in the help provider; the application installs one.
@@ -403,64 +405,6 @@ TEST_F(LorivanLayoutTest, FrameHoldsTheScrolledWindowAndTheHubHeaderAboveIt) {
     }
 }
 
-std::string flagNames(int flags) {
-    std::string s;
-    auto add = [&s](const char* name) { s += (s.empty() ? "" : "|") + std::string(name); };
-    if ((flags & wxALL) == wxALL) {
-        add("ALL");
-    } else {
-        const struct {
-            int flag;
-            const char* name;
-        } sides[] = {{wxLEFT, "LEFT"}, {wxRIGHT, "RIGHT"}, {wxTOP, "TOP"}, {wxBOTTOM, "BOTTOM"}};
-        for (const auto& side : sides) {
-            if ((flags & side.flag) != 0) {
-                add(side.name);
-            }
-        }
-    }
-    const struct {
-        int flag;
-        const char* name;
-    } others[] = {{wxEXPAND, "EXPAND"},
-                  {wxALIGN_CENTER_HORIZONTAL, "CH"},
-                  {wxALIGN_CENTER_VERTICAL, "CV"},
-                  {wxALIGN_RIGHT, "ARIGHT"}};
-    for (const auto& other : others) {
-        if ((flags & other.flag) != 0) {
-            add(other.name);
-        }
-    }
-    return s.empty() ? "0" : s;
-}
-
-// What a sizer holds, item by item and level by level: placements
-// (proportion, flags, border), spacer sizes, windows by class, id (relative
-// to `base`) and label.
-std::string outline(const wxSizer& sizer, int base, const std::string& indent = "") {
-    std::string s;
-    for (const wxSizerItem* item : sizer.GetChildren()) {
-        s += indent + "(" + std::to_string(item->GetProportion()) + ", " + flagNames(item->GetFlag()) + ", " +
-             std::to_string(item->GetBorder()) + ") ";
-        if (item->IsSpacer()) {
-            s += "spacer " + std::to_string(item->GetSpacer().x) + "x" + std::to_string(item->GetSpacer().y) + "\n";
-        } else if (item->IsSizer()) {
-            const auto* box = dynamic_cast<const wxBoxSizer*>(item->GetSizer());
-            s += std::string(box != nullptr && box->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-            s += outline(*item->GetSizer(), base, indent + "  ");
-        } else {
-            const wxWindow* w = item->GetWindow();
-            const int id = w->GetId();
-            wxString label = w->GetLabel();
-            label.Replace("\n", "/");
-            s += wxString(w->GetClassInfo()->GetClassName()).utf8_string() + " " +
-                 (id == wxID_STATIC ? std::string("static") : std::to_string(id - base)) + " " + label.utf8_string() +
-                 "\n";
-        }
-    }
-    return s;
-}
-
 TEST_F(LorivanLayoutTest, TheTwoProcessorRowsAreBuiltAlikeButForTheLockedCaption) {
     construct(nullptr);
     wxSizer& row3 = *content().GetItem(std::size_t{3})->GetSizer();
@@ -473,8 +417,8 @@ TEST_F(LorivanLayoutTest, TheTwoProcessorRowsAreBuiltAlikeButForTheLockedCaption
         const wxWindow* second = row4.GetItem(g)->GetWindow();
         EXPECT_EQ(second->GetId() - first->GetId(), kChainStride);
         EXPECT_EQ(row3.GetItem(g)->GetFlag(), row4.GetItem(g)->GetFlag());
-        std::string a = outline(*first->GetSizer(), kDist1PanelId);
-        std::string b = outline(*second->GetSizer(), kDist2PanelId);
+        std::string a = sizerOutline(*first->GetSizer(), kDist1PanelId);
+        std::string b = sizerOutline(*second->GetSizer(), kDist2PanelId);
         if (g == 0) {
             // The one difference: under the second chain's knob row.
             const std::string locked = "    (0, ALL|CH, 5) wxStaticText static *Locked to Distortion 1\n";
@@ -722,14 +666,14 @@ TEST_F(LorivanLayoutTest, EachGroupPlacesItsItemsAsThePartsSay) {
         SCOPED_TRACE(g.panelId);
         wxWindow* panel = editor->FindWindow(g.panelId);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(outline(*panel->GetSizer(), g.panelId), g.outline);
+        EXPECT_EQ(sizerOutline(*panel->GetSizer(), g.panelId), g.outline);
     }
     // The repeated groups: the same outline, their own ids.
     const std::pair<int, int> repeats[] = {
         {kVoice1PanelId, kVoice2PanelId}, {kOctave1PanelId, kOctave2PanelId}, {kEnv1PanelId, kEnv2PanelId}};
     for (const auto& [first, second] : repeats) {
-        EXPECT_EQ(outline(*editor->FindWindow(first)->GetSizer(), first),
-                  outline(*editor->FindWindow(second)->GetSizer(), second))
+        EXPECT_EQ(sizerOutline(*editor->FindWindow(first)->GetSizer(), first),
+                  sizerOutline(*editor->FindWindow(second)->GetSizer(), second))
             << second;
     }
 }
