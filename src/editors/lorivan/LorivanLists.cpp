@@ -1,6 +1,7 @@
 #include "editors/lorivan/LorivanLists.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/kit/FilterFamilyLists.h"
 #include "editors/kit/LfoShapePictures.h"
 #include "editors/lorivan/LorivanLayout.h"
 #include "widgets/ToolkitWrappers.h"
@@ -30,48 +31,6 @@ wxArrayString arrayOf(std::span<const char* const> items) {
 const auto VoiceSourceList = {"Mono Input 1", "Mono Input 2", "Stereo Input Mix"};
 const auto OctaveIntervalList = {"1 Octave Down", "2 Octaves Down", "1 Octave Up"};
 const auto VoiceDestinationList = {"Distortion + Filter", "Filter Only", "Direct Output"};
-const auto DistortionTypeList = {
-    "Mild",        "Moderate",       "Heavy and Bassy", "Sample Reducer",  "Octave Fuzz",
-    "Gated Fuzz",  "Foldover Light", "Foldover Heavy",  "Double Foldover", "Double Octave Fuzz",
-    "Triple Fold", "Single Clip",    "Max Foldover"};
-const auto FilterModSourceList = {"Env/LFO 1", "Env/LFO 2"};
-const auto FilterPitchTrackList = {"Pitch Track OFF", "1/3 Octave", "2/3 Octave", "1 Octave"};
-const auto MixDestinationList = {"Output 1\n Only", "Output 1\n +\n Output 2", "Output 2\n Only"};
-const auto AudioInputList = {"Audio Input 1", "Audio Input 2"};
-const auto EnvelopeResponseList = {"Fast Attack, Adjust Decay",
-                                   "Fastest Attack, Adjust Decay",
-                                   "Wide Range 1, Adjust Attack/Decay",
-                                   "Wide Range 2, Faster Decay",
-                                   "Snappy",
-                                   "Swell",
-                                   "ADSR 1 Adjust Attack/Decay",
-                                   "ADSR 2 Fast Attack, Adjust Decay",
-                                   "ADSR 3 Adjust Attack/Decay",
-                                   "ADSR 4",
-                                   "ADSR 5",
-                                   "ADSR 6 Slow Attack, Fast Decay"};
-const auto LfoShapeList = {"Sine",
-                           "Pluck",
-                           "Square",
-                           "Rising Saw",
-                           "Falling Saw",
-                           "Triangle",
-                           "Sample & Hold",
-                           "4 Step",
-                           "4 Step + S&H",
-                           "Sine + S&H",
-                           "Sine Rise Skew",
-                           "Sine Fall Skew",
-                           "Triangle Rise Skew",
-                           "Triangle Fall Skew"};
-const auto Lfo2RateList = {"LFO 2 = LFO 1",     "LFO 2 = 2x LFO 1",  "LFO 2 = 3x LFO 1", "LFO 2 = 4x LFO 1",
-                           "LFO 2 = 5x LFO 1",  "LFO 2 = 6x LFO 1",  "LFO 2 = 7x LFO 1", "LFO 2 = 8x LFO 1",
-                           "LFO 2 = 16x LFO 1", "LFO 2 = 32x LFO 1", "LFO 2 = 64x LFO 1"};
-const auto TapDivisionList = {"Whole", "Half", "Quarter", "Eighth", "Triplet", "Sixteenth"};
-const auto PitchLowNoteList = {
-    "G2", "F#2", "F2", "E2 (6-String Guitar)", "D#2", "D2", "C#2", "C2", "B1 (7-String Guitar)", "A#1", "A1", "G#1",
-    "G1", "F#1", "F1", "E1 (4-String Bass)",   "D#1", "D1", "C#1", "C1", "B0 (5-String Bass)"};
-const auto PitchModeList = {"Faster Tracking", "Higher Accuracy Tracking"};
 const auto KnobAssignList = {"Input 1 Gain",
                              "Input 2 Gain",
                              "Master Depth",
@@ -122,40 +81,6 @@ constexpr const char* kExternalModulation = "External Modulation";
 constexpr std::size_t kExternalModulationAt = 38;
 const auto KnobOnlyTargets = {"Filter 1+2 Frequency", "Filter 1+2 Q", "Envelope 1+2 Speed", "Envelope 1+2 Sensitivity",
                               "Envelope 1+2 Gate"};
-const auto ExtSourceList = {"OFF", "Control Input X (TM/Dual Exp)", "Control Input Y (TM/Dual Exp)",
-                            "Remote Expression (Hub/MIDI)"};
-const auto InputRoutingList = {"Auto-Detect", "Single Input 1", "Dual Input 1 & 2", "Pre-Effect Ext. Loop"};
-const auto PresetRecallList = {"Bypassed", "Engaged"};
-
-// The high notes, from E6 down to A3 a semitone apart, written like the low
-// notes (letter, "#" for a sharp, octave number), the instrument a note
-// suits in brackets.
-wxArrayString makePitchHighNoteList() {
-    static constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                           "F#", "G",  "G#", "A",  "A#", "B"};
-    struct Remark {
-        int item;
-        const char* text;
-    };
-    static constexpr std::array<Remark, 4> kRemarks = {{{0, "Guitar with 24 Frets"},
-                                                        {2, "Guitar with 22 Frets"},
-                                                        {21, "Bass with 24 Frets"},
-                                                        {25, "Bass with 20 Frets"}}};
-    constexpr int kHighest = 6 * 12 + 4;  // E6, in semitones from C0
-    constexpr int kLowest = 3 * 12 + 9;   // A3
-    wxArrayString list;
-    for (int note = kHighest; note >= kLowest; --note) {
-        const int item = kHighest - note;
-        std::string text = kNames[static_cast<std::size_t>(note % 12)] + std::to_string(note / 12);
-        for (const Remark& remark : kRemarks) {
-            if (remark.item == item) {
-                text += std::string(" (") + remark.text + ")";
-            }
-        }
-        list.Add(wxString::FromUTF8(text));
-    }
-    return list;
-}
 
 wxArrayString makeExtDestinationList() {
     wxArrayString list = knobAssignList();
@@ -204,63 +129,24 @@ const wxArrayString& voiceDestinationList() {
     static const wxArrayString list = arrayOf(VoiceDestinationList);
     return list;
 }
-const wxArrayString& distortionTypeList() {
-    static const wxArrayString list = arrayOf(DistortionTypeList);
-    return list;
-}
+const wxArrayString& distortionTypeList() { return filter_family::distortionTypeList(); }
 const wxArrayString& filterTypeList() {
     // The names presets and the cloud library know the stored types by.
     static const wxArrayString list = arrayOf(filterTypeNames.names());
     return list;
 }
-const wxArrayString& filterModSourceList() {
-    static const wxArrayString list = arrayOf(FilterModSourceList);
-    return list;
-}
-const wxArrayString& filterPitchTrackList() {
-    static const wxArrayString list = arrayOf(FilterPitchTrackList);
-    return list;
-}
-const wxArrayString& mixDestinationList() {
-    static const wxArrayString list = arrayOf(MixDestinationList);
-    return list;
-}
-const wxArrayString& envelopeInputList() {
-    static const wxArrayString list = arrayOf(AudioInputList);
-    return list;
-}
-const wxArrayString& envelopeResponseList() {
-    static const wxArrayString list = arrayOf(EnvelopeResponseList);
-    return list;
-}
-const wxArrayString& lfoShapeList() {
-    static const wxArrayString list = arrayOf(LfoShapeList);
-    return list;
-}
-const wxArrayString& lfo2RateList() {
-    static const wxArrayString list = arrayOf(Lfo2RateList);
-    return list;
-}
-const wxArrayString& tapDivisionList() {
-    static const wxArrayString list = arrayOf(TapDivisionList);
-    return list;
-}
-const wxArrayString& pitchInputList() {
-    static const wxArrayString list = arrayOf(AudioInputList);
-    return list;
-}
-const wxArrayString& pitchLowNoteList() {
-    static const wxArrayString list = arrayOf(PitchLowNoteList);
-    return list;
-}
-const wxArrayString& pitchHighNoteList() {
-    static const wxArrayString list = makePitchHighNoteList();
-    return list;
-}
-const wxArrayString& pitchModeList() {
-    static const wxArrayString list = arrayOf(PitchModeList);
-    return list;
-}
+const wxArrayString& filterModSourceList() { return filter_family::filterModSourceList(); }
+const wxArrayString& filterPitchTrackList() { return filter_family::pitchTrackList(); }
+const wxArrayString& mixDestinationList() { return filter_family::mixDestinationList(); }
+const wxArrayString& envelopeInputList() { return filter_family::audioInputList(); }
+const wxArrayString& envelopeResponseList() { return filter_family::envelopeResponseList(); }
+const wxArrayString& lfoShapeList() { return filter_family::lfoShapeList(); }
+const wxArrayString& lfo2RateList() { return filter_family::lfo2RateList(); }
+const wxArrayString& tapDivisionList() { return filter_family::tapDivisionList(); }
+const wxArrayString& pitchInputList() { return filter_family::audioInputList(); }
+const wxArrayString& pitchLowNoteList() { return filter_family::pitchLowNoteList(); }
+const wxArrayString& pitchHighNoteList() { return filter_family::pitchHighNoteList(); }
+const wxArrayString& pitchModeList() { return filter_family::pitchModeList(); }
 const wxArrayString& knobAssignList() {
     static const wxArrayString list = arrayOf(KnobAssignList);
     return list;
@@ -269,18 +155,9 @@ const wxArrayString& extDestinationList() {
     static const wxArrayString list = makeExtDestinationList();
     return list;
 }
-const wxArrayString& extSourceList() {
-    static const wxArrayString list = arrayOf(ExtSourceList);
-    return list;
-}
-const wxArrayString& inputRoutingList() {
-    static const wxArrayString list = arrayOf(InputRoutingList);
-    return list;
-}
-const wxArrayString& presetRecallList() {
-    static const wxArrayString list = arrayOf(PresetRecallList);
-    return list;
-}
+const wxArrayString& extSourceList() { return filter_family::extSourceList(); }
+const wxArrayString& inputRoutingList() { return filter_family::inputRoutingList(); }
+const wxArrayString& presetRecallList() { return filter_family::presetRecallList(); }
 
 void fillLorivanChoices(LorivanControls& c) {
     fill({c.m_voice1_source, c.m_voice2_source}, voiceSourceList(), kFirstSelection);

@@ -1,6 +1,7 @@
 #include "editors/qy9/QY9Lists.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/kit/FilterFamilyLists.h"
 
 #include <array>
 #include <cstddef>
@@ -45,10 +46,6 @@ const auto TremoloSourceList = {"LFO 1", "LFO 2"};
 const auto FmInputList = {"Input", "Other"};
 const auto VoiceDestinationList = {"Distortion\n +\n Filter", "Filter\n Only", "Direct\n Output"};
 
-const auto DistortionTypeList = {
-    "Mild",        "Moderate",       "Heavy and Bassy", "Sample Reducer",  "Octave Fuzz",
-    "Gated Fuzz",  "Foldover Light", "Foldover Heavy",  "Double Foldover", "Double Octave Fuzz",
-    "Triple Fold", "Single Clip",    "Max Foldover"};
 const auto FilterTypeList = {"3 Parallel Low-Pass",
                              "6 Pole Low-Pass",
                              "2 Pole Low-Pass",
@@ -79,41 +76,7 @@ const auto FilterTypeList = {"3 Parallel Low-Pass",
                              "Double Peak"};
 // The pedal knows this filter type from firmware 1.13 on.
 constexpr const char* kLateFilterType = "6 Pole All-Pass";
-const auto FilterEnvelopeList = {"Env/LFO 1", "Env/LFO 2"};
-const auto PitchTrackList = {"Pitch Track OFF", "1/3 Octave", "2/3 Octave", "1 Octave"};
-const auto MixDestinationList = {"Output 1\n Only", "Output 1\n +\n Output 2", "Output 2\n Only"};
 
-const auto AudioInputList = {"Audio Input 1", "Audio Input 2"};
-const auto EnvelopeTypeList = {"Fast Attack, Adjust Decay",
-                               "Fastest Attack, Adjust Decay",
-                               "Wide Range 1, Adjust Attack/Decay",
-                               "Wide Range 2, Faster Decay",
-                               "Snappy",
-                               "Swell",
-                               "ADSR 1 Adjust Attack/Decay",
-                               "ADSR 2 Fast Attack, Adjust Decay",
-                               "ADSR 3 Adjust Attack/Decay",
-                               "ADSR 4",
-                               "ADSR 5",
-                               "ADSR 6 Slow Attack, Fast Decay"};
-const auto LfoShapeList = {"Sine",
-                           "Pluck",
-                           "Square",
-                           "Rising Saw",
-                           "Falling Saw",
-                           "Triangle",
-                           "Sample & Hold",
-                           "4 Step",
-                           "4 Step + S&H",
-                           "Sine + S&H",
-                           "Sine Rise Skew",
-                           "Sine Fall Skew",
-                           "Triangle Rise Skew",
-                           "Triangle Fall Skew"};
-const auto LfoMultiplyList = {"LFO 2 = LFO 1",     "LFO 2 = 2x LFO 1",  "LFO 2 = 3x LFO 1", "LFO 2 = 4x LFO 1",
-                              "LFO 2 = 5x LFO 1",  "LFO 2 = 6x LFO 1",  "LFO 2 = 7x LFO 1", "LFO 2 = 8x LFO 1",
-                              "LFO 2 = 16x LFO 1", "LFO 2 = 32x LFO 1", "LFO 2 = 64x LFO 1"};
-const auto BeatDivisionList = {"Whole", "Half", "Quarter", "Eighth", "Triplet", "Sixteenth"};
 const auto SequencerStepsList = {"2 Steps",  "3 Steps",  "4 Steps",  "5 Steps",  "6 Steps",
                                  "7 Steps",  "8 Steps",  "9 Steps",  "10 Steps", "11 Steps",
                                  "12 Steps", "13 Steps", "14 Steps", "15 Steps", "16 Steps"};
@@ -135,10 +98,6 @@ const auto SequencerPresetList = {"Groove: Octaves 1",
                                   "Arpeggio: Diminished",
                                   "Blank Sequence"};
 
-const auto LowNoteList = {
-    "G2", "F#2", "F2", "E2 (6-String Guitar)", "D#2", "D2", "C#2", "C2", "B1 (7-String Guitar)", "A#1", "A1", "G#1",
-    "G1", "F#1", "F1", "E1 (4-String Bass)",   "D#1", "D1", "C#1", "C1", "B0 (5-String Bass)"};
-const auto TrackingModeList = {"Faster Tracking", "Higher Accuracy Tracking"};
 const auto HarmonyKeyList = {"A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"};
 const auto HarmonyModeList = {
     "Ionian (Major)", "Dorian",         "Phrygian",       "Lydian",          "Mixolydian", "Aeolian (Natural Minor)",
@@ -146,10 +105,6 @@ const auto HarmonyModeList = {
     "Lydian #2",      "Altered bb7",    "Jazz Minor",     "Phrygian nat. 6", "Lydian #5",  "Lydian b7",
     "Mixolydian b6",  "Locrian nat. 2", "Altered Scale",  "Half-Whole",      "Whole-Half"};
 const auto HarmonyIntervalList = {"+2nd", "+3rd", "+4th", "+5th", "+6th", "+7th"};
-const auto ExternalSourceList = {"OFF", "Control Input X (TM/Dual Exp)", "Control Input Y (TM/Dual Exp)",
-                                 "Remote Expression (Hub/MIDI)"};
-const auto RoutingOptionList = {"Auto-Detect", "Single Input 1", "Dual Input 1 & 2", "Pre-Effect Ext. Loop"};
-const auto OnOffStatusList = {"Bypassed", "Engaged"};
 
 // The pedal's modulation targets by number: 0-47 are the parameters the
 // preset documents name the two control knobs' assignments by; the pedal
@@ -197,35 +152,6 @@ constexpr std::array<std::array<std::int8_t, kSequencerPatternSteps>, kPatternIt
     {0, 6, 3, 6, 12, 15, 12, 15, 18, 15, 12, 15, 12, 6, 3, 6},
     {},  // "Blank Sequence": every step untransposed
 }};
-
-// The high notes, written like the low notes: letter, "#" for a sharp,
-// octave number; the instrument a note suits in brackets.
-wxArrayString makeHighNoteList() {
-    static constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
-                                                           "F#", "G",  "G#", "A",  "A#", "B"};
-    struct Remark {
-        int item;
-        const char* text;
-    };
-    static constexpr std::array<Remark, 4> kRemarks = {{{0, "Guitar with 24 Frets"},
-                                                        {2, "Guitar with 22 Frets"},
-                                                        {21, "Bass with 24 Frets"},
-                                                        {25, "Bass with 20 Frets"}}};
-    constexpr int kHighest = 6 * 12 + 4;  // E6, counted in semitones from C0
-    constexpr int kLowest = 3 * 12 + 9;   // A3
-    wxArrayString list;
-    for (int note = kHighest; note >= kLowest; --note) {
-        const int item = kHighest - note;
-        std::string text = kNames[static_cast<std::size_t>(note % 12)] + std::to_string(note / 12);
-        for (const Remark& remark : kRemarks) {
-            if (remark.item == item) {
-                text += std::string(" (") + remark.text + ")";
-            }
-        }
-        list.Add(wxString::FromUTF8(text));
-    }
-    return list;
-}
 
 // The two target lists come from one list edited between the two hand-outs,
 // as the pedal numbers them: knobs never offer target 48, the external
@@ -294,10 +220,7 @@ const wxArrayString& voiceDestinationList() {
     return list;
 }
 
-const wxArrayString& distortionTypeList() {
-    static const wxArrayString list = arrayOf(DistortionTypeList);
-    return list;
-}
+const wxArrayString& distortionTypeList() { return filter_family::distortionTypeList(); }
 wxArrayString filterTypeList(int firmwareHundredths) {
     wxArrayString list = arrayOf(FilterTypeList);
     if (extendedListsOpen(firmwareHundredths)) {
@@ -305,39 +228,15 @@ wxArrayString filterTypeList(int firmwareHundredths) {
     }
     return list;
 }
-const wxArrayString& filterEnvelopeList() {
-    static const wxArrayString list = arrayOf(FilterEnvelopeList);
-    return list;
-}
-const wxArrayString& pitchTrackList() {
-    static const wxArrayString list = arrayOf(PitchTrackList);
-    return list;
-}
-const wxArrayString& mixDestinationList() {
-    static const wxArrayString list = arrayOf(MixDestinationList);
-    return list;
-}
+const wxArrayString& filterEnvelopeList() { return filter_family::filterModSourceList(); }
+const wxArrayString& pitchTrackList() { return filter_family::pitchTrackList(); }
+const wxArrayString& mixDestinationList() { return filter_family::mixDestinationList(); }
 
-const wxArrayString& audioInputList() {
-    static const wxArrayString list = arrayOf(AudioInputList);
-    return list;
-}
-const wxArrayString& envelopeTypeList() {
-    static const wxArrayString list = arrayOf(EnvelopeTypeList);
-    return list;
-}
-const wxArrayString& lfoShapeList() {
-    static const wxArrayString list = arrayOf(LfoShapeList);
-    return list;
-}
-const wxArrayString& lfoMultiplyList() {
-    static const wxArrayString list = arrayOf(LfoMultiplyList);
-    return list;
-}
-const wxArrayString& beatDivisionList() {
-    static const wxArrayString list = arrayOf(BeatDivisionList);
-    return list;
-}
+const wxArrayString& audioInputList() { return filter_family::audioInputList(); }
+const wxArrayString& envelopeTypeList() { return filter_family::envelopeResponseList(); }
+const wxArrayString& lfoShapeList() { return filter_family::lfoShapeList(); }
+const wxArrayString& lfoMultiplyList() { return filter_family::lfo2RateList(); }
+const wxArrayString& beatDivisionList() { return filter_family::tapDivisionList(); }
 const wxArrayString& sequencerStepsList() {
     static const wxArrayString list = arrayOf(SequencerStepsList);
     return list;
@@ -347,18 +246,9 @@ const wxArrayString& sequencerPresetList() {
     return list;
 }
 
-const wxArrayString& lowNoteList() {
-    static const wxArrayString list = arrayOf(LowNoteList);
-    return list;
-}
-const wxArrayString& highNoteList() {
-    static const wxArrayString list = makeHighNoteList();
-    return list;
-}
-const wxArrayString& trackingModeList() {
-    static const wxArrayString list = arrayOf(TrackingModeList);
-    return list;
-}
+const wxArrayString& lowNoteList() { return filter_family::pitchLowNoteList(); }
+const wxArrayString& highNoteList() { return filter_family::pitchHighNoteList(); }
+const wxArrayString& trackingModeList() { return filter_family::pitchModeList(); }
 const wxArrayString& harmonyKeyList() {
     static const wxArrayString list = arrayOf(HarmonyKeyList);
     return list;
@@ -377,18 +267,9 @@ wxArrayString knobTargetList(int firmwareHundredths) {
 wxArrayString externalTargetList(int firmwareHundredths) {
     return makeTargetLists(extendedListsOpen(firmwareHundredths)).external;
 }
-const wxArrayString& externalSourceList() {
-    static const wxArrayString list = arrayOf(ExternalSourceList);
-    return list;
-}
-const wxArrayString& routingOptionList() {
-    static const wxArrayString list = arrayOf(RoutingOptionList);
-    return list;
-}
-const wxArrayString& onOffStatusList() {
-    static const wxArrayString list = arrayOf(OnOffStatusList);
-    return list;
-}
+const wxArrayString& externalSourceList() { return filter_family::extSourceList(); }
+const wxArrayString& routingOptionList() { return filter_family::inputRoutingList(); }
+const wxArrayString& onOffStatusList() { return filter_family::presetRecallList(); }
 
 const char* modulationTargetName(int target) { return targetName(target); }
 
