@@ -3,7 +3,7 @@
 // placement (proportion, flags, border), spacers by size, nested rows and
 // columns, windows by class, id (relative to `base`, so two rows built alike
 // from different ids read the same) and label. A layout test compares it
-// with the text the specification's placements give, so a misplaced control
+// with the text the page's intended placements give, so a misplaced control
 // shows as a one-line difference.
 
 #include <wx/sizer.h>
