@@ -12,6 +12,7 @@
 
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/BlockFields.h"
 #include "editors/lorivan/LorivanRecord.h"
 #include "editors/lorivan/TY248_Lorivan_Editor.h"
 #include "widgets/ToolkitWrappers.h"
@@ -34,16 +35,12 @@ namespace {
 using namespace orvel::lorivan;
 using Controls = LorivanControls;
 
-// Where a control's value lives: a byte, or `width` bits of it from `offset`.
-struct Field {
-    std::uint8_t byte = 0;
-    std::uint8_t width = 8;
-    std::uint8_t offset = 0;
-};
+// Where a control's value lives: a byte, or `width` bits of it from `offset`,
+// as the parameter map describes its fields.
+using Field = ParamField;
 
 int fieldValue(std::span<const std::uint8_t> record, Field field) {
-    const int byte = record[field.byte];
-    return field.width >= 8 ? byte : (byte >> field.offset) & ((1 << field.width) - 1);
+    return orvel::block_fields::getBits(record, field.byte, field.width, field.offset);
 }
 
 // The pitch-shifted voices keep their interval in two fields: the source
