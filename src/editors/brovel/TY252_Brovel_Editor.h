@@ -6,19 +6,56 @@
 // behind the hub, or offline.
 //
 // The parameter record is the pedal's 112-byte edit buffer (the kit's
-// block). GUI thread, like the kit.
+// block). Every change is stored into it first, whatever the device, so an
+// offline editor keeps every edit for the preset it exports; then it goes
+// through the kit: directly one parameter (with its element byte) to an open
+// pedal, the preset marked edited; behind the hub the pass-through to the
+// pedal's port when the frame knows it, then the record into the scene slot
+// that holds a model 252, which marks the scene modified and the preset
+// edited; offline or closed the record alone.
+//
+// GUI thread, like the kit; the poll hands the meter readings over through
+// one slot (see OnDeviceStatePolled).
 
 #include "editors/brovel/BrovelLayout.h"
 #include "editors/kit/wxtyKitEditor.h"
 
+#include <array>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <span>
+
+class TY252_Type_Editor;
+class wxSpinDoubleEvent;
 
 class TY252_Brovel_Editor : public wxtyKitEditor, public orvel::brovel::BrovelControls {
 public:
     static constexpr int kModel = 252;
     static constexpr int kPollTickMs = 25;
     static constexpr int kPollPeriodMs = 50;
+
+    // Which compressor: an index into the per-compressor arrays below.
+    enum Compressor : int { kCompressorA = 0, kCompressorB = 1 };
+    // The window ids of the two type dialogs.
+    static constexpr int kTypeEditorAId = 15200;
+    static constexpr int kTypeEditorBId = 15201;
+
+    // The ten level readings of one identification, in the pedal's order
+    // (0-3 the compressors' levels, 6-7 automatic makeup, 8-9 the outputs).
+    using MeterReadings = std::array<double, 10>;
+
+    // What a compressor's type dialog shows: mode (0 compressor, 1 expander),
+    // detector (0 peak, 1 RMS), instant attack (0/1), and the three shaping
+    // knobs. Kept while no dialog exists; the curves use the mode.
+    struct TypeSettings {
+        int mode = 0;
+        int detect = 0;
+        int instant = 0;
+        double attackShaping = 0;
+        double releaseShaping = 0;
+        double shapingMix = 0;
+    };
 
     // For the toolkit's creation by class name: no window until Create.
     TY252_Brovel_Editor();
@@ -33,7 +70,7 @@ public:
     void Init();
 
     // The panel window, every control, the kit on the zeroed record, the
-    // lists and start state. Sends nothing.
+    // lists and start state, the handlers. Sends nothing.
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);
     // Builds every control (BrovelLayout) once, on the panel window.
@@ -47,8 +84,126 @@ public:
     double ContentScale() const;
     void SetContentScaleForTesting(double scale) { m_contentScale = scale; }
 
+    // ---- The send path ----
+
+    // One parameter to the pedal with its element byte (the graphic EQ's
+    // band, 0 otherwise), as the kit sends it: directly, behind the hub, or
+    // not at all offline. Writes no record: the caller stored the field.
+    using wxtyKitEditor::SendParam;
+    void SendParameter(int parameter, int value, int extra = 0);
+
+    // ==== Curves, meters and readouts (BrovelMeters.cpp) ====
+    // The meters event: the four curves and points, both graphs, the output
+    // meters and the makeup readouts, from the readings the event carries
+    // (the poll's) or else the last applied. Only for a model-252 pedal
+    // talked to directly.
+    void OnMetersUpdate(wxCommandEvent& event);
+    // One compressor's curve (index 1 for A, 0 for B) on one graph, its
+    // point for `level` and its gain-reduction meter. The caller refreshes.
+    void UpdateCompressorCurve(wxtyCompressorGraph* graph, wxtyCustomLevel* meter, wxtyRangeKnob* threshold,
+                               wxtyRangeKnob* ratio, wxtyCustomChoice* knee, double level, int mode, int index);
+    // The readouts under the knobs, each from its knob.
+    void UpdateRatioLabelA();
+    void UpdateRatioLabelB();
+    void UpdateThresholdLabelA();
+    void UpdateThresholdLabelB();
+    void UpdateAttackLabelA();
+    void UpdateAttackLabelB();
+    void UpdateReleaseLabelA();
+    void UpdateReleaseLabelB();
+    void UpdateOutputLabelA();
+    void UpdateOutputLabelB();
+    void UpdateMixLabelA();
+    void UpdateMixLabelB();
+    void UpdateSideChainHpLabelA();
+    void UpdateSideChainHpLabelB();
+    void UpdateSideChainLpLabelA();
+    void UpdateSideChainLpLabelB();
+    void UpdateInputGainLabel1();
+    void UpdateInputGainLabel2();
+    // All eighteen in the order above (the refresh's last but one step).
+    void UpdateAllReadouts();
+    // The curves follow the knobs at once: a meters event processed now,
+    // with the last applied readings.
+    void RedrawCurvesNow();
+    // The readings the last meters update applied (all 0 before the first).
+    const MeterReadings& GetAppliedReadings() const { return m_appliedReadings; }
+    // ==== End of curves, meters and readouts ====
+
+    // ==== Type dialogs (BrovelTypeSettings.cpp) ====
+    // The handlers of the two "Type" more buttons: the first click makes the
+    // compressor's dialog and binds its events, later clicks only show it.
+    void OpenTypeEditor(Compressor compressor);
+    // The mirror of `compressor` into its dialog, when it exists, without
+    // events, then the dialog's value labels.
+    void WriteTypeSettingsToDialog(Compressor compressor);
+    TY252_Type_Editor* GetTypeEditor(Compressor compressor) const { return m_typeEditors[compressor]; }
+    const TypeSettings& GetTypeSettings(Compressor compressor) const { return m_typeSettings[compressor]; }
+    // ==== End of type dialogs ====
+
+    // ==== Edits (BrovelHandlers.cpp) ====
+    // Enables, disables and shows what routing mode 0-5 asks for; nothing
+    // for another mode.
+    void UpdateRoutingView(int mode);
+    void EnableCompressorB(bool enable);
+    // The "Reset To Defaults" link: the reset image as a whole block, then
+    // every control.
+    void ResetToDefaults();
+    // ==== End of edits ====
+
+    // ==== Read-back and documents (BrovelRefresh.cpp, BrovelDocuments.cpp) ====
+    void RefreshControls() override;
+    void ShowHubSceneSettings() override;
+    void LoadPresetXml(rapidxml::xml_node<>* node) override;
+    void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
+    // ==== End of read-back and documents ====
+
+protected:
+    // ==== Curves, meters and readouts (BrovelMeters.cpp) ====
+    // Polling thread, device mutex held: copies this poll's ten readings
+    // into the hand-over slot and queues the meters event.
+    void OnDeviceStatePolled(const orvel::DeviceState& state) override;
+    // ==== End of curves, meters and readouts ====
+
+    // ==== Edits (BrovelHandlers.cpp) ====
+    // Binds what the binding table cannot describe.
+    void BindHandlers();
+    bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
+    void OnBindingApplied(const orvel::ControlBinding& binding) override;
+    // ==== End of edits ====
+
+    // A pedal talked to directly takes a whole record only while it is open,
+    // and its preset is marked edited only once the pedal took it.
+    bool BlockWritesNeedOpenDevice() const override { return true; }
+    bool BlockWritesMarkEditedWhenWritten() const override { return true; }
+
 private:
     double m_contentScale = 0;  // 0: the window's
 
+    // ==== Curves, meters and readouts (BrovelMeters.cpp) ====
+    // The hand-over slot: the latest poll's readings, taken whole by the
+    // next meters event (never a mix of two polls).
+    std::mutex m_readingsMutex;
+    std::optional<MeterReadings> m_pendingReadings;
+    MeterReadings m_appliedReadings{};
+    // The knee width each compressor last drew with (a knee choice without
+    // a selection keeps it); "OFF" is 1 dB.
+    std::array<double, 2> m_kneeWidthInUse{1.0, 1.0};
+    // ==== End of curves, meters and readouts ====
+
+    // ==== Type dialogs (BrovelTypeSettings.cpp) ====
+    std::array<TY252_Type_Editor*, 2> m_typeEditors{};
+    std::array<TypeSettings, 2> m_typeSettings{};
+    // The six events of either compressor's dialog; the event's id tells
+    // which compressor (any other id changes nothing).
+    void OnTypeModeChanged(wxCommandEvent& event);
+    void OnTypeDetectChanged(wxCommandEvent& event);
+    void OnTypeInstantChanged(wxCommandEvent& event);
+    void OnTypeAttackShapingChanged(wxSpinDoubleEvent& event);
+    void OnTypeReleaseShapingChanged(wxSpinDoubleEvent& event);
+    void OnTypeShapingMixChanged(wxSpinDoubleEvent& event);
+    // ==== End of type dialogs ====
+
     wxDECLARE_DYNAMIC_CLASS(TY252_Brovel_Editor);
+    wxDECLARE_EVENT_TABLE();
 };

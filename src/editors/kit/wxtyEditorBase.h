@@ -44,6 +44,10 @@ wxDECLARE_EVENT(wxEVT_EDITOR_CURRENT_PRESET, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_EDITOR_HUB_PEDAL_CHANGED, wxCommandEvent);
 // No object; the editor's own table answers it with RefreshControls.
 wxDECLARE_EVENT(wxEVT_EDITOR_REFRESH, wxCommandEvent);
+// Queued by an editor's poll to itself after every exchange that brought the
+// pedal's meter readings (the editor's own hand-over carries them), and
+// processed at once by a handler that wants its curves redrawn; no object.
+wxDECLARE_EVENT(wxEVT_EDITOR_METERS_UPDATE, wxCommandEvent);
 
 // A control that the user drags holds still the polling of the editor it
 // sits in through the widget set's PollingPauseTarget, which the base
