@@ -5,8 +5,8 @@
 void TY252_Brovel_Editor::OnMetersUpdate(wxCommandEvent& event) { (void)event; }
 
 void TY252_Brovel_Editor::UpdateCompressorCurve(wxtyCompressorGraph* graph, wxtyCustomLevel* meter,
-                                                wxtyRangeKnob* threshold, wxtyRangeKnob* ratio,
-                                                wxtyCustomChoice* knee, double level, int mode, int index) {
+                                                wxtyRangeKnob* threshold, wxtyRangeKnob* ratio, wxtyCustomChoice* knee,
+                                                double level, int mode, int index) {
     (void)graph;
     (void)meter;
     (void)threshold;
