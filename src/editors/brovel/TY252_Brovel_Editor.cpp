@@ -8,8 +8,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY252_Brovel_Editor, wxtyKitEditor);
 
 // The meters event comes from this editor's own poll and from the ratio and
 // threshold handlers, whatever id they carry.
+// clang-format off
 wxBEGIN_EVENT_TABLE(TY252_Brovel_Editor, wxtyKitEditor)
-    EVT_COMMAND(wxID_ANY, wxEVT_EDITOR_METERS_UPDATE, TY252_Brovel_Editor::OnMetersUpdate) wxEND_EVENT_TABLE();
+    EVT_COMMAND(wxID_ANY, wxEVT_EDITOR_METERS_UPDATE, TY252_Brovel_Editor::OnMetersUpdate)
+wxEND_EVENT_TABLE();
+// clang-format on
 
 TY252_Brovel_Editor::TY252_Brovel_Editor() { Init(); }
 
