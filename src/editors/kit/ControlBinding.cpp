@@ -44,6 +44,8 @@ wxEventType changeEventOf(BoundControl kind) {
             return wxEVT_CUSTOM_PANEL_SWITCH;
         case BoundControl::panelReset:
             return wxEVT_CUSTOM_PANEL_RESET;
+        case BoundControl::singleSlider:
+            return wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED;
     }
     return wxEVT_NULL;
 }
@@ -102,6 +104,7 @@ bool hasNumericValue(BoundControl kind) {
         case BoundControl::slider:
         case BoundControl::customSpin:
         case BoundControl::dualSlider:
+        case BoundControl::singleSlider:
             return true;
         default:
             return false;
@@ -138,6 +141,14 @@ void checkTransform(const ControlBinding& binding, const PresetKey& key, const s
                     problems.push_back(where + ": code " + std::to_string(binding.codes[row]) + " of row " +
                                        std::to_string(row) + " does not fit the field");
                 }
+            }
+            return;
+        case ValueTransform::scaled:
+            if (!hasNumericValue(binding.control)) {
+                problems.push_back(where + ": a scale on a control without a value");
+            }
+            if (binding.scale < 1) {
+                problems.push_back(where + ": a scale below 1");
             }
             return;
     }

@@ -34,9 +34,10 @@ enum class BoundControl : std::uint8_t {
     spin,          // wxSpinCtrlDouble, wxEVT_SPINCTRLDOUBLE: the value cut toward zero
     slider,        // wxSlider (wxtySlider), wxEVT_SLIDER: the position
     // The program's own kinds of the two-channel pedals' editor.
-    customSpin,   // wxtyCustomSpin, wxEVT_CUSTOM_SPIN_CHANGED: the value cut toward zero
-    dualSlider,   // wxtyCustomDualSlider, wxEVT_CUSTOM_DUAL_SLIDER_CHANGED: the first thumb
-    panelSwitch,  // wxtyCustomPanel's ON/OFF switch, wxEVT_CUSTOM_PANEL_SWITCH: 1 on, 0 off
+    customSpin,    // wxtyCustomSpin, wxEVT_CUSTOM_SPIN_CHANGED: the value cut toward zero
+    dualSlider,    // wxtyCustomDualSlider, wxEVT_CUSTOM_DUAL_SLIDER_CHANGED: the first thumb
+    panelSwitch,   // wxtyCustomPanel's ON/OFF switch, wxEVT_CUSTOM_PANEL_SWITCH: 1 on, 0 off
+    singleSlider,  // wxtyCustomSingleSlider, wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED: the value
     // wxtyCustomPanel's reset link, wxEVT_CUSTOM_PANEL_RESET: an action, not a
     // value. The kit stores and sends nothing for it and runs only the row's
     // follow-up; the row names no key.
@@ -55,6 +56,12 @@ enum class ValueTransform : std::uint8_t {
     // is stored and sent; a stored value shows as the first row holding it,
     // or no row when none does.
     codeTable,
+    // The control's value less the offset, times ControlBinding::scale, cut
+    // toward zero: a real-valued control keeps its decimals into the product
+    // (0.25 ms × 48 is 12). A field value f shows as f / scale plus the
+    // offset. With scale 1 it is the offset taken before the cut (-6.5 dB
+    // stored from -36 is 29, not the 30 of -6).
+    scaled,
 };
 
 struct ControlBinding {
@@ -112,6 +119,8 @@ struct ControlBinding {
     ValueTransform transform = ValueTransform::none;
     // The codes of a codeTable row, by the control's row.
     std::span<const std::uint8_t> codes{};
+    // The factor of a scaled row (1 or more).
+    int scale = 1;
 };
 
 // The event a control of the kind raises when the user changes it.
@@ -160,8 +169,19 @@ constexpr std::int64_t controlValueOf(const ControlBinding& binding, std::int64_
                 }
             }
             return -1;
+        case ValueTransform::scaled:
+            return fieldValue / (binding.scale > 0 ? binding.scale : 1) + binding.valueOffset;
     }
     return fieldValue + binding.valueOffset;
+}
+// The real-valued control's value for a field value: a scaled row's quotient
+// keeps its decimals (12 shows as 0.25 with a scale of 48); any other row as
+// controlValueOf says.
+constexpr double controlRealValueOf(const ControlBinding& binding, std::int64_t fieldValue) {
+    if (binding.transform == ValueTransform::scaled) {
+        return static_cast<double>(fieldValue) / (binding.scale > 0 ? binding.scale : 1) + binding.valueOffset;
+    }
+    return static_cast<double>(controlValueOf(binding, fieldValue));
 }
 // The field value for a control's value; nothing for a codeTable row the
 // table does not have (no selection included).
@@ -176,16 +196,21 @@ constexpr std::optional<std::int64_t> fieldValueOf(const ControlBinding& binding
                 return std::nullopt;
             }
             return binding.codes[static_cast<std::size_t>(controlValue)];
+        case ValueTransform::scaled:
+            return (controlValue - binding.valueOffset) * binding.scale;
     }
     return controlValue - binding.valueOffset;
 }
 
 // The field value for a real-valued control's value (a spin): a percentage
-// keeps its decimals into the scale (33.3 % is 84), any other row takes the
-// value cut toward zero.
+// and a scaled row keep its decimals into the product (33.3 % is 84, 0.25 ×
+// 48 is 12), any other row takes the value cut toward zero.
 constexpr std::optional<std::int64_t> fieldValueOfReal(const ControlBinding& binding, double controlValue) {
     if (binding.transform == ValueTransform::percentOf254) {
         return static_cast<std::int64_t>((controlValue - binding.valueOffset) * 254 / 100);  // cut toward zero
+    }
+    if (binding.transform == ValueTransform::scaled) {
+        return static_cast<std::int64_t>((controlValue - binding.valueOffset) * binding.scale);  // cut toward zero
     }
     return fieldValueOf(binding, static_cast<std::int64_t>(controlValue));
 }

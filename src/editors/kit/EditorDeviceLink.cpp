@@ -288,9 +288,12 @@ public:
         if (form == SendForm::chunk) {
             return rowHasChunk(m_row);
         }
-        const unsigned forms = m_row.family == LinkFamily::hubOnly
-                                   ? formBit(SendForm::param)
-                                   : formSet(SendForm::param, SendForm::paramLong, SendForm::paramWide);
+        unsigned forms = m_row.family == LinkFamily::hubOnly
+                             ? formBit(SendForm::param)
+                             : formSet(SendForm::param, SendForm::paramLong, SendForm::paramWide);
+        if (m_row.hubDropsElement && m_row.family != LinkFamily::hubOnly) {
+            forms |= formBit(SendForm::paramElement);  // its number says the element
+        }
         return (forms & formBit(form)) != 0;
     }
     bool canReadBlock() const override { return true; }

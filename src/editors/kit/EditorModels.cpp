@@ -124,6 +124,11 @@ constexpr BlockWriteData kPedalRecordBlockWrites[] = {
 // pedal) into the scene slot.
 constexpr int kHubReadsSettingsOnly[] = {249};
 
+// The models whose element byte the hub's pass-through may leave out: every
+// element of theirs has a parameter number of its own (the compressor's EQ
+// bands are parameters 82-89).
+constexpr int kHubDropsElement[] = {252};
+
 EditorModelRow rowFrom(const RowData& data) {
     EditorModelRow row;
     row.model = data.model;
@@ -161,6 +166,8 @@ EditorModelRow rowFrom(const RowData& data) {
     row.hubReadSettingsOnly = data.family == LinkFamily::family26x ||
                               std::find(std::begin(kHubReadsSettingsOnly), std::end(kHubReadsSettingsOnly),
                                         data.model) != std::end(kHubReadsSettingsOnly);
+    row.hubDropsElement =
+        std::find(std::begin(kHubDropsElement), std::end(kHubDropsElement), data.model) != std::end(kHubDropsElement);
     return row;
 }
 

@@ -75,6 +75,11 @@ struct EditorModelRow {
     // slot that holds it: the slot keeps the scene's header (engaged state,
     // MIDI channel, firmware). Otherwise the read record replaces the slot.
     bool hubReadSettingsOnly = false;
+    // The pedal numbers each element's parameter apart (an element byte only
+    // repeats what the number says): behind the hub, where the pass-through
+    // has no element byte, a parameter sent with one goes without it.
+    // Otherwise the hub refuses such a send rather than reach element 0.
+    bool hubDropsElement = false;
 };
 
 std::span<const EditorModelRow> editorModelRows();

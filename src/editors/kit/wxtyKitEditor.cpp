@@ -14,6 +14,7 @@
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 
@@ -84,6 +85,7 @@ wxtyKitEditor::wxtyKitEditor() {
     Bind(wxEVT_SLIDER, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_CUSTOM_SPIN_CHANGED, [this](wxSpinDoubleEvent& event) { OnBoundControlChanged(event); });
     Bind(wxEVT_CUSTOM_DUAL_SLIDER_CHANGED, &wxtyKitEditor::OnBoundControlChanged, this);
+    Bind(wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_CUSTOM_PANEL_SWITCH, &wxtyKitEditor::OnBoundControlChanged, this);
     Bind(wxEVT_CUSTOM_PANEL_RESET, &wxtyKitEditor::OnBoundControlChanged, this);
 }
@@ -768,6 +770,8 @@ bool isOfKind(const wxWindow& window, orvel::BoundControl kind) {
             return dynamic_cast<const wxtyCustomSpin*>(&window) != nullptr;
         case orvel::BoundControl::dualSlider:
             return dynamic_cast<const wxtyCustomDualSlider*>(&window) != nullptr;
+        case orvel::BoundControl::singleSlider:
+            return dynamic_cast<const wxtyCustomSingleSlider*>(&window) != nullptr;
         case orvel::BoundControl::panelSwitch:
         case orvel::BoundControl::panelReset:
             return dynamic_cast<const wxtyCustomPanel*>(&window) != nullptr;
@@ -886,7 +890,8 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
             if (spin == nullptr) {
                 return;
             }
-            if (binding->transform == orvel::ValueTransform::percentOf254) {
+            if (binding->transform == orvel::ValueTransform::percentOf254 ||
+                binding->transform == orvel::ValueTransform::scaled) {
                 // A percentage with decimals keeps them into the scale
                 // (33.3 % is 84, not the 83 of 33 %).
                 ApplyFieldValue(*binding, orvel::fieldValueOfReal(*binding, spin->GetValue()));
@@ -908,6 +913,11 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
             if (spin == nullptr) {
                 return;
             }
+            if (binding->transform == orvel::ValueTransform::scaled) {
+                // Its decimals go into the product (0.25 ms × 48 is 12).
+                ApplyFieldValue(*binding, orvel::fieldValueOfReal(*binding, spin->GetValue()));
+                return;
+            }
             value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));
             break;
         }
@@ -917,6 +927,14 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
                 return;
             }
             value = slider->GetValue(0);
+            break;
+        }
+        case orvel::BoundControl::singleSlider: {
+            auto* slider = dynamic_cast<wxtyCustomSingleSlider*>(control);
+            if (slider == nullptr) {
+                return;
+            }
+            value = slider->GetValue();
             break;
         }
         case orvel::BoundControl::panelSwitch: {
@@ -946,8 +964,8 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
     if (key == nullptr || control == nullptr) {
         return;
     }
-    const std::int64_t value = orvel::controlValueOf(
-        binding, shownFieldValue(binding, orvel::presetFieldValue(*key, binding.keyIndex, m_block)));
+    const std::int64_t fieldValue = shownFieldValue(binding, orvel::presetFieldValue(*key, binding.keyIndex, m_block));
+    const std::int64_t value = orvel::controlValueOf(binding, fieldValue);
     switch (binding.control) {
         case orvel::BoundControl::knob:
             if (auto* knob = dynamic_cast<wxtyColorKnob*>(control)) {
@@ -990,7 +1008,7 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
         case orvel::BoundControl::spin:
             if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control)) {
                 if (!HasFocusWithin(*spin)) {
-                    spin->SetValue(static_cast<double>(value));
+                    spin->SetValue(orvel::controlRealValueOf(binding, fieldValue));
                 }
             }
             break;
@@ -1002,7 +1020,7 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
         case orvel::BoundControl::customSpin:
             if (auto* spin = dynamic_cast<wxtyCustomSpin*>(control)) {
                 if (!HasFocusWithin(*spin)) {
-                    spin->SetValue(static_cast<double>(value));  // clamped by the spin
+                    spin->SetValue(orvel::controlRealValueOf(binding, fieldValue));  // clamped by the spin
                 }
             }
             break;
@@ -1015,6 +1033,13 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
         case orvel::BoundControl::panelSwitch:
             if (auto* panel = dynamic_cast<wxtyCustomPanel*>(control)) {
                 panel->SetOn(value != 0);
+            }
+            break;
+        case orvel::BoundControl::singleSlider:
+            if (auto* slider = dynamic_cast<wxtyCustomSingleSlider*>(control)) {
+                // Clamped into its range by the slider.
+                slider->SetValue(static_cast<int>(
+                    std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
             }
             break;
         case orvel::BoundControl::panelReset:

@@ -478,6 +478,8 @@ TEST(EditorDeviceLink, HubPassesParametersWithPortCodeAndChannel) {
         {241, 0, {SendForm::param, 13, 0, 349}, outReport({0x71, 41, 0, 13, 0x5D, 0x01, 0, 0})},
         {260, 1, {SendForm::paramLong, 4, 0, 24576000}, outReport({0x71, 60, 1, 4, 0x00, 0x00, 0x77, 0x01})},
         {270, 15, {SendForm::paramWide, 9, 0, -2}, outReport({0x71, 70, 15, 9, 0xFE, 0xFF, 0xFF, 0xFF})},
+        // The compressor's parameters name their element: the pass-through leaves the byte out.
+        {252, 7, {SendForm::paramElement, 84, 2, 200}, outReport({0x71, 52, 7, 84, 0xC8, 0, 0, 0})},
         // The older line takes one byte per parameter.
         {220, 2, {SendForm::param, 9, 0, 0xC8}, outReport({0x70, 20, 2, 9, 0xC8})},
         {228, 4, {SendForm::param, 105, 0, 1}, outReport({0x70, 28, 4, 105, 1})},
