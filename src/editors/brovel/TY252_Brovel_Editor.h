@@ -202,6 +202,13 @@ private:
     void OnTypeAttackShapingChanged(wxSpinDoubleEvent& event);
     void OnTypeReleaseShapingChanged(wxSpinDoubleEvent& event);
     void OnTypeShapingMixChanged(wxSpinDoubleEvent& event);
+    // The six settings in their parameter order (101-106 for A, 107-112
+    // for B).
+    enum class TypeSetting : int { mode, detect, instant, attackShaping, releaseShaping, shapingMix };
+    // A dialog's change: the control's state (the mirror's without a
+    // dialog) into the mirror and the record, which also takes the custom
+    // type 255; then the custom type and the setting are sent.
+    void ApplyTypeSetting(wxWindowID dialogId, TypeSetting setting);
     // ==== End of type dialogs ====
 
     wxDECLARE_DYNAMIC_CLASS(TY252_Brovel_Editor);
