@@ -12,6 +12,7 @@
 #include "sim/TY24XEmulator.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -407,6 +408,46 @@ std::shared_ptr<DeviceEmulator> makeScriptedSkarvo() {
     return pedal;
 }
 
+// A model-252 pedal in series routing, both compressors on and away from the
+// identity: A compresses from about -24.6 dB at 9.5 : 1 with a 6 dB knee, B
+// expands below about -41 dB at 12.8 : 1; every knob on its full range. The
+// levels put A's points above its threshold and B's below its own, the
+// gain-reduction meters part-way, makeup and outputs away from their start.
+std::shared_ptr<DeviceEmulator> makeBrovelWithLevels() {
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(TY24XEmulator::editBufferLengthOf(252)), 0);
+    // One compressor's settings from `at`: enable, knee, then eight knobs of
+    // value, range start and end, then makeup (Auto and faster attack on,
+    // reference 12, trim in the middle).
+    const auto compressor = [&](std::size_t at, int knee, std::array<std::uint8_t, 8> knobs) {
+        block[at] = static_cast<std::uint8_t>(0x01 | (knee << 4));
+        for (std::size_t k = 0; k < knobs.size(); ++k) {
+            block[at + 3 + 3 * k] = knobs[k];
+            block[at + 4 + 3 * k] = 0;
+            block[at + 5 + 3 * k] = 254;
+        }
+        block[at + 27] = 0x01 | 0x02 | (12 << 3);
+        block[at + 28] = 127;
+        block[at + 1] = 255;  // no type preset
+    };
+    // Ratio, threshold, attack, release, output, mix, side-chain high and low pass.
+    compressor(0, 2, {170, 150, 80, 140, 150, 0, 30, 254});
+    compressor(31, 0, {200, 80, 40, 180, 127, 60, 0, 200});
+    block[63] = 1;    // series, A then B
+    block[65] = 127;  // input gains at 0 dB
+    block[66] = 127;
+    block[94] = 0x08 | 0x24;  // B expands; instant attack on both
+    block[111] = 4;           // version
+
+    auto pedal = std::make_shared<TY24XEmulator>(252);
+    pedal->setEditBuffer(std::move(block));
+    // Level words stand for dB / 192 (the tenth loses its low byte).
+    const std::array<double, 10> levels = {-15, -50, -6, -45, 0, 0, 3, 1.5, -12, -18};
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        pedal->setLevelWord(static_cast<int>(k), static_cast<std::uint32_t>(encodeFixed28(levels[k] / 192)));
+    }
+    return pedal;
+}
+
 }  // namespace
 
 const std::vector<EmulatorEntry>& emulatorCatalog() {
@@ -485,6 +526,10 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          [] { return std::make_shared<TY24XEmulator>(251); }},
         {"252", "a model-252 pedal (Brovel Compressor), product 0x0305, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(252); }},
+        {"252-levels",
+         "the same as 252 in series routing with both compressors on, A compressing and B expanding, and level "
+         "readings that put both graphs' points and the meters away from their start",
+         makeBrovelWithLevels},
         {"253", "a model-253 pedal (Quintar Lo-Fi), product 0x0306, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(253); }},
         {"270", "a model-270 pedal (Zorb), product 0x0400, firmware 1.20",
