@@ -221,13 +221,16 @@ void OrvelDesktopFrame::OnHardwareOptions(wxCommandEvent& /*event*/) {
         return;
     }
     dialog->SetTitle(orvel::hardwareOptionsTitle(*row, *device));
-    if (row->raisesModeChanged) {
-        // A dialog blocks its command events from its parent: listen on it.
-        dialog->Bind(
-            wxEVT_HARDWARE_OPTIONS_MODE_CHANGED, [this](wxCommandEvent& /*changed*/) { RefreshPresetList(); },
-            row->windowId);
+    // The dialog hands its factory-presets event to this window's handler
+    // (its parent's): listened to for as long as the dialog runs.
+    const auto refreshPresets = [this](wxCommandEvent& /*changed*/) { RefreshPresetList(); };
+    if (row->raisesFactoryPresetsChanged) {
+        Bind(wxEVT_FACTORY_PRESETS_CHANGED, refreshPresets, row->windowId);
     }
     dialog->ShowModal();
+    if (row->raisesFactoryPresetsChanged) {
+        Unbind(wxEVT_FACTORY_PRESETS_CHANGED, refreshPresets, row->windowId);
+    }
     const auto* hooks = dynamic_cast<const orvel::HardwareOptionsHooks*>(dialog);
     const bool backupLoaded = row->loadsBackups && hooks != nullptr && hooks->WasBackupLoaded();
     dialog->Destroy();

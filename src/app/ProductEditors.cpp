@@ -18,6 +18,7 @@
 #include "options/TY249_Hardware_Options.h"
 #include "options/TY24X_Hardware_Options.h"
 #include "options/TY250_Hardware_Options.h"
+#include "options/TY252_Hardware_Options.h"
 #include "options/TY260_Hardware_Options.h"
 #include "options/TY262_Hardware_Options.h"
 #include "options/TY263_Hardware_Options.h"
@@ -45,6 +46,7 @@ void registerProductEditors() {
         registerTY247HardwareOptions();
         registerTY249HardwareOptions();
         registerTY250HardwareOptions();
+        registerTY252HardwareOptions();
         registerTY260HardwareOptions();
         registerTY263HardwareOptions();
         registerTY262HardwareOptions();

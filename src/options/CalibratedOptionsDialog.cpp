@@ -23,7 +23,7 @@ int fieldValue(std::span<const std::uint8_t> block, const family24x::GlobalField
 }  // namespace
 
 CalibratedOptionsDialog::CalibratedOptionsDialog(const Model& model)
-    : m_model(model), m_calibrationSpec(calibrationPaneSpec(model.expression, model.controlInput)) {}
+    : m_model(model), m_calibrationSpec(calibrationPaneSpec(model.expression, model.controlInput, model.paneIds)) {}
 
 CalibratedOptionsDialog::~CalibratedOptionsDialog() {
     if (m_calibration) {
@@ -106,6 +106,7 @@ void CalibratedOptionsDialog::SendOption(int option, int value) { WriteDeviceSet
 void CalibratedOptionsDialog::OnOptionChanged(wxCommandEvent& event) {
     if (const auto change = optionChange(m_model.rows, event)) {
         SendOption(change->first, change->second);
+        AfterOptionChanged(change->first, change->second);
     }
 }
 

@@ -39,6 +39,7 @@ public:
         std::span<const OptionRow> rows;  // in the order of the rows on screen
         CalibrationFields expression;
         CalibrationFields controlInput;
+        CalibrationPaneIds paneIds{};
     };
 
     ~CalibratedOptionsDialog() override;
@@ -74,6 +75,9 @@ protected:
     virtual std::vector<std::uint8_t> ReadDeviceSettings(wxtyUsbDevice* device, unsigned length) = 0;
     // One setting to the device when it is of the model's class.
     virtual void WriteDeviceSetting(wxtyUsbDevice* device, int option, int value) = 0;
+    // After the user's change of a row's control was sent (not after a
+    // calibration's sends): for a model that tells others of a setting.
+    virtual void AfterOptionChanged(int /*option*/, int /*value*/) {}
 
 private:
     void CreateControls();

@@ -60,9 +60,10 @@ CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const Cal
     return widgets;
 }
 
-CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, const CalibrationFields& controlInput) {
+CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, const CalibrationFields& controlInput,
+                                        const CalibrationPaneIds& ids) {
     const auto group = [](const CalibrationFields& fields, int resetMinimum, int resetRange, int timerId,
-                          int minimumSpinId, int rangeSpinId, int calibrateId, int resetId) {
+                          const CalibrationGroupIds& groupIds) {
         CalibrationSpec spec;
         spec.minimumOption = fields.minimum.id;
         spec.rangeOption = fields.range.id;
@@ -70,20 +71,19 @@ CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, con
         spec.resetRange = resetRange;
         spec.liveOffset = fields.reading.offset;
         spec.timerId = timerId;
-        spec.minimumSpinId = minimumSpinId;
-        spec.rangeSpinId = rangeSpinId;
+        spec.minimumSpinId = groupIds.minimumSpin;
+        spec.rangeSpinId = groupIds.rangeSpin;
         spec.indicatorId = wxID_STATIC;
-        spec.calibrateId = calibrateId;
-        spec.resetId = resetId;
+        spec.calibrateId = groupIds.calibrate;
+        spec.resetId = groupIds.reset;
         return spec;
     };
-    return {group(expression, 0, 1023, 10098, 10011, 10012, 10016, 10019),
-            group(controlInput, 410, 240, 10099, 10013, 10014, 10017, 10018)};
+    return {group(expression, 0, 1023, 10098, ids.expression), group(controlInput, 410, 240, 10099, ids.controlInput),
+            ids.pane};
 }
 
 CalibrationPaneWidgets addCalibrationPane(wxWindow& dialog, wxSizer& sizer, const CalibrationPaneSpec& spec) {
-    constexpr int kPaneId = 10010;
-    auto* pane = new wxCollapsiblePane(&dialog, kPaneId, _("Show Expression Pedal Calibration"), wxDefaultPosition,
+    auto* pane = new wxCollapsiblePane(&dialog, spec.paneId, _("Show Expression Pedal Calibration"), wxDefaultPosition,
                                        wxDefaultSize, wxCP_DEFAULT_STYLE, wxDefaultValidator, "collapsiblePane");
     sizer.Add(pane, 0, wxGROW | wxALL, 5);
     wxWindow& inner = *pane->GetPane();

@@ -43,21 +43,35 @@ CalibrationWidgets addCalibrationRow(wxWindow& parent, wxSizer& sizer, const Cal
                                      const wxString& heading);
 
 // The two groups the 128-preset pedals' dialogs keep in their collapsible
-// pane "Show Expression Pedal Calibration" (window id 10010): the
-// expression-pedal input (spins 10011/10012, Calibrate 10016, Reset 10019,
-// timer 10098, reset to 0 and 1023) over the control input (spins
-// 10013/10014, Calibrate 10017, Reset 10018, timer 10099, reset to 410 and
-// 240). The models differ only in where their block keeps the values.
+// pane "Show Expression Pedal Calibration": the expression-pedal input (timer
+// 10098, reset to 0 and 1023) over the control input (timer 10099, reset to
+// 410 and 240). The models differ in where their block keeps the values and
+// in the window ids of the pane and its controls.
 struct CalibrationFields {
     family24x::GlobalField minimum;
     family24x::GlobalField range;
     family24x::GlobalField reading;  // the live reading
 };
+// Window ids of one group's Min and Range spins, Calibrate and Reset buttons.
+struct CalibrationGroupIds {
+    int minimumSpin;
+    int rangeSpin;
+    int calibrate;
+    int reset;
+};
+// The pane's window ids; the defaults are those of models 248 to 251.
+struct CalibrationPaneIds {
+    int pane = 10010;
+    CalibrationGroupIds expression{10011, 10012, 10016, 10019};
+    CalibrationGroupIds controlInput{10013, 10014, 10017, 10018};
+};
 struct CalibrationPaneSpec {
     CalibrationSpec expression;
     CalibrationSpec controlInput;
+    int paneId = CalibrationPaneIds{}.pane;
 };
-CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, const CalibrationFields& controlInput);
+CalibrationPaneSpec calibrationPaneSpec(const CalibrationFields& expression, const CalibrationFields& controlInput,
+                                        const CalibrationPaneIds& ids = CalibrationPaneIds{});
 
 struct CalibrationPaneWidgets {
     CalibrationWidgets expression;

@@ -5,7 +5,7 @@
 #include <wx/intl.h>
 #include <wx/object.h>
 
-wxDEFINE_EVENT(wxEVT_HARDWARE_OPTIONS_MODE_CHANGED, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_FACTORY_PRESETS_CHANGED, wxCommandEvent);
 
 namespace orvel {
 

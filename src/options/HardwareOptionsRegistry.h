@@ -25,9 +25,12 @@
 
 class wxtyUsbDevice;
 
-// Raised by the model-252 dialog (with its window id) when its preset-mode
-// setting changed; the main window then lists the device's presets again.
-wxDECLARE_EVENT(wxEVT_HARDWARE_OPTIONS_MODE_CHANGED, wxCommandEvent);
+// Raised by the model-252 dialog after its factory preset set was sent to
+// the pedal: id the dialog's window id, event object the dialog, handed to
+// its parent's event handler at once (a dialog blocks its command events
+// from its parent). The main window then lists the device's presets again,
+// before the dialog's handler returns.
+wxDECLARE_EVENT(wxEVT_FACTORY_PRESETS_CHANGED, wxCommandEvent);
 
 namespace orvel {
 
@@ -48,8 +51,8 @@ struct HardwareOptionsRow {
     // The dialog's title; null: the device's name + " Hardware Options".
     const char* title;
     OptionsCaption caption;
-    // The dialog raises wxEVT_HARDWARE_OPTIONS_MODE_CHANGED with its window id.
-    bool raisesModeChanged;
+    // The dialog raises wxEVT_FACTORY_PRESETS_CHANGED with its window id.
+    bool raisesFactoryPresetsChanged;
     // The dialog can load a memory backup into the device
     // (HardwareOptionsHooks::WasBackupLoaded tells afterwards).
     bool loadsBackups;

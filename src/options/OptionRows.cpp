@@ -28,13 +28,16 @@ std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span
             sizer.Add(row);
             row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         } else {
-            sizer.Add(row, 0, wxLEFT, kIndent);
+            const bool centred = spec.placement == OptionRow::Placement::centred;
+            sizer.Add(row, 0, centred ? wxALIGN_CENTER_HORIZONTAL | wxLEFT : wxLEFT, kIndent);
         }
+        const bool hidden = spec.placement == OptionRow::Placement::hidden;
         if (spec.kind == OptionRow::Kind::check) {
             auto* check = new wxCheckBox(&parent, spec.id, wxGetTranslation(spec.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, wxDefaultValidator, "check");
             check->SetValue(false);
             row->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+            check->Show(!hidden);
             controls.push_back(check);
             continue;
         }
@@ -45,7 +48,9 @@ std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span
         }
         auto* caption = new wxtyStaticText(&parent, wxID_STATIC, wxGetTranslation(spec.caption), wxDefaultPosition,
                                            stacked ? wxDefaultSize : wxSize(shape.captionWidth, -1), 0, "staticText");
-        captions.push_back(caption);
+        if (!hidden) {
+            captions.push_back(caption);  // a hidden caption does not widen the column
+        }
         field->Add(caption, 0, stacked ? wxRIGHT | wxTOP : wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 5);
         auto* list = new wxtyChoice(&parent, spec.id, wxDefaultPosition, wxSize(shape.listWidth, -1),
                                     optionRowItems(spec), 0, wxDefaultValidator, "choice");
@@ -54,6 +59,8 @@ std::vector<wxWindow*> addOptionRows(wxWindow& parent, wxSizer& sizer, std::span
         if (!stacked && spec.trailingSpacer) {
             row->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         }
+        caption->Show(!hidden);
+        list->Show(!hidden);
         controls.push_back(list);
     }
     if (!stacked) {

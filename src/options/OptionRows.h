@@ -36,6 +36,16 @@ struct OptionRow {
     family24x::GlobalField field;
     // A list row of the label-and-field arrangement ends with a 5 x 5 spacer.
     bool trailingSpacer = true;
+    enum class Placement {
+        indented,  // at the arrangement's place
+        // The row's box centred in the column (label-and-field arrangement).
+        centred,
+        // Made, shown and sent like the others, but never on screen (a
+        // setting the pedal keeps that the user is not offered); give such
+        // a row no trailing spacer, or it leaves a gap.
+        hidden
+    };
+    Placement placement = Placement::indented;
 };
 
 enum class OptionRowArrangement {

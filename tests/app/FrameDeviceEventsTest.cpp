@@ -49,8 +49,9 @@ struct ShownDialog {
     bool parentIsFrame = false;
 };
 
-// A dialog that records itself when shown, raises the preset-mode event as
-// the model-252 dialog does when its setting changes, and returns at once.
+// A dialog that records itself when shown, hands the factory-presets event
+// to its parent as the model-252 dialog does when that setting changes, and
+// returns at once.
 class RecordingDialog : public wxDialog, public orvel::HardwareOptionsHooks {
 public:
     RecordingDialog(const wxString& dialogClass, const orvel::HardwareOptionsCreation& creation,
@@ -70,9 +71,9 @@ public:
     int ShowModal() override {
         m_shown.title = GetTitle();
         m_log.push_back(m_shown);
-        wxCommandEvent changed(wxEVT_HARDWARE_OPTIONS_MODE_CHANGED, GetId());
+        wxCommandEvent changed(wxEVT_FACTORY_PRESETS_CHANGED, GetId());
         changed.SetEventObject(this);
-        ProcessWindowEvent(changed);
+        GetParent()->GetEventHandler()->ProcessEvent(changed);
         return wxID_OK;
     }
     void SetOptionsDevice(wxtyUsbDevice* /*device*/) override {}
@@ -297,7 +298,7 @@ TEST_F(FrameDeviceEvents, EachDeviceClassGetsItsRowsDialogAndNoOtherRow) {
         wxSize size;
         const char* title;
         const char* caption;
-        bool refreshesPresets;  // listens to the dialog's preset-mode event
+        bool refreshesPresets;  // listens to the dialog's factory-presets event
     };
     const wxSize small(400, 300);
     const wxSize square(400, 400);
@@ -356,8 +357,37 @@ TEST_F(FrameDeviceEvents, EachDeviceClassGetsItsRowsDialogAndNoOtherRow) {
         EXPECT_TRUE(shown.parentIsFrame);
         EXPECT_NE(shown.style & wxRESIZE_BORDER, 0);
         EXPECT_EQ(transport->outputReports(pedal->m_path.ToStdString()).empty(), !c.refreshesPresets)
-            << "only the preset-mode dialog's event lists the presets again";
+            << "only the factory-presets dialog's event lists the presets again";
     }
+}
+
+// The frame listens for the factory-presets event only while the dialog
+// runs, and for that dialog's id: each opening lists the presets once, and
+// the event reaching the frame at any other time reads nothing.
+TEST_F(FrameDeviceEvents, TheFactoryPresetsEventListsThePresetsOnlyWhileItsDialogRuns) {
+    open(std::vector<std::string>{"252"});
+    RecordingDialogs dialogs;
+    wxtyUsbDevice* pedal = device(252);
+    ASSERT_NE(pedal, nullptr);
+    manager->SelectDevice(pedal);
+    const std::string path = pedal->m_path.ToStdString();
+    const auto sentDuringOneOpening = [&] {
+        transport->clearRecord();
+        raise(wxEVT_USB_DEVICE_OPTIONS, indexOf(pedal));
+        return transport->outputReports(path).size();
+    };
+    const std::size_t first = sentDuringOneOpening();
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(sentDuringOneOpening(), first) << "a second opening must not list the presets twice";
+
+    const auto raiseOnFrame = [&](int id) {
+        transport->clearRecord();
+        wxCommandEvent changed(wxEVT_FACTORY_PRESETS_CHANGED, id);
+        frame->GetEventHandler()->ProcessEvent(changed);
+        return transport->outputReports(path).size();
+    };
+    EXPECT_EQ(raiseOnFrame(20252), 0u);
+    EXPECT_EQ(raiseOnFrame(wxID_ANY), 0u);
 }
 
 TEST_F(FrameDeviceEvents, ADeviceInItsBootLoaderGetsNoOptionsDialog) {

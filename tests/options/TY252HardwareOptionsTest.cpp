@@ -1,0 +1,756 @@
+// The model-252 hardware options dialog over an emulated pedal: what it
+// reads when it opens and when the title is clicked, what each control sends
+// (byte-exact, since the request is the wire format), the factory preset set
+// telling the parent window at once, the two calibrations on their own bytes,
+// ids and timers, and that a device of another class is never read or
+// written.
+
+#include "device/models/TY252_USB.h"
+#include "options/CalibrationRow.h"
+#include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
+#include "options/TY252_Hardware_Options.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/TY24XEmulator.h"
+#include "support/GuiTest.h"
+#include "support/LayoutCheck.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/collpane.h>
+#include <wx/frame.h>
+#include <wx/spinctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace orvel::test::options;
+using orvel::sim::Report;
+using orvel::sim::TY24XEmulator;
+using orvel::test::ExpectedWindow;
+using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
+
+constexpr int kDialogId = 20252;
+constexpr int kTitle = 10001;
+constexpr int kPresetMode = 10002;
+constexpr int kBypassMode = 10003;
+constexpr int kMidiChannel = 10004;
+constexpr int kControlInput = 10005;
+constexpr int kPowerUp = 10006;
+constexpr int kInputRouting = 10007;
+constexpr int kQuickBank = 10008;
+constexpr int kLedGainReduction = 10009;
+constexpr int kFactoryPresets = 10010;
+constexpr int kPane = 10011;
+constexpr int kExpressionMin = 10012;
+constexpr int kExpressionRange = 10013;
+constexpr int kExpressionCalibrate = 10014;
+constexpr int kExpressionReset = 10015;
+constexpr int kControlMin = 10016;
+constexpr int kControlRange = 10017;
+constexpr int kControlCalibrate = 10018;
+constexpr int kControlReset = 10019;
+constexpr int kExtendedResponse = 10020;
+
+// Where the block keeps the live readings.
+constexpr int kExpressionLiveAt = 21;
+constexpr int kControlLiveAt = 17;
+
+const wxColour kGreen(0, 255, 0);
+const wxColour kGrey(128, 128, 128);
+
+const std::vector<Report> kNothing{};
+
+Report optionRequest(std::uint8_t option, int value) {
+    return {0x6F, option, static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)};
+}
+
+// The indicators in the calibration pane, expression group first.
+std::vector<wxWindow*> indicators(wxWindow& dialog) {
+    std::vector<wxWindow*> found;
+    for (wxWindow* child : dynamic_cast<wxCollapsiblePane&>(find(dialog, kPane)).GetPane()->GetChildren()) {
+        if (dynamic_cast<wxtyStatusLabel*>(child) != nullptr) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
+// ---- The expected window tree -------------------------------------------------
+
+struct Shown {
+    std::vector<wxString> choices;  // selected text per list in row order, "" for none
+    std::vector<double> checks;     // quick bank, LED gain reduction, 20 kHz
+    std::vector<double> spins;      // expression Min, Range, control-input Min, Range
+};
+
+const Shown kCreation{{"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass",
+                       "Auto-Detect (Default)", "Optimized for Guitar"},
+                      {0, 0, 0},
+                      {0, 920, 0, 920}};
+
+std::vector<wxString> channels() {
+    std::vector<wxString> items;
+    for (int channel = 1; channel <= 16; ++channel) {
+        items.push_back(wxString::Format("%d", channel));
+    }
+    return items;
+}
+
+std::vector<ExpectedWindow> layout(const Shown& shown) {
+    std::vector<ExpectedWindow> rows;
+    const auto text = [&](int id, const wxString& caption, const char* name = "staticText") {
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyStaticText";
+        r.name = name;
+        r.label = caption;
+        rows.push_back(r);
+    };
+    const auto list = [&](int id, const char* caption, std::vector<wxString> items, std::size_t shownAt) {
+        text(wxID_STATIC, caption);
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyChoice";
+        r.name = "choice";
+        r.items = std::move(items);
+        r.selection = shown.choices.at(shownAt);
+        rows.push_back(r);
+    };
+    const auto check = [&](int id, const char* caption, std::size_t shownAt) {
+        ExpectedWindow r;
+        r.id = id;
+        r.className = "wxCheckBox";
+        r.name = "check";
+        r.label = caption;
+        r.value = shown.checks.at(shownAt);
+        rows.push_back(r);
+    };
+
+    text(kTitle, "Hardware Options (Global)", "m_title");
+    list(kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
+    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
+    list(kMidiChannel, "MIDI Channel", channels(), 2);
+    list(kControlInput, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}, 3);
+    list(kPowerUp, "Power Up State", {"Bypass", "Engaged"}, 4);
+    list(kInputRouting, "Default Input Routing",
+         {"Auto-Detect (Default)", "Mono In, Stereo Out", "Stereo In, Stereo Out"}, 5);
+    check(kQuickBank, "Quick Bank Switch Using Footswitch (2 seconds)", 0);
+    check(kLedGainReduction, "Always use main LED to display Gain Reduction", 1);
+    list(kFactoryPresets, "Factory Presets", {"Optimized for Guitar", "Optimized for Bass"}, 6);
+    check(kExtendedResponse, "Frequency response extension to 20kHz", 2);
+
+    ExpectedWindow pane;
+    pane.id = kPane;
+    pane.className = "wxCollapsiblePane";
+    pane.name = "collapsiblePane";  // its caption lives in the native expander, out of the toolkit's reach
+    rows.push_back(pane);
+
+    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
+        {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
+         kExpressionReset},
+        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
+        text(wxID_STATIC, heading);
+        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
+            ExpectedWindow r;
+            r.id = id;
+            r.className = "wxtySpinCtrlDouble";
+            r.name = "wxSpinCtrlDouble";
+            r.range = std::pair{0.0, 1023.0};
+            r.value = value;
+            rows.push_back(r);
+        }
+        ExpectedWindow lamp;
+        lamp.id = wxID_STATIC;
+        lamp.className = "wxtyStatusLabel";
+        lamp.background = kGrey;
+        rows.push_back(lamp);
+        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
+            ExpectedWindow r;
+            r.id = id;
+            r.className = "wxtyButton";
+            r.name = "button";
+            r.label = caption;
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+// ---- The bed ------------------------------------------------------------------
+
+class Bed {
+public:
+    explicit Bed(int model = 252) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
+
+    TY24XEmulator& emulator() { return m_pedal.emulator(); }
+    Pedal& pedal() { return m_pedal; }
+
+    void setBytes(const std::map<int, std::uint8_t>& bytes) {
+        for (const auto& [at, value] : bytes) {
+            emulator().setGlobalValue(at, value);
+        }
+    }
+    // A 16-bit value at `offset`, little-endian as the block keeps it.
+    void setWord(int offset, int value) {
+        emulator().setGlobalValue(offset, static_cast<std::uint8_t>(value & 0xFF));
+        emulator().setGlobalValue(offset + 1, static_cast<std::uint8_t>(value >> 8));
+    }
+
+    TY252_Hardware_Options& open(wxWindow* parent = nullptr) {
+        m_before = m_pedal.sent().size();
+        m_dialog.reset(new TY252_Hardware_Options(parent, &m_pedal.device(), kDialogId, "TY252_Hardware_Options",
+                                                  wxDefaultPosition, wxSize(400, 300), orvel::kHardwareOptionsStyle));
+        m_dialog->Show();
+        return *m_dialog;
+    }
+    TY252_Hardware_Options& dialog() { return *m_dialog; }
+    void destroy() { m_dialog.reset(); }
+
+    // What the device wrote since the dialog was made.
+    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
+    // The 0x6F requests: command, option, value big-endian.
+    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
+    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
+
+    void expectShows(const Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    }
+
+private:
+    Pedal m_pedal;  // outlives the dialog
+    std::size_t m_before = 0;
+    std::unique_ptr<TY252_Hardware_Options, DialogDeleter<TY252_Hardware_Options>> m_dialog;
+};
+
+// ---- Opening ------------------------------------------------------------------
+
+TEST(TY252HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
+    Bed bed;
+    wxtyUsbDevice& device = bed.pedal().device();
+    ASSERT_NE(dynamic_cast<TY252_USB*>(&device), nullptr);
+    orvel::registerTY252HardwareOptions();
+    const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(device);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->raisesFactoryPresetsChanged);
+    std::unique_ptr<wxDialog, void (*)(wxDialog*)> made(
+        orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, nullptr, &device)),
+        [](wxDialog* d) { d->Destroy(); });
+    auto* dialog = dynamic_cast<TY252_Hardware_Options*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetId(), kDialogId);
+    EXPECT_EQ(dialog->GetName(), "dialog");
+    EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
+    EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY252_Hardware_Options"));
+    EXPECT_EQ(dialog->GetClassInfo()->GetBaseClassName1(), wxString("wxDialog"));
+    EXPECT_EQ(orvel::hardwareOptionsCaption(*row), "TY252_Hardware_Options");
+    EXPECT_EQ(orvel::hardwareOptionsTitle(*row, device), "Brovel Compressor Hardware Options");
+    // The toolkit can make it by name too, with no window and no device.
+    std::unique_ptr<wxObject> byName(wxCreateDynamicObject("TY252_Hardware_Options"));
+    EXPECT_NE(dynamic_cast<TY252_Hardware_Options*>(byName.get()), nullptr);
+}
+
+TEST(TY252HardwareOptionsTest, TheTitleIsLargerAndTheControlInputOptionIsNeverShown) {
+    Bed bed;
+    bed.open();
+    EXPECT_EQ(find(bed.dialog(), kTitle).GetFont().GetPointSize(), 12);
+    // The row is there, so the block's byte 3 still reaches it, but it is
+    // neither on screen nor taking room.
+    wxWindow& hidden = find(bed.dialog(), kControlInput);
+    EXPECT_FALSE(hidden.IsShown());
+    bool captionShown = true;
+    for (wxWindow* child : bed.dialog().GetChildren()) {
+        if (child->GetLabel() == "Control Input Option") {
+            captionShown = child->IsShown();
+        }
+    }
+    EXPECT_FALSE(captionShown);
+    EXPECT_TRUE(find(bed.dialog(), kPowerUp).IsShown());
+    EXPECT_EQ(find(bed.dialog(), kFactoryPresets).GetSize().x, 200);
+    EXPECT_FALSE(dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).IsExpanded());
+    EXPECT_FALSE(bed.dialog().expressionCalibration()->timer().IsRunning());
+    EXPECT_EQ(bed.dialog().expressionCalibration()->timer().GetId(), 10098);
+    EXPECT_EQ(bed.dialog().controlInputCalibration()->timer().GetId(), 10099);
+}
+
+// Blocks as the pedal reports them, and what every control then shows.
+TEST(TY252HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending) {
+    struct Case {
+        const char* name;
+        std::map<int, std::uint8_t> bytes;
+        Shown shown;
+    };
+    const Case cases[] = {
+        // 16-bit values are little-endian in the block: 2C 01 is 300.
+        {"every setting away from its first entry",
+         {{0, 1},
+          {1, 1},
+          {2, 9},
+          {3, 1},
+          {4, 1},
+          {5, 2},
+          {6, 1},
+          {7, 1},
+          {8, 1},
+          {9, 0x2C},
+          {10, 0x01},
+          {11, 0xF4},
+          {12, 0x01},
+          {13, 0x9A},
+          {14, 0x01},
+          {15, 0xF0},
+          {16, 0x00},
+          {23, 1}},
+         {{"Preset Mode", "Active Analog (Buffered)", "10", "Tap Tempo", "Engaged", "Stereo In, Stereo Out",
+           "Optimized for Bass"},
+          {1, 1, 1},
+          {300, 500, 410, 240}}},
+        // Any non-zero byte turns a box on; a list byte beyond its entries
+        // selects nothing; a value above 1023 shows the spin's top; the live
+        // readings and bytes 19-20, 24-25 show nowhere.
+        {"bytes outside what the controls offer",
+         {{0, 3},
+          {2, 16},
+          {5, 3},
+          {6, 0x80},
+          {7, 2},
+          {8, 2},
+          {11, 0xFF},
+          {12, 0xFF},
+          {17, 0x10},
+          {19, 0x7F},
+          {21, 0x20},
+          {23, 0xFF},
+          {24, 0x55}},
+         {{"", "True Bypass (Relay)", "", "Orvel Hub/Expression", "Bypass", "", ""}, {1, 1, 1}, {0, 1023, 0, 0}}},
+        // An answered all-zero block is shown: it is data, not a failure.
+        {"all zero", {}, {kCreation.choices, {0, 0, 0}, {0, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed;
+        bed.setBytes(c.bytes);
+        bed.open();
+        bed.expectShows(c.shown);
+        EXPECT_EQ(bed.settingsReads(), 1);
+        EXPECT_EQ(bed.sent().size(), 1u) << "one read and nothing else";
+        EXPECT_EQ(bed.optionRequests(), kNothing);
+    }
+}
+
+// A failed read is no block of zeros: the controls keep their creation
+// values, nothing is sent, the controls still send what the user picks, and
+// a title click reads again.
+TEST(TY252HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
+    Bed bed;
+    bed.setBytes({{0, 1}, {2, 7}, {6, 1}, {8, 1}, {9, 0x2C}, {10, 0x01}, {23, 1}});
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    bed.open();
+    bed.expectShows(kCreation);
+    EXPECT_EQ(bed.settingsReads(), 1);
+    EXPECT_EQ(bed.optionRequests(), kNothing);
+
+    choose(bed.dialog(), kMidiChannel, 15);
+    EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x02, 0x00, 0x0F}}));
+
+    pressTitle(bed.dialog(), kTitle);
+    EXPECT_EQ(bed.settingsReads(), 2);
+    bed.expectShows({{"Preset Mode", "True Bypass (Relay)", "16", "Orvel Hub/Expression", "Bypass",
+                      "Auto-Detect (Default)", "Optimized for Bass"},
+                     {1, 0, 1},
+                     {300, 0, 0, 0}});
+}
+
+TEST(TY252HardwareOptionsTest, TheTitleReadsAgainWithoutSendingAndAFailedReadKeepsWhatIsShown) {
+    Bed bed;
+    bed.setBytes({{2, 4}, {4, 1}, {9, 0x2C}, {10, 0x01}});
+    bed.open();
+    const Shown first{{"Off (Default)", "True Bypass (Relay)", "5", "Orvel Hub/Expression", "Engaged",
+                       "Auto-Detect (Default)", "Optimized for Guitar"},
+                      {0, 0, 0},
+                      {300, 0, 0, 0}};
+    bed.expectShows(first);
+
+    // The pedal's settings change on the pedal itself.
+    bed.setBytes({{2, 9}, {4, 0}, {5, 1}, {7, 1}, {8, 1}, {9, 0xF4}, {15, 0x10}, {23, 1}});
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    pressTitle(bed.dialog(), kTitle);
+    EXPECT_EQ(bed.settingsReads(), 2);
+    bed.expectShows(first);
+
+    pressTitle(bed.dialog(), kTitle);
+    EXPECT_EQ(bed.settingsReads(), 3);
+    bed.expectShows({{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass",
+                      "Mono In, Stereo Out", "Optimized for Bass"},
+                     {0, 1, 1},
+                     {500, 0, 0, 16}});
+    EXPECT_EQ(bed.optionRequests(), kNothing);
+}
+
+// ---- What the controls send ----------------------------------------------------
+
+TEST(TY252HardwareOptionsTest, EachControlSendsItsSettingAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(wxWindow&)> act;
+        std::vector<Report> requests;  // 0x6F, id, value big-endian
+        std::vector<std::pair<int, double>> spins;
+    };
+    const Case cases[] = {
+        {"WYSIWYG Mode", [](wxWindow& d) { choose(d, kPresetMode, 2); }, {{0x6F, 0x00, 0x00, 0x02}}, {}},
+        {"buffered bypass", [](wxWindow& d) { choose(d, kBypassMode, 1); }, {{0x6F, 0x01, 0x00, 0x01}}, {}},
+        // The channel goes as its number minus one.
+        {"MIDI channel 1", [](wxWindow& d) { choose(d, kMidiChannel, 0); }, {{0x6F, 0x02, 0x00, 0x00}}, {}},
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
+        {"tap tempo (hidden list)", [](wxWindow& d) { choose(d, kControlInput, 1); }, {{0x6F, 0x03, 0x00, 0x01}}, {}},
+        {"engaged at power up", [](wxWindow& d) { choose(d, kPowerUp, 1); }, {{0x6F, 0x04, 0x00, 0x01}}, {}},
+        {"stereo routing", [](wxWindow& d) { choose(d, kInputRouting, 2); }, {{0x6F, 0x05, 0x00, 0x02}}, {}},
+        {"quick bank switch on", [](wxWindow& d) { tick(d, kQuickBank, true); }, {{0x6F, 0x06, 0x00, 0x01}}, {}},
+        {"LED gain reduction on then off",
+         [](wxWindow& d) {
+             tick(d, kLedGainReduction, true);
+             tick(d, kLedGainReduction, false);
+         },
+         {{0x6F, 0x07, 0x00, 0x01}, {0x6F, 0x07, 0x00, 0x00}},
+         {}},
+        {"20 kHz on", [](wxWindow& d) { tick(d, kExtendedResponse, true); }, {{0x6F, 0x17, 0x00, 0x01}}, {}},
+        // 300 goes big-endian: 01 2C.
+        {"expression Min arrows", [](wxWindow& d) { step(d, kExpressionMin, 300); }, {{0x6F, 0x09, 0x01, 0x2C}}, {}},
+        {"expression Range arrows",
+         [](wxWindow& d) { step(d, kExpressionRange, 921); },
+         {{0x6F, 0x0B, 0x03, 0x99}},
+         {}},
+        {"control-input Min arrows", [](wxWindow& d) { step(d, kControlMin, 700); }, {{0x6F, 0x0D, 0x02, 0xBC}}, {}},
+        {"control-input Range arrows", [](wxWindow& d) { step(d, kControlRange, 1); }, {{0x6F, 0x0F, 0x00, 0x01}}, {}},
+        {"expression Reset",
+         [](wxWindow& d) { click(d, kExpressionReset); },
+         {{0x6F, 0x09, 0x00, 0x00}, {0x6F, 0x0B, 0x03, 0xFF}},
+         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+        {"control-input Reset",
+         [](wxWindow& d) { click(d, kControlReset); },
+         {{0x6F, 0x0D, 0x01, 0x9A}, {0x6F, 0x0F, 0x00, 0xF0}},
+         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bed bed;
+        // The pedal does not answer, so the spins keep 0 and 920 as created.
+        bed.pedal().injectFault(orvel::sim::Fault::noReply());
+        bed.open();
+        c.act(bed.dialog());
+        EXPECT_EQ(bed.optionRequests(), c.requests);
+        for (const auto& [id, value] : c.spins) {
+            EXPECT_EQ(spin(bed.dialog(), id), value) << id;
+        }
+    }
+}
+
+// The parent (the main window) lists the pedal's presets again when the
+// factory preset set changes: it hears of it after the setting went out and
+// before the user's choice returns. No other setting tells it anything.
+TEST(TY252HardwareOptionsTest, TheFactoryPresetSetTellsTheParentAtOnceAfterSending) {
+    struct Heard {
+        int id;
+        wxObject* object;
+        std::vector<Report> sentBefore;
+    };
+    Bed bed;
+    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
+    std::vector<Heard> heard;
+    parent->Bind(wxEVT_FACTORY_PRESETS_CHANGED, [&](wxCommandEvent& event) {
+        heard.push_back({event.GetId(), event.GetEventObject(), bed.optionRequests()});
+    });
+    bed.open(parent);
+
+    choose(bed.dialog(), kPresetMode, 1);
+    tick(bed.dialog(), kQuickBank, true);
+    click(bed.dialog(), kExpressionReset);
+    EXPECT_TRUE(heard.empty());
+
+    const std::size_t before = bed.optionRequests().size();
+    choose(bed.dialog(), kFactoryPresets, 1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].id, kDialogId);
+    EXPECT_EQ(heard[0].object, &bed.dialog());
+    ASSERT_EQ(heard[0].sentBefore.size(), before + 1);
+    EXPECT_EQ(heard[0].sentBefore.back(), (Report{0x6F, 0x08, 0x00, 0x01}));
+
+    choose(bed.dialog(), kFactoryPresets, 0);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].sentBefore.back(), (Report{0x6F, 0x08, 0x00, 0x00}));
+
+    bed.destroy();
+    parent->Destroy();
+    orvel::test::flushToolkitEvents();
+}
+
+// Typed into a spin and confirmed with Enter, with real key presses: a
+// number is clamped, shown and sent once; anything else puts the value back.
+TEST(TY252HardwareOptionsTest, EnterInASpinCommitsTheTypedValue) {
+    Bed bed;
+    bed.setWord(15, 400);
+    bed.open();
+    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).Expand();
+    bed.dialog().Layout();
+    bed.dialog().Raise();
+    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kControlRange));
+    ASSERT_EQ(range.GetValue(), 400);
+    std::vector<int> keysReleased;
+    range.Bind(wxEVT_KEY_UP, [&](wxKeyEvent& event) {
+        keysReleased.push_back(event.GetKeyCode());
+        event.Skip();
+    });
+    wxUIActionSimulator input;
+    const auto waitFor = &orvel::test::waitForToolkit;
+    const auto typeAndEnter = [&](const wxString& text) {
+        range.SetFocus();
+        ASSERT_TRUE(waitFor([&] { return range.HasFocus(); })) << "the spin did not get the focus";
+        range.SetSelection(-1, -1);
+        input.Char(WXK_BACK);
+        ASSERT_TRUE(waitFor([&] { return range.GetTextValue().empty(); }));
+        keysReleased.clear();
+        input.Text(text.utf8_str());
+        ASSERT_TRUE(waitFor([&] { return keysReleased.size() >= text.length(); })) << "the keys did not arrive";
+        keysReleased.clear();
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(waitFor([&] { return !keysReleased.empty(); })) << "the Enter key did not arrive";
+        orvel::test::flushToolkitEvents();
+    };
+
+    typeAndEnter("abc");
+    EXPECT_EQ(range.GetValue(), 400);
+    EXPECT_EQ(range.GetTextValue(), "400");
+    EXPECT_EQ(bed.optionRequests(), kNothing);
+
+    typeAndEnter("2000");
+    EXPECT_EQ(range.GetValue(), 1023);
+    EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x0F, 0x03, 0xFF}}));
+}
+
+// ---- Calibration -----------------------------------------------------------------
+
+struct GroupCase {
+    const char* name;
+    orvel::CalibrationBinding* (TY252_Hardware_Options::*binding)() const;
+    int calibrate, reset, minimum, range;
+    int liveAt;
+    std::uint8_t minimumOption, rangeOption;
+    int resetMinimum, resetRange;
+    int otherMinimum, otherRange;
+};
+
+const GroupCase kGroups[] = {
+    {"expression", &TY252_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionReset,
+     kExpressionMin, kExpressionRange, kExpressionLiveAt, 9, 11, 0, 1023, kControlMin, kControlRange},
+    {"control input", &TY252_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlReset, kControlMin,
+     kControlRange, kControlLiveAt, 13, 15, 410, 240, kExpressionMin, kExpressionRange},
+};
+
+// Each group reads its own live bytes on its ticks, shows the lowest reading
+// and the span, sends nothing until "Stop and Set", then sends Min and Range
+// as shown; the other group is left alone.
+TEST(TY252HardwareOptionsTest, ACalibrationShowsWhatItMeasuredAndStopSendsIt) {
+    constexpr int kFailed = -1;  // the tick's read gets no reply
+    constexpr int kReset = -2;   // the group's Reset pressed during the run
+    struct Case {
+        const char* name;
+        std::vector<int> steps;
+        int minimum, range;
+        bool resetSent;
+    };
+    const Case cases[] = {
+        {"a sweep across 300 and 800", {550, 300, 800, 600}, 300, 500, false},
+        // A failed read is skipped, not taken as a reading of 0 (which would
+        // leave Min at 0 for the rest of the run).
+        {"a failed tick first", {kFailed, 700, 650}, 650, 50, false},
+        {"a failed tick amid a sweep", {500, kFailed, 800}, 500, 300, false},
+        {"held still at 500", {500, 500, 500}, 500, 0, false},
+        // Stopped before any tick: the values the block gave at opening.
+        {"stopped at once", {}, 123, 456, false},
+        // Reset sends its values; the next tick shows the run's own again.
+        {"reset during the run", {600, kReset, 400}, 400, 200, true},
+    };
+    for (const GroupCase& g : kGroups) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(g.name) + ", " + c.name);
+            Bed bed;
+            // Both groups show Min 123 and Range 456 at opening.
+            for (int at : {9, 13}) {
+                bed.setWord(at, 123);
+                bed.setWord(at + 2, 456);
+            }
+            // The other group's live reading is there to be ignored.
+            bed.setWord(g.liveAt == kExpressionLiveAt ? kControlLiveAt : kExpressionLiveAt, 1000);
+            bed.open();
+            orvel::CalibrationBinding& group = *(bed.dialog().*g.binding)();
+            click(bed.dialog(), g.calibrate);
+            EXPECT_EQ(label(bed.dialog(), g.calibrate), "Stop and Set");
+            EXPECT_TRUE(group.timer().IsRunning());
+            EXPECT_EQ(group.timer().GetInterval(), 100);
+            int reads = 1;
+            for (int step : c.steps) {
+                if (step == kReset) {
+                    click(bed.dialog(), g.reset);
+                    continue;
+                }
+                if (step == kFailed) {
+                    bed.pedal().injectFault(orvel::sim::Fault::noReply());
+                } else {
+                    bed.setWord(g.liveAt, step);
+                }
+                fire(group);
+                ++reads;
+            }
+            EXPECT_EQ(bed.settingsReads(), reads);
+            EXPECT_EQ(spin(bed.dialog(), g.minimum), c.minimum);
+            EXPECT_EQ(spin(bed.dialog(), g.range), c.range);
+            std::vector<Report> expected;
+            if (c.resetSent) {
+                expected = {optionRequest(g.minimumOption, g.resetMinimum), optionRequest(g.rangeOption, g.resetRange)};
+            }
+            EXPECT_EQ(bed.optionRequests(), expected);
+
+            click(bed.dialog(), g.calibrate);
+            EXPECT_EQ(label(bed.dialog(), g.calibrate), "Calibrate");
+            EXPECT_FALSE(group.timer().IsRunning());
+            expected.push_back(optionRequest(g.minimumOption, c.minimum));
+            expected.push_back(optionRequest(g.rangeOption, c.range));
+            EXPECT_EQ(bed.optionRequests(), expected);
+            EXPECT_EQ(spin(bed.dialog(), g.otherMinimum), 123);
+            EXPECT_EQ(spin(bed.dialog(), g.otherRange), 456);
+        }
+    }
+}
+
+// Both inputs calibrated at once: each group follows its own live reading
+// with its own timer and blinks its own indicator, grey at first, green from
+// its third tick, grey from its sixth, green again from its ninth; a tick
+// whose read failed still keeps the blinking going.
+TEST(TY252HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachBlinkingItsOwnLamp) {
+    Bed bed;
+    bed.open();
+    auto& expression = *bed.dialog().expressionCalibration();
+    auto& control = *bed.dialog().controlInputCalibration();
+    const std::vector<wxWindow*> lamps = indicators(bed.dialog());
+    ASSERT_EQ(lamps.size(), 2u);
+    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kControlCalibrate);
+    ASSERT_TRUE(expression.timer().IsRunning());
+    ASSERT_TRUE(control.timer().IsRunning());
+    EXPECT_EQ(lamps[0]->GetBackgroundColour(), kGrey);
+
+    // Expression ticks 1 to 9 with the colour after each; the control input
+    // ticks once after every third of them. Tick 4's read fails.
+    const wxColour expected[] = {kGrey, kGrey, kGreen, kGreen, kGreen, kGrey, kGrey, kGrey, kGreen};
+    int expressionLive = 100;
+    int controlLive = 600;
+    for (std::size_t t = 0; t < std::size(expected); ++t) {
+        bed.setWord(kExpressionLiveAt, expressionLive);
+        bed.setWord(kControlLiveAt, controlLive);
+        if (t == 3) {
+            bed.pedal().injectFault(orvel::sim::Fault::noReply());
+        }
+        fire(expression);
+        EXPECT_EQ(lamps[0]->GetBackgroundColour(), expected[t]) << "expression tick " << t + 1;
+        if (t % 3 == 2) {
+            fire(control);
+            controlLive += 25;
+        }
+        expressionLive += 100;
+    }
+    // The control input has had three ticks: its indicator just turned green.
+    EXPECT_EQ(lamps[1]->GetBackgroundColour(), kGreen);
+    EXPECT_EQ(spin(bed.dialog(), kExpressionMin), 100);
+    EXPECT_EQ(spin(bed.dialog(), kExpressionRange), 800);
+    EXPECT_EQ(spin(bed.dialog(), kControlMin), 600);
+    EXPECT_EQ(spin(bed.dialog(), kControlRange), 50);
+
+    click(bed.dialog(), kControlCalibrate);
+    EXPECT_EQ(lamps[1]->GetBackgroundColour(), kGrey);
+    EXPECT_TRUE(expression.timer().IsRunning());
+    click(bed.dialog(), kExpressionCalibrate);
+    EXPECT_EQ(lamps[0]->GetBackgroundColour(), kGrey);
+    EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{optionRequest(13, 600), optionRequest(15, 50),
+                                                         optionRequest(9, 100), optionRequest(11, 800)}));
+}
+
+// Closing or destroying the dialog while both calibrations run stops both
+// timers and drops the runs: nothing is sent and nothing more is read.
+TEST(TY252HardwareOptionsTest, ClosingOrDestroyingDuringARunStopsItWithoutSending) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "closed");
+        Bed bed;
+        bed.open();
+        auto& expression = *bed.dialog().expressionCalibration();
+        auto& control = *bed.dialog().controlInputCalibration();
+        click(bed.dialog(), kExpressionCalibrate);
+        click(bed.dialog(), kControlCalibrate);
+        fire(expression);
+        ASSERT_TRUE(expression.timer().IsRunning());
+        ASSERT_TRUE(control.timer().IsRunning());
+        const std::size_t sentBefore = bed.sent().size();
+
+        if (destroy) {
+            bed.destroy();
+        } else {
+            bed.dialog().Close();
+            EXPECT_FALSE(expression.timer().IsRunning());
+            EXPECT_FALSE(control.timer().IsRunning());
+            EXPECT_EQ(label(bed.dialog(), kExpressionCalibrate), "Calibrate");
+            // A tick the toolkit had already queued finds the run ended.
+            fire(expression);
+        }
+        orvel::test::flushToolkitEvents();
+        EXPECT_EQ(bed.sent().size(), sentBefore);
+        EXPECT_EQ(bed.optionRequests(), kNothing);
+    }
+}
+
+// ---- Devices of other classes ------------------------------------------------------
+
+// Model 250 answers the same settings read and 0x6F with 16-bit values; model
+// 244 is a 24X device. Neither is a TY252_USB, so nothing reaches them, not
+// even from a calibration tick.
+TEST(TY252HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
+    for (int model : {250, 244}) {
+        SCOPED_TRACE(model);
+        Bed bed(model);
+        ASSERT_EQ(dynamic_cast<TY252_USB*>(&bed.pedal().device()), nullptr);
+        bed.setBytes({{0, 1}, {2, 7}, {8, 1}, {9, 0x2C}, {10, 0x01}, {17, 0x10}, {21, 0x20}});
+        bed.open();
+        bed.expectShows(kCreation);
+
+        choose(bed.dialog(), kMidiChannel, 15);
+        tick(bed.dialog(), kExtendedResponse, true);
+        click(bed.dialog(), kControlReset);
+        step(bed.dialog(), kExpressionMin, 12);
+        for (const GroupCase& g : kGroups) {
+            click(bed.dialog(), g.calibrate);
+            fire(*(bed.dialog().*g.binding)());
+            fire(*(bed.dialog().*g.binding)());
+            click(bed.dialog(), g.calibrate);
+        }
+        pressTitle(bed.dialog(), kTitle);
+        EXPECT_EQ(bed.sent(), kNothing);
+    }
+}
+
+}  // namespace
