@@ -94,9 +94,9 @@ public:
 
     // ==== Curves, meters and readouts (BrovelMeters.cpp) ====
     // The meters event: the four curves and points, both graphs, the output
-    // meters and the makeup readouts, from the readings the event carries
-    // (the poll's) or else the last applied. Only for a model-252 pedal
-    // talked to directly.
+    // meters and the makeup readouts, from the latest poll's readings in the
+    // hand-over slot, taken whole, or else the last applied. Only for a
+    // model-252 pedal talked to directly.
     void OnMetersUpdate(wxCommandEvent& event);
     // One compressor's curve (index 1 for A, 0 for B) on one graph, its
     // point for `level` and its gain-reduction meter. The caller refreshes.
