@@ -1,12 +1,13 @@
 // The compressor editor's poll of a pedal on USB and behind the hub.
-// Directly every poll asks identification; the 112-byte record is read (in
+// Directly every poll asks identification and hands its level readings to
+// the meters once; the 112-byte record is read (in
 // four requests) only on the first poll and when the pedal's edit counter
 // or its current preset moved since the last read that succeeded. A read
 // that failed changes nothing and the next poll reads again; a read that
 // began before a preset load is dropped. Through the hub the pedal's record
 // is asked for on its port and replaces the linked scene slot whole; a reply
 // of another model is not taken; without a port the record comes from the
-// slot.
+// slot; no meters are fed.
 //
 // Polls run on a thread of their own, as the polling thread runs them; their
 // hand-over is taken on the GUI thread.
@@ -27,6 +28,7 @@
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
+#include <wx/event.h>
 #include <rapidxml.hpp>
 
 #include <cstddef>
@@ -64,6 +66,24 @@ Bytes compressorSound(int seed) {
     return orvel::test::patternedRecord(
         seed, {.perSeed = 43, .perByte = 17, .offset = 5, .below = 200, .size = kBrovelRecordSize});
 }
+
+// Counts the meters events the GUI thread processes.
+class MetersEvents : public wxEventFilter {
+public:
+    MetersEvents() { wxEvtHandler::AddFilter(this); }
+    ~MetersEvents() override { wxEvtHandler::RemoveFilter(this); }
+    MetersEvents(const MetersEvents&) = delete;
+    MetersEvents& operator=(const MetersEvents&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_EDITOR_METERS_UPDATE) {
+            ++count;
+        }
+        return Event_Skip;
+    }
+
+    int count = 0;
+};
 
 class BrovelPoll : public orvel::test::BrovelRig {
 protected:
@@ -135,10 +155,12 @@ TEST_F(BrovelPoll, TheRecordIsReadOnlyWhenTheCounterOrThePresetMoved) {
         pedal.emulator().setEditBuffer(onPedal);
         step.change(pedal.emulator());
         HandOverEvents events;
+        MetersEvents meters;
         poll();
 
         EXPECT_EQ(requests(kIdentify), 1u);
         EXPECT_EQ(requests(kReadRecord), step.reads ? kPieces : 0u);
+        EXPECT_EQ(meters.count, 1) << "one meters update on every poll";
         if (step.reads) {
             shown = onPedal;
         }
@@ -315,6 +337,7 @@ protected:
 TEST_F(BrovelHubPoll, APortReadAsksThePedalOnItsPortAndReplacesTheLinkedSlotWhole) {
     openOnHub(compressorSound(3), kPort, kSlot);
     HandOverEvents events;
+    MetersEvents meters;
     read();
 
     const auto asked = requestsOf(scene->hub.sent(), kReadPedal);
@@ -325,6 +348,7 @@ TEST_F(BrovelHubPoll, APortReadAsksThePedalOnItsPortAndReplacesTheLinkedSlotWhol
     EXPECT_EQ(blockOf(*editor), compressorSound(3));
     EXPECT_EQ(events.refreshes, 1);
     EXPECT_TRUE(events.presets.empty()) << "no current preset through the hub";
+    EXPECT_EQ(meters.count, 0) << "the hub reports no levels";
     EXPECT_EQ(editor->m_input1_gain->GetValue(), compressorSound(3)[kInputGainByte]);
     EXPECT_EQ(slotBytes(), compressorSound(3));
     EXPECT_EQ(ownSlot().productId, TY252_Brovel_Editor::kModel);

@@ -5,13 +5,15 @@
 // items keeps a choice as it was (the knee nibbles 11 to 15), compressor B's
 // range knobs showing A's value where their link field is 1 and their own
 // range always, the link lights on for any non-zero link field, the type
-// settings of both compressors, the on/off label, and a spin the user is
+// settings of both compressors and an open (or hidden) type dialog, the
+// on/off label, the readouts, the routing view, and a spin the user is
 // typing into left alone.
 //
 // The records come from an emulated 252 through one poll each.
 
 #include "BrovelTestRig.h"
 #include "editors/brovel/BrovelLists.h"
+#include "editors/brovel/TY252_Type_Editor.h"
 #include "editors/kit/ReadBackSupport.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
@@ -22,6 +24,7 @@
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyRangeKnob.h"
+#include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +362,96 @@ TEST_F(BrovelRefresh, ASpinTheUserIsTypingIntoIsLeftAlone) {
     show(r);
     EXPECT_EQ(editor->m_bass_frequency->GetValue(), 125) << "the focused spin stays";
     EXPECT_EQ(editor->m_mid_frequency->GetValue(), 60);
+}
+
+// A type dialog made once and hidden again shows what the record holds
+// when it is next shown; a dialog never opened is not made by a refresh.
+TEST_F(BrovelRefresh, AHiddenTypeDialogFollowsTheRecord) {
+    show(fullRecord());
+    editor->OpenTypeEditor(Editor::kCompressorA);
+    TY252_Type_Editor* dialog = editor->GetTypeEditor(Editor::kCompressorA);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Hide();
+    EXPECT_EQ(dialog->m_ate_mode->GetSelection(), 1);
+
+    Bytes r = fullRecord();
+    r[94] = 0x02 | 0x08;  // A: compressor, RMS, not instant; B: expander
+    r[95] = 70;
+    r[96] = 80;
+    r[97] = 90;
+    show(r);
+    EXPECT_EQ(dialog->m_ate_mode->GetSelection(), 0);
+    EXPECT_EQ(dialog->m_ate_detect->GetSelection(), 1);
+    EXPECT_FALSE(dialog->m_ate_instant->GetValue());
+    EXPECT_EQ(dialog->m_ate_attack_sd->GetValue(), 70);
+    EXPECT_EQ(dialog->m_ate_release_sd->GetValue(), 80);
+    EXPECT_EQ(dialog->m_ate_sd_mix->GetValue(), 90);
+    // Its value labels follow the knobs, as their own updaters make them.
+    const wxString shown = dialog->m_ate_attack_sd_value->GetLabel();
+    dialog->m_ate_attack_sd_value->SetLabel("stale");
+    dialog->UpdateAttackSdLabel();
+    EXPECT_EQ(dialog->m_ate_attack_sd_value->GetLabel(), shown);
+    EXPECT_EQ(editor->GetTypeEditor(Editor::kCompressorB), nullptr);
+}
+
+// The readouts under the knobs follow each refresh, as their own updaters
+// make them from the knobs just set.
+TEST_F(BrovelRefresh, TheReadoutsFollowTheKnobs) {
+    struct Readout {
+        const char* what;
+        wxtyStatusLabel* orvel::brovel::BrovelControls::*label;
+        void (Editor::*update)();
+        std::size_t byte;
+    };
+    const Readout readouts[] = {
+        {"input gain 1", &Ctl::m_input1_gain_readout, &Editor::UpdateInputGainLabel1, 65},
+        {"ratio A", &Ctl::m_comp_ratio_a_readout, &Editor::UpdateRatioLabelA, 3},
+        {"threshold B", &Ctl::m_comp_threshold_b_readout, &Editor::UpdateThresholdLabelB, 37},
+    };
+    show(fullRecord());
+    std::vector<wxString> before;
+    for (const Readout& readout : readouts) {
+        before.push_back((editor->*readout.label)->GetLabel());
+    }
+    Bytes r = fullRecord();
+    for (const Readout& readout : readouts) {
+        r[readout.byte] = 240;
+    }
+    show(r);
+    for (std::size_t i = 0; i < std::size(readouts); ++i) {
+        SCOPED_TRACE(readouts[i].what);
+        wxtyStatusLabel& label = *(editor->*readouts[i].label);
+        const wxString shown = label.GetLabel();
+        EXPECT_NE(shown, before[i]) << "the readout moved with its knob";
+        label.SetLabel("stale");
+        (editor->*readouts[i].update)();
+        EXPECT_EQ(label.GetLabel(), shown);
+    }
+}
+
+// The routing mode the record holds decides what is enabled; a mode past
+// the six keeps the view (and the choice) as they were.
+TEST_F(BrovelRefresh, TheRoutingViewFollowsTheRoutingMode) {
+    struct Step {
+        int mode;
+        bool crossfade;
+        bool bandSplit;
+        bool compressorB;
+    };
+    const Step steps[] = {
+        {0, false, false, false}, {3, true, true, true},    {7, true, true, true},
+        {1, false, false, true},  {5, false, false, false}, {2, true, false, true},
+    };
+    Bytes r = fullRecord();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.mode);
+        r[63] = static_cast<std::uint8_t>(step.mode);
+        show(r);
+        EXPECT_EQ(editor->m_ab_crossfade->IsEnabled(), step.crossfade);
+        EXPECT_EQ(editor->m_band_split->IsEnabled(), step.bandSplit);
+        EXPECT_EQ(editor->m_comp_ratio_b->IsEnabled(), step.compressorB);
+        EXPECT_EQ(editor->m_enable_b->IsEnabled(), step.compressorB);
+    }
 }
 
 }  // namespace
