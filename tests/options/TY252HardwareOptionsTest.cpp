@@ -267,7 +267,10 @@ TEST(TY252HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
     EXPECT_NE(dynamic_cast<TY252_Hardware_Options*>(byName.get()), nullptr);
 }
 
-TEST(TY252HardwareOptionsTest, TheTitleIsLargerAndTheControlInputOptionIsNeverShown) {
+// The title is larger; the control input option is made but takes neither
+// a place nor room on screen; the factory preset row sits centred when the
+// dialog is wider than its rows.
+TEST(TY252HardwareOptionsTest, TheControlInputOptionIsNeverShownAndTheFactoryRowIsCentred) {
     Bed bed;
     bed.open();
     EXPECT_EQ(find(bed.dialog(), kTitle).GetFont().GetPointSize(), 12);
@@ -284,6 +287,15 @@ TEST(TY252HardwareOptionsTest, TheTitleIsLargerAndTheControlInputOptionIsNeverSh
     EXPECT_FALSE(captionShown);
     EXPECT_TRUE(find(bed.dialog(), kPowerUp).IsShown());
     EXPECT_EQ(find(bed.dialog(), kFactoryPresets).GetSize().x, 200);
+    const auto top = [&](int id) { return find(bed.dialog(), id).GetPosition().y; };
+    EXPECT_EQ(top(kPowerUp) - top(kMidiChannel), top(kMidiChannel) - top(kBypassMode));
+
+    const auto left = [&](int id) { return find(bed.dialog(), id).GetPosition().x; };
+    EXPECT_EQ(left(kFactoryPresets), left(kPowerUp));
+    const wxSize fitted = bed.dialog().GetClientSize();
+    bed.dialog().SetClientSize(fitted.x + 200, fitted.y);
+    bed.dialog().Layout();
+    EXPECT_EQ(left(kFactoryPresets), left(kPowerUp) + 100);
     EXPECT_FALSE(dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).IsExpanded());
     EXPECT_FALSE(bed.dialog().expressionCalibration()->timer().IsRunning());
     EXPECT_EQ(bed.dialog().expressionCalibration()->timer().GetId(), 10098);
