@@ -303,6 +303,19 @@ TEST_F(BrovelMeters, TwoPollsBeforeTheEventsRunApplyTheLaterPollsWholeSet) {
     EXPECT_TRUE(meterShows(*editor->m_channel2_level_out, -52.5));
 }
 
+TEST_F(BrovelMeters, AnUpdateTakesThePollsOwnCopyNotWhatTheDeviceHoldsByThen) {
+    const Readings polled = {-3, -4.5, -6, -7.5, -9, -10.5, -12, -13.5, -15, -16.5};
+    setReadings(polled);
+    pollWithoutEvents();
+    // The next identification has begun writing its readings, half of them
+    // so far, when the GUI takes the meters event of the first.
+    for (std::size_t k = 0; k < 5; ++k) {
+        pedal.device().m_levels[k] = -60;
+    }
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(editor->GetAppliedReadings(), polled);
+}
+
 TEST_F(BrovelMeters, AnUpdateNeverMixesTwoPollsWhilePollsRunBeside) {
     // Polls on their own thread alternate between two sets; every set the
     // GUI applies is one of them whole.
