@@ -150,10 +150,15 @@ protected:
         setKnob(editor->m_comp_ratio_b, 127);
         editor->m_comp_knee_width_b->SetSelection(0);
     }
-    // The mode the type dialog mirrors (what its handlers would have stored).
-    void setMode(TY252_Brovel_Editor::Compressor compressor, int mode) {
-        const_cast<TY252_Brovel_Editor::TypeSettings&>(editor->GetTypeSettings(compressor)).mode = mode;
+    // The pedal's record with compressor B as an expander: the first read
+    // takes its mode into the editor's type settings.
+    void setBExpanding() {
+        std::vector<std::uint8_t> record(orvel::test::kBrovelRecordSize, 0);
+        record[kModeByte] = kModeBExpander;
+        pedal.emulator().setEditBuffer(record);
     }
+    static constexpr std::size_t kModeByte = 94;
+    static constexpr std::uint8_t kModeBExpander = 0x08;
 
     Emulated252 pedal;
 };
@@ -161,9 +166,11 @@ protected:
 // ---- The pedal's readings on the graphs and meters ----
 
 TEST_F(BrovelMeters, APollMovesTheCurvesPointsMetersAndMakeupOfBothChannels) {
+    setBExpanding();
     settle();
+    ASSERT_EQ(editor->GetTypeSettings(TY252_Brovel_Editor::kCompressorB).mode, 1);
+    ASSERT_EQ(editor->GetTypeSettings(TY252_Brovel_Editor::kCompressorA).mode, 0);
     setCompressors();
-    setMode(TY252_Brovel_Editor::kCompressorB, 1);  // B expands
     //                 1A   1B   2A  2B   4  5  makeup A, B  out 1, 2
     const Readings dB = {-21, -21, -6, -90, 0, 0, -3, 4.5, -12, -24};
     setReadings(dB);
