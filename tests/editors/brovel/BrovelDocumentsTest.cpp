@@ -28,6 +28,7 @@
 #include "widgets/wxtyRangeKnob.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <rapidxml.hpp>
 
 #include <cstddef>
@@ -248,6 +249,40 @@ TEST_F(BrovelDocumentsTest, ALoadGoesToAnOpenPedalAsFourReportsAndIsMarkedOnceWr
     EXPECT_EQ(pedal.sent().size(), 4u) << "no parameter went alone";
     EXPECT_EQ(pedal.emulator().editBuffer(), record());
     EXPECT_TRUE(editor->IsPresetEdited());
+}
+
+// An editor that notes, at each refresh, whether polling was paused then.
+class PauseWatchingEditor : public TY252_Brovel_Editor {
+public:
+    void RefreshControls() override {
+        pausedAtRefresh.push_back(IsPollingPaused());
+        TY252_Brovel_Editor::RefreshControls();
+    }
+    std::vector<bool> pausedAtRefresh;
+};
+
+// No poll may replace the record between the document's keys and the
+// controls: the load shows the record with polling paused, and polling goes
+// on afterwards.
+TEST_F(BrovelDocumentsTest, ALoadIsShownWithPollingPausedAndPollingGoesOnAfter) {
+    Emulated252 pedal;
+    frame = new wxFrame(nullptr, wxID_ANY, "brovel");
+    auto* watching = new PauseWatchingEditor();
+    editor = watching;
+    watching->Create(frame);
+    watching->SetDevice(&pedal.device());
+    frame->Show();
+    orvel::test::flushToolkitEvents();
+    watching->pausedAtRefresh.clear();
+
+    PresetDoc doc;
+    doc.with("bass", "77");
+    watching->LoadPresetXml(doc.preset);
+    EXPECT_EQ(watching->pausedAtRefresh, std::vector<bool>{true});
+    EXPECT_FALSE(watching->IsPollingPaused());
+    watching->WaitForSends();
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(pedal.emulator().editBuffer(), record());
 }
 
 TEST_F(BrovelDocumentsTest, ARefusedWriteMarksNothingAndAsksNothing) {
