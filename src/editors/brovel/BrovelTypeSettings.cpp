@@ -39,8 +39,6 @@ constexpr int kCustomType = 255;
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
 const wxSize kDialogSize(400, 300);
 
-std::uint8_t truncatedByte(double value) { return static_cast<std::uint8_t>(static_cast<int>(value)); }
-
 }  // namespace
 
 void TY252_Brovel_Editor::OpenTypeEditor(Compressor compressor) {
@@ -156,7 +154,7 @@ void TY252_Brovel_Editor::ApplyTypeSetting(wxWindowID dialogId, TypeSetting sett
     } else {
         const std::size_t shapingIndex = static_cast<std::size_t>(index - static_cast<int>(TypeSetting::attackShaping));
         fields::putByte(record, kFirstShapingByteA + shapingIndex + static_cast<std::size_t>(shift),
-                        truncatedByte(value));
+                        static_cast<std::uint8_t>(value));
     }
     // The record holds what the pedal is sent: its type is the custom one
     // now, so an export or the hub scene keeps the settings' meaning.

@@ -22,6 +22,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/imagpng.h>
 #include <wx/panel.h>
 
 #include <cstdlib>
@@ -413,6 +414,9 @@ TEST_F(TypeEditorTest, PictureWhenAsked) {
     const char* file = std::getenv("ORVEL_TYPE_DIALOG_SHOT");
     if (file == nullptr) {
         GTEST_SKIP() << "ORVEL_TYPE_DIALOG_SHOT not set";
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
     }
     TY252_Type_Editor* d = make(kA, "Compressor A Type Editor");
     d->m_ate_mode->SetSelection(1);
