@@ -349,6 +349,30 @@ std::shared_ptr<DeviceEmulator> makeScriptedDravmor() {
 // attack/release LFO and a 2 Hz tempo; the levels put the compressor's marker
 // mid-graph. The bytes are laid out as the pedal keeps them, apart from the
 // program's key table, so a screenshot shows a slip in that table.
+// A model-252 pedal at its start values (both compressors on at their knobs'
+// middles, the EQ flat, the tone stage on) in routing mode `mode`: 0 A alone,
+// 5 A alone with the external side chain, where compressor B's controls are
+// off but for its makeup reference.
+std::shared_ptr<DeviceEmulator> makeBrovelInRouting(std::uint8_t mode) {
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(TY24XEmulator::editBufferLengthOf(252)), 0);
+    const std::uint8_t compressor[] = {1,   0, 96,  127, 0, 254, 127, 0, 254, 127, 0, 254, 127, 0,  254,
+                                       127, 0, 254, 0,   0, 254, 0,   0, 254, 254, 0, 254, 99,  127};
+    std::copy(std::begin(compressor), std::end(compressor), block.begin());
+    std::copy(std::begin(compressor), std::end(compressor), block.begin() + 31);
+    block[62] = 127;  // crossfade in the middle
+    block[63] = mode;
+    std::fill(block.begin() + 65, block.begin() + 73, std::uint8_t{127});  // input gains, tone levels
+    block[73] = 0x03;                                                      // tone on, location 1
+    std::fill(block.begin() + 75, block.begin() + 83, std::uint8_t{127});  // graphic EQ flat
+    block[83] = 0x01;
+    block[95] = block[96] = block[98] = block[99] = 127;
+    block[103] = block[106] = block[109] = 254;
+    block[111] = 5;
+    auto pedal = std::make_shared<TY24XEmulator>(252);
+    pedal->setEditBuffer(std::move(block));
+    return pedal;
+}
+
 std::shared_ptr<DeviceEmulator> makeScriptedSkarvo() {
     constexpr std::size_t kChannel2 = 102;  // channel 2's bytes follow channel 1's 102
     std::vector<std::uint8_t> block(static_cast<std::size_t>(TY24XEmulator::editBufferLengthOf(250)), 0);
@@ -546,6 +570,11 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              pedal->setFirmware(1, 16);
              return pedal;
          }},
+        {"252-single", "the same as 252 at its start values in routing mode 0, compressor A alone",
+         [] { return makeBrovelInRouting(0); }},
+        {"252-sidechain",
+         "the same as 252 at its start values in routing mode 5, compressor A alone with the external side chain",
+         [] { return makeBrovelInRouting(5); }},
         {"270-map",
          "the same as 270 with a default MIDI map block at 0x5000, as on the 26x pedals: controller n runs "
          "parameter n (1-111), the others none",
