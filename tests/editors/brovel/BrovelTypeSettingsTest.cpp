@@ -1,9 +1,10 @@
 // The compressor editor's two type dialogs against an emulated 252: opening
-// (made once, the mirror written without a send, later opens only show),
-// every setting of both dialogs stored into its field with the custom type
-// and sent as the custom type then the setting, the mirror standing in
-// without a dialog, events of another id ignored, and the same changes
-// behind the hub, offline and on a closed pedal.
+// (made once, the mirror written without a send, later clicks of the more
+// button only show), every setting of both dialogs stored into its field
+// with the custom type and sent as the custom type then the setting, the
+// control read rather than the event, events of an id without an open
+// dialog ignored, and the same changes behind the hub, offline and on a
+// closed pedal.
 
 #include "BrovelTestRig.h"
 #include "TypeDialogSupport.h"
