@@ -4,6 +4,7 @@
 // and that a device of another class is never read or written.
 
 #include "device/models/TY250_USB.h"
+#include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "options/OptionsDialogDriver.h"
@@ -64,14 +65,6 @@ const Shown kCreation{
     {0, 0},
     {0, 920, 0, 920}};
 
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
-
 std::vector<ExpectedWindow> layout(const Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](int id, const wxString& caption, const char* name = "staticText") {
@@ -87,7 +80,7 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     const std::vector<std::tuple<int, const char*, std::vector<wxString>>> lists = {
         {kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}},
         {10003, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
-        {kMidiChannel, "MIDI Channel", channels()},
+        {kMidiChannel, "MIDI Channel", midiChannels()},
         {10005, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}},
         {10007, "Power Up State", {"Bypass", "Engaged"}},
         {kInputRouting,
@@ -121,37 +114,16 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         rows.push_back(r);
     }
 
-    ExpectedWindow pane;
-    pane.id = 10010;
-    pane.className = "wxCollapsiblePane";
-    pane.name = "collapsiblePane";  // its caption lives in the native expander, out of the toolkit's reach
-    rows.push_back(pane);
+    rows.push_back(collapsiblePaneRow(10010));
 
-    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
-        {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-         kExpressionReset},
-        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-    };
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
-        text(wxID_STATIC, heading);
-        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtySpinCtrlDouble";
-            r.name = "wxSpinCtrlDouble";
-            r.range = std::pair{0.0, 1023.0};
-            r.value = value;
-            rows.push_back(r);
-        }
-        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtyButton";
-            r.label = caption;
-            rows.push_back(r);
-        }
-    }
+    appendCalibrationGroups(
+        rows,
+        {
+            {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
+             kExpressionReset},
+            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+        },
+        shown.spins, CalibrationRowForm());
     return rows;
 }
 

@@ -6,6 +6,7 @@
 // written.
 
 #include "device/models/TY252_USB.h"
+#include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "options/OptionsDialogDriver.h"
@@ -79,17 +80,6 @@ Report optionRequest(std::uint8_t option, int value) {
     return {0x6F, option, static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)};
 }
 
-// The indicators in the calibration pane, expression group first.
-std::vector<wxWindow*> indicators(wxWindow& dialog) {
-    std::vector<wxWindow*> found;
-    for (wxWindow* child : dynamic_cast<wxCollapsiblePane&>(find(dialog, kPane)).GetPane()->GetChildren()) {
-        if (dynamic_cast<wxtyStatusLabel*>(child) != nullptr) {
-            found.push_back(child);
-        }
-    }
-    return found;
-}
-
 // ---- The expected window tree -------------------------------------------------
 
 struct Shown {
@@ -102,14 +92,6 @@ const Shown kCreation{{"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/E
                        "Auto-Detect (Default)", "Optimized for Guitar"},
                       {0, 0, 0},
                       {0, 920, 0, 920}};
-
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
 
 std::vector<ExpectedWindow> layout(const Shown& shown) {
     std::vector<ExpectedWindow> rows;
@@ -144,7 +126,7 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     text(kTitle, "Hardware Options (Global)", "m_title");
     list(kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
     list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
-    list(kMidiChannel, "MIDI Channel", channels(), 2);
+    list(kMidiChannel, "MIDI Channel", midiChannels(), 2);
     list(kControlInput, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}, 3);
     list(kPowerUp, "Power Up State", {"Bypass", "Engaged"}, 4);
     list(kInputRouting, "Default Input Routing",
@@ -154,43 +136,16 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     list(kFactoryPresets, "Factory Presets", {"Optimized for Guitar", "Optimized for Bass"}, 6);
     check(kExtendedResponse, "Frequency response extension to 20kHz", 2);
 
-    ExpectedWindow pane;
-    pane.id = kPane;
-    pane.className = "wxCollapsiblePane";
-    pane.name = "collapsiblePane";  // its caption lives in the native expander, out of the toolkit's reach
-    rows.push_back(pane);
+    rows.push_back(collapsiblePaneRow(kPane));
 
-    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
-        {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-         kExpressionReset},
-        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-    };
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
-        text(wxID_STATIC, heading);
-        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtySpinCtrlDouble";
-            r.name = "wxSpinCtrlDouble";
-            r.range = std::pair{0.0, 1023.0};
-            r.value = value;
-            rows.push_back(r);
-        }
-        ExpectedWindow lamp;
-        lamp.id = wxID_STATIC;
-        lamp.className = "wxtyStatusLabel";
-        lamp.background = kGrey;
-        rows.push_back(lamp);
-        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtyButton";
-            r.name = "button";
-            r.label = caption;
-            rows.push_back(r);
-        }
-    }
+    appendCalibrationGroups(
+        rows,
+        {
+            {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
+             kExpressionReset},
+            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+        },
+        shown.spins, CalibrationRowForm().withIndicator(kGrey).withNamedButtons());
     return rows;
 }
 
@@ -661,7 +616,7 @@ TEST(TY252HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachBlinkingItsOwnLamp)
     bed.open();
     auto& expression = *bed.dialog().expressionCalibration();
     auto& control = *bed.dialog().controlInputCalibration();
-    const std::vector<wxWindow*> lamps = indicators(bed.dialog());
+    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kPane);
     ASSERT_EQ(lamps.size(), 2u);
     click(bed.dialog(), kExpressionCalibrate);
     click(bed.dialog(), kControlCalibrate);

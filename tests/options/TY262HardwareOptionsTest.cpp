@@ -4,6 +4,7 @@
 // and that a device of another class is never read or written.
 
 #include "device/models/TY262_USB.h"
+#include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "options/OptionsDialogDriver.h"
@@ -73,17 +74,6 @@ void clickTitle(wxWindow& dialog) {
     throw std::logic_error("no title");
 }
 
-// The indicators in the calibration pane, expression group first.
-std::vector<wxWindow*> indicators(wxWindow& dialog) {
-    std::vector<wxWindow*> found;
-    for (wxWindow* child : dynamic_cast<wxCollapsiblePane&>(find(dialog, kPane)).GetPane()->GetChildren()) {
-        if (dynamic_cast<wxtyStatusLabel*>(child) != nullptr) {
-            found.push_back(child);
-        }
-    }
-    return found;
-}
-
 // ---- The expected window tree -------------------------------------------------
 
 struct Shown {
@@ -94,14 +84,6 @@ struct Shown {
 
 // No list selects anything before the pedal's settings are shown.
 const Shown kCreation{{"", "", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0}, {0, 920, 0, 920}};
-
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
 
 const std::vector<wxString> kSwitchFunctions = {"Increment Preset", "Decrement Preset", "Engine Tap Function",
                                                 "Toggle Single A/B Mode"};
@@ -139,7 +121,7 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     const auto& k = shown.checks;
     text("Hardware Options (Global)");
     list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, c[0]);
-    list(kMidiChannel, "MIDI Channel", channels(), c[1]);
+    list(kMidiChannel, "MIDI Channel", midiChannels(), c[1]);
     check(10903, "Use Control Input for External Switch", k[0]);
     list(kSwitchFunction, "Control Input Sw. Function", kSwitchFunctions, c[2]);
     check(10905, "Preset Extension Mode", k[1]);
@@ -158,35 +140,15 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     check(10914, "Override Preset Routing with Auto Detect", k[5]);
     check(10915, "Use Internal Expression In when Hub is Connnected ", k[6]);
 
-    ExpectedWindow pane;
-    pane.id = kPane;
-    pane.className = "wxCollapsiblePane";
-    pane.name = "collapsiblePane";
-    rows.push_back(pane);
+    rows.push_back(collapsiblePaneRow(kPane));
 
-    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
-        {"Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate, kExpressionReset},
-        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-    };
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
-        text(heading);
-        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtySpinCtrlDouble";
-            r.range = std::pair{0.0, 1023.0};
-            r.value = value;
-            rows.push_back(r);
-        }
-        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtyButton";
-            r.label = caption;
-            rows.push_back(r);
-        }
-    }
+    appendCalibrationGroups(
+        rows,
+        {
+            {"Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate, kExpressionReset},
+            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+        },
+        shown.spins, CalibrationRowForm().withUnnamedSpins());
     return rows;
 }
 
@@ -488,7 +450,7 @@ TEST(TY262HardwareOptionsTest, BothGroupsRunAtTheSameTime) {
     bed.open();
     auto& expression = *bed.dialog().expressionCalibration();
     auto& control = *bed.dialog().controlInputCalibration();
-    const std::vector<wxWindow*> lamps = indicators(bed.dialog());
+    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kPane);
     ASSERT_EQ(lamps.size(), 2u);
     click(bed.dialog(), kExpressionCalibrate);
     click(bed.dialog(), kControlCalibrate);

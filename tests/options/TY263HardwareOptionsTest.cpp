@@ -6,6 +6,7 @@
 // is never read or written.
 
 #include "device/models/TY263_USB.h"
+#include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "options/OptionsDialogDriver.h"
@@ -68,14 +69,6 @@ constexpr int kControlReset = 11025;
 
 // ---- The expected window tree -------------------------------------------------
 
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
-
 const std::vector<wxString> kFootswitchItems = {"Increment Preset", "Decrement Preset", "Tap Tempo"};
 const std::vector<wxString> kTapItems = {"Quarter", "Dotted Eighth", "Golden Ratio", "Eighth", "Triplet", "Sixteenth"};
 
@@ -83,7 +76,7 @@ const std::vector<wxString> kTapItems = {"Quarter", "Dotted Eighth", "Golden Rat
 // for a box).
 const std::vector<std::tuple<int, const char*, std::vector<wxString>>> kRows = {
     {kBypass, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
-    {kMidiChannel, "MIDI Channel", channels()},
+    {kMidiChannel, "MIDI Channel", midiChannels()},
     {11003, "Control Input Function", {"Orvel Hub/Expression", "Increment Preset", "Decrement Preset", "Tap Tempo"}},
     {11004, "Preset Extension Mode", {}},
     {11005, "Delay and Reverb Trails Mode", {}},
@@ -178,37 +171,16 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         rows.push_back(r);
     }
 
-    ExpectedWindow pane;
-    pane.id = kPane;
-    pane.className = "wxCollapsiblePane";
-    pane.name = "collapsiblePane";
-    rows.push_back(pane);
+    rows.push_back(collapsiblePaneRow(kPane));
 
-    const std::vector<std::tuple<const char*, int, int, int, int>> groups = {
-        {"Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-         kExpressionReset},
-        {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-    };
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const auto& [heading, minimum, range, calibrate, reset] = groups[g];
-        text(wxID_STATIC, heading);
-        for (const auto& [id, value] : {std::pair{minimum, shown.spins[2 * g]}, {range, shown.spins[2 * g + 1]}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtySpinCtrlDouble";
-            r.name = "wxSpinCtrlDouble";
-            r.range = std::pair{0.0, 1023.0};
-            r.value = value;
-            rows.push_back(r);
-        }
-        for (const auto& [id, caption] : {std::pair{calibrate, "Calibrate"}, {reset, "Reset"}}) {
-            ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtyButton";
-            r.label = caption;
-            rows.push_back(r);
-        }
-    }
+    appendCalibrationGroups(
+        rows,
+        {
+            {"Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
+             kExpressionReset},
+            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
+        },
+        shown.spins, CalibrationRowForm());
     return rows;
 }
 
