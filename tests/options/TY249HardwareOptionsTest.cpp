@@ -9,6 +9,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY249_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -43,7 +44,6 @@ using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 
 constexpr int kTitle = 10001;
 constexpr int kPresetMode = 10002;
@@ -145,12 +145,9 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class Bed : public OptionsDialogBed<TY249_Hardware_Options, TY24XEmulator> {
 public:
-    explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
-
-    TY24XEmulator& emulator() { return m_pedal.emulator(); }
-    Pedal& pedal() { return m_pedal; }
+    explicit Bed(int model) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         for (const auto& [at, value] : bytes) {
@@ -162,29 +159,13 @@ public:
         emulator().setGlobalValue(offset + 1, static_cast<std::uint8_t>(value >> 8));
     }
 
-    TY249_Hardware_Options& open() {
-        m_before = m_pedal.sent().size();
-        m_dialog.reset(new TY249_Hardware_Options(nullptr, &m_pedal.device(), 10000, "TY249_Hardware_Options",
-                                                  wxDefaultPosition, wxSize(400, 300), orvel::kHardwareOptionsStyle));
-        m_dialog->Show();
-        return *m_dialog;
-    }
-    TY249_Hardware_Options& dialog() { return *m_dialog; }
+    TY249_Hardware_Options& open() { return openDialog(nullptr, 10000, "TY249_Hardware_Options", wxSize(400, 300)); }
 
-    // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
-    // The 0x6F requests: command, option, value big-endian.
-    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
     int infoReads() const { return countStartingWith(sent(), {0x45}); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
     }
-
-private:
-    Pedal m_pedal;  // outlives the dialog
-    std::size_t m_before = 0;
-    std::unique_ptr<TY249_Hardware_Options, DialogDeleter<TY249_Hardware_Options>> m_dialog;
 };
 
 const std::vector<Report> kNothing{};

@@ -7,6 +7,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY250_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -35,7 +36,6 @@ using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 using Option = std::pair<int, int>;  // id, value
 
 constexpr int kPresetMode = 10002;
@@ -129,12 +129,9 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class Bed : public OptionsDialogBed<TY250_Hardware_Options, TY24XEmulator> {
 public:
-    explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
-
-    TY24XEmulator& emulator() { return m_pedal.emulator(); }
-    Pedal& pedal() { return m_pedal; }
+    explicit Bed(int model) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         for (const auto& [at, value] : bytes) {
@@ -146,30 +143,11 @@ public:
         emulator().setGlobalValue(offset + 1, static_cast<std::uint8_t>(value >> 8));
     }
 
-    TY250_Hardware_Options& open() {
-        m_before = m_pedal.sent().size();
-        m_dialog.reset(new TY250_Hardware_Options(nullptr, &m_pedal.device(), 10000, "TY250_Hardware_Options",
-                                                  wxDefaultPosition, wxSize(400, 300), orvel::kHardwareOptionsStyle));
-        m_dialog->Show();
-        return *m_dialog;
-    }
-    TY250_Hardware_Options& dialog() { return *m_dialog; }
-
-    // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
-    std::vector<Option> options() const { return optionValues(sent()); }
-    // The 0x6F requests, their first four bytes.
-    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
-    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
+    TY250_Hardware_Options& open() { return openDialog(nullptr, 10000, "TY250_Hardware_Options", wxSize(400, 300)); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
     }
-
-private:
-    Pedal m_pedal;  // outlives the dialog
-    std::size_t m_before = 0;
-    std::unique_ptr<TY250_Hardware_Options, DialogDeleter<TY250_Hardware_Options>> m_dialog;
 };
 
 class TY250HardwareOptionsTest : public ::testing::TestWithParam<int> {};

@@ -9,6 +9,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY252_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -43,7 +44,6 @@ using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 
 constexpr int kDialogId = 20252;
 constexpr int kTitle = 10001;
@@ -151,12 +151,9 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class Bed : public OptionsDialogBed<TY252_Hardware_Options, TY24XEmulator> {
 public:
-    explicit Bed(int model = 252) : m_pedal(std::make_shared<TY24XEmulator>(model)) {}
-
-    TY24XEmulator& emulator() { return m_pedal.emulator(); }
-    Pedal& pedal() { return m_pedal; }
+    explicit Bed(int model = 252) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         for (const auto& [at, value] : bytes) {
@@ -170,29 +167,12 @@ public:
     }
 
     TY252_Hardware_Options& open(wxWindow* parent = nullptr) {
-        m_before = m_pedal.sent().size();
-        m_dialog.reset(new TY252_Hardware_Options(parent, &m_pedal.device(), kDialogId, "TY252_Hardware_Options",
-                                                  wxDefaultPosition, wxSize(400, 300), orvel::kHardwareOptionsStyle));
-        m_dialog->Show();
-        return *m_dialog;
+        return openDialog(parent, kDialogId, "TY252_Hardware_Options", wxSize(400, 300));
     }
-    TY252_Hardware_Options& dialog() { return *m_dialog; }
-    void destroy() { m_dialog.reset(); }
-
-    // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
-    // The 0x6F requests: command, option, value big-endian.
-    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
-    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
     }
-
-private:
-    Pedal m_pedal;  // outlives the dialog
-    std::size_t m_before = 0;
-    std::unique_ptr<TY252_Hardware_Options, DialogDeleter<TY252_Hardware_Options>> m_dialog;
 };
 
 // ---- Opening ------------------------------------------------------------------

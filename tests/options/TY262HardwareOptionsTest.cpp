@@ -7,6 +7,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY262_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -39,7 +40,6 @@ using namespace orvel::test::options;
 using orvel::sim::Family26xEmulator;
 using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, Family26xEmulator>;
 using Option = std::pair<int, int>;  // id, value
 
 constexpr int kBypassMode = 10901;
@@ -154,16 +154,13 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class Bed : public OptionsDialogBed<TY262_Hardware_Options, Family26xEmulator> {
 public:
     explicit Bed(Family26xEmulator::Model model = Family26xEmulator::Model::Oskaran)
-        : m_pedal(std::make_shared<Family26xEmulator>(model)) {
+        : OptionsDialogBed(std::make_shared<Family26xEmulator>(model)) {
         // A block of zeros to start from; the emulator's own is a pattern.
         emulator().setGlobals(std::vector<std::uint8_t>(emulator().globals().size(), 0));
     }
-
-    Family26xEmulator& emulator() { return m_pedal.emulator(); }
-    Pedal& pedal() { return m_pedal; }
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         std::vector<std::uint8_t> block = emulator().globals();
@@ -177,30 +174,11 @@ public:
             {{offset, static_cast<std::uint8_t>(value & 0xFF)}, {offset + 1, static_cast<std::uint8_t>(value >> 8)}});
     }
 
-    TY262_Hardware_Options& open() {
-        m_before = m_pedal.sent().size();
-        m_dialog.reset(new TY262_Hardware_Options(nullptr, &m_pedal.device(), 10900, "TY262_Hardware_Options",
-                                                  wxDefaultPosition, wxSize(400, 400), orvel::kHardwareOptionsStyle));
-        m_dialog->Show();
-        return *m_dialog;
-    }
-    TY262_Hardware_Options& dialog() { return *m_dialog; }
-
-    // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
-    // The 0x6F requests, their first four bytes: code, id, value big-endian.
-    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
-    std::vector<Option> options() const { return optionValues(sent()); }
-    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
+    TY262_Hardware_Options& open() { return openDialog(nullptr, 10900, "TY262_Hardware_Options", wxSize(400, 400)); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
     }
-
-private:
-    Pedal m_pedal;  // outlives the dialog
-    std::size_t m_before = 0;
-    std::unique_ptr<TY262_Hardware_Options, DialogDeleter<TY262_Hardware_Options>> m_dialog;
 };
 
 // ---- Opening ------------------------------------------------------------------

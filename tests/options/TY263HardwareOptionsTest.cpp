@@ -9,6 +9,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY263_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -41,7 +42,6 @@ using orvel::sim::Family26xEmulator;
 using orvel::sim::Fault;
 using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, Family26xEmulator>;
 using Option = std::pair<int, int>;  // id, value
 
 constexpr int kTitle = 11026;
@@ -186,60 +186,40 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class Bed : public OptionsDialogBed<TY263_Hardware_Options, Family26xEmulator> {
 public:
     // A pedal identified at the firmware 1.`minor` (so the device knows it),
     // with an all-zero settings block.
     explicit Bed(int minor = 20, Family26xEmulator::Model model = Family26xEmulator::Model::Dravmor)
-        : m_pedal(emulator(model, minor)) {
-        m_pedal.device().queryDeviceInfo();
-        m_pedal.emulator().setGlobals(std::vector<std::uint8_t>(m_pedal.emulator().globals().size(), 0));
+        : OptionsDialogBed(makeEmulator(model, minor)) {
+        pedal().device().queryDeviceInfo();
+        emulator().setGlobals(std::vector<std::uint8_t>(emulator().globals().size(), 0));
     }
 
-    Pedal& pedal() { return m_pedal; }
-
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
-        std::vector<std::uint8_t> block = m_pedal.emulator().globals();
+        std::vector<std::uint8_t> block = emulator().globals();
         for (const auto& [at, value] : bytes) {
             block.at(static_cast<std::size_t>(at)) = value;
         }
-        m_pedal.emulator().setGlobals(block);
+        emulator().setGlobals(block);
     }
     void setLive(int offset, int value) {
         setBytes(
             {{offset, static_cast<std::uint8_t>(value & 0xFF)}, {offset + 1, static_cast<std::uint8_t>(value >> 8)}});
     }
 
-    TY263_Hardware_Options& open() {
-        m_before = m_pedal.sent().size();
-        m_dialog.reset(new TY263_Hardware_Options(nullptr, &m_pedal.device(), 11000, "TY263_Hardware_Options",
-                                                  wxDefaultPosition, wxSize(400, 400), orvel::kHardwareOptionsStyle));
-        m_dialog->Show();
-        return *m_dialog;
-    }
-    TY263_Hardware_Options& dialog() { return *m_dialog; }
-
-    // What the device wrote since the dialog was made.
-    std::vector<Report> sent() const { return sentSince(m_pedal.sent(), m_before); }
-    std::vector<Option> options() const { return optionValues(sent()); }
-    // The 0x6F requests, their first four bytes.
-    std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 4); }
-    int settingsReads() const { return countStartingWith(sent(), {0x75, 1}); }
+    TY263_Hardware_Options& open() { return openDialog(nullptr, 11000, "TY263_Hardware_Options", wxSize(400, 400)); }
 
     void expectShows(const Shown& shown) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
     }
 
 private:
-    static std::shared_ptr<Family26xEmulator> emulator(Family26xEmulator::Model model, int minor) {
+    static std::shared_ptr<Family26xEmulator> makeEmulator(Family26xEmulator::Model model, int minor) {
         auto pedal = std::make_shared<Family26xEmulator>(model);
         pedal->setFirmwareVersion(1, minor);
         return pedal;
     }
-
-    Pedal m_pedal;  // outlives the dialog
-    std::size_t m_before = 0;
-    std::unique_ptr<TY263_Hardware_Options, DialogDeleter<TY263_Hardware_Options>> m_dialog;
 };
 
 // ---- Opening ------------------------------------------------------------------
