@@ -22,7 +22,6 @@
 #include "editors/kit/ReadBackSupport.h"
 #include "sim/EmulatedHub.h"
 #include "sim/FakeHidTransport.h"
-#include "sim/TY164Emulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -264,19 +263,6 @@ constexpr int kChannel = 4;
 constexpr int kSlot = 2;
 constexpr std::uint8_t kSlotMark = 0xEE;
 
-// A hub whose pedal-record replies name another port code than the one
-// asked for, as a reply from the pedal of another model would.
-class MisnamingHub : public orvel::sim::TY164Emulator {
-protected:
-    std::optional<std::vector<orvel::sim::Report>> handleModelCommand(const orvel::sim::Report& report) override {
-        auto replies = TY164Emulator::handleModelCommand(report);
-        if (replies && !report.empty() && report[0] == kReadPedal && !replies->empty() && (*replies)[0].size() > 5) {
-            (*replies)[0][5] = 48;  // the entry's port code: a model 248
-        }
-        return replies;
-    }
-};
-
 // The 252 on port 2 holding its own sound; the scene holds a 262 in slot 0,
 // a 248 in slot 1 and the 252 in slot 2 with settings kSlotMark and a header
 // of its own (engaged, firmware 1.17).
@@ -285,7 +271,7 @@ protected:
     void openOnHub(const Bytes& onPedal, int port, int slot, bool misnaming = false) {
         scene = std::make_unique<orvel::test::HubScene>(262, 4, 2, 61);
         if (misnaming) {
-            scene->hub.plug(std::make_shared<MisnamingHub>());
+            scene->hub.plug(std::make_shared<orvel::test::PortMisnamingHub>(48));  // a model 248's port code
         }
         scene->hub.plugPedal({.port = kPort,
                               .productId = TY252_Brovel_Editor::kModel,

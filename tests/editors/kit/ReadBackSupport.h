@@ -3,7 +3,8 @@
 // the GUI thread, counted by kind; a poll made as the polling thread makes
 // it; the requests of one command a device received; records that differ
 // from one another by seed; a pedal behind the hub beside a scene slot of
-// its own; the keyboard focus put on a control.
+// its own; a hub whose replies name the wrong pedal; the keyboard focus put
+// on a control.
 
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
@@ -11,6 +12,7 @@
 #include "editors/kit/wxtyKitEditor.h"
 #include "sim/DeviceEmulator.h"
 #include "sim/EmulatedHub.h"
+#include "sim/TY164Emulator.h"
 #include "support/GuiTest.h"
 
 #include <wx/event.h>
@@ -18,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -107,6 +110,27 @@ inline void plugPedalBesideOwnSlot(HubScene& scene, int model, int port, int mid
     own.firmwareMinor = 17;
     own.engaged = 1;
 }
+
+// A hub whose pedal-record replies name the port code `namedPortCode`
+// instead of the one asked for, as a reply from the pedal of another model
+// would.
+class PortMisnamingHub : public sim::TY164Emulator {
+public:
+    explicit PortMisnamingHub(std::uint8_t namedPortCode) : m_namedPortCode(namedPortCode) {}
+
+protected:
+    std::optional<std::vector<sim::Report>> handleModelCommand(const sim::Report& report) override {
+        constexpr std::uint8_t kReadPedal = 0x6C;
+        auto replies = TY164Emulator::handleModelCommand(report);
+        if (replies && !report.empty() && report[0] == kReadPedal && !replies->empty() && (*replies)[0].size() > 5) {
+            (*replies)[0][5] = m_namedPortCode;  // the entry's port code
+        }
+        return replies;
+    }
+
+private:
+    std::uint8_t m_namedPortCode;
+};
 
 // Gives `control` the keyboard focus (it or a window inside it); false when
 // the display gives no window the focus.

@@ -19,7 +19,6 @@
 #include "editors/kit/KitTestBed.h"
 #include "sim/EmulatedHub.h"
 #include "sim/FakeHidTransport.h"
-#include "sim/TY164Emulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -208,19 +207,6 @@ constexpr int kPort = 2;
 constexpr int kChannel = 4;
 constexpr std::uint8_t kSlotMark = 0xEE;
 
-// A hub whose pedal-record replies name another port code than the one
-// asked for, as a reply from the pedal of another model would.
-class MisnamingHub : public orvel::sim::TY164Emulator {
-protected:
-    std::optional<std::vector<orvel::sim::Report>> handleModelCommand(const orvel::sim::Report& report) override {
-        auto replies = TY164Emulator::handleModelCommand(report);
-        if (replies && !report.empty() && report[0] == kReadPedal && !replies->empty() && (*replies)[0].size() > 5) {
-            (*replies)[0][5] = 49;  // the entry's port code: a model 249
-        }
-        return replies;
-    }
-};
-
 class LorivanHubPoll : public orvel::test::LorivanRig {
 protected:
     // The 248 on port 2 holding `onPedal`; the scene's slot 0 holds a 248
@@ -228,7 +214,7 @@ protected:
     void openOnHub(const Bytes& onPedal, int port, int slot, bool misnaming = false) {
         scene = std::make_unique<orvel::test::HubScene>(TY248_Lorivan_Editor::kModel, kPort, kChannel, 128);
         if (misnaming) {
-            scene->hub.plug(std::make_shared<MisnamingHub>());
+            scene->hub.plug(std::make_shared<orvel::test::PortMisnamingHub>(49));  // a model 249's port code
         }
         orvel::test::plugPedalBesideOwnSlot(*scene, TY248_Lorivan_Editor::kModel, kPort, kChannel, onPedal, kSlotMark);
         open(&scene->hub.hub(), [&](TY248_Lorivan_Editor& e) {
