@@ -39,17 +39,9 @@ namespace {
 
 using orvel::test::Emulated252;
 using orvel::test::kBrovelRecordSize;
+using orvel::test::putMasked;
 using Bytes = std::vector<std::uint8_t>;
 using Editor = TY252_Brovel_Editor;
-
-// Puts `value` into the bits of `mask` of byte `at`.
-void put(Bytes& record, std::size_t at, std::uint8_t mask, int value) {
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) {
-        ++shift;
-    }
-    record[at] = static_cast<std::uint8_t>((record[at] & ~mask) | ((value << shift) & mask));
-}
 
 // The range knobs, A's then B's, in the order of their value bytes.
 using KnobMember = wxtyRangeKnob* orvel::brovel::BrovelControls::*;
@@ -82,21 +74,21 @@ void putKnobs(Bytes& r) {
 // A record with a value of its own in every field the panel shows.
 Bytes fullRecord() {
     Bytes r(kBrovelRecordSize, 0);
-    put(r, 0, 0x01, 1);  // A on, not muted, knee 7
-    put(r, 0, 0xF0, 7);
+    putMasked(r, 0, 0x01, 1);  // A on, not muted, knee 7
+    putMasked(r, 0, 0xF0, 7);
     r[1] = 5;
-    put(r, 2, 0x01, 1);
-    put(r, 2, 0xFE, 72);  // 1.5 ms
+    putMasked(r, 2, 0x01, 1);
+    putMasked(r, 2, 0xFE, 72);  // 1.5 ms
     putKnobs(r);
-    put(r, 27, 0x01, 1);  // automatic makeup on, attack not included, reference 20
-    put(r, 27, 0xF8, 20);
+    putMasked(r, 27, 0x01, 1);  // automatic makeup on, attack not included, reference 20
+    putMasked(r, 27, 0xF8, 20);
     r[28] = 90;
-    put(r, 31, 0x02, 1);  // B off, muted, knee 3
-    put(r, 31, 0xF0, 3);
+    putMasked(r, 31, 0x02, 1);  // B off, muted, knee 3
+    putMasked(r, 31, 0xF0, 3);
     r[32] = 16;
-    put(r, 33, 0xFE, 24);  // 0.5 ms, look-ahead off
-    put(r, 58, 0x02, 1);   // automatic makeup off, attack included, reference 30
-    put(r, 58, 0xF8, 30);
+    putMasked(r, 33, 0xFE, 24);  // 0.5 ms, look-ahead off
+    putMasked(r, 58, 0x02, 1);   // automatic makeup off, attack included, reference 30
+    putMasked(r, 58, 0xF8, 30);
     r[59] = 200;
     r[62] = 33;
     r[63] = 4;
@@ -109,13 +101,13 @@ Bytes fullRecord() {
     r[70] = 120;
     r[71] = 88;
     r[72] = 130;
-    put(r, 73, 0x01, 1);
-    put(r, 73, 0x0E, 2);
+    putMasked(r, 73, 0x01, 1);
+    putMasked(r, 73, 0x0E, 2);
     r[74] = 99;
     for (std::size_t band = 0; band < 8; ++band) {
         r[75 + band] = static_cast<std::uint8_t>(10 * (band + 1));
     }
-    put(r, 83, 0x0E, 1);  // graphic EQ off, location 1
+    putMasked(r, 83, 0x0E, 1);  // graphic EQ off, location 1
     for (std::size_t knob = 0; knob < 8; ++knob) {
         r[84 + knob] = static_cast<std::uint8_t>(knob + 1);
     }
@@ -306,8 +298,8 @@ TEST_F(BrovelRefresh, ATypeOf255ClearsItsChoiceAndAPositionPastTheItemsKeepsIt) 
         SCOPED_TRACE(std::to_string(step.type) + "/" + std::to_string(step.knee));
         r[1] = static_cast<std::uint8_t>(step.type);
         r[32] = static_cast<std::uint8_t>(step.type);
-        put(r, 0, 0xF0, step.knee);
-        put(r, 31, 0xF0, step.knee);
+        putMasked(r, 0, 0xF0, step.knee);
+        putMasked(r, 31, 0xF0, step.knee);
         show(r);
         EXPECT_EQ(editor->m_comp_type_a->GetSelection(), step.shownType);
         EXPECT_EQ(editor->m_comp_type_b->GetSelection(), step.shownType);
@@ -326,7 +318,7 @@ TEST_F(BrovelRefresh, ALinkFieldOf1ShowsAsValueOnBAndAnyLinkLightsBothKnobs) {
         for (int link = 0; link <= 3; ++link) {
             SCOPED_TRACE("knob " + std::to_string(k) + ", link " + std::to_string(link));
             Bytes r = fullRecord();
-            put(r, linkByte(k), linkMask(k), link);
+            putMasked(r, linkByte(k), linkMask(k), link);
             show(r);
             const wxtyRangeKnob& a = *(editor->*kKnobsA[k]);
             const wxtyRangeKnob& b = *(editor->*kKnobsB[k]);
@@ -353,7 +345,7 @@ TEST_F(BrovelRefresh, TheOnOffLabelFollowsTheEngagedBit) {
     Bytes r = fullRecord();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        put(r, 110, 0x08, c.engaged ? 1 : 0);
+        putMasked(r, 110, 0x08, c.engaged ? 1 : 0);
         show(r);
         EXPECT_EQ(editor->m_on_off->GetValue(), c.engaged);
         EXPECT_EQ(editor->m_on_off->GetLabel(), c.label);

@@ -2,9 +2,9 @@
 // What the read-back tests of a kit editor share: the events a poll hands to
 // the GUI thread, counted by kind; a poll made as the polling thread makes
 // it; the requests of one command a device received; records that differ
-// from one another by seed; a pedal behind the hub beside a scene slot of
-// its own; a hub whose replies name the wrong pedal; the keyboard focus put
-// on a control.
+// from one another by seed; a value put into a masked field of a record; a
+// pedal behind the hub beside a scene slot of its own; a hub whose replies
+// name the wrong pedal; the keyboard focus put on a control.
 
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
@@ -88,6 +88,15 @@ inline std::vector<std::uint8_t> patternedRecord(int seed, const RecordPattern& 
             (seed * pattern.perSeed + static_cast<int>(i) * pattern.perByte + pattern.offset) % pattern.below);
     }
     return bytes;
+}
+
+// Puts `value` into the bits of `mask` of byte `at`.
+inline void putMasked(std::vector<std::uint8_t>& record, std::size_t at, std::uint8_t mask, int value) {
+    int shift = 0;
+    while (shift < 8 && ((mask >> shift) & 1) == 0) {
+        ++shift;
+    }
+    record[at] = static_cast<std::uint8_t>((record[at] & ~mask) | ((value << shift) & mask));
 }
 
 // Behind the hub: the pedal of `model` on `port` holds `onPedal` (bypassed,

@@ -35,17 +35,9 @@
 namespace {
 
 using orvel::test::Emulated248;
+using orvel::test::putMasked;
 using Bytes = std::vector<std::uint8_t>;
 using Editor = TY248_Lorivan_Editor;
-
-// Puts `value` into the bits of `mask` of byte `at`.
-void put(Bytes& record, std::size_t at, std::uint8_t mask, int value) {
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) {
-        ++shift;
-    }
-    record[at] = static_cast<std::uint8_t>((record[at] & ~mask) | ((value << shift) & mask));
-}
 
 void putTempo(Bytes& record, double hertz) {
     const auto word = static_cast<std::uint32_t>(encodeFixed28(hertz * 1024.0 / 48000.0));
@@ -137,7 +129,7 @@ TEST_F(LorivanRefresh, ChoicesTakeTheItemOfTheCodeClearForACodeWithoutAnItemAndK
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        showWith([&](Bytes& r) { put(r, step.byte, step.mask, step.value); });
+        showWith([&](Bytes& r) { putMasked(r, step.byte, step.mask, step.value); });
         EXPECT_EQ((editor->*step.choice)->GetSelection(), step.selected);
     }
 }
@@ -172,10 +164,10 @@ TEST_F(LorivanRefresh, OctaveVoicesShowTheirIntervalFromSourceAndOctave) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(voice.up == 5 ? "octave 1, " : "octave 2, ") + c.what);
             // From a shown item, so a case that clears is seen to clear.
-            showWith([&](Bytes& r) { put(r, voice.sourceByte, 0x3C, voice.up); });
+            showWith([&](Bytes& r) { putMasked(r, voice.sourceByte, 0x3C, voice.up); });
             showWith([&](Bytes& r) {
-                put(r, voice.sourceByte, 0x3C, c.source);
-                put(r, voice.octaveByte, 0x07, c.octave);
+                putMasked(r, voice.sourceByte, 0x3C, c.source);
+                putMasked(r, voice.octaveByte, 0x07, c.octave);
             });
             EXPECT_EQ((editor->*voice.choice)->GetSelection(), c.selected);
         }
@@ -197,19 +189,19 @@ TEST_F(LorivanRefresh, TheFilteringKnobFollowsItsByteOnlyForTheOctavesDownSource
         SCOPED_TRACE(voice.filteringByte);
         wxtyColorKnob* knob = editor->*voice.knob;
         showWith([&](Bytes& r) {
-            put(r, voice.sourceByte, 0x3C, voice.down);
+            putMasked(r, voice.sourceByte, 0x3C, voice.down);
             r[voice.filteringByte] = 90;
         });
         EXPECT_EQ(knob->GetValue(), 90);
         knob->Enable(false);
         for (int other : {0, 5, 6, 11, voice.down == 3 ? 4 : 3}) {
             showWith([&](Bytes& r) {
-                put(r, voice.sourceByte, 0x3C, other);
+                putMasked(r, voice.sourceByte, 0x3C, other);
                 r[voice.filteringByte] = static_cast<std::uint8_t>(30 + other);
             });
             EXPECT_EQ(knob->GetValue(), 90) << "source " << other;
         }
-        showWith([&](Bytes& r) { put(r, voice.sourceByte, 0x3C, voice.down); });
+        showWith([&](Bytes& r) { putMasked(r, voice.sourceByte, 0x3C, voice.down); });
         EXPECT_EQ(knob->GetValue(), record()[voice.filteringByte]);
         EXPECT_FALSE(knob->IsEnabled()) << "the refresh leaves its state alone";
         knob->Enable(true);

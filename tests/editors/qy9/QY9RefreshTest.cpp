@@ -34,17 +34,9 @@
 namespace {
 
 using orvel::test::Emulated249;
+using orvel::test::putMasked;
 using Bytes = std::vector<std::uint8_t>;
 namespace qy9 = orvel::qy9;
-
-// Puts `value` into the bits of `mask` of byte `at`.
-void put(Bytes& record, std::size_t at, std::uint8_t mask, int value) {
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) {
-        ++shift;
-    }
-    record[at] = static_cast<std::uint8_t>((record[at] & ~mask) | ((value << shift) & mask));
-}
 
 class QY9Refresh : public orvel::test::QY9Rig {
 protected:
@@ -113,7 +105,7 @@ TEST_F(QY9Refresh, ChoicesSelectTheItemOfTheValueKeepTheirRowPastTheirItemsAndCl
     openOnPedal();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        showWith([&](Bytes& r) { put(r, step.byte, step.mask, step.value); });
+        showWith([&](Bytes& r) { putMasked(r, step.byte, step.mask, step.value); });
         wxtyCustomChoice* choice = step.choice(*editor);
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->GetSelection(), step.selection);
@@ -162,7 +154,7 @@ TEST_F(QY9Refresh, TheSourceInTheRecordChoosesWhatTheFmAndFilteringControlsShow)
         voice2.filtering->SetValue(1);
         voice2.fmInput->SetSelection(-1);
         showWith([&](Bytes& r) {
-            put(r, 22, 0x3C, c.source);
+            putMasked(r, 22, 0x3C, c.source);
             r[60] = 150;
             r[61] = 60;
             r[62] = c.fmInputs;
@@ -181,14 +173,14 @@ TEST_F(QY9Refresh, TheVoiceStatesFollowOnlyASourceSelectionThatChanged) {
     openOnPedal();
     qy9::VoiceStripControls& voice2 = editor->voices[1];
     showWith([](Bytes& r) {
-        put(r, 22, 0x3C, 7);  // Sine 1
-        put(r, 23, 0x10, 1);  // voice 2 on
+        putMasked(r, 22, 0x3C, 7);  // Sine 1
+        putMasked(r, 23, 0x10, 1);  // voice 2 on
     });
     ASSERT_TRUE(voice2.fm->IsEnabled()) << "the FM knob of a sine voice";
     voice2.fm->Enable(false);  // a state the updater would put back
     showWith([](Bytes& r) { r[60] = 99; });
     EXPECT_FALSE(voice2.fm->IsEnabled()) << "the source did not change: its states were left";
-    showWith([](Bytes& r) { put(r, 22, 0x3C, 8); });
+    showWith([](Bytes& r) { putMasked(r, 22, 0x3C, 8); });
     EXPECT_TRUE(voice2.fm->IsEnabled());
 }
 
@@ -244,8 +236,8 @@ TEST_F(QY9Refresh, BarsStepsPercentagesTuningSwitchesAndMonitors) {
     // splits its Inputs level between the processors.
     showWith([](Bytes& r) {
         r[56] = 170;
-        put(r, 59, 0x0F, 2);
-        put(r, 59, 0x10, 0);
+        putMasked(r, 59, 0x0F, 2);
+        putMasked(r, 59, 0x10, 0);
         r[11] = 0;    // voice 1 pan
         r[18] = 200;  // voice 2 pan
     });
