@@ -16,6 +16,7 @@
 #include "editors/kit/KitTestBed.h"
 #include "editors/kit/PresetDocSupport.h"
 #include "editors/kit/ReadBackSupport.h"
+#include "editors/kit/RigFixtures.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
@@ -98,19 +99,7 @@ Bytes loadedFromNothing(const Bytes& before) {
     return withUncoveredOf(expected, before);
 }
 
-class BrovelDocumentsTest : public BrovelRig {
-protected:
-    // An offline editor holding `held`.
-    void offlineWith(const Bytes& held) {
-        construct(nullptr);
-        editor->WriteBlock(held);
-        ASSERT_EQ(record(), held);
-    }
-    void closeEditor() {
-        TearDown();
-        frame = nullptr;
-    }
-};
+class BrovelDocumentsTest : public orvel::test::OfflineRecordFixture<BrovelRig> {};
 
 TEST_F(BrovelDocumentsTest, SaveWritesThe136ElementsOfTheDocumentsWriterAndTheRecordStays) {
     offlineWith(sound(3));

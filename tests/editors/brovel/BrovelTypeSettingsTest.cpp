@@ -14,6 +14,7 @@
 #include "editors/brovel/TY252_Type_Editor.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/KitTestBed.h"
+#include "editors/kit/RigFixtures.h"
 #include "sim/Reports.h"
 #include "support/GuiTest.h"
 #include "widgets/WidgetTesting.h"
@@ -96,23 +97,8 @@ std::vector<Change> everyChange() {
     return changes;
 }
 
-class BrovelTypeSettings : public BrovelRig {
+class BrovelTypeSettings : public orvel::test::OnPedalFixture<BrovelRig, Emulated252> {
 protected:
-    // The pedal outlives the editor, which goes in TearDown.
-    Emulated252 pedal;
-
-    Editor& onPedal() {
-        construct(&pedal.device());
-        pedal.transport().clearRecord();
-        return *editor;
-    }
-    std::vector<orvel::sim::Report> sent() {
-        editor->WaitForSends();
-        orvel::test::flushToolkitEvents();
-        auto reports = pedal.sent();
-        pedal.transport().clearRecord();
-        return reports;
-    }
     Dialog& dialogOf(Editor::Compressor compressor) {
         editor->OpenTypeEditor(compressor);
         return *editor->GetTypeEditor(compressor);

@@ -16,6 +16,7 @@
 #include "editors/kit/KitTestBed.h"
 #include "editors/kit/PresetDocSupport.h"
 #include "editors/kit/ReadBackSupport.h"
+#include "editors/kit/RigFixtures.h"
 #include "editors/lorivan/LorivanRecord.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
@@ -237,19 +238,7 @@ void expectShowsReset(TY248_Lorivan_Editor& e) {
     EXPECT_EQ(e.m_tempo->GetValue(), 0.0);
 }
 
-class LorivanDocumentsTest : public LorivanRig {
-protected:
-    // An offline editor holding `record`.
-    void offlineWith(const Bytes& held) {
-        construct(nullptr);
-        editor->WriteBlock(held);
-        ASSERT_EQ(record(), held);
-    }
-    void closeEditor() {
-        TearDown();
-        frame = nullptr;
-    }
-};
+class LorivanDocumentsTest : public orvel::test::OfflineRecordFixture<LorivanRig> {};
 
 TEST_F(LorivanDocumentsTest, SaveWritesThe103ElementsOfTheDocumentsWriterAndTheRecordStays) {
     offlineWith(sound(3));

@@ -11,6 +11,7 @@
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/KitTestBed.h"
+#include "editors/kit/RigFixtures.h"
 #include "editors/lorivan/LorivanLayout.h"
 #include "editors/lorivan/LorivanRecord.h"
 #include "sim/EmulatedHub.h"
@@ -69,24 +70,7 @@ void useBpm(Editor& e, bool bpm) {
     e.m_tempo_bpm->SetValue(bpm);
 }
 
-class LorivanHandlers : public LorivanRig {
-protected:
-    // The pedal outlives the editor, which goes in TearDown.
-    Emulated248 pedal;
-
-    Editor& onPedal() {
-        construct(&pedal.device());
-        pedal.transport().clearRecord();
-        return *editor;
-    }
-    std::vector<orvel::sim::Report> sent() {
-        editor->WaitForSends();
-        orvel::test::flushToolkitEvents();
-        auto reports = pedal.sent();
-        pedal.transport().clearRecord();
-        return reports;
-    }
-};
+class LorivanHandlers : public orvel::test::OnPedalFixture<LorivanRig, Emulated248> {};
 
 TEST_F(LorivanHandlers, FilterOnlySendsParameter19AndSetsBits0To1OfByte16) {
     Editor& e = onPedal();
