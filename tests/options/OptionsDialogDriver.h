@@ -8,10 +8,12 @@
 #include "sim/DeviceEmulator.h"
 #include "support/GuiTest.h"
 
+#include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <cstddef>
@@ -104,6 +106,44 @@ inline void fire(orvel::CalibrationBinding& group) {
 inline double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }
 
 inline wxString label(wxWindow& dialog, int id) { return find(dialog, id).GetLabel(); }
+
+// Types into a spin with real key presses and confirms with Enter, waiting
+// for each key to arrive, so the spin's own text handling runs as it does
+// for a user. The spin keeps a handler into the typer: make the typer after
+// the dialog and let it go first.
+class SpinTyper {
+public:
+    explicit SpinTyper(wxSpinCtrlDouble& spin) : m_spin(spin) {
+        spin.Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) {
+            m_keysReleased.push_back(event.GetKeyCode());
+            event.Skip();
+        });
+    }
+    SpinTyper(const SpinTyper&) = delete;
+    SpinTyper& operator=(const SpinTyper&) = delete;
+
+    // Clears the spin's text, types `text`, then presses Enter.
+    void typeAndEnter(const wxString& text) {
+        const auto waitFor = &orvel::test::waitForToolkit;
+        m_spin.SetFocus();
+        ASSERT_TRUE(waitFor([&] { return m_spin.HasFocus(); })) << "the spin did not get the focus";
+        m_spin.SetSelection(-1, -1);
+        m_input.Char(WXK_BACK);
+        ASSERT_TRUE(waitFor([&] { return m_spin.GetTextValue().empty(); }));
+        m_keysReleased.clear();
+        m_input.Text(text.utf8_str());
+        ASSERT_TRUE(waitFor([&] { return m_keysReleased.size() >= text.length(); })) << "the keys did not arrive";
+        m_keysReleased.clear();
+        m_input.Char(WXK_RETURN);
+        ASSERT_TRUE(waitFor([&] { return !m_keysReleased.empty(); })) << "the Enter key did not arrive";
+        orvel::test::flushToolkitEvents();
+    }
+
+private:
+    wxSpinCtrlDouble& m_spin;
+    wxUIActionSimulator m_input;
+    std::vector<int> m_keysReleased;
+};
 
 // ---- What the pedal was sent ------------------------------------------------
 

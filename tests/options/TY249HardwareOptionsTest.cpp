@@ -390,34 +390,14 @@ TEST_P(TY249HardwareOptionsTest, EnterInASpinCommitsTheTypedValue) {
     bed.dialog().Raise();
     auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kExpressionRange));
     ASSERT_EQ(range.GetValue(), 400);
-    std::vector<int> keysReleased;
-    range.Bind(wxEVT_KEY_UP, [&](wxKeyEvent& event) {
-        keysReleased.push_back(event.GetKeyCode());
-        event.Skip();
-    });
-    wxUIActionSimulator input;
-    const auto waitFor = &orvel::test::waitForToolkit;
-    const auto typeAndEnter = [&](const wxString& text) {
-        range.SetFocus();
-        ASSERT_TRUE(waitFor([&] { return range.HasFocus(); })) << "the spin did not get the focus";
-        range.SetSelection(-1, -1);
-        input.Char(WXK_BACK);
-        ASSERT_TRUE(waitFor([&] { return range.GetTextValue().empty(); }));
-        keysReleased.clear();
-        input.Text(text.utf8_str());
-        ASSERT_TRUE(waitFor([&] { return keysReleased.size() >= text.length(); })) << "the keys did not arrive";
-        keysReleased.clear();
-        input.Char(WXK_RETURN);
-        ASSERT_TRUE(waitFor([&] { return !keysReleased.empty(); })) << "the Enter key did not arrive";
-        orvel::test::flushToolkitEvents();
-    };
+    SpinTyper typer(range);
 
-    typeAndEnter("abc");
+    typer.typeAndEnter("abc");
     EXPECT_EQ(range.GetValue(), 400);
     EXPECT_EQ(range.GetTextValue(), "400");
     EXPECT_EQ(bed.optionRequests(), kNothing);
 
-    typeAndEnter("2000");
+    typer.typeAndEnter("2000");
     EXPECT_EQ(range.GetValue(), 1023);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x09, 0x03, 0xFF}}));
 }

@@ -568,33 +568,13 @@ TEST(TY263HardwareOptionsTest, TypedSpinTextIsCommittedOnEnter) {
     dialog.Layout();
     dialog.Raise();
     auto& field = dynamic_cast<wxSpinCtrlDouble&>(find(dialog, kControlMin));
-    std::vector<int> keysReleased;
-    field.Bind(wxEVT_KEY_UP, [&](wxKeyEvent& event) {
-        keysReleased.push_back(event.GetKeyCode());
-        event.Skip();
-    });
-    wxUIActionSimulator input;
-    const auto waitFor = &orvel::test::waitForToolkit;
-    const auto typeAndEnter = [&](const wxString& text) {
-        field.SetFocus();
-        ASSERT_TRUE(waitFor([&] { return field.HasFocus(); })) << "the spin did not get the focus";
-        field.SetSelection(-1, -1);
-        input.Char(WXK_BACK);
-        ASSERT_TRUE(waitFor([&] { return field.GetTextValue().empty(); }));
-        keysReleased.clear();
-        input.Text(text.utf8_str());
-        ASSERT_TRUE(waitFor([&] { return keysReleased.size() >= text.length(); })) << "the keys did not arrive";
-        keysReleased.clear();
-        input.Char(WXK_RETURN);
-        ASSERT_TRUE(waitFor([&] { return !keysReleased.empty(); })) << "the Enter key did not arrive";
-        orvel::test::flushToolkitEvents();
-    };
+    SpinTyper typer(field);
 
-    typeAndEnter("abc");
+    typer.typeAndEnter("abc");
     EXPECT_EQ(field.GetValue(), 300);
     EXPECT_EQ(bed.options(), std::vector<Option>{});
 
-    typeAndEnter("600");
+    typer.typeAndEnter("600");
     EXPECT_EQ(field.GetValue(), 600);
     EXPECT_EQ(bed.options(), (std::vector<Option>{{11, 600}}));
 }

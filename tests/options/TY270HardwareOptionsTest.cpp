@@ -10,6 +10,7 @@
 #include "device/models/TY270_USB.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/OptionsDialogDriver.h"
 #include "options/TY270_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
@@ -40,6 +41,7 @@ using orvel::sim::Fault;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
+using orvel::test::options::SpinTyper;
 using Bed = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 using Head = std::vector<std::uint8_t>;
 using Bytes = std::vector<std::pair<int, std::uint8_t>>;
@@ -484,33 +486,13 @@ TEST_F(TY270Options, TypedSpinTextIsCommittedOnEnter) {
     dialog->Layout();
     dialog->Raise();
     auto& spin = find<wxSpinCtrlDouble>(kExpressionMin);
-    std::vector<int> keysReleased;
-    spin.Bind(wxEVT_KEY_UP, [&](wxKeyEvent& event) {
-        keysReleased.push_back(event.GetKeyCode());
-        event.Skip();
-    });
-    wxUIActionSimulator input;
-    const auto waitFor = &orvel::test::waitForToolkit;
-    const auto typeAndEnter = [&](const wxString& text) {
-        spin.SetFocus();
-        ASSERT_TRUE(waitFor([&] { return spin.HasFocus(); })) << "the spin did not get the focus";
-        spin.SetSelection(-1, -1);
-        input.Char(WXK_BACK);
-        ASSERT_TRUE(waitFor([&] { return spin.GetTextValue().empty(); }));
-        keysReleased.clear();
-        input.Text(text.utf8_str());
-        ASSERT_TRUE(waitFor([&] { return keysReleased.size() >= text.length(); })) << "the keys did not arrive";
-        keysReleased.clear();
-        input.Char(WXK_RETURN);
-        ASSERT_TRUE(waitFor([&] { return !keysReleased.empty(); })) << "the Enter key did not arrive";
-        orvel::test::flushToolkitEvents();
-    };
+    SpinTyper typer(spin);
 
-    typeAndEnter("abc");
+    typer.typeAndEnter("abc");
     EXPECT_EQ(spin.GetValue(), 300);
     EXPECT_TRUE(options().empty());
 
-    typeAndEnter("2000");
+    typer.typeAndEnter("2000");
     EXPECT_EQ(spin.GetValue(), 1023);
     EXPECT_EQ(options(), (std::vector<Head>{{0x6F, 7, 0x03, 0xFF}}));
 }
