@@ -20,6 +20,7 @@
 #include "editors/kit/KitTestBed.h"
 #include "editors/kit/PresetDocSupport.h"
 #include "editors/kit/ReadBackSupport.h"
+#include "editors/kit/RigFixtures.h"
 #include "sim/EmulatedHub.h"
 #include "sim/FakeHidTransport.h"
 #include "support/GuiTest.h"
@@ -35,7 +36,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -84,27 +84,10 @@ public:
     int count = 0;
 };
 
-class BrovelPoll : public orvel::test::BrovelRig {
+class BrovelPoll : public orvel::test::PolledPedalFixture<orvel::test::BrovelRig, Emulated252> {
 protected:
-    void SetUp() override {
-        open(&pedal.device());
-        orvel::test::flushToolkitEvents();
-    }
-    // One poll, recorded afresh.
-    void poll() {
-        pedal.transport().clearRecord();
-        orvel::test::pollOnAnotherThread(*editor);
-    }
-    // A poll whose read is made, but whose hand-over waits for the caller.
-    void readWithoutHandOver() {
-        pedal.transport().clearRecord();
-        std::thread poller([this] { editor->ReadDevicePreset(); });
-        poller.join();
-    }
     std::size_t requests(std::uint8_t command) const { return requestsOf(pedal.sent(), command).size(); }
     double inputGainShown() const { return editor->m_input1_gain->GetValue(); }
-
-    Emulated252 pedal;
 };
 
 TEST_F(BrovelPoll, TheFirstPollReadsTheRecordInFourRequestsOfAtMost32) {

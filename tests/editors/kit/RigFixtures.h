@@ -1,13 +1,15 @@
 #pragma once
 // Fixtures over a kit editor's test rig. `Rig` is an editor's rig:
-// `construct(device)`, `editor`, `frame`, `record()` and a TearDown that
+// `open(device)`, `construct(device)`, `editor`, `frame`, `record()` and a TearDown that
 // destroys the frame.
 
+#include "editors/kit/ReadBackSupport.h"
 #include "support/GuiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace orvel::test {
@@ -49,6 +51,30 @@ protected:
         pedal.transport().clearRecord();
         return reports;
     }
+};
+
+// The editor opened on an emulated pedal of its model before each test, and
+// polled as the editor's polling thread polls it.
+template <typename Rig, typename Pedal>
+class PolledPedalFixture : public Rig {
+protected:
+    void SetUp() override {
+        this->open(&pedal.device());
+        flushToolkitEvents();
+    }
+    // One poll, recorded afresh.
+    void poll() {
+        pedal.transport().clearRecord();
+        pollOnAnotherThread(*this->editor);
+    }
+    // A poll whose read is made, but whose hand-over waits for the caller.
+    void readWithoutHandOver() {
+        pedal.transport().clearRecord();
+        std::thread poller([this] { this->editor->ReadDevicePreset(); });
+        poller.join();
+    }
+
+    Pedal pedal;
 };
 
 }  // namespace orvel::test

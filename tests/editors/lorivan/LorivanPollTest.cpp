@@ -17,6 +17,7 @@
 #include "documents/PresetKeyTables.h"
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "editors/kit/KitTestBed.h"
+#include "editors/kit/RigFixtures.h"
 #include "sim/EmulatedHub.h"
 #include "sim/FakeHidTransport.h"
 #include "support/GuiTest.h"
@@ -50,26 +51,9 @@ constexpr std::uint8_t kReadRecord = 0x75;
 constexpr std::uint8_t kReadPedal = 0x6C;
 constexpr std::size_t kPieces = 4;  // 128 bytes in requests of 32
 
-class LorivanPoll : public orvel::test::LorivanRig {
+class LorivanPoll : public orvel::test::PolledPedalFixture<orvel::test::LorivanRig, Emulated248> {
 protected:
-    void SetUp() override {
-        open(&pedal.device());
-        orvel::test::flushToolkitEvents();
-    }
-    // One poll, recorded afresh.
-    void poll() {
-        pedal.transport().clearRecord();
-        orvel::test::pollOnAnotherThread(*editor);
-    }
-    // A poll whose read is made, but whose hand-over waits for the caller.
-    void readWithoutHandOver() {
-        pedal.transport().clearRecord();
-        std::thread poller([this] { editor->ReadDevicePreset(); });
-        poller.join();
-    }
     std::size_t readRequests() const { return requestsOf(pedal.sent(), kReadRecord).size(); }
-
-    Emulated248 pedal;
 };
 
 // Each step changes the pedal, polls once and shows what the editor took:
