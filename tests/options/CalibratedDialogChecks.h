@@ -1,7 +1,8 @@
 #pragma once
-// The parts of a hardware options dialog's expected window tree that every
-// dialog with the two-input calibration pane shares: the MIDI channel list,
-// the collapsible pane and its calibration groups, and the pane's indicators.
+// The parts of a hardware options dialog's expected window tree that the
+// dialogs with the two-input calibration pane share: the MIDI channel list,
+// rows of captions, lists and check boxes, the collapsible pane and its
+// calibration groups, and the pane's indicators.
 // Each dialog's test keeps its own rows for what differs; the forms below say
 // what a dialog's calibration rows carry, so a test checks exactly what it
 // checked when it wrote the rows itself.
@@ -42,6 +43,45 @@ inline std::vector<wxWindow*> calibrationIndicators(wxWindow& dialog, int paneId
     }
     return found;
 }
+
+// Appends the rows of captions, captioned lists and check boxes as the
+// options dialogs make them.
+class OptionRows {
+public:
+    explicit OptionRows(std::vector<orvel::test::ExpectedWindow>& rows) : m_rows(rows) {}
+
+    void text(int id, const wxString& caption, const char* name = "staticText") {
+        orvel::test::ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyStaticText";
+        r.name = name;
+        r.label = caption;
+        m_rows.push_back(r);
+    }
+    // The list's caption, then the list showing `selection` ("" for none).
+    void list(int id, const char* caption, std::vector<wxString> items, const wxString& selection) {
+        text(wxID_STATIC, caption);
+        orvel::test::ExpectedWindow r;
+        r.id = id;
+        r.className = "wxtyChoice";
+        r.name = "choice";
+        r.items = std::move(items);
+        r.selection = selection;
+        m_rows.push_back(r);
+    }
+    void check(int id, const char* caption, double value) {
+        orvel::test::ExpectedWindow r;
+        r.id = id;
+        r.className = "wxCheckBox";
+        r.name = "check";
+        r.label = caption;
+        r.value = value;
+        m_rows.push_back(r);
+    }
+
+private:
+    std::vector<orvel::test::ExpectedWindow>& m_rows;
+};
 
 // The collapsible pane's own row. Its caption lives in the native expander,
 // out of the toolkit's reach, so only its id, class and name are compared.

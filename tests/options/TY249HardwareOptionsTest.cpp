@@ -89,35 +89,15 @@ const Shown kCreation{
 
 std::vector<ExpectedWindow> layout(const Shown& shown) {
     std::vector<ExpectedWindow> rows;
-    const auto text = [&](int id, const wxString& caption, const char* name = "staticText") {
-        ExpectedWindow r;
-        r.id = id;
-        r.className = "wxtyStaticText";
-        r.name = name;
-        r.label = caption;
-        rows.push_back(r);
-    };
+    OptionRows add(rows);
     const auto list = [&](int id, const char* caption, std::vector<wxString> items, std::size_t shownAt) {
-        text(wxID_STATIC, caption);
-        ExpectedWindow r;
-        r.id = id;
-        r.className = "wxtyChoice";
-        r.name = "choice";
-        r.items = std::move(items);
-        r.selection = shown.choices.at(shownAt);
-        rows.push_back(r);
+        add.list(id, caption, std::move(items), shown.choices.at(shownAt));
     };
     const auto check = [&](int id, const char* caption, std::size_t shownAt) {
-        ExpectedWindow r;
-        r.id = id;
-        r.className = "wxCheckBox";
-        r.name = "check";
-        r.label = caption;
-        r.value = shown.checks.at(shownAt);
-        rows.push_back(r);
+        add.check(id, caption, shown.checks.at(shownAt));
     };
 
-    text(kTitle, "Hardware Options (Global)", "m_title");
+    add.text(kTitle, "Hardware Options (Global)", "m_title");
     // Lists and check boxes interleave, as on screen.
     list(kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
     list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
