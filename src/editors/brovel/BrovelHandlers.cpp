@@ -132,10 +132,9 @@ void TY252_Brovel_Editor::ResetToDefaults() {
     PollingPause pause(*this);
     // The whole record goes as one write: to an open pedal (marked edited
     // once it took it), into the hub scene's slot and through the hub, or
-    // into the record alone offline; every bound control follows it.
-    const auto& image = br::brovelResetImage();
-    WriteBlock(image);
-    UpdateRoutingView(GetRecord()[br::kConfigByte]);
+    // into the record alone offline; every control and the routing view
+    // follow it (the write refreshes the page).
+    WriteBlock(br::brovelResetImage());
 }
 
 void TY252_Brovel_Editor::BindHandlers() {
