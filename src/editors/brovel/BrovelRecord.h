@@ -17,9 +17,8 @@ inline constexpr std::size_t kCompressorBytes = 29;
 inline constexpr int kCompressorBByteOffset = 31;
 inline constexpr int kCompressorBParamOffset = 34;
 
-// The routing mode's byte (0-5) and the graphic EQ's first level byte and
-// parameter (band i at + i, sent with the band as its element byte).
-inline constexpr std::size_t kConfigByte = 63;
+// The graphic EQ's first level byte and parameter (band i at + i, sent with
+// the band as its element byte).
 inline constexpr std::size_t kEqLevelByte = 75;
 inline constexpr int kEqLevelParam = 82;
 inline constexpr int kEqBands = 8;
