@@ -5,6 +5,7 @@
 #include "editors/lorivan/LorivanEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "editors/oskaran/OskaranEditors.h"
+#include "editors/quintar/QuintarEditors.h"
 #include "editors/qy9/QY9Editors.h"
 #include "editors/skarvo/SkarvoEditors.h"
 #include "editors/velmora_dravmor/VelmoraEditors.h"
@@ -36,6 +37,7 @@ void registerProductEditors() {
         registerQY9Editor();
         registerLorivanEditor();
         registerBrovelEditor();
+        registerQuintarEditor();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

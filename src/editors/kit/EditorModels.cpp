@@ -104,7 +104,7 @@ struct GateData {
     int model;
     int fromFirmware;  // hundredths; 0: every firmware
 };
-constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {249, 120}};
+constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {253, 0}, {249, 120}};
 
 // The models whose whole-block write behind the hub goes (also) into the
 // pedal's own record, read first, rather than only as the scene slot's record.

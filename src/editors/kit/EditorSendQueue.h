@@ -32,6 +32,10 @@ struct SendKey {
     // The wide form's ids are DSP addresses, not parameter numbers: address
     // 101 and parameter 101 are two things the device must both receive.
     bool wide = false;
+    // An editor's whole sequence for one control (writes and pauses that
+    // must reach the device together): paramId is the control's id and
+    // element tells apart the parts of a control with several handlers.
+    bool sequence = false;
     bool operator==(const SendKey&) const = default;
 };
 

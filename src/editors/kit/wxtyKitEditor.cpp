@@ -438,6 +438,14 @@ bool wxtyKitEditor::QueueDeviceOperation(std::function<void()> operation) {
     return m_sender->enqueue(std::move(operation));
 }
 
+bool wxtyKitEditor::QueueEditSequence(std::optional<orvel::SendKey> key, std::function<void()> operation) {
+    if (!m_sender || m_closing || !operation) {
+        return false;
+    }
+    ++m_editGeneration;
+    return key ? m_sender->enqueue(*key, std::move(operation)) : m_sender->enqueue(std::move(operation));
+}
+
 bool wxtyKitEditor::QueueWholeBlock() {
     if (!m_link || !m_sender || m_closing) {
         return false;

@@ -209,6 +209,13 @@ protected:
     // it must not touch the editor. False, with nothing queued, offline or
     // once closing.
     bool QueueDeviceOperation(std::function<void()> operation);
+    // Queues an edit that the editor sends as an operation of its own (a
+    // sequence of writes and pauses), behind what is queued. It counts as an
+    // edit: a poll read begun before is dropped. With a key, a newer edit of
+    // the same key that is still queued replaces it in its place; without,
+    // it is never replaced. It runs on the sender thread and must not touch
+    // the editor. False, with nothing queued, offline or once closing.
+    bool QueueEditSequence(std::optional<orvel::SendKey> key, std::function<void()> operation);
     // After a bound control's value was stored and sent (and the binding's
     // hub notice and poll delay done), for bindings with a followUp code.
     virtual void OnBindingApplied(const orvel::ControlBinding& binding) { (void)binding; }

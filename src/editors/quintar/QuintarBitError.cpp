@@ -1,0 +1,15 @@
+// "Bit Error".
+
+#include "editors/quintar/QuintarSections.h"
+#include "editors/quintar/TY253_Quintar_Editor.h"
+
+namespace orvel::quintar {
+
+void fillBitError(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
+    (void)editor;
+    (void)panel;
+}
+
+}  // namespace orvel::quintar
+
+void TY253_Quintar_Editor::OnBitErrorLevelAdjustRead(wxCommandEvent& event) { (void)event; }

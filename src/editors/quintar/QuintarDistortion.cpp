@@ -1,0 +1,13 @@
+// "Distortion".
+
+#include "editors/quintar/QuintarSections.h"
+#include "editors/quintar/TY253_Quintar_Editor.h"
+
+namespace orvel::quintar {
+
+void fillDistortion(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
+    (void)editor;
+    (void)panel;
+}
+
+}  // namespace orvel::quintar

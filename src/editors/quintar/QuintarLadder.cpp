@@ -1,0 +1,17 @@
+// "Ladder Filter".
+
+#include "editors/quintar/QuintarSections.h"
+#include "editors/quintar/TY253_Quintar_Editor.h"
+
+namespace orvel::quintar {
+
+std::span<const ControlRow> ladderRows() { return {}; }
+
+void fillLadder(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
+    (void)editor;
+    (void)panel;
+}
+
+void startLadder(TY253_Quintar_Editor& editor) { (void)editor; }
+
+}  // namespace orvel::quintar
