@@ -472,6 +472,52 @@ std::shared_ptr<DeviceEmulator> makeBrovelWithLevels() {
     return pedal;
 }
 
+// A model-253 pedal whose user-control block shows the master tone away from
+// its middle (bass at 100 Hz), some knobs of each group off their ends, a
+// reverb in the time-based group and a few knob assignments; `groupsOn` sets
+// the byte of every switchable group to 1.
+std::shared_ptr<DeviceEmulator> makeQuintar(bool groupsOn) {
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(TY24XEmulator::editBufferLengthOf(253)), 0);
+    // Mix, bass, bass frequency (75: 100 Hz), mid, mid frequency, treble,
+    // treble frequency, output.
+    const std::uint8_t master[] = {200, 160, 75, 110, 127, 150, 90, 127};
+    std::copy(std::begin(master), std::end(master), block.begin() + 1);
+    block[10] = 90;                                                        // tremolo depth
+    block[12] = block[13] = block[14] = 60;                                // bad cable
+    block[16] = 120;                                                       // vinyl noise
+    block[17] = 80;                                                        // vinyl age
+    block[22] = 100;                                                       // noise level
+    block[24] = 180;                                                       // ladder frequency
+    block[25] = 90;                                                        // ladder resonance
+    block[31] = 150;                                                       // compressor amount
+    block[32] = 100;                                                       // compressor speed
+    block[33] = 127;                                                       // compressor makeup
+    std::fill(block.begin() + 35, block.begin() + 38, std::uint8_t{127});  // old gear parameters
+    std::fill(block.begin() + 38, block.begin() + 46, std::uint8_t{127});  // EQ bands flat
+    block[49] = 200;                                                       // clean level
+    block[50] = 127;                                                       // wet/dry
+    block[57] = 1;                                                         // distortion type "Basic"
+    block[58] = 140;                                                       // distortion drive
+    block[73] = 6;                                                         // time-based type "Reverb"
+    block[74] = 100;                                                       // time-based mix
+    block[75] = 180;                                                       // time-based level
+    block[80] = 127;                                                       // modulation rate, range 0-254
+    block[82] = 254;
+    block[91] = 1;   // glitch octave
+    block[92] = 1;   // glitch modulation
+    block[128] = 3;  // knob assignments
+    block[129] = 15;
+    block[130] = 15;
+    if (groupsOn) {
+        for (const std::size_t at : {9, 11, 15, 20, 23, 29, 34, 51, 56, 63, 68, 72, 90, 102}) {
+            block[at] = 1;
+        }
+    }
+    auto pedal = std::make_shared<TY24XEmulator>(253);
+    pedal->setEditBuffer(std::move(block));
+    return pedal;
+}
+
 }  // namespace
 
 const std::vector<EmulatorEntry>& emulatorCatalog() {
@@ -554,8 +600,11 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
          "the same as 252 in series routing with both compressors on, A compressing and B expanding, and level "
          "readings that put both graphs' points and the meters away from their start",
          makeBrovelWithLevels},
-        {"253", "a model-253 pedal (Quintar Lo-Fi), product 0x0306, firmware 1.20",
-         [] { return std::make_shared<TY24XEmulator>(253); }},
+        {"253",
+         "a model-253 pedal (Quintar Lo-Fi), product 0x0306, firmware 1.20, its user-control block holding master "
+         "tone settings away from the middle, a few group knobs and knob assignments, every group off",
+         [] { return makeQuintar(false); }},
+        {"253-groups-on", "the same as 253 with every switchable group on", [] { return makeQuintar(true); }},
         {"270", "a model-270 pedal (Zorb), product 0x0400, firmware 1.20",
          [] { return std::make_shared<TY24XEmulator>(270); }},
         {"270-fw113", "the same as 270 at firmware 1.13 (before the tuner's range and the byte-24 settings)",
