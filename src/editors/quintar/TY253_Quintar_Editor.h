@@ -116,6 +116,10 @@ public:
     // end, never replaced (re-sending the whole editor).
     void BeginBatch();
     void EndBatch();
+    // What the open batch has collected so far (empty outside a batch).
+    std::span<const orvel::quintar::SequenceStep> BatchSteps() const {
+        return m_batch ? m_batch->steps() : std::span<const orvel::quintar::SequenceStep>{};
+    }
     // Runs the handler of a control as if the user had changed it: its own
     // handler or the generic one. The first row of `id` for
     // ControlKind::other. Nothing for a control without one.
