@@ -1,0 +1,393 @@
+// What the controls of the destruction mixer and its four nested groups send:
+// every control in the three modes (user controls ticked, unticked, offline)
+// from one table, then the values that matter one by one, the routing
+// mode's end captions and the level-adjust word read back from the pedal.
+// Expected words are worked out here from the formulas, not by the editor's
+// own helpers.
+
+#include "QuintarTestRig.h"
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvel::test {
+namespace {
+
+using quintar::Sequence;
+
+// The processor's fixed-point word, worked out on its own.
+std::uint32_t word(double x) {
+    constexpr double kOne = 8388608.0;  // 2^23
+    if (x >= 0) {
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(x * kOne));
+    }
+    return static_cast<std::uint32_t>(-static_cast<std::int64_t>(-x * kOne)) & 0x0FFFFFFFu;
+}
+
+double onePoleAt(double hertz) {
+    const double w = hertz * 6.28318530718 / 48000.0;
+    return std::cos(w) / (1.0 + std::sin(w));
+}
+
+double taper(int step, double minimum, double maximum) {
+    return minimum * std::pow(2.0, std::log(maximum / minimum) / std::log(2.0) / 254.0 * step);
+}
+
+Sequence user(int parameter, int value) { return Sequence().user(parameter, value); }
+Sequence dsp(int index, std::uint32_t w) { return Sequence().dsp(index, w); }
+
+constexpr std::uint32_t kOn = 0x800000;
+
+class QuintarDestructionSends : public QuintarRig {
+protected:
+    struct Case {
+        std::string what;
+        std::function<void()> act;
+        Sequence ticked;    // with "Use User Controls" ticked
+        Sequence unticked;  // without
+    };
+
+    // One action per row of the four groups, with what each mode sends.
+    std::vector<Case> cases() {
+        std::vector<Case> all = {
+            // Routing mode and ring modulator.
+            {"routing Parallel", [this] { chooseItem(25372, 1); }, user(48, 1), dsp(227, 0)},
+            {"routing Series", [this] { chooseItem(25372, 0); }, user(48, 0), dsp(227, kOn)},
+            {"ring mod on", [this] { switchPanel(25373, true); }, user(51, 1), dsp(178, 0)},
+            {"ring mod off", [this] { switchPanel(25373, false); }, user(51, 0), dsp(178, kOn)},
+            {"ring mod Shift Down", [this] { chooseItem(25374, 2); }, user(52, 2), dsp(176, kOn).dsp(175, 0)},
+            {"ring mod Shift Up", [this] { chooseItem(25374, 1); }, user(52, 1), dsp(176, kOn).dsp(175, kOn)},
+            {"ring mod Ring Mod", [this] { chooseItem(25374, 0); }, user(52, 0), dsp(176, 0)},
+            {"pitch 127", [this] { turnKnob(25375, 127); }, user(53, 127), dsp(173, word(127 / 254.0))},
+            {"mod depth 200", [this] { turnKnob(25376, 200); }, user(54, 200), dsp(174, word(200 / 254.0))},
+            {"ring mix 127", [this] { slideTo(25377, 127); }, user(55, 127), dsp(177, word(127 / 254.0))},
+            // Distortion.
+            {"distortion on", [this] { switchPanel(25378, true); }, user(56, 1), dsp(16, 0)},
+            {"distortion off", [this] { switchPanel(25378, false); }, user(56, 0), dsp(16, kOn)},
+            {"type Gate, Fold, Octave", [this] { chooseItem(25379, 15); }, user(57, 15), dsp(11, 15)},
+            // Low Cut has no user-control parameter.
+            {"low cut 254", [this] { spinTo(25380, 254); }, dsp(14, word(onePoleAt(taper(254, 10, 300)))),
+             dsp(14, word(onePoleAt(taper(254, 10, 300))))},
+            {"drive 127", [this] { turnKnob(25381, 127); }, user(58, 127), dsp(9, word(127 / 254.0 * 15.499 + 0.5))},
+            {"lfo depth 254", [this] { turnKnob(25382, 254); }, user(61, 254), dsp(10, word(15.99))},
+            {"high cut 100", [this] { turnKnob(25383, 100); }, user(59, 100),
+             dsp(13, word(onePoleAt(taper(100, 1000, 20000))))},
+            {"slew Germanium", [this] { chooseItem(25384, 1); }, user(60, 1), dsp(12, kOn)},
+            {"slew Silicon", [this] { chooseItem(25384, 0); }, user(60, 0), dsp(12, 0)},
+            {"distortion mix 0", [this] { slideTo(25385, 0); }, user(62, 0), dsp(15, 0)},
+            // Bit error.
+            {"bit error on", [this] { switchPanel(25386, true); }, user(63, 1), dsp(172, 0)},
+            {"bit error off", [this] { switchPanel(25386, false); }, user(63, 0), dsp(172, kOn)},
+            {"type Single Bit", [this] { chooseItem(25387, 3); }, user(64, 3), dsp(167, 3)},
+            {"depth 10", [this] { chooseItem(25388, 9); }, user(65, 9), dsp(168, 9)},
+            {"bit error high cut 0", [this] { turnKnob(25389, 0); }, user(66, 0), dsp(170, word(onePoleAt(1000)))},
+            // Gate has no user-control parameter.
+            {"gate 254", [this] { turnKnob(25390, 254); }, dsp(169, word(0.05)), dsp(169, word(0.05))},
+            {"bit error mix 254", [this] { slideTo(25391, 254); }, user(67, 254), dsp(171, kOn)},
+            {"level adjust 2.5 at Missing High, 5",
+             [this] {
+                 control<wxtyCustomChoice>(25387).SetSelection(1);
+                 control<wxtyCustomChoice>(25388).SetSelection(4);
+                 spinTo(25393, 2.5);
+             },
+             dsp(1102 + 10 + 4, word(2.5)), dsp(1102 + 10 + 4, word(2.5))},
+            // Sample rate.
+            {"sample rate on", [this] { switchPanel(25394, true); }, user(68, 1), dsp(165, 0)},
+            {"sample rate off", [this] { switchPanel(25394, false); }, user(68, 0), dsp(165, kOn)},
+            {"rate 254", [this] { turnKnob(25395, 254); }, user(69, 254), dsp(162, kOn)},
+            {"rate mod 64", [this] { turnKnob(25397, 64); }, user(70, 64), dsp(163, word(64 / 254.0))},
+            {"sample rate mix 127", [this] { slideTo(25398, 127); }, user(71, 127), dsp(164, 0x400000)},
+            // Mixer output; the clean switch has no user-control parameter.
+            {"clean on", [this] { flipToggle(25399, true); }, dsp(154, kOn), dsp(154, kOn)},
+            {"clean off", [this] { flipToggle(25399, false); }, dsp(154, 0), dsp(154, 0)},
+            {"clean 254", [this] { slideTo(25400, 254); }, user(49, 254), dsp(153, 0x1000000)},
+            {"wet/dry 0", [this] { slideTo(25401, 0); }, user(50, 0), dsp(228, kOn)},
+        };
+        return all;
+    }
+};
+
+TEST_F(QuintarDestructionSends, TickedEachControlSendsItsUserControlOrItsAlwaysPath) {
+    Emulated253 pedal;
+    construct(&pedal);
+    useUserControls(true);
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        editor->SetPresetEdited(false);
+        clearStream();
+        c.act();
+        EXPECT_EQ(stream(), streamOf(c.ticked));
+        EXPECT_EQ(editor->IsPresetEdited(), c.ticked.sendsUserParam());
+    }
+}
+
+TEST_F(QuintarDestructionSends, UntickedEachControlSendsItsProcessorWords) {
+    Emulated253 pedal;
+    construct(&pedal);
+    useUserControls(false);
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        clearStream();
+        c.act();
+        EXPECT_EQ(stream(), streamOf(c.unticked));
+    }
+    EXPECT_FALSE(editor->IsPresetEdited());
+}
+
+TEST_F(QuintarDestructionSends, OfflineNothingIsSentInEitherMode) {
+    construct(nullptr);
+    for (const bool ticked : {true, false}) {
+        useUserControls(ticked);
+        for (const Case& c : cases()) {
+            SCOPED_TRACE(c.what + (ticked ? " ticked" : " unticked"));
+            clearStream();
+            c.act();
+            EXPECT_TRUE(stream().empty());
+        }
+    }
+    EXPECT_FALSE(editor->IsPresetEdited());
+}
+
+// The values the pedal relies on, each with its word written out.
+TEST_F(QuintarDestructionSends, NamedValuesGiveTheirWords) {
+    Emulated253 pedal;
+    construct(&pedal);
+    useUserControls(false);
+    struct Named {
+        const char* what;
+        std::function<void()> act;
+        int index;
+        std::uint32_t expected;
+    };
+    const std::vector<Named> named = {
+        {"ring mix 254", [this] { slideTo(25377, 254); }, 177, 0x800000},
+        {"ring mix 127", [this] { slideTo(25377, 127); }, 177, 0x400000},
+        {"pitch 127", [this] { turnKnob(25375, 127); }, 173, 0x400000},
+        {"drive 0", [this] { turnKnob(25381, 0); }, 9, 0x400000},
+        {"drive 127 (8.2495)", [this] { turnKnob(25381, 127); }, 9, 0x041FEF9D},
+        {"drive 254 (15.999)", [this] { turnKnob(25381, 254); }, 9, 0x07FFDF3B},
+        {"lfo depth 254 (15.99)", [this] { turnKnob(25382, 254); }, 10, 0x07FEB851},
+        {"lfo depth 0", [this] { turnKnob(25382, 0); }, 10, 0},
+        {"high cut 0 (0.876976)", [this] { turnKnob(25383, 0); }, 13, 0x007040C3},
+        {"high cut 254 (-0.57735, 28 bits)", [this] { turnKnob(25383, 254); }, 13, 0x0FB61963},
+        {"low cut 0 (0.998692)", [this] { spinTo(25380, 0); }, 14, 0x007FD522},
+        {"low cut 254 (0.961481)", [this] { spinTo(25380, 254); }, 14, 0x007B11D2},
+        {"distortion mix 254", [this] { slideTo(25385, 254); }, 15, 0x800000},
+        {"distortion mix 0", [this] { slideTo(25385, 0); }, 15, 0},
+        {"type Gate, Fold, Octave", [this] { chooseItem(25379, 15); }, 11, 15},
+        {"bit error high cut 127 (3162.278 Hz, 0.652923)", [this] { turnKnob(25389, 127); }, 170, 0x005392FE},
+        {"bit error high cut 0 (0.876976)", [this] { turnKnob(25389, 0); }, 170, 0x007040C3},
+        {"bit error high cut 254 (0.131652)", [this] { turnKnob(25389, 254); }, 170, 0x0010D9FD},
+        {"gate 254", [this] { turnKnob(25390, 254); }, 169, 0x66666},
+        {"gate 127", [this] { turnKnob(25390, 127); }, 169, 0x33333},
+        {"depth 10", [this] { chooseItem(25388, 9); }, 168, 9},
+        {"rate 127", [this] { turnKnob(25395, 127); }, 162, 0x400000},
+        {"rate 254", [this] { turnKnob(25395, 254); }, 162, 0x800000},
+        {"clean 254 (2.0)", [this] { slideTo(25400, 254); }, 153, 0x1000000},
+        {"clean 127", [this] { slideTo(25400, 127); }, 153, 0x800000},
+        {"wet/dry 254", [this] { slideTo(25401, 254); }, 228, 0},
+        {"wet/dry 0", [this] { slideTo(25401, 0); }, 228, 0x800000},
+        {"wet/dry 127", [this] { slideTo(25401, 127); }, 228, 0x400000},
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(n.what);
+        clearStream();
+        n.act();
+        EXPECT_EQ(stream(), streamOf(dsp(n.index, n.expected)));
+    }
+    // The 3162.278 Hz of the bit-error High Cut at its start value.
+    EXPECT_NEAR(taper(127, 1000, 10000), 3162.278, 0.001);
+}
+
+TEST_F(QuintarDestructionSends, AlwaysProcessorControlsIgnoreTheBox) {
+    Emulated253 pedal;
+    construct(&pedal);
+    useUserControls(true);
+    struct Always {
+        const char* what;
+        std::function<void()> act;
+        Sequence expected;
+    };
+    const std::vector<Always> always = {
+        {"low cut 0", [this] { spinTo(25380, 0); }, dsp(14, 0x007FD522)},
+        {"low cut 254", [this] { spinTo(25380, 254); }, dsp(14, 0x007B11D2)},
+        {"gate 254", [this] { turnKnob(25390, 254); }, dsp(169, 0x66666)},
+        {"gate 127", [this] { turnKnob(25390, 127); }, dsp(169, 0x33333)},
+        {"clean switch on", [this] { flipToggle(25399, true); }, dsp(154, 0x800000)},
+    };
+    for (const Always& a : always) {
+        SCOPED_TRACE(a.what);
+        clearStream();
+        a.act();
+        EXPECT_EQ(stream(), streamOf(a.expected));
+    }
+    EXPECT_FALSE(editor->IsPresetEdited());
+}
+
+// The level-adjust word has one index per type and depth, 1102 to 1141.
+TEST_F(QuintarDestructionSends, LevelAdjustIndexFollowsTypeAndDepth) {
+    Emulated253 pedal;
+    construct(&pedal);
+    struct Where {
+        int type;
+        int depth;
+        double value;
+        int index;
+        std::uint32_t expected;
+    };
+    for (const Where& w : std::vector<Where>{
+             {3, 9, 1.0, 1141, 0x800000}, {0, 0, 0.5, 1102, 0x400000}, {2, 3, 15.999, 1125, word(15.999)}}) {
+        SCOPED_TRACE(w.index);
+        control<wxtyCustomChoice>(25387).SetSelection(w.type);
+        control<wxtyCustomChoice>(25388).SetSelection(w.depth);
+        clearStream();
+        spinTo(25393, w.value);
+        EXPECT_EQ(stream(), streamOf(dsp(w.index, w.expected)));
+    }
+    // Without a type there is no index to write to.
+    control<wxtyCustomChoice>(25387).SetSelection(-1);
+    clearStream();
+    spinTo(25393, 3.0);
+    EXPECT_TRUE(stream().empty());
+}
+
+class QuintarRoutingCaptions : public QuintarRig {
+protected:
+    std::vector<std::string> captions() {
+        std::vector<std::string> texts;
+        for (const wxWindow* child : control<wxtyCustomPanel>(25371).GetChildren()) {
+            const auto* panel = dynamic_cast<const wxtyCustomPanel*>(child);
+            if (panel == nullptr) {
+                continue;
+            }
+            // The captions beside each group's mix slider, left then right.
+            const wxWindowList& kids = panel->GetChildren();
+            for (auto node = kids.begin(); node != kids.end(); ++node) {
+                if (dynamic_cast<const wxtyCustomSingleSlider*>(*node) != nullptr) {
+                    auto before = node;
+                    --before;
+                    auto after = node;
+                    ++after;
+                    texts.push_back((*before)->GetLabel().ToStdString());
+                    texts.push_back((*after)->GetLabel().ToStdString());
+                }
+            }
+        }
+        return texts;
+    }
+    static std::vector<std::string> pairs(const char* left, const char* right) {
+        std::vector<std::string> texts;
+        for (int group = 0; group < 4; ++group) {
+            texts.push_back(left);
+            texts.push_back(right);
+        }
+        return texts;
+    }
+};
+
+TEST_F(QuintarRoutingCaptions, ProcessorPathRelabelsAllEightCaptions) {
+    Emulated253 pedal;
+    construct(&pedal);
+    EXPECT_EQ(captions(), pairs("Dry", "Wet"));
+    useUserControls(false);
+    chooseItem(25372, 1);
+    EXPECT_EQ(stream(), streamOf(dsp(227, 0)));
+    EXPECT_EQ(captions(), pairs("Min", "Max"));
+    clearStream();
+    chooseItem(25372, 0);
+    EXPECT_EQ(stream(), streamOf(dsp(227, 0x800000)));
+    EXPECT_EQ(captions(), pairs("Dry", "Wet"));
+}
+
+TEST_F(QuintarRoutingCaptions, UserControlPathLeavesTheCaptions) {
+    Emulated253 pedal;
+    construct(&pedal);
+    useUserControls(true);
+    chooseItem(25372, 1);
+    EXPECT_EQ(stream(), streamOf(user(48, 1)));
+    EXPECT_EQ(captions(), pairs("Dry", "Wet"));
+}
+
+TEST_F(QuintarRoutingCaptions, OfflineTheCaptionsStillFollow) {
+    construct(nullptr);
+    useUserControls(false);
+    chooseItem(25372, 1);
+    EXPECT_EQ(captions(), pairs("Min", "Max"));
+}
+
+// The hidden "R" button reads the level-adjust word of the current type and
+// depth back into the field.
+class QuintarLevelAdjustRead : public QuintarRig {
+protected:
+    void pressRead() {
+        wxCommandEvent press(wxEVT_BUTTON, 25392);
+        press.SetEventObject(editor->Control(25392));
+        editor->ProcessWindowEvent(press);
+    }
+    double field() { return control<wxtyCustomSpin>(25393).GetValue(); }
+};
+
+TEST_F(QuintarLevelAdjustRead, ReadsTheWordAtTheIndexOfTypeAndDepth) {
+    Emulated253 pedal;
+    construct(&pedal);
+    struct Read {
+        const char* what;
+        std::uint32_t stored;
+        double shown;
+    };
+    for (const Read& r : std::vector<Read>{{"1.25", 0x00A00000, 1.25},
+                                           {"0.0", 0, 0.0},
+                                           {"15.999 and above is clamped", 0x08000000, 15.999},
+                                           {"a negative word reads large and is clamped", 0x0FC00000, 15.999}}) {
+        SCOPED_TRACE(r.what);
+        pedal.emulator().setDspWord(1102, r.stored);
+        control<wxtyCustomSpin>(25393).SetValue(7.0);
+        clearStream();
+        pressRead();
+        EXPECT_EQ(stream(), std::vector<std::string>{"readDsp 1102"});
+        EXPECT_DOUBLE_EQ(field(), r.shown);
+    }
+    // The request itself: command 0x3B and the index in three bytes.
+    const std::vector<sim::Report> reports = pedal.transport().outputReports(pedal.path());
+    ASSERT_FALSE(reports.empty());
+    const sim::Report& last = reports.back();
+    ASSERT_GE(last.size(), 4u);
+    EXPECT_EQ((std::vector<std::uint8_t>(last.begin(), last.begin() + 4)),
+              (std::vector<std::uint8_t>{0x3B, 0x00, 0x04, 0x4E}));
+}
+
+TEST_F(QuintarLevelAdjustRead, ComesAfterTheQueuedWriteAtAnotherIndex) {
+    Emulated253 pedal;
+    construct(&pedal);
+    useUserControls(false);
+    control<wxtyCustomChoice>(25387).SetSelection(3);
+    control<wxtyCustomChoice>(25388).SetSelection(9);
+    clearStream();
+    spinTo(25393, 3.5);
+    pressRead();
+    EXPECT_EQ(stream(), (std::vector<std::string>{"dsp 1141 01C00000", "readDsp 1141"}));
+    EXPECT_DOUBLE_EQ(field(), 3.5);
+}
+
+TEST_F(QuintarLevelAdjustRead, NoReplyShowsZero) {
+    Emulated253 pedal;
+    construct(&pedal);
+    pedal.injectFault(sim::Fault::noReply());
+    pressRead();
+    EXPECT_DOUBLE_EQ(field(), 0.0);
+}
+
+TEST_F(QuintarLevelAdjustRead, OfflineDoesNothing) {
+    construct(nullptr);
+    control<wxtyCustomSpin>(25393).SetValue(4.0);
+    pressRead();
+    EXPECT_DOUBLE_EQ(field(), 4.0);
+}
+
+}  // namespace
+}  // namespace orvel::test
