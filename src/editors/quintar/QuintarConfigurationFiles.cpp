@@ -1,8 +1,180 @@
 // Saving and loading the editor's controls as configuration files.
 
+#include "editors/quintar/QuintarConfigurationFiles.h"
+
+#include "base/AtomicFile.h"
+#include "base/Prompts.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
+#include "formats/XmlTextDocument.h"
+#include "formats/XmlValueHelpers.h"
+#include "widgets/XmlControlValues.h"
+#include "widgets/wxtyColorKnob.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomEQ.h"
+#include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSpin.h"
+#include "widgets/wxtyCustomToggle.h"
 
-void TY253_Quintar_Editor::ExportConfiguration(wxCommandEvent& event) { (void)event; }
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
-void TY253_Quintar_Editor::ImportConfiguration(wxCommandEvent& event) { (void)event; }
+#include <cmath>
+#include <filesystem>
+
+namespace orvel::quintar {
+
+namespace {
+
+template <typename T>
+T* kindOf(wxWindow* window) {
+    return window->IsKindOf(wxCLASSINFO(T)) ? static_cast<T*>(window) : nullptr;
+}
+
+// A number as the file gives it; one that is not finite counts as no number.
+double realOf(const rapidxml::xml_node<>& element) {
+    double value = 0;
+    readXmlValue(&element, value);
+    return std::isfinite(value) ? value : 0;
+}
+
+int integerOf(const rapidxml::xml_node<>& element) {
+    int value = 0;
+    readXmlValue(&element, value);
+    return value;
+}
+
+bool truthOf(const rapidxml::xml_node<>& element) {
+    bool value = false;
+    readXmlValue(&element, value);
+    return value;
+}
+
+void applyElement(wxWindow& window, const rapidxml::xml_node<>& element) {
+    // Each kind is tried on its own, in this order.
+    if (auto* choice = kindOf<wxtyCustomChoice>(&window)) {
+        choice->SetSelection(integerOf(element));
+    }
+    if (auto* toggle = kindOf<wxtyCustomToggle>(&window)) {
+        toggle->SetValue(truthOf(element));
+    }
+    if (auto* spin = kindOf<wxtyCustomSpin>(&window)) {
+        spin->SetValue(realOf(element));
+    }
+    if (auto* knob = kindOf<wxtyColorKnob>(&window)) {
+        knob->SetValue(realOf(element));
+    }
+    if (auto* band = kindOf<wxtyCustomEQ>(&window)) {
+        band->SetValue(integerOf(element), false);
+    }
+    // Any panel, with a switch or without.
+    if (auto* panel = kindOf<wxtyCustomPanel>(&window)) {
+        panel->SetOn(truthOf(element));
+    }
+}
+
+// Both dialogs start where the last one ended, or in the working folder.
+wxString startFolder(const TY253_Quintar_Editor& editor) {
+    const wxString& remembered = editor.GetConfigurationPath();
+    return remembered.empty() ? wxGetCwd() + "/" : remembered;
+}
+
+void refuseFile() { prompter().message(kInvalidConfiguration, kFileErrorCaption, wxOK | wxCENTRE); }
+
+}  // namespace
+
+std::string configurationText(wxWindow& area) {
+    XmlTextDocument document;
+    rapidxml::xml_document<>& xml = document.xml();
+    rapidxml::xml_node<>* root = xml.allocate_node(rapidxml::node_element, kConfigurationRoot);
+    xml.append_node(root);
+    wxArrayString names;
+    collectChildNames(&area, names, wxCLASSINFO(wxWindow), "m_*");
+    for (const wxString& name : names) {
+        if (wxWindow* window = area.FindWindow(name)) {
+            appendXmlControlValue(xml, root, window->GetName(), window, 0);
+        }
+    }
+    // Every line ends in a line feed, and an empty line follows the root's
+    // end tag.
+    std::string text = document.print();
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text + "\n\n";
+}
+
+void applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root) {
+    for (const rapidxml::xml_node<>* element = root.first_node(); element != nullptr;
+         element = element->next_sibling()) {
+        if (element->type() != rapidxml::node_element) {
+            continue;
+        }
+        const wxString name = wxString::FromUTF8(element->name(), element->name_size());
+        if (wxWindow* window = top.FindWindow(name)) {
+            applyElement(*window, *element);
+        }
+    }
+}
+
+}  // namespace orvel::quintar
+
+void TY253_Quintar_Editor::ExportConfiguration(wxCommandEvent& event) {
+    (void)event;
+    using namespace orvel::quintar;
+    wxString path = orvel::prompter().saveFile(kExportTitle, startFolder(*this), wxString(), kConfigurationWildcard,
+                                               orvel::kFileOverwritePrompt);
+    if (path.empty()) {
+        return;
+    }
+    m_configurationPath = path;
+    if (wxFileName(path).GetExt().empty()) {
+        path += kConfigurationExtension;
+    }
+    wxWindow* area = GetScrolledWindow();
+    if (area == nullptr) {
+        return;
+    }
+    // Written whole or not at all: a failed save keeps the older file and
+    // says why, rather than passing for a good one.
+    wxString error;
+    if (!orvel::writeFileAtomically(std::filesystem::path(path.utf8_string()), configurationText(*area), &error)) {
+        orvel::prompter().message(error, kFileErrorCaption, wxOK | wxCENTRE);
+    }
+}
+
+void TY253_Quintar_Editor::ImportConfiguration(wxCommandEvent& event) {
+    (void)event;
+    using namespace orvel::quintar;
+    const wxString path =
+        orvel::prompter().openFile(kImportTitle, startFolder(*this), wxString(), kConfigurationWildcard, 0);
+    if (path.empty()) {
+        return;
+    }
+    m_configurationPath = path;
+    if (wxFileName(path).GetExt().empty()) {
+        refuseFile();
+        return;
+    }
+    std::string text;
+    switch (orvel::readXmlFileText(std::filesystem::path(path.utf8_string()), text)) {
+        case orvel::XmlFileStatus::ok:
+            break;
+        case orvel::XmlFileStatus::cannotOpen:
+            return;
+        case orvel::XmlFileStatus::unreadable:
+            refuseFile();
+            return;
+    }
+    // The whole file is parsed before any control is touched: a damaged or
+    // oversized one changes nothing and sends nothing.
+    orvel::XmlTextDocument document;
+    if (document.parse(text) != orvel::XmlReadStatus::ok) {
+        refuseFile();
+        return;
+    }
+    if (const rapidxml::xml_node<>* root = document.xml().first_node(kConfigurationRoot)) {
+        applyConfiguration(*this, *root);
+    }
+    ApplyAllControls();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Configuration files of the lo-fi pedal's editor: the state of the controls
+// of its scrolled area as a small XML document, each control under its
+// window name. Loading sets the controls without events; the editor then
+// re-sends everything it shows.
+
+#include <wx/string.h>
+
+#include <rapidxml.hpp>
+
+#include <string>
+
+class wxWindow;
+
+namespace orvel::quintar {
+
+inline constexpr const char* kConfigurationRoot = "quintar_configuration";
+inline constexpr const char* kConfigurationExtension = ".qntcfg";
+inline constexpr const char* kConfigurationWildcard = "Quintar Configurations (*.qntcfg)|*.qntcfg";
+inline constexpr const char* kExportTitle = "Export Configuration to File...";
+inline constexpr const char* kImportTitle = "Import Configuration from File...";
+inline constexpr const char* kInvalidConfiguration = "Please Select a valid Quintar Configuration file!";
+inline constexpr const char* kFileErrorCaption = "File Error";
+
+// The file's text for the controls under `area`: every descendant whose
+// name begins with "m_", depth first in creation order, that has a stored
+// kind (knob, spin, custom choice, toggle, panel with a switch).
+std::string configurationText(wxWindow& area);
+
+// Sets, for each child element of `root` in file order, the first window of
+// the element's name under `top` (`top` itself first): a custom choice, a
+// toggle, a spin, a knob, an EQ band or a panel's switch. Other elements
+// and windows are passed over. No events.
+void applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root);
+
+}  // namespace orvel::quintar
