@@ -56,6 +56,11 @@ void TY253_Quintar_Editor::RefreshControls() {
                 break;
             case ControlKind::rangeStart:
                 if (auto* knob = dynamic_cast<wxtyRangeKnob*>(window)) {
+                    // The start may not pass the end: move the end out of
+                    // the way first; its own byte comes next.
+                    if (value > knob->GetRangeEnd()) {
+                        knob->SetRangeEnd(value);
+                    }
                     knob->SetRangeStart(value);
                 }
                 break;
