@@ -32,6 +32,9 @@ public:
     using QuintarRig::slideTo;
     using QuintarRig::switchPanel;
     using QuintarRig::turnKnob;
+
+    // Outlives the editor: the fixture closes the editor first.
+    Emulated253 pedal;
 };
 using Rig = QuintarGlitchEnvelopeSends;
 
@@ -143,7 +146,6 @@ std::vector<std::string> userOnly(int parameter, int value) {
 }
 
 TEST_F(QuintarGlitchEnvelopeSends, TickedEachControlSendsItsParameterAloneOrItsFixedPath) {
-    Emulated253 pedal;
     construct(&pedal);
     useUserControls(true);
     for (const SendCase& c : sendCases()) {
@@ -162,7 +164,6 @@ TEST_F(QuintarGlitchEnvelopeSends, TickedEachControlSendsItsParameterAloneOrItsF
 }
 
 TEST_F(QuintarGlitchEnvelopeSends, UntickedEachControlSendsItsWordsInOrder) {
-    Emulated253 pedal;
     construct(&pedal);
     useUserControls(false);
     for (const SendCase& c : sendCases()) {
@@ -200,7 +201,6 @@ TEST_F(QuintarGlitchEnvelopeSends, OfflineNothingIsSentAndNoPauseTaken) {
 // The glitch switch's words land where the pedal keeps them: on then off
 // leaves the path handed back, with 225 still set from the switch-on.
 TEST_F(QuintarGlitchEnvelopeSends, GlitchOnThenOffLeavesTheSharedWordsHandedBack) {
-    Emulated253 pedal;
     construct(&pedal);
     useUserControls(false);
     switchPanel(kGlitchPanel, true);
@@ -216,7 +216,6 @@ TEST_F(QuintarGlitchEnvelopeSends, GlitchOnThenOffLeavesTheSharedWordsHandedBack
 // centre or an arrow key at an end sends nothing; a double click away from
 // the centre goes back to 127 and sends it like a move.
 TEST_F(QuintarGlitchEnvelopeSends, SliderResetAndArrowsSendOnlyRealChanges) {
-    Emulated253 pedal;
     construct(&pedal);
     useUserControls(false);
     switchPanel(kEnvelopePanel, true);
