@@ -19,8 +19,13 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <string_view>
+#include <type_traits>
 
 namespace orvel::quintar {
 
@@ -31,17 +36,46 @@ T* kindOf(wxWindow* window) {
     return window->IsKindOf(wxCLASSINFO(T)) ? static_cast<T*>(window) : nullptr;
 }
 
-// A number as the file gives it; one that is not finite counts as no number.
-double realOf(const rapidxml::xml_node<>& element) {
-    double value = 0;
-    readXmlValue(&element, value);
-    return std::isfinite(value) ? value : 0;
+// The number an element's text begins with: blanks, an optional sign, then
+// digits in decimal with "." as the decimal point, whatever follows ("12 Hz"
+// is 12). Text that begins with no number, and a number that is not finite
+// ("nan", "inf") or too large, count as 0, so no control is set to a value
+// that cannot be sent.
+template <typename T>
+T leadingNumber(const rapidxml::xml_node<>& element) {
+    const std::string_view text(element.value(), element.value_size());
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    bool negative = false;
+    if (text[at] == '+' || text[at] == '-') {
+        negative = text[at] == '-';
+        ++at;
+    }
+    if (at >= text.size() || text[at] == '+' || text[at] == '-') {
+        return 0;
+    }
+    T value = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    (void)end;
+    if (error != std::errc{}) {
+        return 0;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            return 0;
+        }
+    }
+    return negative ? -value : value;
 }
 
+double realOf(const rapidxml::xml_node<>& element) { return leadingNumber<double>(element); }
+
 int integerOf(const rapidxml::xml_node<>& element) {
-    int value = 0;
-    readXmlValue(&element, value);
-    return value;
+    const long long value = leadingNumber<long long>(element);
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool truthOf(const rapidxml::xml_node<>& element) {
