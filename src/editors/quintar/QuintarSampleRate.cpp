@@ -63,12 +63,12 @@ void fillSampleRate(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     b::addSectionHeaderSpacer(sizer);
     const b::Placement column{0, wxALIGN_TOP | wxALL, 2};
     const b::Placement inColumn{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0};
-    b::PanelItemSpec rate = knobOver(editor, 25395, "127", "Rate");
-    rate.place = inColumn;
     b::Items items = {
         row(),
+        // The Rate knob, its caption and the status box under them.
         b::beginColumn(column),
-        rate,
+        b::colourKnob(25395, "127", wxSize(60, 50), inColumn, keeper(editor)),
+        b::caption("Rate", inColumn, wxALIGN_CENTRE),
         // Nothing writes this box.
         b::readout(25396, wxSize(60, 22), inColumn, keeper(editor)),
         b::end(),
