@@ -212,6 +212,44 @@ TEST_F(QuintarGlitchEnvelopeSends, GlitchOnThenOffLeavesTheSharedWordsHandedBack
     EXPECT_EQ(pedal.emulator().dspWord(152), 0x800000u);
 }
 
+// The glitch switch, the time-based effects switch and the hidden mode
+// choice share 152, 194 and 225: each writes in its own order and the last
+// one to write a word decides it.
+TEST_F(QuintarGlitchEnvelopeSends, SharedWordsFollowWhicheverSwitchWroteLast) {
+    construct(&pedal);
+    useUserControls(false);
+    constexpr int kTimeBasedPanel = 25402;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> sent;
+        std::uint32_t at152, at194, at225;
+    };
+    const Step steps[] = {
+        {"glitch on", [&] { switchPanel(kGlitchPanel, true); },
+         streamOf(seq().dsp(225, 0x800000).pause(50).dsp(194, 0x800000).pause(50).dsp(152, 0)), 0, 0x800000, 0x800000},
+        {"time-based on after it", [&] { switchPanel(kTimeBasedPanel, true); },
+         streamOf(seq().dsp(152, 0x800000).pause(50).dsp(194, 0).pause(50).dsp(225, 0)), 0x800000, 0, 0},
+        {"glitch on again", [&] { switchPanel(kGlitchPanel, true); },
+         streamOf(seq().dsp(225, 0x800000).pause(50).dsp(194, 0x800000).pause(50).dsp(152, 0)), 0, 0x800000, 0x800000},
+        {"mode Reverb/Delay", [&] { pickMode(*this, 0); }, streamOf(seq().dsp(194, 0)), 0, 0, 0x800000},
+        {"mode Glitch", [&] { pickMode(*this, 1); }, streamOf(seq().dsp(194, 1)), 0, 1, 0x800000},
+        {"time-based off", [&] { switchPanel(kTimeBasedPanel, false); }, streamOf(seq().dsp(225, 0x800000)), 0, 1,
+         0x800000},
+        {"glitch off", [&] { switchPanel(kGlitchPanel, false); }, streamOf(seq().dsp(152, 0x800000).dsp(194, 0)),
+         0x800000, 0, 0x800000},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        clearStream();
+        step.act();
+        EXPECT_EQ(stream(), step.sent);
+        EXPECT_EQ(pedal.emulator().dspWord(152), step.at152);
+        EXPECT_EQ(pedal.emulator().dspWord(194), step.at194);
+        EXPECT_EQ(pedal.emulator().dspWord(225), step.at225);
+    }
+}
+
 // A slider's event comes only from a real change: a double click at the
 // centre or an arrow key at an end sends nothing; a double click away from
 // the centre goes back to 127 and sends it like a move.
