@@ -89,6 +89,7 @@ std::vector<SendCase> sendCases() {
          seq().dsp(145, 3).dsp(146, 1)},
         {"Continuous Exp", [](Rig& r) { r.chooseItem(25437, 5); }, Path::twoPaths, 92, 5,
          seq().dsp(145, 2).dsp(146, 1)},
+        {"Mod with nothing selected", [](Rig& r) { r.chooseItem(25437, -1); }, Path::twoPaths, 92, -1, seq()},
         {"hidden Exp", [](Rig& r) { r.chooseItem(25438, 1); }, Path::alwaysDsp, 0, 0, seq().dsp(146, 1)},
         {"chromatic scale", [](Rig& r) { r.chooseItem(25439, 6); }, Path::twoPaths, 93, 6, seq().dsp(147, 6)},
         {"mode Glitch", [](Rig& r) { pickMode(r, 1); }, Path::alwaysDsp, 0, 0, seq().dsp(194, 1)},

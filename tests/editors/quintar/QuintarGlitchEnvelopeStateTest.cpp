@@ -5,6 +5,7 @@
 
 #include "QuintarTestRig.h"
 #include "editors/kit/ReadBackSupport.h"
+#include "editors/quintar/QuintarConfigurationFiles.h"
 #include "widgets/WidgetTesting.h"
 #include "widgets/wxtyCustomMonitor.h"
 
@@ -378,6 +379,10 @@ TEST_F(QuintarGlitchEnvelopeState, ExternalControlGroupsAreHiddenUnboundAndSendN
     auto& bypassed = control<wxtyCustomToggle>(25490);
     EXPECT_EQ(bypassed.GetName(), "m_on_off");
     EXPECT_FALSE(bypassed.GetValue());
+
+    // Only the toggle is stored, as the file's last element.
+    const std::string text = quintar::configurationText(*editor->GetScrolledWindow());
+    EXPECT_TRUE(text.ends_with("\t<m_on_off>false</m_on_off>\n</quintar_configuration>\n\n")) << text;
 
     for (const ControlRow& row : quintar::quintarControlRows()) {
         if (row.id >= 25476 && row.id <= 25490) {
