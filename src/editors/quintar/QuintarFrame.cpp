@@ -30,6 +30,9 @@ wxtyCustomPanel* addGroup(TY253_Quintar_Editor& editor, wxWindow& parent, wxSize
     auto* panel = new wxtyCustomPanel(&parent, spec.id, wxDefaultPosition, wxDefaultSize, kGroupStyle, spec.title,
                                       spec.hasSwitch, false);
     panel->SetExtraStyle(0);
+    // Switching a group off disables its controls (nested groups included)
+    // and switching it on restores them.
+    panel->m_switchesChildren = true;
     panel->SetBackgroundColour(spec.background);
     if (spec.name[0] != '\0') {
         panel->SetName(spec.name);
