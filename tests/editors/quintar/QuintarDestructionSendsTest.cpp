@@ -361,7 +361,7 @@ TEST_F(QuintarLevelAdjustRead, ReadsTheWordAtTheIndexOfTypeAndDepth) {
               (std::vector<std::uint8_t>{0x3B, 0x00, 0x04, 0x4E}));
 }
 
-TEST_F(QuintarLevelAdjustRead, ComesAfterTheQueuedWriteAtAnotherIndex) {
+TEST_F(QuintarLevelAdjustRead, ComesAfterTheQueuedWriteOfTheSameWord) {
     Emulated253 pedal;
     construct(&pedal);
     useUserControls(false);
