@@ -22,20 +22,23 @@ void collectNames(const wxWindow& window, std::vector<std::string>& names) {
     }
 }
 
+// The groups in layout order; include sorting would put them in name order.
+// clang-format off
 const std::vector<std::string> kExpectedOrder = {
-#include "order/Compressor.inc"
-#include "order/Destruction.inc"
-#include "order/Envelope.inc"
-#include "order/External.inc"
-#include "order/GlitchLfo.inc"
 #include "order/KnobAssignment.inc"
-#include "order/Ladder.inc"
 #include "order/Master.inc"
-#include "order/OldGear.inc"
-#include "order/TimeBased.inc"
 #include "order/TremoloBadCable.inc"
 #include "order/VinylNoise.inc"
+#include "order/Ladder.inc"
+#include "order/Compressor.inc"
+#include "order/OldGear.inc"
+#include "order/Destruction.inc"
+#include "order/TimeBased.inc"
+#include "order/GlitchLfo.inc"
+#include "order/Envelope.inc"
+#include "order/External.inc"
 };
+// clang-format on
 
 using QuintarCreationOrder = QuintarRig;
 
