@@ -254,6 +254,11 @@ void fillEnvelope(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     items.push_back(end());
     items.push_back(end());
     buildPanelItems(panel, sizer, items, envelopeStyle());
+    // The meter fills from the top, as every tick sets it, so at 0 it is
+    // empty from the start.
+    if (auto* meter = dynamic_cast<wxtyCustomLevel*>(editor.Control(kMeter))) {
+        meter->SetInverted(true);
+    }
 }
 
 void startLfoEnvelope(TY253_Quintar_Editor& editor) {

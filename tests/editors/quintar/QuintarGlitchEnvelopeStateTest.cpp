@@ -357,6 +357,10 @@ TEST_F(QuintarGlitchEnvelopeState, StartStates) {
     EXPECT_FALSE(mode->IsShown());
     EXPECT_FALSE(control<wxtyCustomChoice>(25438).IsShown());
     EXPECT_TRUE(meterShows(meter(), 0));
+    // Empty: it already fills from the top, as its ticks will have it.
+    const wxImage shown = renderControl(meter());
+    meter().SetInverted(true);
+    EXPECT_TRUE(sameImage(shown, renderControl(meter())));
 }
 
 // ---- External control ----
