@@ -99,6 +99,7 @@ void fillCompressor(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
         knobOverCaption(25354, "Make-up", "10", column, keep),
         end()};
     buildPanelItems(panel, *panel.GetSizer(), items, effectGroupStyle());
+    keepHeaderVisible(panel);
 }
 
 void startCompressor(TY253_Quintar_Editor& editor) {

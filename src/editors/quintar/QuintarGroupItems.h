@@ -9,6 +9,7 @@
 #include "widgets/wxtyCustomPanel.h"
 
 #include <wx/arrstr.h>
+#include <wx/sizer.h>
 
 #include <initializer_list>
 
@@ -41,6 +42,14 @@ inline builders::PanelItemSpec knobOverCaption(int id, const char* text, const c
 // The header spacer every group opens with.
 inline builders::PanelItemSpec groupHeaderSpacer() {
     return builders::spacer(wxSize(5, 10), {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5});
+}
+
+// A group narrower than its header would hide its ON/OFF switch: the group
+// is kept at least as wide as the title and the switch, with their margins.
+inline void keepHeaderVisible(wxtyCustomPanel& panel) {
+    const int title = panel.GetTextExtent(panel.GetLabel()).x + 10;
+    const int onOff = panel.HasSwitch() ? panel.GetTextExtent("OFF").x + 10 + 9 : 0;
+    panel.GetSizer()->SetMinSize(wxSize(10 + title + onOff + 10, -1));
 }
 
 // A choice's items and its start selection; nothing is raised.

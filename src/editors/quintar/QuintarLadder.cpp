@@ -56,6 +56,7 @@ void fillLadder(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
                       knobOverCaption(25349, "Self-Mod", "0", column, keep),
                       end()};
     buildPanelItems(panel, *panel.GetSizer(), items, effectGroupStyle());
+    keepHeaderVisible(panel);
 }
 
 void startLadder(TY253_Quintar_Editor& editor) { startSwitchedOff(editor, kPanelId); }

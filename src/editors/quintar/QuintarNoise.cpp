@@ -153,15 +153,18 @@ void fillVinylNoise(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
                       knobOverCaption(25340, "Surface Noise", "127", column, keep),
                       end()};
     buildPanelItems(panel, *panel.GetSizer(), items, effectGroupStyle());
+    keepHeaderVisible(panel);
 }
 
 void fillNoiseGen(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace orvel::builders;
     const Keep keep = keepIn(editor);
     const Items items{groupHeaderSpacer(),
-                      choice(kNoiseTypeId, wxSize(100, 22), {0, wxLEFT | wxRIGHT, 15}, keep, "Pitch Detect Input 1"),
+                      choice(kNoiseTypeId, wxSize(100, 22), {0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 15}, keep,
+                             "Pitch Detect Input 1"),
                       knobOverCaption(25343, "Level", "10", {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3}, keep)};
     buildPanelItems(panel, *panel.GetSizer(), items, effectGroupStyle());
+    keepHeaderVisible(panel);
 }
 
 void startNoise(TY253_Quintar_Editor& editor) {

@@ -195,6 +195,7 @@ void fillOldGear(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     items.insert(items.end(), out.begin(), out.end());
     items.push_back(end());
     buildPanelItems(panel, *panel.GetSizer(), items, style);
+    keepHeaderVisible(panel);
 }
 
 void startOldGear(TY253_Quintar_Editor& editor) {

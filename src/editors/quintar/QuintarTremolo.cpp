@@ -105,6 +105,7 @@ void fillTremolo(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     const Items items{groupHeaderSpacer(), knobOverCaption(25328, "Depth", "254",
                                                            {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 3}, keepIn(editor))};
     buildPanelItems(panel, *panel.GetSizer(), items, effectGroupStyle());
+    keepHeaderVisible(panel);
 }
 
 void fillBadCable(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
@@ -130,6 +131,7 @@ void fillBadCable(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
                       knobOverCaption(25334, "From Noise\nGen", "0", column, keep),
                       end()};
     buildPanelItems(panel, *panel.GetSizer(), items, effectGroupStyle());
+    keepHeaderVisible(panel);
 }
 
 void startTremolo(TY253_Quintar_Editor& editor) {
