@@ -53,6 +53,9 @@ std::vector<RowCase> effectCases() {
         knob("threshold 0", 25330, 0, 12, 179, 0.002),
         knob("threshold 254", 25330, 254, 12, 179, f::taper(254, 0.002, 0.2)),
         knob("threshold 127", 25330, 127, 12, 179, thresholdAt127),
+        // The knob's off value goes out as it stands: step 255 of 254, ratio 255/254.
+        knob("threshold off value", 25330, 255, 12, 179, f::taper(255, 0.002, 0.2)),
+        knob("tremolo depth off value", 25328, 255, 10, 191, 255 / 254.0),
         {"threshold step 3 - High", Act::choice, 25331, 3, dsp(182, 0x1800000), dsp(182, 0x1800000)},
         {"threshold step 1", Act::choice, 25331, 1, dsp(182, 0x800000), dsp(182, 0x800000)},
         knob("bounce 127", 25332, 127, 13, 180, 0.5),
