@@ -45,9 +45,10 @@ constexpr OfflineEditorPage kOfflinePages[] = {
     {9113, "Zorb (Offline)", "TY270_Zorb_Editor", 270, kTabTraversal},
     {9114, "Skarvo (Offline)", "TY250_Skarvo_Editor", 250, kTabTraversal},
     {9115, "Brovel (Offline)", "TY252_Brovel_Editor", 252, kTabTraversal},
+    {9116, "Quintar (Offline)", "TY253_Quintar_Editor", 253, kTabTraversal},
 };
 constexpr int kFirstOfflineId = 9100;
-constexpr int kLastOfflineId = 9115;
+constexpr int kLastOfflineId = 9116;
 // The only offline page that polls: its thread reads nothing while the page
 // has no device.
 constexpr int kPolledOfflineId = 9106;
