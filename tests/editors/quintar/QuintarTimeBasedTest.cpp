@@ -5,6 +5,7 @@
 // good), the refresh from the pedal's block and the group's layout.
 
 #include "QuintarTestRig.h"
+#include "editors/quintar/QuintarSections.h"
 #include "support/LayoutCheck.h"
 #include "widgets/wxtyStatusLabel.h"
 
@@ -376,6 +377,21 @@ TEST_F(QuintarTimeBased, RefreshShowsBytes72To89) {
     for (const std::string& step : stream()) {
         EXPECT_TRUE(step == "info" || step.rfind("read ", 0) == 0) << step;
     }
+}
+
+// One binding per handler: 14 in the first row (three on the Mod Rate
+// knob), 12 for the noise, filters and crinkle, 7 for grunge and hold.
+TEST(QuintarTimeBasedRows, OneBindingPerHandler) {
+    int bound = 0;
+    int onModRate = 0;
+    for (const quintar::ControlRow& row : quintar::timeBasedRows()) {
+        EXPECT_TRUE(row.id >= kPanel && row.id <= 25432) << row.id;
+        EXPECT_TRUE(quintar::rowIsBound(row)) << row.id;
+        bound += quintar::rowIsBound(row) ? 1 : 0;
+        onModRate += row.id == kModRate ? 1 : 0;
+    }
+    EXPECT_EQ(bound, 33);
+    EXPECT_EQ(onModRate, 3);
 }
 
 TEST_F(QuintarTimeBased, GroupLayout) {
