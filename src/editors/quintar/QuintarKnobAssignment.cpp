@@ -123,12 +123,13 @@ std::span<const ControlRow> knobAssignmentRows() { return kRows; }
 
 void fillKnobAssignment(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace orvel::builders;
+    const Placement contentRow{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5};
     const Keep keep = [&editor](wxWindow* window) {
         window->SetForegroundColour(wxColour(255, 255, 128));
         editor.KeepControl(window);
     };
     const Placement column{0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5};
-    Items items{spacer(wxSize(5, 10), {0, wxALL, 0}), beginRow({0, wxALL, 0})};
+    Items items{beginRow(contentRow)};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         items.push_back(beginColumn(column));
         items.push_back(caption(kCaptions[i], {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5}));
@@ -139,6 +140,9 @@ void fillKnobAssignment(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     PanelStyle style;
     style.text = wxColour(255, 255, 255);
     style.controlFill = wxColour(82, 82, 82);
+    // Below the header that straddles the panel's top edge, as in the other
+    // groups.
+    addSectionHeaderSpacer(*panel.GetSizer());
     buildPanelItems(panel, *panel.GetSizer(), items, style);
 }
 

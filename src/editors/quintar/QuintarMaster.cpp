@@ -67,6 +67,7 @@ std::span<const ControlRow> masterRows() { return kRows; }
 
 void fillMasterControls(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace orvel::builders;
+    const Placement contentRow{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5};
     const Keep keep = [&editor](wxWindow* window) { editor.KeepControl(window); };
     const Placement column{0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5};
     const Placement centred{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 1};
@@ -86,8 +87,7 @@ void fillMasterControls(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     };
 
     const Items items{
-        spacer(wxSize(5, 10), {0, wxALL, 0}),
-        beginRow({0, wxALL, 0}),
+        beginRow(contentRow),
         beginColumn(column),
         colourKnob(kMixId, "254", knobSize, centred, keep),
         caption("Mix", centred),
@@ -118,6 +118,9 @@ void fillMasterControls(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     style.text = white;
     style.controlFill = fill;
     style.knobSize = knobSize;
+    // Below the header that straddles the panel's top edge, as in the other
+    // groups.
+    addSectionHeaderSpacer(*panel.GetSizer());
     buildPanelItems(panel, *panel.GetSizer(), items, style);
 }
 

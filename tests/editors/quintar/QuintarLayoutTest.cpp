@@ -352,7 +352,7 @@ TEST_F(QuintarLayout, KnobAssignmentIsSevenCaptionedChoices) {
         {"Mod Depth", 25317, "m_assign_depth"},
     };
     Rows rows;
-    std::string outline = "(0, ALL, 0) spacer 5x10\n(0, ALL, 0) row\n";
+    std::string outline = "(0, ALL|CH, 5) spacer 5x10\n(0, ALL|CH, 5) row\n";
     for (const Column& c : columns) {
         ExpectedWindow label = caption("Knob Assignment", c.caption);
         label.foreground = kWhite;
@@ -432,8 +432,8 @@ TEST_F(QuintarLayout, MasterControlsAreFiveColumns) {
         EXPECT_EQ(editor->Control(id)->GetWindowStyleFlag() & 0x4400, 0x4400) << id;
     }
 
-    const std::string outline = R"((0, ALL, 0) spacer 5x10
-(0, ALL, 0) row
+    const std::string outline = R"((0, ALL|CH, 5) spacer 5x10
+(0, ALL|CH, 5) row
   (0, LEFT|RIGHT|CV, 5) column
     (0, ALL|CH, 1) wxtyColorKnob 1 
     (0, ALL|CH, 1) wxStaticText static Mix
