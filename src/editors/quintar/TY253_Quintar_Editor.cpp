@@ -47,6 +47,8 @@ bool TY253_Quintar_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
         return false;
     }
     CreateControls();
+    // The page scrolls: its minimum stays the toolkit's, so the notebook and
+    // the docked panes beside it keep their room on a smaller screen.
     Centre(wxBOTH);
 
     // The user-control block stays zero until the first read.
