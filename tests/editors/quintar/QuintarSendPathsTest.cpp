@@ -211,7 +211,7 @@ TEST_F(QuintarSendPaths, ANewerSequenceOfAControlReplacesAQueuedOneButNothingIns
     editor->Submit(kMixKnob, 0, Sequence{}.user(1, 1).pause(30).user(1, 2));
     held.waitUntilHeld();
 
-    editor->Submit(kOtherControl, 0, Sequence{}.user(8, 10));
+    editor->Submit(kOtherControl, 0, Sequence{}.user(8, 10).dsp(80, 0).user(8, 10).dsp(80, 0));
     editor->Submit(kMixKnob, 1, Sequence{}.dsp(81, 5));  // another part of the control
     editor->Submit(kOtherControl, 0, Sequence{}.user(8, 11).dsp(80, 1).user(8, 12).dsp(80, 2));
     editor->SendUserParam(2, 1);
