@@ -117,7 +117,17 @@ void TY253_Quintar_Editor::Submit(int controlId, int part, const Sequence& seque
     if (device == nullptr || !device->m_isOpen.load()) {
         return;
     }
-    const orvel::SendKey key{controlId, part, false, true};
+    // A newer sequence of the same shape replaces a queued one (a knob drag
+    // sends its last value); one of another shape queues behind it, and a
+    // keyless send keeps anything later from jumping over it.
+    const std::size_t signature = sequence.targetSignature();
+    const auto [last, first] = m_lastSignature.try_emplace({controlId, part}, signature);
+    const bool sameShape = first || last->second == signature;
+    last->second = signature;
+    std::optional<orvel::SendKey> key;
+    if (sameShape) {
+        key = orvel::SendKey{controlId, part, false, true};
+    }
     if (QueueEditSequence(key, [device, sequence, pause = m_pause] { runSequence(device, sequence, pause); }) &&
         sequence.sendsUserParam()) {
         SetPresetEdited(true);

@@ -52,6 +52,27 @@ bool Sequence::sendsUserParam() const {
     return false;
 }
 
+std::size_t Sequence::targetSignature() const {
+    std::size_t signature = 0;
+    const auto mix = [&signature](std::size_t kind, int number) {
+        signature = signature * 1000003u ^ (kind << 20 ^ static_cast<std::size_t>(number & 0xFFFFF));
+    };
+    for (const SequenceStep& step : m_steps) {
+        if (const auto* user = std::get_if<UserParamStep>(&step)) {
+            mix(1, user->parameter);
+        } else if (const auto* dsp = std::get_if<DspStep>(&step)) {
+            mix(2, dsp->index);
+        } else if (const auto* stage = std::get_if<BiquadStep>(&step)) {
+            mix(3, stage->address);
+        } else if (const auto* words = std::get_if<Words4Step>(&step)) {
+            mix(4, words->address);
+        } else if (const auto* values = std::get_if<Words4ValuesStep>(&step)) {
+            mix(4, values->address);
+        }
+    }
+    return signature;
+}
+
 PauseFunction devicePause() {
     return [](int milliseconds) { deviceClock().sleepFor(std::chrono::milliseconds(milliseconds)); };
 }

@@ -71,6 +71,11 @@ public:
     // pedal's preset edited).
     bool sendsUserParam() const;
     std::span<const SequenceStep> steps() const { return m_steps; }
+    // What the sequence writes to, in order (the kind and number of each
+    // write, pauses left out): two sequences with the same signature leave
+    // the pedal in the same kind of state, so the newer may stand in for the
+    // older.
+    std::size_t targetSignature() const;
 
 private:
     std::vector<SequenceStep> m_steps;

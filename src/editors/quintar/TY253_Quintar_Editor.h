@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TY253_USB;
 class wxCheckBox;
@@ -183,6 +184,11 @@ private:
     wxTimer m_envelopeMeterTimer;
     orvel::quintar::PauseFunction m_pause;
     std::optional<orvel::quintar::Sequence> m_batch;
+    // The target signature of each control's (and part's) last sequence: a
+    // sequence that writes elsewhere than the one before it (a switch turned
+    // on, then off) must not replace it while queued, or the pedal would miss
+    // writes the controls show.
+    std::map<std::pair<int, int>, std::size_t> m_lastSignature;
 
     wxDECLARE_DYNAMIC_CLASS(TY253_Quintar_Editor);
     wxDECLARE_EVENT_TABLE();

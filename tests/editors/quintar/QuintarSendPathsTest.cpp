@@ -224,6 +224,28 @@ TEST_F(QuintarSendPaths, ANewerSequenceOfAControlReplacesAQueuedOneButNothingIns
                                 "dsp 80 00000002", "dsp 81 00000005", "user 2 2 0"}));
 }
 
+// A switch turned on and off again while the first sequence still waits:
+// the two write to different places, so both reach the pedal, in order; a
+// sequence of the first shape does not jump over the second, and only one of
+// the same shape right behind a queued one replaces it.
+TEST_F(QuintarSendPaths, ASequenceThatWritesElsewhereQueuesBehindTheOneBefore) {
+    construct(&pedal);
+    HeldPause held;
+    editor->SetPauseFunction(held.function());
+    editor->Submit(kOtherControl, 0, Sequence{}.pause(30));
+    held.waitUntilHeld();
+
+    editor->Submit(kMixKnob, 0, Sequence{}.dsp(225, 0x800000).dsp(194, 0));  // on
+    editor->Submit(kMixKnob, 0, Sequence{}.dsp(152, 0x800000));              // off
+    editor->Submit(kMixKnob, 0, Sequence{}.dsp(225, 0x800000).dsp(194, 1));  // on again
+    editor->Submit(kMixKnob, 0, Sequence{}.dsp(225, 0x800000).dsp(194, 2));
+    editor->Submit(kMixKnob, 0, Sequence{}.dsp(225, 0x800000).dsp(194, 3));  // replaces the one before
+    held.open();
+
+    EXPECT_EQ(stream(), (Stream{"dsp 225 00800000", "dsp 194 00000000", "dsp 152 00800000", "dsp 225 00800000",
+                                "dsp 194 00000001", "dsp 225 00800000", "dsp 194 00000003"}));
+}
+
 TEST_F(QuintarSendPaths, ABatchGoesAsOneSequenceThatIsNeverReplaced) {
     construct(&pedal);
     HeldPause held;

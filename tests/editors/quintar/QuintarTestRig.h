@@ -39,9 +39,11 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +56,17 @@ namespace orvel::test {
 class Emulated253 : public sim::EmulatedDevice<TY253_USB, sim::TY24XEmulator> {
 public:
     Emulated253() : EmulatedDevice(std::make_shared<sim::TY24XEmulator>(253)) { device().queryDeviceInfo(); }
+    // A pedal declared in a test body goes before the rig's editor: the
+    // editor's sender and poll are closed first, so nothing still queued
+    // reaches a device object that is gone.
+    ~Emulated253() {
+        if (beforeGone) {
+            beforeGone();
+        }
+    }
+    Emulated253(const Emulated253&) = delete;
+    Emulated253& operator=(const Emulated253&) = delete;
+    static inline std::function<void()> beforeGone;
 };
 
 inline std::string hexWord(std::uint32_t word) {
@@ -136,6 +149,7 @@ inline std::vector<std::string> streamOf(const quintar::Sequence& sequence) {
 class QuintarRig : public ::testing::Test {
 protected:
     void TearDown() override {
+        Emulated253::beforeGone = nullptr;
         if (frame != nullptr) {
             frame->Destroy();
             wxTheApp->ProcessIdle();
@@ -149,6 +163,14 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "quintar", wxDefaultPosition, wxSize(1400, 900));
         editor = new TY253_Quintar_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                                           pedal != nullptr ? &pedal->device() : nullptr);
+        // Tracked: a test may destroy this editor itself and make another.
+        Emulated253::beforeGone = [this, made = wxWeakRef<TY253_Quintar_Editor>(editor)] {
+            if (made) {
+                made->GetEnvelopeMeterTimer().Stop();
+                made->CloseKit();
+            }
+            m_pedal = nullptr;
+        };
         editor->SetPauseFunction([this](int milliseconds) {
             std::lock_guard lock(m_pausesMutex);
             const std::uint64_t sent = m_pedal != nullptr ? m_pedal->transport().outputReportCount() : 0;
