@@ -89,6 +89,8 @@ TEST(EditorTable, TitlesByModelHubAndOffline) {
         {262, false, false, "Oskaran Reverb"},
         {263, true, true, "Dravmor (Hub) - Offline"},
         {227, false, false, "JVT"},
+        {253, false, false, "Quintar Lo-Fi"},
+        {253, false, true, "Quintar Lo-Fi - Offline"},
         {222, false, false, ""},
     };
     for (const Case& c : cases) {

@@ -74,6 +74,8 @@ const TitleRow kTitles[] = {
     {250, "Skarvo", ""},
     {251, "Skarvo Bass", ""},
     {252, "Brovel", ""},
+    // Without a row its page would carry no caption at all.
+    {253, "Quintar", " Lo-Fi"},
     {260, "Velmora", " Delay"},
     {262, "Oskaran", " Reverb"},
     {263, "Dravmor", " Delay/Reverb"},
