@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include <array>
 
@@ -68,8 +69,10 @@ int selectionOf(const TY253_Quintar_Editor& editor, int id) {
 std::span<const ControlRow> barRows() { return kBarRows; }
 
 void buildConfigurationBar(TY253_Quintar_Editor& editor, wxSizer& editorSizer) {
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    editorSizer.Add(bar, 0, wxALL, 5);
+    // The row wraps where the page is narrower than the bar, so "Use User
+    // Controls", which decides what every control sends, stays in sight.
+    auto* bar = new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES);
+    editorSizer.Add(bar, 0, wxALL | wxEXPAND, 5);
     const auto put = [bar, &editor](wxWindow* window) {
         bar->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         editor.KeepControl(window);

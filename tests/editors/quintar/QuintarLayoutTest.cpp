@@ -50,6 +50,19 @@ void expectLayout(const wxWindow& root, const Rows& rows) {
     EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches) << "\n" << dumpLayout(root);
 }
 
+// A page narrower than the bar: the row wraps, and the box that decides what
+// every control sends stays inside the page.
+TEST_F(QuintarLayout, OnANarrowPageTheBarWrapsAndKeepsUseUserControlsInSight) {
+    construct(nullptr);
+    frame->SetClientSize(700, 600);
+    frame->Layout();
+    flushToolkitEvents();
+    wxWindow* box = editor->Control(TY253_Quintar_Editor::kCheckBoxId);
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->GetRect().GetRight(), editor->GetClientSize().x);
+    EXPECT_GT(box->GetPosition().y, editor->Control(25301)->GetPosition().y) << "on a line of its own below";
+}
+
 TEST_F(QuintarLayout, TheBarIsARowOfTheEditorsOwnControls) {
     construct(nullptr);
     const std::vector<wxString> configurations = {"Mono In, Mono->Stereo Process, Stereo Out",
@@ -136,8 +149,9 @@ TEST_F(QuintarLayout, TheBarIsARowOfTheEditorsOwnControls) {
     EXPECT_EQ(editor->Control(25305)->GetSize().x, 60);
     EXPECT_EQ(editor->Control(25306)->GetSize().x, 60);
 
-    // The bar's row, then the scrolled area over the full width.
-    const std::string bar = R"((0, ALL, 5) row
+    // The bar's row (it wraps on a narrow page), then the scrolled area over
+    // the full width.
+    const std::string bar = R"((0, ALL|EXPAND, 5) row
   (0, ALL|CV, 5) wxStaticText static Configuration
   (0, ALL|CV, 5) wxChoice 1 
   (0, ALL|CV, 5) wxButton 2 Save Config
