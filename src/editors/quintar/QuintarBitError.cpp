@@ -3,6 +3,7 @@
 #include "device/models/TY253_USB.h"
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarDestructionParts.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -96,17 +97,9 @@ std::span<const ControlRow> bitErrorRows() {
 }
 
 void startBitError(TY253_Quintar_Editor& editor) {
-    if (auto* type = editor.ControlAs<wxtyCustomChoice>(kTypeId)) {
-        type->Set(itemsOf({"Half", "Missing High", "Missing Low", "Single Bit"}));
-        type->SetSelection(0);
-    }
-    if (auto* depth = editor.ControlAs<wxtyCustomChoice>(kDepthId)) {
-        depth->Set(itemsOf({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-        depth->SetSelection(0);
-    }
-    if (auto* panel = editor.ControlAs<wxtyCustomPanel>(25386)) {
-        panel->SetOn(false);
-    }
+    startChoice(editor, kTypeId, {"Half", "Missing High", "Missing Low", "Single Bit"}, 0);
+    startChoice(editor, kDepthId, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 0);
+    startSwitchedOff(editor, 25386);
     if (auto* levelAdjust = editor.ControlAs<wxtyCustomSpin>(kLevelAdjustId)) {
         levelAdjust->SetValue(0.5);
     }
@@ -140,13 +133,13 @@ void fillBitError(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
                                 .text = "R",
                                 .size = wxSize(20, 20),
                                 .place = inRow,
-                                .keep = keeper(editor)};
+                                .keep = keepIn(editor)};
     items.insert(items.end(), {
                                   row(),
                                   b::hidden(sideCaption("Adj.")),
                                   b::hidden(readButton),
                                   b::hidden(b::customSpin(kLevelAdjustId, {.maximum = 15.999, .increment = 0.1},
-                                                          wxSize(60, 22), inRow, keeper(editor))),
+                                                          wxSize(60, 22), inRow, keepIn(editor))),
                                   b::end(),
                               });
     b::buildPanelItems(panel, sizer, items, style());

@@ -3,6 +3,7 @@
 
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarDestructionParts.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -65,18 +66,6 @@ b::PanelStyle style() {
     return s;
 }
 
-b::Keep keeper(TY253_Quintar_Editor& editor) {
-    return [&editor](wxWindow* window) { editor.KeepControl(window); };
-}
-
-wxArrayString itemsOf(std::initializer_list<const char*> items) {
-    wxArrayString list;
-    for (const char* item : items) {
-        list.Add(wxString::FromUTF8(item));
-    }
-    return list;
-}
-
 b::PanelItemSpec row() { return b::beginRow(kRow); }
 
 b::PanelItemSpec sideCaption(const char* text) { return b::caption(text, kInRow); }
@@ -88,7 +77,7 @@ b::PanelItemSpec sideCaption(const char* text, const wxColour& colour) {
 }
 
 b::PanelItemSpec groupChoice(TY253_Quintar_Editor& editor, int id, const wxSize& size) {
-    return b::choice(id, size, kInRow, keeper(editor), kChoiceLabel, 0);
+    return b::choice(id, size, kInRow, keepIn(editor), kChoiceLabel, 0);
 }
 
 b::PanelItemSpec knobOver(TY253_Quintar_Editor& editor, int id, const char* start, const char* caption,
@@ -120,7 +109,7 @@ void appendMixRow(TY253_Quintar_Editor& editor, b::Items& items, int sliderId, M
     items.push_back(keptCaption("Dry", wxSize(20, 22), [&editor, group](wxWindow* window) {
         editor.RememberWindow(leftCaptionKey(group), window);
     }));
-    items.push_back(b::withColours(b::singleSlider(sliderId, {.value = 254}, wxSize(80, 30), kInRow, keeper(editor)),
+    items.push_back(b::withColours(b::singleSlider(sliderId, {.value = 254}, wxSize(80, 30), kInRow, keepIn(editor)),
                                    kWhite, kNestedBackground));
     items.push_back(keptCaption("Wet", wxSize(-1, 22), [&editor, group](wxWindow* window) {
         editor.RememberWindow(rightCaptionKey(group), window);
@@ -263,16 +252,16 @@ void fillMixerOutput(TY253_Quintar_Editor& editor, wxtyCustomPanel& mixer, wxSiz
     const b::Placement column{0, wxALIGN_TOP | wxALL, 5};
     const b::Items items = {
         b::beginColumn(column),
-        b::toggle(25399, "", wxSize(22, 22), kInColumn, keeper(editor)),
+        b::toggle(25399, "", wxSize(22, 22), kInColumn, keepIn(editor)),
         b::withColours(
-            b::singleSlider(25400, {.value = 0, .vertical = true}, wxSize(30, 130), kInColumn, keeper(editor)), kWhite,
+            b::singleSlider(25400, {.value = 0, .vertical = true}, wxSize(30, 130), kInColumn, keepIn(editor)), kWhite,
             kMixerBackground),
         b::caption("Clean", kInColumn, kCentred, wxSize(-1, 22)),
         b::end(),
         b::beginColumn(column),
         b::caption("Wet", kInColumn, kCentred, wxSize(-1, 22)),
         b::withColours(
-            b::singleSlider(25401, {.value = 254, .vertical = true}, wxSize(30, 130), kInColumn, keeper(editor)),
+            b::singleSlider(25401, {.value = 254, .vertical = true}, wxSize(30, 130), kInColumn, keepIn(editor)),
             kWhite, kMixerBackground),
         b::caption("Dry", kInColumn, kCentred, wxSize(-1, 22)),
         b::end(),
@@ -281,17 +270,9 @@ void fillMixerOutput(TY253_Quintar_Editor& editor, wxtyCustomPanel& mixer, wxSiz
 }
 
 void startDestruction(TY253_Quintar_Editor& editor) {
-    if (auto* routing = editor.ControlAs<wxtyCustomChoice>(25372)) {
-        routing->Set(destruction::itemsOf({"Series", "Parallel"}));
-        routing->SetSelection(0);
-    }
-    if (auto* type = editor.ControlAs<wxtyCustomChoice>(25374)) {
-        type->Set(destruction::itemsOf({"Ring Mod", "Shift Up", "Shift Down"}));
-        type->SetSelection(0);
-    }
-    if (auto* ringMod = editor.ControlAs<wxtyCustomPanel>(25373)) {
-        ringMod->SetOn(false);
-    }
+    startChoice(editor, 25372, {"Series", "Parallel"}, 0);
+    startChoice(editor, 25374, {"Ring Mod", "Shift Up", "Shift Down"}, 0);
+    startSwitchedOff(editor, 25373);
     destruction::startDistortion(editor);
     destruction::startBitError(editor);
     destruction::startSampleRate(editor);

@@ -27,10 +27,6 @@ inline const wxColour kHighlightCaption{255, 255, 128};
 // What a choice shows while nothing is selected.
 inline constexpr const char* kChoiceLabel = "Pitch Detect Input 1";
 
-builders::Keep keeper(TY253_Quintar_Editor& editor);
-// A choice's items.
-wxArrayString itemsOf(std::initializer_list<const char*> items);
-
 // A row of items, centred in its group.
 builders::PanelItemSpec row();
 // A caption beside a control, centred vertically.

@@ -2,6 +2,7 @@
 
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarDestructionParts.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -97,19 +98,13 @@ std::span<const ControlRow> distortionRows() {
 }
 
 void startDistortion(TY253_Quintar_Editor& editor) {
-    if (auto* type = editor.ControlAs<wxtyCustomChoice>(25379)) {
-        type->Set(itemsOf({"Clean", "Basic", "Asymmetric", "Hard Clip", "Diode", "Smooth Diode", "Gated", "Octave",
-                           "Smooth Octave", "Fold", "More Fold", "Fold Octave", "Diode Octave", "Fold, Smooth Octave",
-                           "Gate, Diode, Octave", "Gate, Fold, Octave"}));
-        type->SetSelection(1);
-    }
-    if (auto* slew = editor.ControlAs<wxtyCustomChoice>(25384)) {
-        slew->Set(itemsOf({"Silicon", "Germanium"}));
-        slew->SetSelection(0);
-    }
-    if (auto* panel = editor.ControlAs<wxtyCustomPanel>(25378)) {
-        panel->SetOn(false);
-    }
+    startChoice(editor, 25379,
+                {"Clean", "Basic", "Asymmetric", "Hard Clip", "Diode", "Smooth Diode", "Gated", "Octave",
+                 "Smooth Octave", "Fold", "More Fold", "Fold Octave", "Diode Octave", "Fold, Smooth Octave",
+                 "Gate, Diode, Octave", "Gate, Fold, Octave"},
+                1);
+    startChoice(editor, 25384, {"Silicon", "Germanium"}, 0);
+    startSwitchedOff(editor, 25378);
     if (auto* lowCut = editor.ControlAs<wxtyCustomSpin>(25380)) {
         lowCut->SetValue(0);
     }
@@ -128,7 +123,7 @@ void fillDistortion(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
         groupChoice(editor, 25379),
         sideCaption("Low Cut", kHighlightCaption),
         b::customSpin(25380, {.displayLow = 10, .displayHigh = 300, .unit = "Hz", .logarithmic = true}, wxSize(60, 22),
-                      inRow, keeper(editor)),
+                      inRow, keepIn(editor)),
         b::end(),
         row(),
         knobOver(editor, 25381, "80", "Drive"),

@@ -3,6 +3,7 @@
 // name, so configuration files keep its state.
 
 #include "editors/kit/PanelItemMakers.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/wxtyCustomPanel.h"
@@ -55,7 +56,7 @@ std::span<const ControlRow> externalRows() { return kRows; }
 void fillExternalControl(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;
     panel.Hide();
-    const Keep keep = [&editor](wxWindow* w) { editor.KeepControl(w); };
+    const Keep keep = keepIn(editor);
     wxSizer& sizer = *panel.GetSizer();
     addSectionHeaderSpacer(sizer);
     Items items = {beginRow({0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5})};
@@ -70,7 +71,7 @@ void fillExternalControl(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
 void fillOnOff(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;
     panel.Hide();
-    const Keep keep = [&editor](wxWindow* w) { editor.KeepControl(w); };
+    const Keep keep = keepIn(editor);
     wxSizer& sizer = *panel.GetSizer();
     addSectionHeaderSpacer(sizer);
     const Items items = {

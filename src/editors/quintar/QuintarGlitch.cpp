@@ -2,6 +2,7 @@
 
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/ToolkitWrappers.h"
@@ -17,15 +18,6 @@
 namespace orvel::quintar {
 
 namespace {
-
-// The items of a choice, as the choice takes them.
-wxArrayString arrayOf(std::initializer_list<const char*> items) {
-    wxArrayString array;
-    for (const char* item : items) {
-        array.Add(wxString::FromUTF8(item));
-    }
-    return array;
-}
 
 enum Id : int {
     kPanel = 25433,
@@ -246,7 +238,7 @@ std::span<const ControlRow> glitchRows() { return kRows; }
 
 void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;
-    const Keep keep = [&editor](wxWindow* w) { editor.KeepControl(w); };
+    const Keep keep = keepIn(editor);
     const PanelStyle style = glitchStyle();
     const Placement centred{0, wxALL | wxALIGN_CENTER_VERTICAL, 2};
     wxSizer& sizer = *panel.GetSizer();
@@ -327,28 +319,19 @@ void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
 }
 
 void startGlitch(TY253_Quintar_Editor& editor) {
-    if (auto* octave = editor.ControlAs<wxtyCustomChoice>(kOctave)) {
-        octave->Set(arrayOf({"3KHz Sample Rate/2.4s Loop", "6KHz Sample Rate/1.2s Loop", "12KHz Sample Rate/600ms Loop",
-                             "24KHz Sample Rate/300ms Loop"}));
-        octave->SetSelection(1);
-    }
-    if (auto* mod = editor.ControlAs<wxtyCustomChoice>(kMod)) {
-        mod->Set(arrayOf(
-            {"Static (Off)", "Random Step Pattern", "Pattern LFO", "Pattern Exp", "Continuous LFO", "Continuous Exp"}));
-        mod->SetSelection(1);
-    }
-    if (auto* lfoExp = editor.ControlAs<wxtyCustomChoice>(kModLfoExp)) {
-        lfoExp->Set(arrayOf({"LFO", "Exp"}));
-        lfoExp->SetSelection(0);
-    }
-    if (auto* pattern = editor.ControlAs<wxtyCustomChoice>(kPattern)) {
-        pattern->Set(arrayOf({"octaves only", "octaves and fifths", "major triad", "minor triad", "major scale",
-                              "minor scale b7", "chromatic scale"}));
-        pattern->SetSelection(0);
-    }
-    if (auto* panel = editor.ControlAs<wxtyCustomPanel>(kPanel)) {
-        panel->SetOn(false);
-    }
+    startChoice(editor, kOctave,
+                {"3KHz Sample Rate/2.4s Loop", "6KHz Sample Rate/1.2s Loop", "12KHz Sample Rate/600ms Loop",
+                 "24KHz Sample Rate/300ms Loop"},
+                1);
+    startChoice(
+        editor, kMod,
+        {"Static (Off)", "Random Step Pattern", "Pattern LFO", "Pattern Exp", "Continuous LFO", "Continuous Exp"}, 1);
+    startChoice(editor, kModLfoExp, {"LFO", "Exp"}, 0);
+    startChoice(editor, kPattern,
+                {"octaves only", "octaves and fifths", "major triad", "minor triad", "major scale", "minor scale b7",
+                 "chromatic scale"},
+                0);
+    startSwitchedOff(editor, kPanel);
 }
 
 }  // namespace orvel::quintar

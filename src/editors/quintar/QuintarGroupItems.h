@@ -52,7 +52,8 @@ inline void keepHeaderVisible(wxtyCustomPanel& panel) {
     panel.GetSizer()->SetMinSize(wxSize(10 + title + onOff + 10, -1));
 }
 
-// A choice's items and its start selection; nothing is raised.
+// A choice's items and its start selection (-1: nothing chosen, the choice
+// shows its label); nothing is raised.
 inline void startChoice(TY253_Quintar_Editor& editor, int id, std::initializer_list<const char*> items, int selection) {
     if (auto* choice = editor.ControlAs<wxtyCustomChoice>(id)) {
         wxArrayString list;

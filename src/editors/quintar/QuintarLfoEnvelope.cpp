@@ -4,6 +4,7 @@
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarEnvelopeNumbers.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/ToolkitWrappers.h"
@@ -21,15 +22,6 @@
 namespace orvel::quintar {
 
 namespace {
-
-// The items of a choice, as the choice takes them.
-wxArrayString arrayOf(std::initializer_list<const char*> items) {
-    wxArrayString array;
-    for (const char* item : items) {
-        array.Add(wxString::FromUTF8(item));
-    }
-    return array;
-}
 
 namespace numbers = envelope_numbers;
 
@@ -210,7 +202,7 @@ std::span<const ControlRow> lfoEnvelopeRows() {
 
 void fillLfo(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;
-    const Keep keep = [&editor](wxWindow* w) { editor.KeepControl(w); };
+    const Keep keep = keepIn(editor);
     const Placement centred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 2};
     wxSizer& sizer = *panel.GetSizer();
     addSectionHeaderSpacer(sizer);
@@ -231,7 +223,7 @@ void fillLfo(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
 
 void fillEnvelope(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;
-    const Keep keep = [&editor](wxWindow* w) { editor.KeepControl(w); };
+    const Keep keep = keepIn(editor);
     const Placement centred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};
     wxSizer& sizer = *panel.GetSizer();
     addSectionHeaderSpacer(sizer);
@@ -262,18 +254,12 @@ void fillEnvelope(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
 }
 
 void startLfoEnvelope(TY253_Quintar_Editor& editor) {
-    if (auto* shape = editor.ControlAs<wxtyCustomChoice>(kLfoShape)) {
-        shape->Set(arrayOf({"Sine", "Pluck", "Triangle", "Square", "Opto", "Saw Up", "Saw Down", "Four Step",
-                            "Sample Hold", "Random"}));
-        shape->SetSelection(0);
-    }
+    startChoice(
+        editor, kLfoShape,
+        {"Sine", "Pluck", "Triangle", "Square", "Opto", "Saw Up", "Saw Down", "Four Step", "Sample Hold", "Random"}, 0);
     // The curve starts with nothing chosen: it shows its label.
-    if (auto* curve = editor.ControlAs<wxtyCustomChoice>(kCurve)) {
-        curve->Set(arrayOf({"Compress", "Linear", "Expand"}));
-    }
-    if (auto* panel = editor.ControlAs<wxtyCustomPanel>(kEnvelopePanel)) {
-        panel->SetOn(false);
-    }
+    startChoice(editor, kCurve, {"Compress", "Linear", "Expand"}, -1);
+    startSwitchedOff(editor, kEnvelopePanel);
 }
 
 }  // namespace orvel::quintar

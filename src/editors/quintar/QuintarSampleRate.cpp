@@ -1,6 +1,7 @@
 // "Sample Rate".
 
 #include "editors/quintar/QuintarDestructionParts.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
 #include "widgets/wxtyCustomPanel.h"
@@ -49,11 +50,7 @@ std::span<const ControlRow> sampleRateRows() {
     return rows;
 }
 
-void startSampleRate(TY253_Quintar_Editor& editor) {
-    if (auto* panel = editor.ControlAs<wxtyCustomPanel>(25394)) {
-        panel->SetOn(false);
-    }
-}
+void startSampleRate(TY253_Quintar_Editor& editor) { startSwitchedOff(editor, 25394); }
 
 }  // namespace destruction
 
@@ -67,10 +64,10 @@ void fillSampleRate(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
         row(),
         // The Rate knob, its caption and the status box under them.
         b::beginColumn(column),
-        b::colourKnob(25395, "127", wxSize(60, 50), inColumn, keeper(editor)),
+        b::colourKnob(25395, "127", wxSize(60, 50), inColumn, keepIn(editor)),
         b::caption("Rate", inColumn, wxALIGN_CENTRE),
         // Nothing writes this box.
-        b::readout(25396, wxSize(60, 22), inColumn, keeper(editor)),
+        b::readout(25396, wxSize(60, 22), inColumn, keepIn(editor)),
         b::end(),
         knobOver(editor, 25397, "0", "Mod Depth"),
         b::end(),

@@ -5,6 +5,7 @@
 
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
+#include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/QuintarTimeBasedCurves.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
@@ -341,10 +342,6 @@ const std::vector<ControlRow>& rows() {
 
 // ---- Layout ----
 
-b::Keep keepIn(TY253_Quintar_Editor& editor) {
-    return [&editor](wxWindow* w) { editor.KeepControl(w); };
-}
-
 // A keep that recolours the window first.
 b::Keep recoloured(const wxColour& foreground, b::Keep keep = {}) {
     return [foreground, keep = std::move(keep)](wxWindow* w) {
@@ -473,18 +470,6 @@ b::Items holdItems(TY253_Quintar_Editor& editor) {
     return items;
 }
 
-void setItems(wxtyCustomChoice* choice, std::initializer_list<const char*> items, int selection) {
-    if (choice == nullptr) {
-        return;
-    }
-    wxArrayString list;
-    for (const char* item : items) {
-        list.Add(wxString::FromUTF8(item));
-    }
-    choice->Set(list);
-    choice->SetSelection(selection);
-}
-
 }  // namespace
 
 std::span<const ControlRow> timeBasedRows() { return rows(); }
@@ -520,10 +505,9 @@ void startTimeBased(TY253_Quintar_Editor& editor) {
         type->Set(list);
         type->SetSelection(kReverb);
     }
-    setItems(editor.ControlAs<wxtyCustomChoice>(kDensityId), {"Low", "High"}, 0);
-    setItems(editor.ControlAs<wxtyCustomChoice>(kShapeId),
-             {"Sine", "Triangle", "Random", "Wow/Flutter", "Warp", "S + H"}, 0);
-    setItems(editor.ControlAs<wxtyCustomChoice>(kInputId), {"Ladder Output", "Stereo Input"}, 0);
+    startChoice(editor, kDensityId, {"Low", "High"}, 0);
+    startChoice(editor, kShapeId, {"Sine", "Triangle", "Random", "Wow/Flutter", "Warp", "S + H"}, 0);
+    startChoice(editor, kInputId, {"Ladder Output", "Stereo Input"}, 0);
     if (auto* enable = editor.ControlAs<wxtyCustomToggle>(kEnableId)) {
         enable->SetValue(true);
     }
@@ -532,9 +516,7 @@ void startTimeBased(TY253_Quintar_Editor& editor) {
             stage->SetValue(true);
         }
     }
-    if (auto* panel = editor.ControlAs<wxtyCustomPanel>(kPanelId)) {
-        panel->SetOn(false);
-    }
+    startSwitchedOff(editor, kPanelId);
 }
 
 }  // namespace orvel::quintar
