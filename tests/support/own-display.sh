@@ -12,6 +12,13 @@ server=""
 cleanup() {
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true
+    # A server that lets the first signal pass (it was still settling on a
+    # display number) must not hold the finished test for ever.
+    for _ in $(seq 50); do
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
   rm -rf "$dir"
