@@ -6,6 +6,7 @@
 #include "editors/modulation/ModulationEditors.h"
 #include "editors/oskaran/OskaranEditors.h"
 #include "editors/quintar/QuintarEditors.h"
+#include "editors/zorb/ZorbEditors.h"
 #include "editors/qy9/QY9Editors.h"
 #include "editors/skarvo/SkarvoEditors.h"
 #include "editors/velmora_dravmor/VelmoraEditors.h"
@@ -38,6 +39,7 @@ void registerProductEditors() {
         registerLorivanEditor();
         registerBrovelEditor();
         registerQuintarEditor();
+        registerZorbEditor();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

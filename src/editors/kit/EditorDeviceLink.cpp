@@ -1,5 +1,6 @@
 #include "editors/kit/EditorDeviceLink.h"
 
+#include "base/FirmwareNumbers.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/ModelCatalog.h"
 #include "device/models/PresetMemory24xDevice.h"
@@ -17,6 +18,7 @@
 #include "device/models/TY270_USB.h"
 #include "editors/kit/EditorModels.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <mutex>
@@ -125,16 +127,25 @@ struct Commands<TY252_USB> : Commands25x<TY252_USB> {};
 template <>
 struct Commands<TY253_USB> : Commands25x<TY253_USB> {};
 
-// 270: its own edit-buffer read.
+// 270: its own edit-buffer read. From firmware 1.16 identification reports
+// the change counter, current preset and edited flag, and the buffer is read
+// whole; older firmware reports its buffer's length in the hardware byte,
+// and only that much is read (never more than the block; 0: no read).
 template <>
 struct Commands<TY270_USB> : Commands<TY24X_USB> {
+    static constexpr int kStateFromFirmware = 116;
+    static bool reportsState(const EditorModelRow& row) { return row.counterGated; }
     static constexpr unsigned kForms = kOneKnobForms | formBit(SendForm::paramLong);
     static int send(TY270_USB& d, const ParamSend& s) {
         return s.form == SendForm::paramLong ? d.setParamLong(s.paramId, bits32(s.value))
                                              : Commands<TY24X_USB>::send(d, s);
     }
     static int read(TY270_USB& d, std::span<std::uint8_t> to) {
-        return d.readEditBuffer(to, static_cast<int>(to.size()));
+        int length = static_cast<int>(to.size());
+        if (firmwareHundredths(d.m_firmwareVersion.load()) < kStateFromFirmware) {
+            length = std::min(length, d.m_hardwareVersion.load());
+        }
+        return d.readEditBuffer(to, length);
     }
 };
 

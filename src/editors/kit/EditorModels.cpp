@@ -67,7 +67,8 @@ constexpr RowData kRows[] = {
      SendForm::paramLong},
     {263, LinkFamily::family26x, kBlockOfTheKeys, TY263_USB::kEditBufferSize, kTick, kPeriod, nullptr, 29,
      SendForm::param},
-    {270, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kFastTick, kFastPeriod, nullptr, -1,
+    // The equaliser's editor polls faster itself from firmware 1.16.
+    {270, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1,
      SendForm::paramLong},
     {165, LinkFamily::none, 0, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
     // The older-line pedals: their block is their record behind the hub.
@@ -99,12 +100,13 @@ constexpr ChunkData kChunks[] = {
 // The models whose poll reads the block only when identification's edit
 // counter or current preset moved: their fast poll would otherwise read the
 // whole block several times a second. The synth pedal reports its counter
-// from firmware 1.19 but is gated from 1.20, where its poll gets faster.
+// from firmware 1.19 but is gated from 1.20, where its poll gets faster; the
+// equaliser reports it from 1.16.
 struct GateData {
     int model;
     int fromFirmware;  // hundredths; 0: every firmware
 };
-constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {253, 0}, {249, 120}};
+constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {253, 0}, {249, 120}, {270, 116}};
 
 // The models whose whole-block write behind the hub goes (also) into the
 // pedal's own record, read first, rather than only as the scene slot's record.

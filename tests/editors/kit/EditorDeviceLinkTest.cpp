@@ -386,8 +386,17 @@ TEST(EditorDeviceLink, QueryStateIsOneIdentificationOfThe25xPedals) {
         EXPECT_TRUE(got->edited);
         EXPECT_EQ(pedal->sent().size(), 1u);
     }
+    // So does the equaliser (from firmware 1.16; the emulator's is 1.20).
+    {
+        const auto pedal = plugPedal(270);
+        const auto link = makeDirectLink(rowOf(270), pedal->device());
+        ASSERT_NE(link, nullptr);
+        pedal->clearRecord();
+        EXPECT_TRUE(link->queryState().has_value());
+        EXPECT_EQ(pedal->sent().size(), 1u);
+    }
     // The others keep no counter the kit reads: nothing asked, nothing given.
-    for (const int model : {243, 248, 270, 262, 230}) {
+    for (const int model : {243, 248, 262, 230}) {
         SCOPED_TRACE(model);
         const auto pedal = plugPedal(model);
         const auto link = makeDirectLink(rowOf(model), pedal->device());

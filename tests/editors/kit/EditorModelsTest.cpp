@@ -146,7 +146,8 @@ TEST(EditorModelRows, ChunksAreTheExternalControlSettingsOfTheOneKnobPedalsAndTh
 TEST(EditorModelRows, PollTickAndPeriod) {
     for (const EditorModelRow& row : editorModelRows()) {
         SCOPED_TRACE(row.model);
-        const std::set<int> fast = {230, 250, 251, 252, 253, 270};
+        // The equaliser's editor speeds its own poll up from firmware 1.16.
+        const std::set<int> fast = {230, 250, 251, 252, 253};
         if (fast.count(row.model) != 0) {
             EXPECT_EQ(row.pollTickMs, 25);
             EXPECT_EQ(row.pollPeriodMs, 50);
