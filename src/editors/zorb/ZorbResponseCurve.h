@@ -33,8 +33,10 @@ public:
     ZorbResponseCurve();
 
     // Designs `row` (kAllRows: every row) from the block, recomputes its
-    // responses and combines both channels. `showOutputGain`: each channel's
-    // output gain is added to its curves.
+    // responses and combines both channels. While the channels are linked a
+    // single row's coefficients and responses go to its partner row too.
+    // `showOutputGain`: each channel's output gain is added to its curves.
+    // A row outside 0-21 (other than kAllRows) changes nothing.
     void update(const ZorbParamBlock& params, int row, bool showOutputGain);
 
     // The row a linked row is copied to: r + 10 / r - 10 for bands, 21 / 20
@@ -61,9 +63,16 @@ private:
     void design(const ZorbParamBlock& params, int row);
     void computeResponse(int row);
     void combine(const ZorbParamBlock& params, bool showOutputGain);
+    // 20 log10 |s| plus `gainDb`; kFloorDb for a zero or non-finite s.
+    static double toDb(const Response& s, double gainDb);
 
     std::array<double, kPointCount> m_gridFrequencies{};
     std::array<double, kPointCount> m_gridOmegas{};
+    // cos w, sin w, cos 2w, sin 2w of every grid point, in extended precision.
+    std::array<long double, kPointCount> m_cos1{};
+    std::array<long double, kPointCount> m_sin1{};
+    std::array<long double, kPointCount> m_cos2{};
+    std::array<long double, kPointCount> m_sin2{};
     std::array<BiquadCoefficients, kRowCount> m_coefficients{};
     std::array<std::array<Response, kPointCount>, kRowCount> m_responses{};
     std::array<std::array<Response, kPointCount>, kRowCount> m_responsesMinusOne{};
