@@ -502,6 +502,9 @@ bool wxtyKitEditor::QueueWholeBlock() {
     m_sender->enqueue([this, link, block = m_block, markWhenWritten] {
         if (!link->writeBlock(block)) {
             traceMessage("The editor's block was not written to the pedal", false);
+            // The screen shows a block the pedal did not take: the next
+            // poll reads what it holds, whatever its counter says.
+            m_gatedReadDropped = true;
             return;
         }
         if (markWhenWritten) {
