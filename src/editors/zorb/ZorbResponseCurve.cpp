@@ -3,6 +3,7 @@
 #include "editors/zorb/ZorbTables.h"
 #include "formats/Interpolation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvel::zorb {
@@ -25,18 +26,27 @@ constexpr ZorbResponseCurve::Response kOne{1.0L, 0.0L};
 // A zero D gives a non-finite quotient, which the combination draws at the
 // floor.
 ZorbResponseCurve::Response divideScaled(long double nRe, long double nIm, long double dRe, long double dIm) {
-    const long double largest = std::fmax(std::fabs(dRe), std::fabs(dIm));
+    const long double largest = std::max(std::fabs(dRe), std::fabs(dIm));
     if (largest == 0.0L || !std::isfinite(largest)) {
         const long double inf = HUGE_VALL;
         return {inf, inf};
     }
-    const int exponent = std::ilogb(largest);
-    const long double sRe = std::scalbn(dRe, -exponent);
-    const long double sIm = std::scalbn(dIm, -exponent);
+    // Multiplying by a power of two is exact, so one factor serves all four
+    // scalings.
+    const long double scale = std::scalbn(1.0L, -std::ilogb(largest));
+    const long double sRe = dRe * scale;
+    const long double sIm = dIm * scale;
     const long double denominator = sRe * sRe + sIm * sIm;
     const long double re = (nRe * sRe + nIm * sIm) / denominator;
     const long double im = (nIm * sRe - nRe * sIm) / denominator;
-    return {std::scalbn(re, -exponent), std::scalbn(im, -exponent)};
+    return {re * scale, im * scale};
+}
+
+// The plain complex product: every factor here is finite (a non-finite one
+// ends at the floor anyway), so the library's infinity and NaN recovery,
+// which costs more than the product itself, is not needed.
+ZorbResponseCurve::Response times(const ZorbResponseCurve::Response& x, const ZorbResponseCurve::Response& y) {
+    return {x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real()};
 }
 
 bool validRow(int row) { return row >= 0 && row < ZorbResponseCurve::kRowCount; }
@@ -175,7 +185,7 @@ void ZorbResponseCurve::combine(const ZorbParamBlock& params, bool showOutputGai
         for (int k = 0; k < kPointCount; ++k) {
             Response series = m_responses[highPass][k];
             for (int r = first; r <= last; ++r) {
-                series *= m_responses[r][k];
+                series = times(series, m_responses[r][k]);
             }
 
             Response parallel = kOne;
@@ -185,9 +195,9 @@ void ZorbResponseCurve::combine(const ZorbParamBlock& params, bool showOutputGai
             if (!band10Multiplies) {
                 parallel += m_responsesMinusOne[last][k];
             }
-            parallel *= m_responses[highPass][k];
+            parallel = times(parallel, m_responses[highPass][k]);
             if (band10Multiplies) {
-                parallel *= m_responses[last][k];
+                parallel = times(parallel, m_responses[last][k]);
             }
 
             m_series[channel][k] = toDb(series, gainDb);
