@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -366,6 +367,58 @@ TEST_F(ZorbSendTest, AClosedPedalGetsNothing) {
     EXPECT_TRUE(pedal.sent().empty());
     EXPECT_TRUE(editor->Params().muted(0));
     EXPECT_FALSE(editor->IsPresetEdited());
+}
+
+// Behind the hub only a port and a scene slot that hold a 270 take a change;
+// a slot record that claims more settings than the block has takes the
+// block's 120 bytes and no more.
+TEST_F(ZorbSendTest, BehindTheHubOnlyAPortAndASlotHoldingThePedalTakeTheChange) {
+    struct Case {
+        const char* what;
+        int portIndex;
+        int slotIndex;
+        std::uint8_t slotCount;
+        bool passedThrough;
+        bool slotTaken;
+    };
+    const std::vector<Case> cases{
+        {"port and slot", kPort, kSlot, 120, true, true},
+        {"port index beyond the ports", 9, kSlot, 120, false, true},
+        {"an empty port", 1, kSlot, 120, false, true},
+        {"a slot of another pedal", kPort, 1, 120, true, false},
+        {"a slot claiming 129 bytes", kPort, kSlot, 129, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubSlot2 scene;
+        scene.document.slot(kSlot)->paramCount = c.slotCount;
+        const HUB_PEDAL_DATA untouched = *scene.document.slot(c.slotIndex);
+        construct(&scene.hub.hub(), Editor::kWindowId, [&](Editor& e) {
+            scene.bind(e, true);
+            e.m_hubPortIndex = c.portIndex;
+            e.m_hubSceneSlot = c.slotIndex;
+        });
+        flip(*editor->m_mute2Toggle, true);
+        editor->WaitForSends();
+
+        EXPECT_EQ(scene.hub.passThroughs().size(), c.passedThrough ? 1u : 0u);
+        const HUB_PEDAL_DATA& slot = *scene.document.slot(c.slotIndex);
+        if (c.slotTaken) {
+            const auto held = block();
+            EXPECT_TRUE(std::equal(held.begin(), held.end(), slot.params.begin()));
+            EXPECT_TRUE(std::equal(slot.params.begin() + kZorbBlockSize, slot.params.end(),
+                                   untouched.params.begin() + kZorbBlockSize));
+        } else {
+            EXPECT_EQ(slot.params, untouched.params);
+        }
+        EXPECT_EQ(scene.document.isModified(), c.slotTaken);
+        EXPECT_EQ(editor->IsPresetEdited(), c.slotTaken);
+
+        frame->Destroy();
+        frame = nullptr;
+        editor = nullptr;
+        wxTheApp->ProcessIdle();
+    }
 }
 
 }  // namespace
