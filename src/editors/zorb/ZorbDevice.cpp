@@ -9,10 +9,22 @@
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomToggle.h"
 
+#include <wx/translation.h>
+
 #include <algorithm>
 #include <cstddef>
 
 namespace {
+
+// The items as the page shows them: each through the translation lookup.
+wxArrayString shown(const wxArrayString& items) {
+    wxArrayString out;
+    out.reserve(items.size());
+    for (const wxString& item : items) {
+        out.Add(item.empty() ? item : wxGetTranslation(item));
+    }
+    return out;
+}
 
 // Replaces the items only when they differ, and shows the selection again
 // from `stored` (the list's length may have changed under it).
@@ -35,21 +47,21 @@ void TY270_Zorb_Editor::SetDevice(wxtyUsbDevice* device) {
         return;  // made by class name and never created: no controls yet
     }
     const orvel::zorb::ZorbParamBlock p = Params();
-    const int shown = ShownChannel();
+    const int channel = ShownChannel();
     const auto toggles = {m_mute1Toggle, m_mute2Toggle, m_scaleQToggle};
 
     if (device != nullptr && NewFirmware()) {
-        setItems(*m_inputHighPassChoice, orvel::zorb::highPassItems(orvel::zorb::kHighPassCount),
-                 p.inputHighPass(shown));
+        setItems(*m_inputHighPassChoice, shown(orvel::zorb::highPassItems(orvel::zorb::kHighPassCount)),
+                 p.inputHighPass(channel));
         // The pictures stay those the list was built with.
-        const wxArrayString band10 = orvel::zorb::itemsOf(orvel::zorb::kBand10TypeItems);
+        const wxArrayString band10 = shown(orvel::zorb::itemsOf(orvel::zorb::kBand10TypeItems));
         if (m_band10TypeChoice->GetStrings() != band10) {
             const int selected = m_band10TypeChoice->GetSelection();
             setItems(*m_band10TypeChoice, band10, selected);
         }
         // Appended to the older five-item list only, so never twice.
         if (m_routingChoice->GetStrings().size() + 1 == orvel::zorb::kRoutingItems.size()) {
-            setItems(*m_routingChoice, orvel::zorb::itemsOf(orvel::zorb::kRoutingItems), p.routingOption());
+            setItems(*m_routingChoice, shown(orvel::zorb::itemsOf(orvel::zorb::kRoutingItems)), p.routingOption());
         }
         for (wxtyCustomToggle* toggle : toggles) {
             toggle->Show(true);
@@ -58,8 +70,8 @@ void TY270_Zorb_Editor::SetDevice(wxtyUsbDevice* device) {
         m_equalizerPanel->Layout();
     } else {
         if (static_cast<int>(m_inputHighPassChoice->GetStrings().size()) == orvel::zorb::kHighPassCount) {
-            setItems(*m_inputHighPassChoice, orvel::zorb::highPassItems(orvel::zorb::kOldHighPassCount),
-                     p.inputHighPass(shown));
+            setItems(*m_inputHighPassChoice, shown(orvel::zorb::highPassItems(orvel::zorb::kOldHighPassCount)),
+                     p.inputHighPass(channel));
         }
         // Greyed, not hidden: the page keeps its shape.
         for (wxtyCustomToggle* toggle : toggles) {
