@@ -776,6 +776,35 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Squeeze", {hub->pedal(2)});
              return hub;
          }},
+        {"hub-270",
+         "the Orvel Hub with a Zorb equaliser (270, firmware 1.16) on port 3 and a stored scene holding it; "
+         "channel 1 shaped, channel 2 flat",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             // The 120-byte block: levels (0.2 dB steps), Q indexes (1.0),
+             // frequencies (16-bit little-endian Hz) per channel, then the
+             // master, trims, gate and routing bytes.
+             std::vector<std::uint8_t> block(120, 0);
+             const int levels[10] = {15, 10, 0, -10, 0, 5, 0, -5, 10, 20};
+             const int hertz[10] = {31, 62, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+             for (int channel = 0; channel < 2; ++channel) {
+                 for (int band = 0; band < 10; ++band) {
+                     const int base = channel * 40;
+                     block[base + band] = static_cast<std::uint8_t>(channel == 0 ? levels[band] : 0);
+                     block[base + 10 + band] = 5;
+                     block[base + 20 + 2 * band] = static_cast<std::uint8_t>(hertz[band] & 0xFF);
+                     block[base + 21 + 2 * band] = static_cast<std::uint8_t>(hertz[band] >> 8);
+                 }
+             }
+             block[81] = 127;  // master volume
+             block[83] = 127;  // trims
+             block[84] = 127;
+             block[91] = 40;    // gate threshold -60 dB
+             block[93] = 0x10;  // engaged, routing auto-detect
+             hub->plugPedal(2, 270, 3, 16, 1, block);
+             hub->storeScene(0, "Tone", {hub->pedal(2)});
+             return hub;
+         }},
     };
     return catalog;
 }
