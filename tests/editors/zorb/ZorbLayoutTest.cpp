@@ -11,6 +11,7 @@
 #include "support/LayoutCheck.h"
 #include "support/SizerOutline.h"
 #include "widgets/ToolkitWrappers.h"
+#include "widgets/WidgetTesting.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomGraph.h"
 #include "widgets/wxtyCustomPanel.h"
@@ -507,6 +508,25 @@ TEST_F(ZorbLayoutTest, SpinsShowTheirUnitsAndDecimals) {
         SCOPED_TRACE(c.shown);
         c.spin->SetValue(c.value);
         EXPECT_EQ(c.spin->GetDisplayText(), c.shown);
+    }
+    // One arrow key: a step of the spin's increment.
+    const struct {
+        wxtyCustomSpin* spin;
+        double from;
+        double to;
+    } steps[] = {
+        {editor->m_gateThresholdSpin, -60, -59},
+        {&level, 0, 0.2},
+        {&output, 0, 0.2},
+        {editor->m_bandFrequencySpin[0], 100, 101},
+        {editor->m_bandQSpin[0], 1, 1.1},
+        {editor->m_controlMax[3], 50, 51},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.spin->GetId());
+        s.spin->SetValue(s.from);
+        sendKey(*s.spin, WXK_UP);
+        EXPECT_NEAR(s.spin->GetValue(), s.to, 1e-9);
     }
     // The threshold stays within -100 ... -25 dB.
     wxtyCustomSpin& threshold = *editor->m_gateThresholdSpin;
