@@ -805,6 +805,39 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Tone", {hub->pedal(2)});
              return hub;
          }},
+        {"270-eq",
+         "the same as 270 with Split on and both channels shaped their own way: channel 1 a low shelf, a mid "
+         "cut and a high boost in series, channel 2 a bass boost, a narrow notch and a low-pass at 9 kHz in parallel",
+         [] {
+             auto pedal = std::make_shared<TY24XEmulator>(270);
+             // The 120-byte block: per channel 10 levels (0.2 dB steps), 10 Q
+             // indexes (Q = 0.5 + 0.1 x index), 10 frequencies (16-bit
+             // little-endian Hz); then the flag, master, trim and routing bytes.
+             std::vector<std::uint8_t> block(120, 0);
+             const int levels[2][10] = {{30, 10, 0, -20, -45, -20, 0, 15, 35, 50},
+                                        {45, 25, 0, 0, -75, 0, 10, 0, 0, -20}};
+             const int qs[2][10] = {{5, 5, 5, 10, 15, 10, 5, 5, 5, 5}, {3, 5, 5, 5, 60, 5, 8, 5, 5, 5}};
+             const int hertz[2][10] = {{40, 80, 160, 300, 600, 1200, 2400, 4500, 8000, 12000},
+                                       {60, 120, 250, 500, 1000, 2000, 3500, 6000, 8000, 9000}};
+             for (int channel = 0; channel < 2; ++channel) {
+                 for (int band = 0; band < 10; ++band) {
+                     const int base = channel * 40;
+                     block[base + band] = static_cast<std::uint8_t>(levels[channel][band]);
+                     block[base + 10 + band] = static_cast<std::uint8_t>(qs[channel][band]);
+                     block[base + 20 + 2 * band] = static_cast<std::uint8_t>(hertz[channel][band] & 0xFF);
+                     block[base + 21 + 2 * band] = static_cast<std::uint8_t>(hertz[channel][band] >> 8);
+                 }
+             }
+             block[80] = 0x11;  // channel 1: band 1 a low shelf, series; channel 2 parallel
+             block[81] = 127;   // master volume 0 dB
+             block[82] = 0x41;  // Split on, channel 2's band 10 a low-pass
+             block[83] = 127;   // trims 0 dB
+             block[84] = 127;
+             block[91] = 40;    // gate threshold -60 dB
+             block[93] = 0x10;  // engaged, routing auto-detect
+             pedal->setEditBuffer(block);
+             return pedal;
+         }},
     };
     return catalog;
 }
