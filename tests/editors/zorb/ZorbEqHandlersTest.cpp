@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvel::test {
@@ -499,6 +501,103 @@ TEST_F(ZorbEqHandlersTest, AnOfflineEditorOpensOnTheDefaults) {
     EXPECT_FALSE(e.IsPollingPaused());
     EXPECT_FALSE(e.IsPresetEdited());
     EXPECT_EQ(e.m_bandFrequencySpins[0]->GetValue(), zorb::kBandStartFrequencies[0]);
+}
+
+// The level spins and the output gain pair let their events go on to the
+// windows above; the other band controls keep theirs.
+TEST_F(ZorbEqHandlersTest, LevelAndGainEventsGoOnToTheParents) {
+    Editor& e = *open(EqSetup::offline);
+    int spins = 0;
+    int sliders = 0;
+    frame->Bind(wxEVT_CUSTOM_SPIN_CHANGED, [&](wxSpinDoubleEvent&) { ++spins; });
+    frame->Bind(wxEVT_CUSTOM_EQ_CHANGED, [&](wxCommandEvent&) { ++sliders; });
+
+    spinTo(*e.m_bandGainSpins[1], 1.2);
+    EXPECT_EQ(spins, 1);
+    spinTo(*e.m_outputGainSpin, -1.2);
+    EXPECT_EQ(spins, 2);
+    slideTo(*e.m_outputGainSlider, 7);
+    EXPECT_EQ(sliders, 1);
+
+    spinTo(*e.m_bandFrequencySpins[1], 80);
+    spinTo(*e.m_bandQSpins[1], 2.0);
+    slideTo(*e.m_bandSliders[1], 3);
+    EXPECT_EQ(spins, 2);
+    EXPECT_EQ(sliders, 1);
+}
+
+// The curves follow every change that reshapes them: band types, topology,
+// Scale Q, and the output gain only while it is shown in the graph.
+TEST_F(ZorbEqHandlersTest, TheCurvesFollowTypesTopologyScaleQAndShownGain) {
+    Editor& e = *open(EqSetup::offline);
+    const auto& curve = e.GetResponseCurve();
+    slideTo(*e.m_bandSliders[0], 30);
+    slideTo(*e.m_bandSliders[1], 45);
+    slideTo(*e.m_bandSliders[4], 60);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"band 1 Shelf", [&] { choose(*e.m_band1TypeChoice, 1); }},
+        {"band 10 Low Pass", [&] { choose(*e.m_band10TypeChoice, 2); }},
+        {"Parallel", [&] { choose(*e.m_filterConfigChoice, 0); }},
+        {"Scale Q With Gain", [&] { flip(*e.m_scaleQToggle, true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto before = curve.shownCurve(0);
+        change();
+        EXPECT_NE(curve.shownCurve(0), before);
+        EXPECT_EQ(curve.shownCurve(1), curve.shownCurve(0)) << "linked channels draw alike";
+    }
+
+    const auto unshifted = curve.shownCurve(0);
+    slideTo(*e.m_outputGainSlider, -30);
+    EXPECT_EQ(curve.shownCurve(0), unshifted) << "the gain is not in the graph";
+    flip(*e.m_showInGraphToggle, true);
+    for (std::size_t k = 0; k < unshifted.size(); k += 20) {
+        EXPECT_NEAR(curve.shownCurve(0)[k], unshifted[k] - 6.0, 1e-9);
+    }
+    slideTo(*e.m_outputGainSlider, 0);
+    for (std::size_t k = 0; k < unshifted.size(); k += 20) {
+        EXPECT_NEAR(curve.shownCurve(0)[k], unshifted[k], 1e-9);
+    }
+}
+
+// The input high-pass redesigns the shown channel's high-pass row: both
+// channels' while linked, channel 2's alone when it is shown.
+TEST_F(ZorbEqHandlersTest, InputHighPassRedesignsTheShownChannelsRow) {
+    Editor& e = *open(EqSetup::offline);
+    const auto& curve = e.GetResponseCurve();
+    const double b0At10Hz = curve.coefficients(20).b0;
+
+    choose(*e.m_inputHighPassChoice, 30);
+    EXPECT_NE(curve.coefficients(20).b0, b0At10Hz);
+    EXPECT_EQ(curve.coefficients(21).b0, curve.coefficients(20).b0);
+    EXPECT_EQ(curve.response(21), curve.response(20));
+
+    flip(*e.m_splitToggle, true);
+    flip(*e.m_editChannel2Toggle, true);
+    const auto channel1Row = curve.response(20);
+    choose(*e.m_inputHighPassChoice, 3);
+    EXPECT_EQ(params().inputHighPass(1), 3);
+    EXPECT_EQ(params().inputHighPass(0), 30);
+    EXPECT_EQ(curve.response(20), channel1Row);
+    EXPECT_NE(curve.response(21), channel1Row);
+}
+
+// Behind the hub a new topology tells the hub editor that this pedal
+// changed; the other equaliser rows do not.
+TEST_F(ZorbEqHandlersTest, ATopologyChangeBehindTheHubTellsTheHubEditor) {
+    Editor& e = *open(EqSetup::hubPortAndSlot);
+    std::vector<int> slots;
+    frame->Bind(wxEVT_EDITOR_HUB_PEDAL_CHANGED, [&](wxCommandEvent& event) { slots.push_back(event.GetInt()); });
+
+    slideTo(*e.m_bandSliders[0], 10);
+    choose(*e.m_band1TypeChoice, 1);
+    choose(*e.m_filterConfigChoice, 1);
+    e.WaitForSends();
+    ASSERT_TRUE(waitForToolkit([&] { return !slots.empty(); }));
+    flushToolkitEvents();
+    EXPECT_EQ(slots, std::vector<int>{ZorbHubScene::kSlot});
 }
 
 // Events from windows outside the band lists change nothing.
