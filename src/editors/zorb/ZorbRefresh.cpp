@@ -35,10 +35,10 @@ constexpr int kControlInputAssignableSwitch = 1;
 constexpr int kNewFirmwareMinor = TY270_Zorb_Editor::kNewFirmware - 100;
 
 // A stored choice index: an index the list does not hold shows no selection
-// (the block keeps the byte as it is).
-void selectStored(wxtyCustomChoice& choice, int index) {
+// (the block keeps the byte as it is). Whether the selection moved.
+bool selectStored(wxtyCustomChoice& choice, int index) {
     const int count = static_cast<int>(choice.GetStrings().size());
-    choice.SetSelection(index >= 0 && index < count ? index : -1);
+    return choice.SetSelection(index >= 0 && index < count ? index : -1);
 }
 
 // Band 10's type: a low-pass bit wins over the shelf bit.
@@ -119,11 +119,16 @@ void TY270_Zorb_Editor::ShowChannel(int channel) {
         return;
     }
     const ZorbParamBlock p = Params();
-    selectStored(*m_filterConfigChoice, p.series(channel) ? 1 : 0);
-    selectStored(*m_inputHighPassChoice, p.inputHighPass(channel));
-    selectStored(*m_band1TypeChoice, p.lowShelf(channel) ? 1 : 0);
-    selectStored(*m_band10TypeChoice, band10Type(p, channel));
-    m_outputGainSlider->SetValue(p.gain(channel));
+    // The channel's settings beside its bands shape its whole curve too: one
+    // that moved (the pedal's own change, read back) redraws every row.
+    bool shapeMoved = m_scaleQToggle->GetValue() != p.scaleQ(channel);
+    shapeMoved = selectStored(*m_filterConfigChoice, p.series(channel) ? 1 : 0) || shapeMoved;
+    shapeMoved = selectStored(*m_inputHighPassChoice, p.inputHighPass(channel)) || shapeMoved;
+    shapeMoved = selectStored(*m_band1TypeChoice, p.lowShelf(channel) ? 1 : 0) || shapeMoved;
+    shapeMoved = selectStored(*m_band10TypeChoice, band10Type(p, channel)) || shapeMoved;
+    // The output gain is part of the curve while the graph shows it.
+    const bool gainMoved = m_outputGainSlider->SetValue(p.gain(channel));
+    shapeMoved = shapeMoved || (gainMoved && m_showInGraphToggle->GetValue());
     m_outputGainSpin->SetValue(p.gain(channel) / 5.0);
     m_scaleQToggle->SetValue(p.scaleQ(channel));
 
@@ -140,9 +145,12 @@ void TY270_Zorb_Editor::ShowChannel(int channel) {
             handle->SetX(frequency, m_responseGraph->ValueToX(frequency));
             handle->SetY(level / 5.0, m_responseGraph->ValueToY(level / 5.0));
         }
-        if (sliderMoved || frequencyMoved || qMoved) {
+        if (!shapeMoved && (sliderMoved || frequencyMoved || qMoved)) {
             UpdateResponseCurve(n + channel * orvel::zorb::kBandCount, true);
         }
+    }
+    if (shapeMoved) {
+        UpdateResponseCurve(orvel::zorb::ZorbResponseCurve::kAllRows, true);
     }
 }
 

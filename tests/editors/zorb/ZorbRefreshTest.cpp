@@ -366,5 +366,36 @@ TEST_F(ZorbRefresh, OnlyTheChangedBandsRowsAreRedesigned) {
     EXPECT_EQ(coefficients(14).a1, before14.a1);
 }
 
+// A shown channel's band type, high-pass corner, topology or Scale Q that
+// moved (the pedal's own change, read back) redraws the curve: its bands'
+// values alone did not move.
+TEST_F(ZorbRefresh, AChannelSettingBesideTheBandsThatMovedRedrawsTheCurve) {
+    struct Case {
+        const char* what;
+        std::function<void(ZorbParamBlock&)> change;
+        int row;  // a row whose design the change alters
+    };
+    const Case cases[] = {
+        {"band 1 becomes a shelf", [](ZorbParamBlock& p) { p.setFilterFlag(zorb::kLowShelfLeftBit, true); }, 0},
+        {"band 10 becomes a low-pass", [](ZorbParamBlock& p) { p.setChannelFlag(zorb::kLowPassLeftBit, true); }, 9},
+        {"the input high-pass moves", [](ZorbParamBlock& p) { p.setInputHighPass(0, 30); }, 20},
+        {"Scale Q With Gain turns on", [](ZorbParamBlock& p) { p.setChannelFlag(zorb::kConstantQLeftBit, true); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        offline();
+        show([](ZorbParamBlock& p) {
+            p.setChannelFlag(zorb::kSplitBit, true);
+            p.setLevel(0, 0, 40);
+            p.setLevel(0, 3, 50);
+        });
+        const auto before = editor->GetResponseCurve().coefficients(c.row);
+        show(c.change);
+        const auto after = editor->GetResponseCurve().coefficients(c.row);
+        EXPECT_TRUE(after.b0 != before.b0 || after.a1 != before.a1 || after.b1 != before.b1);
+        closeEditor();
+    }
+}
+
 }  // namespace
 }  // namespace orvel::test
