@@ -437,6 +437,41 @@ TEST_F(ZorbEqHandlersTest, ChannelTogglesShowTheOtherChannelAndSayWhich) {
     }
 }
 
+// With channel 2 shown, Flat levels channel 2 alone and sends its ids;
+// frequencies and Q stay.
+TEST_F(ZorbEqHandlersTest, FlatLevelsTheShownChannelOnly) {
+    Editor& e = *open(EqSetup::direct);
+    flip(*e.m_splitToggle, true);
+    {
+        ZorbParamBlock p = e.EditParams();
+        for (int c = 0; c < 2; ++c) {
+            for (int n = 0; n < 10; ++n) {
+                p.setLevel(c, n, 10 + n);
+                p.setFrequency(c, n, 300 + n);
+            }
+            p.setGain(c, -25);
+        }
+    }
+    e.RefreshControls();
+    flip(*e.m_editChannel2Toggle, true);
+    const std::size_t before = sentParams().size();
+
+    raiseControlEvent(*e.m_flatButton, wxEVT_BUTTON);
+
+    std::vector<Sent> expected{{70, 0}};
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_EQ(params().level(1, n), 0);
+        EXPECT_EQ(params().level(0, n), 10 + n);
+        EXPECT_EQ(params().frequency(1, n), 300 + n);
+        EXPECT_EQ(e.m_bandSliders[n]->GetValue(), 0);
+        expected.emplace_back(13 + n, 0);
+    }
+    EXPECT_EQ(params().gain(1), 0);
+    EXPECT_EQ(params().gain(0), -25);
+    const auto all = sentParams();
+    EXPECT_EQ(std::vector<Sent>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), expected);
+}
+
 // Every Q the spin shows has its own index, and a refresh shows that Q again.
 TEST_F(ZorbEqHandlersTest, QSpinValuesMapToTheirIndexAndBack) {
     const std::pair<double, int> cases[] = {{0.5, 0}, {0.6, 1}, {1.0, 5}, {3.3, 28}, {10.0, 95}};
