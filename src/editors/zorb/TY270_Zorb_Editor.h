@@ -205,6 +205,10 @@ protected:
     std::array<std::uint8_t, 40> m_channel2Shadow{};
     // The whole curve is recomputed at the next refresh.
     bool m_presetChanged = true;
+    // The block as the last refresh showed it: a read that moved what the
+    // curves are computed from outside the shown channel's bands (the hidden
+    // channel, a type, topology, gain or high-pass) redraws the whole curve.
+    std::array<std::uint8_t, orvel::zorb::kBlockSize> m_refreshedBlock{};
     // The current preset the last applied read came with.
     int m_presetOfLastRead = -1;
     std::vector<AssignableParam> m_assignableParams;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 using orvel::zorb::ZorbControls;
 using orvel::zorb::ZorbParamBlock;
@@ -109,6 +110,32 @@ bool TY270_Zorb_Editor::NewFirmware() const {
     }
     return false;
 }
+
+namespace {
+
+// Whether a byte the curves are computed from moved since the last refresh
+// where ShowChannel cannot have redrawn it: anything but the shown channel's
+// band levels, Q and frequencies (those redraw their own rows).
+bool curveInputsMovedOffScreen(std::span<const std::uint8_t> now, std::span<const std::uint8_t> before, int shown) {
+    using namespace orvel::zorb;
+    const auto shownBand = [shown](int at) {
+        const int level = shown == 0 ? kLevelLeftOffset : kLevelRightOffset;
+        const int q = shown == 0 ? kQLeftOffset : kQRightOffset;
+        const int freq = shown == 0 ? kFreqLeftOffset : kFreqRightOffset;
+        return (at >= level && at < level + kBandCount) || (at >= q && at < q + kBandCount) ||
+               (at >= freq && at < freq + 2 * kBandCount);
+    };
+    for (int at = 0; at <= kInputHpRightOffset; ++at) {
+        const auto i = static_cast<std::size_t>(at);
+        if (at != kMasterVolumeOffset && at != kTrimLeftOffset && at != kTrimRightOffset && now[i] != before[i] &&
+            !shownBand(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 int TY270_Zorb_Editor::ShownChannel() const {
     return m_editChannel2Toggle != nullptr && m_editChannel2Toggle->GetValue() ? 1 : 0;
@@ -228,10 +255,11 @@ void TY270_Zorb_Editor::RefreshControls() {
         m_scaleQToggle->SetValue(p.scaleQ(ShownChannel()));
     }
 
-    if (m_presetChanged) {
+    if (m_presetChanged || curveInputsMovedOffScreen(p.bytes(), m_refreshedBlock, ShownChannel())) {
         UpdateResponseCurve(orvel::zorb::ZorbResponseCurve::kAllRows, true);
         m_presetChanged = false;
     }
+    std::copy_n(p.bytes().begin(), m_refreshedBlock.size(), m_refreshedBlock.begin());
 
     // The switch-info icon: a switch function is assigned but the pedal's
     // control input jack is not set up as the assignable switch. Only the

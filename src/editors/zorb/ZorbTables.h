@@ -34,15 +34,15 @@ double zorbHighPass(int index);
 extern const std::array<int, 10> kBandStartFrequencies;
 
 // Choice items, verbatim ("\r\n" is a line break in the choice).
-extern const std::array<const char*, 2> kBand1TypeItems;        // "Peak", "Shelf"
-extern const std::array<const char*, 3> kBand10TypeItems;       // "Peak", "Shelf", "Low Pass"
-extern const std::array<const char*, 2> kFilterConfigItems;     // "Parallel", "Series"
-extern const std::array<const char*, 4> kGateModeItems;         // "OFF", "Both Channels", ...
-extern const std::array<const char*, 2> kGateSourceItems;       // "Channel 1", "Channel 2"
-extern const std::array<const char*, 6> kRoutingItems;          // ... "Cascade\r\nChannels 1->2"
-extern const std::array<const char*, 5> kSwitchAssignItems;     // "Disabled", ...
-extern const std::array<const char*, 2> kSwitchActionItems;     // "Momentary", "Latching"
-extern const std::array<const char*, 3> kControlSourceItems;    // "OFF", ...
+extern const std::array<const char*, 2> kBand1TypeItems;      // "Peak", "Shelf"
+extern const std::array<const char*, 3> kBand10TypeItems;     // "Peak", "Shelf", "Low Pass"
+extern const std::array<const char*, 2> kFilterConfigItems;   // "Parallel", "Series"
+extern const std::array<const char*, 4> kGateModeItems;       // "OFF", "Both Channels", ...
+extern const std::array<const char*, 2> kGateSourceItems;     // "Channel 1", "Channel 2"
+extern const std::array<const char*, 6> kRoutingItems;        // ... "Cascade\r\nChannels 1->2"
+extern const std::array<const char*, 5> kSwitchAssignItems;   // "Disabled", ...
+extern const std::array<const char*, 2> kSwitchActionItems;   // "Momentary", "Latching"
+extern const std::array<const char*, 3> kControlSourceItems;  // "OFF", ...
 // The high-pass items: "10.0 Hz" ... the first `count` of the 43.
 wxArrayString highPassItems(int count = kHighPassCount);
 // Items of a list as the choices take them.

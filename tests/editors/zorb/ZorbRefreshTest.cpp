@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -395,6 +396,28 @@ TEST_F(ZorbRefresh, AChannelSettingBesideTheBandsThatMovedRedrawsTheCurve) {
         EXPECT_TRUE(after.b0 != before.b0 || after.a1 != before.a1 || after.b1 != before.b1);
         closeEditor();
     }
+}
+
+// With channel 2 on screen, a read that moved channel 1 (or a channel 2
+// setting beside its bands) still redraws channel 1's curve: nothing on
+// screen would otherwise say that the curve drawn behind is stale.
+TEST_F(ZorbRefresh, AChangeBehindTheShownChannelRedrawsItsCurve) {
+    offline();
+    show([](ZorbParamBlock& p) { p.setChannelFlag(zorb::kSplitBit, true); });
+    editor->m_editChannel1Toggle->SetValue(false);
+    editor->m_editChannel2Toggle->SetValue(true);
+    editor->RefreshControls();
+    ASSERT_EQ(editor->ShownChannel(), 1);
+    const auto& curve = editor->GetResponseCurve();
+    const auto before = curve.shownCurve(0);
+
+    show([](ZorbParamBlock& p) { p.setLevel(0, 5, 60); });
+    EXPECT_NE(curve.shownCurve(0), before) << "channel 1 band 6, behind channel 2";
+    EXPECT_NEAR(*std::max_element(curve.shownCurve(0).begin(), curve.shownCurve(0).end()), 12.0, 0.5);
+
+    const auto channel2 = curve.shownCurve(1);
+    show([](ZorbParamBlock& p) { p.setInputHighPass(1, 42); });
+    EXPECT_LT(curve.shownCurve(1).front(), channel2.front() - 3.0) << "channel 2's high-pass at 250 Hz";
 }
 
 }  // namespace
