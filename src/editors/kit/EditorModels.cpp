@@ -68,8 +68,7 @@ constexpr RowData kRows[] = {
     {263, LinkFamily::family26x, kBlockOfTheKeys, TY263_USB::kEditBufferSize, kTick, kPeriod, nullptr, 29,
      SendForm::param},
     // The equaliser's editor polls faster itself from firmware 1.16.
-    {270, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1,
-     SendForm::paramLong},
+    {270, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
     {165, LinkFamily::none, 0, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
     // The older-line pedals: their block is their record behind the hub.
     {220, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},

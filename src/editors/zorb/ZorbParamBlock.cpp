@@ -93,9 +93,7 @@ void ZorbParamBlock::setGateEnable(int value) { m_bytes[kGateEnableOffset] = sta
 int ZorbParamBlock::gateSource() const { return m_bytes[kGateSourceOffset]; }
 void ZorbParamBlock::setGateSource(int value) { m_bytes[kGateSourceOffset] = static_cast<std::uint8_t>(value); }
 int ZorbParamBlock::gateThreshold() const { return m_bytes[kGateThresholdOffset]; }
-void ZorbParamBlock::setGateThreshold(int value) {
-    m_bytes[kGateThresholdOffset] = static_cast<std::uint8_t>(value);
-}
+void ZorbParamBlock::setGateThreshold(int value) { m_bytes[kGateThresholdOffset] = static_cast<std::uint8_t>(value); }
 
 int ZorbParamBlock::routingOption() const { return bitsOf(m_bytes[kRoutingFlagsOffset], 0, 4); }
 void ZorbParamBlock::setRoutingOption(int value) { setBits(m_bytes[kRoutingFlagsOffset], 0, 4, value); }
