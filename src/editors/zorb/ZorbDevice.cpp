@@ -16,16 +16,6 @@
 
 namespace {
 
-// The items as the page shows them: each through the translation lookup.
-wxArrayString shown(const wxArrayString& items) {
-    wxArrayString out;
-    out.reserve(items.size());
-    for (const wxString& item : items) {
-        out.Add(item.empty() ? item : wxGetTranslation(item));
-    }
-    return out;
-}
-
 // Replaces the items only when they differ, and shows the selection again
 // from `stored` (the list's length may have changed under it).
 void setItems(wxtyCustomChoice& choice, const wxArrayString& items, int stored) {
@@ -51,17 +41,19 @@ void TY270_Zorb_Editor::SetDevice(wxtyUsbDevice* device) {
     const auto toggles = {m_mute1Toggle, m_mute2Toggle, m_scaleQToggle};
 
     if (device != nullptr && NewFirmware()) {
-        setItems(*m_inputHighPassChoice, shown(orvel::zorb::highPassItems(orvel::zorb::kHighPassCount)),
+        setItems(*m_inputHighPassChoice,
+                 orvel::zorb::shownItems(orvel::zorb::highPassItems(orvel::zorb::kHighPassCount)),
                  p.inputHighPass(channel));
         // The pictures stay those the list was built with.
-        const wxArrayString band10 = shown(orvel::zorb::itemsOf(orvel::zorb::kBand10TypeItems));
+        const wxArrayString band10 = orvel::zorb::shownItems(orvel::zorb::itemsOf(orvel::zorb::kBand10TypeItems));
         if (m_band10TypeChoice->GetStrings() != band10) {
             const int selected = m_band10TypeChoice->GetSelection();
             setItems(*m_band10TypeChoice, band10, selected);
         }
         // Appended to the older five-item list only, so never twice.
         if (m_routingChoice->GetStrings().size() + 1 == orvel::zorb::kRoutingItems.size()) {
-            setItems(*m_routingChoice, shown(orvel::zorb::itemsOf(orvel::zorb::kRoutingItems)), p.routingOption());
+            setItems(*m_routingChoice, orvel::zorb::shownItems(orvel::zorb::itemsOf(orvel::zorb::kRoutingItems)),
+                     p.routingOption());
         }
         for (wxtyCustomToggle* toggle : toggles) {
             toggle->Show(true);
@@ -70,7 +62,8 @@ void TY270_Zorb_Editor::SetDevice(wxtyUsbDevice* device) {
         m_equalizerPanel->Layout();
     } else {
         if (static_cast<int>(m_inputHighPassChoice->GetStrings().size()) == orvel::zorb::kHighPassCount) {
-            setItems(*m_inputHighPassChoice, shown(orvel::zorb::highPassItems(orvel::zorb::kOldHighPassCount)),
+            setItems(*m_inputHighPassChoice,
+                     orvel::zorb::shownItems(orvel::zorb::highPassItems(orvel::zorb::kOldHighPassCount)),
                      p.inputHighPass(channel));
         }
         // Greyed, not hidden: the page keeps its shape.

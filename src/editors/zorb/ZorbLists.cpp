@@ -20,18 +20,6 @@ using namespace orvel::zorb;
 
 namespace {
 
-// The items as shown: each through the translation lookup.
-wxArrayString shown(const wxArrayString& items) {
-    wxArrayString out;
-    out.reserve(items.size());
-    for (const wxString& item : items) {
-        out.Add(item.empty() ? item : wxGetTranslation(item));
-    }
-    return out;
-}
-
-wxArrayString shown(std::span<const char* const> items) { return shown(itemsOf(items)); }
-
 constexpr std::array<BandShape, 2> kBand1Shapes{BandShape::peak, BandShape::lowShelf};
 constexpr std::array<BandShape, 2> kBand10Shapes{BandShape::peak, BandShape::highShelf};
 constexpr std::array<BandShape, 1> kLowPassShape{BandShape::lowPass};
@@ -42,8 +30,8 @@ void TY270_Zorb_Editor::FillLists() {
     // Both type choices start with the two shared types; band 10 gains its
     // low-pass below, after the pictures of the first two.
     const std::span<const char* const> sharedTypes(kBand10TypeItems.data(), 2);
-    m_band1TypeChoice->Set(shown(std::span<const char* const>(kBand1TypeItems)));
-    m_band10TypeChoice->Set(shown(sharedTypes));
+    m_band1TypeChoice->Set(shownItems(std::span<const char* const>(kBand1TypeItems)));
+    m_band10TypeChoice->Set(shownItems(sharedTypes));
 
     for (std::size_t n = 0; n < m_bandFrequencySpins.size(); ++n) {
         m_bandFrequencySpins[n]->SetValue(kBandStartFrequencies[n]);
@@ -51,16 +39,16 @@ void TY270_Zorb_Editor::FillLists() {
         m_bandGainSpins[n]->SetValue(0.0);
     }
 
-    m_filterConfigChoice->Set(shown(kFilterConfigItems));
-    m_gateModeChoice->Set(shown(kGateModeItems));
-    m_gateSourceChoice->Set(shown(kGateSourceItems));
+    m_filterConfigChoice->Set(shownItems(kFilterConfigItems));
+    m_gateModeChoice->Set(shownItems(kGateModeItems));
+    m_gateSourceChoice->Set(shownItems(kGateSourceItems));
     // The band controls show channel 1.
     m_editChannel1Toggle->SetValue(true);
     m_editChannel2Toggle->SetValue(false);
 
     addBandShapePictures(*m_band1TypeChoice, kBand1Shapes);
     addBandShapePictures(*m_band10TypeChoice, kBand10Shapes);
-    m_band10TypeChoice->Set(shown(kBand10TypeItems));
+    m_band10TypeChoice->Set(shownItems(kBand10TypeItems));
     addBandShapePictures(*m_band10TypeChoice, kLowPassShape);
 
     for (wxtyCustomToggle* toggle : {m_mute1Toggle, m_mute2Toggle, m_scaleQToggle}) {
@@ -68,11 +56,11 @@ void TY270_Zorb_Editor::FillLists() {
         toggle->Enable();
     }
 
-    m_routingChoice->Set(shown(kRoutingItems));
-    m_inputHighPassChoice->Set(shown(highPassItems(kHighPassCount)));
-    m_switchAssignChoice->Set(shown(kSwitchAssignItems));
-    m_switchActionChoice->Set(shown(kSwitchActionItems));
-    const wxArrayString sources = shown(kControlSourceItems);
+    m_routingChoice->Set(shownItems(kRoutingItems));
+    m_inputHighPassChoice->Set(shownItems(highPassItems(kHighPassCount)));
+    m_switchAssignChoice->Set(shownItems(kSwitchAssignItems));
+    m_switchActionChoice->Set(shownItems(kSwitchActionItems));
+    const wxArrayString sources = shownItems(kControlSourceItems);
     for (wxtyCustomChoice* choice : m_controlSourceChoices) {
         choice->Set(sources);
     }
@@ -83,7 +71,7 @@ void TY270_Zorb_Editor::FillLists() {
     for (const AssignableParam& target : m_assignableParams) {
         targets.Add(target.name);
     }
-    targets = shown(targets);
+    targets = shownItems(targets);
     for (wxtyCustomChoice* choice : m_controlOptionChoices) {
         choice->Set(targets);
     }

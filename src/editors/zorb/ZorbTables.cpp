@@ -3,6 +3,7 @@
 #include "editors/zorb/ZorbTables.h"
 
 #include <wx/string.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -66,6 +67,15 @@ wxArrayString itemsOf(std::span<const char* const> items) {
     wxArrayString out;
     for (const char* item : items) {
         out.Add(wxString::FromUTF8(item));
+    }
+    return out;
+}
+
+wxArrayString shownItems(const wxArrayString& items) {
+    wxArrayString out;
+    out.reserve(items.size());
+    for (const wxString& item : items) {
+        out.Add(item.empty() ? item : wxGetTranslation(item));
     }
     return out;
 }

@@ -47,6 +47,9 @@ extern const std::array<const char*, 3> kControlSourceItems;  // "OFF", ...
 wxArrayString highPassItems(int count = kHighPassCount);
 // Items of a list as the choices take them.
 wxArrayString itemsOf(std::span<const char* const> items);
+// The items as the page shows them: each through the translation lookup.
+wxArrayString shownItems(const wxArrayString& items);
+inline wxArrayString shownItems(std::span<const char* const> items) { return shownItems(itemsOf(items)); }
 
 // The message of the switch-info icon.
 extern const char* const kSwitchInfoMessage;
