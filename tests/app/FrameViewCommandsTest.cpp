@@ -159,11 +159,18 @@ TEST_F(ViewMenu, AModelChosenTwiceGetsTwoPagesWithoutDevice) {
     EXPECT_EQ(selectedPage(), pages[1]);
 }
 
-TEST_F(ViewMenu, AModelWithoutEditorClassOpensNothing) {
+// Without a factory (this program registers none) the page is made by the
+// toolkit's class information of its editor class.
+TEST_F(ViewMenu, AnOfflinePageWithoutFactoryIsMadeByItsClassName) {
     open(std::vector<std::string>{});
-    ASSERT_TRUE(choose(9113));  // model 270: no editor is built for it yet
-    EXPECT_EQ(notebook->GetPageCount(), 0u);
-    EXPECT_FALSE(pane->isEditorOpen());
+    ASSERT_TRUE(choose(9113));
+    ASSERT_EQ(notebook->GetPageCount(), 1u);
+    EXPECT_EQ(selectedCaption(), "Zorb (Offline)");
+    wxtyEditorBase* editor = selectedPage();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(wxString(editor->GetClassInfo()->GetClassName()), "TY270_Zorb_Editor");
+    EXPECT_EQ(editor->m_device, nullptr);
+    EXPECT_TRUE(pane->isEditorOpen());
 }
 
 TEST_F(ViewMenu, PaneTogglesHideAndShowTheirPaneAndTick) {
