@@ -1,5 +1,7 @@
 #include "editors/zorb/ZorbParamBlock.h"
 
+#include "editors/kit/BlockFields.h"
+
 #include <stdexcept>
 
 namespace orvel::zorb {
@@ -10,21 +12,9 @@ int bandOffset(int leftOffset, int rightOffset, int channel, int band, int width
     return (channel == 0 ? leftOffset : rightOffset) + band * width;
 }
 
-int signedByte(std::uint8_t b) { return static_cast<std::int8_t>(b); }
-
-bool bitOf(std::uint8_t b, int bit) { return ((b >> bit) & 1U) != 0; }
-
-void setBit(std::uint8_t& b, int bit, bool on) {
-    const auto mask = static_cast<std::uint8_t>(1U << bit);
-    b = on ? static_cast<std::uint8_t>(b | mask) : static_cast<std::uint8_t>(b & ~mask);
-}
-
-int bitsOf(std::uint8_t b, int first, int count) { return (b >> first) & ((1 << count) - 1); }
-
-void setBits(std::uint8_t& b, int first, int count, int value) {
-    const int mask = ((1 << count) - 1) << first;
-    b = static_cast<std::uint8_t>((b & ~mask) | ((value << first) & mask));
-}
+using orvel::block_fields::ByteOrder;
+using orvel::block_fields::getBits;
+using orvel::block_fields::putBits;
 
 int slotOffset(int slot) { return kExtControlOffset + slot * kExtControlStride; }
 
@@ -42,7 +32,7 @@ const ZorbParamBlock ZorbParamBlock::view(std::span<const std::uint8_t> bytes) {
 }
 
 int ZorbParamBlock::level(int channel, int band) const {
-    return signedByte(m_bytes[bandOffset(kLevelLeftOffset, kLevelRightOffset, channel, band)]);
+    return block_fields::getSignedByte(m_bytes, bandOffset(kLevelLeftOffset, kLevelRightOffset, channel, band));
 }
 void ZorbParamBlock::setLevel(int channel, int band, int value) {
     m_bytes[bandOffset(kLevelLeftOffset, kLevelRightOffset, channel, band)] = static_cast<std::uint8_t>(value);
@@ -54,21 +44,20 @@ void ZorbParamBlock::setQIndex(int channel, int band, int index) {
     m_bytes[bandOffset(kQLeftOffset, kQRightOffset, channel, band)] = static_cast<std::uint8_t>(index);
 }
 int ZorbParamBlock::frequency(int channel, int band) const {
-    const int at = bandOffset(kFreqLeftOffset, kFreqRightOffset, channel, band, 2);
-    return m_bytes[at] | (m_bytes[at + 1] << 8);
+    return block_fields::get16(m_bytes, bandOffset(kFreqLeftOffset, kFreqRightOffset, channel, band, 2),
+                               ByteOrder::Little);
 }
 void ZorbParamBlock::setFrequency(int channel, int band, int hertz) {
-    const int at = bandOffset(kFreqLeftOffset, kFreqRightOffset, channel, band, 2);
-    m_bytes[at] = static_cast<std::uint8_t>(hertz & 0xFF);
-    m_bytes[at + 1] = static_cast<std::uint8_t>((hertz >> 8) & 0xFF);
+    block_fields::put16(m_bytes, bandOffset(kFreqLeftOffset, kFreqRightOffset, channel, band, 2), ByteOrder::Little,
+                        static_cast<std::uint16_t>(hertz));
 }
 
-bool ZorbParamBlock::filterFlag(int bit) const { return bitOf(m_bytes[kFilterFlagsOffset], bit); }
-void ZorbParamBlock::setFilterFlag(int bit, bool on) { setBit(m_bytes[kFilterFlagsOffset], bit, on); }
-bool ZorbParamBlock::channelFlag(int bit) const { return bitOf(m_bytes[kChannelFlagsOffset], bit); }
-void ZorbParamBlock::setChannelFlag(int bit, bool on) { setBit(m_bytes[kChannelFlagsOffset], bit, on); }
-bool ZorbParamBlock::limiterFlag(int bit) const { return bitOf(m_bytes[kLimiterFlagsOffset], bit); }
-void ZorbParamBlock::setLimiterFlag(int bit, bool on) { setBit(m_bytes[kLimiterFlagsOffset], bit, on); }
+bool ZorbParamBlock::filterFlag(int bit) const { return getBits(m_bytes, kFilterFlagsOffset, 1, bit) != 0; }
+void ZorbParamBlock::setFilterFlag(int bit, bool on) { putBits(m_bytes, kFilterFlagsOffset, 1, bit, on ? 1 : 0); }
+bool ZorbParamBlock::channelFlag(int bit) const { return getBits(m_bytes, kChannelFlagsOffset, 1, bit) != 0; }
+void ZorbParamBlock::setChannelFlag(int bit, bool on) { putBits(m_bytes, kChannelFlagsOffset, 1, bit, on ? 1 : 0); }
+bool ZorbParamBlock::limiterFlag(int bit) const { return getBits(m_bytes, kLimiterFlagsOffset, 1, bit) != 0; }
+void ZorbParamBlock::setLimiterFlag(int bit, bool on) { putBits(m_bytes, kLimiterFlagsOffset, 1, bit, on ? 1 : 0); }
 
 int ZorbParamBlock::masterVolume() const { return m_bytes[kMasterVolumeOffset]; }
 void ZorbParamBlock::setMasterVolume(int value) { m_bytes[kMasterVolumeOffset] = static_cast<std::uint8_t>(value); }
@@ -77,7 +66,7 @@ void ZorbParamBlock::setTrim(int channel, int value) {
     m_bytes[channel == 0 ? kTrimLeftOffset : kTrimRightOffset] = static_cast<std::uint8_t>(value);
 }
 int ZorbParamBlock::gain(int channel) const {
-    return signedByte(m_bytes[channel == 0 ? kGainLeftOffset : kGainRightOffset]);
+    return block_fields::getSignedByte(m_bytes, channel == 0 ? kGainLeftOffset : kGainRightOffset);
 }
 void ZorbParamBlock::setGain(int channel, int value) {
     m_bytes[channel == 0 ? kGainLeftOffset : kGainRightOffset] = static_cast<std::uint8_t>(value);
@@ -95,19 +84,19 @@ void ZorbParamBlock::setGateSource(int value) { m_bytes[kGateSourceOffset] = sta
 int ZorbParamBlock::gateThreshold() const { return m_bytes[kGateThresholdOffset]; }
 void ZorbParamBlock::setGateThreshold(int value) { m_bytes[kGateThresholdOffset] = static_cast<std::uint8_t>(value); }
 
-int ZorbParamBlock::routingOption() const { return bitsOf(m_bytes[kRoutingFlagsOffset], 0, 4); }
-void ZorbParamBlock::setRoutingOption(int value) { setBits(m_bytes[kRoutingFlagsOffset], 0, 4, value); }
-bool ZorbParamBlock::engaged() const { return bitOf(m_bytes[kRoutingFlagsOffset], 4); }
-void ZorbParamBlock::setEngaged(bool on) { setBit(m_bytes[kRoutingFlagsOffset], 4, on); }
-bool ZorbParamBlock::extControlEnabled() const { return bitOf(m_bytes[kRoutingFlagsOffset], 5); }
-void ZorbParamBlock::setExtControlEnabled(bool on) { setBit(m_bytes[kRoutingFlagsOffset], 5, on); }
-int ZorbParamBlock::presetVersion() const { return bitsOf(m_bytes[kRoutingFlagsOffset], 6, 2); }
-void ZorbParamBlock::setPresetVersion(int value) { setBits(m_bytes[kRoutingFlagsOffset], 6, 2, value); }
+int ZorbParamBlock::routingOption() const { return getBits(m_bytes, kRoutingFlagsOffset, 4, 0); }
+void ZorbParamBlock::setRoutingOption(int value) { putBits(m_bytes, kRoutingFlagsOffset, 4, 0, value); }
+bool ZorbParamBlock::engaged() const { return getBits(m_bytes, kRoutingFlagsOffset, 1, 4) != 0; }
+void ZorbParamBlock::setEngaged(bool on) { putBits(m_bytes, kRoutingFlagsOffset, 1, 4, on ? 1 : 0); }
+bool ZorbParamBlock::extControlEnabled() const { return getBits(m_bytes, kRoutingFlagsOffset, 1, 5) != 0; }
+void ZorbParamBlock::setExtControlEnabled(bool on) { putBits(m_bytes, kRoutingFlagsOffset, 1, 5, on ? 1 : 0); }
+int ZorbParamBlock::presetVersion() const { return getBits(m_bytes, kRoutingFlagsOffset, 2, 6); }
+void ZorbParamBlock::setPresetVersion(int value) { putBits(m_bytes, kRoutingFlagsOffset, 2, 6, value); }
 
-int ZorbParamBlock::switchAction() const { return bitsOf(m_bytes[kSwitchFlagsOffset], 0, 2); }
-void ZorbParamBlock::setSwitchAction(int value) { setBits(m_bytes[kSwitchFlagsOffset], 0, 2, value); }
-int ZorbParamBlock::switchAssign() const { return bitsOf(m_bytes[kSwitchFlagsOffset], 2, 4); }
-void ZorbParamBlock::setSwitchAssign(int value) { setBits(m_bytes[kSwitchFlagsOffset], 2, 4, value); }
+int ZorbParamBlock::switchAction() const { return getBits(m_bytes, kSwitchFlagsOffset, 2, 0); }
+void ZorbParamBlock::setSwitchAction(int value) { putBits(m_bytes, kSwitchFlagsOffset, 2, 0, value); }
+int ZorbParamBlock::switchAssign() const { return getBits(m_bytes, kSwitchFlagsOffset, 4, 2); }
+void ZorbParamBlock::setSwitchAssign(int value) { putBits(m_bytes, kSwitchFlagsOffset, 4, 2, value); }
 
 int ZorbParamBlock::extOption(int slot) const { return m_bytes[slotOffset(slot)]; }
 void ZorbParamBlock::setExtOption(int slot, int parameter) {
@@ -118,22 +107,16 @@ void ZorbParamBlock::setExtSource(int slot, int source) {
     m_bytes[slotOffset(slot) + 1] = static_cast<std::uint8_t>(source);
 }
 int ZorbParamBlock::extMin(int slot) const {
-    const int at = slotOffset(slot) + 2;
-    return static_cast<std::int16_t>(m_bytes[at] | (m_bytes[at + 1] << 8));
+    return block_fields::getSigned16(m_bytes, slotOffset(slot) + 2, ByteOrder::Little);
 }
 void ZorbParamBlock::setExtMin(int slot, int value) {
-    const int at = slotOffset(slot) + 2;
-    m_bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-    m_bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    block_fields::put16(m_bytes, slotOffset(slot) + 2, ByteOrder::Little, static_cast<std::uint16_t>(value));
 }
 int ZorbParamBlock::extMax(int slot) const {
-    const int at = slotOffset(slot) + 4;
-    return static_cast<std::int16_t>(m_bytes[at] | (m_bytes[at + 1] << 8));
+    return block_fields::getSigned16(m_bytes, slotOffset(slot) + 4, ByteOrder::Little);
 }
 void ZorbParamBlock::setExtMax(int slot, int value) {
-    const int at = slotOffset(slot) + 4;
-    m_bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-    m_bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    block_fields::put16(m_bytes, slotOffset(slot) + 4, ByteOrder::Little, static_cast<std::uint16_t>(value));
 }
 
 int ZorbParamBlock::spare() const { return m_bytes[kSpareOffset]; }
