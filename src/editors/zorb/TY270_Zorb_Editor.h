@@ -112,10 +112,11 @@ public:
     bool NewFirmware() const;
     // Loads a channel's values (0 or 1) into the band controls, the output
     // gain pair, the type and configuration choices, the high-pass choice and
-    // the Scale Q toggle, with the handles; sends nothing. Step 3 of
-    // RefreshControls; the channel toggles' handlers use it too. Each band
-    // whose slider, frequency or Q spin changed value gets its row recomputed.
-    void ShowChannel(int channel);
+    // the Scale Q toggle, with the handles; sends nothing and leaves the curve
+    // to the caller. Step 3 of RefreshControls; the channel toggles' handlers
+    // use it too. Returns the bands (bit n: band n) whose slider, frequency or
+    // Q spin changed value.
+    unsigned ShowChannel(int channel);
     // The shown channel: 1 while "Channel 2" is on, else 0.
     int ShownChannel() const;
     // ==== End of reading and refresh ====
@@ -200,14 +201,12 @@ protected:
 
     ConnectionProbe m_connectionProbe;
 
-    // Copy of block bytes 40-79 (channel 2's bands) that RefreshControls
-    // keeps while channel 1 is shown with Split on.
-    std::array<std::uint8_t, 40> m_channel2Shadow{};
     // The whole curve is recomputed at the next refresh.
     bool m_presetChanged = true;
     // The block as the last refresh showed it: a read that moved what the
     // curves are computed from outside the shown channel's bands (the hidden
-    // channel, a type, topology, gain or high-pass) redraws the whole curve.
+    // channel's bands among them, a type, topology, gain or high-pass)
+    // redraws the whole curve; otherwise only the shown bands that moved.
     std::array<std::uint8_t, orvel::zorb::kBlockSize> m_refreshedBlock{};
     // The current preset the last applied read came with.
     int m_presetOfLastRead = -1;

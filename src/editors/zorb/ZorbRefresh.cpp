@@ -114,8 +114,8 @@ bool TY270_Zorb_Editor::NewFirmware() const {
 namespace {
 
 // Whether a byte the curves are computed from moved since the last refresh
-// where ShowChannel cannot have redrawn it: anything but the shown channel's
-// band levels, Q and frequencies (those redraw their own rows).
+// outside the shown channel's band levels, Q and frequencies (whose rows the
+// refresh redraws one by one).
 bool curveInputsMovedOffScreen(std::span<const std::uint8_t> now, std::span<const std::uint8_t> before, int shown) {
     using namespace orvel::zorb;
     const auto shownBand = [shown](int at) {
@@ -141,21 +141,17 @@ int TY270_Zorb_Editor::ShownChannel() const {
     return m_editChannel2Toggle != nullptr && m_editChannel2Toggle->GetValue() ? 1 : 0;
 }
 
-void TY270_Zorb_Editor::ShowChannel(int channel) {
+unsigned TY270_Zorb_Editor::ShowChannel(int channel) {
+    unsigned moved = 0;
     if (m_bandSliders.size() != orvel::zorb::kBandCount || (channel != 0 && channel != 1)) {
-        return;
+        return moved;
     }
     const ZorbParamBlock p = Params();
-    // The channel's settings beside its bands shape its whole curve too: one
-    // that moved (the pedal's own change, read back) redraws every row.
-    bool shapeMoved = m_scaleQToggle->GetValue() != p.scaleQ(channel);
-    shapeMoved = selectStored(*m_filterConfigChoice, p.series(channel) ? 1 : 0) || shapeMoved;
-    shapeMoved = selectStored(*m_inputHighPassChoice, p.inputHighPass(channel)) || shapeMoved;
-    shapeMoved = selectStored(*m_band1TypeChoice, p.lowShelf(channel) ? 1 : 0) || shapeMoved;
-    shapeMoved = selectStored(*m_band10TypeChoice, band10Type(p, channel)) || shapeMoved;
-    // The output gain is part of the curve while the graph shows it.
-    const bool gainMoved = m_outputGainSlider->SetValue(p.gain(channel));
-    shapeMoved = shapeMoved || (gainMoved && m_showInGraphToggle->GetValue());
+    selectStored(*m_filterConfigChoice, p.series(channel) ? 1 : 0);
+    selectStored(*m_inputHighPassChoice, p.inputHighPass(channel));
+    selectStored(*m_band1TypeChoice, p.lowShelf(channel) ? 1 : 0);
+    selectStored(*m_band10TypeChoice, band10Type(p, channel));
+    m_outputGainSlider->SetValue(p.gain(channel));
     m_outputGainSpin->SetValue(p.gain(channel) / 5.0);
     m_scaleQToggle->SetValue(p.scaleQ(channel));
 
@@ -172,13 +168,11 @@ void TY270_Zorb_Editor::ShowChannel(int channel) {
             handle->SetX(frequency, m_responseGraph->ValueToX(frequency));
             handle->SetY(level / 5.0, m_responseGraph->ValueToY(level / 5.0));
         }
-        if (!shapeMoved && (sliderMoved || frequencyMoved || qMoved)) {
-            UpdateResponseCurve(n + channel * orvel::zorb::kBandCount, true);
+        if (sliderMoved || frequencyMoved || qMoved) {
+            moved |= 1U << n;
         }
     }
-    if (shapeMoved) {
-        UpdateResponseCurve(orvel::zorb::ZorbResponseCurve::kAllRows, true);
-    }
+    return moved;
 }
 
 void TY270_Zorb_Editor::RefreshControls() {
@@ -211,26 +205,17 @@ void TY270_Zorb_Editor::RefreshControls() {
         m_editChannel2Toggle->SetValue(false);
         m_responseGraph->SetCurveFlags(0, 1);
     }
-    if (m_editChannel1Toggle->GetValue()) {
-        ShowChannel(0);
-    }
-    if (m_editChannel2Toggle->GetValue()) {
-        ShowChannel(1);
-    } else if (p.split() && !m_presetChanged) {
-        // Channel 2 is not on screen: its changed bands still redraw.
-        const auto bytes = p.bytes();
-        const auto differs = [&](int offset) {
-            return bytes[static_cast<std::size_t>(offset)] !=
-                   m_channel2Shadow[static_cast<std::size_t>(offset - orvel::zorb::kLevelRightOffset)];
-        };
+    // The curve: whole when anything it is drawn from moved off screen (or
+    // after a preset change), else the shown bands that moved, once each.
+    const int shown = ShownChannel();
+    const bool wholeCurve = m_presetChanged || curveInputsMovedOffScreen(p.bytes(), m_refreshedBlock, shown);
+    const unsigned movedBands = ShowChannel(shown);
+    if (!wholeCurve) {
         for (int n = 0; n < orvel::zorb::kBandCount; ++n) {
-            const int frequencyAt = orvel::zorb::kFreqRightOffset + 2 * n;
-            if (differs(orvel::zorb::kLevelRightOffset + n) || differs(orvel::zorb::kQRightOffset + n) ||
-                differs(frequencyAt) || differs(frequencyAt + 1)) {
-                UpdateResponseCurve(n + orvel::zorb::kBandCount, true);
+            if ((movedBands & (1U << n)) != 0) {
+                UpdateResponseCurve(n + shown * orvel::zorb::kBandCount, true);
             }
         }
-        std::copy_n(bytes.begin() + orvel::zorb::kLevelRightOffset, m_channel2Shadow.size(), m_channel2Shadow.begin());
     }
 
     UpdateOutputVolumeLabel(p.masterVolume());
@@ -255,7 +240,7 @@ void TY270_Zorb_Editor::RefreshControls() {
         m_scaleQToggle->SetValue(p.scaleQ(ShownChannel()));
     }
 
-    if (m_presetChanged || curveInputsMovedOffScreen(p.bytes(), m_refreshedBlock, ShownChannel())) {
+    if (wholeCurve) {
         UpdateResponseCurve(orvel::zorb::ZorbResponseCurve::kAllRows, true);
         m_presetChanged = false;
     }
