@@ -1,6 +1,5 @@
 #include "editors/zorb/TY270_Zorb_Editor.h"
 
-#include "base/FirmwareNumbers.h"
 #include "device/wxtyUsbDevice.h"
 #include "editors/zorb/ZorbConversions.h"
 #include "editors/zorb/ZorbTables.h"
@@ -45,10 +44,7 @@ TY270_Zorb_Editor::TY270_Zorb_Editor(wxWindow* parent, wxWindowID id, const wxPo
     ConnectHandlers();
     AddBandHandles();
 
-    // Below 1.16 the kit row's default timing stays (50 ms tick, 250 ms period).
-    if (device != nullptr && orvel::firmwareHundredths(device->m_firmwareVersion.load()) >= kNewFirmware) {
-        SetPollTiming(kFastPollTickMs, kFastPollPeriodMs);
-    }
+    ApplyPollTiming(device);
     // Offline the editor starts from the equaliser's defaults, not zeros.
     if (device == nullptr) {
         wxCommandEvent none;

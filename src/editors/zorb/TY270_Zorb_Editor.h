@@ -101,6 +101,9 @@ public:
 
     // ==== Reading and refresh (ZorbRefresh.cpp, ZorbDevice.cpp, ZorbDocuments.cpp) ====
     void SetDevice(wxtyUsbDevice* device) override;
+    // 25/50 ms for a device (pedal or hub) of firmware 1.16 or later, the
+    // model's usual 50/250 otherwise. Before polling starts.
+    void ApplyPollTiming(const wxtyUsbDevice* device);
     int RecallDevicePreset(int location) override;
     void RefreshControls() override;
     void ShowHubSceneSettings() override;

@@ -45,11 +45,8 @@ void TY270_Zorb_Editor::SetDevice(wxtyUsbDevice* device) {
                  orvel::zorb::shownItems(orvel::zorb::highPassItems(orvel::zorb::kHighPassCount)),
                  p.inputHighPass(channel));
         // The pictures stay those the list was built with.
-        const wxArrayString band10 = orvel::zorb::shownItems(orvel::zorb::itemsOf(orvel::zorb::kBand10TypeItems));
-        if (m_band10TypeChoice->GetStrings() != band10) {
-            const int selected = m_band10TypeChoice->GetSelection();
-            setItems(*m_band10TypeChoice, band10, selected);
-        }
+        setItems(*m_band10TypeChoice, orvel::zorb::shownItems(orvel::zorb::itemsOf(orvel::zorb::kBand10TypeItems)),
+                 m_band10TypeChoice->GetSelection());
         // Appended to the older five-item list only, so never twice.
         if (m_routingChoice->GetStrings().size() + 1 == orvel::zorb::kRoutingItems.size()) {
             setItems(*m_routingChoice, orvel::zorb::shownItems(orvel::zorb::itemsOf(orvel::zorb::kRoutingItems)),
@@ -72,6 +69,10 @@ void TY270_Zorb_Editor::SetDevice(wxtyUsbDevice* device) {
         }
     }
 
+    ApplyPollTiming(device);
+}
+
+void TY270_Zorb_Editor::ApplyPollTiming(const wxtyUsbDevice* device) {
     // The device's own firmware, whatever its class: a hub of 1.16 or later
     // polls fast even for an older pedal behind it. Any other device polls
     // at the model's usual rate, also after a faster one.
