@@ -46,9 +46,10 @@ constexpr OfflineEditorPage kOfflinePages[] = {
     {9114, "Skarvo (Offline)", "TY250_Skarvo_Editor", 250, kTabTraversal},
     {9115, "Brovel (Offline)", "TY252_Brovel_Editor", 252, kTabTraversal},
     {9116, "Quintar (Offline)", "TY253_Quintar_Editor", 253, kTabTraversal},
+    {9117, "Hollet II (Offline)", "TY230_Hollet_Editor", 230, kTabTraversal},
 };
 constexpr int kFirstOfflineId = 9100;
-constexpr int kLastOfflineId = 9116;
+constexpr int kLastOfflineId = 9117;
 // The only offline page that polls: its thread reads nothing while the page
 // has no device.
 constexpr int kPolledOfflineId = 9106;

@@ -50,7 +50,7 @@ const std::vector<OrvelDesktopFrame::OfflineEditorItem>& OrvelDesktopFrame::offl
         {"Ostrel Overdrive", 9102},     {"Baltrum Fuzz", 9103},   {"Glemmer Bass Distortion", 9104},
         {"Yelvin Reverb", 9109},        {"QY9 Synth", 9110},      {"Lorivan Filter", 9111},
         {"Dravmor Delay/Reverb", 9112}, {"Zorb", 9113},           {"Skarvo", 9114},
-        {"Brovel Compressor", 9115},    {"Quintar Lo-Fi", 9116},
+        {"Brovel Compressor", 9115},    {"Quintar Lo-Fi", 9116},  {"Hollet II", 9117},
     };
     return items;
 }

@@ -2,6 +2,7 @@
 
 #include "editors/brovel/BrovelEditors.h"
 #include "editors/distortion_spring/DistortionSpringEditors.h"
+#include "editors/hollet/HolletEditors.h"
 #include "editors/lorivan/LorivanEditors.h"
 #include "editors/modulation/ModulationEditors.h"
 #include "editors/oskaran/OskaranEditors.h"
@@ -40,6 +41,7 @@ void registerProductEditors() {
         registerBrovelEditor();
         registerQuintarEditor();
         registerZorbEditor();
+        registerHolletEditor();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

@@ -187,9 +187,12 @@ struct Commands<TY262_USB> : Commands26x<TY262_USB> {};
 template <>
 struct Commands<TY263_USB> : Commands26x<TY263_USB> {};
 
-// 230: reads its edit buffer but has no command that writes it.
+// 230: reads its edit buffer but has no command that writes it. Its
+// identification reports the edit buffer's checksum (the change counter),
+// the edited flag and the current preset.
 template <>
 struct Commands<TY230_USB> {
+    static bool reportsState(const EditorModelRow& row) { return row.counterGated; }
     static constexpr unsigned kForms = formSet(SendForm::param, SendForm::paramLong);
     static constexpr bool kWrites = false;
     static int send(TY230_USB& d, const ParamSend& s) {

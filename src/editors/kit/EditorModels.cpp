@@ -100,12 +100,13 @@ constexpr ChunkData kChunks[] = {
 // counter or current preset moved: their fast poll would otherwise read the
 // whole block several times a second. The synth pedal reports its counter
 // from firmware 1.19 but is gated from 1.20, where its poll gets faster; the
-// equaliser reports it from 1.16.
+// equaliser reports it from 1.16; the controller core with every firmware
+// (its identification also carries the outputs' live values).
 struct GateData {
     int model;
     int fromFirmware;  // hundredths; 0: every firmware
 };
-constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {253, 0}, {249, 120}, {270, 116}};
+constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {253, 0}, {249, 120}, {270, 116}, {230, 0}};
 
 // The models whose whole-block write behind the hub goes (also) into the
 // pedal's own record, read first, rather than only as the scene slot's record.

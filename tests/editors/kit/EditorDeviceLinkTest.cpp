@@ -395,8 +395,24 @@ TEST(EditorDeviceLink, QueryStateIsOneIdentificationOfThe25xPedals) {
         EXPECT_TRUE(link->queryState().has_value());
         EXPECT_EQ(pedal->sent().size(), 1u);
     }
+    // The controller core reports its edit buffer's checksum as the counter.
+    {
+        sim::EmulatedDevice<TY230_USB, sim::TY230Emulator> bed(std::make_shared<sim::TY230Emulator>());
+        const auto link = makeDirectLink(rowOf(230), bed.device());
+        ASSERT_NE(link, nullptr);
+        setState(bed.emulator(), pattern(131, 7), true, 42);
+        bed.transport().clearRecord();
+        const std::optional<DeviceState> got = link->queryState();
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->counter, bed.emulator().editBufferChecksum());
+        EXPECT_EQ(got->currentPreset, 42);
+        EXPECT_TRUE(got->edited);
+        EXPECT_EQ(bed.sent().size(), 1u);
+        bed.injectFault(Fault::noReply());
+        EXPECT_FALSE(link->queryState().has_value());
+    }
     // The others keep no counter the kit reads: nothing asked, nothing given.
-    for (const int model : {243, 248, 262, 230}) {
+    for (const int model : {243, 248, 262}) {
         SCOPED_TRACE(model);
         const auto pedal = plugPedal(model);
         const auto link = makeDirectLink(rowOf(model), pedal->device());
