@@ -63,6 +63,7 @@ public:
     // Stores `value` held within [minimum, maximum]; the same value again
     // repaints nothing.
     void SetValue(double value);
+    double GetValue() const { return m_value; }
     // A vertical meter's fill hangs from the top.
     void SetInverted(bool inverted);
     // The value written as "-12.5dB" along the meter, reading upward.
