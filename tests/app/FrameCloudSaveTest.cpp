@@ -301,9 +301,9 @@ TEST_F(FrameCloudSave, AFailedUploadAnswersFalseAndPublishesNothing) {
 }
 
 TEST_F(FrameCloudSave, WithoutAnEditorToSaveFromThePaneHearsFalseAtOnce) {
-    // No editor page is open, and this program has no editor for the 230
-    // yet: the frame cannot open one.
-    openFrame({"230"});
+    // No editor page is open, and the frame opens no editor for the
+    // expression controller (163).
+    openFrame({"163"});
     struct Case {
         const char* name;
         int model;  // 0: no device
@@ -313,8 +313,8 @@ TEST_F(FrameCloudSave, WithoutAnEditorToSaveFromThePaneHearsFalseAtOnce) {
     const Case cases[] = {
         {"no device, save", 0, false, "stored 0"},
         {"no device, publish", 0, true, "published 0"},
-        {"no editor, save", 230, false, "stored 0"},
-        {"no editor, publish", 230, true, "published 0"},
+        {"no editor, save", 163, false, "stored 0"},
+        {"no editor, publish", 163, true, "published 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

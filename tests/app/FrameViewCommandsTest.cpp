@@ -48,9 +48,10 @@ const OfflinePage kOfflinePages[] = {
     {"Dravmor Delay/Reverb", "Dravmor Delay/Reverb (Offline)", "TY263_Dravmor_Editor", 263, wxTAB_TRAVERSAL},
     {"Zorb", "Zorb (Offline)", "TY270_Zorb_Editor", 270, wxTAB_TRAVERSAL},
     {"Skarvo", "Skarvo (Offline)", "TY250_Skarvo_Editor", 250, wxTAB_TRAVERSAL},
-    // The two captions that are not their menu label.
+    // The captions that are not their menu label.
     {"Brovel Compressor", "Brovel (Offline)", "TY252_Brovel_Editor", 252, wxTAB_TRAVERSAL},
     {"Quintar Lo-Fi", "Quintar (Offline)", "TY253_Quintar_Editor", 253, wxTAB_TRAVERSAL},
+    {"Hollet II", "Hollet II (Offline)", "TY230_Hollet_Editor", 230, wxTAB_TRAVERSAL},
 };
 
 // Recording editors registered under the offline pages' class names for the
@@ -204,7 +205,7 @@ TEST_F(ViewMenu, WithoutTheEngineeringOptionTheFlashPaneIsNotOffered) {
     open(std::vector<std::string>{});
     wxMenu* view = frame->GetViewMenu();
     EXPECT_EQ(view->FindItem(OrvelDesktopFrame::kShowFlashReadBackId), nullptr);
-    for (const int unoffered : {9001, 9002, 9003, 9117, 9118, 20006, 20007}) {
+    for (const int unoffered : {9001, 9002, 9003, 9118, 20006, 20007}) {
         EXPECT_EQ(frame->GetMenuBar()->FindItem(unoffered), nullptr) << unoffered;
     }
     EXPECT_FALSE(paneShown("Flash Readback Window"));

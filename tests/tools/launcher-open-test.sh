@@ -38,7 +38,7 @@ expect 2 "the MIDI map editor opens only for a plugged device" "$launcher" --ope
 expect 2 "--open-midi-map needs a model" "$launcher" --open-midi-map
 # These start the program on a display of their own.
 expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 250 262
-expect 3 "the editor of model 230 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 230 230
+expect 3 "the editor of model 163 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-editor 163 163
 expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 250 262
 # The hub keeps no MIDI map of its own: the main window's command opens nothing.
 expect 3 "the MIDI map editor of model 164 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 164 hub
