@@ -4,8 +4,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY163_Hollet_Editor, wxtyEditorBase);
 
+// No control of the page is connected to the records yet.
+// clang-format off
 wxBEGIN_EVENT_TABLE(TY163_Hollet_Editor, wxtyEditorBase)
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 TY163_Hollet_Editor::TY163_Hollet_Editor() = default;
 
@@ -22,8 +25,7 @@ TY163_Hollet_Editor::TY163_Hollet_Editor(wxWindow* parent, wxWindowID id, const 
 
 TY163_Hollet_Editor::~TY163_Hollet_Editor() { StopPolling(); }
 
-bool TY163_Hollet_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                 long style) {
+bool TY163_Hollet_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     SetExtraStyle(0);
     if (!wxtyEditorBase::Create(parent, id, pos, size, style)) {
         return false;
@@ -36,7 +38,36 @@ bool TY163_Hollet_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint&
     return true;
 }
 
-void TY163_Hollet_Editor::ReadDevicePreset() {}
+void TY163_Hollet_Editor::ReadDevicePreset() {
+    wxMutexLocker lock(m_deviceMutex);
+    if (!PollReadMayProceed() || m_device == nullptr || !m_device->m_isOpen.load()) {
+        return;
+    }
+    auto* device = dynamic_cast<TY163_USB*>(m_device);
+    if (device == nullptr) {
+        return;
+    }
+    // Every record is asked for even after a failure; a record that did not
+    // arrive keeps what it held.
+    bool allRead = true;
+    for (int output = 0; output < kOutputCount; ++output) {
+        Record record{};
+        if (!device->readOutputSettings(output, record)) {
+            allRead = false;
+            continue;
+        }
+        std::lock_guard settingsLock(m_settingsMutex);
+        m_outputSettings[static_cast<std::size_t>(output)] = record;
+    }
+    // The edited state and current preset are taken over only from a poll
+    // that brought every record, so the screen never mixes two states.
+    if (!allRead) {
+        return;
+    }
+    SetPresetEdited(device->m_presetEdited.load());
+    UpdateCurrentPreset(device->m_currentPreset.load());
+    PostRefreshControls();
+}
 
 void TY163_Hollet_Editor::LoadPresetXml(rapidxml::xml_node<>* node) { (void)node; }
 
@@ -48,8 +79,19 @@ void TY163_Hollet_Editor::SavePresetXml(rapidxml::xml_document<>& document, rapi
 void TY163_Hollet_Editor::RefreshControls() {}
 
 bool TY163_Hollet_Editor::WriteOutputSettings(int output) {
-    (void)output;
-    return false;
+    if (output < 0 || output >= kOutputCount || m_device == nullptr) {
+        return false;
+    }
+    if (!m_device->m_isOpen.load() || m_settingsDevice == nullptr) {
+        return false;
+    }
+    // A copy, so the poll may replace the record while it is on its way.
+    const Record record = GetOutputSettings(output);
+    if (!m_settingsDevice->writeOutputSettings(output, record)) {
+        return false;  // the device did not take it: nothing was edited
+    }
+    SetPresetEdited(true);
+    return true;
 }
 
 TY163_Hollet_Editor::Record TY163_Hollet_Editor::GetOutputSettings(int output) const {

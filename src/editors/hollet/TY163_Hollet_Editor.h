@@ -34,6 +34,19 @@ public:
     static constexpr std::size_t kRecordSize = 18;
     using Record = std::array<std::uint8_t, kRecordSize>;
 
+    // Window ids of the page's windows (the labels take wxID_STATIC); past
+    // the controller core editor's ids, so neither page's ids meet the other's.
+    static constexpr wxWindowID kScrolledWindowId = 23200;
+    static constexpr wxWindowID kMinimumSpinId = 23201;
+    static constexpr wxWindowID kMaximumSpinId = 23202;
+    static constexpr wxWindowID kCenterSpinId = 23203;
+    static constexpr wxWindowID kDepthKnobId = 23204;
+    static constexpr wxWindowID kMonitorGaugeId = 23205;
+    static constexpr wxWindowID kTreadleCheckId = 23206;
+    static constexpr wxWindowID kShapeChoiceId = 23207;
+    static constexpr wxWindowID kMessageTypeChoiceId = 23208;
+    static constexpr wxWindowID kMidiChannelChoiceId = 23209;
+
     // For the toolkit's creation by class name: no window until Create.
     TY163_Hollet_Editor();
     // Builds the panel; no device of its own (WriteOutputSettings never
