@@ -40,12 +40,12 @@ extern const std::array<OutputRow, kOutputCount> kOutputs;
 // The fields of an output the editor shows and sends, in the order the
 // handlers are bound.
 enum class OutputField : std::uint8_t {
-    enabled,       // the group panel's ON/OFF switch
+    enabled,  // the group panel's ON/OFF switch
     invert,
     minimum,
     maximum,
-    midiChannel,   // MIDI outputs only
-    messageType,   // MIDI outputs only
+    midiChannel,  // MIDI outputs only
+    messageType,  // MIDI outputs only
     shape,
     depth,
     center,
@@ -59,7 +59,7 @@ struct FieldRow {
     int recordByte;        // position in the output's 18-byte record
     int expressionOffset;  // parameter = base + offset; -1: not on expression outputs
     int midiOffset;
-    bool signedByte;       // the byte is read as signed (MIDI channel, beat division)
+    bool signedByte;  // the byte is read as signed (MIDI channel, beat division)
 };
 
 // Every field, in OutputField order.

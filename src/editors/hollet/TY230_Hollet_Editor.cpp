@@ -2,8 +2,8 @@
 
 #include "device/models/TY230_USB.h"
 #include "documents/HubSceneDocument.h"
-#include "widgets/ToolkitWrappers.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomMonitor.h"
@@ -23,9 +23,11 @@ wxDEFINE_EVENT(wxEVT_OUTPUT_LEVELS, wxThreadEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY230_Hollet_Editor, wxtyEditorBase);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(TY230_Hollet_Editor, wxtyKitEditor)
     wx__DECLARE_EVT1(wxEVT_OUTPUT_LEVELS, wxID_ANY, wxThreadEventHandler(TY230_Hollet_Editor::OnOutputLevels))
-wxEND_EVENT_TABLE()
+wxEND_EVENT_TABLE();
+// clang-format on
 
 namespace {
 
@@ -64,8 +66,7 @@ TY230_Hollet_Editor::~TY230_Hollet_Editor() {
     CloseKit();
 }
 
-bool TY230_Hollet_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                 long style) {
+bool TY230_Hollet_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     SetExtraStyle(0);
     if (!wxtyEditorBase::Create(parent, id, pos, size, style)) {
         return false;
