@@ -270,6 +270,38 @@ TEST_F(Hollet230Poll, AFailedChunkChangesNothingAndTheNextPollReadsAgain) {
     expectShows(*editor, coreSound(14));
 }
 
+// A closed device is not asked, and offline a poll does nothing: no
+// request, no event, the meters and the controls as they were.
+TEST_F(Hollet230Poll, AClosedDeviceOrNoneIsNotPolled) {
+    core.emulator().setCurrentSound(coreSound(1));
+    poll();
+    const auto metersBefore = meters();
+    core.emulator().setCurrentSound(coreSound(2));
+    core.emulator().setConfigBytes({9, 9, 9, 9, 9, 9, 9});
+    core.device().m_isOpen = false;
+    {
+        PollEvents events;
+        HandOverEvents handOver;
+        poll();
+        EXPECT_TRUE(core.sent().empty());
+        EXPECT_EQ(events.levels, 0);
+        EXPECT_EQ(handOver.refreshes, 0);
+        EXPECT_EQ(meters(), metersBefore);
+        EXPECT_EQ(buffer(), coreSound(1));
+    }
+    core.device().m_isOpen = true;
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    construct(nullptr);
+    PollEvents events;
+    HandOverEvents handOver;
+    pollOnAnotherThread(*editor);
+    EXPECT_EQ(events.levels, 0);
+    EXPECT_EQ(handOver.refreshes, 0);
+    EXPECT_EQ(buffer(), Bytes(kCoreBufferSize, 0));
+}
+
 // ---- The refresh ----
 
 using Hollet230Refresh = Hollet230Poll;
