@@ -477,6 +477,28 @@ TEST_F(Hollet163Poll, ReadsOnlyAnOpenExpressionController) {
     EXPECT_EQ(events.refreshes, 0);
 }
 
+// On the base's polling thread the records and the device's state arrive
+// as from a direct poll; destroying the panel ends its polling.
+TEST_F(Hollet163Poll, PolledOnItsThreadUntilDestroyed) {
+    build();
+    pedal.transport().setRecordLimit(0);
+    pedal.device().m_currentPreset = 7;
+    panel163->StartPolling();
+    ASSERT_TRUE(waitForToolkit([&] { return events.presets == std::vector<int>{7}; }));
+    for (int n = 0; n < Panel::kOutputCount; ++n) {
+        EXPECT_EQ(panel163->GetOutputSettings(n), seeded(n)) << "output " << n;
+    }
+    EXPECT_TRUE(panel163->IsPolling());
+
+    frame->Destroy();
+    frame = nullptr;
+    panel163 = nullptr;
+    wxTheApp->ProcessIdle();
+    const std::uint64_t after = pedal.transport().outputReportCount();
+    flushToolkitEvents();
+    EXPECT_EQ(pedal.transport().outputReportCount(), after) << "no poll after the panel went";
+}
+
 using Hollet163Write = Hollet163Poll;
 
 TEST_F(Hollet163Write, WritesTheWholeRecordAndMarksTheEdit) {
