@@ -180,6 +180,15 @@ void wxtyCustomLevel::Render(wxGraphicsContext& gc) {
         const int edge = static_cast<int>(std::trunc(f * (h - 2) + 1));
         if (m_inverted) {
             gc.DrawRectangle(1, 1, w - 2, edge);
+        } else if (m_minimum >= 0 && range > 0) {
+            // A range from 0 up (a live value, a share) rises from the bottom
+            // with the value: empty at the minimum, the inner height at the
+            // maximum. The rule above fits only ranges that end at 0.
+            const double share = (m_value - m_minimum) / range;
+            const int top = static_cast<int>(std::trunc((1.0 - share) * (h - 2) + 1));
+            if (h - 1 > top) {
+                gc.DrawRectangle(1, top, w - 2, h - 1 - top);
+            }
         } else {
             gc.DrawRectangle(1, edge, w - 2, origin.y + client.y - edge);
         }

@@ -154,6 +154,32 @@ TEST_F(MetersTest, LevelMeterFillsByTheValuesShareOfTheRange) {
     }
 }
 
+// A vertical meter over a range from 0 up (a live value 0..255) rises from
+// the bottom with the value: empty at 0, full at the maximum.
+TEST_F(MetersTest, LevelMeterFromZeroUpRisesWithTheValue) {
+    struct Case {
+        double value;
+        int emptyRow;   // a row above the fill (-1: none)
+        int filledRow;  // a row inside it (-1: none)
+    };
+    // 15 x 80, inner rows 1..78: the fill starts at trunc((1 - v / 255) * 78 + 1).
+    const Case cases[] = {{0, 77, -1}, {255, -1, 1}, {127.5, 37, 42}, {51, 60, 66}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        wxtyCustomLevel* level = meter(0, 0, 255, wxSize(15, 80), 1);
+        level->SetValue(c.value);
+        const wxImage image = renderControl(*level);
+        if (c.emptyRow >= 0) {
+            EXPECT_TRUE(colourAt(image, wxPoint(7, c.emptyRow), kFace));
+        }
+        if (c.filledRow >= 0) {
+            EXPECT_TRUE(colourAt(image, wxPoint(7, c.filledRow), kAmber));
+        }
+        EXPECT_EQ(colourAt(image, wxPoint(7, 78), kAmber), c.value > 0) << "the bottom row";
+        level->Destroy();
+    }
+}
+
 // The bounding box of the whitish pixels (antialiased strokes of the text
 // included).
 wxRect whiteArea(const wxImage& image) {
