@@ -13,8 +13,8 @@ void registerHolletEditor() {
     // One class for the device connected directly and offline (the offline
     // page sets its own style afterwards).
     registerEditorFactory("TY230_Hollet_Editor", [](const EditorCreation& creation) -> wxtyEditorBase* {
-        return new TY230_Hollet_Editor(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize,
-                                       wxBORDER_NONE, creation.device);
+        return new TY230_Hollet_Editor(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                       creation.device);
     });
 }
 

@@ -22,12 +22,9 @@ TEST(HolletTables, ParameterMapOfAllSevenOutputs) {
     // Columns: enabled, invert, minimum, maximum, MIDI channel, message,
     // shape, depth, centre, sync, beat division.
     const int expected[kOutputCount][kFieldCount] = {
-        {0, 1, 2, 3, -1, -1, 4, 5, 6, 7, 8},
-        {9, 10, 11, 12, -1, -1, 13, 14, 15, 16, 17},
-        {18, 19, 20, 21, -1, -1, 22, 23, 24, 25, 26},
-        {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37},
-        {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48},
-        {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59},
+        {0, 1, 2, 3, -1, -1, 4, 5, 6, 7, 8},          {9, 10, 11, 12, -1, -1, 13, 14, 15, 16, 17},
+        {18, 19, 20, 21, -1, -1, 22, 23, 24, 25, 26}, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37},
+        {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48}, {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59},
         {60, 61, 62, 63, -1, -1, 64, 65, 66, 67, 68},
     };
     std::set<int> ids;
@@ -62,9 +59,9 @@ TEST(HolletTables, FieldsReadTheirRecordBytes) {
         F field;
         int byte;
     };
-    const Case cases[] = {{F::enabled, 0},     {F::invert, 1},      {F::minimum, 2},   {F::maximum, 3},
-                          {F::center, 4},      {F::depth, 5},       {F::messageType, 6}, {F::midiChannel, 7},
-                          {F::shape, 8},       {F::syncToLfo, 9},   {F::beatDivision, 10}};
+    const Case cases[] = {{F::enabled, 0}, {F::invert, 1},    {F::minimum, 2},      {F::maximum, 3},
+                          {F::center, 4},  {F::depth, 5},     {F::messageType, 6},  {F::midiChannel, 7},
+                          {F::shape, 8},   {F::syncToLfo, 9}, {F::beatDivision, 10}};
     for (int output = 0; output < kOutputCount; ++output) {
         for (const Case& c : cases) {
             EXPECT_EQ(fieldValue(buffer, output, c.field), 10 * output + c.byte)
