@@ -334,7 +334,8 @@ TEST_F(FrameWithDevices, MenusHoldTheirItemsInOrder) {
                                                {"Zorb", 9113, wxITEM_NORMAL},
                                                {"Skarvo", 9114, wxITEM_NORMAL},
                                                {"Brovel Compressor", 9115, wxITEM_NORMAL},
-                                               {"Quintar Lo-Fi", 9116, wxITEM_NORMAL}});
+                                               {"Quintar Lo-Fi", 9116, wxITEM_NORMAL},
+                                               {"Hollet II", 9117, wxITEM_NORMAL}});
     expectMenu(bar->GetMenu(3), {{"&About", 5014, wxITEM_NORMAL}});
 }
 
