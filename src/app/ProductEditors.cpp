@@ -8,6 +8,7 @@
 #include "editors/oskaran/OskaranEditors.h"
 #include "editors/quintar/QuintarEditors.h"
 #include "editors/qy9/QY9Editors.h"
+#include "editors/vandrimel/VandrimelEditors.h"
 #include "editors/skarvo/SkarvoEditors.h"
 #include "editors/velmora_dravmor/VelmoraEditors.h"
 #include "editors/zorb/ZorbEditors.h"
@@ -42,6 +43,7 @@ void registerProductEditors() {
         registerQuintarEditor();
         registerZorbEditor();
         registerHolletEditor();
+        registerVandrimelEditors();
         registerHubEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();

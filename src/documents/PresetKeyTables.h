@@ -27,6 +27,9 @@ extern const PresetKeyTable kVelmoraPresetKeys;     // model 260, 55 bytes
 extern const PresetKeyTable kOskaranPresetKeys;     // model 262, 61 bytes
 extern const PresetKeyTable kDravmorPresetKeys;     // model 263, 57 bytes
 extern const PresetKeyTable kZorbPresetKeys;        // model 270, 120 bytes
+// The Vandrimel-line pedals behind the hub: their block is their hub record.
+extern const PresetKeyTable kVandrimel227PresetKeys;  // model 227, 21 bytes
+extern const PresetKeyTable kVandrimel228PresetKeys;  // model 228, 21 bytes
 
 // The table that carries a model's parameter block in preset and scene documents, or null for
 // a model without one. For models 250 and 251 that is the hub record; their preset files carry the

@@ -1,0 +1,177 @@
+#include "editors/vandrimel/VandrimelDescriptor.h"
+
+#include "documents/PresetKeyTables.h"
+
+#include <algorithm>
+
+namespace orvel::vandrimel {
+
+namespace {
+
+// ---- 227 and 228: the drive and fuzz pedal and its bass twin ----
+
+constexpr const char* kJvtEffects[] = {
+    "Tube Drive",
+    "Smooth Tube",
+    "Power Stage",
+    "Crunch Tube",
+    "TS9000",
+    "Big Pi",
+    "El Raton",
+    "Fuzz Fa\xC3\xA7"
+    "ade",
+    "Bender",
+    "Metal",
+    "Octave Fuzz",
+    "Gated Fuzz",
+};
+// Both models list "Voice" third, the 228 too (its second knob is Mix).
+constexpr const char* kJvtTargets[] = {"Morph", "Drive", "Voice", "Treble", "Mid", "Bass", "Output"};
+constexpr const char* kJvtOptions[] = {"Treble", "Mid", "Bass"};
+
+constexpr ByteParam kJvtKnobs[] = {
+    {"Drive", 0, 85}, {"Voice", 1, 84}, {"Output", 2, 86}, {"Treble", 3, 87}, {"Mid", 4, 88}, {"Bass", 5, 89},
+};
+constexpr ByteParam kJvtBassKnobs[] = {
+    {"Drive", 0, 97}, {"Mix", 1, 96}, {"Output", 2, 98}, {"Treble", 3, 99}, {"Mid", 4, 100}, {"Bass", 5, 101},
+};
+
+}  // namespace
+
+const VandrimelDescriptor kJvtDescriptor{
+    "TY227_JVT_Editor",
+    227,
+    21,
+    8,
+    0,
+    0,
+    wxColour(0, 128, 64),
+    true,
+    {0, 1, 3},
+    {"Effect Type", 6, 90},
+    kJvtEffects,
+    kJvtKnobs,
+    ByteParam{"Noise Gate", 7, 93},
+    kJvtTargets,
+    "Tone Shape Select",
+    kJvtOptions,
+    &kVandrimel227PresetKeys,
+};
+
+const VandrimelDescriptor kJvtBassDescriptor{
+    "TY228_JVT_Bass_Editor",
+    228,
+    21,
+    8,
+    0,
+    0,
+    wxColour(0, 64, 128),
+    true,
+    {0, 1, 3},
+    {"Effect Type", 6, 102},
+    kJvtEffects,
+    kJvtBassKnobs,
+    ByteParam{"Noise Gate", 7, 105},
+    kJvtTargets,
+    "Tone Shape Select",
+    kJvtOptions,
+    &kVandrimel228PresetKeys,
+};
+
+const VandrimelDescriptor* descriptorFor(int model) {
+    static const VandrimelDescriptor* const kAll[] = {&kJvtDescriptor, &kJvtBassDescriptor};
+    const auto found = std::find_if(std::begin(kAll), std::end(kAll),
+                                    [model](const VandrimelDescriptor* d) { return d->model == model; });
+    return found != std::end(kAll) ? *found : nullptr;
+}
+
+// ---- Block rules ----
+
+namespace {
+
+constexpr int kDefaultAssignMax = 255;
+constexpr int kDefaultTrelmo = 127;
+constexpr int kDefaultCalibration = 512;
+
+std::uint8_t& at(const VandrimelDescriptor& d, std::span<std::uint8_t> block, Tail t) {
+    return block[static_cast<std::size_t>(tailByte(d, t))];
+}
+
+}  // namespace
+
+void applyDefaults(const VandrimelDescriptor& d, std::span<std::uint8_t> block) {
+    std::fill(block.begin(), block.end(), 0);
+    if (block.size() < static_cast<std::size_t>(d.tailOffset + kTailSize)) {
+        return;
+    }
+    at(d, block, Tail::assignMax) = kDefaultAssignMax;
+    at(d, block, Tail::depth) = kDefaultTrelmo;
+    at(d, block, Tail::smoothing) = kDefaultTrelmo;
+    setCalibration(d, block, Tail::xCalLow, kDefaultCalibration);
+    setCalibration(d, block, Tail::yCalLow, kDefaultCalibration);
+}
+
+unsigned repairDefaults(const VandrimelDescriptor& d, std::span<std::uint8_t> block) {
+    if (block.size() < static_cast<std::size_t>(d.tailOffset + kTailSize)) {
+        return 0;
+    }
+    unsigned repaired = 0;
+    auto mark = [&repaired](Tail t) { repaired |= 1u << static_cast<int>(t); };
+    if (at(d, block, Tail::assignMin) == 0 && at(d, block, Tail::assignMax) == 0) {
+        at(d, block, Tail::assignMax) = kDefaultAssignMax;
+        mark(Tail::assignMax);
+    }
+    for (const Tail t : {Tail::depth, Tail::smoothing}) {
+        if (at(d, block, t) == 0) {
+            at(d, block, t) = kDefaultTrelmo;
+            mark(t);
+        }
+    }
+    for (const Tail t : {Tail::xCalLow, Tail::yCalLow}) {
+        if (calibration(d, block, t) == 0) {
+            setCalibration(d, block, t, kDefaultCalibration);
+            mark(t);
+        }
+    }
+    return repaired;
+}
+
+std::optional<std::uint8_t> modeByteFor(const VandrimelDescriptor& d, int selection) {
+    if (selection < 0 || selection >= static_cast<int>(d.modeCodes.size())) {
+        return std::nullopt;
+    }
+    return d.modeCodes[static_cast<std::size_t>(selection)];
+}
+
+std::optional<int> modeSelectionFor(const VandrimelDescriptor& d, std::uint8_t byte) {
+    for (std::size_t row = 0; row < d.modeCodes.size(); ++row) {
+        if (d.modeCodes[row] == byte) {
+            return static_cast<int>(row);
+        }
+    }
+    // The one code of 0-3 that no entry stores shows "Off".
+    if (byte <= 3) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int calibration(const VandrimelDescriptor& d, std::span<const std::uint8_t> block, Tail low) {
+    const auto at = static_cast<std::size_t>(tailByte(d, low));
+    if (at + 1 >= block.size()) {
+        return 0;
+    }
+    return block[at] | (block[at + 1] << 8);
+}
+
+void setCalibration(const VandrimelDescriptor& d, std::span<std::uint8_t> block, Tail low, int value) {
+    const auto at = static_cast<std::size_t>(tailByte(d, low));
+    if (at + 1 >= block.size()) {
+        return;
+    }
+    const auto bits = static_cast<unsigned>(value) & 0xFFFFu;
+    block[at] = static_cast<std::uint8_t>(bits & 0xFFu);
+    block[at + 1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+}  // namespace orvel::vandrimel
