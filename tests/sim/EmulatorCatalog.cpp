@@ -769,6 +769,21 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Sweep", {hub->pedal(2)});
              return hub;
          }},
+        {"hub-227",
+         "the Orvel Hub with a 227 on port 1 and a 228 on port 2 (both with set-up advanced controls) and a stored "
+         "scene holding both",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             // Six knobs, effect, gate, then the 13-byte tail: option, mode
+             // (3: Trelmo), target, assign min/max, axis, depth, smoothing,
+             // X and Y calibration (16-bit little-endian), current preset.
+             hub->plugPedal(0, 227, 0, 18, 1,
+                            {200, 90, 150, 140, 110, 60, 7, 2, 1, 3, 2, 10, 240, 1, 180, 100, 0, 2, 88, 2, 1});
+             hub->plugPedal(1, 228, 1, 18, 1,
+                            {120, 220, 130, 100, 160, 190, 11, 1, 2, 1, 6, 0, 255, 0, 127, 127, 255, 3, 0, 1, 0});
+             hub->storeScene(0, "Drives", {hub->pedal(0), hub->pedal(1)});
+             return hub;
+         }},
         {"hub-252", "the Orvel Hub with a Brovel Compressor (252) on port 3 and a stored scene holding it",
          [] {
              auto hub = std::make_shared<TY164Emulator>();
