@@ -1,6 +1,8 @@
 #include "editors/vandrimel/VandrimelEditor.h"
 
+#include "device/HubSceneRecords.h"
 #include "device/wxtyUsbDevice.h"
+#include "documents/HubSceneDocument.h"
 #include "editors/kit/HubEditorDelegates.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "widgets/ToolkitWrappers.h"
@@ -158,6 +160,20 @@ void VandrimelEditor::RefreshControls() {
         m_yCalibrationSpin->SetValue(orvel::vandrimel::calibration(d, block, Tail::yCalLow));
     }
     // The current-preset choice keeps the user's last selection.
+}
+
+void VandrimelEditor::ShowHubSceneSettings() {
+    // A slot holding another pedal carries another model's bytes: taken
+    // into this block they would be shown and, with the next tail edit,
+    // written to this pedal as its settings.
+    if (m_sceneDocument != nullptr && m_sceneDocument->scene() != nullptr) {
+        const HUB_PEDAL_DATA* slot = m_sceneDocument->slot(m_hubSceneSlot);
+        if (slot != nullptr && slot->productId != m_descriptor->model) {
+            SetHubHeaderSceneName(m_sceneDocument->scene()->name);
+            return;
+        }
+    }
+    wxtyKitEditor::ShowHubSceneSettings();
 }
 
 void VandrimelEditor::OnAdvancedPaneChanged(wxCollapsiblePaneEvent& event) {

@@ -71,6 +71,9 @@ public:
     // the code table (a byte beyond 3 leaves it), the calibration spins; the
     // current-preset choice keeps the user's selection.
     void RefreshControls() override;
+    // The linked slot's settings into the block and the controls, only while
+    // the slot holds this model; the scene's name in the header always.
+    void ShowHubSceneSettings() override;
 
     // The advanced pane's change: the minimum size follows (collapsed: the
     // size the hub editor embedded it at; expanded: the fitted contents),

@@ -1,0 +1,216 @@
+// What the JVT editors take in: the pedal's record read through the hub (the
+// header's read button), the scene slot without a port, the scene's settings
+// when the frame links the editor; and what a refresh leaves alone (a focused
+// choice, the current-preset choice).
+
+#include "editors/kit/HubEditorHeaderPanel.h"
+#include "editors/vandrimel/VandrimelTestRig.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <gtest/gtest.h>
+#include <wx/spinctrl.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace orvel::test {
+namespace {
+
+constexpr std::uint8_t kReadPedal = 0x6C;
+
+class VandrimelRead : public VandrimelRig {
+public:
+    // The user presses "Read From Pedal" in the hub header.
+    void pressRead() {
+        ASSERT_NE(editor->GetHubHeader(), nullptr);
+        raiseControlEvent(*editor->GetHubHeader()->GetReadButton(), wxEVT_BUTTON);
+        editor->WaitForSends();
+        flushToolkitEvents();
+    }
+};
+
+// With a port the pedal's record replaces the slot whole and fills the block
+// and the controls; the current-preset choice keeps the user's selection.
+TEST_F(VandrimelRead, ReadFromPedalTakesThePedalsRecordIntoTheSlotAndTheBlock) {
+    VandrimelEditor& e = *open(227);
+    ASSERT_EQ(e.m_currentPresetChoice->GetSelection(), 0);
+    EditorEvents events;
+    pressRead();
+
+    const auto asked = requestsOf(hub.sent(), kReadPedal);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0][1], 27);
+    EXPECT_EQ(asked[0][2], kJvtChannel);
+    const Bytes onPedal = pedalSettings(227);
+    EXPECT_EQ(block(), onPedal);
+    EXPECT_EQ(slotBytes(0), onPedal);
+    const HUB_PEDAL_DATA& slot = *document.slot(0);
+    EXPECT_EQ(slot.productId, 227);
+    EXPECT_EQ(slot.paramCount, kJvtBlockSize);
+    EXPECT_EQ(slot.firmwareMinor, kPedalFirmwareMinor) << "the pedal's header replaces the scene's";
+    EXPECT_EQ(slot.engaged, 0);
+    EXPECT_EQ(e.m_knobs[0]->GetValue(), onPedal[0]);
+    EXPECT_EQ(e.m_effectChoice->GetSelection(), onPedal[6]);
+    EXPECT_EQ(e.m_gateChoice->GetSelection(), onPedal[7]);
+    EXPECT_EQ(e.m_modeChoice->GetSelection(), 1) << "1 is Expression";
+    EXPECT_EQ(e.m_assignMaxSpin->GetValue(), onPedal[12]);
+    EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), onPedal[16] | onPedal[17] << 8);
+    EXPECT_EQ(e.m_yCalibrationSpin->GetValue(), onPedal[18] | onPedal[19] << 8);
+    EXPECT_EQ(e.m_currentPresetChoice->GetSelection(), 0) << "the pedal's byte 1 is never shown";
+    EXPECT_EQ(events.hubPedalChanged, std::vector<int>{0});
+    EXPECT_FALSE(e.IsPresetEdited()) << "a read is no edit";
+}
+
+// What a read takes by port, slot and reply: a failed read or a record of
+// another model changes nothing; without a port the slot gives the block;
+// the factory's read before the links reads nothing.
+TEST_F(VandrimelRead, WhatAReadTakesByPortSlotAndReply) {
+    struct Case {
+        const char* what;
+        int port;
+        int slot;
+        std::function<void(VandrimelRead&)> before;
+        bool asks;
+        enum { nothing, pedal, fromSlot } takes;
+        bool slotReplaced;
+    };
+    const Bytes changedSlot = {1, 2, 3, 4, 5, 6, 7, 0, 2, 1, 1, 0, 255, 1, 127, 127, 0, 2, 0, 2, 1};
+    const Case cases[] = {
+        {"port and slot", kJvtPort, 0, {}, true, Case::pedal, true},
+        {"port, no slot", kJvtPort, -1, {}, true, Case::pedal, false},
+        {"port, no reply", kJvtPort, 0, [](VandrimelRead& r) { r.hub.injectFault(sim::Fault::noReply()); }, true,
+         Case::nothing, false},
+        {"port, a record naming the 228", kJvtPort, 0,
+         [](VandrimelRead& r) {
+             r.hub.emulator().setReplyFilter([](const sim::Report& request, std::vector<sim::Report>& replies) {
+                 if (!request.empty() && request[0] == kReadPedal && !replies.empty() && replies[0].size() > 5) {
+                     replies[0][5] = 28;  // the entry's port code
+                 }
+             });
+         },
+         true, Case::nothing, false},
+        {"port now holding a 228", kJvtPort, 0,
+         [](VandrimelRead& r) {
+             r.hub.unplugPedal(kJvtPort);
+             r.hub.plugPedal({.port = kJvtPort, .productId = 228, .midiChannel = kJvtChannel});
+             r.hub.hub().updateSubDevices();
+         },
+         false, Case::nothing, false},
+        {"hub closed", kJvtPort, 0, [](VandrimelRead& r) { r.hub.hub().m_isOpen = false; }, false, Case::nothing,
+         false},
+        {"no port, the slot", -1, 0, {}, false, Case::fromSlot, false},
+        {"no port, no slot", -1, -1, {}, false, Case::nothing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeEditor();
+        resetScene();
+        hub.emulator().setReplyFilter({});
+        open(227, c.port, c.slot, &hub.hub(), kJvtChannel);
+        std::copy(changedSlot.begin(), changedSlot.end(), document.slot(0)->params.begin());
+        if (c.before) {
+            c.before(*this);
+        }
+        hub.transport().clearRecord();
+        const Bytes before = block();
+        const HUB_PEDAL_DATA slotBefore = *document.slot(0);
+
+        pressRead();
+
+        EXPECT_EQ(requestsOf(hub.sent(), kReadPedal).size(), c.asks ? 1u : 0u);
+        const Bytes expected = c.takes == Case::pedal      ? pedalSettings(227)
+                               : c.takes == Case::fromSlot ? changedSlot
+                                                           : before;
+        EXPECT_EQ(block(), expected);
+        if (c.slot >= 0 || c.takes != Case::nothing) {
+            EXPECT_EQ(editor->m_knobs[0]->GetValue(), expected[0]) << "the controls show the block";
+        }
+        if (c.slotReplaced) {
+            EXPECT_EQ(slotBytes(0), pedalSettings(227));
+        } else {
+            EXPECT_EQ(*document.slot(0), slotBefore);
+        }
+        EXPECT_FALSE(document.isModified());
+        hub.hub().m_isOpen = true;
+    }
+    hub.emulator().setReplyFilter({});
+}
+
+// The factory reads once before the links exist (port and slot -1, no
+// scene): nothing is asked and the block keeps its defaults.
+TEST_F(VandrimelRead, TheFactorysEarlyReadChangesNothing) {
+    frame = new wxFrame(nullptr, wxID_ANY, "vandrimel");
+    editor = new TY227_JVT_Editor(frame, 30227, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, &hub.hub());
+    editor->m_device = &hub.hub();
+    editor->m_productId = 227;
+    editor->m_midiChannel = kJvtChannel;
+    hub.transport().clearRecord();
+    const Bytes defaults = block();
+    ASSERT_EQ(defaults, (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0}));
+
+    std::thread reader([this] { editor->ReadDevicePreset(); });
+    reader.join();
+    editor->WaitForSends();
+    flushToolkitEvents();
+
+    EXPECT_TRUE(hub.sent().empty());
+    EXPECT_EQ(block(), defaults);
+}
+
+// The frame's link: the slot's settings into the block and the controls
+// (the slot holding the model only), the scene's name in the header in
+// every case; nothing is sent or marked.
+TEST_F(VandrimelRead, SceneSettingsComeFromASlotHoldingTheModel) {
+    struct Case {
+        const char* what;
+        int model;
+        int slot;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"227, its slot", 227, 0, true},
+        {"228, its slot", 228, 1, true},
+        {"227, no slot: header only", 227, -1, false},
+        {"227 linked to the 228's slot", 227, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeEditor();
+        resetScene();
+        document.scene()->name = "Fuzz Lead";
+        VandrimelEditor& e = *open(c.model, c.model == 227 ? kJvtPort : kJvtBassPort, c.slot, &hub.hub(),
+                                   c.model == 227 ? kJvtChannel : kJvtBassChannel);
+        const Bytes defaults = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0};
+        const Bytes expected = c.shown ? sceneSettings(c.model) : defaults;
+        EXPECT_EQ(block(), expected);
+        EXPECT_EQ(e.m_knobs[1]->GetValue(), c.shown ? expected[1] : 127) << "knobs start at 127";
+        EXPECT_EQ(e.m_targetChoice->GetSelection(), c.shown ? expected[10] : 0);
+        EXPECT_EQ(e.m_assignMinSpin->GetValue(), expected[11]);
+        EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), expected[16] | expected[17] << 8);
+        EXPECT_EQ(e.m_currentPresetChoice->GetSelection(), 0) << "never set from the block";
+        EXPECT_EQ(e.GetHubHeader()->GetSubtitleText()->GetLabel(), "Fuzz Lead");
+        EXPECT_TRUE(sent().empty());
+        EXPECT_FALSE(e.IsPresetEdited());
+    }
+}
+
+// A choice the user holds the focus in keeps its selection through a
+// refresh; the others follow the block.
+TEST_F(VandrimelRead, AFocusedChoiceKeepsItsSelectionThroughARefresh) {
+    VandrimelEditor& e = *open(227);
+    ASSERT_EQ(e.m_effectChoice->GetSelection(), 3);
+    ASSERT_TRUE(focusOn(*frame, *e.m_effectChoice)) << "the display gave no window the focus";
+    document.slot(0)->params[6] = 8;
+    document.slot(0)->params[7] = 2;
+
+    e.ShowHubSceneSettings();
+
+    EXPECT_EQ(block()[6], 8);
+    EXPECT_EQ(e.m_effectChoice->GetSelection(), 3);
+    EXPECT_EQ(e.m_gateChoice->GetSelection(), 2);
+}
+
+}  // namespace
+}  // namespace orvel::test
