@@ -76,13 +76,16 @@ TEST_F(VandrimelDocuments, ALoadTakesEveryKeyShowsItAndWritesTheRecordOnce) {
 
 // A document without the tail keys (or with words for them) sets those
 // bytes to 0, no default stands in, and the spins show 0; the record carries
-// the zeros. Offline the block alone takes it.
+// the zeros. Offline or with the hub closed the block alone takes it.
 TEST_F(VandrimelDocuments, MissingOrWordTailKeysLoadAsZerosAndTheSpinsShowZero) {
-    for (const bool onHub : {true, false}) {
-        SCOPED_TRACE(onHub ? "on the hub" : "offline");
+    enum class Where { onHub, offline, closedHub };
+    for (const Where where : {Where::onHub, Where::offline, Where::closedHub}) {
+        SCOPED_TRACE(static_cast<int>(where));
         closeEditor();
         resetScene();
-        VandrimelEditor& e = onHub ? *open(227) : *open(227, -1, -1, nullptr, -1);
+        VandrimelEditor& e = where == Where::offline ? *open(227, -1, -1, nullptr, -1) : *open(227);
+        hub.hub().m_isOpen = where != Where::closedHub;
+        const bool onHub = where == Where::onHub;
         PresetDocOf<227> doc;
         doc.with("effect", "4").with("drive", "12").with("voice", "13").with("gate_level", "1");
         doc.with("assign_max", "loud").with("tm_gain", "");
@@ -105,8 +108,10 @@ TEST_F(VandrimelDocuments, MissingOrWordTailKeysLoadAsZerosAndTheSpinsShowZero) 
         } else {
             EXPECT_TRUE(hub.sent().empty());
             EXPECT_FALSE(e.IsPresetEdited());
-            EXPECT_EQ(slotBytes(0), sceneSettings(227)) << "an offline editor has no scene";
+            EXPECT_EQ(slotBytes(0), sceneSettings(227)) << "nothing reaches the scene";
+            EXPECT_FALSE(document.isModified());
         }
+        hub.hub().m_isOpen = true;
     }
 }
 
