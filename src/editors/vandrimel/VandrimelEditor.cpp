@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/collpane.h>
 #include <wx/spinctrl.h>
+#include <wx/thread.h>
 
 #include <cmath>
 
@@ -160,6 +161,18 @@ void VandrimelEditor::RefreshControls() {
         m_yCalibrationSpin->SetValue(orvel::vandrimel::calibration(d, block, Tail::yCalLow));
     }
     // The current-preset choice keeps the user's last selection.
+}
+
+void VandrimelEditor::ReadDevicePreset() {
+    // The frame reads a new page once on a thread of its own, meant to run
+    // before it links the editor to a port and a slot; run after the links,
+    // it would put the pedal's record over the scene settings the frame has
+    // just shown, and it reads the links while the GUI thread writes them.
+    // Nothing polls these pedals: a read is the user's, on the GUI thread.
+    if (!wxThread::IsMain()) {
+        return;
+    }
+    wxtyKitEditor::ReadDevicePreset();
 }
 
 void VandrimelEditor::ShowHubSceneSettings() {

@@ -71,6 +71,10 @@ public:
     // the code table (a byte beyond 3 leaves it), the calibration spins; the
     // current-preset choice keeps the user's selection.
     void RefreshControls() override;
+    // The kit's read through the hub (or from the slot without a port), on
+    // request only: on the GUI thread. A call from another thread does
+    // nothing (see the definition).
+    void ReadDevicePreset() override;
     // The linked slot's settings into the block and the controls, only while
     // the slot holds this model; the scene's name in the header always.
     void ShowHubSceneSettings() override;

@@ -159,6 +159,21 @@ TEST_F(VandrimelRead, TheFactorysEarlyReadChangesNothing) {
     EXPECT_EQ(block(), defaults);
 }
 
+// The frame's read of a new page runs on a thread of its own; run late,
+// after the links and the scene settings, it must not read the pedal over them.
+TEST_F(VandrimelRead, AReadFromAnotherThreadAfterTheLinksChangesNothing) {
+    VandrimelEditor& e = *open(227);
+    std::thread reader([&e] { e.ReadDevicePreset(); });
+    reader.join();
+    e.WaitForSends();
+    flushToolkitEvents();
+
+    EXPECT_TRUE(requestsOf(hub.sent(), kReadPedal).empty());
+    EXPECT_EQ(block(), sceneSettings(227));
+    EXPECT_EQ(slotBytes(0), sceneSettings(227));
+    EXPECT_EQ(document.slot(0)->firmwareMinor, kSceneFirmwareMinor);
+}
+
 // The frame's link: the slot's settings into the block and the controls
 // (the slot holding the model only), the scene's name in the header in
 // every case; nothing is sent or marked.

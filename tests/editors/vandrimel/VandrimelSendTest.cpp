@@ -62,6 +62,11 @@ TEST_F(VandrimelSend, EachControlStoresItsByteAndSendsItsParameterOrTheRecord) {
         {"227 Voice", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[1], 5); }, {{1, 5}}, {{84, 5}}},
         {"227 Output", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[2], 255); }, {{2, 255}}, {{86, 255}}},
         {"227 Bass", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[5], 0); }, {{5, 0}}, {{89, 0}}},
+        {"227 Mid, a fraction truncated",
+         227,
+         [](VandrimelEditor& e) { turn(*e.m_knobs[4], 99.9); },
+         {{4, 99}},
+         {{88, 99}}},
         {"227 Gated Fuzz",
          227,
          [](VandrimelEditor& e) { choose(*e.m_effectChoice, 11); },
@@ -243,20 +248,33 @@ TEST_F(VandrimelSend, NoCommandReachesAPedalThatIsNotTheModelAndTheSceneStillFol
     }
 }
 
-// Offline (no device) every edit changes the block alone.
-TEST_F(VandrimelSend, OfflineTheBlockAloneChanges) {
-    VandrimelEditor& e = *open(227, -1, -1, nullptr, -1);
-    turn(*e.m_knobs[0], 12);
-    choose(*e.m_modeChoice, 2);
-    spinTo(*e.m_xCalibrationSpin, 700);
-    const Bytes b = block();
-    EXPECT_EQ(b[0], 12);
-    EXPECT_EQ(b[9], 3);
-    EXPECT_EQ(b[16], 700 & 0xFF);
-    EXPECT_EQ(b[17], 700 >> 8);
-    EXPECT_FALSE(e.IsPresetEdited());
-    EXPECT_TRUE(hub.sent().empty());
-    EXPECT_FALSE(document.isModified());
+// Offline, or on an object that reports the hub's model but is not the hub,
+// every edit and a read change the block alone: nothing is sent, the scene
+// the frame linked stays as it is.
+TEST_F(VandrimelSend, WithoutTheHubTheBlockAloneChanges) {
+    wxtyUsbDevice notTheHub;
+    notTheHub.m_model = 164;
+    notTheHub.m_isOpen = true;
+    for (wxtyUsbDevice* device : {static_cast<wxtyUsbDevice*>(nullptr), &notTheHub}) {
+        SCOPED_TRACE(device == nullptr ? "offline" : "not the hub");
+        closeEditor();
+        resetScene();
+        VandrimelEditor& e = *open(227, kJvtPort, 0, device, kJvtChannel);
+        const Bytes before = block();
+        turn(*e.m_knobs[0], 12);
+        choose(*e.m_modeChoice, 2);
+        spinTo(*e.m_xCalibrationSpin, 700);
+        e.ReadDevicePreset();
+        e.WaitForSends();
+        flushToolkitEvents();
+
+        EXPECT_EQ(block(), with(before, {{0, 12}, {9, 3}, {16, 700 & 0xFF}, {17, 700 >> 8}}));
+        EXPECT_FALSE(e.IsPresetEdited());
+        EXPECT_TRUE(hub.sent().empty());
+        EXPECT_EQ(slotBytes(0), sceneSettings(227));
+        EXPECT_FALSE(document.isModified());
+    }
+    closeEditor();  // before the device object goes
 }
 
 // The control-input mode and target repair unset tail values before the
@@ -348,8 +366,9 @@ TEST_F(VandrimelSend, AModeByteOfNoEntryIsKeptUntilTheUserPicks) {
     EXPECT_EQ(sent(), recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, block()));
 }
 
-// A value typed into a spin and confirmed with Enter: a number is limited to
-// the spin's range and stored and written once; text that is no number
+// A value typed into a spin and confirmed with Enter (or left by moving the
+// focus): a number is limited to the spin's range and stored and written
+// once; text that is no number
 // restores the spin's text and writes nothing. The numeric field drops
 // letters, typed or set: a lone sign and an empty text stand for any text
 // that is no number; those are typed with real keys, so the control knows
@@ -360,7 +379,7 @@ public:
         window.SetFocus();
         return waitForToolkit([&] { return window.HasFocus(); });
     }
-    void typeAndEnter(wxSpinCtrlDouble& spin, const char* text) {
+    void type(wxSpinCtrlDouble& spin, const char* text) {
         frame->Raise();
         ASSERT_TRUE(focus(spin)) << "the spin control did not get the focus";
         spin.SetSelection(-1, -1);
@@ -370,6 +389,9 @@ public:
             input.Text(text);
         }
         ASSERT_TRUE(waitForToolkit([&] { return spin.GetTextValue() == text; })) << spin.GetTextValue();
+    }
+    void typeAndEnter(wxSpinCtrlDouble& spin, const char* text) {
+        type(spin, text);
         bool released = false;
         auto onKeyUp = [&released](wxKeyEvent& event) {
             released = released || event.GetKeyCode() == WXK_RETURN;
@@ -388,7 +410,7 @@ public:
 TEST_F(VandrimelTypedEntry, ANumberIsStoredLimitedAndWrittenOnceAnythingElseRestoresTheText) {
     struct Case {
         const char* text;
-        bool keys;  // typed with keys, else set and Enter raised as the field raises it
+        enum { textEvent, keys, focusLeaves } how;  // set and Enter raised as the field raises it, or typed
         std::function<wxSpinCtrlDouble&(VandrimelEditor&)> spin;
         std::map<int, std::uint8_t> bytes;  // none: nothing stored or written
         double shown;
@@ -396,26 +418,36 @@ TEST_F(VandrimelTypedEntry, ANumberIsStoredLimitedAndWrittenOnceAnythingElseRest
     const auto assignMin = [](VandrimelEditor& e) -> wxSpinCtrlDouble& { return *e.m_assignMinSpin; };
     const auto xCal = [](VandrimelEditor& e) -> wxSpinCtrlDouble& { return *e.m_xCalibrationSpin; };
     const Case cases[] = {
-        {"300", false, assignMin, {{11, 255}}, 255},
-        {"300", true, assignMin, {{11, 255}}, 255},
-        {"42", false, assignMin, {{11, 42}}, 42},
-        {"-3", false, assignMin, {{11, 0}}, 0},
-        {"2000", false, xCal, {{16, 255}, {17, 3}}, 1023},
-        {"-", true, assignMin, {}, 5},
-        {"", true, xCal, {}, 256},
+        {"300", Case::textEvent, assignMin, {{11, 255}}, 255},
+        {"300", Case::keys, assignMin, {{11, 255}}, 255},
+        {"300", Case::focusLeaves, assignMin, {{11, 255}}, 255},
+        {"42", Case::textEvent, assignMin, {{11, 42}}, 42},
+        {"-3", Case::textEvent, assignMin, {{11, 0}}, 0},
+        {"2000", Case::textEvent, xCal, {{16, 255}, {17, 3}}, 1023},
+        {"-", Case::keys, assignMin, {}, 5},
+        {"", Case::keys, xCal, {}, 256},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << '"' << c.text << '"' << (c.keys ? ", keys" : ", text event"));
+        SCOPED_TRACE(::testing::Message() << '"' << c.text << "\", " << static_cast<int>(c.how));
         closeEditor();
         resetScene();
         VandrimelEditor& e = *open(227);
         wxSpinCtrlDouble& spin = c.spin(e);
         const wxString textBefore = spin.GetTextValue();
 
-        if (c.keys) {
-            typeAndEnter(spin, c.text);
-        } else {
-            enter(spin, c.text);
+        switch (c.how) {
+            case Case::textEvent:
+                enter(spin, c.text);
+                break;
+            case Case::keys:
+                typeAndEnter(spin, c.text);
+                break;
+            case Case::focusLeaves:
+                type(spin, c.text);
+                ASSERT_TRUE(focus(*e.m_targetChoice));
+                ASSERT_TRUE(waitForToolkit([&] { return block() != sceneSettings(227); })) << "no commit";
+                flushToolkitEvents();
+                break;
         }
 
         const Bytes expected = with(sceneSettings(227), c.bytes);
