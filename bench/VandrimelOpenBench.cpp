@@ -1,0 +1,122 @@
+// The JVT editor (model 227) behind the emulated hub, needing a display
+// (xvfb-run -a), with the transport at 1 ms per report: made by the factory
+// on the hub as the main window makes it, shown the scene slot's settings,
+// then one "Read From Pedal" through the hub until the controls show the
+// pedal's record; held to the editor-open budget.
+
+#include "BenchToolkit.h"
+#include "Budget.h"
+#include "EditorOpenHarness.h"
+#include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorRegistry.h"
+#include "editors/vandrimel/VandrimelEditors.h"
+#include "sim/EmulatedHub.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+constexpr int kModel = 227;
+constexpr std::uint8_t kChannel = 3;
+
+void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    orvel::registerVandrimelEditors();
+    const orvel::EditorRow* row = orvel::editorRowFor(kModel, true);
+    if (row == nullptr) {
+        state.SkipWithError("no editor row for the 227 behind the hub");
+        return;
+    }
+    // Every knob, the effect and the gate away from both the defaults and the
+    // scene slot's zeros, so only the read can show them.
+    const std::vector<std::uint8_t> settings = {40, 50,  60, 70,  80, 90,  9, 3, 2, 1, 6,
+                                                10, 200, 1,  100, 90, 255, 3, 0, 2, 1};
+    orvel::sim::EmulatedHub hub({{.port = 0, .productId = kModel, .midiChannel = kChannel, .settings = settings}});
+    hub.hub().updateSubDevices();
+    hub.transport().setLatency(std::chrono::milliseconds(orvel::bench::kEditorOpenReportLatencyMs));
+    HubSceneDocument document;
+    document.newNamedScene("Bench");
+    HUB_PEDAL_DATA pedal;
+    pedal.midiChannel = kChannel;
+    pedal.paramCount = static_cast<std::uint8_t>(settings.size());
+    document.addPedal(kModel, pedal);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(900, 600));
+    frame->Show();
+    wxTheApp->ProcessIdle();
+
+    auto openOnce = [&] {
+        const Clock::time_point start = Clock::now();
+        orvel::EditorCreation creation;
+        creation.parent = frame;
+        creation.id = row->windowId;
+        creation.device = &hub.hub();
+        creation.model = kModel;
+        auto* editor = dynamic_cast<TY227_JVT_Editor*>(orvel::createEditor(*row, creation));
+        if (editor == nullptr) {
+            return -1.0;
+        }
+        editor->m_productId = kModel;
+        editor->m_midiChannel = kChannel;
+        editor->m_hubPortIndex = 0;
+        editor->m_hubSceneSlot = 0;
+        editor->m_sceneDocument = &document;
+        editor->ShowHubSceneSettings();
+        editor->ReadDevicePreset();
+        const bool shown = orvel::bench::runEventsUntil(
+            [&] {
+                for (std::size_t k = 0; k < editor->m_knobs.size(); ++k) {
+                    if (editor->m_knobs[k]->GetValue() != settings[k]) {
+                        return false;
+                    }
+                }
+                return editor->m_effectChoice->GetSelection() == settings[6] &&
+                       editor->m_gateChoice->GetSelection() == settings[7];
+            },
+            std::chrono::seconds(5));
+        const double ms = msSince(start);
+        editor->Destroy();
+        document.slot(0)->params.fill(0);
+        wxTheApp->ProcessIdle();
+        return shown ? ms : -1.0;
+    };
+    openOnce();  // fonts and theme, as the main window has long loaded them
+    double longest = 0;
+    double first = -1;
+    for (auto _ : state) {
+        const double ms = openOnce();
+        if (ms < 0) {
+            state.SkipWithError("the editor never showed the pedal's record");
+            break;
+        }
+        if (first < 0) {
+            first = ms;
+        }
+        longest = std::max(longest, ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    state.counters["longest_open_ms"] = longest;
+    state.counters["first_open_ms"] = first;
+    orvel::bench::holdBudget(state, longest, orvel::bench::kEditorOpenBudgetMs, "open_ms");
+}
+BENCHMARK(BM_VandrimelHubEditorOpenAndRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
