@@ -121,6 +121,10 @@ struct ControlBinding {
     std::span<const std::uint8_t> codes{};
     // The factor of a scaled row (1 or more).
     int scale = 1;
+    // A choice whose field holds a value beyond its entries keeps the
+    // selection it shows on a refresh (rather than showing none); the block
+    // keeps the value either way.
+    bool keepsSelectionBeyondList = false;
 };
 
 // The event a control of the kind raises when the user changes it.

@@ -109,7 +109,8 @@ struct GateData {
 constexpr GateData kCounterGated[] = {{250, 0}, {251, 0}, {252, 0}, {253, 0}, {249, 120}, {270, 116}, {230, 0}};
 
 // The models whose whole-block write behind the hub goes (also) into the
-// pedal's own record, read first, rather than only as the scene slot's record.
+// pedal's own record, read first, or as a record the editor assembles, rather
+// than only as the scene slot's record.
 struct BlockWriteData {
     int model;
     HubBlockWrite form;
@@ -119,6 +120,16 @@ constexpr BlockWriteData kPedalRecordBlockWrites[] = {
     {262, HubBlockWrite::pedalRecordReadFirst},
     {263, HubBlockWrite::pedalRecordReadFirst},
     {249, HubBlockWrite::sceneSlotElsePedalRecord},
+    // The older-line pedals: a scene slot may hold none of them, and their
+    // record carries nothing the editor does not know.
+    {220, HubBlockWrite::assembledRecord},
+    {221, HubBlockWrite::assembledRecord},
+    {223, HubBlockWrite::assembledRecord},
+    {224, HubBlockWrite::assembledRecord},
+    {225, HubBlockWrite::assembledRecord},
+    {226, HubBlockWrite::assembledRecord},
+    {227, HubBlockWrite::assembledRecord},
+    {228, HubBlockWrite::assembledRecord},
 };
 
 // Besides the 26X family, whose hub record carries more than the editor

@@ -39,6 +39,16 @@ enum class HubBlockWrite : std::uint8_t {
     // through the hub when the port holds it too); a pedal on a port but in
     // no scene slot takes the block into its own record, read first.
     sceneSlotElsePedalRecord,
+    // A record the editor assembles itself (the older-line pedals): the
+    // model's product id, the editor's MIDI channel, firmware and engaged
+    // state from the scene slot that holds the model (else from the hub
+    // port's entry), the block as its settings and its size as the count.
+    // It goes whenever the port holds the model and the editor's channel is
+    // one of the 16, scene slot or not; the slot that holds the model takes
+    // the block (and the count) apart from the write, keeping its own MIDI
+    // channel. A read counts only for a record of the model and the block's
+    // size.
+    assembledRecord,
 };
 
 struct EditorModelRow {

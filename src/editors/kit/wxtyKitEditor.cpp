@@ -5,6 +5,7 @@
 #include "device/HubSceneRecords.h"
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY164_USB.h"
+#include "device/wxtySubDevice.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/HubSceneDocument.h"
 #include "documents/PresetKeyCodec.h"
@@ -51,6 +52,9 @@ struct wxtyKitEditor::PollPayload {
     // (port set), or none when the block is to be taken from the scene slot.
     std::optional<HUB_PEDAL_DATA> record;
     bool fromSceneSlot = false;
+    // A read the sender ran behind what was queued: only an edit since it
+    // was asked for makes it stale (the sends before it are in the record).
+    bool readBehindSends = false;
 };
 
 namespace {
@@ -139,7 +143,10 @@ void wxtyKitEditor::SetDevice(wxtyUsbDevice* device) {
         return;  // offline: the block alone takes the changes
     }
     if (m_hubBound) {
-        auto hubLink = orvel::makeHubLink(*m_row, *static_cast<TY164_USB*>(device), m_midiChannel);
+        // An object that reports the hub's model but is not the hub's class
+        // gets no link: the hub's commands would go to the wrong object.
+        auto* hub = dynamic_cast<TY164_USB*>(device);
+        auto hubLink = hub != nullptr ? orvel::makeHubLink(*m_row, *hub, m_midiChannel) : nullptr;
         m_hubLink = hubLink.get();
         m_link = std::move(hubLink);
     } else {
@@ -195,8 +202,21 @@ bool wxtyKitEditor::HubPortHoldsModel() const {
         return false;
     }
     const auto& ports = hub->m_subDevices;
-    return m_hubPortIndex >= 0 && m_hubPortIndex < static_cast<int>(ports.size()) && ports[m_hubPortIndex] != nullptr &&
+    // The hub has five ports, whatever its list holds beyond them.
+    return m_hubPortIndex >= 0 && m_hubPortIndex < orvel::kHubPortCount &&
+           m_hubPortIndex < static_cast<int>(ports.size()) && ports[m_hubPortIndex] != nullptr &&
            ports[m_hubPortIndex]->m_productId == m_row->model;
+}
+
+bool wxtyKitEditor::AssemblesHubRecord() const {
+    return m_hubBound && m_hubForm == HubForm::portThenSlot && m_row != nullptr &&
+           m_row->hubBlockWrite == orvel::HubBlockWrite::assembledRecord;
+}
+
+// The older-line pedals are addressed by port code and MIDI channel: with a
+// channel outside the 16 a command would reach no pedal, or another one.
+bool wxtyKitEditor::HubChannelUsable() const {
+    return !AssemblesHubRecord() || (m_midiChannel >= 0 && m_midiChannel <= 15);
 }
 
 HUB_PEDAL_DATA* wxtyKitEditor::HeldSceneSlot() const {
@@ -207,11 +227,22 @@ HUB_PEDAL_DATA* wxtyKitEditor::HeldSceneSlot() const {
     return slot != nullptr && slot->productId == m_row->model ? slot : nullptr;
 }
 
+HUB_PEDAL_DATA* wxtyKitEditor::SceneSlotForMirror() {
+    HUB_PEDAL_DATA* slot = HeldSceneSlot();
+    if (slot != nullptr && AssemblesHubRecord() && slot->paramCount != m_block.size()) {
+        // A slot of this model with another count would take too few of the
+        // block's bytes (or carry bytes the pedal has not): it takes the
+        // block's count, so the edits reach the scene.
+        slot->paramCount = static_cast<std::uint8_t>(std::min(m_block.size(), HUB_PEDAL_DATA::kParamCapacity));
+    }
+    return slot;
+}
+
 // The one-knob pedals' scene rule: the slot takes the block (as much as its
 // count says, never more than the block), the scene is marked modified, and
 // when it was, so is the preset.
 bool wxtyKitEditor::SceneSlotTakesBlock() {
-    HUB_PEDAL_DATA* slot = HeldSceneSlot();
+    HUB_PEDAL_DATA* slot = SceneSlotForMirror();
     if (slot == nullptr) {
         return false;
     }
@@ -303,10 +334,10 @@ void wxtyKitEditor::SendParamPortThenSlot(const ParamSend& send) {
         SetPresetEdited(true);
         return;
     }
-    if (HubPortHoldsModel() || HubSendsWithoutPort()) {
+    if ((HubPortHoldsModel() || HubSendsWithoutPort()) && HubChannelUsable()) {
         queue();
     }
-    if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
+    if (HUB_PEDAL_DATA* slot = SceneSlotForMirror()) {
         StoreParamInSceneSlot(*slot, send);
         if (m_sceneDocument->markModifiedIfContains(m_row->model, true)) {
             SetPresetEdited(true);
@@ -365,7 +396,8 @@ void wxtyKitEditor::SendChunk() {
         // editor's to send: where the model's own record takes writes, the
         // chunk goes into it rather than being lost. Like a parameter passed
         // through to such a pedal, it marks nothing.
-        if (HubPortHoldsModel() && m_row->hubBlockWrite != orvel::HubBlockWrite::sceneSlotRecord) {
+        if (HubPortHoldsModel() && (m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst ||
+                                    m_row->hubBlockWrite == orvel::HubBlockWrite::sceneSlotElsePedalRecord)) {
             QueueChunkIntoPedalRecord();
         }
         return;
@@ -451,6 +483,9 @@ bool wxtyKitEditor::QueueWholeBlock() {
         return false;
     }
     FollowHubChannel();
+    if (AssemblesHubRecord()) {
+        return QueueAssembledRecord();
+    }
     if (m_hubForm == HubForm::portThenSlot && m_hubBound &&
         (m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst ||
          (m_row->hubBlockWrite == orvel::HubBlockWrite::sceneSlotElsePedalRecord && HeldSceneSlot() == nullptr))) {
@@ -551,6 +586,44 @@ bool wxtyKitEditor::QueueBlockIntoPedalRecord() {
     }
     SceneSlotTakesBlock();
     SetPresetEdited(true);
+    return queued;
+}
+
+// The older line's whole-block write: a record assembled here, never the
+// scene slot itself, so the slot keeps the scene's MIDI channel and the write
+// goes also without a slot. Firmware and engaged state come from the slot
+// that holds the model, else from the hub port's entry.
+bool wxtyKitEditor::QueueAssembledRecord() {
+    if (!DeviceIsOpen()) {
+        return false;  // the block alone: nothing sent, nothing marked
+    }
+    bool queued = false;
+    TY164_USB* hub = Hub();
+    if (hub != nullptr && m_hubLink != nullptr && HubPortHoldsModel() && HubChannelUsable()) {
+        HUB_PEDAL_DATA record;
+        record.productId = static_cast<std::uint16_t>(m_row->model);
+        record.midiChannel = static_cast<std::uint8_t>(m_midiChannel);
+        if (const HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
+            record.firmwareMajor = slot->firmwareMajor;
+            record.firmwareMinor = slot->firmwareMinor;
+            record.engaged = slot->engaged;
+        } else {
+            const wxtySubDevice& port = *hub->m_subDevices[static_cast<std::size_t>(m_hubPortIndex)];
+            record.firmwareMajor = 1;  // the port's entry holds the minor version alone
+            record.firmwareMinor = static_cast<std::uint8_t>(port.m_firmwareByte);
+            record.engaged = port.m_engaged ? 1 : 0;
+        }
+        const std::size_t count = std::min(m_block.size(), HUB_PEDAL_DATA::kParamCapacity);
+        record.paramCount = static_cast<std::uint8_t>(count);
+        std::copy_n(m_block.begin(), count, record.params.begin());
+        orvel::HubPedalLink* link = m_hubLink;
+        queued = m_sender->enqueue(kChunkSendKey, [link, record] {
+            if (!link->writePedalRecord(record)) {
+                traceMessage("The pedal's settings were not written through the hub", false);
+            }
+        });
+    }
+    SceneSlotTakesBlock();
     return queued;
 }
 
@@ -671,7 +744,10 @@ void wxtyKitEditor::SendStoredField(const ControlBinding* binding, const PresetK
         }
         SendParam(ParamSend{binding->form, binding->paramId, binding->element, stored});
     } else if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
-        SceneSlotTakesBlock();
+        // As for a parameter sent: with the hub closed the slot stays as it is.
+        if (DeviceIsOpen()) {
+            SceneSlotTakesBlock();
+        }
     } else if (m_hubBound && HubBindingHolds()) {
         WriteSceneSlot();
         NotifyHubPedalChanged();
@@ -991,7 +1067,10 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
         case orvel::BoundControl::choice:
             if (auto* choice = dynamic_cast<wxtyCustomChoice*>(control)) {
                 const auto count = static_cast<std::int64_t>(choice->GetStrings().size());
-                choice->SetSelection(value >= 0 && value < count ? static_cast<int>(value) : -1);
+                const bool fits = value >= 0 && value < count;
+                if (fits || !binding.keepsSelectionBeyondList) {
+                    choice->SetSelection(fits ? static_cast<int>(value) : -1);
+                }
             }
             break;
         case orvel::BoundControl::toggle:
@@ -1001,9 +1080,14 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
             break;
         case orvel::BoundControl::listChoice:
             if (auto* choice = dynamic_cast<wxChoice*>(control)) {
-                // Beyond its entries: no selection, and the block keeps the value.
-                const bool fits = value >= 0 && value <= std::numeric_limits<int>::max();
-                orvel::setCheckedSelection(*choice, fits ? static_cast<int>(value) : -1);
+                // Beyond its entries: no selection (or, where the row says so,
+                // the selection it had), and the block keeps the value.
+                const bool fits = value >= 0 && value < static_cast<std::int64_t>(choice->GetCount());
+                if (fits) {
+                    orvel::setCheckedSelection(*choice, static_cast<int>(value));
+                } else if (!binding.keepsSelectionBeyondList) {
+                    orvel::setCheckedSelection(*choice, -1);
+                }
             }
             break;
         case orvel::BoundControl::checkBox:
@@ -1159,6 +1243,10 @@ void wxtyKitEditor::QueueBlockRead(std::shared_ptr<PollPayload> payload) {
 // is read (and replaces the scene slot on the GUI thread); without one the
 // block comes from the scene slot.
 void wxtyKitEditor::ReadHubPedalRecord() {
+    if (AssemblesHubRecord()) {
+        ReadAssembledRecord();
+        return;
+    }
     if (m_hubLink == nullptr || m_sceneDocument == nullptr) {
         return;
     }
@@ -1180,8 +1268,54 @@ void wxtyKitEditor::ReadHubPedalRecord() {
     QueueBlockRead(std::move(payload));
 }
 
+// The older line's read: with a port, the pedal's record is read on the
+// sender thread, behind what is queued for it, and handed to the GUI thread;
+// without one, the slot that holds the model gives the block. A closed hub,
+// a port that holds another model or a channel outside the 16 reads nothing,
+// and neither does the factory's read before the links are set.
+void wxtyKitEditor::ReadAssembledRecord() {
+    if (m_hubLink == nullptr || !m_sender || m_closing || !DeviceIsOpen()) {
+        return;
+    }
+    auto payload = std::make_shared<PollPayload>();
+    if (m_hubPortIndex < 0) {
+        if (HeldSceneSlot() == nullptr) {
+            return;
+        }
+        payload->fromSceneSlot = true;
+        QueueBlockRead(std::move(payload));
+        return;
+    }
+    if (!HubPortHoldsModel() || !HubChannelUsable()) {
+        return;
+    }
+    payload->generation = m_editGeneration.load();
+    payload->readBehindSends = true;
+    orvel::HubPedalLink* link = m_hubLink;
+    const int model = m_row->model;
+    const std::size_t count = m_block.size();
+    // The sender is joined before the editor goes; an event queued to an
+    // editor destroyed meanwhile goes with it.
+    m_sender->enqueue([this, link, model, count, payload] {
+        std::optional<HUB_PEDAL_DATA> record = link->readPedalRecord();
+        if (!record || record->productId != model || record->paramCount != count) {
+            traceMessage(wxString::Format("Model %d: the hub reported no record of the pedal", model), false);
+            return;  // nothing changes
+        }
+        payload->record = std::move(record);
+        QueueBlockRead(payload);
+    });
+}
+
 void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
-    if (m_sceneDocument == nullptr || m_sceneDocument->scene() == nullptr) {
+    // The older line's record read with a port holds without a scene: the
+    // block takes it all the same.
+    const bool needsScene = !AssemblesHubRecord() || payload.fromSceneSlot;
+    if (needsScene && (m_sceneDocument == nullptr || m_sceneDocument->scene() == nullptr)) {
+        return;
+    }
+    if (AssemblesHubRecord() && payload.record &&
+        (payload.record->productId != m_row->model || payload.record->paramCount != m_block.size())) {
         return;
     }
     if (payload.fromSceneSlot) {
@@ -1217,8 +1351,9 @@ void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
     }
     if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
         const std::uint64_t sent = m_sender ? m_sender->completedCount() : 0;
-        if (payload->fromSceneSlot ||
-            (payload->generation == m_editGeneration.load() && payload->sendsCompleted == sent)) {
+        const bool current = payload->generation == m_editGeneration.load() &&
+                             (payload->readBehindSends || payload->sendsCompleted == sent);
+        if (payload->fromSceneSlot || current) {
             ApplyHubPedalRecord(*payload);
         }
         return;

@@ -68,6 +68,16 @@ public:
         // block is copied from the slot.
         // Edited marks, direct too, follow what was sent: offline or with
         // the device (or the hub) closed nothing, and the slot stays as it is.
+        //
+        // A row whose hubBlockWrite is assembledRecord (the older-line
+        // pedals) adds: no hub command unless the port (0-4) holds the model
+        // and the editor's MIDI channel is 0-15 (the scene steps still run);
+        // a slot of the model whose count is not the block's takes the
+        // block's count on its next mirror; a whole-block write goes as a
+        // record assembled from the block (see WriteBlock); a read with a
+        // port runs on the sender thread and counts only for a record of the
+        // model and the block's size, which replaces the slot that holds the
+        // model, if any, and fills the block even without a scene.
         portThenSlot,
     };
 
@@ -153,6 +163,15 @@ public:
     // changes. A row whose hubBlockWrite is sceneSlotElsePedalRecord takes
     // the slot's record form where the scene slot holds the model and this
     // pedal-record form only where it does not.
+    //
+    // A row whose hubBlockWrite is assembledRecord, with the hub open: where
+    // the port holds the model and the MIDI channel is 0-15, a record of the
+    // model with the editor's channel, the block and its count is written
+    // (firmware and engaged state from the slot that holds the model, else
+    // firmware 1.x and engaged from the port's entry); then the slot that
+    // holds the model takes the block and the count, keeping its own MIDI
+    // channel, the scene is marked modified and, when it was, the preset
+    // edited.
     bool WriteBlock(std::span<const std::uint8_t> block);
     // Loads a preset location on the pedal behind what is queued.
     void QueueRecall(int location);
@@ -311,6 +330,16 @@ private:
     bool HubPortHoldsModel() const;
     HUB_PEDAL_DATA* HeldSceneSlot() const;
     bool SceneSlotTakesBlock();
+    // The held slot, its count made the block's first where the row
+    // assembles its records; null when no slot holds the model.
+    HUB_PEDAL_DATA* SceneSlotForMirror();
+    // The one-knob form with a row whose hubBlockWrite is assembledRecord.
+    bool AssemblesHubRecord() const;
+    // Whether the MIDI channel lets a hub command go (always, but for the
+    // rows that assemble their records: 0-15).
+    bool HubChannelUsable() const;
+    bool QueueAssembledRecord();
+    void ReadAssembledRecord();
     void QueuePedalRecord(HUB_PEDAL_DATA& slot);
     void ReadHubPedalRecord();
     void ApplyHubPedalRecord(const PollPayload& payload);

@@ -75,7 +75,13 @@ TEST(EditorModelRows, BlocksReadsAndKeysAgree) {
     for (const EditorModelRow& row : editorModelRows()) {
         SCOPED_TRACE(row.model);
         EXPECT_EQ(editorHubRecordSize(row.model), findModelRow(row.model)->hubParamSize);
-        EXPECT_EQ(row.hubKeyTable, presetKeyTableForModel(row.model));
+        // An older-line pedal's scene record is its preset file: where the
+        // scene registry does not carry its keys yet, its file keys serve.
+        const PresetKeyTable* registered = presetKeyTableForModel(row.model);
+        EXPECT_EQ(row.hubKeyTable,
+                  registered == nullptr && row.family == LinkFamily::hubOnly ? row.keyTable : registered);
+        // Only the older line assembles its records behind the hub.
+        EXPECT_EQ(row.hubBlockWrite == HubBlockWrite::assembledRecord, row.family == LinkFamily::hubOnly);
         if (row.keyTable != nullptr) {
             EXPECT_EQ(row.blockSize, row.keyTable->blockSize);
         }
