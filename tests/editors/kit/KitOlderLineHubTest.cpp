@@ -7,10 +7,13 @@
 
 #include "KitTestBed.h"
 #include "device/HubSceneRecords.h"
+#include "device/models/TY24X_USB.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/wxtyKitEditor.h"
+#include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -203,6 +206,9 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
             reset();
             openWith({.port = c.port, .slot = c.slot});
             editor->SetPresetEdited(false);
+            orvel::test::flushToolkitEvents();
+            int editedEvents = 0;
+            frame->Bind(wxEVT_EDITOR_PRESET_EDITED, [&](wxCommandEvent&) { ++editedEvents; });
             hub.hub().m_isOpen = c.open;
             const auto throughBefore = passThroughs().size();
 
@@ -239,6 +245,8 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
             }
             EXPECT_EQ(document.isModified(), sceneTakes);
             EXPECT_EQ(editor->IsPresetEdited(), sceneTakes);
+            orvel::test::flushToolkitEvents();
+            EXPECT_EQ(editedEvents, sceneTakes ? 1 : 0);
             close();
         }
     }
@@ -467,6 +475,31 @@ TEST_F(OlderLineHub, AnEditAfterTheReadWasAskedForKeepsItsValue) {
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
     EXPECT_EQ(blockOf(*editor)[0], 9);
+}
+
+// An object that reports the hub's model but is of another class is never
+// driven as the hub: no link, so an edit changes the block alone.
+TEST_F(OlderLineHub, AnObjectThatIsNotTheHubGetsNoLink) {
+    orvel::sim::EmulatedDevice<TY24X_USB, orvel::sim::TY24XEmulator> pedal{
+        std::make_shared<orvel::sim::TY24XEmulator>(240)};
+    pedal.device().m_model = 164;
+    pedal.transport().clearRecord();
+    open(&pedal.device(), [&](OlderLineTestEditor& e) {
+        e.m_sceneDocument = &document;
+        e.m_hubSceneSlot = 0;
+        e.m_hubPortIndex = kPort;
+        e.m_midiChannel = kChannel;
+    });
+    EXPECT_TRUE(editor->IsHubBound());
+    EXPECT_EQ(editor->GetLink(), nullptr);
+    turn(*editor->drive, 66);
+    choose(*editor->option, 1);
+    editor->ReadDevicePreset();
+    editor->WaitForSends();
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(blockOf(*editor)[0], 66);
+    EXPECT_TRUE(pedal.sent().empty());
+    close();
 }
 
 // A choice whose byte lies beyond its entries keeps what it shows where its
