@@ -75,5 +75,11 @@ std::vector<ControlBinding> VandrimelEditor::MakeBindings(const VandrimelDescrip
     rows.push_back(ruleRow(d, d.advancedId(6), BoundControl::spin, Tail::xCalLow, kXCalibrationRule));
     rows.push_back(ruleRow(d, d.advancedId(7), BoundControl::spin, Tail::yCalLow, kYCalibrationRule));
     rows.push_back(ruleRow(d, d.advancedId(8), BoundControl::listChoice, Tail::currentPreset, kCurrentPresetRule));
+    // A choice keeps what it shows when its byte is beyond its entries (a
+    // pedal or a file of another firmware): the byte stays in the block and
+    // goes back unchanged with the next record, until the user picks an entry.
+    for (ControlBinding& row : rows) {
+        row.keepsSelectionBeyondList = row.control == BoundControl::listChoice;
+    }
     return rows;
 }

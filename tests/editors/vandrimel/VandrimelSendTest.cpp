@@ -366,6 +366,43 @@ TEST_F(VandrimelSend, AModeByteOfNoEntryIsKeptUntilTheUserPicks) {
     EXPECT_EQ(sent(), recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, block()));
 }
 
+// Bytes beyond a choice's entries (a pedal or file of a newer firmware, a
+// corrupt scene): the choice keeps what it showed, the block keeps the byte,
+// and a record written before the user picks carries it back unchanged.
+TEST_F(VandrimelSend, ChoiceBytesBeyondTheListKeepTheSelectionAndTheByte) {
+    struct Case {
+        const char* what;
+        int at;
+        std::uint8_t beyond;
+        std::function<wxChoice&(VandrimelEditor&)> choice;
+    };
+    const Case cases[] = {
+        {"effect", 6, 12, [](VandrimelEditor& e) -> wxChoice& { return *e.m_effectChoice; }},
+        {"gate", 7, 200, [](VandrimelEditor& e) -> wxChoice& { return *e.m_gateChoice; }},
+        {"option", 8, 3, [](VandrimelEditor& e) -> wxChoice& { return *e.m_optionChoice; }},
+        {"target", 10, 7, [](VandrimelEditor& e) -> wxChoice& { return *e.m_targetChoice; }},
+        {"axis", 13, 2, [](VandrimelEditor& e) -> wxChoice& { return *e.m_axisChoice; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeEditor();
+        resetScene();
+        VandrimelEditor& e = *open(227);
+        wxChoice& choice = c.choice(e);
+        const int shown = choice.GetSelection();
+        ASSERT_GE(shown, 0);
+        document.slot(0)->params[static_cast<std::size_t>(c.at)] = c.beyond;
+
+        e.ShowHubSceneSettings();
+
+        EXPECT_EQ(choice.GetSelection(), shown);
+        EXPECT_EQ(block()[static_cast<std::size_t>(c.at)], c.beyond);
+        spinTo(*e.m_depthSpin, 40);
+        EXPECT_EQ(sent(), recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, block()));
+        EXPECT_EQ(block()[static_cast<std::size_t>(c.at)], c.beyond);
+    }
+}
+
 // A value typed into a spin and confirmed with Enter (or left by moving the
 // focus): a number is limited to the spin's range and stored and written
 // once; text that is no number
