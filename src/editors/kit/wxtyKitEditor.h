@@ -120,7 +120,8 @@ public:
     // range, without events; rule rows are the editor's to set. A choice or
     // spin control the user is operating (it or its text has the keyboard
     // focus) is left alone; a choice value beyond its entries shows no
-    // selection and the block keeps it.
+    // selection (or keeps the one shown, where the row's
+    // keepsSelectionBeyondList says so) and the block keeps it.
     void RefreshControls() override;
     // Polling paused meanwhile: the document's keys into the block (only the
     // fields its keys name change), the controls, and the whole block to
