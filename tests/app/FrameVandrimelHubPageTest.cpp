@@ -84,6 +84,9 @@ TEST_F(FrameVandrimelHubPage, ScenePedalOpensAsTheModelsPageShowingItsSlot) {
     EXPECT_EQ(editor->m_knobs[0]->GetValue(), 200);
     EXPECT_EQ(editor->m_knobs[1]->GetValue(), 17);
     EXPECT_EQ(editor->m_gateChoice->GetSelection(), 2);
+    // The page's first control, the effect choice, holds the keyboard focus
+    // when the scene arrives; it shows the scene's effect all the same.
+    EXPECT_EQ(editor->m_effectChoice->GetSelection(), 7);
 
     // Asked again, the frame finds the open page instead of adding one.
     frame->OpenScenePedalEditorPage(227);

@@ -186,7 +186,22 @@ void VandrimelEditor::ShowHubSceneSettings() {
             return;
         }
     }
+    // The frame opens the page just before it shows the scene, and the
+    // toolkit then puts the keyboard focus on the page's first control, the
+    // effect choice. A focused choice keeps its selection through a refresh
+    // (the user may be working it), so the scene's effect would not show.
+    // The scene arriving is not the user's edit: the focus steps aside while
+    // the controls take it, then goes back.
+    wxWindow* focused = wxWindow::FindFocus();
+    const bool choiceFocused =
+        focused != nullptr && IsDescendant(focused) && dynamic_cast<wxChoice*>(focused) != nullptr;
+    if (choiceFocused) {
+        SetFocusIgnoringChildren();
+    }
     wxtyKitEditor::ShowHubSceneSettings();
+    if (choiceFocused) {
+        focused->SetFocus();
+    }
 }
 
 void VandrimelEditor::OnAdvancedPaneChanged(wxCollapsiblePaneEvent& event) {
