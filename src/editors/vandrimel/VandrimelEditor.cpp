@@ -186,13 +186,15 @@ void VandrimelEditor::ShowHubSceneSettings() {
             return;
         }
     }
-    // The frame opens the page just before it shows the scene, and the
-    // toolkit then puts the keyboard focus on the page's first control, the
-    // effect choice. A focused choice keeps its selection through a refresh
-    // (the user may be working it), so the scene's effect would not show.
-    // The scene arriving is not the user's edit: the focus steps aside while
-    // the controls take it, then goes back.
-    wxWindow* focused = wxWindow::FindFocus();
+    // The creator opens the page just before it first shows the scene, and
+    // the toolkit then puts the keyboard focus on the page's first control,
+    // the effect choice. A focused choice keeps its selection through a
+    // refresh (the user may be working it), so the scene's effect would not
+    // show. That first showing is not the user's doing: the focus steps aside
+    // while the controls take the scene, then goes back. Later showings keep
+    // the rule.
+    wxWindow* focused = m_sceneShown ? nullptr : wxWindow::FindFocus();
+    m_sceneShown = true;
     const bool choiceFocused =
         focused != nullptr && IsDescendant(focused) && dynamic_cast<wxChoice*>(focused) != nullptr;
     if (choiceFocused) {

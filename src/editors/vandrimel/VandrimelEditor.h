@@ -114,4 +114,6 @@ private:
 
     const orvel::vandrimel::VandrimelDescriptor* m_descriptor;
     std::vector<orvel::ControlBinding> m_bindings;
+    // The creator's first ShowHubSceneSettings has run.
+    bool m_sceneShown = false;
 };
