@@ -1,5 +1,7 @@
 #include "editors/hollet/HolletTables.h"
 
+#include "base/ByteFields.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -79,11 +81,7 @@ std::uint32_t tapPeriod(std::span<const std::uint8_t> buffer) {
     if (buffer.size() < kTapPeriodOffset + 4) {
         return 0;
     }
-    std::uint32_t period = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        period |= static_cast<std::uint32_t>(buffer[kTapPeriodOffset + i]) << (8 * i);
-    }
-    return period;
+    return getLe32(buffer, kTapPeriodOffset);
 }
 
 const std::vector<std::string>& shapeItems() {

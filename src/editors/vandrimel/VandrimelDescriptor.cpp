@@ -1,5 +1,6 @@
 #include "editors/vandrimel/VandrimelDescriptor.h"
 
+#include "base/ByteFields.h"
 #include "documents/PresetKeyTables.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ int calibration(const VandrimelDescriptor& d, std::span<const std::uint8_t> bloc
     if (at + 1 >= block.size()) {
         return 0;
     }
-    return block[at] | (block[at + 1] << 8);
+    return getLe16(block, at);
 }
 
 void setCalibration(const VandrimelDescriptor& d, std::span<std::uint8_t> block, Tail low, int value) {
@@ -169,9 +170,7 @@ void setCalibration(const VandrimelDescriptor& d, std::span<std::uint8_t> block,
     if (at + 1 >= block.size()) {
         return;
     }
-    const auto bits = static_cast<unsigned>(value) & 0xFFFFu;
-    block[at] = static_cast<std::uint8_t>(bits & 0xFFu);
-    block[at + 1] = static_cast<std::uint8_t>(bits >> 8);
+    putLe16(block, at, static_cast<std::uint16_t>(static_cast<unsigned>(value) & 0xFFFFu));
 }
 
 }  // namespace orvel::vandrimel
