@@ -33,6 +33,22 @@ const PresetKeyTable* presetKeyTableForModel(int model) {
             return &kDravmorPresetKeys;
         case 270:
             return &kZorbPresetKeys;
+        case 220:
+            return &kVandrimel220PresetKeys;
+        case 221:
+            return &kVandrimel221PresetKeys;
+        case 223:
+            return &kVandrimel223PresetKeys;
+        case 224:
+            return &kVandrimel224PresetKeys;
+        case 225:
+            return &kVandrimel225PresetKeys;
+        case 226:
+            return &kVandrimel226PresetKeys;
+        case 227:
+            return &kVandrimel227PresetKeys;
+        case 228:
+            return &kVandrimel228PresetKeys;
         default:
             return nullptr;
     }

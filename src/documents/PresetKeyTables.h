@@ -28,6 +28,12 @@ extern const PresetKeyTable kOskaranPresetKeys;     // model 262, 61 bytes
 extern const PresetKeyTable kDravmorPresetKeys;     // model 263, 57 bytes
 extern const PresetKeyTable kZorbPresetKeys;        // model 270, 120 bytes
 // The Vandrimel-line pedals behind the hub: their block is their hub record.
+extern const PresetKeyTable kVandrimel220PresetKeys;  // model 220, 21 bytes
+extern const PresetKeyTable kVandrimel221PresetKeys;  // model 221, 21 bytes
+extern const PresetKeyTable kVandrimel223PresetKeys;  // model 223, 25 bytes (23 and 24 carry no key)
+extern const PresetKeyTable kVandrimel224PresetKeys;  // model 224, 25 bytes (23 and 24 carry no key)
+extern const PresetKeyTable kVandrimel225PresetKeys;  // model 225, 23 bytes
+extern const PresetKeyTable kVandrimel226PresetKeys;  // model 226, 25 bytes (23 and 24 carry no key)
 extern const PresetKeyTable kVandrimel227PresetKeys;  // model 227, 21 bytes
 extern const PresetKeyTable kVandrimel228PresetKeys;  // model 228, 21 bytes
 

@@ -275,15 +275,24 @@ constexpr ModelRow kRows[] = {
      .firmwareImageSize = 0x6000,
      .numbered = true,
      .emulator = "230b"},
-    // The older-line pedals: only behind the hub, with no scene-document keys.
-    {.model = 220, .portName = "Pirrow", .sceneCellName = "Pirrow Distortion", .hubParamSize = 21},
-    {.model = 221, .portName = "Pirrow Bass", .sceneCellName = "Pirrow Distortion Bass", .hubParamSize = 21},
-    {.model = 223, .portName = "Cavell", .sceneCellName = "Cavell Bass Filter", .hubParamSize = 25},
-    {.model = 224, .portName = "Wendric", .sceneCellName = "Wendric Multi-Filter", .hubParamSize = 25},
-    {.model = 225, .portName = "Orsolo", .sceneCellName = "Orsolo Reverb", .hubParamSize = 23},
-    {.model = 226, .portName = "Tembra", .sceneCellName = "Tembra Modulator", .hubParamSize = 25},
-    {.model = 227, .portName = "JVT", .sceneCellName = "JVT Guitar", .hubParamSize = 21},
-    {.model = 228, .portName = "JVT Bass", .sceneCellName = "JVT Bass", .hubParamSize = 21},
+    // The older-line pedals: only behind the hub; scene documents carry their
+    // records as keys.
+    {.model = 220, .portName = "Pirrow", .sceneCellName = "Pirrow Distortion", .hubParamSize = 21, .presetKeys = true},
+    {.model = 221,
+     .portName = "Pirrow Bass",
+     .sceneCellName = "Pirrow Distortion Bass",
+     .hubParamSize = 21,
+     .presetKeys = true},
+    {.model = 223, .portName = "Cavell", .sceneCellName = "Cavell Bass Filter", .hubParamSize = 25, .presetKeys = true},
+    {.model = 224,
+     .portName = "Wendric",
+     .sceneCellName = "Wendric Multi-Filter",
+     .hubParamSize = 25,
+     .presetKeys = true},
+    {.model = 225, .portName = "Orsolo", .sceneCellName = "Orsolo Reverb", .hubParamSize = 23, .presetKeys = true},
+    {.model = 226, .portName = "Tembra", .sceneCellName = "Tembra Modulator", .hubParamSize = 25, .presetKeys = true},
+    {.model = 227, .portName = "JVT", .sceneCellName = "JVT Guitar", .hubParamSize = 21, .presetKeys = true},
+    {.model = 228, .portName = "JVT Bass", .sceneCellName = "JVT Bass", .hubParamSize = 21, .presetKeys = true},
 };
 
 }  // namespace

@@ -77,8 +77,8 @@ constexpr RowData kRows[] = {
     {224, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
     {225, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
     {226, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
-    {227, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, &kVandrimel227PresetKeys, -1, SendForm::paramLong},
-    {228, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, &kVandrimel228PresetKeys, -1, SendForm::paramLong},
+    {227, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
+    {228, LinkFamily::hubOnly, kBlockOfTheKeys, 0, kTick, kPeriod, nullptr, -1, SendForm::paramLong},
     // The edit buffer: seven output records and the tap-tempo period (100,
     // in half microseconds).
     {230, LinkFamily::model230, 131, kWholeBlock, kFastTick, kFastPeriod, nullptr, 100, SendForm::paramLong},
@@ -148,11 +148,6 @@ EditorModelRow rowFrom(const RowData& data) {
     row.family = data.family;
     row.hubKeyTable = presetKeyTableForModel(data.model);
     row.keyTable = data.fileKeys != nullptr ? data.fileKeys : row.hubKeyTable;
-    // The older-line pedals' files carry their hub record: the same keys
-    // behind the hub.
-    if (data.family == LinkFamily::hubOnly && row.hubKeyTable == nullptr) {
-        row.hubKeyTable = row.keyTable;
-    }
     row.blockSize = data.blockSize;
     if (row.blockSize == kBlockOfTheKeys) {
         row.blockSize = row.keyTable != nullptr ? row.keyTable->blockSize

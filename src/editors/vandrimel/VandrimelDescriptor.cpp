@@ -1,89 +1,16 @@
 #include "editors/vandrimel/VandrimelDescriptor.h"
 
 #include "base/ByteFields.h"
-#include "documents/PresetKeyTables.h"
 
 #include <algorithm>
 
 namespace orvel::vandrimel {
 
-namespace {
-
-// ---- 227 and 228: the drive and fuzz pedal and its bass twin ----
-
-constexpr const char* kJvtEffects[] = {
-    "Tube Drive",
-    "Smooth Tube",
-    "Power Stage",
-    "Crunch Tube",
-    "TS9000",
-    "Big Pi",
-    "El Raton",
-    "Fuzz Fa\xC3\xA7"
-    "ade",
-    "Bender",
-    "Metal",
-    "Octave Fuzz",
-    "Gated Fuzz",
-};
-// Both models list "Voice" third, the 228 too (its second knob is Mix).
-constexpr const char* kJvtTargets[] = {"Morph", "Drive", "Voice", "Treble", "Mid", "Bass", "Output"};
-constexpr const char* kJvtOptions[] = {"Treble", "Mid", "Bass"};
-
-constexpr ByteParam kJvtKnobs[] = {
-    {"Drive", 0, 85}, {"Voice", 1, 84}, {"Output", 2, 86}, {"Treble", 3, 87}, {"Mid", 4, 88}, {"Bass", 5, 89},
-};
-constexpr ByteParam kJvtBassKnobs[] = {
-    {"Drive", 0, 97}, {"Mix", 1, 96}, {"Output", 2, 98}, {"Treble", 3, 99}, {"Mid", 4, 100}, {"Bass", 5, 101},
-};
-
-}  // namespace
-
-const VandrimelDescriptor kJvtDescriptor{
-    "TY227_JVT_Editor",
-    227,
-    21,
-    8,
-    0,
-    0,
-    wxColour(0, 128, 64),
-    true,
-    {0, 1, 3},
-    {"Effect Type", 6, 90},
-    kJvtEffects,
-    kJvtKnobs,
-    ByteParam{"Noise Gate", 7, 93},
-    kJvtTargets,
-    "Tone Shape Select",
-    kJvtOptions,
-    &kVandrimel227PresetKeys,
-};
-
-const VandrimelDescriptor kJvtBassDescriptor{
-    "TY228_JVT_Bass_Editor",
-    228,
-    21,
-    8,
-    0,
-    0,
-    wxColour(0, 64, 128),
-    true,
-    {0, 1, 3},
-    {"Effect Type", 6, 102},
-    kJvtEffects,
-    kJvtBassKnobs,
-    ByteParam{"Noise Gate", 7, 105},
-    kJvtTargets,
-    "Tone Shape Select",
-    kJvtOptions,
-    &kVandrimel228PresetKeys,
-};
-
 const VandrimelDescriptor* descriptorFor(int model) {
-    static const VandrimelDescriptor* const kAll[] = {&kJvtDescriptor, &kJvtBassDescriptor};
-    const auto found = std::find_if(std::begin(kAll), std::end(kAll),
-                                    [model](const VandrimelDescriptor* d) { return d->model == model; });
-    return found != std::end(kAll) ? *found : nullptr;
+    const auto all = allDescriptors();
+    const auto found =
+        std::find_if(all.begin(), all.end(), [model](const VandrimelDescriptor* d) { return d->model == model; });
+    return found != all.end() ? *found : nullptr;
 }
 
 // ---- Block rules ----

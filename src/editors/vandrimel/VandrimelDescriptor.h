@@ -36,7 +36,8 @@ struct VandrimelDescriptor {
     std::size_t blockSize;  // N: 21, 23 or 25 (the catalogue's hub record size)
     int tailOffset;         // first byte of the 13-byte tail: 8 or 10
     // Bytes after the tail that the model keeps (25-byte members): offset and
-    // count; 0 for none.
+    // count; 0 for none. They have no control and no key: they come with a
+    // read or the scene and go back unchanged in every record.
     int reservedOffset;
     int reservedCount;
     wxColour knobColour;
@@ -47,7 +48,10 @@ struct VandrimelDescriptor {
     std::array<std::uint8_t, 3> modeCodes;
     ByteParam effect;  // "Effect Type" choice
     std::span<const char* const> effectItems;
-    std::span<const ByteParam> knobs;          // in layout order
+    std::span<const ByteParam> knobs;  // in layout order
+    // Knobs of the first knob row; the others make a second row (the
+    // nine-knob members: five over four).
+    std::size_t firstRowKnobs;
     std::optional<ByteParam> gate;             // "Noise Gate" choice (21-byte members)
     std::span<const char* const> targetItems;  // "Morph" first
     const char* optionCaption;                 // the advanced pane's first row
@@ -93,8 +97,18 @@ enum class Tail : int {
 inline constexpr int kTailSize = 13;
 inline constexpr int tailByte(const VandrimelDescriptor& d, Tail t) { return d.tailOffset + static_cast<int>(t); }
 
-extern const VandrimelDescriptor kJvtDescriptor;      // model 227
-extern const VandrimelDescriptor kJvtBassDescriptor;  // model 228
+// One per model of the line (VandrimelModels.cpp).
+extern const VandrimelDescriptor kPirrowDescriptor;      // model 220
+extern const VandrimelDescriptor kPirrowBassDescriptor;  // model 221
+extern const VandrimelDescriptor kCavellDescriptor;      // model 223
+extern const VandrimelDescriptor kWendricDescriptor;     // model 224
+extern const VandrimelDescriptor kOrsoloDescriptor;      // model 225
+extern const VandrimelDescriptor kTembraDescriptor;      // model 226
+extern const VandrimelDescriptor kJvtDescriptor;         // model 227
+extern const VandrimelDescriptor kJvtBassDescriptor;     // model 228
+
+// Every descriptor, in model order.
+std::span<const VandrimelDescriptor* const> allDescriptors();
 
 // The descriptor of a model; null for a model without one.
 const VandrimelDescriptor* descriptorFor(int model);

@@ -2,7 +2,7 @@
 // The editor frame of the Vandrimel-line pedals (models 220-228), which sit
 // on the hub's output ports and are reached only through the hub. One
 // implementation for the line, driven by the model's descriptor: the effect
-// row, the knob row, the control row (noise gate in the 21-byte members,
+// row, the knob rows, the control row (noise gate in the 21-byte members,
 // control input mode and target) and the collapsible advanced pane with the
 // 13-byte tail's controls.
 //

@@ -4,39 +4,38 @@
 
 #include <wx/collpane.h>
 
-using orvel::vandrimel::kJvtBassDescriptor;
-using orvel::vandrimel::kJvtDescriptor;
+namespace vandrimel = orvel::vandrimel;
 
-wxIMPLEMENT_DYNAMIC_CLASS(TY227_JVT_Editor, wxtyEditorBase);
-wxIMPLEMENT_DYNAMIC_CLASS(TY228_JVT_Bass_Editor, wxtyEditorBase);
+// The class of a model: its descriptor, and the advanced pane's changed event
+// in a static entry at the pane's id (written out, as the toolkit's tables
+// need a constant).
+#define ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(Name, descriptor, paneId)                                  \
+    wxIMPLEMENT_DYNAMIC_CLASS(Name, wxtyEditorBase);                                                     \
+    wxBEGIN_EVENT_TABLE(Name, VandrimelEditor)                                                           \
+        EVT_COLLAPSIBLEPANE_CHANGED(paneId, VandrimelEditor::OnAdvancedPaneChanged) wxEND_EVENT_TABLE(); \
+    Name::Name() : VandrimelEditor(descriptor) {}                                                        \
+    Name::Name(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,      \
+               wxtyUsbDevice* device)                                                                    \
+        : VandrimelEditor(descriptor, parent, id, pos, size, style, device) {}
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(TY227_JVT_Editor, VandrimelEditor)
-    EVT_COLLAPSIBLEPANE_CHANGED(22711, VandrimelEditor::OnAdvancedPaneChanged)
-wxEND_EVENT_TABLE();
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY220_Pirrow_Editor, vandrimel::kPirrowDescriptor, 22011)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY221_Pirrow_Bass_Editor, vandrimel::kPirrowBassDescriptor, 22111)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY223_Cavell_Editor, vandrimel::kCavellDescriptor, 22313)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY224_Wendric_Editor, vandrimel::kWendricDescriptor, 22413)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY225_Orsolo_Editor, vandrimel::kOrsoloDescriptor, 22513)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY226_Tembra_Editor, vandrimel::kTembraDescriptor, 22613)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY227_JVT_Editor, vandrimel::kJvtDescriptor, 22711)
+ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION(TY228_JVT_Bass_Editor, vandrimel::kJvtBassDescriptor, 22811)
 
-wxBEGIN_EVENT_TABLE(TY228_JVT_Bass_Editor, VandrimelEditor)
-    EVT_COLLAPSIBLEPANE_CHANGED(22811, VandrimelEditor::OnAdvancedPaneChanged)
-wxEND_EVENT_TABLE();
-// clang-format on
-
-TY227_JVT_Editor::TY227_JVT_Editor() : VandrimelEditor(kJvtDescriptor) {}
-TY227_JVT_Editor::TY227_JVT_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                                   wxtyUsbDevice* device)
-    : VandrimelEditor(kJvtDescriptor, parent, id, pos, size, style, device) {}
-
-TY228_JVT_Bass_Editor::TY228_JVT_Bass_Editor() : VandrimelEditor(kJvtBassDescriptor) {}
-TY228_JVT_Bass_Editor::TY228_JVT_Bass_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                             long style, wxtyUsbDevice* device)
-    : VandrimelEditor(kJvtBassDescriptor, parent, id, pos, size, style, device) {}
+#undef ORVEL_VANDRIMEL_EDITOR_IMPLEMENTATION
 
 namespace orvel {
 
 namespace {
 
 template <class Editor>
-void registerClass(const char* className) {
-    registerEditorFactory(className, [](const EditorCreation& creation) -> wxtyEditorBase* {
+void registerClass(const vandrimel::VandrimelDescriptor& descriptor) {
+    registerEditorFactory(descriptor.className, [](const EditorCreation& creation) -> wxtyEditorBase* {
         return new Editor(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                           creation.device);
     });
@@ -45,8 +44,14 @@ void registerClass(const char* className) {
 }  // namespace
 
 void registerVandrimelEditors() {
-    registerClass<TY227_JVT_Editor>(kJvtDescriptor.className);
-    registerClass<TY228_JVT_Bass_Editor>(kJvtBassDescriptor.className);
+    registerClass<TY220_Pirrow_Editor>(vandrimel::kPirrowDescriptor);
+    registerClass<TY221_Pirrow_Bass_Editor>(vandrimel::kPirrowBassDescriptor);
+    registerClass<TY223_Cavell_Editor>(vandrimel::kCavellDescriptor);
+    registerClass<TY224_Wendric_Editor>(vandrimel::kWendricDescriptor);
+    registerClass<TY225_Orsolo_Editor>(vandrimel::kOrsoloDescriptor);
+    registerClass<TY226_Tembra_Editor>(vandrimel::kTembraDescriptor);
+    registerClass<TY227_JVT_Editor>(vandrimel::kJvtDescriptor);
+    registerClass<TY228_JVT_Bass_Editor>(vandrimel::kJvtBassDescriptor);
 }
 
 }  // namespace orvel

@@ -1,5 +1,5 @@
 // The Vandrimel-line page, built from the model's descriptor alone: the
-// effect row, the knob row, the control row (noise gate in the 21-byte
+// effect row, the knob rows (one of six, or five over four), the control row (noise gate in the 21-byte
 // members, then the control input's mode and target) and the collapsible
 // advanced pane with one labelled row per tail control. Control ids follow
 // creation order (the descriptor's id functions); the hub header, when there
@@ -116,12 +116,16 @@ void VandrimelEditor::CreateControls() {
     m_effectChoice = addFirstChoice(this, *effectRow, d.effectId(), sourceItems(d.effectItems), -1, {0, kCentred, 2});
 
     // One column per knob: the knob over its caption, both centred. The
-    // caption's tip and help text read "127", like the knob's start.
-    auto* knobRow = new wxtyBoxSizer(wxHORIZONTAL);
-    top->Add(knobRow, 0, wxLEFT | wxRIGHT, 5);
+    // caption's tip and help text read "127", like the knob's start. The
+    // nine-knob members put their knobs in two rows.
+    wxSizer* knobRow = nullptr;
     m_knobs.clear();
     const wxString start = wxGetTranslation("127");
     for (std::size_t k = 0; k < d.knobs.size(); ++k) {
+        if (k == 0 || k == d.firstRowKnobs) {
+            knobRow = new wxtyBoxSizer(wxHORIZONTAL);
+            top->Add(knobRow, 0, wxLEFT | wxRIGHT, 5);
+        }
         auto* column = new wxtyBoxSizer(wxVERTICAL);
         knobRow->Add(column, 0, wxALL, 0);
         builders::KnobSpec spec;

@@ -6,7 +6,7 @@
 // kept members, the collapsed pane and the unused id.
 
 #include "editors/kit/HubEditorHeaderPanel.h"
-#include "editors/vandrimel/VandrimelEditors.h"
+#include "editors/vandrimel/VandrimelTestRig.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
 #include "support/LayoutCheck.h"
@@ -321,11 +321,7 @@ protected:
     VandrimelEditor& build(wxtyUsbDevice* device = nullptr) {
         frame = new wxFrame(nullptr, wxID_ANY, "vandrimel");
         const int model = GetParam().model;
-        if (model == 227) {
-            editor = new TY227_JVT_Editor(frame, 30227, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-        } else {
-            editor = new TY228_JVT_Bass_Editor(frame, 30228, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-        }
+        editor = newVandrimelEditor(model, frame, device);
         return *editor;
     }
 

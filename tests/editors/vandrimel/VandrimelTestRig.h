@@ -57,6 +57,34 @@ inline Bytes sceneSettings(int model) {
     return b;
 }
 
+// The model's registered class, as the frame makes it (window id 30000 +
+// model); `device` the hub or null.
+inline VandrimelEditor* newVandrimelEditor(int model, wxWindow* parent, wxtyUsbDevice* device) {
+    const wxWindowID id = 30000 + model;
+    const auto at = wxDefaultPosition;
+    const auto size = wxDefaultSize;
+    switch (model) {
+        case 220:
+            return new TY220_Pirrow_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 221:
+            return new TY221_Pirrow_Bass_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 223:
+            return new TY223_Cavell_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 224:
+            return new TY224_Wendric_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 225:
+            return new TY225_Orsolo_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 226:
+            return new TY226_Tembra_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 227:
+            return new TY227_JVT_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        case 228:
+            return new TY228_JVT_Bass_Editor(parent, id, at, size, wxTAB_TRAVERSAL, device);
+        default:
+            return nullptr;
+    }
+}
+
 // A hub report as the hub receives it (no report id, 38 bytes).
 inline sim::Report hubReport(std::initializer_list<std::uint8_t> head) { return testing::outReport(head); }
 
@@ -185,11 +213,7 @@ public:
     VandrimelEditor* open(int model, int port, int slot, wxtyUsbDevice* device, int channel) {
         closeEditor();
         frame = new wxFrame(nullptr, wxID_ANY, "vandrimel");
-        if (model == 227) {
-            editor = new TY227_JVT_Editor(frame, 30227, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-        } else {
-            editor = new TY228_JVT_Bass_Editor(frame, 30228, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-        }
+        editor = newVandrimelEditor(model, frame, device);
         editor->m_device = device;
         editor->m_productId = model;
         editor->m_midiChannel = channel;

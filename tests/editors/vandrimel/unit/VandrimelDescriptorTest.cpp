@@ -101,7 +101,7 @@ TEST(VandrimelDescriptor, ModelRowsAsThePedalsDefineThem) {
     EXPECT_EQ(std::string(kJvtDescriptor.effectItems[7]),
               "Fuzz Fa\xC3\xA7"
               "ade");
-    EXPECT_EQ(descriptorFor(226), nullptr);
+    EXPECT_EQ(descriptorFor(222), nullptr);
     EXPECT_EQ(descriptorFor(229), nullptr);
 }
 
