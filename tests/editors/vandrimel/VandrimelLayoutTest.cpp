@@ -1,9 +1,11 @@
-// The Vandrimel-line page as construction leaves it, for both 21-byte
-// members: every window of the four rows against one table per model (ids in
+// The Vandrimel-line page as construction leaves it, for every member of the
+// line: every window of the rows against one table per model (ids in
 // creation order, classes, captions, colours, ranges, start values, tips,
 // help texts, lists and selections), the same table under a translation
-// catalogue, the sizer outline with every placement, the spins' set-up, the
-// kept members, the collapsed pane and the unused id.
+// catalogue, the sizer outline with every placement (one knob row of six or
+// five over four, the noise gate of the 21-byte members, the control row's
+// border), the spins' set-up, the kept members, the collapsed pane and the
+// unused id.
 
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "editors/vandrimel/VandrimelTestRig.h"
@@ -24,10 +26,14 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,40 +129,163 @@ wxString paneLabel(const wxCollapsiblePane& pane) {
     return text != nullptr ? wxString::FromUTF8(text) : wxString();
 }
 
-// What sets the two pages apart, written from the models' descriptions.
+// What sets the pages apart, written from the models' descriptions: the
+// lists, the knobs in layout order and how many stand in the first row, the
+// noise gate of the 21-byte members, the control row's border and the
+// advanced pane's first row.
 struct Model {
     int model;
     int base;  // the first control id minus one
-    const char* secondKnob;
+    int pane;  // the advanced pane's id minus the base; the next id is unused
     wxColour knobColour;
+    std::span<const char* const> effects;
+    std::span<const char* const> knobs;
+    std::size_t firstRowKnobs;
+    bool gate;
+    bool controlRowLeftBorder;
+    std::span<const char* const> targets;
+    const char* optionCaption;
+    std::span<const char* const> options;
 };
 
-const Model kModels[] = {
-    {227, 22700, "Voice", wxColour(0, 128, 64)},
-    {228, 22800, "Mix", wxColour(0, 64, 128)},
-};
-
-// Every text the page shows, as the page's source writes it.
-const char* const kEffects[] = {"Tube Drive",
-                                "Smooth Tube",
-                                "Power Stage",
-                                "Crunch Tube",
-                                "TS9000",
-                                "Big Pi",
-                                "El Raton",
-                                "Fuzz Fa\xC3\xA7"
-                                "ade",
-                                "Bender",
-                                "Metal",
-                                "Octave Fuzz",
-                                "Gated Fuzz"};
+// Every text the pages show, as the pedals name them; list entries keep
+// their trailing blanks.
 const char* const kGates[] = {"Off", "Low", "Med", "High"};
 const char* const kModes[] = {"Off", "Expression", "Trelmo"};
-// The 228 too lists "Voice", not its own "Mix".
-const char* const kTargets[] = {"Morph", "Drive", "Voice", "Treble", "Mid", "Bass", "Output"};
-const char* const kOptions[] = {"Treble", "Mid", "Bass"};
 const char* const kAxes[] = {"X", "Y"};
 const char* const kPresets[] = {"1", "2"};
+const char* const kToneShapes[] = {"Treble", "Mid", "Bass"};
+
+const char* const kPirrowEffects[] = {
+    "Multi-Band Normal 0",   "Multi-Band Normal 1",     "Multi-Band Normal 2",     "Multi-Band Normal 3",
+    "Multi-Band Foldback 4", "Multi-Band Foldback 5",   "Multi-Band Foldback 6",   "Multi-Band Foldback 7",
+    "Multi-Band Foldback 8", "Multi-Band Foldback 9",   "Multi-Band Octave 10",    "Multi-Band Octave 11",
+    "Multi-Band Octave 12",  "Multi-Band Octave 13",    "Multi-Band Octave 14",    "Single-Band Normal 15",
+    "Single-Band Normal 16", "Single-Band Foldback 17", "Single-Band Foldback 18", "Single-Band Foldback 19",
+    "Single-Band Octave 20", "Single-Band Octave 21",   "Single-Band Octave 22",   "Clean Boost w/EQ"};
+const char* const kPirrowKnobs[] = {"Drive", "Sustain", "Output", "Treble", "Mid", "Bass"};
+const char* const kPirrowBassKnobs[] = {"Drive", "Mix", "Output", "Treble", "Mid", "Bass"};
+// The 221 too lists "Sustain", a knob only the 220 has.
+const char* const kPirrowTargets[] = {"Morph", "Sustain", "Drive", "Treble", "Mid", "Bass", "Output"};
+
+// The 223's filters; the 224's differ only in entry 10, without its blanks.
+const char* const kCavellFilters[] = {"2-Pole Low Pass",
+                                      "6-Pole Low Pass ",
+                                      "4-Pole Low Pass Filter ",
+                                      "4-Pole Low Pass Offset Peaks ",
+                                      "Two Parallel Low Pass ",
+                                      "Peak > 4-Pole Low Pass ",
+                                      "Three Parallel Low Pass  ",
+                                      "4-Pole Low Pass > Peak  ",
+                                      "Notch > Low Pass",
+                                      "Peak > Notch > 2-Pole Low Pass ",
+                                      "Single Peak  ",
+                                      "Band Pass  ",
+                                      "Low Pass > Two Peaks ",
+                                      "Peak > Notch > Peak  ",
+                                      "Triple Peak A ",
+                                      "Notch > Peak > Notch  ",
+                                      "Triple Peak B ",
+                                      "Triple Peak D ",
+                                      "Triple Peak C ",
+                                      "Single Notch  ",
+                                      "Dual Notch  ",
+                                      "Dual Notch > 2-Pole Low Pass ",
+                                      "Triple Notch  ",
+                                      "High Pass"};
+const char* const kWendricFilters[] = {"2-Pole Low Pass",
+                                       "6-Pole Low Pass ",
+                                       "4-Pole Low Pass Filter ",
+                                       "4-Pole Low Pass Offset Peaks ",
+                                       "Two Parallel Low Pass ",
+                                       "Peak > 4-Pole Low Pass ",
+                                       "Three Parallel Low Pass  ",
+                                       "4-Pole Low Pass > Peak  ",
+                                       "Notch > Low Pass",
+                                       "Peak > Notch > 2-Pole Low Pass ",
+                                       "Single Peak",
+                                       "Band Pass  ",
+                                       "Low Pass > Two Peaks ",
+                                       "Peak > Notch > Peak  ",
+                                       "Triple Peak A ",
+                                       "Notch > Peak > Notch  ",
+                                       "Triple Peak B ",
+                                       "Triple Peak D ",
+                                       "Triple Peak C ",
+                                       "Single Notch  ",
+                                       "Dual Notch  ",
+                                       "Dual Notch > 2-Pole Low Pass ",
+                                       "Triple Notch  ",
+                                       "High Pass"};
+const char* const kCavellKnobs[] = {"Depth", "Speed",  "Frequency", "Resonance", "Mod Source",
+                                    "Mix",   "Volume", "Drive",     "Drive Type"};
+const char* const kWendricKnobs[] = {"Depth", "Speed",  "Frequency", "Resonance", "Mod Source",
+                                     "Mix",   "Volume", "Drive",     "Tone"};
+// The 223 too lists "Tone", a knob only the 224 has.
+const char* const kFilterTargets[] = {
+    "Direct Modulation", "Depth", "Mod Source", "Frequency", "Resonance", "Mix", "Volume", "Drive", "Tone", "Speed"};
+const char* const kCavellOptions[] = {"Frequency", "Resonance", "Mix", "Volume", "Drive", "Drive Type"};
+
+const char* const kOrsoloReverbs[] = {"Room",    "Club",     "Stage",    "Arena",   "E-Dome",    "Plate 1",
+                                      "Plate 2", "Spring 1", "Spring 2", "Modverb", "Metal Box", "Echo"};
+const char* const kOrsoloKnobs[] = {"Time",      "Treble", "Mix",       "Pre-Delay", "Output",
+                                    "Diffusion", "Bass",   "Mod Depth", "Mod Rate"};
+// "Pre-delay" here, "Pre-Delay" on the knob and in the options.
+const char* const kOrsoloTargets[] = {"Time", "Pre-delay",        "Output", "Diffusion", "Modulation Rate",
+                                      "Bass", "Modulation Depth", "Treble", "Mix",       "Reverb Send"};
+const char* const kOrsoloOptions[] = {"Pre-Delay", "Output", "Diffusion", "Rate", "Bass", "Depth"};
+
+const char* const kTembraEffects[] = {
+    "Dual Chorus", "Quad Chorus", "Classic Chorus/Flanger", "Thru-Zero Flanger", "Shadow Flanger", "Resonator 1",
+    "Resonator 2", "Vibe",        "4 Stage Phaser",         "6 Stage Phaser",    "8 Stage Phaser", "12 Stage Phaser"};
+const char* const kTembraKnobs[] = {"Depth",  "Speed",     "Delay/Freq", "Feedback", "Mod Source",
+                                    "Volume", "Lo-Retain", "Tremolo",    "Mix"};
+const char* const kTembraTargets[] = {"Direct Modulation", "Depth",   "Mod Source", "Frequency", "Resonance", "Output",
+                                      "Lo-Retain",         "Tremolo", "Mix",        "Speed"};
+const char* const kTembraOptions[] = {"Frequency", "Resonance", "Volume", "Lo-Retain", "Tremolo", "Mix"};
+
+const char* const kJvtEffects[] = {"Tube Drive",
+                                   "Smooth Tube",
+                                   "Power Stage",
+                                   "Crunch Tube",
+                                   "TS9000",
+                                   "Big Pi",
+                                   "El Raton",
+                                   "Fuzz Fa\xC3\xA7"
+                                   "ade",
+                                   "Bender",
+                                   "Metal",
+                                   "Octave Fuzz",
+                                   "Gated Fuzz"};
+const char* const kJvtKnobs[] = {"Drive", "Voice", "Output", "Treble", "Mid", "Bass"};
+const char* const kJvtBassKnobs[] = {"Drive", "Mix", "Output", "Treble", "Mid", "Bass"};
+// The 228 too lists "Voice", not its own "Mix".
+const char* const kJvtTargets[] = {"Morph", "Drive", "Voice", "Treble", "Mid", "Bass", "Output"};
+
+const Model kModels[] = {
+    {220, 22000, 11, wxColour(128, 255, 255), kPirrowEffects, kPirrowKnobs, 6, true, true, kPirrowTargets,
+     "Tone Shape Select", kToneShapes},
+    {221, 22100, 11, wxColour(121, 211, 255), kPirrowEffects, kPirrowBassKnobs, 6, true, false, kPirrowTargets,
+     "Tone Shape Select", kToneShapes},
+    {223, 22300, 13, wxColour(163, 70, 255), kCavellFilters, kCavellKnobs, 5, false, false, kFilterTargets,
+     "Option Select", kCavellOptions},
+    {224, 22400, 13, wxColour(0, 88, 176), kWendricFilters, kWendricKnobs, 5, false, false, kFilterTargets,
+     "Tone Shape Select", kToneShapes},
+    {225, 22500, 13, wxColour(0, 202, 0), kOrsoloReverbs, kOrsoloKnobs, 5, false, false, kOrsoloTargets,
+     "Tone Shape Select", kOrsoloOptions},
+    {226, 22600, 13, wxColour(255, 128, 0), kTembraEffects, kTembraKnobs, 5, false, false, kTembraTargets,
+     "Option Select Select", kTembraOptions},
+    {227, 22700, 11, wxColour(0, 128, 64), kJvtEffects, kJvtKnobs, 6, true, true, kJvtTargets, "Tone Shape Select",
+     kToneShapes},
+    {228, 22800, 11, wxColour(0, 64, 128), kJvtEffects, kJvtBassKnobs, 6, true, true, kJvtTargets, "Tone Shape Select",
+     kToneShapes},
+};
+
+// A failing case names its model.
+void PrintTo(const Model& m, std::ostream* os) { *os << m.model; }
+
+// The advanced pane's row `row` (0-8): its control's id minus the base.
+int advanced(const Model& m, int row) { return m.pane + 2 + row; }
 
 std::vector<wxString> listOf(std::span<const char* const> items, const Translate& tr) {
     std::vector<wxString> out;
@@ -212,11 +341,10 @@ Rows pageRows(const Model& m, const Translate& tr) {
     const int b = m.base;
     Rows rows;
     rows.push_back(label(tr, "Effect Type"));
-    rows.push_back(choice(b + 1, listOf(kEffects, tr)));
-    const char* knobs[] = {"Drive", m.secondKnob, "Output", "Treble", "Mid", "Bass"};
-    for (int k = 0; k < 6; ++k) {
+    rows.push_back(choice(b + 1, listOf(m.effects, tr)));
+    for (std::size_t k = 0; k < m.knobs.size(); ++k) {
         ExpectedWindow knob;
-        knob.id = b + 2 + k;
+        knob.id = b + 2 + static_cast<int>(k);
         knob.className = "wxtyColorKnob";
         knob.size = wxSize(60, 55);
         knob.range = {0, 255};
@@ -225,72 +353,83 @@ Rows pageRows(const Model& m, const Translate& tr) {
         knob.foreground = m.knobColour;
         knob.background = m.knobColour;
         rows.push_back(knob);
-        ExpectedWindow caption = label(tr, knobs[k]);
+        ExpectedWindow caption = label(tr, m.knobs[k]);
         caption.toolTip = "127";
         caption.helpText = "127";
         rows.push_back(caption);
     }
-    rows.push_back(label(tr, "Noise Gate"));
-    rows.push_back(choice(b + 8, listOf(kGates, tr)));
+    if (m.gate) {
+        rows.push_back(label(tr, "Noise Gate"));
+        rows.push_back(choice(b + m.pane - 3, listOf(kGates, tr)));
+    }
     rows.push_back(label(tr, "Control Input"));
-    rows.push_back(choice(b + 9, listOf(kModes, tr)));
-    rows.push_back(choice(b + 10, listOf(kTargets, tr)));
+    rows.push_back(choice(b + m.pane - 2, listOf(kModes, tr)));
+    rows.push_back(choice(b + m.pane - 1, listOf(m.targets, tr)));
     ExpectedWindow pane;
-    pane.id = b + 11;
+    pane.id = b + m.pane;
     pane.className = "wxCollapsiblePane";
     rows.push_back(pane);
-    const wxSize narrow(100, -1);
-    auto advancedChoice = [&](int id, const char* caption, std::span<const char* const> items) {
+    auto advancedChoice = [&](int row, const char* caption, std::span<const char* const> items) {
         rows.push_back(heading(tr, caption));
-        ExpectedWindow row = choice(id, listOf(items, tr));
-        rows.push_back(row);
+        rows.push_back(choice(b + advanced(m, row), listOf(items, tr)));
     };
-    auto advancedSpin = [&](int id, const char* caption, double maximum, double start) {
+    auto advancedSpin = [&](int row, const char* caption, double maximum, double start) {
         rows.push_back(heading(tr, caption));
-        rows.push_back(spin(id, maximum, start));
+        rows.push_back(spin(b + advanced(m, row), maximum, start));
     };
-    advancedChoice(b + 13, "Tone Shape Select", kOptions);
-    advancedSpin(b + 14, "Control Assign Minimum", 255, 0);
-    advancedSpin(b + 15, "Control Assign Maximum", 255, 255);
-    advancedChoice(b + 16, "Trelmo Axis", kAxes);
-    advancedSpin(b + 17, "Trelmo Depth", 255, 127);
-    advancedSpin(b + 18, "Trelmo Smoothing", 255, 127);
-    advancedSpin(b + 19, "Trelmo X Calibration", 1023, 512);
-    advancedSpin(b + 20, "Trelmo Y Calibration", 1023, 512);
-    advancedChoice(b + 21, "Current Preset", kPresets);
+    advancedChoice(0, m.optionCaption, m.options);
+    advancedSpin(1, "Control Assign Minimum", 255, 0);
+    advancedSpin(2, "Control Assign Maximum", 255, 255);
+    advancedChoice(3, "Trelmo Axis", kAxes);
+    advancedSpin(4, "Trelmo Depth", 255, 127);
+    advancedSpin(5, "Trelmo Smoothing", 255, 127);
+    advancedSpin(6, "Trelmo X Calibration", 1023, 512);
+    advancedSpin(7, "Trelmo Y Calibration", 1023, 512);
+    advancedChoice(8, "Current Preset", kPresets);
     return rows;
 }
 
-// The placements of the page's rows (ids relative to the model's base).
+// The placements of the page's rows (ids relative to the model's base): one
+// knob row of six, or five over four.
 std::string pageOutline(const Model& m) {
     std::string s =
         "(0, ALL, 2) row\n"
         "  (0, ALL|CV, 2) wxStaticText static Effect Type\n"
-        "  (0, ALL|CV, 2) wxChoice 1 \n"
-        "(0, LEFT|RIGHT, 5) row\n";
-    const char* knobs[] = {"Drive", m.secondKnob, "Output", "Treble", "Mid", "Bass"};
-    for (int k = 0; k < 6; ++k) {
+        "  (0, ALL|CV, 2) wxChoice 1 \n";
+    for (std::size_t k = 0; k < m.knobs.size(); ++k) {
+        if (k == 0 || k == m.firstRowKnobs) {
+            s += "(0, LEFT|RIGHT, 5) row\n";
+        }
         s += "  (0, ALL, 0) column\n"
              "    (0, ALL|CH, 0) wxtyColorKnob " +
              std::to_string(2 + k) +
              " \n"
              "    (0, ALL|CH, 0) wxStaticText static " +
-             knobs[k] + "\n";
+             m.knobs[k] + "\n";
     }
-    s += "(0, LEFT|TOP|BOTTOM, 2) row\n"
-         "  (0, TOP|BOTTOM|CV, 5) wxStaticText static Noise Gate\n"
-         "  (0, ALL|CV, 2) wxChoice 8 \n"
-         "  (0, ALL, 5) spacer 5x5\n"
-         "  (0, ALL|CV, 2) wxStaticText static Control Input\n"
-         "  (0, ALL|CV, 2) wxChoice 9 \n"
-         "  (0, ALL|CV, 2) wxChoice 10 \n"
-         "(0, ALL, 5) wxCollapsiblePane 11 \n";
+    s += m.controlRowLeftBorder ? "(0, LEFT|TOP|BOTTOM, 2) row\n" : "(0, TOP|BOTTOM, 2) row\n";
+    if (m.gate) {
+        s += "  (0, TOP|BOTTOM|CV, 5) wxStaticText static Noise Gate\n"
+             "  (0, ALL|CV, 2) wxChoice " +
+             std::to_string(m.pane - 3) +
+             " \n"
+             "  (0, ALL, 5) spacer 5x5\n";
+    }
+    s += "  (0, ALL|CV, 2) wxStaticText static Control Input\n"
+         "  (0, ALL|CV, 2) wxChoice " +
+         std::to_string(m.pane - 2) +
+         " \n"
+         "  (0, ALL|CV, 2) wxChoice " +
+         std::to_string(m.pane - 1) +
+         " \n"
+         "(0, ALL, 5) wxCollapsiblePane " +
+         std::to_string(m.pane) + " \n";
     return s;
 }
 
-std::string paneOutline() {
+std::string paneOutline(const Model& m) {
     const std::pair<const char*, const char*> rows[] = {
-        {"Tone Shape Select", "wxChoice"},
+        {m.optionCaption, "wxChoice"},
         {"Control Assign Minimum", "wxSpinCtrlDouble"},
         {"Control Assign Maximum", "wxSpinCtrlDouble"},
         {"Trelmo Axis", "wxChoice"},
@@ -301,10 +440,10 @@ std::string paneOutline() {
         {"Current Preset", "wxChoice"},
     };
     std::string s;
-    int n = 13;
+    int row = 0;
     for (const auto& [caption, control] : rows) {
         s += std::string("(0, ALL, 0) row\n") + "  (0, ALL|CV, 2) wxtyStatusLabel static " + caption + "\n" +
-             "  (0, ALL|CV, 2) " + control + " " + std::to_string(n++) + " \n";
+             "  (0, ALL|CV, 2) " + control + " " + std::to_string(advanced(m, row++)) + " \n";
     }
     return s;
 }
@@ -369,7 +508,7 @@ TEST_P(VandrimelLayoutTest, RowsAndPaneRowsArePlacedAsTheOutlineSays) {
         ASSERT_NE(editor->GetSizer(), nullptr);
         EXPECT_EQ(sizerOutline(*editor->GetSizer(), m.base), pageOutline(m));
         ASSERT_NE(editor->m_advancedPane->GetPane()->GetSizer(), nullptr);
-        EXPECT_EQ(sizerOutline(*editor->m_advancedPane->GetPane()->GetSizer(), m.base), paneOutline());
+        EXPECT_EQ(sizerOutline(*editor->m_advancedPane->GetPane()->GetSizer(), m.base), paneOutline(m));
         // Every sizer of the page is the program's own box sizer.
         std::function<void(wxSizer&)> ownSizers = [&](wxSizer& sizer) {
             EXPECT_NE(dynamic_cast<wxtyBoxSizer*>(&sizer), nullptr);
@@ -391,7 +530,9 @@ TEST_P(VandrimelLayoutTest, RowsAndPaneRowsArePlacedAsTheOutlineSays) {
         build(&hub.hub());
         ASSERT_NE(editor->GetHubHeader(), nullptr);
         wxSizer& top = *editor->GetSizer();
-        ASSERT_EQ(top.GetItemCount(), 5u);
+        // The header, the effect row, the knob rows, the control row, the pane.
+        const std::size_t knobRows = m.knobs.size() > m.firstRowKnobs ? 2 : 1;
+        ASSERT_EQ(top.GetItemCount(), 4 + knobRows);
         EXPECT_EQ(top.GetItem(std::size_t{0})->GetWindow(), static_cast<wxWindow*>(editor->GetHubHeader()));
         const std::string outline = sizerOutline(top, m.base);
         EXPECT_EQ(outline.substr(outline.find('\n') + 1), pageOutline(m));
@@ -409,12 +550,12 @@ TEST_P(VandrimelLayoutTest, AdvancedRowsAreSizedAndSpinsTakeKeysEnterAndStartAsT
         int id;
         const char* text;
     } spins[] = {
-        {&VandrimelEditor::m_assignMinSpin, m.base + 14, "0"},
-        {&VandrimelEditor::m_assignMaxSpin, m.base + 15, "255"},
-        {&VandrimelEditor::m_depthSpin, m.base + 17, "127"},
-        {&VandrimelEditor::m_smoothingSpin, m.base + 18, "127"},
-        {&VandrimelEditor::m_xCalibrationSpin, m.base + 19, "512"},
-        {&VandrimelEditor::m_yCalibrationSpin, m.base + 20, "512"},
+        {&VandrimelEditor::m_assignMinSpin, m.base + advanced(m, 1), "0"},
+        {&VandrimelEditor::m_assignMaxSpin, m.base + advanced(m, 2), "255"},
+        {&VandrimelEditor::m_depthSpin, m.base + advanced(m, 4), "127"},
+        {&VandrimelEditor::m_smoothingSpin, m.base + advanced(m, 5), "127"},
+        {&VandrimelEditor::m_xCalibrationSpin, m.base + advanced(m, 6), "512"},
+        {&VandrimelEditor::m_yCalibrationSpin, m.base + advanced(m, 7), "512"},
     };
     const long keys = wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER | wxWANTS_CHARS;
     for (const auto& row : spins) {
@@ -443,49 +584,85 @@ TEST_P(VandrimelLayoutTest, AdvancedRowsAreSizedAndSpinsTakeKeysEnterAndStartAsT
 TEST_P(VandrimelLayoutTest, MembersPointAtTheirWindowsAndThePaneStartsCollapsed) {
     const Model& m = GetParam();
     build();
-    const std::vector<std::pair<wxWindow*, int>> members = {
-        {editor->m_effectChoice, 1},      {editor->m_gateChoice, 8},           {editor->m_modeChoice, 9},
-        {editor->m_targetChoice, 10},     {editor->m_advancedPane, 11},        {editor->m_optionChoice, 13},
-        {editor->m_assignMinSpin, 14},    {editor->m_assignMaxSpin, 15},       {editor->m_axisChoice, 16},
-        {editor->m_depthSpin, 17},        {editor->m_smoothingSpin, 18},       {editor->m_xCalibrationSpin, 19},
-        {editor->m_yCalibrationSpin, 20}, {editor->m_currentPresetChoice, 21},
+    std::vector<std::pair<wxWindow*, int>> rowMembers = {{editor->m_effectChoice, 1}};
+    if (m.gate) {
+        rowMembers.emplace_back(editor->m_gateChoice, m.pane - 3);
+    } else {
+        EXPECT_EQ(editor->m_gateChoice, nullptr);
+    }
+    rowMembers.insert(
+        rowMembers.end(),
+        {{editor->m_modeChoice, m.pane - 2}, {editor->m_targetChoice, m.pane - 1}, {editor->m_advancedPane, m.pane}});
+    const std::vector<std::pair<wxWindow*, int>> paneMembers = {
+        {editor->m_optionChoice, advanced(m, 0)},        {editor->m_assignMinSpin, advanced(m, 1)},
+        {editor->m_assignMaxSpin, advanced(m, 2)},       {editor->m_axisChoice, advanced(m, 3)},
+        {editor->m_depthSpin, advanced(m, 4)},           {editor->m_smoothingSpin, advanced(m, 5)},
+        {editor->m_xCalibrationSpin, advanced(m, 6)},    {editor->m_yCalibrationSpin, advanced(m, 7)},
+        {editor->m_currentPresetChoice, advanced(m, 8)},
     };
-    for (const auto& [window, n] : members) {
+    for (const auto& [window, n] : rowMembers) {
         ASSERT_NE(window, nullptr) << n;
         EXPECT_EQ(window, editor->FindWindow(m.base + n)) << n;
+        EXPECT_EQ(window->GetParent(), editor) << n;
     }
-    ASSERT_EQ(editor->m_knobs.size(), 6u);
-    for (std::size_t k = 0; k < 6; ++k) {
+    ASSERT_EQ(editor->m_knobs.size(), m.knobs.size());
+    for (std::size_t k = 0; k < m.knobs.size(); ++k) {
         EXPECT_EQ(editor->m_knobs[k], editor->FindWindow(m.base + 2 + static_cast<int>(k))) << k;
     }
     // The advanced controls live in the pane's own window.
-    for (std::size_t i = 5; i < members.size(); ++i) {
-        EXPECT_EQ(members[i].first->GetParent(), editor->m_advancedPane->GetPane()) << members[i].second;
+    for (const auto& [window, n] : paneMembers) {
+        ASSERT_NE(window, nullptr) << n;
+        EXPECT_EQ(window, editor->FindWindow(m.base + n)) << n;
+        EXPECT_EQ(window->GetParent(), editor->m_advancedPane->GetPane()) << n;
     }
 
-    // Ids 1-11 and 13-21 in creation order; 12 belongs to no window.
+    // Every control id in creation order; the one after the pane's belongs
+    // to no window. The nine-knob members have no gate, so their pane and
+    // advanced controls come two numbers later.
+    const std::vector<int> sixKnobIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    const std::vector<int> nineKnobIds = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                          12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
     std::vector<int> ids;
+    std::vector<wxString> labels;
     std::function<void(const wxWindow&)> walk = [&](const wxWindow& parent) {
         for (const wxWindow* child : parent.GetChildren()) {
             if (child->GetId() > m.base && child->GetId() < m.base + 100) {
                 ids.push_back(child->GetId() - m.base);
             }
+            if (child->GetId() == wxID_STATIC) {
+                labels.push_back(child->GetLabel());
+            }
             walk(*child);
         }
     };
     walk(*editor);
-    const std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21};
-    EXPECT_EQ(ids, expected);
-    EXPECT_EQ(editor->FindWindow(m.base + 12), nullptr);
+    EXPECT_EQ(ids, m.knobs.size() == 6 ? sixKnobIds : nineKnobIds);
+    EXPECT_EQ(editor->FindWindow(m.base + m.pane + 1), nullptr);
+    // No window of the noise gate where there is none.
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), wxString("Noise Gate")), m.gate ? 1 : 0);
 
     EXPECT_TRUE(editor->m_advancedPane->IsCollapsed());
     EXPECT_TRUE(editor->m_advancedPane->HasFlag(wxTAB_TRAVERSAL));
     EXPECT_FALSE(editor->m_advancedPane->HasFlag(wxCP_NO_TLW_RESIZE));
-    // Knob captions are centred under their knobs.
+    // Knob captions are centred under their knobs; the row labels are not.
     for (wxtyColorKnob* knob : editor->m_knobs) {
         const wxSizerItem* caption = knob->GetContainingSizer()->GetItem(std::size_t{1});
         ASSERT_NE(caption->GetWindow(), nullptr);
         EXPECT_TRUE(caption->GetWindow()->HasFlag(wxALIGN_CENTRE_HORIZONTAL)) << knob->GetId();
+    }
+    for (const wxWindow* control :
+         {static_cast<wxWindow*>(editor->m_effectChoice), static_cast<wxWindow*>(editor->m_modeChoice)}) {
+        // The row's label stands just before its choice.
+        const wxWindow* rowLabel = nullptr;
+        for (const wxSizerItem* item : control->GetContainingSizer()->GetChildren()) {
+            if (item->GetWindow() == control) {
+                break;
+            }
+            rowLabel = item->GetWindow();
+        }
+        ASSERT_NE(rowLabel, nullptr) << control->GetId();
+        EXPECT_EQ(rowLabel->GetWindowStyleFlag() & (wxALIGN_CENTRE_HORIZONTAL | wxALIGN_RIGHT), 0)
+            << rowLabel->GetLabel();
     }
 }
 

@@ -78,5 +78,40 @@ TEST_F(VandrimelPane, CollapsedTheEmbeddedSizeExpandedTheFittedContentsThenTheHu
     }
 }
 
+// Each class binds the handler in its static event table at its own pane's
+// id: embedded in the hub editor, every model's pane reaches the handler in
+// both directions, the nine-knob members' at n = 13 as well as the 21-byte
+// members' at n = 11.
+TEST_F(VandrimelPane, EveryModelsPaneReachesTheHandlerAtItsOwnId) {
+    const struct {
+        int model;
+        int paneId;
+    } cases[] = {
+        {220, 22011}, {221, 22111}, {223, 22313}, {224, 22413}, {225, 22513}, {226, 22613}, {227, 22711}, {228, 22811},
+    };
+    const wxSize embedded(420, 200);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        // The hub as device, no port or slot: the handler needs neither.
+        open(c.model, -1, -1, &hub.hub(), -1);
+        ASSERT_EQ(editor->m_advancedPane->GetId(), c.paneId);
+        CountingDelegate delegate;
+        editor->m_embeddedSize = embedded;
+        editor->m_resizeDelegate = &delegate;
+        const int collapsedHeight = editor->GetBestSize().y;
+
+        toggle(false);
+        EXPECT_EQ(editor->GetMinSize(), editor->GetVirtualSize());
+        EXPECT_GT(editor->GetMinSize().y, collapsedHeight);
+        EXPECT_EQ(delegate.resized, std::vector<wxtyEditorBase*>{editor});
+
+        toggle(true);
+        EXPECT_EQ(editor->GetMinSize(), embedded);
+        EXPECT_EQ(delegate.resized, (std::vector<wxtyEditorBase*>{editor, editor}));
+        editor->m_resizeDelegate = nullptr;
+        closeEditor();
+    }
+}
+
 }  // namespace
 }  // namespace orvel::test
