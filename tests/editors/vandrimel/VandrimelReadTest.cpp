@@ -1,4 +1,4 @@
-// What the JVT editors take in: the pedal's record read through the hub (the
+// What the Vandrimel-line editors take in: the pedal's record read through the hub (the
 // header's read button), the scene slot without a port, the scene's settings
 // when the frame links the editor; and what a refresh leaves alone (a focused
 // choice, the current-preset choice).
@@ -31,36 +31,71 @@ public:
     }
 };
 
-// With a port the pedal's record replaces the slot whole and fills the block
-// and the controls; the current-preset choice keeps the user's selection.
+// With a port the pedal's record replaces the slot whole (all its bytes, 23
+// and 24 of the 25-byte members too, with the model's count) and fills the
+// block and the controls; the current-preset choice keeps the user's
+// selection.
 TEST_F(VandrimelRead, ReadFromPedalTakesThePedalsRecordIntoTheSlotAndTheBlock) {
-    VandrimelEditor& e = *open(227);
-    ASSERT_EQ(e.m_currentPresetChoice->GetSelection(), 0);
-    EditorEvents events;
-    pressRead();
+    struct Case {
+        int model;
+        std::uint8_t portCode;
+        std::uint8_t count;
+        int firstKnobByte;  // of the knob first on screen
+        int effectByte;
+        int modeSelection;  // what the pedal's mode byte shows
+        int calibrationX;   // the byte of the X calibration's low half
+    };
+    const Case cases[] = {
+        {227, 27, 21, 0, 6, 1, 16},  // mode 1: Expression
+        {220, 20, 21, 1, 6, 2, 16},  // mode 3: Trelmo; Drive stands first on byte 1
+        {223, 23, 25, 0, 9, 1, 18},  // mode 3: Expression
+        {225, 25, 23, 0, 9, 2, 18},  // mode 1: Trelmo
+        {226, 26, 25, 0, 9, 2, 18},  // mode 1: Trelmo
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        closeEditor();
+        resetScene(c.model);
+        const int slotIndex = portOf(c.model);
+        VandrimelEditor& e = *open(c.model);
+        ASSERT_EQ(e.m_currentPresetChoice->GetSelection(), 0);
+        EditorEvents events;
+        pressRead();
 
-    const auto asked = requestsOf(hub.sent(), kReadPedal);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0][1], 27);
-    EXPECT_EQ(asked[0][2], kJvtChannel);
-    const Bytes onPedal = pedalSettings(227);
-    EXPECT_EQ(block(), onPedal);
-    EXPECT_EQ(slotBytes(0), onPedal);
-    const HUB_PEDAL_DATA& slot = *document.slot(0);
-    EXPECT_EQ(slot.productId, 227);
-    EXPECT_EQ(slot.paramCount, kJvtBlockSize);
-    EXPECT_EQ(slot.firmwareMinor, kPedalFirmwareMinor) << "the pedal's header replaces the scene's";
-    EXPECT_EQ(slot.engaged, 0);
-    EXPECT_EQ(e.m_knobs[0]->GetValue(), onPedal[0]);
-    EXPECT_EQ(e.m_effectChoice->GetSelection(), onPedal[6]);
-    EXPECT_EQ(e.m_gateChoice->GetSelection(), onPedal[7]);
-    EXPECT_EQ(e.m_modeChoice->GetSelection(), 1) << "1 is Expression";
-    EXPECT_EQ(e.m_assignMaxSpin->GetValue(), onPedal[12]);
-    EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), onPedal[16] | onPedal[17] << 8);
-    EXPECT_EQ(e.m_yCalibrationSpin->GetValue(), onPedal[18] | onPedal[19] << 8);
-    EXPECT_EQ(e.m_currentPresetChoice->GetSelection(), 0) << "the pedal's byte 1 is never shown";
-    EXPECT_EQ(events.hubPedalChanged, std::vector<int>{0});
-    EXPECT_FALSE(e.IsPresetEdited()) << "a read is no edit";
+        const auto asked = requestsOf(hub.sent(), kReadPedal);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0][1], c.portCode);
+        EXPECT_EQ(asked[0][2], channelOf(c.model));
+        hub.transport().clearRecord();
+        const Bytes onPedal = pedalSettings(c.model);
+        ASSERT_EQ(onPedal.size(), c.count);
+        EXPECT_EQ(block(), onPedal);
+        EXPECT_EQ(slotBytes(slotIndex), onPedal);
+        const HUB_PEDAL_DATA& slot = *document.slot(slotIndex);
+        EXPECT_EQ(slot.productId, c.model);
+        EXPECT_EQ(slot.paramCount, c.count);
+        EXPECT_EQ(slot.firmwareMinor, kPedalFirmwareMinor) << "the pedal's header replaces the scene's";
+        EXPECT_EQ(slot.engaged, 0);
+        EXPECT_EQ(e.m_knobs[0]->GetValue(), onPedal[static_cast<std::size_t>(c.firstKnobByte)]);
+        EXPECT_EQ(e.m_effectChoice->GetSelection(), onPedal[static_cast<std::size_t>(c.effectByte)]);
+        if (e.m_gateChoice != nullptr) {
+            EXPECT_EQ(e.m_gateChoice->GetSelection(), onPedal[7]);
+        }
+        EXPECT_EQ(e.m_modeChoice->GetSelection(), c.modeSelection);
+        const auto x = static_cast<std::size_t>(c.calibrationX);
+        EXPECT_EQ(e.m_assignMaxSpin->GetValue(), onPedal[x - 4]);
+        EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), onPedal[x] | onPedal[x + 1] << 8);
+        EXPECT_EQ(e.m_yCalibrationSpin->GetValue(), onPedal[x + 2] | onPedal[x + 3] << 8);
+        EXPECT_EQ(e.m_currentPresetChoice->GetSelection(), 0) << "the pedal's byte 1 is never shown";
+        EXPECT_EQ(events.hubPedalChanged, std::vector<int>{slotIndex});
+        EXPECT_FALSE(e.IsPresetEdited()) << "a read is no edit";
+
+        // The record goes back whole with the next tail edit.
+        choose(*e.m_axisChoice, 0);
+        Bytes written = onPedal;
+        written[x - 3] = 0;
+        EXPECT_EQ(sent(), recordWrite(c.model, channelOf(c.model), kPedalFirmwareMinor, 0, written));
+    }
 }
 
 // What a read takes by port, slot and reply: a failed read or a record of
@@ -175,35 +210,48 @@ TEST_F(VandrimelRead, AReadFromAnotherThreadAfterTheLinksChangesNothing) {
 }
 
 // The frame's link: the slot's settings into the block and the controls
-// (the slot holding the model only), the scene's name in the header in
-// every case; nothing is sent or marked.
+// (the slot holding the model only; bytes 23 and 24 of the 25-byte members
+// too), the scene's name in the header in every case; nothing is sent or
+// marked.
 TEST_F(VandrimelRead, SceneSettingsComeFromASlotHoldingTheModel) {
+    const Bytes defaults21 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0};
+    const Bytes defaults25 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0, 0, 0};
+    const Bytes defaults23 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0};
     struct Case {
         const char* what;
         int model;
         int slot;
         bool shown;
+        const Bytes& defaults;
+        int tail;            // the tail's first byte
+        int secondKnobByte;  // of the knob second on screen
     };
     const Case cases[] = {
-        {"227, its slot", 227, 0, true},
-        {"228, its slot", 228, 1, true},
-        {"227, no slot: header only", 227, -1, false},
-        {"227 linked to the 228's slot", 227, 1, false},
+        {"227, its slot", 227, 0, true, defaults21, 8, 1},
+        {"228, its slot", 228, 1, true, defaults21, 8, 1},
+        {"227, no slot: header only", 227, -1, false, defaults21, 8, 1},
+        {"227 linked to the 228's slot", 227, 1, false, defaults21, 8, 1},
+        {"221, its slot: Mix on byte 0", 221, 1, true, defaults21, 8, 0},
+        {"223, its slot: Speed on byte 2", 223, 0, true, defaults25, 10, 2},
+        {"226, its slot", 226, 1, true, defaults25, 10, 2},
+        {"225, its slot", 225, 0, true, defaults23, 10, 1},
+        {"224 linked to the 223's slot", 224, 0, false, defaults25, 10, 2},
+        {"225 linked to the 226's slot", 225, 1, false, defaults23, 10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         closeEditor();
-        resetScene();
+        resetScene(c.model);
         document.scene()->name = "Fuzz Lead";
-        VandrimelEditor& e = *open(c.model, c.model == 227 ? kJvtPort : kJvtBassPort, c.slot, &hub.hub(),
-                                   c.model == 227 ? kJvtChannel : kJvtBassChannel);
-        const Bytes defaults = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0};
-        const Bytes expected = c.shown ? sceneSettings(c.model) : defaults;
+        VandrimelEditor& e = *open(c.model, portOf(c.model), c.slot, &hub.hub(), channelOf(c.model));
+        const Bytes expected = c.shown ? sceneSettings(c.model) : c.defaults;
         EXPECT_EQ(block(), expected);
-        EXPECT_EQ(e.m_knobs[1]->GetValue(), c.shown ? expected[1] : 127) << "knobs start at 127";
-        EXPECT_EQ(e.m_targetChoice->GetSelection(), c.shown ? expected[10] : 0);
-        EXPECT_EQ(e.m_assignMinSpin->GetValue(), expected[11]);
-        EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), expected[16] | expected[17] << 8);
+        const auto tail = static_cast<std::size_t>(c.tail);
+        EXPECT_EQ(e.m_knobs[1]->GetValue(), c.shown ? expected[static_cast<std::size_t>(c.secondKnobByte)] : 127)
+            << "knobs start at 127";
+        EXPECT_EQ(e.m_targetChoice->GetSelection(), c.shown ? expected[tail + 2] : 0);
+        EXPECT_EQ(e.m_assignMinSpin->GetValue(), expected[tail + 3]);
+        EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), expected[tail + 8] | expected[tail + 9] << 8);
         EXPECT_EQ(e.m_currentPresetChoice->GetSelection(), 0) << "never set from the block";
         EXPECT_EQ(e.GetHubHeader()->GetSubtitleText()->GetLabel(), "Fuzz Lead");
         EXPECT_TRUE(sent().empty());

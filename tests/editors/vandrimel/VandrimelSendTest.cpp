@@ -1,5 +1,5 @@
-// What each control of the JVT editors sends through the hub and what it
-// leaves in the block and the scene: a model byte as one pass-through
+// What each control of the Vandrimel-line editors sends through the hub and
+// what it leaves in the block and the scene: a model byte as one pass-through
 // parameter, a tail byte inside the whole record; the links the frame set
 // (port, slot, hub open or closed) decide what goes and what is mirrored.
 // Expectations are written out by hand, reports as the hub receives them.
@@ -39,14 +39,15 @@ Bytes with(Bytes bytes, const std::map<int, std::uint8_t>& changes) {
     return bytes;
 }
 
-std::uint8_t code(int model) { return static_cast<std::uint8_t>(model - 200); }
-std::uint8_t channel(int model) { return static_cast<std::uint8_t>(model == 227 ? kJvtChannel : kJvtBassChannel); }
+std::uint8_t channel(int model) { return static_cast<std::uint8_t>(channelOf(model)); }
 
 class VandrimelSend : public VandrimelRig {};
 
-// Every row, on its own port and slot: the byte, the exact hub reports, the
-// slot mirrored, the scene modified and the preset edited; the effect type
-// alone tells the hub editor.
+// Every row, on its own port and slot: the byte, the exact hub reports (the
+// record with the model's count and all its bytes, 23 and 24 of the 25-byte
+// members carried from the scene), the slot mirrored, the scene modified and
+// the preset edited; the effect type alone tells the hub editor. Neither the
+// bytes nor the parameter numbers follow the knobs' order on screen.
 TEST_F(VandrimelSend, EachControlStoresItsByteAndSendsItsParameterOrTheRecord) {
     struct Case {
         const char* what;
@@ -57,34 +58,105 @@ TEST_F(VandrimelSend, EachControlStoresItsByteAndSendsItsParameterOrTheRecord) {
         std::optional<std::pair<std::uint8_t, std::uint8_t>> param;
         int hubNotices = 0;
     };
+    const auto knob = [](std::size_t at, double value) -> Action {
+        return [at, value](VandrimelEditor& e) { turn(*e.m_knobs[at], value); };
+    };
+    const auto effect = [](int entry) -> Action {
+        return [entry](VandrimelEditor& e) { choose(*e.m_effectChoice, entry); };
+    };
+    const auto mode = [](int entry) -> Action {
+        return [entry](VandrimelEditor& e) { choose(*e.m_modeChoice, entry); };
+    };
+    const auto target = [](int entry) -> Action {
+        return [entry](VandrimelEditor& e) { choose(*e.m_targetChoice, entry); };
+    };
+    const auto option = [](int entry) -> Action {
+        return [entry](VandrimelEditor& e) { choose(*e.m_optionChoice, entry); };
+    };
     const Case cases[] = {
-        {"227 Drive", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[0], 180); }, {{0, 180}}, {{0x55, 180}}},
-        {"227 Voice", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[1], 5); }, {{1, 5}}, {{84, 5}}},
-        {"227 Output", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[2], 255); }, {{2, 255}}, {{86, 255}}},
-        {"227 Bass", 227, [](VandrimelEditor& e) { turn(*e.m_knobs[5], 0); }, {{5, 0}}, {{89, 0}}},
-        {"227 Mid, a fraction truncated",
-         227,
-         [](VandrimelEditor& e) { turn(*e.m_knobs[4], 99.9); },
-         {{4, 99}},
-         {{88, 99}}},
-        {"227 Gated Fuzz",
-         227,
-         [](VandrimelEditor& e) { choose(*e.m_effectChoice, 11); },
-         {{6, 11}},
-         {{0x5A, 0x0B}},
-         1},
+        {"220 Drive, first on screen", 220, knob(0, 180), {{1, 180}}, {{0x00, 180}}},
+        {"220 Sustain", 220, knob(1, 40), {{0, 40}}, {{0x01, 40}}},
+        {"220 Bass at its maximum", 220, knob(5, 255), {{5, 255}}, {{0x05, 255}}},
+        {"220 Clean Boost w/EQ", 220, effect(23), {{6, 23}}, {{0x06, 23}}, 1},
+        {"220 gate High", 220, [](VandrimelEditor& e) { choose(*e.m_gateChoice, 3); }, {{7, 3}}, {{0x09, 3}}},
+        {"220 mode Trelmo", 220, mode(2), {{9, 3}}, {}},
+        {"220 target Sustain", 220, target(1), {{10, 1}}, {}},
+        {"221 Drive", 221, knob(0, 255), {{1, 255}}, {{0x0C, 255}}},
+        {"221 Mix", 221, knob(1, 77), {{0, 77}}, {{0x0D, 77}}},
+        {"221 Output", 221, knob(2, 0), {{2, 0}}, {{0x0E, 0}}},
+        {"221 Single-Band Octave 22", 221, effect(22), {{6, 22}}, {{0x12, 22}}, 1},
+        {"221 gate High", 221, [](VandrimelEditor& e) { choose(*e.m_gateChoice, 3); }, {{7, 3}}, {{0x15, 3}}},
+        {"221 mode Expression", 221, mode(1), {{9, 1}}, {}},
+        {"223 Depth at its maximum", 223, knob(0, 255), {{0, 255}}, {{36, 255}}},
+        {"223 Speed", 223, knob(1, 90), {{2, 90}}, {{0x27, 90}}},
+        {"223 Frequency", 223, knob(2, 100), {{1, 100}}, {{37, 100}}},
+        {"223 Mod Source", 223, knob(4, 15), {{3, 15}}, {{38, 15}}},
+        {"223 Mix, second row", 223, knob(5, 140), {{7, 140}}, {{41, 140}}},
+        {"223 Drive Type", 223, knob(8, 200), {{6, 200}}, {{44, 200}}},
+        {"223 High Pass", 223, effect(23), {{9, 23}}, {{45, 23}}, 1},
+        {"223 option Drive Type", 223, option(5), {{10, 5}}, {}},
+        {"223 mode Expression", 223, mode(1), {{11, 3}}, {}},
+        {"223 X calibration 1023",
+         223,
+         [](VandrimelEditor& e) { spinTo(*e.m_xCalibrationSpin, 1023); },
+         {{18, 255}, {19, 3}},
+         {}},
+        {"223 current preset 2", 223, [](VandrimelEditor& e) { choose(*e.m_currentPresetChoice, 1); }, {{22, 1}}, {}},
+        {"224 Speed", 224, knob(1, 1), {{2, 1}}, {{51, 1}}},
+        {"224 Mod Source", 224, knob(4, 250), {{3, 250}}, {{50, 250}}},
+        {"224 Volume", 224, knob(6, 0), {{8, 0}}, {{54, 0}}},
+        {"224 Tone", 224, knob(8, 33), {{6, 33}}, {{56, 33}}},
+        {"224 Triple Peak D", 224, effect(17), {{9, 17}}, {{57, 17}}, 1},
+        {"224 mode Trelmo", 224, mode(2), {{11, 1}}, {}},
+        {"224 option Bass", 224, option(2), {{10, 2}}, {}},
+        {"225 Time at its maximum", 225, knob(0, 255), {{0, 255}}, {{60, 255}}},
+        {"225 Treble", 225, knob(1, 10), {{1, 10}}, {{67, 10}}},
+        {"225 Mix", 225, knob(2, 20), {{2, 20}}, {{68, 20}}},
+        {"225 Bass", 225, knob(6, 50), {{7, 50}}, {{65, 50}}},
+        {"225 Mod Depth", 225, knob(7, 30), {{8, 30}}, {{66, 30}}},
+        {"225 Mod Rate", 225, knob(8, 40), {{6, 40}}, {{0x40, 40}}},
+        {"225 Echo", 225, effect(11), {{9, 11}}, {{69, 11}}, 1},
+        {"225 mode Expression", 225, mode(1), {{11, 3}}, {}},
+        {"225 mode Trelmo", 225, mode(2), {{11, 1}}, {}},
+        {"225 target Reverb Send", 225, target(9), {{12, 9}}, {}},
+        {"225 assign minimum", 225, [](VandrimelEditor& e) { spinTo(*e.m_assignMinSpin, 100); }, {{13, 100}}, {}},
+        {"225 Y calibration 300",
+         225,
+         [](VandrimelEditor& e) { spinTo(*e.m_yCalibrationSpin, 300); },
+         {{20, 44}, {21, 1}},
+         {}},
+        {"225 current preset 2", 225, [](VandrimelEditor& e) { choose(*e.m_currentPresetChoice, 1); }, {{22, 1}}, {}},
+        {"226 Depth at its maximum", 226, knob(0, 255), {{0, 255}}, {{73, 255}}},
+        {"226 Speed", 226, knob(1, 5), {{2, 5}}, {{74, 5}}},
+        {"226 Delay/Freq", 226, knob(2, 200), {{1, 200}}, {{0x48, 200}}},
+        {"226 Feedback", 226, knob(3, 6), {{4, 6}}, {{76, 6}}},
+        {"226 Volume, second row", 226, knob(5, 7), {{8, 7}}, {{77, 7}}},
+        {"226 Lo-Retain", 226, knob(6, 8), {{5, 8}}, {{78, 8}}},
+        {"226 Tremolo", 226, knob(7, 9), {{6, 9}}, {{79, 9}}},
+        {"226 Mix", 226, knob(8, 10), {{7, 10}}, {{80, 10}}},
+        {"226 12 Stage Phaser", 226, effect(11), {{9, 11}}, {{81, 11}}, 1},
+        {"226 mode Off", 226, mode(0), {{11, 0}}, {}},
+        {"226 target Speed", 226, target(9), {{12, 9}}, {}},
+        {"226 option Mix", 226, option(5), {{10, 5}}, {}},
+        {"226 smoothing", 226, [](VandrimelEditor& e) { spinTo(*e.m_smoothingSpin, 3); }, {{17, 3}}, {}},
+        {"227 Drive", 227, knob(0, 180), {{0, 180}}, {{0x55, 180}}},
+        {"227 Voice", 227, knob(1, 5), {{1, 5}}, {{84, 5}}},
+        {"227 Output", 227, knob(2, 255), {{2, 255}}, {{86, 255}}},
+        {"227 Bass", 227, knob(5, 0), {{5, 0}}, {{89, 0}}},
+        {"227 Mid, a fraction truncated", 227, knob(4, 99.9), {{4, 99}}, {{88, 99}}},
+        {"227 Gated Fuzz", 227, effect(11), {{6, 11}}, {{0x5A, 0x0B}}, 1},
         {"227 gate High", 227, [](VandrimelEditor& e) { choose(*e.m_gateChoice, 3); }, {{7, 3}}, {{93, 3}}},
-        {"228 Drive", 228, [](VandrimelEditor& e) { turn(*e.m_knobs[0], 1); }, {{0, 1}}, {{97, 1}}},
-        {"228 Mix", 228, [](VandrimelEditor& e) { turn(*e.m_knobs[1], 200); }, {{1, 200}}, {{0x60, 200}}},
-        {"228 Treble", 228, [](VandrimelEditor& e) { turn(*e.m_knobs[3], 77); }, {{3, 77}}, {{99, 77}}},
-        {"228 effect Metal", 228, [](VandrimelEditor& e) { choose(*e.m_effectChoice, 9); }, {{6, 9}}, {{102, 9}}, 1},
+        {"228 Drive", 228, knob(0, 1), {{0, 1}}, {{97, 1}}},
+        {"228 Mix", 228, knob(1, 200), {{1, 200}}, {{0x60, 200}}},
+        {"228 Treble", 228, knob(3, 77), {{3, 77}}, {{99, 77}}},
+        {"228 effect Metal", 228, effect(9), {{6, 9}}, {{102, 9}}, 1},
         {"228 gate Low", 228, [](VandrimelEditor& e) { choose(*e.m_gateChoice, 1); }, {{7, 1}}, {{105, 1}}},
-        {"227 Tone Shape Bass", 227, [](VandrimelEditor& e) { choose(*e.m_optionChoice, 2); }, {{8, 2}}, {}},
-        {"227 mode Expression", 227, [](VandrimelEditor& e) { choose(*e.m_modeChoice, 1); }, {{9, 1}}, {}},
-        {"227 mode Trelmo", 227, [](VandrimelEditor& e) { choose(*e.m_modeChoice, 2); }, {{9, 3}}, {}},
-        {"228 mode Off", 228, [](VandrimelEditor& e) { choose(*e.m_modeChoice, 0); }, {{9, 0}}, {}},
-        {"227 target Voice", 227, [](VandrimelEditor& e) { choose(*e.m_targetChoice, 2); }, {{10, 2}}, {}},
-        {"228 target Output", 228, [](VandrimelEditor& e) { choose(*e.m_targetChoice, 6); }, {{10, 6}}, {}},
+        {"227 Tone Shape Bass", 227, option(2), {{8, 2}}, {}},
+        {"227 mode Expression", 227, mode(1), {{9, 1}}, {}},
+        {"227 mode Trelmo", 227, mode(2), {{9, 3}}, {}},
+        {"228 mode Off", 228, mode(0), {{9, 0}}, {}},
+        {"227 target Voice", 227, target(2), {{10, 2}}, {}},
+        {"228 target Output", 228, target(6), {{10, 6}}, {}},
         {"227 assign minimum", 227, [](VandrimelEditor& e) { spinTo(*e.m_assignMinSpin, 10); }, {{11, 10}}, {}},
         {"228 assign maximum", 228, [](VandrimelEditor& e) { spinTo(*e.m_assignMaxSpin, 0); }, {{12, 0}}, {}},
         {"227 Trelmo axis Y", 227, [](VandrimelEditor& e) { choose(*e.m_axisChoice, 1); }, {{13, 1}}, {}},
@@ -105,25 +177,28 @@ TEST_F(VandrimelSend, EachControlStoresItsByteAndSendsItsParameterOrTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         closeEditor();
-        resetScene();
+        resetScene(c.model);
         VandrimelEditor& e = *open(c.model);
-        const int slot = c.model == 227 ? 0 : 1;
+        const int slot = portOf(c.model);
         ASSERT_EQ(block(), sceneSettings(c.model)) << "the frame showed the scene's settings";
         EditorEvents events;
 
         c.act(e);
 
         const Bytes expected = with(sceneSettings(c.model), c.bytes);
+        ASSERT_EQ(expected.size(), blockSizeOf(c.model));
         EXPECT_EQ(block(), expected);
         const Reports reports = sent();
         if (c.param) {
-            EXPECT_EQ(reports,
-                      Reports{hubReport({0x70, code(c.model), channel(c.model), c.param->first, c.param->second})});
+            EXPECT_EQ(
+                reports,
+                Reports{hubReport({0x70, portCodeOf(c.model), channel(c.model), c.param->first, c.param->second})});
         } else {
             // The port's channel, the scene's firmware and engaged state.
             EXPECT_EQ(reports, recordWrite(c.model, channel(c.model), kSceneFirmwareMinor, 1, expected));
         }
         EXPECT_EQ(slotBytes(slot), expected);
+        EXPECT_EQ(document.slot(slot)->paramCount, blockSizeOf(c.model));
         EXPECT_EQ(document.slot(slot)->midiChannel, kSceneChannel) << "the scene keeps its own channel";
         EXPECT_TRUE(document.isModified());
         EXPECT_TRUE(e.IsPresetEdited());
@@ -132,52 +207,64 @@ TEST_F(VandrimelSend, EachControlStoresItsByteAndSendsItsParameterOrTheRecord) {
 }
 
 // What goes where by the links the frame set, for a knob and for a tail
-// control, with the hub open and closed.
+// control, with the hub open and closed; a 21-byte and a 25-byte member.
 TEST_F(VandrimelSend, TheLinksDecideWhatIsSentAndWhatTheSceneTakes) {
+    struct Model {
+        int model;
+        std::uint8_t knobParam;  // the first knob's, on byte 0
+        int depthByte;           // the Trelmo depth spin's
+    };
+    const Model models[] = {{227, 85, 14}, {226, 73, 16}};
     struct Case {
-        int port;
-        int slot;
+        bool port;
+        bool slot;
         bool open;
     };
     const Case cases[] = {
-        {kJvtPort, 0, true},  {kJvtPort, -1, true},  {-1, 0, true},  {-1, -1, true},
-        {kJvtPort, 0, false}, {kJvtPort, -1, false}, {-1, 0, false}, {-1, -1, false},
+        {true, true, true},  {true, false, true},  {false, true, true},  {false, false, true},
+        {true, true, false}, {true, false, false}, {false, true, false}, {false, false, false},
     };
-    for (const Case& c : cases) {
-        for (const bool tail : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "port " << c.port << ", slot " << c.slot
-                                              << (c.open ? ", open" : ", closed") << (tail ? ", tail" : ", knob"));
-            closeEditor();
-            resetScene();
-            VandrimelEditor& e = *open(227, c.port, c.slot, &hub.hub(), kJvtChannel);
-            hub.hub().m_isOpen = c.open;
-            const Bytes before = block();
-            const Bytes slotBefore = slotBytes(0);
-            EditorEvents events;
+    for (const Model& m : models) {
+        for (const Case& c : cases) {
+            for (const bool tail : {false, true}) {
+                SCOPED_TRACE(::testing::Message()
+                             << m.model << (c.port ? ", port" : ", no port") << (c.slot ? ", slot" : ", no slot")
+                             << (c.open ? ", open" : ", closed") << (tail ? ", tail" : ", knob"));
+                closeEditor();
+                resetScene(m.model);
+                const int slot = portOf(m.model);
+                VandrimelEditor& e =
+                    *open(m.model, c.port ? portOf(m.model) : -1, c.slot ? slot : -1, &hub.hub(), channelOf(m.model));
+                hub.hub().m_isOpen = c.open;
+                const Bytes before = block();
+                const Bytes slotBefore = slotBytes(slot);
+                EditorEvents events;
 
-            if (tail) {
-                spinTo(*e.m_depthSpin, 33);
-            } else {
-                turn(*e.m_knobs[0], 33);
-            }
+                if (tail) {
+                    spinTo(*e.m_depthSpin, 33);
+                } else {
+                    turn(*e.m_knobs[0], 33);
+                }
 
-            const Bytes expected = with(before, {{tail ? 14 : 0, 33}});
-            EXPECT_EQ(block(), expected) << "the block takes the edit whatever the links";
-            const bool sends = c.open && c.port >= 0;
-            const bool mirrors = c.open && c.slot >= 0;
-            Reports expectedReports;
-            if (sends && tail) {
-                // Without a slot the port's entry gives firmware and engaged state.
-                expectedReports = c.slot >= 0 ? recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, expected)
-                                              : recordWrite(227, kJvtChannel, kPedalFirmwareMinor, 0, expected);
-            } else if (sends) {
-                expectedReports = {hubReport({0x70, 27, kJvtChannel, 85, 33})};
+                const Bytes expected = with(before, {{tail ? m.depthByte : 0, 33}});
+                EXPECT_EQ(block(), expected) << "the block takes the edit whatever the links";
+                const bool sends = c.open && c.port;
+                const bool mirrors = c.open && c.slot;
+                Reports expectedReports;
+                if (sends && tail) {
+                    // Without a slot the port's entry gives firmware and engaged state.
+                    expectedReports = c.slot
+                                          ? recordWrite(m.model, channelOf(m.model), kSceneFirmwareMinor, 1, expected)
+                                          : recordWrite(m.model, channelOf(m.model), kPedalFirmwareMinor, 0, expected);
+                } else if (sends) {
+                    expectedReports = {hubReport({0x70, portCodeOf(m.model), channel(m.model), m.knobParam, 33})};
+                }
+                EXPECT_EQ(sent(), expectedReports);
+                EXPECT_EQ(slotBytes(slot), mirrors ? expected : slotBefore);
+                EXPECT_EQ(document.isModified(), mirrors);
+                EXPECT_EQ(e.IsPresetEdited(), mirrors);
+                EXPECT_EQ(events.edited, mirrors ? 1 : 0);
             }
-            EXPECT_EQ(sent(), expectedReports);
-            EXPECT_EQ(slotBytes(0), mirrors ? expected : slotBefore);
-            EXPECT_EQ(document.isModified(), mirrors);
-            EXPECT_EQ(e.IsPresetEdited(), mirrors);
-            EXPECT_EQ(events.edited, mirrors ? 1 : 0);
         }
     }
     hub.hub().m_isOpen = true;
@@ -185,65 +272,73 @@ TEST_F(VandrimelSend, TheLinksDecideWhatIsSentAndWhatTheSceneTakes) {
 
 // A port that now holds another model, or a channel outside the 16, gets no
 // hub command; the scene steps run all the same. A slot of the model whose
-// count is not 21 takes the count with the block; one of another model
-// takes nothing.
+// count is not the model's takes the count with the block; one of another
+// model takes nothing.
 TEST_F(VandrimelSend, NoCommandReachesAPedalThatIsNotTheModelAndTheSceneStillFollows) {
     struct Case {
         const char* what;
-        std::function<void(VandrimelSend&)> before;  // after the editor is open
+        std::function<void(VandrimelSend&, int model)> before;  // after the editor is open
         int channel;
-        int slot;
+        bool ownSlot;  // else the partner's
         bool sends;
         bool mirrors;
     };
     const Case cases[] = {
-        {"a 228 now on the 227's port",
-         [](VandrimelSend& r) {
-             r.hub.unplugPedal(kJvtPort);
-             r.hub.plugPedal({.port = kJvtPort, .productId = 228, .midiChannel = kJvtChannel});
+        {"the partner now on the model's port",
+         [](VandrimelSend& r, int model) {
+             r.hub.unplugPedal(portOf(model));
+             r.hub.plugPedal({.port = portOf(model),
+                              .productId = partnerOf(model),
+                              .midiChannel = static_cast<std::uint8_t>(channelOf(model))});
              r.hub.hub().updateSubDevices();
              r.hub.transport().clearRecord();
          },
-         kJvtChannel, 0, false, true},
+         kFirstChannel, true, false, true},
         {"the port emptied",
-         [](VandrimelSend& r) {
-             r.hub.unplugPedal(kJvtPort);
+         [](VandrimelSend& r, int model) {
+             r.hub.unplugPedal(portOf(model));
              r.hub.hub().updateSubDevices();
              r.hub.transport().clearRecord();
          },
-         kJvtChannel, 0, false, true},
-        {"no channel known", {}, -1, 0, false, true},
-        {"a channel beyond 15", {}, 16, 0, false, true},
-        {"a slot counted 0 (a scene file's)", [](VandrimelSend& r) { r.document.slot(0)->paramCount = 0; }, kJvtChannel,
-         0, true, true},
-        {"a slot holding the 228", {}, kJvtChannel, 1, true, false},
+         kFirstChannel, true, false, true},
+        {"no channel known", {}, -1, true, false, true},
+        {"a channel beyond 15", {}, 16, true, false, true},
+        {"a slot counted 0 (a scene file's)",
+         [](VandrimelSend& r, int model) { r.document.slot(portOf(model))->paramCount = 0; }, kFirstChannel, true, true,
+         true},
+        {"the partner's slot", {}, kFirstChannel, false, true, false},
     };
-    for (const Case& c : cases) {
-        for (const bool tail : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << c.what << (tail ? ", tail" : ", knob"));
-            closeEditor();
-            resetScene();
-            VandrimelEditor& e = *open(227, kJvtPort, c.slot, &hub.hub(), c.channel);
-            if (c.before) {
-                c.before(*this);
-            }
-            const Bytes slot1Before = slotBytes(1);
+    for (const int model : {227, 225}) {
+        const int ownSlot = portOf(model);
+        const int partnerSlot = portOf(partnerOf(model));
+        for (const Case& c : cases) {
+            for (const bool tail : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << model << ", " << c.what << (tail ? ", tail" : ", knob"));
+                closeEditor();
+                resetScene(model);
+                VandrimelEditor& e =
+                    *open(model, portOf(model), c.ownSlot ? ownSlot : partnerSlot, &hub.hub(), c.channel);
+                if (c.before) {
+                    c.before(*this, model);
+                }
+                const Bytes partnerBefore = slotBytes(partnerSlot);
 
-            if (tail) {
-                choose(*e.m_axisChoice, 1);
-            } else {
-                turn(*e.m_knobs[4], 99);
-            }
+                if (tail) {
+                    choose(*e.m_axisChoice, 1);
+                } else {
+                    turn(*e.m_knobs[4], 99);
+                }
 
-            const Reports reports = sent();
-            EXPECT_EQ(requestsOf(reports, tail ? 0x6D : 0x70).size(), c.sends ? 1u : 0u);
-            EXPECT_EQ(reports.empty(), !c.sends);
-            if (c.mirrors) {
-                EXPECT_EQ(slotBytes(0), block());
-                EXPECT_EQ(document.slot(0)->paramCount, kJvtBlockSize);
+                const Reports reports = sent();
+                EXPECT_EQ(requestsOf(reports, tail ? 0x6D : 0x70).size(), c.sends ? 1u : 0u);
+                EXPECT_EQ(reports.empty(), !c.sends);
+                if (c.mirrors) {
+                    EXPECT_EQ(slotBytes(ownSlot), block());
+                    EXPECT_EQ(document.slot(ownSlot)->paramCount, blockSizeOf(model));
+                }
+                EXPECT_EQ(slotBytes(partnerSlot), partnerBefore) << "the partner's slot is never the model's";
+                EXPECT_EQ(document.isModified(), c.mirrors);
             }
-            EXPECT_EQ(slotBytes(1), slot1Before) << "the 228's slot is never the 227's";
-            EXPECT_EQ(document.isModified(), c.mirrors);
         }
     }
 }
@@ -278,8 +373,15 @@ TEST_F(VandrimelSend, WithoutTheHubTheBlockAloneChanges) {
 }
 
 // The control-input mode and target repair unset tail values before the
-// record goes (the spins show the repaired values); any other control does not.
+// record goes (the spins show the repaired values); any other control does
+// not. The tail starts at byte 8 in the 21-byte members, at 10 in the others.
 TEST_F(VandrimelSend, ModeAndTargetRepairUnsetTailValuesBeforeTheRecordIsWritten) {
+    struct Model {
+        int model;
+        int tail;                 // the tail's first byte
+        std::uint8_t expression;  // the byte stored for "Expression"
+    };
+    const Model models[] = {{227, 8, 1}, {224, 10, 3}};
     struct Case {
         const char* what;
         std::uint8_t min;
@@ -287,83 +389,105 @@ TEST_F(VandrimelSend, ModeAndTargetRepairUnsetTailValuesBeforeTheRecordIsWritten
         std::uint8_t trelmo;       // depth and smoothing
         std::uint8_t calibration;  // both calibrations' bytes, low and high
         Action act;
-        std::map<int, std::uint8_t> after;  // the changed bytes after the action
+        bool mode;  // the mode byte (the tail's second) takes the model's "Expression"
+        // The other changed bytes after the action, from the tail's first byte.
+        std::map<int, std::uint8_t> after;
     };
     const Action mode = [](VandrimelEditor& e) { choose(*e.m_modeChoice, 1); };
     const Action target = [](VandrimelEditor& e) { choose(*e.m_targetChoice, 3); };
     const Action axis = [](VandrimelEditor& e) { choose(*e.m_axisChoice, 1); };
+    const std::map<int, std::uint8_t> repaired = {{4, 255}, {6, 127}, {7, 127}, {8, 0}, {9, 2}, {10, 0}, {11, 2}};
+    std::map<int, std::uint8_t> targetRepaired = repaired;
+    targetRepaired[2] = 3;
     const Case cases[] = {
-        {"mode, all unset",
-         0,
-         0,
-         0,
-         0,
-         mode,
-         {{9, 1}, {12, 255}, {14, 127}, {15, 127}, {16, 0}, {17, 2}, {18, 0}, {19, 2}}},
-        {"target, all unset",
-         0,
-         0,
-         0,
-         0,
-         target,
-         {{10, 3}, {12, 255}, {14, 127}, {15, 127}, {16, 0}, {17, 2}, {18, 0}, {19, 2}}},
-        {"mode, minimum 10 and maximum 0 stay", 10, 0, 5, 1, mode, {{9, 1}}},
-        {"the axis repairs nothing", 0, 0, 0, 0, axis, {{13, 1}}},
+        {"mode, all unset", 0, 0, 0, 0, mode, true, repaired},
+        {"target, all unset", 0, 0, 0, 0, target, false, targetRepaired},
+        {"mode, minimum 10 and maximum 0 stay", 10, 0, 5, 1, mode, true, {}},
+        {"the axis repairs nothing", 0, 0, 0, 0, axis, false, {{5, 1}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        closeEditor();
-        resetScene();
-        Bytes onSlot = sceneSettings(227);
-        onSlot[9] = 0;
-        onSlot[10] = 0;
-        onSlot[11] = c.min;
-        onSlot[12] = c.max;
-        onSlot[13] = 0;
-        onSlot[14] = onSlot[15] = c.trelmo;
-        onSlot[16] = onSlot[17] = onSlot[18] = onSlot[19] = c.calibration;
-        std::copy(onSlot.begin(), onSlot.end(), document.slot(0)->params.begin());
-        VandrimelEditor& e = *open(227);
-        ASSERT_EQ(block(), onSlot);
+    for (const Model& m : models) {
+        const int slot = portOf(m.model);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << m.model << ", " << c.what);
+            closeEditor();
+            resetScene(m.model);
+            Bytes onSlot = sceneSettings(m.model);
+            const auto at = [&m](int n) { return static_cast<std::size_t>(m.tail + n); };
+            onSlot[at(1)] = 0;
+            onSlot[at(2)] = 0;
+            onSlot[at(3)] = c.min;
+            onSlot[at(4)] = c.max;
+            onSlot[at(5)] = 0;
+            onSlot[at(6)] = onSlot[at(7)] = c.trelmo;
+            onSlot[at(8)] = onSlot[at(9)] = onSlot[at(10)] = onSlot[at(11)] = c.calibration;
+            std::copy(onSlot.begin(), onSlot.end(), document.slot(slot)->params.begin());
+            VandrimelEditor& e = *open(m.model);
+            ASSERT_EQ(block(), onSlot);
 
-        c.act(e);
+            c.act(e);
 
-        const Bytes expected = with(onSlot, c.after);
-        EXPECT_EQ(block(), expected);
-        EXPECT_EQ(sent(), recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, expected));
-        EXPECT_EQ(e.m_assignMaxSpin->GetValue(), expected[12]);
-        EXPECT_EQ(e.m_depthSpin->GetValue(), expected[14]);
-        EXPECT_EQ(e.m_smoothingSpin->GetValue(), expected[15]);
-        EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), expected[16] | expected[17] << 8);
-        EXPECT_EQ(e.m_yCalibrationSpin->GetValue(), expected[18] | expected[19] << 8);
+            Bytes expected = onSlot;
+            for (const auto& [n, value] : c.after) {
+                expected[at(n)] = value;
+            }
+            if (c.mode) {
+                expected[at(1)] = m.expression;
+            }
+            EXPECT_EQ(block(), expected);
+            EXPECT_EQ(sent(), recordWrite(m.model, channelOf(m.model), kSceneFirmwareMinor, 1, expected));
+            EXPECT_EQ(e.m_assignMaxSpin->GetValue(), expected[at(4)]);
+            EXPECT_EQ(e.m_depthSpin->GetValue(), expected[at(6)]);
+            EXPECT_EQ(e.m_smoothingSpin->GetValue(), expected[at(7)]);
+            EXPECT_EQ(e.m_xCalibrationSpin->GetValue(), expected[at(8)] | expected[at(9)] << 8);
+            EXPECT_EQ(e.m_yCalibrationSpin->GetValue(), expected[at(10)] | expected[at(11)] << 8);
+        }
     }
 }
 
 // A mode byte outside the codes: 2 shows "Off" and stays 2 in every record
-// until the user picks an entry; 7 leaves the choice as it was.
+// until the user picks an entry; a byte beyond 3 leaves the choice as it
+// was. The 21-byte members store "Expression" as 1 and "Trelmo" as 3, the
+// others the other way round.
 TEST_F(VandrimelSend, AModeByteOfNoEntryIsKeptUntilTheUserPicks) {
-    document.slot(0)->params[9] = 3;
-    VandrimelEditor& e = *open(227);
-    ASSERT_EQ(e.m_modeChoice->GetSelection(), 2) << "3 is Trelmo";
+    struct Case {
+        int model;
+        int at;  // the mode byte
+        std::uint8_t expression;
+        std::uint8_t trelmo;
+    };
+    const Case cases[] = {{227, 9, 1, 3}, {220, 9, 1, 3}, {223, 11, 3, 1}, {225, 11, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        closeEditor();
+        resetScene(c.model);
+        const int slot = portOf(c.model);
+        const auto at = static_cast<std::size_t>(c.at);
+        const auto show = [&](std::uint8_t byte) {
+            document.slot(slot)->params[at] = byte;
+            editor->ShowHubSceneSettings();
+        };
+        VandrimelEditor& e = *open(c.model);
+        show(c.trelmo);
+        EXPECT_EQ(e.m_modeChoice->GetSelection(), 2) << "Trelmo";
+        show(c.expression);
+        EXPECT_EQ(e.m_modeChoice->GetSelection(), 1) << "Expression";
 
-    document.slot(0)->params[9] = 7;
-    e.ShowHubSceneSettings();
-    EXPECT_EQ(block()[9], 7);
-    EXPECT_EQ(e.m_modeChoice->GetSelection(), 2) << "a byte beyond 3 leaves the choice";
+        show(7);
+        EXPECT_EQ(block()[at], 7);
+        EXPECT_EQ(e.m_modeChoice->GetSelection(), 1) << "a byte beyond 3 leaves the choice";
 
-    document.slot(0)->params[9] = 2;
-    e.ShowHubSceneSettings();
-    EXPECT_EQ(e.m_modeChoice->GetSelection(), 0) << "2 shows Off";
-    hub.transport().clearRecord();
-    choose(*e.m_axisChoice, 1);
-    EXPECT_EQ(block()[9], 2);
-    const Reports reports = sent();
-    EXPECT_EQ(reports, recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, block()));
-    EXPECT_EQ(block()[9], 2) << "written back as 2";
+        show(2);
+        EXPECT_EQ(e.m_modeChoice->GetSelection(), 0) << "2 shows Off";
+        hub.transport().clearRecord();
+        choose(*e.m_axisChoice, 1);
+        EXPECT_EQ(block()[at], 2);
+        EXPECT_EQ(sent(), recordWrite(c.model, channelOf(c.model), kSceneFirmwareMinor, 1, block()));
+        EXPECT_EQ(block()[at], 2) << "written back as 2";
 
-    choose(*e.m_modeChoice, 0);
-    EXPECT_EQ(block()[9], 0);
-    EXPECT_EQ(sent(), recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, block()));
+        choose(*e.m_modeChoice, 0);
+        EXPECT_EQ(block()[at], 0);
+        EXPECT_EQ(sent(), recordWrite(c.model, channelOf(c.model), kSceneFirmwareMinor, 1, block()));
+    }
 }
 
 // Bytes beyond a choice's entries (a pedal or file of a newer firmware, a
@@ -372,33 +496,46 @@ TEST_F(VandrimelSend, AModeByteOfNoEntryIsKeptUntilTheUserPicks) {
 TEST_F(VandrimelSend, ChoiceBytesBeyondTheListKeepTheSelectionAndTheByte) {
     struct Case {
         const char* what;
+        int model;
         int at;
         std::uint8_t beyond;
         std::function<wxChoice&(VandrimelEditor&)> choice;
     };
+    const auto effect = [](VandrimelEditor& e) -> wxChoice& { return *e.m_effectChoice; };
+    const auto option = [](VandrimelEditor& e) -> wxChoice& { return *e.m_optionChoice; };
+    const auto target = [](VandrimelEditor& e) -> wxChoice& { return *e.m_targetChoice; };
+    const auto axis = [](VandrimelEditor& e) -> wxChoice& { return *e.m_axisChoice; };
     const Case cases[] = {
-        {"effect", 6, 12, [](VandrimelEditor& e) -> wxChoice& { return *e.m_effectChoice; }},
-        {"gate", 7, 200, [](VandrimelEditor& e) -> wxChoice& { return *e.m_gateChoice; }},
-        {"option", 8, 3, [](VandrimelEditor& e) -> wxChoice& { return *e.m_optionChoice; }},
-        {"target", 10, 7, [](VandrimelEditor& e) -> wxChoice& { return *e.m_targetChoice; }},
-        {"axis", 13, 2, [](VandrimelEditor& e) -> wxChoice& { return *e.m_axisChoice; }},
+        {"227 effect", 227, 6, 12, effect},
+        {"227 gate", 227, 7, 200, [](VandrimelEditor& e) -> wxChoice& { return *e.m_gateChoice; }},
+        {"227 option", 227, 8, 3, option},
+        {"227 target", 227, 10, 7, target},
+        {"227 axis", 227, 13, 2, axis},
+        {"220 effect", 220, 6, 24, effect},
+        {"226 effect", 226, 9, 12, effect},
+        {"226 option", 226, 10, 6, option},
+        {"226 target", 226, 12, 10, target},
+        {"226 axis", 226, 15, 2, axis},
+        {"224 option", 224, 10, 3, option},
+        {"225 option", 225, 10, 6, option},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         closeEditor();
-        resetScene();
-        VandrimelEditor& e = *open(227);
+        resetScene(c.model);
+        const int slot = portOf(c.model);
+        VandrimelEditor& e = *open(c.model);
         wxChoice& choice = c.choice(e);
         const int shown = choice.GetSelection();
         ASSERT_GE(shown, 0);
-        document.slot(0)->params[static_cast<std::size_t>(c.at)] = c.beyond;
+        document.slot(slot)->params[static_cast<std::size_t>(c.at)] = c.beyond;
 
         e.ShowHubSceneSettings();
 
         EXPECT_EQ(choice.GetSelection(), shown);
         EXPECT_EQ(block()[static_cast<std::size_t>(c.at)], c.beyond);
         spinTo(*e.m_depthSpin, 40);
-        EXPECT_EQ(sent(), recordWrite(227, kJvtChannel, kSceneFirmwareMinor, 1, block()));
+        EXPECT_EQ(sent(), recordWrite(c.model, channelOf(c.model), kSceneFirmwareMinor, 1, block()));
         EXPECT_EQ(block()[static_cast<std::size_t>(c.at)], c.beyond);
     }
 }
