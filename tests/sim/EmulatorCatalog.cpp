@@ -784,6 +784,45 @@ const std::vector<EmulatorEntry>& emulatorCatalog() {
              hub->storeScene(0, "Drives", {hub->pedal(0), hub->pedal(1)});
              return hub;
          }},
+        {"hub-220",
+         "the Orvel Hub with a Pirrow (220) on port 1 and a Pirrow Bass (221) on port 2 (both with set-up advanced "
+         "controls) and a stored scene holding both",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             // The six knob bytes (the 220's Sustain and the 221's Mix first,
+             // Drive second), effect, gate, then the 13-byte tail: option,
+             // mode (1: Expression, 3: Trelmo), target, assign min/max, axis,
+             // depth, smoothing, X and Y calibration (16-bit little-endian:
+             // 300 and 500, 1023 and 256), current preset.
+             hub->plugPedal(0, 220, 0, 18, 1,
+                            {150, 200, 90, 170, 110, 60, 12, 2, 1, 1, 3, 20, 230, 0, 180, 90, 0x2C, 1, 0xF4, 1, 1});
+             hub->plugPedal(1, 221, 1, 18, 1,
+                            {80, 220, 130, 100, 160, 190, 23, 3, 2, 3, 6, 0, 255, 1, 127, 127, 0xFF, 3, 0, 1, 0});
+             hub->storeScene(0, "Pirrows", {hub->pedal(0), hub->pedal(1)});
+             return hub;
+         }},
+        {"hub-223",
+         "the Orvel Hub with a Cavell (223) on port 1, a Wendric (224) on port 2 and a Tembra (226) on port 3 (each "
+         "with set-up advanced controls and both reserved bytes set) and a stored scene holding all three",
+         [] {
+             auto hub = std::make_shared<TY164Emulator>();
+             // The nine knob bytes in the pedal's order (depth, frequency,
+             // speed, mod source, resonance or feedback, then drive, drive
+             // type or tone, mix, volume on the filters; lo-retain, tremolo,
+             // mix, volume on the 226), effect, then the 13-byte tail:
+             // option, mode (3: Expression, 1: Trelmo), target, assign
+             // min/max, axis, depth, smoothing, X and Y calibration (16-bit
+             // little-endian), current preset; then the two reserved bytes,
+             // which no control shows but every record carries.
+             hub->plugPedal(0, 223, 0, 18, 1, {200, 90,  150, 40,  170, 120,  60, 210,  140, 17, 5,    3,   8,
+                                               10,  240, 0,   160, 100, 0x58, 2,  0x90, 1,   1,  0x5A, 0xA5});
+             hub->plugPedal(1, 224, 1, 18, 1, {60, 230, 30, 180, 100, 250,  20, 90,   170, 10, 2, 1,  9,
+                                               0,  200, 1,  90,  200, 0xFF, 3,  0x20, 0,   0,  7, 200});
+             hub->plugPedal(2, 226, 2, 18, 1, {110, 40,  240, 70,  220, 130,  50, 190,  80, 11, 3,    3,   6,
+                                               30,  220, 0,   127, 60,  0x00, 1,  0xE8, 3,  1,  0x33, 0xCC});
+             hub->storeScene(0, "Filters and Chorus", {hub->pedal(0), hub->pedal(1), hub->pedal(2)});
+             return hub;
+         }},
         {"hub-252", "the Orvel Hub with a Brovel Compressor (252) on port 3 and a stored scene holding it",
          [] {
              auto hub = std::make_shared<TY164Emulator>();
