@@ -1,8 +1,10 @@
-// The JVT editor (model 227) behind the emulated hub, needing a display
+// A Vandrimel-line editor behind the emulated hub, needing a display
 // (xvfb-run -a), with the transport at 1 ms per report: made by the factory
 // on the hub as the main window makes it, shown the scene slot's settings,
-// then one "Read From Pedal" through the hub until the controls show the
-// pedal's record; held to the editor-open budget.
+// then one "Read From Pedal" through the hub until the controls and the block
+// show the pedal's record; held to the editor-open budget. One case per
+// record size: the 21-byte JVT (227) and the 25-byte Tembra (226), whose
+// record travels four more 7-bit pairs and whose page has nine knobs.
 
 #include "BenchToolkit.h"
 #include "Budget.h"
@@ -30,25 +32,54 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-constexpr int kModel = 227;
 constexpr std::uint8_t kChannel = 3;
 
-void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state) {
+// The pedal's record: every knob, the effect (and the gate) away from both
+// the controls' start values and the scene slot's zeros, so only the read
+// can show them; the 226's reserved last two bytes set, so the block shows
+// the whole record arrived.
+struct PedalCase {
+    int model;
+    std::vector<std::uint8_t> settings;
+};
+
+const PedalCase kJvt{227, {40, 50, 60, 70, 80, 90, 9, 3, 2, 1, 6, 10, 200, 1, 100, 90, 255, 3, 0, 2, 1}};
+const PedalCase kTembra{
+    226, {40, 50, 60, 70, 80, 90, 100, 110, 120, 11, 3, 3, 6, 30, 220, 1, 100, 90, 255, 3, 0, 2, 1, 0x33, 0xCC}};
+
+// The controls show the record: each knob its own byte, the effect (and the
+// gate) choice; and the block holds every byte of it.
+bool showsRecord(const VandrimelEditor& editor, const std::vector<std::uint8_t>& settings) {
+    const orvel::vandrimel::VandrimelDescriptor& d = editor.Descriptor();
+    for (std::size_t k = 0; k < editor.m_knobs.size(); ++k) {
+        if (editor.m_knobs[k]->GetValue() != settings[static_cast<std::size_t>(d.knobs[k].byte)]) {
+            return false;
+        }
+    }
+    if (editor.m_effectChoice->GetSelection() != settings[static_cast<std::size_t>(d.effect.byte)]) {
+        return false;
+    }
+    if (d.gate && editor.m_gateChoice->GetSelection() != settings[static_cast<std::size_t>(d.gate->byte)]) {
+        return false;
+    }
+    const auto block = editor.GetBlock();
+    return std::equal(block.begin(), block.end(), settings.begin(), settings.end());
+}
+
+void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state, const PedalCase& pedalCase) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
     }
+    const int model = pedalCase.model;
+    const std::vector<std::uint8_t>& settings = pedalCase.settings;
     orvel::registerVandrimelEditors();
-    const orvel::EditorRow* row = orvel::editorRowFor(kModel, true);
+    const orvel::EditorRow* row = orvel::editorRowFor(model, true);
     if (row == nullptr) {
-        state.SkipWithError("no editor row for the 227 behind the hub");
+        state.SkipWithError("no editor row for the model behind the hub");
         return;
     }
-    // Every knob, the effect and the gate away from both the defaults and the
-    // scene slot's zeros, so only the read can show them.
-    const std::vector<std::uint8_t> settings = {40, 50,  60, 70,  80, 90,  9, 3, 2, 1, 6,
-                                                10, 200, 1,  100, 90, 255, 3, 0, 2, 1};
-    orvel::sim::EmulatedHub hub({{.port = 0, .productId = kModel, .midiChannel = kChannel, .settings = settings}});
+    orvel::sim::EmulatedHub hub({{.port = 0, .productId = model, .midiChannel = kChannel, .settings = settings}});
     hub.hub().updateSubDevices();
     hub.transport().setLatency(std::chrono::milliseconds(orvel::bench::kEditorOpenReportLatencyMs));
     HubSceneDocument document;
@@ -56,7 +87,7 @@ void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state) {
     HUB_PEDAL_DATA pedal;
     pedal.midiChannel = kChannel;
     pedal.paramCount = static_cast<std::uint8_t>(settings.size());
-    document.addPedal(kModel, pedal);
+    document.addPedal(model, pedal);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(900, 600));
     frame->Show();
     wxTheApp->ProcessIdle();
@@ -67,29 +98,20 @@ void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state) {
         creation.parent = frame;
         creation.id = row->windowId;
         creation.device = &hub.hub();
-        creation.model = kModel;
-        auto* editor = dynamic_cast<TY227_JVT_Editor*>(orvel::createEditor(*row, creation));
-        if (editor == nullptr) {
+        creation.model = model;
+        auto* editor = dynamic_cast<VandrimelEditor*>(orvel::createEditor(*row, creation));
+        if (editor == nullptr || editor->Descriptor().model != model) {
             return -1.0;
         }
-        editor->m_productId = kModel;
+        editor->m_productId = model;
         editor->m_midiChannel = kChannel;
         editor->m_hubPortIndex = 0;
         editor->m_hubSceneSlot = 0;
         editor->m_sceneDocument = &document;
         editor->ShowHubSceneSettings();
         editor->ReadDevicePreset();
-        const bool shown = orvel::bench::runEventsUntil(
-            [&] {
-                for (std::size_t k = 0; k < editor->m_knobs.size(); ++k) {
-                    if (editor->m_knobs[k]->GetValue() != settings[k]) {
-                        return false;
-                    }
-                }
-                return editor->m_effectChoice->GetSelection() == settings[6] &&
-                       editor->m_gateChoice->GetSelection() == settings[7];
-            },
-            std::chrono::seconds(5));
+        const bool shown =
+            orvel::bench::runEventsUntil([&] { return showsRecord(*editor, settings); }, std::chrono::seconds(5));
         const double ms = msSince(start);
         editor->Destroy();
         document.slot(0)->params.fill(0);
@@ -117,6 +139,13 @@ void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state) {
     state.counters["first_open_ms"] = first;
     orvel::bench::holdBudget(state, longest, orvel::bench::kEditorOpenBudgetMs, "open_ms");
 }
-BENCHMARK(BM_VandrimelHubEditorOpenAndRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_VandrimelHubEditorOpenAndRead, jvt_227, kJvt)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_VandrimelHubEditorOpenAndRead, tembra_226, kTembra)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
