@@ -208,11 +208,7 @@ TEST(PedalEngineDescription, RuleFieldsSitWhereTheModelsPresetKeysStoreThem) {
         for (int model = rule.firstProductId; model <= rule.lastProductId; ++model) {
             SCOPED_TRACE(model);
             const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model);
-            if (table == nullptr) {
-                // Only the older pedals without key tables give their bytes in the rules alone.
-                EXPECT_TRUE(model >= 220 && model <= 228);
-                continue;
-            }
+            ASSERT_NE(table, nullptr) << "a rule for a model whose documents carry no keys";
             for (std::size_t i = 0; i < rule.fieldCount; ++i) {
                 const orvel::DescriptionField& field = rule.fields[i];
                 SCOPED_TRACE(std::string(field.key));
@@ -238,8 +234,9 @@ TEST(PedalEngineDescription, RuleFieldsSitWhereTheModelsPresetKeysStoreThem) {
             }
         }
     }
-    // 240-242, 243, 244-246 (two each), 247, 248, 252, 260, 262 (two), 263 (two), 270 (three).
-    EXPECT_EQ(checkedFields, 3u + 1u + 6u + 1u + 1u + 1u + 1u + 2u + 2u + 3u);
+    // 240-242, 243, 244-246 (two each), 247, 248, 252, 260, 262 (two), 263 (two), 270 (three),
+    // 220-228 (the effect type each).
+    EXPECT_EQ(checkedFields, 3u + 1u + 6u + 1u + 1u + 1u + 1u + 2u + 2u + 3u + 8u);
 }
 
 }  // namespace

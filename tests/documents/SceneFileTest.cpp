@@ -115,8 +115,14 @@ TEST_F(SceneFileTest, WritesTheSceneHeaderAndOnePresetElementPerPedal) {
         written.push_back(presetProductId(p));
     }
     EXPECT_EQ(written, (std::vector<int>{243, 252, 225})) << "the hub's own id and empty slots are left out";
+    // The older line's pedals carry their hub record as keys, like the others: the 225's 23.
     const rapidxml::xml_node<>* olderLine = file.scene()->last_node(kPresetElementName);
-    EXPECT_EQ(olderLine->first_node()->next_sibling(), nullptr) << "a pedal without a key table has only its info";
+    int keys = 0;
+    for (const rapidxml::xml_node<>* k = olderLine->first_node()->next_sibling(); k != nullptr; k = k->next_sibling()) {
+        ++keys;
+    }
+    EXPECT_EQ(keys, 23);
+    EXPECT_EQ(std::string(olderLine->first_node()->next_sibling()->name()), "time");
 }
 
 TEST_F(SceneFileTest, ASceneReadsBackAsItWasWritten) {
@@ -133,7 +139,7 @@ TEST_F(SceneFileTest, ASceneReadsBackAsItWasWritten) {
         std::size_t from;
         std::uint8_t paramCount;
     };
-    const Expected expected[] = {{0, 38}, {1, 112}, {3, 0}};  // installing moved the 225 up
+    const Expected expected[] = {{0, 38}, {1, 112}, {3, 23}};  // installing moved the 225 up
     for (std::size_t k = 0; k < 3; ++k) {
         const HUB_PEDAL_DATA& in = written.pedals[expected[k].from];
         const HUB_PEDAL_DATA& out = read.pedals[k];
@@ -143,11 +149,7 @@ TEST_F(SceneFileTest, ASceneReadsBackAsItWasWritten) {
         EXPECT_EQ(out.firmwareMajor, 0) << k;
         EXPECT_EQ(out.firmwareMinor, 0) << k;
         EXPECT_EQ(out.paramCount, expected[k].paramCount) << k;
-        if (out.paramCount != 0) {
-            EXPECT_EQ(out.params, in.params) << k;
-        } else {
-            EXPECT_EQ(out.params, decltype(out.params){}) << "the 225's settings are not in the file";
-        }
+        EXPECT_EQ(out.params, in.params) << k;
     }
     EXPECT_TRUE(read.pedals[3].isEmpty());
     EXPECT_TRUE(read.pedals[4].isEmpty());
@@ -166,12 +168,16 @@ TEST_F(SceneFileTest, ReaderEdgeCases) {
     EXPECT_EQ(skipped.pedals[0].productId, 262);
     EXPECT_EQ(skipped.pedals[0].paramCount, 61);
     EXPECT_TRUE(skipped.pedals[1].isEmpty());
-    // No header: empty name, location 0.
-    const HUB_SCENE_DATA bare = readText("<vandrimel_scene>" + pedalText(225) + "</vandrimel_scene>");
+    // No header: empty name, location 0. A pedal without its keys reads as zeros of its
+    // model's count; a model without a key table gets no settings.
+    const HUB_SCENE_DATA bare = readText("<vandrimel_scene>" + pedalText(225) + pedalText(253) + "</vandrimel_scene>");
     EXPECT_EQ(bare.name, "");
     EXPECT_EQ(bare.location, 0);
     EXPECT_EQ(bare.pedals[0].productId, 225);
-    EXPECT_EQ(bare.pedals[0].paramCount, 0);
+    EXPECT_EQ(bare.pedals[0].paramCount, 23);
+    EXPECT_EQ(bare.pedals[0].params, decltype(bare.pedals[0].params){});
+    EXPECT_EQ(bare.pedals[1].productId, 253);
+    EXPECT_EQ(bare.pedals[1].paramCount, 0);
     // Names are UTF-8; numbers that are no numbers read as 0.
     const HUB_SCENE_DATA named = readText(
         sceneText("<scene_name>Caf\xC3\xA9 &amp; Bar</scene_name><scene_location>x</scene_location>", pedalText(4464)));

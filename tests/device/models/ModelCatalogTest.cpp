@@ -173,8 +173,10 @@ TEST(ModelCatalogTest, NamesThatAreOneTextAgree) {
         SCOPED_TRACE(traceOf(row));
         const std::string display = row.displayName;
         const std::string port = row.portName;
-        // Scene documents name exactly the models they carry as keys.
-        EXPECT_EQ(!display.empty(), row.presetKeys);
+        // Scene documents name exactly the models they carry as keys, but for
+        // the older line's pedals (220-228), which they carry without a name.
+        const bool olderLine = row.model >= 220 && row.model <= 228;
+        EXPECT_EQ(!display.empty(), row.presetKeys && !olderLine);
         if (display.empty()) {
             continue;
         }

@@ -106,11 +106,22 @@ TEST(EditorModelRows, BlocksReadsAndKeysAgree) {
         EXPECT_EQ(editorModelRow(model)->hubKeyTable, &kSkarvoHubPresetKeys);
     }
     // The models without keys: the user-control block, the controller's edit
-    // buffer, the older-line records.
-    const std::map<int, std::size_t> ownBlocks = {{253, 152}, {230, 131}, {220, 21}, {225, 23}, {226, 25}};
+    // buffer.
+    const std::map<int, std::size_t> ownBlocks = {{253, 152}, {230, 131}};
     for (const auto& [model, size] : ownBlocks) {
         EXPECT_EQ(editorModelRow(model)->blockSize, size) << model;
         EXPECT_EQ(editorModelRow(model)->keyTable, nullptr) << model;
+    }
+    // The older line's pedals: their block is their hub record, in files and
+    // behind the hub alike.
+    const std::map<int, std::size_t> hubRecords = {{220, 21}, {225, 23}, {226, 25}, {228, 21}};
+    for (const auto& [model, size] : hubRecords) {
+        const EditorModelRow* row = editorModelRow(model);
+        EXPECT_EQ(row->blockSize, size) << model;
+        EXPECT_EQ(row->keyTable, presetKeyTableForModel(model)) << model;
+        EXPECT_EQ(row->hubKeyTable, row->keyTable) << model;
+        ASSERT_NE(row->keyTable, nullptr) << model;
+        EXPECT_EQ(row->keyTable->blockSize, size) << model;
     }
     EXPECT_EQ(editorModelRow(260)->editBufferLength, 55);
     EXPECT_EQ(editorModelRow(262)->editBufferLength, 61);
