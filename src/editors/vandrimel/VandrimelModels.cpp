@@ -7,6 +7,10 @@
 #include "documents/PresetKeyTables.h"
 #include "editors/vandrimel/VandrimelDescriptor.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace orvel::vandrimel {
 
 namespace {
@@ -69,32 +73,12 @@ constexpr const char* kCavellFilters[] = {
     "High Pass",
 };
 // The 224's list: the same but for entry 10, without its blanks.
-constexpr const char* kWendricFilters[] = {
-    "2-Pole Low Pass",
-    "6-Pole Low Pass ",
-    "4-Pole Low Pass Filter ",
-    "4-Pole Low Pass Offset Peaks ",
-    "Two Parallel Low Pass ",
-    "Peak > 4-Pole Low Pass ",
-    "Three Parallel Low Pass  ",
-    "4-Pole Low Pass > Peak  ",
-    "Notch > Low Pass",
-    "Peak > Notch > 2-Pole Low Pass ",
-    "Single Peak",
-    "Band Pass  ",
-    "Low Pass > Two Peaks ",
-    "Peak > Notch > Peak  ",
-    "Triple Peak A ",
-    "Notch > Peak > Notch  ",
-    "Triple Peak B ",
-    "Triple Peak D ",
-    "Triple Peak C ",
-    "Single Notch  ",
-    "Dual Notch  ",
-    "Dual Notch > 2-Pole Low Pass ",
-    "Triple Notch  ",
-    "High Pass",
-};
+constexpr auto kWendricFilters = [] {
+    std::array<const char*, std::size(kCavellFilters)> items{};
+    std::copy(std::begin(kCavellFilters), std::end(kCavellFilters), items.begin());
+    items[10] = "Single Peak";
+    return items;
+}();
 // Both filter pedals list "Tone", the 223 too (it has Drive Type there).
 constexpr const char* kFilterTargets[] = {
     "Direct Modulation", "Depth", "Mod Source", "Frequency", "Resonance", "Mix", "Volume", "Drive", "Tone", "Speed"};
