@@ -31,6 +31,13 @@ CalibratedOptionsDialog::~CalibratedOptionsDialog() {
     }
 }
 
+bool CalibratedOptionsDialog::Destroy() {
+    if (m_calibration) {
+        m_calibration->release();
+    }
+    return wxDialog::Destroy();
+}
+
 void CalibratedOptionsDialog::Open(wxWindow* parent, wxtyUsbDevice* device, wxWindowID id, const wxString& caption,
                                    const wxPoint& pos, const wxSize& size, long style) {
     CreateDialog(parent, id, caption, pos, size, style);

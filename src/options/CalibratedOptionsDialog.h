@@ -43,6 +43,10 @@ public:
     };
 
     ~CalibratedOptionsDialog() override;
+    // Ends both calibration runs before the toolkit's deferred deletion: a
+    // tick due before the next idle time would still read the pedal and
+    // send it a measured range.
+    bool Destroy() override;
 
     // Reads the settings block and shows it; a failed read changes nothing.
     void ReadOptions();

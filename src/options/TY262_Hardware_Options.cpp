@@ -145,6 +145,12 @@ TY262_Hardware_Options::~TY262_Hardware_Options() {
     m_controlInputCalibration.reset();
 }
 
+bool TY262_Hardware_Options::Destroy() {
+    m_expressionCalibration.reset();
+    m_controlInputCalibration.reset();
+    return wxDialog::Destroy();
+}
+
 bool TY262_Hardware_Options::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style) {
     return orvel::createOptionsDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });

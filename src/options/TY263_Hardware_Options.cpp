@@ -206,6 +206,12 @@ TY263_Hardware_Options::~TY263_Hardware_Options() {
     m_controlInputCalibration.reset();
 }
 
+bool TY263_Hardware_Options::Destroy() {
+    m_expressionCalibration.reset();
+    m_controlInputCalibration.reset();
+    return wxDialog::Destroy();
+}
+
 bool TY263_Hardware_Options::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style) {
     return orvel::createOptionsDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); });

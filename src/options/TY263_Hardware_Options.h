@@ -34,6 +34,10 @@ public:
     TY263_Hardware_Options(wxWindow* parent, wxtyUsbDevice* device, wxWindowID id, const wxString& caption,
                            const wxPoint& pos, const wxSize& size, long style);
     ~TY263_Hardware_Options() override;
+    // Ends both calibration runs before the toolkit's deferred deletion: a
+    // tick due before the next idle time would still read the pedal and
+    // send it a measured range.
+    bool Destroy() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);

@@ -131,6 +131,12 @@ TY270_Hardware_Options::~TY270_Hardware_Options() {
     m_expressionCalibration.reset();
 }
 
+bool TY270_Hardware_Options::Destroy() {
+    m_expressionCalibration.reset();
+    m_controlInputCalibration.reset();
+    return wxDialog::Destroy();
+}
+
 bool TY270_Hardware_Options::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                     const wxSize& size, long style) {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);

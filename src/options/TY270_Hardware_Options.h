@@ -41,6 +41,10 @@ public:
                            const wxString& caption = "TY270_Hardware_Options", const wxPoint& pos = wxDefaultPosition,
                            const wxSize& size = wxSize(500, 600), long style = orvel::kHardwareOptionsStyle);
     ~TY270_Hardware_Options() override;
+    // Ends both calibration runs before the toolkit's deferred deletion: a
+    // tick due before the next idle time would still read the pedal and
+    // send it a measured range.
+    bool Destroy() override;
 
     bool Create(wxWindow* parent, wxWindowID id = kDialogId, const wxString& caption = "TY270_Hardware_Options",
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 600),
