@@ -1,5 +1,6 @@
 #include "engineering/ConfigWordSink.h"
 
+#include "base/ByteFields.h"
 #include "base/Prompts.h"
 #include "device/models/TY24X_USB.h"
 #include "device/models/TY262_USB.h"
@@ -31,8 +32,7 @@ std::uint32_t ConfigBuffer::word(int index) const {
     if (!wordFits(index, m_bytes.size(), at)) {
         return kUnsetWord;
     }
-    return static_cast<std::uint32_t>(m_bytes[at]) << 24 | static_cast<std::uint32_t>(m_bytes[at + 1]) << 16 |
-           static_cast<std::uint32_t>(m_bytes[at + 2]) << 8 | static_cast<std::uint32_t>(m_bytes[at + 3]);
+    return getBe32(m_bytes, at);
 }
 
 bool ConfigBuffer::store(int index, std::uint32_t word) {
@@ -42,10 +42,7 @@ bool ConfigBuffer::store(int index, std::uint32_t word) {
                            wxOK | wxCENTRE);
         return false;
     }
-    m_bytes[at] = static_cast<std::uint8_t>(word >> 24);
-    m_bytes[at + 1] = static_cast<std::uint8_t>(word >> 16);
-    m_bytes[at + 2] = static_cast<std::uint8_t>(word >> 8);
-    m_bytes[at + 3] = static_cast<std::uint8_t>(word);
+    putBe32(m_bytes, at, word);
     return true;
 }
 

@@ -2,8 +2,12 @@
 // numbers, lists and looks. Captions and list entries are kept exactly as
 // the pedals name them (trailing blanks, and target entries naming a knob
 // only another member has, included): they are also the keys of the
-// translation catalogues.
+// translation catalogues. Where a pedal's effect list is the one its hub
+// scene cell names the effect with, it is that table; the filter and JVT
+// lists differ from the cell's in their texts (trailing blanks, the
+// cedilla) and stay the editors' own.
 
+#include "documents/EngineNameTables.h"
 #include "documents/PresetKeyTables.h"
 #include "editors/vandrimel/VandrimelDescriptor.h"
 
@@ -24,15 +28,6 @@ constexpr const char* kToneShapeOptions[] = {"Treble", "Mid", "Bass"};
 
 // ---- 220 and 221: the multiband distortion and its bass twin ----
 
-// The byte value ends each entry's text, but for the clean boost's.
-constexpr const char* kPirrowEffects[] = {
-    "Multi-Band Normal 0",   "Multi-Band Normal 1",     "Multi-Band Normal 2",     "Multi-Band Normal 3",
-    "Multi-Band Foldback 4", "Multi-Band Foldback 5",   "Multi-Band Foldback 6",   "Multi-Band Foldback 7",
-    "Multi-Band Foldback 8", "Multi-Band Foldback 9",   "Multi-Band Octave 10",    "Multi-Band Octave 11",
-    "Multi-Band Octave 12",  "Multi-Band Octave 13",    "Multi-Band Octave 14",    "Single-Band Normal 15",
-    "Single-Band Normal 16", "Single-Band Foldback 17", "Single-Band Foldback 18", "Single-Band Foldback 19",
-    "Single-Band Octave 20", "Single-Band Octave 21",   "Single-Band Octave 22",   "Clean Boost w/EQ",
-};
 // Both models list "Sustain", the 221 too (its byte 0 is Mix).
 constexpr const char* kPirrowTargets[] = {"Morph", "Sustain", "Drive", "Treble", "Mid", "Bass", "Output"};
 
@@ -95,10 +90,6 @@ constexpr ByteParam kWendricKnobs[] = {
 
 // ---- 225: the reverb ----
 
-constexpr const char* kOrsoloReverbs[] = {
-    "Room",    "Club",     "Stage",    "Arena",   "E-Dome",    "Plate 1",
-    "Plate 2", "Spring 1", "Spring 2", "Modverb", "Metal Box", "Echo",
-};
 constexpr const char* kOrsoloTargets[] = {"Time", "Pre-delay",        "Output", "Diffusion", "Modulation Rate",
                                           "Bass", "Modulation Depth", "Treble", "Mix",       "Reverb Send"};
 constexpr const char* kOrsoloOptions[] = {"Pre-Delay", "Output", "Diffusion", "Rate", "Bass", "Depth"};
@@ -110,10 +101,6 @@ constexpr ByteParam kOrsoloKnobs[] = {
 
 // ---- 226: the modulator ----
 
-constexpr const char* kTembraEffects[] = {
-    "Dual Chorus", "Quad Chorus", "Classic Chorus/Flanger", "Thru-Zero Flanger", "Shadow Flanger", "Resonator 1",
-    "Resonator 2", "Vibe",        "4 Stage Phaser",         "6 Stage Phaser",    "8 Stage Phaser", "12 Stage Phaser",
-};
 constexpr const char* kTembraTargets[] = {
     "Direct Modulation", "Depth",   "Mod Source", "Frequency", "Resonance", "Output",
     "Lo-Retain",         "Tremolo", "Mix",        "Speed"};
@@ -175,7 +162,7 @@ const VandrimelDescriptor kPirrowDescriptor{
     .controlRowLeftBorder = true,
     .modeCodes = kDriveModeCodes,
     .effect = {"Effect Type", 6, 6},
-    .effectItems = kPirrowEffects,
+    .effectItems = multiBandDriveEffectNames.names(),
     .knobs = kPirrowKnobs,
     .firstRowKnobs = kSixKnobs,
     .gate = ByteParam{"Noise Gate", 7, 9},
@@ -196,7 +183,7 @@ const VandrimelDescriptor kPirrowBassDescriptor{
     .controlRowLeftBorder = false,
     .modeCodes = kDriveModeCodes,
     .effect = {"Effect Type", 6, 18},
-    .effectItems = kPirrowEffects,
+    .effectItems = multiBandDriveEffectNames.names(),
     .knobs = kPirrowBassKnobs,
     .firstRowKnobs = kSixKnobs,
     .gate = ByteParam{"Noise Gate", 7, 21},
@@ -259,7 +246,7 @@ const VandrimelDescriptor kOrsoloDescriptor{
     .controlRowLeftBorder = false,
     .modeCodes = kFilterModeCodes,
     .effect = {"Effect Type", 9, 69},
-    .effectItems = kOrsoloReverbs,
+    .effectItems = reverbEffectNames.names(),
     .knobs = kOrsoloKnobs,
     .firstRowKnobs = kFiveOverFour,
     .gate = std::nullopt,
@@ -280,7 +267,7 @@ const VandrimelDescriptor kTembraDescriptor{
     .controlRowLeftBorder = false,
     .modeCodes = kFilterModeCodes,
     .effect = {"Effect Type", 9, 81},
-    .effectItems = kTembraEffects,
+    .effectItems = modulatorEffectNames.names(),
     .knobs = kTembraKnobs,
     .firstRowKnobs = kFiveOverFour,
     .gate = std::nullopt,
