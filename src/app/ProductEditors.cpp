@@ -12,6 +12,7 @@
 #include "editors/vandrimel/VandrimelEditors.h"
 #include "editors/velmora_dravmor/VelmoraEditors.h"
 #include "editors/zorb/ZorbEditors.h"
+#include "engineering/TY261_Test_Editor.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "midi/ui/GandrelMain.h"
 #include "midi/ui/MidiMapEditor.h"
@@ -45,6 +46,7 @@ void registerProductEditors() {
         registerHolletEditor();
         registerVandrimelEditors();
         registerHubEditor();
+        engineering::registerTestEditor();
         registerFootControllerEditor();
         registerMidiMapEditor();
         registerTY163HardwareOptions();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/cshelp.h>
 #include <wx/init.h>
 #include <wx/window.h>
 
@@ -65,7 +66,12 @@ int main(int argc, char** argv) {
         std::fputs("gui tests need a display: run them under xvfb-run -a\n", stderr);
         return 1;
     }
+    // As the program does: without a provider the toolkit drops help texts.
+    if (wxHelpProvider::Get() == nullptr) {
+        wxHelpProvider::Set(new wxSimpleHelpProvider);
+    }
     const int result = RUN_ALL_TESTS();
+    delete wxHelpProvider::Set(nullptr);
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

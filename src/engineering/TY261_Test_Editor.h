@@ -1,0 +1,190 @@
+#pragma once
+// The reverb engine's engineering panel: a control for every engine parameter
+// of the thirteen reverb algorithms, grouped by algorithm in group boxes.
+// Every change of a control becomes one or more 32-bit DSP words, each sent
+// to the connected pedal with its parameter index (a 26X-family reverb at the
+// index, a 24X-family pedal eight further on), shown in the log line and kept
+// in the configuration buffer.
+//
+// A plain panel, not an editor of the editor kit: no polling, no presets. It
+// is made by its class name; nothing in the program's menus opens it. The
+// device it talks to is given once, at construction, and never changes;
+// device objects live as long as the program, and every send checks the
+// device's open state, so an unplugged pedal simply receives nothing.
+//
+// GUI thread only.
+
+#include "engineering/ConfigWordSink.h"
+
+#include <wx/panel.h>
+#include <wx/string.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+class wxCheckBox;
+class wxClassInfo;
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxtyButton;
+class wxtyChoice;
+class wxtyColorKnob;
+class wxtyScrolledWindow;
+class wxtySlider;
+class wxtySpinCtrl;
+class wxtySpinCtrlDouble;
+class wxtyTextCtrl;
+class wxtyUsbDevice;
+
+namespace orvel::engineering::ids {
+// The window ids of the panel's frame (the groups' ids stand in their
+// layout tables).
+inline constexpr int kProgramType = 26115;
+inline constexpr int kLogText = 26306;
+inline constexpr int kValueText = 26547;
+inline constexpr int kForceAll = 26183;
+inline constexpr int kForceOnAlgChange = 26456;
+inline constexpr int kSave = 26185;
+inline constexpr int kLoad = 26186;
+inline constexpr int kRouting = 26561;
+inline constexpr int kParam70 = 26287;
+inline constexpr int kScrolledWindow = 10002;
+inline constexpr int kCreateConfiguration = 26188;
+inline constexpr int kEffectNumber = 26191;
+inline constexpr int kFootswitchAssign = 26546;
+inline constexpr int kHoldAssign = 26562;
+inline constexpr int kControl1Assign = 26193;
+inline constexpr int kControl2Assign = 26192;
+inline constexpr int kRunTimer = 26570;
+inline constexpr int kTimerText1 = 26564;
+inline constexpr int kTimerSlider1 = 26565;
+inline constexpr int kTimerText2 = 26566;
+inline constexpr int kTimerSlider2 = 26567;
+inline constexpr int kTimerText3 = 26568;
+inline constexpr int kTimerSlider3 = 26569;
+inline constexpr int kConfigText = 26189;
+// The double pitch shifter's pre-delay phase: an id of its own, so its
+// handler and the single shifter's (26117) each serve only their control.
+inline constexpr int kPitchDoublePdPhase = 26698;
+}  // namespace orvel::engineering::ids
+
+class TY261_Test_Editor : public wxPanel {
+public:
+    // The size of the configuration buffer after Create, and with a 24X-family
+    // pedal (the spring engine's size).
+    static constexpr std::size_t kCreateBufferSize = 296;
+    static constexpr std::size_t kSpringBufferSize = 688;
+
+    // No window until Create; never a device. The creation function of the
+    // class registration.
+    TY261_Test_Editor();
+    TY261_Test_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // As above, then the device set-up: a 24X-family pedal shows only the
+    // spring group and gets the spring engine's buffer. The algorithm choice
+    // is disabled whenever this constructor is used, device or not.
+    TY261_Test_Editor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                      wxtyUsbDevice* pedal);
+    ~TY261_Test_Editor() override;
+
+    // Builds and arranges the panel. Sends nothing and runs no handler.
+    // Always true.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+
+    // Sends the word to the device (when one of the two families is connected
+    // and open), shows it in the log line and stores it.
+    void SendParam(int index, std::uint32_t word);
+    // Stores the word big-endian at 4 x index; outside the buffer the user is
+    // told and nothing is stored.
+    void StoreConfigWord(int index, std::uint32_t word);
+
+    // Appends the name of every window below `window`, depth first in child
+    // order, whose name begins with "m_" and whose class is `classInfo` or one
+    // derived from it.
+    static void CollectControlNames(wxWindow* window, wxArrayString& names, wxClassInfo* classInfo);
+
+    // How long each phase of Create took, for the construction benchmark:
+    // the layout builder (with fitting and centring), the settings made after
+    // it, the bindings, the extended pages, and the final arrangement (hiding,
+    // layout, buffer, knob maxima). Create fills the record set here, if any.
+    struct CreateTimings {
+        std::chrono::nanoseconds builder{};
+        std::chrono::nanoseconds settings{};
+        std::chrono::nanoseconds bindings{};
+        std::chrono::nanoseconds pages{};
+        std::chrono::nanoseconds finalLayout{};
+    };
+    static void recordCreateTimings(CreateTimings* sink);
+
+    // ---- Controls (kept by the layout; owned by their parent windows) ----
+    wxtyChoice* m_program_type = nullptr;
+    wxtyTextCtrl* logText = nullptr;
+    wxtyTextCtrl* valueText = nullptr;
+    wxCheckBox* forceOnAlgChangeCheck = nullptr;
+    wxtyButton* saveButton = nullptr;
+    wxtyButton* loadButton = nullptr;
+    wxtyChoice* routingChoice = nullptr;
+    wxtyChoice* param70Choice = nullptr;
+    wxtyScrolledWindow* scrolledWindow = nullptr;
+
+    wxStaticBox* m_common_box = nullptr;
+    wxStaticBox* m_lofi_duck_swell_box = nullptr;
+    wxStaticBox* m_lofi_destructive_box = nullptr;
+    wxStaticBox* m_lofi_formant_box = nullptr;
+    wxStaticBox* m_tremolo_box = nullptr;
+    wxStaticBox* m_pitch_detune_box = nullptr;
+    wxStaticBox* m_pitch_sequencer_box = nullptr;
+    wxStaticBox* m_pitch_double_box = nullptr;
+    wxStaticBox* m_spring_box = nullptr;
+    wxStaticBox* m_reverse_box = nullptr;
+    wxStaticBox* m_hall_box = nullptr;
+    wxStaticBox* m_laser_box = nullptr;
+    wxStaticBox* m_plate_box = nullptr;
+    wxStaticBox* m_comb_box = nullptr;
+
+    wxtyButton* createConfigButton = nullptr;
+    wxtySpinCtrl* effectNumberSpin = nullptr;
+    wxtyChoice* m_footswitch_assign = nullptr;
+    wxtyChoice* m_hold_assign = nullptr;
+    wxtyChoice* m_control1_assign = nullptr;
+    wxtyChoice* m_control2_assign = nullptr;
+    wxCheckBox* m_run_timer = nullptr;
+    wxtyTextCtrl* m_timer_text_1 = nullptr;
+    wxtySlider* m_timer_slider_1 = nullptr;
+    wxtyTextCtrl* m_timer_text_2 = nullptr;
+    wxtySlider* m_timer_slider_2 = nullptr;
+    wxtyTextCtrl* m_timer_text_3 = nullptr;
+    wxtySlider* m_timer_slider_3 = nullptr;
+    wxtyTextCtrl* configText = nullptr;
+
+    // ---- The panel's own state ----
+    // Not owned; none unless constructed with one.
+    wxtyUsbDevice* device = nullptr;
+    orvel::engineering::ConfigBuffer configBuffer;
+    wxString lastConfigPath;
+    std::array<double, 4> hallDelayBase{};
+    bool deviceIs24X = false;
+
+private:
+    void CreateControls();
+    void SetUpDevice(wxtyUsbDevice* pedal);
+
+    void OnSpinTextEnter(wxCommandEvent& event);
+    void OnRoutingMode(wxCommandEvent& event);
+    void OnParam70Choice(wxCommandEvent& event);
+    void OnSkipChoice(wxCommandEvent& event);
+    void OnIgnoreEvent(wxCommandEvent& event);
+
+    // The pedal a routing or parameter-70 choice speaks to: an open 26X-family
+    // reverb, else none.
+    class TY262_USB* openReverb() const;
+
+    wxDECLARE_DYNAMIC_CLASS(TY261_Test_Editor);
+    wxDECLARE_EVENT_TABLE();
+};
+
+namespace orvel::engineering {
+// Keeps the panel's class registration in the program: the toolkit makes it
+// by class name, which no linker sees. Idempotent.
+void registerTestEditor();
+}  // namespace orvel::engineering
