@@ -15,6 +15,7 @@
 // GUI thread only.
 
 #include "engineering/ConfigWordSink.h"
+#include "engineering/ValueRows.h"
 
 #include <wx/panel.h>
 #include <wx/string.h>
@@ -22,6 +23,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
 
 class wxCheckBox;
 class wxClassInfo;
@@ -116,6 +118,35 @@ public:
     };
     static void recordCreateTimings(CreateTimings* sink);
 
+    // ---- Handlers that send without an event (send all runs them too) ----
+    // A control whose word follows from its value alone.
+    void SendValueRow(const orvel::engineering::ValueRow& row);
+    // "Common Controls"
+    void SendRoomSize();
+    void SendTime();
+    void SendKillDry();
+    void SendHfDampCoeff();
+    void SendLfDampCutoff();
+    void SendInputScale();
+    void SendPreDelayScale();
+    void SendPhaseMode();
+    void SendTestControl();
+    void SendTestControl2();
+    void SendAnalogDry();
+    void SendUseLeft();
+    void SendMonoStereo();
+    void SendInputSelection();
+    // The common wet injection biquad from its four controls.
+    void UpdateCommonBiquad();
+    // The rows of "Common Controls" run by SendValueRow.
+    static std::span<const orvel::engineering::ValueRow> commonValueRows();
+
+    // Re-arranges the panel for the selected algorithm (groups, enables,
+    // buffer, assignment lists) and tells an open reverb.
+    void OnProgramTypeChanged(wxCommandEvent& event);
+    // Sends every control again.
+    void SendAll();
+
     // ---- Controls (kept by the layout; owned by their parent windows) ----
     wxtyChoice* m_program_type = nullptr;
     wxtyTextCtrl* logText = nullptr;
@@ -128,6 +159,62 @@ public:
     wxtyScrolledWindow* scrolledWindow = nullptr;
 
     wxStaticBox* m_common_box = nullptr;
+    // "Common Controls"
+    wxtyChoice* m_sub_type = nullptr;
+    wxtyColorKnob* m_time = nullptr;
+    wxtyChoice* m_dlpt_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_time_scale = nullptr;
+    wxtyColorKnob* m_mix = nullptr;
+    wxtyColorKnob* m_analog_dry = nullptr;
+    wxCheckBox* m_kill_dry = nullptr;
+    wxtyColorKnob* m_pre_delay = nullptr;
+    wxtySpinCtrlDouble* m_pre_pd_mix = nullptr;
+    wxtySpinCtrlDouble* m_post_pd_mix = nullptr;
+    wxtyColorKnob* m_hf_damping = nullptr;
+    wxtySpinCtrlDouble* m_hf_damp_coeff = nullptr;
+    wxtyColorKnob* m_lf_damping = nullptr;
+    wxtyChoice* m_lf_damp_cutoff = nullptr;
+    wxtyColorKnob* m_diffusion = nullptr;
+    wxtyColorKnob* m_output = nullptr;
+    wxtySpinCtrlDouble* m_dlpt_ap_input = nullptr;
+    wxCheckBox* m_dif_in_scale = nullptr;
+    wxtySpinCtrlDouble* m_dlpt_ap_pd = nullptr;
+    wxCheckBox* m_dif_pd_scale = nullptr;
+    wxtySpinCtrlDouble* m_dlpt_ap_loop = nullptr;
+    wxtyColorKnob* m_reverb_mod = nullptr;
+    wxtyColorKnob* m_pd_mod = nullptr;
+    wxtyColorKnob* m_mod_rate = nullptr;
+    wxtyColorKnob* m_mod_rate_scale = nullptr;
+    wxtyChoice* m_phase_mode = nullptr;
+    wxtyColorKnob* m_send = nullptr;
+    wxtyColorKnob* m_early_level = nullptr;
+    wxtyColorKnob* m_reverb_level = nullptr;
+    wxtyColorKnob* m_pd_feedback = nullptr;
+    wxtyColorKnob* m_pd_lowpass = nullptr;
+    wxtyColorKnob* m_pd_highpass = nullptr;
+    wxtyColorKnob* m_reverb_feedback = nullptr;
+    // The second "Test Control" knob: no window name, so it keeps the
+    // maximum 255 and stays out of configuration files.
+    wxtyColorKnob* m_test_control2 = nullptr;
+    wxtyColorKnob* m_bass_shelf_level = nullptr;
+    wxtyColorKnob* m_bass_shelf_freq = nullptr;
+    wxtyColorKnob* m_treble_shelf_level = nullptr;
+    wxtyColorKnob* m_treble_shelf_freq = nullptr;
+    wxtyColorKnob* m_wet_highpass = nullptr;
+    wxtyColorKnob* m_wet_lp1 = nullptr;
+    wxtyColorKnob* m_wet_lp2 = nullptr;
+    wxtyChoice* m_biquad_type = nullptr;
+    wxtySpinCtrlDouble* m_biquad_freq = nullptr;
+    wxtySpinCtrlDouble* m_biquad_q = nullptr;
+    wxtySpinCtrlDouble* m_biquad_boost = nullptr;
+    wxtyColorKnob* m_left_input = nullptr;
+    wxtyColorKnob* m_right_input = nullptr;
+    wxtyColorKnob* m_stereo_blend = nullptr;
+    wxtyColorKnob* m_left_direct = nullptr;
+    wxCheckBox* m_use_left = nullptr;
+    wxCheckBox* m_mono_stereo = nullptr;
+    wxtyChoice* m_input_selection = nullptr;
+
     wxStaticBox* m_lofi_duck_swell_box = nullptr;
     wxStaticBox* m_lofi_destructive_box = nullptr;
     wxStaticBox* m_lofi_formant_box = nullptr;
@@ -167,6 +254,12 @@ public:
 
 private:
     void CreateControls();
+    // Create's settings after the layout and bindings, per group.
+    void ApplyCommonSettings();
+    void BindCommonControls();
+    void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
+    // The selection of the algorithm choice (−1 for none).
+    int algorithm() const;
     void SetUpDevice(wxtyUsbDevice* pedal);
 
     void OnSpinTextEnter(wxCommandEvent& event);

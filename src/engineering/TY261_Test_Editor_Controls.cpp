@@ -3,6 +3,7 @@
 // and the bottom rows. Built once, by Create, through the layout walk.
 
 #include "engineering/TY261_Test_Editor.h"
+#include "engineering/TestEditorGroups.h"
 #include "engineering/TestEditorLayout.h"
 #include "widgets/ToolkitWrappers.h"
 
