@@ -80,8 +80,10 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     Centre(wxBOTH);
     clock.mark(&Phases::builder);
 
+    ApplyCommonSettings();
     clock.mark(&Phases::settings);
 
+    BindCommonControls();
     // Enter in a real-valued spin commits the typed number once, through
     // OnSpinTextEnter (bound after the helper's own handler, so it runs first
     // and ends the event).

@@ -108,7 +108,7 @@ struct GroupBox {
 
 std::vector<Node> groupBoxes() {
     const GroupBox groups[] = {
-        {"Common Controls", wxVERTICAL, wxALL | wxEXPAND, 0, &P::m_common_box, nullptr},
+        {"Common Controls", wxVERTICAL, wxALL | wxEXPAND, 0, &P::m_common_box, commonControls},
         {"Lo-Fi Controls - Duck and Swell", wxHORIZONTAL, wxALL | wxEXPAND, 0, &P::m_lofi_duck_swell_box, nullptr},
         {"Lo-Fi Controls Destructive", wxHORIZONTAL, wxALL | wxEXPAND, 5, &P::m_lofi_destructive_box, nullptr},
         {"Lo-Fi Controls - Vocal Formant", wxHORIZONTAL, wxALL | wxEXPAND, 5, &P::m_lofi_formant_box, nullptr},
