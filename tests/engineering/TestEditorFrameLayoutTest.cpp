@@ -442,6 +442,7 @@ TEST_F(TestEditorFrameLayoutTest, ScrolledWindowKeepsItsRateAndMinimumWhateverSh
     EXPECT_EQ(y, 10);
     EXPECT_TRUE(scrolled->HasFlag(wxVSCROLL));
     EXPECT_TRUE(scrolled->HasFlag(wxHSCROLL));
+    EXPECT_EQ(scrolled->GetBorder(), wxBORDER_NONE);
     // Create has hidden the engine groups already.
     EXPECT_EQ(scrolled->GetMinSize(), wxSize(820, 8000));
 
