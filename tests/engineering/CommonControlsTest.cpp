@@ -5,6 +5,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
@@ -26,30 +27,16 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, orvel::sim::DeviceEmulator>;
+using namespace orvel::test;
 using P = TY261_Test_Editor;
+using Word = SentWord;
 
-// The engine's fixed-point word, written out.
-std::uint32_t word(double x) {
-    if (x >= 0) {
-        return static_cast<std::uint32_t>(static_cast<std::int64_t>(x * 8388608.0));
-    }
-    return static_cast<std::uint32_t>(-static_cast<std::int64_t>(-x * 8388608.0)) & 0x0FFFFFFFu;
-}
+std::uint32_t word(double x) { return fixedPoint(x); }
 double pole(double f) {
     const double w = 6.28318530718 * f / 48000.0;
     return std::cos(w) / (1 + std::sin(w));
 }
 double logStep(int step, double lo, double hi) { return lo * std::pow(hi / lo, step / 254.0); }
-
-struct Word {
-    int index;
-    std::uint32_t value;
-    bool operator==(const Word&) const = default;
-};
-
-void PrintTo(const Word& w, std::ostream* os) { *os << "{" << w.index << ", 0x" << std::hex << w.value << "}"; }
 
 class CommonControlsTest : public ::testing::Test {
 protected:
@@ -63,57 +50,6 @@ protected:
 
     TY261_Test_Editor* panelFor(wxtyUsbDevice* device) {
         return new TY261_Test_Editor(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-    }
-
-    // The 0x71 words the pedal received since `from`, as (index, value).
-    static std::vector<Word> wordsSent(Pedal& pedal, std::size_t from) {
-        std::vector<Word> words;
-        const auto sent = pedal.sent();
-        for (std::size_t i = from; i < sent.size(); ++i) {
-            const auto& r = sent[i];
-            if (r.size() >= 8 && r[0] == 0x71) {
-                words.push_back({(r[2] << 8) | r[3], (std::uint32_t{r[4]} << 24) | (std::uint32_t{r[5]} << 16) |
-                                                         (std::uint32_t{r[6]} << 8) | r[7]});
-            }
-        }
-        return words;
-    }
-    static std::vector<Bytes> reportsWith(Pedal& pedal, std::size_t from, std::uint8_t command) {
-        std::vector<Bytes> out;
-        const auto sent = pedal.sent();
-        for (std::size_t i = from; i < sent.size(); ++i) {
-            if (!sent[i].empty() && sent[i][0] == command) {
-                out.emplace_back(sent[i].begin(), sent[i].end());
-            }
-        }
-        return out;
-    }
-
-    static void raise(wxWindow& control, wxEvent& event) {
-        event.SetEventObject(&control);
-        control.GetEventHandler()->ProcessEvent(event);
-    }
-    static void turn(wxtyColorKnob& knob, double v) {
-        knob.SetValue(v);
-        wxSpinDoubleEvent event(wxEVT_COLOR_KNOB_CHANGED, knob.GetId(), knob.GetValue());
-        raise(knob, event);
-    }
-    static void spin(wxtySpinCtrlDouble& control, double v) {
-        control.SetValue(v);
-        wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, control.GetId(), control.GetValue());
-        raise(control, event);
-    }
-    static void pick(wxtyChoice& choice, int n) {
-        choice.SetSelection(n);
-        wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
-        event.SetInt(n);
-        raise(choice, event);
-    }
-    static void tick(wxCheckBox& box, bool on) {
-        box.SetValue(on);
-        wxCommandEvent event(wxEVT_CHECKBOX, box.GetId());
-        event.SetInt(on ? 1 : 0);
-        raise(box, event);
     }
 
     orvel::test::ScriptedPrompter m_prompter;
