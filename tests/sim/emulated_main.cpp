@@ -3,7 +3,7 @@
 //
 //   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS]
 //                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL |
-//                           --open-midi-map MODEL]
+//                           --open-midi-map MODEL | --open-engineering-panel MODEL|none]
 //                          [--cloud-url URL] [--cloud-app-id ID] [--cloud-rest-key KEY]
 //                          [DEVICE...] [-- toolkit options]
 //
@@ -22,8 +22,11 @@
 // MODEL offline (@offline); --open-options opens the plugged device's
 // hardware options, modelessly; --open-midi-map selects the plugged device of
 // MODEL and runs the main window's "Edit Device MIDI Map" command on it, so
-// its progress window comes first and the editor then stays up, modal. All
-// three are for screenshots (tools/screenshot.sh).
+// its progress window comes first and the editor then stays up, modal;
+// --open-engineering-panel opens the reverb engineering panel for the plugged
+// device of MODEL, or for no device with "none", in a scrolling window of its
+// own titled "Reverb DSP Engineering Panel" (the program itself offers no
+// command for it). All four are for screenshots (tools/screenshot.sh).
 // A request that cannot be met prints why and exits with 2 (no such model or
 // device) or 3 (nothing opened).
 
@@ -139,15 +142,17 @@ int main(int argc, char** argv) {
             ++i;
             transport->setLatency(
                 std::chrono::duration_cast<orvel::Clock::duration>(std::chrono::duration<double, std::milli>(ms)));
-        } else if (arg == "--open-editor" || arg == "--open-options" || arg == "--open-midi-map") {
+        } else if (arg == "--open-editor" || arg == "--open-options" || arg == "--open-midi-map" ||
+                   arg == "--open-engineering-panel") {
             using What = orvel::sim::StartupOpenRequest::What;
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s: %s needs a model\n", kName, arg.c_str());
                 return orvel::sim::kStartupOpenBadRequest;
             }
-            const What what = arg == "--open-editor"    ? What::editor
-                              : arg == "--open-options" ? What::options
-                                                        : What::midiMap;
+            const What what = arg == "--open-editor"     ? What::editor
+                              : arg == "--open-options"  ? What::options
+                              : arg == "--open-midi-map" ? What::midiMap
+                                                         : What::engineeringPanel;
             auto parsed = orvel::sim::parseStartupOpen(what, argv[++i]);
             if (const auto* error = std::get_if<std::string>(&parsed)) {
                 std::fprintf(stderr, "%s: %s %s: %s\n", kName, arg.c_str(), argv[i], error->c_str());

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The emulated launcher's --open-editor, --open-options and --open-midi-map,
-# seen from outside:
+# The emulated launcher's --open-editor, --open-options, --open-midi-map and
+# --open-engineering-panel, seen from outside:
 # a request that names nothing is refused before the window opens, and one
 # that opens nothing (no editor in this build) ends the program with a
-# message and its own exit code instead of leaving an empty window up.
+# message and its own exit code instead of leaving an empty window up; one
+# that opens says so and leaves its window up.
 #
 #   launcher-open-test.sh LAUNCHER
 set -uo pipefail
@@ -42,4 +43,28 @@ expect 3 "the editor of model 163 did not open" xvfb-run -a -s "-screen 0 1280x8
 expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 250 262
 # The hub keeps no MIDI map of its own: the main window's command opens nothing.
 expect 3 "the MIDI map editor of model 164 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 164 hub
+
+# expect_opened ARGS...: the launcher, started on a display of its own, says
+# that the request opened (it does once the window shows) and is then stopped
+# with its display.
+expect_opened() {
+  local log pid
+  log=$(mktemp -p "$home")
+  setsid xvfb-run -a -s "-screen 0 1280x800x24" "$@" >"$log" 2>&1 &
+  pid=$!
+  if timeout 60 bash -c 'until grep -qF "orvel-desktop-emulated: opened" "$1"; do
+      kill -0 "$2" 2>/dev/null || exit 1; sleep 0.2; done' _ "$log" "$pid"; then
+    echo "ok: $* -> opened"
+  else
+    echo "FAIL: $* did not say it opened; it printed:" >&2
+    cat "$log" >&2
+    failed=1
+  fi
+  kill -- "-$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+expect 2 "the engineering panel opens for a plugged device or none" "$launcher" --open-engineering-panel 262@hub 262
+expect 2 "no plugged device is of model 263" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-engineering-panel 263 262
+expect_opened "$launcher" --open-engineering-panel 262 262
 exit $failed

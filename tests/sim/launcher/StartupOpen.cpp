@@ -6,11 +6,18 @@
 #include "device/wxtyUsbDevice.h"
 #include "editors/kit/EditorRegistry.h"
 #include "editors/kit/wxtyEditorBase.h"
+#include "engineering/TY261_Test_Editor.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "widgets/ToolkitWrappers.h"
 
 #include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -19,6 +26,11 @@ namespace orvel::sim {
 namespace {
 
 constexpr int kAttemptIntervalMs = 100;
+// The engineering panel's window, unless the screen is smaller.
+constexpr int kEngineeringPanelWidth = 1200;
+constexpr int kEngineeringPanelHeight = 900;
+// One step of the panel's host scrolling.
+constexpr int kEngineeringPanelScrollStep = 10;
 
 bool parseModel(const std::string& text, int& model) {
     if (text.empty()) {
@@ -36,15 +48,36 @@ bool parseModel(const std::string& text, int& model) {
 
 std::string modelText(int model) { return "model " + std::to_string(model); }
 
+std::string whatText(StartupOpenRequest::What what) {
+    switch (what) {
+        case StartupOpenRequest::What::options:
+            return "the hardware options";
+        case StartupOpenRequest::What::midiMap:
+            return "the MIDI map editor";
+        case StartupOpenRequest::What::engineeringPanel:
+            return "the engineering panel";
+        case StartupOpenRequest::What::editor:
+            break;
+    }
+    return "the editor";
+}
+
 }  // namespace
 
 std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text) {
     StartupOpenRequest request;
     request.what = what;
+    if (what == StartupOpenRequest::What::engineeringPanel && text == "none") {
+        request.reach = StartupOpenRequest::Reach::noDevice;
+        return request;
+    }
     std::string model = text;
     if (const auto at = text.find('@'); at != std::string::npos) {
         model = text.substr(0, at);
         const std::string reach = text.substr(at + 1);
+        if (what == StartupOpenRequest::What::engineeringPanel) {
+            return "the engineering panel opens for a plugged device or none: \"" + text + "\" names a place";
+        }
         if (what == StartupOpenRequest::What::options) {
             return "hardware options open only for a plugged device: \"" + text + "\" names a place";
         }
@@ -126,11 +159,50 @@ bool StartupOpener::openDirect(wxtyUsbDevice* device) {
         dialog->Show();
         return true;
     }
+    if (m_request.what == StartupOpenRequest::What::engineeringPanel) {
+        return openEngineeringPanel(device);
+    }
     m_frame.GetUsbManager()->SelectDevice(device);
     if (device->m_model.load() == kHubEditorModel) {
         return m_frame.OpenHubEditor(device) != nullptr;
     }
     return m_frame.OpenDeviceEditor(&m_frame, device, 0, -1) != nullptr;
+}
+
+bool StartupOpener::openEngineeringPanel(wxtyUsbDevice* device) {
+    // Owned by the main window, so it goes with it; a frame of its own, as
+    // the panel is taller than any screen and needs a scrolling host.
+    auto* window = new wxFrame(&m_frame, wxID_ANY, kEngineeringPanelTitle);
+    auto* host = new wxScrolledWindow(window, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL);
+    auto* panel = new TY261_Test_Editor(host, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
+    auto* hostSizer = new wxBoxSizer(wxVERTICAL);
+    hostSizer->Add(panel, 1, wxEXPAND);
+    host->SetSizer(hostSizer);
+    host->SetScrollRate(kEngineeringPanelScrollStep, kEngineeringPanelScrollStep);
+    host->FitInside();
+    // The panel's own scrolled window is as tall as its contents and has
+    // nothing to scroll, yet the toolkit's scrolled window takes the wheel
+    // over it: it moves the host instead.
+    panel->scrolledWindow->Bind(wxEVT_MOUSEWHEEL, [host](wxMouseEvent& event) {
+        if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0) {
+            event.Skip();
+            return;
+        }
+        int x = 0;
+        int y = 0;
+        host->GetViewStart(&x, &y);
+        host->Scroll(x, y - event.GetWheelRotation() * event.GetLinesPerAction() / event.GetWheelDelta());
+    });
+    auto* windowSizer = new wxBoxSizer(wxVERTICAL);
+    windowSizer->Add(host, 1, wxEXPAND);
+    window->SetSizer(windowSizer);
+
+    const int display = wxDisplay::GetFromWindow(&m_frame);
+    const wxRect screen = wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0U).GetClientArea();
+    window->SetSize(std::min(kEngineeringPanelWidth, screen.width), std::min(kEngineeringPanelHeight, screen.height));
+    window->Centre();
+    window->Show();
+    return window->IsShown();
 }
 
 void StartupOpener::queueMidiMapCommand(wxtyUsbDevice* device, const std::string& nothingOpened) {
@@ -196,13 +268,11 @@ void StartupOpener::attempt() {
     if (m_finished) {
         return;
     }
-    std::string what = "the editor";
-    if (m_request.what == StartupOpenRequest::What::options) {
-        what = "the hardware options";
-    } else if (m_request.what == StartupOpenRequest::What::midiMap) {
-        what = "the MIDI map editor";
-    }
-    const std::string nothingOpened = what + " of " + modelText(m_request.model) + " did not open";
+    const std::string nothingOpened =
+        whatText(m_request.what) +
+        (m_request.reach == StartupOpenRequest::Reach::noDevice ? " without a device"
+                                                                : " of " + modelText(m_request.model)) +
+        " did not open";
     if (m_commandQueued) {
         if (midiMapEditorShown()) {
             finish(0, {});
@@ -212,6 +282,13 @@ void StartupOpener::attempt() {
         return;
     }
     switch (m_request.reach) {
+        case StartupOpenRequest::Reach::noDevice:
+            if (openEngineeringPanel(nullptr)) {
+                finish(0, {});
+            } else {
+                finish(kStartupOpenFailed, nothingOpened);
+            }
+            return;
         case StartupOpenRequest::Reach::offline:
             if (m_frame.OpenDeviceEditor(&m_frame, nullptr, m_request.model, -1) != nullptr) {
                 finish(0, {});

@@ -1,10 +1,12 @@
 #pragma once
-// The emulated launcher's --open-editor, --open-options and --open-midi-map:
-// once the main window is up, open the editor of one device (the pedal
-// itself, the pedal behind the emulated hub, or offline by model), a device's
-// hardware options (shown modelessly) or a device's MIDI map editor (through
-// the main window's own command, progress window and modal loop included), so
-// a screenshot can show it.
+// The emulated launcher's --open-editor, --open-options, --open-midi-map and
+// --open-engineering-panel: once the main window is up, open the editor of
+// one device (the pedal itself, the pedal behind the emulated hub, or offline
+// by model), a device's hardware options (shown modelessly), a device's MIDI
+// map editor (through the main window's own command, progress window and
+// modal loop included) or the reverb engineering panel for a device or for
+// none (in a window of its own, since the program has no command that opens
+// it), so a screenshot can show it.
 //
 // GUI thread only.
 
@@ -23,8 +25,9 @@ class wxtyUsbDevice;
 namespace orvel::sim {
 
 struct StartupOpenRequest {
-    enum class What { editor, options, midiMap };
-    enum class Reach { direct, behindHub, offline };
+    enum class What { editor, options, midiMap, engineeringPanel };
+    // noDevice: the engineering panel without a device (model stays 0).
+    enum class Reach { direct, behindHub, offline, noDevice };
     What what = What::editor;
     Reach reach = Reach::direct;
     int model = 0;
@@ -38,8 +41,12 @@ inline constexpr int kStartupOpenFailed = 3;      // the device never appeared, 
 // editor also "MODEL@hub" (the pedal behind the plugged hub, in the first
 // slot of the current scene that holds it) and "MODEL@offline". An offline
 // model must have an editor row. Hardware options and the MIDI map editor
-// open only for a plugged device. The error text says what is wrong.
+// open only for a plugged device; the engineering panel for a plugged device
+// or, with "none", for no device. The error text says what is wrong.
 std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text);
+
+// The title of the window that hosts the engineering panel.
+inline constexpr const char* kEngineeringPanelTitle = "Reverb DSP Engineering Panel";
 
 // Waits for the device on the frame's device list (checking on a short timer,
 // since identification runs beside the window) and opens what was asked.
@@ -70,6 +77,9 @@ private:
     wxtyUsbDevice* pluggedDevice(int model, bool& allListed) const;
     void finish(int exitCode, const std::string& message);
     bool openDirect(wxtyUsbDevice* device);
+    // A top-level window, owned by the main window, scrolling the panel made
+    // for `device` (none: nullptr).
+    bool openEngineeringPanel(wxtyUsbDevice* device);
     void queueMidiMapCommand(wxtyUsbDevice* device, const std::string& nothingOpened);
     bool midiMapEditorShown() const;
     // False while the hub has not listed the pedal yet.
