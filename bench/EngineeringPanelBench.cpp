@@ -1,0 +1,100 @@
+// Building the reverb engineering panel: the constructor with a device
+// argument (none here, as with no pedal connected), which runs the layout
+// builder over the whole frame, makes the bindings, hides the groups and sets
+// the knobs' range. The panel records how long each phase of its creation
+// took; the benchmark reports the median of each beside the median whole
+// construction. Needs a display (xvfb-run -a).
+
+#include "BenchToolkit.h"
+#include "Budget.h"
+#include "engineering/TY261_Test_Editor.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The whole construction, phases and all, must stay under a second.
+constexpr double kEngineeringPanelCreateBudgetMs = 1000.0;
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double toMs(std::chrono::nanoseconds duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+struct Construction {
+    double wholeMs = 0;
+    TY261_Test_Editor::CreateTimings phases;
+};
+
+void BM_EngineeringPanelConstruction(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the panel needs a display: run under xvfb-run -a");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
+    frame->Show();
+    wxTheApp->ProcessIdle();
+
+    // One construction with its phases; the destruction and the idle
+    // handling after it are not timed.
+    auto createOnce = [&] {
+        Construction made;
+        TY261_Test_Editor::recordCreateTimings(&made.phases);
+        const Clock::time_point start = Clock::now();
+        auto* panel =
+            new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, nullptr);
+        made.wholeMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        TY261_Test_Editor::recordCreateTimings(nullptr);
+        panel->Destroy();
+        wxTheApp->ProcessIdle();
+        return made;
+    };
+    // The first construction loads the toolkit's fonts and theme for these
+    // control kinds, as the main window has long done before the panel opens.
+    const double first = createOnce().wholeMs;
+    std::vector<double> whole;
+    std::vector<double> builder;
+    std::vector<double> settings;
+    std::vector<double> bindings;
+    std::vector<double> pages;
+    std::vector<double> finalLayout;
+    for (auto _ : state) {
+        const Construction made = createOnce();
+        whole.push_back(made.wholeMs);
+        builder.push_back(toMs(made.phases.builder));
+        settings.push_back(toMs(made.phases.settings));
+        bindings.push_back(toMs(made.phases.bindings));
+        pages.push_back(toMs(made.phases.pages));
+        finalLayout.push_back(toMs(made.phases.finalLayout));
+        state.SetIterationTime(made.wholeMs / 1000.0);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    const double medianWhole = median(whole);
+    state.counters["first_create_ms"] = first;
+    state.counters["median_create_ms"] = medianWhole;
+    state.counters["longest_create_ms"] = whole.empty() ? 0 : *std::max_element(whole.begin(), whole.end());
+    state.counters["builder_ms"] = median(builder);
+    state.counters["settings_ms"] = median(settings);
+    state.counters["bindings_ms"] = median(bindings);
+    state.counters["pages_ms"] = median(pages);
+    state.counters["final_layout_ms"] = median(finalLayout);
+    orvel::bench::holdBudget(state, medianWhole, kEngineeringPanelCreateBudgetMs, "create_ms");
+}
+BENCHMARK(BM_EngineeringPanelConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+}  // namespace
