@@ -557,29 +557,38 @@ TEST_F(TestEditorPanelSpin, EnterCommitsATypedNumberOnceHeldToTheRange) {
     EXPECT_EQ(bytesOf(*panel), Bytes(kCreateSize, 0xFF));
 }
 
-// Text that is no number (the control takes no letters; a lone sign or point,
-// or nothing) puts the last committed value back and runs nothing.
-//
-// Disabled: the panel restores the value the toolkit reads from the text,
-// which for such text is 0, so the control jumps to 0.00 without its handler
-// running. Enable once the text-enter commit restores the last value.
-TEST_F(TestEditorPanelSpin, DISABLED_EnterAfterTextThatIsNoNumberPutsTheLastValueBack) {
+// The panel's own spins, with the real Enter key: the panel takes Enter
+// from the toolkit, so a typed number commits exactly once (no second run
+// from the toolkit's own commit), and text that is no number (a lone minus,
+// nothing, a lone point) puts the last committed value back and runs nothing.
+TEST_F(TestEditorPanelSpin, RealEnterInThePanelsOwnSpinCommitsOnceOrPutsTheLastValueBack) {
+    spin = panel->m_time_scale;  // 0..2, two decimals after Create
+    const auto timeScaleWords = [this] {
+        std::size_t n = 0;
+        for (const auto& report : sentSince(*pedal, sentBefore)) {
+            if (report.size() >= 5 && report[0] == 0x71 && report[2] == 0 && report[3] == 2) {
+                ++n;
+            }
+        }
+        return n;
+    };
     type("1.5");
-    enter(*spin);
-    ASSERT_DOUBLE_EQ(spin->GetValue(), 1.5);
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return timeScaleWords() == 1; }));
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(timeScaleWords(), 1u) << "one Enter ran the handler more than once";
+    EXPECT_DOUBLE_EQ(spin->GetValue(), 1.5);
+    EXPECT_EQ(panel->logText->GetValue(), "c00000, 1.50");
     for (const char* typed : {"-", "", "."}) {
         SCOPED_TRACE(std::string("typed \"") + typed + "\"");
-        clearCounts();
         type(typed);
-        enter(*spin);
-        EXPECT_TRUE(runs.empty());
-        EXPECT_EQ(anySpinEvents, 0);
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(orvel::test::waitForToolkit([&] { return spin->GetTextValue() == "1.50"; }))
+            << "shows " << spin->GetTextValue();
+        orvel::test::flushToolkitEvents();
         EXPECT_DOUBLE_EQ(spin->GetValue(), 1.5);
-        EXPECT_EQ(spin->GetTextValue().utf8_string(), "1.50");
-        EXPECT_EQ(enterReachedParent, 0) << "the text-enter event was passed on";
+        EXPECT_EQ(timeScaleWords(), 1u);
     }
-    EXPECT_EQ(sentSince(*pedal, sentBefore), Reports{});
-    EXPECT_TRUE(panel->logText->GetValue().empty());
 }
 
 // Enter in the integer "Effect Number" spin or in a text field is no typed
