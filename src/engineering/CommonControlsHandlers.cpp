@@ -326,17 +326,3 @@ void TY261_Test_Editor::SendInputSelection() {
             return;
     }
 }
-
-void TY261_Test_Editor::UpdateCommonBiquad() {
-    const double f = m_biquad_freq->GetValue();
-    const double q = m_biquad_q->GetValue();
-    const double g = m_biquad_boost->GetValue();
-    const auto designed = orvel::engineering::designSection(m_biquad_type->GetSelection(), f, q, g, kEngineRate, 6);
-    if (TY262_USB* reverb = openReverb()) {
-        static_cast<void>(reverb->writeBiquad(40, 0, orvel::engineering::engineCoefficients(designed)));
-    }
-    const auto words = orvel::engineering::sectionWords(designed);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        StoreConfigWord(40 + static_cast<int>(i), words[i]);
-    }
-}

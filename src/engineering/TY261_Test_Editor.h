@@ -136,8 +136,16 @@ public:
     void SendUseLeft();
     void SendMonoStereo();
     void SendInputSelection();
-    // The common wet injection biquad from its four controls.
+    // The biquad filter sections, each from its four controls: designed,
+    // written to an open reverb in one request and stored (not logged).
     void UpdateCommonBiquad();
+    void UpdateFormantFilterA();
+    void UpdateFormantFilterB();
+    void UpdateFormantFilterC();
+    void UpdateSpringWetBiquad();
+    void UpdateHallWetBiquad();
+    // The Lo-Fi swell and duck envelope's three words.
+    void UpdateEnvelopeMode();
     // The rows of "Common Controls" run by SendValueRow.
     static std::span<const orvel::engineering::ValueRow> commonValueRows();
 
@@ -215,6 +223,31 @@ public:
     wxCheckBox* m_mono_stereo = nullptr;
     wxtyChoice* m_input_selection = nullptr;
 
+    // Controls of the groups the filter sections and the envelope read; each
+    // is kept by its group's layout.
+    wxtyChoice* m_env_mode = nullptr;
+    wxtyColorKnob* m_env_attack = nullptr;
+    wxtyChoice* m_formant_a_type = nullptr;
+    wxtySpinCtrlDouble* m_formant_a_freq = nullptr;
+    wxtySpinCtrlDouble* m_formant_a_q = nullptr;
+    wxtySpinCtrlDouble* m_formant_a_boost = nullptr;
+    wxtyChoice* m_formant_b_type = nullptr;
+    wxtySpinCtrlDouble* m_formant_b_freq = nullptr;
+    wxtySpinCtrlDouble* m_formant_b_q = nullptr;
+    wxtySpinCtrlDouble* m_formant_b_boost = nullptr;
+    wxtyChoice* m_formant_c_type = nullptr;
+    wxtySpinCtrlDouble* m_formant_c_freq = nullptr;
+    wxtySpinCtrlDouble* m_formant_c_q = nullptr;
+    wxtySpinCtrlDouble* m_formant_c_boost = nullptr;
+    wxtyChoice* m_spring_wet_biquad_type = nullptr;
+    wxtySpinCtrlDouble* m_spring_wet_biquad_freq = nullptr;
+    wxtySpinCtrlDouble* m_spring_wet_biquad_q = nullptr;
+    wxtySpinCtrlDouble* m_spring_wet_biquad_boost = nullptr;
+    wxtyChoice* m_hall_wet_biquad_type = nullptr;
+    wxtySpinCtrlDouble* m_hall_wet_biquad_freq = nullptr;
+    wxtySpinCtrlDouble* m_hall_wet_biquad_q = nullptr;
+    wxtySpinCtrlDouble* m_hall_wet_biquad_boost = nullptr;
+
     wxStaticBox* m_lofi_duck_swell_box = nullptr;
     wxStaticBox* m_lofi_destructive_box = nullptr;
     wxStaticBox* m_lofi_formant_box = nullptr;
@@ -258,6 +291,8 @@ private:
     void ApplyCommonSettings();
     void BindCommonControls();
     void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
+    struct BiquadSection;
+    void UpdateSection(const BiquadSection& section);
     // The selection of the algorithm choice (−1 for none).
     int algorithm() const;
     void SetUpDevice(wxtyUsbDevice* pedal);
