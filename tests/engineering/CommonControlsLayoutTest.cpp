@@ -6,6 +6,7 @@
 // each found by its name and member with the range, step, decimals and start
 // the handlers rely on.
 
+#include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 #include "engineering/TestEditorLayout.h"
@@ -314,90 +315,11 @@ void expectGroup(wxStaticBox& box, std::vector<Control> table) {
 }
 
 // ---- Sizer outline -----------------------------------------------------------
-// A sizer tree as text, one line per item with its proportion, flags and
-// border. Captions show their text with the wrapping undone (wrapping turns
-// blanks into line breaks), so the outline is about placement only.
+// Captions show their text with the wrapping undone (wrapping turns blanks
+// into line breaks), so the outline is about placement only.
 
-std::string flagText(int flags) {
-    std::string s;
-    const auto add = [&s](const std::string& name) { s += (s.empty() ? "" : "|") + name; };
-    if ((flags & wxALL) == wxALL) {
-        add("ALL");
-    } else {
-        for (const auto& [bit, name] : {std::pair{wxLEFT, "LEFT"}, std::pair{wxRIGHT, "RIGHT"}, std::pair{wxTOP, "TOP"},
-                                        std::pair{wxBOTTOM, "BOTTOM"}}) {
-            if ((flags & bit) != 0) {
-                add(name);
-            }
-        }
-    }
-    int rest = flags & ~wxALL;
-    for (const auto& [bit, name] :
-         {std::pair{int(wxEXPAND), "EXPAND"}, std::pair{int(wxALIGN_CENTER_HORIZONTAL), "CH"},
-          std::pair{int(wxALIGN_CENTER_VERTICAL), "CV"}, std::pair{int(wxALIGN_RIGHT), "RIGHT-ALIGNED"}}) {
-        if ((rest & bit) != 0) {
-            add(name);
-            rest &= ~bit;
-        }
-    }
-    if (rest != 0) {
-        std::ostringstream other;
-        other << "0x" << std::hex << rest;
-        add(other.str());
-    }
-    return s.empty() ? "0" : s;
-}
-
-std::string outline(const wxSizer& sizer, const std::string& indent = "") {
-    std::string s;
-    for (const wxSizerItem* item : sizer.GetChildren()) {
-        s += indent + "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-             std::to_string(item->GetBorder()) + ") ";
-        if (const auto* box = dynamic_cast<const wxBoxSizer*>(item->GetSizer())) {
-            s += std::string(dynamic_cast<const wxStaticBoxSizer*>(box) != nullptr ? "box " : "") +
-                 (box->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-            s += outline(*box, indent + "  ");
-        } else if (item->GetSizer() != nullptr) {
-            s += "other sizer\n";
-        } else if (const wxWindow* window = item->GetWindow()) {
-            if (window->GetId() == wxID_STATIC) {
-                wxString label = window->GetLabel();
-                label.Replace("\n", " ");
-                s += "text \"" + label.utf8_string() + "\"\n";
-            } else {
-                s += "#" + std::to_string(window->GetId()) + "\n";
-            }
-        } else {
-            s += "spacer " + std::to_string(item->GetSpacer().x) + "x" + std::to_string(item->GetSpacer().y) + "\n";
-        }
-    }
-    return s;
-}
-
-// The expected outline, written as the sizer tree it describes.
-struct Line {
-    std::string what;
-    int flags;
-    int border;
-    std::vector<Line> children{};
-};
-Line win(int id, int flags, int border) { return {"#" + std::to_string(id), flags, border}; }
-Line text(const std::string& label, int flags, int border) { return {"text \"" + label + "\"", flags, border}; }
-Line spacer5(int flags, int border) { return {"spacer 5x5", flags, border}; }
-Line row(int flags, int border, std::vector<Line> children) { return {"row", flags, border, std::move(children)}; }
-Line column(int flags, int border, std::vector<Line> children) {
-    return {"column", flags, border, std::move(children)};
-}
-
-std::string render(const std::vector<Line>& lines, const std::string& indent = "") {
-    std::string s;
-    for (const Line& line : lines) {
-        // Every item of the group goes in with proportion 0.
-        s += indent + "(0 " + flagText(line.flags) + " " + std::to_string(line.border) + ") " + line.what + "\n";
-        s += render(line.children, indent + "  ");
-    }
-    return s;
-}
+using namespace orvel::test::sizer;
+Line spacer5(int flags, int border) { return spacer(5, 5, flags, border); }
 
 const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
 const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;

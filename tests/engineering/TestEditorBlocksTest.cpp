@@ -4,6 +4,7 @@
 // the input row, boxes with a kept sizer, the members the walk fills, and the
 // shared entry lists.
 
+#include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorLayout.h"
 #include "support/LayoutCheck.h"
@@ -50,86 +51,20 @@ Member<W> probe(W* ProbePanel::*member) {
 
 // ---- Sizer outline ------------------------------------------------------
 
-std::string flagText(int flags) {
-    std::string s;
-    const auto add = [&s](const std::string& name) { s += (s.empty() ? "" : "|") + name; };
-    if ((flags & wxALL) == wxALL) {
-        add("ALL");
-    } else {
-        for (const auto& [bit, name] : {std::pair{wxLEFT, "LEFT"}, std::pair{wxRIGHT, "RIGHT"}, std::pair{wxTOP, "TOP"},
-                                        std::pair{wxBOTTOM, "BOTTOM"}}) {
-            if ((flags & bit) != 0) {
-                add(name);
-            }
-        }
-    }
-    int rest = flags & ~wxALL;
-    for (const auto& [bit, name] : {std::pair{int(wxEXPAND), "EXPAND"}, std::pair{int(wxALIGN_CENTER_HORIZONTAL), "CH"},
-                                    std::pair{int(wxALIGN_CENTER_VERTICAL), "CV"}}) {
-        if ((rest & bit) != 0) {
-            add(name);
-            rest &= ~bit;
-        }
-    }
-    if (rest != 0) {
-        std::ostringstream other;
-        other << "0x" << std::hex << rest;
-        add(other.str());
-    }
-    return s.empty() ? "0" : s;
-}
-
-// One line per item: proportion, flags, border, then what it is; captions
-// by their first line, boxes with their caption and contents.
-std::string outline(const wxSizer& sizer, const std::string& indent = "") {
-    std::string s;
-    for (const wxSizerItem* item : sizer.GetChildren()) {
-        s += indent + "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-             std::to_string(item->GetBorder()) + ") ";
-        if (const auto* boxSizer = dynamic_cast<const wxStaticBoxSizer*>(item->GetSizer())) {
-            s += "box \"" + boxSizer->GetStaticBox()->GetLabel().utf8_string() + "\" " +
-                 (boxSizer->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-            s += outline(*boxSizer, indent + "  ");
-        } else if (const auto* box = dynamic_cast<const wxBoxSizer*>(item->GetSizer())) {
-            s += std::string(box->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-            s += outline(*box, indent + "  ");
-        } else if (item->GetSizer() != nullptr) {
-            s += "other sizer\n";
-        } else if (const wxWindow* window = item->GetWindow()) {
-            s += window->GetId() == wxID_STATIC
-                     ? "text \"" + window->GetLabel().BeforeFirst('\n').utf8_string() + "\"\n"
-                     : "#" + std::to_string(window->GetId()) + "\n";
-        } else {
-            s += "spacer " + std::to_string(item->GetSpacer().x) + "x" + std::to_string(item->GetSpacer().y) + "\n";
-        }
-    }
-    return s;
-}
-
-struct Line {
-    std::string what;
-    int flags;
-    int border;
-    std::vector<Line> children{};
-};
-Line win(int id, int flags, int border) { return {"#" + std::to_string(id), flags, border}; }
-Line text(const std::string& label, int flags, int border) { return {"text \"" + label + "\"", flags, border}; }
-Line rowOf(int flags, int border, std::vector<Line> children) { return {"row", flags, border, std::move(children)}; }
+namespace sz = orvel::test::sizer;
+using sz::Line;
+using sz::oneLine;
+using sz::outline;
+using sz::render;
+using sz::text;
+using sz::win;
+// Named apart from the layout's own makers of the same names.
+Line rowOf(int flags, int border, std::vector<Line> children) { return sz::row(flags, border, std::move(children)); }
 Line columnOf(int flags, int border, std::vector<Line> children) {
-    return {"column", flags, border, std::move(children)};
+    return sz::column(flags, border, std::move(children));
 }
 Line boxOf(const std::string& caption, int orientation, int flags, int border, std::vector<Line> children) {
-    return {"box \"" + caption + "\" " + (orientation == wxHORIZONTAL ? "row" : "column"), flags, border,
-            std::move(children)};
-}
-
-std::string render(const std::vector<Line>& lines, const std::string& indent = "") {
-    std::string s;
-    for (const Line& line : lines) {
-        s += indent + "(0 " + flagText(line.flags) + " " + std::to_string(line.border) + ") " + line.what + "\n";
-        s += render(line.children, indent + "  ");
-    }
-    return s;
+    return sz::box(caption, orientation, flags, border, std::move(children));
 }
 
 // ---- Fixture ------------------------------------------------------------
@@ -185,11 +120,10 @@ TEST_F(TestEditorBlocksTest, KnobBlockIsAColumnOfTheKnobAndItsWrappedCentredCapt
                     .colour = kGreen,
                     .member = probe(&ProbePanel::knob)}));
 
-    EXPECT_EQ(hostOutline(),
-              render({columnOf(wxALL, 0,
-                               {win(26400, wxALL | wxALIGN_CENTER_HORIZONTAL, 0),
-                                text(wrapped(kLongCaption, wxALIGN_CENTRE, 60).BeforeFirst('\n').utf8_string(),
-                                     wxALL | wxALIGN_CENTER_HORIZONTAL, 5)})}));
+    EXPECT_EQ(hostOutline(), render({columnOf(wxALL, 0,
+                                              {win(26400, wxALL | wxALIGN_CENTER_HORIZONTAL, 0),
+                                               text(oneLine(wrapped(kLongCaption, wxALIGN_CENTRE, 60)),
+                                                    wxALL | wxALIGN_CENTER_HORIZONTAL, 5)})}));
 
     ExpectedWindow knob;
     knob.id = 26400;
@@ -292,10 +226,9 @@ TEST_F(TestEditorBlocksTest, KnobCaptionVariants) {
                         .captionBorder = c.border}));
         const long style = c.centred ? wxALIGN_CENTRE : 0;
         const wxString expected = wrapped(kLongCaption, style, c.wrap);
-        EXPECT_EQ(hostOutline(),
-                  render({columnOf(wxALL, 0,
-                                   {win(26401, wxALL | wxALIGN_CENTER_HORIZONTAL, 0),
-                                    text(expected.BeforeFirst('\n').utf8_string(), c.flags, c.border)})}));
+        EXPECT_EQ(hostOutline(), render({columnOf(wxALL, 0,
+                                                  {win(26401, wxALL | wxALIGN_CENTER_HORIZONTAL, 0),
+                                                   text(oneLine(expected), c.flags, c.border)})}));
         wxSizer* column = hostSizer->GetItem(std::size_t{0})->GetSizer();
         ASSERT_NE(column, nullptr);
         const wxWindow* caption = column->GetItem(1)->GetWindow();
@@ -554,9 +487,8 @@ TEST_F(TestEditorBlocksTest, FreeCaptionTakesStyleWrapWidthNameAndState) {
                   .member = probe(&ProbePanel::label),
                   .hidden = true,
                   .disabled = true}));
-    EXPECT_EQ(hostOutline(),
-              render({text("Pre-Delay", wxLEFT | wxRIGHT | wxTOP, 5),
-                      text(wrapped(kLongCaption, wxALIGN_CENTRE, 120).BeforeFirst('\n').utf8_string(), wxALL, 5)}));
+    EXPECT_EQ(hostOutline(), render({text("Pre-Delay", wxLEFT | wxRIGHT | wxTOP, 5),
+                                     text(oneLine(wrapped(kLongCaption, wxALIGN_CENTRE, 120)), wxALL, 5)}));
 
     const wxWindow* plain = hostSizer->GetItem(std::size_t{0})->GetWindow();
     EXPECT_EQ(plain->GetName(), "staticText");
@@ -581,9 +513,7 @@ TEST_F(TestEditorBlocksTest, InputRowHoldsWhiteKnobsThenItsColumn) {
     const int knob = wxALL | wxALIGN_CENTER_HORIZONTAL;
     // A knob caption wraps at 60 pixels; the outline shows its first line.
     const auto block = [this, knob](int id, const char* label) {
-        return columnOf(
-            wxALL, 0,
-            {win(id, knob, 0), text(wrapped(label, wxALIGN_CENTRE, 60).BeforeFirst('\n').utf8_string(), knob, 5)});
+        return columnOf(wxALL, 0, {win(id, knob, 0), text(oneLine(wrapped(label, wxALIGN_CENTRE, 60)), knob, 5)});
     };
     struct Case {
         const char* what;

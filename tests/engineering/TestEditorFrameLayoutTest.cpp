@@ -4,6 +4,7 @@
 // the scrolled window's minimum size; the window ids across the whole panel.
 // Group contents are not looked at here: each group's own test does that.
 
+#include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "support/LayoutCheck.h"
 #include "widgets/ToolkitWrappers.h"
@@ -29,90 +30,7 @@ using orvel::test::ExpectedWindow;
 using Rows = std::vector<ExpectedWindow>;
 using Items = std::vector<wxString>;
 
-// ---- Sizer outline ------------------------------------------------------
-// A sizer tree as text, one line per item with its proportion, flags and
-// border. A group box's sizer shows as one line (caption and orientation)
-// without its contents, so the frame's outline keeps holding while the
-// groups are filled.
-
-std::string flagText(int flags) {
-    std::string s;
-    const auto add = [&s](const std::string& name) { s += (s.empty() ? "" : "|") + name; };
-    if ((flags & wxALL) == wxALL) {
-        add("ALL");
-    } else {
-        for (const auto& [bit, name] : {std::pair{wxLEFT, "LEFT"}, std::pair{wxRIGHT, "RIGHT"}, std::pair{wxTOP, "TOP"},
-                                        std::pair{wxBOTTOM, "BOTTOM"}}) {
-            if ((flags & bit) != 0) {
-                add(name);
-            }
-        }
-    }
-    int rest = flags & ~wxALL;
-    for (const auto& [bit, name] : {std::pair{int(wxEXPAND), "EXPAND"}, std::pair{int(wxALIGN_CENTER_HORIZONTAL), "CH"},
-                                    std::pair{int(wxALIGN_CENTER_VERTICAL), "CV"}}) {
-        if ((rest & bit) != 0) {
-            add(name);
-            rest &= ~bit;
-        }
-    }
-    if (rest != 0) {
-        std::ostringstream other;
-        other << "0x" << std::hex << rest;
-        add(other.str());
-    }
-    return s.empty() ? "0" : s;
-}
-
-std::string outline(const wxSizer& sizer, const std::string& indent = "") {
-    std::string s;
-    for (const wxSizerItem* item : sizer.GetChildren()) {
-        s += indent + "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-             std::to_string(item->GetBorder()) + ") ";
-        if (const auto* boxSizer = dynamic_cast<const wxStaticBoxSizer*>(item->GetSizer())) {
-            s += "box \"" + boxSizer->GetStaticBox()->GetLabel().utf8_string() + "\" " +
-                 (boxSizer->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-        } else if (const auto* box = dynamic_cast<const wxBoxSizer*>(item->GetSizer())) {
-            s += std::string(box->GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n";
-            s += outline(*box, indent + "  ");
-        } else if (item->GetSizer() != nullptr) {
-            s += "other sizer\n";
-        } else if (const wxWindow* window = item->GetWindow()) {
-            s += window->GetId() == wxID_STATIC ? "text \"" + window->GetLabel().utf8_string() + "\"\n"
-                                                : "#" + std::to_string(window->GetId()) + "\n";
-        } else {
-            s += "spacer\n";
-        }
-    }
-    return s;
-}
-
-// The expected outline, written as the sizer tree it describes.
-struct Line {
-    std::string what;
-    int flags;
-    int border;
-    std::vector<Line> children{};
-};
-Line win(int id, int flags, int border) { return {"#" + std::to_string(id), flags, border}; }
-Line text(const std::string& label, int flags, int border) { return {"text \"" + label + "\"", flags, border}; }
-Line row(int flags, int border, std::vector<Line> children) { return {"row", flags, border, std::move(children)}; }
-Line column(int flags, int border, std::vector<Line> children) {
-    return {"column", flags, border, std::move(children)};
-}
-Line box(const std::string& caption, int orientation, int flags, int border) {
-    return {"box \"" + caption + "\" " + (orientation == wxHORIZONTAL ? "row" : "column"), flags, border};
-}
-
-std::string render(const std::vector<Line>& lines, const std::string& indent = "") {
-    std::string s;
-    for (const Line& line : lines) {
-        // Every item of the panel goes in with proportion 0.
-        s += indent + "(0 " + flagText(line.flags) + " " + std::to_string(line.border) + ") " + line.what + "\n";
-        s += render(line.children, indent + "  ");
-    }
-    return s;
-}
+using namespace orvel::test::sizer;
 
 // ---- Fixture ------------------------------------------------------------
 
@@ -366,7 +284,7 @@ TEST_F(TestEditorFrameLayoutTest, PanelSizerHoldsTheTopBarAndTheScrolledWindow) 
             }),
         win(10002, wxALL | wxEXPAND, 0),
     };
-    EXPECT_EQ(outline(*sizer), render(expected));
+    EXPECT_EQ(outline(*sizer, Boxes::captionOnly), render(expected));
 }
 
 TEST_F(TestEditorFrameLayoutTest, ScrolledColumnHoldsTheGroupBoxesThenTheBottomRows) {
@@ -409,7 +327,7 @@ TEST_F(TestEditorFrameLayoutTest, ScrolledColumnHoldsTheGroupBoxesThenTheBottomR
                                       }),
                            }));
     expected.push_back(win(26189, wxALL | wxEXPAND, 5));
-    EXPECT_EQ(outline(*sizer), render(expected));
+    EXPECT_EQ(outline(*sizer, Boxes::captionOnly), render(expected));
 
     // Each box sizer is made on the box kept in the group's member, a child
     // of the scrolled window.
