@@ -41,6 +41,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY261_Test_Editor, wxPanel);
 wxBEGIN_EVENT_TABLE(TY261_Test_Editor, wxPanel)
     EVT_CHOICE(ids::kRouting, TY261_Test_Editor::OnRoutingMode)
     EVT_CHOICE(ids::kParam70, TY261_Test_Editor::OnParam70Choice)
+    EVT_CHECKBOX(ids::kTremoloUseShapes, TY261_Test_Editor::OnTremoloUseShapes)
+    EVT_CHOICE(ids::kTremoloShapes, TY261_Test_Editor::OnTremoloShape)
     EVT_CHOICE(ids::kFootswitchAssign, TY261_Test_Editor::OnSkipChoice)
     EVT_CHOICE(ids::kHoldAssign, TY261_Test_Editor::OnSkipChoice)
     EVT_CHOICE(ids::kControl1Assign, TY261_Test_Editor::OnIgnoreEvent)
@@ -81,9 +83,13 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     clock.mark(&Phases::builder);
 
     ApplyCommonSettings();
+    ApplyFormantSettings();
     clock.mark(&Phases::settings);
 
     BindCommonControls();
+    BindLofiControls();
+    BindTremoloControls();
+    BindPitchControls();
     // Enter in a real-valued spin commits the typed number once, through
     // OnSpinTextEnter (bound after the helper's own handler, so it runs first
     // and ends the event).

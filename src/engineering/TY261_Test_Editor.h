@@ -33,6 +33,7 @@ class wxtyButton;
 class wxtyChoice;
 class wxtyColorKnob;
 class wxtyScrolledWindow;
+class wxtyStaticText;
 class wxtySlider;
 class wxtySpinCtrl;
 class wxtySpinCtrlDouble;
@@ -66,6 +67,9 @@ inline constexpr int kTimerSlider2 = 26567;
 inline constexpr int kTimerText3 = 26568;
 inline constexpr int kTimerSlider3 = 26569;
 inline constexpr int kConfigText = 26189;
+// Controls of groups the static event table serves.
+inline constexpr int kTremoloUseShapes = 26155;
+inline constexpr int kTremoloShapes = 26156;
 // The double pitch shifter's pre-delay phase: an id of its own, so its
 // handler and the single shifter's (26117) each serve only their control.
 inline constexpr int kPitchDoublePdPhase = 26698;
@@ -154,6 +158,12 @@ public:
     void OnProgramTypeChanged(wxCommandEvent& event);
     // Sends every control again.
     void SendAll();
+
+    // Tremolo: the preset shapes switch and the shape choice.
+    void OnTremoloUseShapes(wxCommandEvent& event);
+    void OnTremoloShape(wxCommandEvent& event);
+    // Any slider of the panel: a pitch sequencer step moved.
+    void OnPitchSequencerSlider(wxCommandEvent& event);
 
     // ---- Controls (kept by the layout; owned by their parent windows) ----
     wxtyChoice* m_program_type = nullptr;
@@ -262,6 +272,95 @@ public:
     wxStaticBox* m_plate_box = nullptr;
     wxStaticBox* m_comb_box = nullptr;
 
+    // ---- Lo-Fi groups (members besides those above) ----
+    wxtyColorKnob* m_pd_tap1 = nullptr;
+    wxtyColorKnob* m_pd_tap2 = nullptr;
+    wxtyColorKnob* m_pd_tap2_depth = nullptr;
+    wxtyColorKnob* m_pd_crossfade = nullptr;
+    wxtySpinCtrlDouble* m_env_gate = nullptr;
+    wxtyColorKnob* m_env_gain = nullptr;
+    wxtyColorKnob* m_swell_wet = nullptr;
+    wxtyColorKnob* m_swell_send = nullptr;
+    wxtyColorKnob* m_swell_mod = nullptr;
+    wxtyColorKnob* m_swell_speed = nullptr;
+    wxtyColorKnob* m_swell_dry = nullptr;
+    wxtyChoice* m_quantizer = nullptr;
+    wxtySpinCtrlDouble* m_drive_comp = nullptr;
+    wxtyColorKnob* m_srr = nullptr;
+    wxtyColorKnob* m_drive = nullptr;
+    wxtyColorKnob* m_symmetry = nullptr;
+    wxtyColorKnob* m_clean_mix = nullptr;
+    wxtyColorKnob* m_lofi_high_cut = nullptr;
+    wxtyColorKnob* m_lofi_low_cut = nullptr;
+    wxtyColorKnob* m_lofi_mod_noise = nullptr;
+    wxtyColorKnob* m_lofi_mod_noise_filter = nullptr;
+    wxCheckBox* m_lofi_mod_sine = nullptr;
+    wxtyColorKnob* m_formant_a_level = nullptr;
+    wxtyColorKnob* m_formant_b_level = nullptr;
+    wxtyColorKnob* m_formant_c_level = nullptr;
+    wxtyColorKnob* m_formant_clean = nullptr;
+    // ---- Lo-Fi groups: end ----
+
+    // ---- Tremolo group ----
+    wxtyColorKnob* m_trem_swell_depth = nullptr;
+    wxtyColorKnob* m_trem_swell_rate = nullptr;
+    wxtyColorKnob* m_trem_rate = nullptr;
+    wxtyColorKnob* m_trem_rate_scale = nullptr;
+    wxCheckBox* m_trem_lfo_sync = nullptr;
+    wxtyColorKnob* m_trem_lr_offset = nullptr;
+    wxtyColorKnob* m_trem_attack = nullptr;
+    wxtyColorKnob* m_trem_release = nullptr;
+    wxtyColorKnob* m_trem_duty_cycle = nullptr;
+    wxtyColorKnob* m_trem_depth = nullptr;
+    wxCheckBox* m_trem_use_shapes = nullptr;
+    wxtyChoice* m_trem_shapes = nullptr;
+    wxCheckBox* m_trem_sw_dry = nullptr;
+    wxCheckBox* m_trem_sw_send = nullptr;
+    wxCheckBox* m_trem_sw_wet = nullptr;
+    wxCheckBox* m_trem_sw_mix = nullptr;
+    wxCheckBox* m_trem_sw_loop = nullptr;
+    // ---- Tremolo group: end ----
+
+    // ---- Pitch groups ----
+    wxtySpinCtrlDouble* m_ps_detune = nullptr;
+    wxtySpinCtrlDouble* m_pitch_region = nullptr;
+    wxtyColorKnob* m_ps_pd = nullptr;
+    wxtyColorKnob* m_ps_normal_pd = nullptr;
+    wxtyColorKnob* m_ps_pd_cf = nullptr;
+    wxtyColorKnob* m_ps_feedback = nullptr;
+    wxtyColorKnob* m_ps_mod = nullptr;
+    wxtyColorKnob* m_pitch_low_pass = nullptr;
+    wxtySpinCtrlDouble* m_pd_phase = nullptr;
+    wxtySpinCtrlDouble* m_ps_phase = nullptr;
+    wxCheckBox* m_pitch_seq_enable = nullptr;
+    wxtyChoice* m_pitch_seq_steps = nullptr;
+    wxtySpinCtrlDouble* m_pitch_portamento = nullptr;
+    wxtyColorKnob* m_pitch_seq_rate = nullptr;
+    // The sixteen sequencer steps (window names m_pitch_seq_0 to
+    // m_pitch_seq_15) and the caption under each (t_seq_0_label to
+    // t_seq_15_label).
+    std::array<wxtySlider*, 16> m_pitch_seq{};
+    std::array<wxtyStaticText*, 16> t_seq_label{};
+    wxtySpinCtrlDouble* m_pitch_double_detune_1 = nullptr;
+    wxtySpinCtrlDouble* m_pitch_double_detune_2 = nullptr;
+    wxtySpinCtrlDouble* m_pitch_double_pd_phase = nullptr;
+    wxtySpinCtrlDouble* m_pitch_double_ps_phase = nullptr;
+    wxtySpinCtrlDouble* m_pitch_double_portamento = nullptr;
+    wxtySpinCtrlDouble* m_pitch_double_region = nullptr;
+    wxtyColorKnob* m_pitch_double_ps1_pd = nullptr;
+    wxtyColorKnob* m_pitch_double_ps_crossfade = nullptr;
+    wxtyColorKnob* m_pitch_double_ps2_pd = nullptr;
+    wxtyColorKnob* m_pitch_double_pd = nullptr;
+    wxtyColorKnob* m_pitch_double_ps1_feedback = nullptr;
+    wxtyColorKnob* m_pitch_double_ps2_feedback = nullptr;
+    wxtyColorKnob* m_pitch_double_master_feedback = nullptr;
+    wxtyColorKnob* m_pitch_double_ps_mod = nullptr;
+    wxtyColorKnob* m_pitch_double_ps1_level = nullptr;
+    wxtyColorKnob* m_pitch_double_ps1_lp = nullptr;
+    wxtyColorKnob* m_pitch_double_ps2_level = nullptr;
+    wxtyColorKnob* m_pitch_double_ps2_lp = nullptr;
+    // ---- Pitch groups: end ----
+
     wxtyButton* createConfigButton = nullptr;
     wxtySpinCtrl* effectNumberSpin = nullptr;
     wxtyChoice* m_footswitch_assign = nullptr;
@@ -289,7 +388,11 @@ private:
     void CreateControls();
     // Create's settings after the layout and bindings, per group.
     void ApplyCommonSettings();
+    void ApplyFormantSettings();
     void BindCommonControls();
+    void BindLofiControls();
+    void BindTremoloControls();
+    void BindPitchControls();
     void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
     struct BiquadSection;
     void UpdateSection(const BiquadSection& section);

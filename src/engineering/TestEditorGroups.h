@@ -9,5 +9,12 @@
 namespace orvel::engineering::layout {
 
 std::vector<Node> commonControls();
+std::vector<Node> lofiDuckSwellControls();
+std::vector<Node> lofiDestructiveControls();
+std::vector<Node> lofiFormantControls();
+std::vector<Node> tremoloControls();
+std::vector<Node> pitchDetuneControls();
+std::vector<Node> pitchSequencerControls();
+std::vector<Node> pitchDoubleControls();
 
 }  // namespace orvel::engineering::layout

@@ -22,9 +22,12 @@ wxString plain(const char* text) { return text == nullptr ? wxString() : wxStrin
 
 // Stores `window` in the node's member, when the member has the window's type.
 template <class W>
-void keep(TY261_Test_Editor& panel, const WindowMember& member, W* window) {
-    if (const auto* m = std::get_if<Member<W>>(&member); m != nullptr && *m != nullptr) {
+void keep(TY261_Test_Editor& panel, const Node& node, W* window) {
+    if (const auto* m = std::get_if<Member<W>>(&node.member); m != nullptr && *m != nullptr) {
         panel.*(*m) = window;
+    }
+    if (node.keep) {
+        node.keep(panel, *window);
     }
 }
 
@@ -47,7 +50,7 @@ wxtyStaticText* makeCaption(wxWindow& parent, const char* text, long style, int 
 
 void buildKnob(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Node& node) {
     auto* knob = new wxtyColorKnob(&parent, node.id, wxDefaultPosition, wxSize(60, 60), wxBORDER_NONE, 0, 255, 127);
-    keep(panel, node.member, knob);
+    keep(panel, node, knob);
     if (node.initial != nullptr) {
         const wxString initial = tr(node.initial);
         knob->SetValueFromString(initial);
@@ -77,7 +80,7 @@ void buildKnob(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const
 
 void buildCaption(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Node& node) {
     auto* label = makeCaption(parent, node.label, node.style, node.size.GetWidth());
-    keep(panel, node.member, label);
+    keep(panel, node, label);
     if (node.wrap > 0) {
         label->Wrap(node.wrap);
     }
@@ -95,7 +98,7 @@ void buildSpin(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const
     auto* spin = new wxtySpinCtrlDouble(&parent, node.id, plain(node.initial), wxDefaultPosition, node.size,
                                         wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, node.minimum, node.maximum, node.value,
                                         node.increment, "wxSpinCtrlDouble");
-    keep(panel, node.member, spin);
+    keep(panel, node, spin);
     if (node.help != nullptr) {
         const wxString help = tr(node.help);
         spin->SetHelpText(help);
@@ -116,7 +119,7 @@ void buildChoice(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, con
     }
     auto* choice =
         new wxtyChoice(&parent, node.id, wxDefaultPosition, node.size, entries, 0, wxDefaultValidator, "choice");
-    keep(panel, node.member, choice);
+    keep(panel, node, choice);
     if (node.initial != nullptr) {
         choice->SetStringSelection(tr(node.initial));
     }
@@ -126,7 +129,7 @@ void buildChoice(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, con
 
 void buildCheck(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Node& node) {
     auto* box = new wxCheckBox(&parent, node.id, tr(node.label), wxDefaultPosition, wxDefaultSize, 0);
-    keep(panel, node.member, box);
+    keep(panel, node, box);
     box->SetValue(node.checked);
     nameWindow(*box, node.name);
     if (node.hidden) {
@@ -137,7 +140,7 @@ void buildCheck(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, cons
 
 void buildBox(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Node& node) {
     auto* box = new wxStaticBox(&parent, wxID_ANY, tr(node.label), wxDefaultPosition, wxDefaultSize, 0);
-    keep(panel, node.member, box);
+    keep(panel, node, box);
     auto* boxSizer = new wxStaticBoxSizer(box, node.orientation);
     if (node.sizerMember != nullptr) {
         panel.*node.sizerMember = boxSizer;
@@ -149,7 +152,7 @@ void buildBox(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const 
 void buildScrolled(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Node& node) {
     auto* window = new wxtyScrolledWindow(&parent, node.id, wxDefaultPosition, wxDefaultSize,
                                           wxVSCROLL | wxHSCROLL | wxBORDER_NONE, "scrolledWindow");
-    keep(panel, node.member, window);
+    keep(panel, node, window);
     sizer.Add(window, 0, node.flags, node.border);
     window->SetScrollbars(10, 10, 0, 0);
     auto* column = new wxtyBoxSizer(wxVERTICAL);
@@ -194,7 +197,7 @@ void build(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Nod
         case Kind::intSpin: {
             auto* spin = new wxtySpinCtrl(&parent, node.id, plain(node.initial), wxDefaultPosition, node.size,
                                           node.style, node.minimum, node.maximum, node.value, "wxSpinCtrlDouble");
-            keep(panel, node.member, spin);
+            keep(panel, node, spin);
             nameWindow(*spin, node.name);
             sizer.Add(spin, 0, node.flags, node.border);
             return;
@@ -208,7 +211,7 @@ void build(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Nod
         case Kind::text: {
             auto* text = new wxtyTextCtrl(&parent, node.id, wxString(), wxDefaultPosition, node.size, node.style,
                                           wxDefaultValidator, "text");
-            keep(panel, node.member, text);
+            keep(panel, node, text);
             nameWindow(*text, node.name);
             sizer.Add(text, 0, node.flags, node.border);
             return;
@@ -216,7 +219,7 @@ void build(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Nod
         case Kind::button: {
             auto* button = new wxtyButton(&parent, node.id, tr(node.label), wxDefaultPosition, node.size, 0,
                                           wxDefaultValidator, "button");
-            keep(panel, node.member, button);
+            keep(panel, node, button);
             sizer.Add(button, 0, node.flags, node.border);
             return;
         }
@@ -224,7 +227,7 @@ void build(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Nod
             auto* slider = new wxtySlider(&parent, node.id, static_cast<int>(node.value),
                                           static_cast<int>(node.minimum), static_cast<int>(node.maximum),
                                           wxDefaultPosition, node.size, node.style, wxDefaultValidator, "slider");
-            keep(panel, node.member, slider);
+            keep(panel, node, slider);
             nameWindow(*slider, node.name);
             sizer.Add(slider, 0, node.flags, node.border);
             return;

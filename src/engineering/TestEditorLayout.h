@@ -23,6 +23,7 @@
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
 
+#include <functional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -144,6 +145,9 @@ struct Node {
     WindowMember member{};
     // A box's sizer, kept for the boxes that are filled after the walk.
     Member<wxStaticBoxSizer> sizerMember = nullptr;
+    // Keeps the window where a member pointer cannot reach (an element of
+    // a member array); called right after `member` is set.
+    std::function<void(TY261_Test_Editor&, wxWindow&)> keep{};
     std::vector<Node> children{};
 };
 
