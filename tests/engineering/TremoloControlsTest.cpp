@@ -100,6 +100,24 @@ TEST_F(TremoloControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem
         {"reverb loop on", [](P& p) { tick(*p.m_trem_sw_loop, true); }, {{92, 0x800000}}, std::nullopt},
         {"input dry off", [](P& p) { tick(*p.m_trem_sw_dry, false); }, {{88, 0}}, std::nullopt},
         {"reverb loop off", [](P& p) { tick(*p.m_trem_sw_loop, false); }, {{92, 0}}, std::nullopt},
+        // Handlers read their control, whatever the event carries.
+        {"knob event with a stale value",
+         [](P& p) {
+             p.m_trem_depth->SetValue(254);
+             wxSpinDoubleEvent event(wxEVT_COLOR_KNOB_CHANGED, p.m_trem_depth->GetId(), 0);
+             raise(*p.m_trem_depth, event);
+         },
+         {{87, 0x800000}},
+         std::nullopt},
+        {"switch event without a state",
+         [](P& p) {
+             p.m_trem_sw_mix->SetValue(false);
+             wxCommandEvent event(wxEVT_CHECKBOX, p.m_trem_sw_mix->GetId());
+             event.SetInt(1);
+             raise(*p.m_trem_sw_mix, event);
+         },
+         {{91, 0}},
+         std::nullopt},
         // The shapes send whether or not they are in use; the knobs stay free.
         {"Opto chosen while the shapes are off",
          [](P& p) { pick(*p.m_trem_shapes, 0); },
