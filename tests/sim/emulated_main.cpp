@@ -3,7 +3,7 @@
 //
 //   orvel-desktop-emulated [--list] [--dark|--light] [--engineering] [--latency MS]
 //                          [--open-editor MODEL[@hub|@offline] | --open-options MODEL |
-//                           --open-midi-map MODEL | --open-engineering-panel MODEL|none]
+//                           --open-midi-map MODEL | --open-engineering-panel MODEL|none[:ALGORITHM]]
 //                          [--cloud-url URL] [--cloud-app-id ID] [--cloud-rest-key KEY]
 //                          [DEVICE...] [-- toolkit options]
 //
@@ -26,7 +26,8 @@
 // --open-engineering-panel opens the reverb engineering panel for the plugged
 // device of MODEL, or for no device with "none", in a scrolling window of its
 // own titled "Reverb DSP Engineering Panel" (the program itself offers no
-// command for it). All four are for screenshots (tools/screenshot.sh).
+// command for it); ":ALGORITHM" after either chooses that reverb algorithm
+// (0-12) in the panel as the user would. All four are for screenshots (tools/screenshot.sh).
 // A request that cannot be met prints why and exits with 2 (no such model or
 // device) or 3 (nothing opened).
 

@@ -67,4 +67,6 @@ expect_opened() {
 expect 2 "the engineering panel opens for a plugged device or none" "$launcher" --open-engineering-panel 262@hub 262
 expect 2 "no plugged device is of model 263" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-engineering-panel 263 262
 expect_opened "$launcher" --open-engineering-panel 262 262
+expect 2 "is no reverb algorithm" "$launcher" --open-engineering-panel 262:13 262
+expect_opened "$launcher" --open-engineering-panel none:3
 exit $failed

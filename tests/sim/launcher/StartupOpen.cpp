@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -26,9 +27,11 @@ namespace orvel::sim {
 namespace {
 
 constexpr int kAttemptIntervalMs = 100;
-// The engineering panel's window, unless the screen is smaller.
+// The engineering panel's window: as much of the screen as a screenshot
+// may want (the common group alone is about 800 pixels high), never more than
+// the screen.
 constexpr int kEngineeringPanelWidth = 1200;
-constexpr int kEngineeringPanelHeight = 900;
+constexpr int kEngineeringPanelHeight = 2600;
 // One step of the panel's host scrolling.
 constexpr int kEngineeringPanelScrollStep = 10;
 
@@ -64,13 +67,28 @@ std::string whatText(StartupOpenRequest::What what) {
 
 }  // namespace
 
-std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text) {
+std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what,
+                                                               const std::string& option) {
     StartupOpenRequest request;
     request.what = what;
-    if (what == StartupOpenRequest::What::engineeringPanel && text == "none") {
-        request.reach = StartupOpenRequest::Reach::noDevice;
-        return request;
+    std::string target = option;
+    if (what == StartupOpenRequest::What::engineeringPanel) {
+        if (const auto colon = option.find(':'); colon != std::string::npos) {
+            target = option.substr(0, colon);
+            const std::string algorithm = option.substr(colon + 1);
+            char* end = nullptr;
+            const long n = std::strtol(algorithm.c_str(), &end, 10);
+            if (algorithm.empty() || *end != '\0' || n < 0 || n > 12) {
+                return "\"" + algorithm + "\" is no reverb algorithm (0-12)";
+            }
+            request.algorithm = static_cast<int>(n);
+        }
+        if (target == "none") {
+            request.reach = StartupOpenRequest::Reach::noDevice;
+            return request;
+        }
     }
+    const std::string& text = target;
     std::string model = text;
     if (const auto at = text.find('@'); at != std::string::npos) {
         model = text.substr(0, at);
@@ -201,6 +219,16 @@ bool StartupOpener::openEngineeringPanel(wxtyUsbDevice* device) {
     const wxRect screen = wxDisplay(display != wxNOT_FOUND ? static_cast<unsigned>(display) : 0U).GetClientArea();
     window->SetSize(std::min(kEngineeringPanelWidth, screen.width), std::min(kEngineeringPanelHeight, screen.height));
     window->Centre();
+    if (m_request.algorithm >= 0) {
+        // As the user would choose it: the choice's event runs the panel's
+        // algorithm handler.
+        panel->m_program_type->SetSelection(m_request.algorithm);
+        wxCommandEvent chosen(wxEVT_CHOICE, panel->m_program_type->GetId());
+        chosen.SetEventObject(panel->m_program_type);
+        chosen.SetInt(m_request.algorithm);
+        panel->m_program_type->GetEventHandler()->ProcessEvent(chosen);
+        host->FitInside();
+    }
     window->Show();
     return window->IsShown();
 }

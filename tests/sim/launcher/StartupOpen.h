@@ -31,6 +31,9 @@ struct StartupOpenRequest {
     What what = What::editor;
     Reach reach = Reach::direct;
     int model = 0;
+    // The engineering panel's algorithm to select once it is up (its choice's
+    // position, 0-12); -1 leaves the panel as it starts.
+    int algorithm = -1;
 };
 
 // Exit codes of the launcher when the request cannot be met.
@@ -42,7 +45,8 @@ inline constexpr int kStartupOpenFailed = 3;      // the device never appeared, 
 // slot of the current scene that holds it) and "MODEL@offline". An offline
 // model must have an editor row. Hardware options and the MIDI map editor
 // open only for a plugged device; the engineering panel for a plugged device
-// or, with "none", for no device. The error text says what is wrong.
+// or, with "none", for no device, either followed by ":N" to select reverb
+// algorithm N (0-12) once it is up. The error text says what is wrong.
 std::variant<StartupOpenRequest, std::string> parseStartupOpen(StartupOpenRequest::What what, const std::string& text);
 
 // The title of the window that hosts the engineering panel.
