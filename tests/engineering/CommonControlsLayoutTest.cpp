@@ -6,6 +6,7 @@
 // each found by its name and member with the range, step, decimals and start
 // the handlers rely on.
 
+#include "engineering/GroupLayoutCheck.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using namespace orvel::test::group;
 
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
@@ -60,26 +63,6 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 // a panel after Create (increments, decimals, ranges, values and knob maxima
 // adjusted).
 enum class Stage { built, created };
-
-// How a caption is drawn: centred or not, wrapped at a width or not (0).
-struct CaptionLook {
-    bool centred = true;
-    int wrap = 60;
-};
-const CaptionLook kFree{false, 0};
-
-// One window of the box: what the layout checker compares, and what it
-// cannot see (a caption's alignment and wrapping, a spin's width, increment
-// and decimals).
-struct Control {
-    ExpectedWindow row;
-    std::optional<CaptionLook> caption;
-    const char* captionText = nullptr;
-    int width = 0;
-    std::optional<double> increment;
-    std::optional<int> digits;
-    const char* shown = nullptr;
-};
 
 Control windowOf(int id, const char* className, const char* name) {
     Control c;
@@ -250,70 +233,6 @@ std::vector<Control> commonGroup(Stage stage) {
     return t;
 }
 
-void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
-    for (const wxWindow* child : parent.GetChildren()) {
-        out.push_back(child);
-        collect(*child, out);
-    }
-}
-
-// What a caption of `look` reads under `parent`: the toolkit's own wrapping
-// of the text, as a plain static text of the same font wraps it.
-wxString wrapped(wxWindow& parent, const char* text, const CaptionLook& look) {
-    auto* reference =
-        new wxStaticText(&parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, look.centred ? wxALIGN_CENTRE : 0);
-    if (look.wrap > 0) {
-        reference->Wrap(look.wrap);
-    }
-    const wxString result = reference->GetLabel();
-    reference->Destroy();
-    return result;
-}
-
-// Compares the box's windows with the table: the table lists every window of
-// the box, so the rows and the windows pair up one to one, in order.
-void expectGroup(wxStaticBox& box, std::vector<Control> table) {
-    EXPECT_EQ(box.GetLabel(), "Common Controls");
-    std::vector<ExpectedWindow> rows;
-    for (Control& c : table) {
-        if (c.caption) {
-            c.row.label = wrapped(box, c.captionText, *c.caption);
-        }
-        rows.push_back(c.row);
-    }
-    const auto mismatches = checkLayout(box, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
-
-    std::vector<const wxWindow*> windows;
-    collect(box, windows);
-    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Control& c = table[i];
-        const wxWindow* w = windows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
-                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_TRUE(w->IsShown());
-        EXPECT_TRUE(w->IsEnabled());
-        if (c.caption) {
-            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
-        }
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
-            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
-            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
-        }
-        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
-            EXPECT_EQ(spin->GetSize().x, c.width);
-            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
-            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
-            ASSERT_TRUE(c.increment && c.digits);
-            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
-            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
-            EXPECT_EQ(spin->GetTextValue(), c.shown);
-        }
-    }
-}
-
 // ---- Sizer outline -----------------------------------------------------------
 // Captions show their text with the wrapping undone (wrapping turns blanks
 // into line breaks), so the outline is about placement only.
@@ -359,7 +278,7 @@ protected:
 TEST_F(CommonControlsLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
     ASSERT_NE(panel->m_common_box, nullptr);
     EXPECT_TRUE(panel->m_common_box->IsShown());
-    expectGroup(*panel->m_common_box, commonGroup(Stage::created));
+    expectGroup(*panel->m_common_box, "Common Controls", commonGroup(Stage::created));
 }
 
 TEST_F(CommonControlsLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
@@ -663,7 +582,7 @@ protected:
 };
 
 TEST_F(CommonControlsDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
-    expectGroup(*box, commonGroup(Stage::built));
+    expectGroup(*box, "Common Controls", commonGroup(Stage::built));
 }
 
 // The walk keeps every control in its member, the unnamed test knob too.

@@ -6,6 +6,7 @@
 // in the scrolled column; and every control the handlers read, found by name
 // and member with the kind, range, step and start they rely on.
 
+#include "engineering/GroupLayoutCheck.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+using namespace orvel::test::group;
+
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
@@ -53,22 +56,7 @@ const Items kFilterTypes = {"Off-Bypassed", "Low Pass", "High Pass", "Low Shelf 
 
 enum class Stage { built, created };
 
-struct CaptionLook {
-    bool centred = true;
-    int wrap = 60;
-};
-const CaptionLook kFree{false, 0};
 const CaptionLook kUnwrapped{true, 0};
-
-struct Control {
-    ExpectedWindow row;
-    std::optional<CaptionLook> caption;
-    const char* captionText = nullptr;
-    int width = 0;
-    std::optional<double> increment;
-    std::optional<int> digits;
-    const char* shown = nullptr;
-};
 
 class Table {
 public:
@@ -225,71 +213,6 @@ std::vector<Control> formantGroup(Stage stage) {
     }
     t.knob(26175, "m_formant_clean", "Clean Mix", nullptr);
     return t.rows;
-}
-
-void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
-    for (const wxWindow* child : parent.GetChildren()) {
-        out.push_back(child);
-        collect(*child, out);
-    }
-}
-
-// What a caption of `look` reads under `parent`: the toolkit's own wrapping
-// of the text, as a plain static text of the same font wraps it.
-wxString wrapped(wxWindow& parent, const char* text, const CaptionLook& look) {
-    auto* reference =
-        new wxStaticText(&parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, look.centred ? wxALIGN_CENTRE : 0);
-    if (look.wrap > 0) {
-        reference->Wrap(look.wrap);
-    }
-    const wxString result = reference->GetLabel();
-    reference->Destroy();
-    return result;
-}
-
-// The table lists every window of the box, so rows and windows pair up one
-// to one, in order.
-void expectGroup(wxStaticBox& box, const char* label, std::vector<Control> table) {
-    EXPECT_EQ(box.GetLabel(), label);
-    EXPECT_EQ(box.GetName(), "groupBox");
-    std::vector<ExpectedWindow> rows;
-    for (Control& c : table) {
-        if (c.caption) {
-            c.row.label = wrapped(box, c.captionText, *c.caption);
-        }
-        rows.push_back(c.row);
-    }
-    const auto mismatches = checkLayout(box, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
-
-    std::vector<const wxWindow*> windows;
-    collect(box, windows);
-    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Control& c = table[i];
-        const wxWindow* w = windows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
-                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_TRUE(w->IsShown());
-        EXPECT_TRUE(w->IsEnabled());
-        if (c.caption) {
-            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
-        }
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
-            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
-            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
-        }
-        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
-            EXPECT_EQ(spin->GetSize().x, c.width);
-            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
-            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
-            ASSERT_TRUE(c.increment && c.digits);
-            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
-            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
-            EXPECT_EQ(spin->GetTextValue(), c.shown);
-        }
-    }
 }
 
 // ---- Sizer outlines ----------------------------------------------------------

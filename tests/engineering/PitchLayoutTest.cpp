@@ -5,6 +5,7 @@
 // item's flags and border; and the controls the handlers read, each found by
 // its name and member with the range, step and start the handlers rely on.
 
+#include "engineering/GroupLayoutCheck.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+using namespace orvel::test::group;
+
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
@@ -51,26 +54,6 @@ const int kStepStarts[16] = {0, 7, 12, 7, 0, -5, -12, -5, 0, 0, 0, 0, 0, 0, 0, 0
 // The description built alone, or the group inside a panel after Create
 // (knob maxima lowered to 254).
 enum class Stage { built, created };
-
-// How a caption is drawn: centred or not, wrapped at a width or not (0).
-struct CaptionLook {
-    bool centred = true;
-    int wrap = 60;
-};
-const CaptionLook kFree{false, 0};
-
-// One window of a box, with what the layout checker cannot see: a caption's
-// alignment and wrapping, a spin's width, increment, decimals and text.
-struct Control {
-    ExpectedWindow row;
-    std::optional<CaptionLook> caption;
-    const char* captionText = nullptr;
-    // 0: the toolkit's default width.
-    std::optional<int> width;
-    std::optional<double> increment;
-    std::optional<int> digits;
-    const char* shown = nullptr;
-};
 
 struct Group {
     const char* box;
@@ -202,86 +185,6 @@ std::vector<Control> doubleGroup(Stage stage) {
     return g.t;
 }
 
-void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
-    for (const wxWindow* child : parent.GetChildren()) {
-        out.push_back(child);
-        collect(*child, out);
-    }
-}
-
-// What a caption of `look` reads under `parent`: the toolkit's own wrapping
-// of the text, as a plain static text of the same font wraps it.
-wxString wrapped(wxWindow& parent, const char* text, const CaptionLook& look) {
-    auto* reference =
-        new wxStaticText(&parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, look.centred ? wxALIGN_CENTRE : 0);
-    if (look.wrap > 0) {
-        reference->Wrap(look.wrap);
-    }
-    const wxString result = reference->GetLabel();
-    reference->Destroy();
-    return result;
-}
-
-// The width a spin of the toolkit's default size takes for the same range
-// and increment.
-int defaultSpinWidth(wxWindow& parent, const wxSpinCtrlDouble& like) {
-    auto* reference = new wxSpinCtrlDouble(&parent, wxID_ANY, like.GetTextValue(), wxDefaultPosition, wxDefaultSize,
-                                           wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, like.GetMin(), like.GetMax(),
-                                           like.GetValue(), like.GetIncrement());
-    const int width = reference->GetSize().x;
-    reference->Destroy();
-    return width;
-}
-
-// Compares the box's windows with the table: the table lists every window of
-// the box, so the rows and the windows pair up one to one, in order.
-void expectGroup(wxStaticBox& box, const char* label, std::vector<Control> table) {
-    EXPECT_EQ(box.GetLabel(), label);
-    std::vector<ExpectedWindow> rows;
-    for (Control& c : table) {
-        if (c.caption) {
-            c.row.label = wrapped(box, c.captionText, *c.caption);
-        }
-        rows.push_back(c.row);
-    }
-    const auto mismatches = checkLayout(box, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
-
-    std::vector<const wxWindow*> windows;
-    collect(box, windows);
-    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Control& c = table[i];
-        const wxWindow* w = windows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
-                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_TRUE(w->IsShown());
-        EXPECT_TRUE(w->IsEnabled());
-        if (c.caption) {
-            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
-        }
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
-            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
-            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
-        }
-        if (const auto* slider = dynamic_cast<const wxSlider*>(w)) {
-            EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL));
-            EXPECT_TRUE(slider->HasFlag(wxSL_INVERSE));
-        }
-        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
-            ASSERT_TRUE(c.width && c.increment && c.digits);
-            const int width = *c.width == 0 ? defaultSpinWidth(box, *spin) : *c.width;
-            EXPECT_EQ(spin->GetSize().x, width);
-            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
-            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
-            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
-            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
-            EXPECT_EQ(spin->GetTextValue(), c.shown);
-        }
-    }
-}
-
 struct GroupCase {
     const char* label;
     wxStaticBox* P::*box;
@@ -402,6 +305,15 @@ TEST_F(PitchLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate)
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->IsShown());
         expectGroup(*box, g.label, g.table(Stage::created));
+        // The step sliders run upwards: +24 at the top.
+        std::vector<const wxWindow*> windows;
+        collect(*box, windows);
+        for (const wxWindow* w : windows) {
+            if (const auto* slider = dynamic_cast<const wxSlider*>(w)) {
+                EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL)) << slider->GetName();
+                EXPECT_TRUE(slider->HasFlag(wxSL_INVERSE)) << slider->GetName();
+            }
+        }
     }
 }
 

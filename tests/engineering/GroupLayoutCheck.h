@@ -1,0 +1,118 @@
+#pragma once
+// Checking one group box of the engineering panel against a hand-written
+// table of every window in it, in creation order: what the layout checker
+// compares (ids, classes, names, labels, ranges, values, colours, tooltips)
+// and what it cannot see (a caption's alignment and wrapping, a spin's width,
+// increment, decimals and shown text).
+
+#include "support/LayoutCheck.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <gtest/gtest.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvel::test::group {
+
+// How a caption is drawn: centred or not, wrapped at a width or not (0).
+struct CaptionLook {
+    bool centred = true;
+    int wrap = 60;
+};
+inline const CaptionLook kFree{false, 0};
+
+// One window of a box.
+struct Control {
+    ExpectedWindow row;
+    std::optional<CaptionLook> caption;
+    const char* captionText = nullptr;
+    // A spin's width; 0: the toolkit's default width.
+    int width = 0;
+    std::optional<double> increment;
+    std::optional<int> digits;
+    const char* shown = nullptr;
+};
+
+inline void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
+    for (const wxWindow* child : parent.GetChildren()) {
+        out.push_back(child);
+        collect(*child, out);
+    }
+}
+
+// What a caption of `look` reads under `parent`: the toolkit's own wrapping
+// of the text, as a plain static text of the same font wraps it.
+inline wxString wrapped(wxWindow& parent, const char* text, const CaptionLook& look) {
+    auto* reference =
+        new wxStaticText(&parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, look.centred ? wxALIGN_CENTRE : 0);
+    if (look.wrap > 0) {
+        reference->Wrap(look.wrap);
+    }
+    const wxString result = reference->GetLabel();
+    reference->Destroy();
+    return result;
+}
+
+// The width a spin of the toolkit's default size takes for the same range
+// and text.
+inline int defaultSpinWidth(wxWindow& parent, const wxSpinCtrlDouble& like) {
+    auto* reference = new wxSpinCtrlDouble(&parent, wxID_ANY, like.GetTextValue(), wxDefaultPosition, wxDefaultSize,
+                                           wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, like.GetMin(), like.GetMax(),
+                                           like.GetValue(), like.GetIncrement());
+    const int width = reference->GetSize().x;
+    reference->Destroy();
+    return width;
+}
+
+// Compares the box's windows with the table: the table lists every window of
+// the box, so the rows and the windows pair up one to one, in order.
+inline void expectGroup(wxStaticBox& box, const char* label, std::vector<Control> table) {
+    EXPECT_EQ(box.GetLabel(), label);
+    EXPECT_EQ(box.GetName(), "groupBox");
+    std::vector<ExpectedWindow> rows;
+    for (Control& c : table) {
+        if (c.caption) {
+            c.row.label = wrapped(box, c.captionText, *c.caption);
+        }
+        rows.push_back(c.row);
+    }
+    const auto mismatches = checkLayout(box, rows);
+    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
+
+    std::vector<const wxWindow*> windows;
+    collect(box, windows);
+    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Control& c = table[i];
+        const wxWindow* w = windows[i];
+        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
+                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
+        EXPECT_TRUE(w->IsShown());
+        EXPECT_TRUE(w->IsEnabled());
+        if (c.caption) {
+            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
+        }
+        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
+            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
+            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
+            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
+        }
+        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
+            ASSERT_TRUE(c.increment && c.digits);
+            const int width = c.width == 0 ? defaultSpinWidth(box, *spin) : c.width;
+            EXPECT_EQ(spin->GetSize().x, width);
+            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
+            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
+            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
+            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
+            EXPECT_EQ(spin->GetTextValue(), c.shown);
+        }
+    }
+}
+
+}  // namespace orvel::test::group
