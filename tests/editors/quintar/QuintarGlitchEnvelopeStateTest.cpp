@@ -6,6 +6,7 @@
 #include "QuintarTestRig.h"
 #include "editors/kit/ReadBackSupport.h"
 #include "editors/quintar/QuintarConfigurationFiles.h"
+#include "support/GuiTest.h"
 #include "widgets/WidgetTesting.h"
 #include "widgets/wxtyCustomMonitor.h"
 
@@ -179,7 +180,9 @@ TEST_F(QuintarGlitchEnvelopeState, TheMeterShowsZeroAndStopsWithoutAnOpenPedalOr
         switchPanel(kEnvelopePanel, true);
         ASSERT_TRUE(timer().IsRunning());
         pollWith(Bytes(152, 0));
-        ASSERT_FALSE(control<wxtyCustomPanel>(kEnvelopePanel).IsOn());
+        // The refresh reaches the window through the toolkit's queue; under
+        // load the editor's own poll may be the one that brings it.
+        ASSERT_TRUE(orvel::test::waitForToolkit([this] { return !control<wxtyCustomPanel>(kEnvelopePanel).IsOn(); }));
         tick();
         EXPECT_FALSE(timer().IsRunning());
     }
