@@ -207,17 +207,5 @@ void TY261_Test_Editor::BindLofiControls() {
         }
     }
 
-    for (const eng::ValueRow& row : eng::lofiValueRows()) {
-        std::visit(
-            [this, &row](auto member) {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                const auto run = [this, &row](wxSpinDoubleEvent&) { SendValueRow(row); };
-                if constexpr (std::is_same_v<Control, wxtyColorKnob>) {
-                    Bind(wxEVT_COLOR_KNOB_CHANGED, run, (this->*member)->GetId());
-                } else {
-                    Bind(wxEVT_SPINCTRLDOUBLE, run, (this->*member)->GetId());
-                }
-            },
-            row.control);
-    }
+    BindValueRows(eng::lofiValueRows());
 }

@@ -107,12 +107,7 @@ void sendTremoloUseShapes(TY261_Test_Editor& panel) {
 
 void TY261_Test_Editor::BindTremoloControls() {
     namespace eng = orvel::engineering;
-    for (const eng::ValueRow& row : eng::tremoloValueRows()) {
-        const auto member = std::get<orvel::engineering::layout::Member<wxtyColorKnob>>(row.control);
-        Bind(
-            wxEVT_COLOR_KNOB_CHANGED, [this, &row](wxSpinDoubleEvent&) { SendValueRow(row); },
-            (this->*member)->GetId());
-    }
+    BindValueRows(eng::tremoloValueRows());
     const auto onCheck = [this](const wxCheckBox* check, void (*send)(TY261_Test_Editor&)) {
         Bind(
             wxEVT_CHECKBOX, [this, send](wxCommandEvent&) { send(*this); }, check->GetId());
