@@ -24,9 +24,6 @@ constexpr const char* kRoomList[] = {"Room",      "Club",    "Stage",       "Are
 constexpr const char* kLowCutList[] = {"78 Hz", "156 Hz", "312 Hz"};
 constexpr const char* kPhaseModeList[] = {"Normal", "All-In-Phase", "Quadrature", "Octant"};
 
-const int kCentreH = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kCentreV = wxALL | wxALIGN_CENTER_VERTICAL;
-
 Node selectorRow() {
     return row(wxALL, 5,
                {
@@ -295,10 +292,6 @@ Node levelRow() {
 Node wetKnob(int id, const char* name, const char* text, Member<wxtyColorKnob> member) {
     return knobBlock(
         {.id = id, .name = name, .caption = text, .initial = "0", .colour = kTone, .member = member, .wrap = 80});
-}
-
-Node filterLine(const char* text, const SpinSpec& spec) {
-    return spinLine(wxALL | wxALIGN_RIGHT, 2, text, spec, nullptr, kCentreV, 0);
 }
 
 Node toneRow() {

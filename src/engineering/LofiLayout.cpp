@@ -18,9 +18,6 @@ constexpr const char* kEnvelopeModeList[] = {"Swell", "Duck"};
 constexpr const char* kQuantizerList[] = {"Off",   "8-bit",        "7-bit",        "6-bit",        "5-bit",
                                           "4-bit", "Sticky Bit 1", "Sticky Bit 2", "Sticky Bit 3", "Sticky Bit 4"};
 
-const int kCentreH = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kCentreV = wxALL | wxALIGN_CENTER_VERTICAL;
-
 Node lofiBlock(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member,
                int wrap = 60) {
     return knobBlock(
@@ -122,10 +119,6 @@ struct FormantFilter {
     const char* levelText;
     Member<wxtyColorKnob> level;
 };
-
-Node filterLine(const char* text, const SpinSpec& spec) {
-    return spinLine(wxALL | wxALIGN_RIGHT, 2, text, spec, nullptr, kCentreV, 0);
-}
 
 // The filter's column (title, type, three spin lines) and its level knob.
 Node formantFilter(const FormantFilter& f) {

@@ -19,9 +19,6 @@ using P = TY261_Test_Editor;
 // Every knob of the three boxes.
 const wxColour kPitch(255, 128, 64);
 
-const int kCentreH = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kCentreV = wxALL | wxALIGN_CENTER_VERTICAL;
-
 constexpr const char* kStepCounts[] = {"1", "2", "4", "8", "16"};
 
 // The step sliders and their captions are found again by these names when a

@@ -338,6 +338,10 @@ Node spinLine(int flags, int border, const char* text, const SpinSpec& spec, con
     return row(flags, border, std::move(line));
 }
 
+Node filterLine(const char* text, const SpinSpec& spec) {
+    return spinLine(wxALL | wxALIGN_RIGHT, 2, text, spec, nullptr, kCentreV, 0);
+}
+
 Node choice(const ChoiceSpec& spec) {
     return {.kind = Kind::choice,
             .id = spec.id,

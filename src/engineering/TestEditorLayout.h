@@ -157,6 +157,10 @@ void build(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const Nod
 
 // ---- Makers -------------------------------------------------------------
 
+// Items centred across a column or along a row, with a border all round.
+inline const int kCentreH = wxALL | wxALIGN_CENTER_HORIZONTAL;
+inline const int kCentreV = wxALL | wxALIGN_CENTER_VERTICAL;
+
 Node items(std::vector<Node> children);
 Node row(int flags, int border, std::vector<Node> children);
 Node column(int flags, int border, std::vector<Node> children);
@@ -235,6 +239,10 @@ Node labelledSpin(const char* text, int captionFlags, int captionBorder, const S
 // `unit` is given; `itemFlags`/`itemBorder` place the captions.
 Node spinLine(int flags, int border, const char* text, const SpinSpec& spec, const char* unit = nullptr,
               int itemFlags = wxALL | wxALIGN_CENTER_VERTICAL, int itemBorder = 0);
+
+// A filter section's line: its caption and spin, right-aligned in the
+// section's column.
+Node filterLine(const char* text, const SpinSpec& spec);
 
 struct ChoiceSpec {
     int id = wxID_ANY;

@@ -15,9 +15,6 @@ using P = TY261_Test_Editor;
 // Every knob of the group.
 const wxColour kTremolo(128, 128, 192);
 
-const int kCentreH = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kCentreV = wxALL | wxALIGN_CENTER_VERTICAL;
-
 Node tremoloKnob(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
     return knobBlock(
         {.id = id, .name = name, .caption = text, .initial = initial, .colour = kTremolo, .member = member});
