@@ -151,6 +151,24 @@ void TY261_Test_Editor::BindValueRows(std::span<const ValueRow> rows) {
     }
 }
 
+void TY261_Test_Editor::BindSend(wxWindow* control, std::function<void()> send) {
+    const int id = control->GetId();
+    if (dynamic_cast<wxtyColorKnob*>(control) != nullptr) {
+        Bind(
+            wxEVT_COLOR_KNOB_CHANGED, [send](wxSpinDoubleEvent&) { send(); }, id);
+    } else if (dynamic_cast<wxSpinCtrlDouble*>(control) != nullptr) {
+        Bind(
+            wxEVT_SPINCTRLDOUBLE, [send](wxSpinDoubleEvent&) { send(); }, id);
+    } else if (dynamic_cast<wxCheckBox*>(control) != nullptr) {
+        Bind(
+            wxEVT_CHECKBOX, [send](wxCommandEvent&) { send(); }, id);
+    } else {
+        wxASSERT(dynamic_cast<wxChoice*>(control) != nullptr);
+        Bind(
+            wxEVT_CHOICE, [send](wxCommandEvent&) { send(); }, id);
+    }
+}
+
 int TY261_Test_Editor::algorithm() const { return m_program_type->GetSelection(); }
 
 void TY261_Test_Editor::ApplyCommonSettings() {

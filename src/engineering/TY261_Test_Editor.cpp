@@ -43,6 +43,8 @@ wxBEGIN_EVENT_TABLE(TY261_Test_Editor, wxPanel)
     EVT_CHOICE(ids::kParam70, TY261_Test_Editor::OnParam70Choice)
     EVT_CHECKBOX(ids::kTremoloUseShapes, TY261_Test_Editor::OnTremoloUseShapes)
     EVT_CHOICE(ids::kTremoloShapes, TY261_Test_Editor::OnTremoloShape)
+    EVT_CHECKBOX(ids::kSpringUseShapes, TY261_Test_Editor::OnSpringUseShapes)
+    EVT_CHOICE(ids::kSpringShapes, TY261_Test_Editor::OnSpringShape)
     EVT_CHOICE(ids::kFootswitchAssign, TY261_Test_Editor::OnSkipChoice)
     EVT_CHOICE(ids::kHoldAssign, TY261_Test_Editor::OnSkipChoice)
     EVT_CHOICE(ids::kControl1Assign, TY261_Test_Editor::OnIgnoreEvent)
@@ -90,6 +92,13 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     BindLofiControls();
     BindTremoloControls();
     BindPitchControls();
+    BindSpringControls();
+    clock.mark(&Phases::bindings);
+
+    ApplySpringSettings();
+    BuildSpringPage();
+    clock.mark(&Phases::pages);
+
     // Enter in a real-valued spin commits the typed number once, through
     // OnSpinTextEnter (bound after the helper's own handler, so it runs first
     // and ends the event).

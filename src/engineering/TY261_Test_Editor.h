@@ -15,6 +15,7 @@
 // GUI thread only.
 
 #include "engineering/ConfigWordSink.h"
+#include "engineering/ExParamInfo.h"
 #include "engineering/ValueRows.h"
 
 #include <wx/panel.h>
@@ -23,12 +24,15 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 class wxCheckBox;
 class wxClassInfo;
 class wxStaticBox;
 class wxStaticBoxSizer;
+class wxSpinDoubleEvent;
 class wxtyButton;
 class wxtyChoice;
 class wxtyColorKnob;
@@ -70,6 +74,8 @@ inline constexpr int kConfigText = 26189;
 // Controls of groups the static event table serves.
 inline constexpr int kTremoloUseShapes = 26155;
 inline constexpr int kTremoloShapes = 26156;
+inline constexpr int kSpringUseShapes = 26246;
+inline constexpr int kSpringShapes = 26559;
 // The double pitch shifter's pre-delay phase: an id of its own, so its
 // handler and the single shifter's (26117) each serve only their control.
 inline constexpr int kPitchDoublePdPhase = 26698;
@@ -164,6 +170,18 @@ public:
     void OnTremoloShape(wxCommandEvent& event);
     // Any slider of the panel: a pitch sequencer step moved.
     void OnPitchSequencerSlider(wxCommandEvent& event);
+    // Spring tremolo: the preset shapes switch and the shape choice.
+    void OnSpringUseShapes(wxCommandEvent& event);
+    void OnSpringShape(wxCommandEvent& event);
+
+    // ---- Extended parameter pages ----
+    // A spring page control changed: the row at the control's position sends
+    // the value the event carries.
+    void OnSpringExParam(wxSpinDoubleEvent& event);
+    // Sends every row of a page from its control's current value, by the
+    // row's kind (the same words the page's handlers send).
+    void SendExParamPage(const std::vector<orvel::engineering::ExParamInfo>& infos,
+                         const std::vector<wxWindow*>& controls);
 
     // ---- Controls (kept by the layout; owned by their parent windows) ----
     wxtyChoice* m_program_type = nullptr;
@@ -249,10 +267,6 @@ public:
     wxtySpinCtrlDouble* m_formant_c_freq = nullptr;
     wxtySpinCtrlDouble* m_formant_c_q = nullptr;
     wxtySpinCtrlDouble* m_formant_c_boost = nullptr;
-    wxtyChoice* m_spring_wet_biquad_type = nullptr;
-    wxtySpinCtrlDouble* m_spring_wet_biquad_freq = nullptr;
-    wxtySpinCtrlDouble* m_spring_wet_biquad_q = nullptr;
-    wxtySpinCtrlDouble* m_spring_wet_biquad_boost = nullptr;
     wxtyChoice* m_hall_wet_biquad_type = nullptr;
     wxtySpinCtrlDouble* m_hall_wet_biquad_freq = nullptr;
     wxtySpinCtrlDouble* m_hall_wet_biquad_q = nullptr;
@@ -361,6 +375,99 @@ public:
     wxtyColorKnob* m_pitch_double_ps2_lp = nullptr;
     // ---- Pitch groups: end ----
 
+    // ---- Spring group ("Yelvin Controls") ----
+    wxtyColorKnob* m_spring_time = nullptr;
+    wxtyChoice* m_spring_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_spring_time_scale = nullptr;
+    wxtySpinCtrlDouble* m_spring_delay_sr = nullptr;
+    wxtySpinCtrlDouble* m_spring_delay_sl = nullptr;
+    wxtySpinCtrlDouble* m_spring_delay_lr = nullptr;
+    wxtySpinCtrlDouble* m_spring_delay_ll = nullptr;
+    wxtyColorKnob* m_spring_mix = nullptr;
+    wxCheckBox* m_spring_kill_dry = nullptr;
+    wxtyColorKnob* m_spring_analog_dry = nullptr;
+    wxtyColorKnob* m_spring_diffusion = nullptr;
+    wxtyColorKnob* m_spring_output = nullptr;
+    wxCheckBox* m_spring_dispersion = nullptr;
+    wxtyChoice* m_spring_dispersion_option = nullptr;
+    wxtySpinCtrlDouble* m_spring_crosstalk = nullptr;
+    wxtyColorKnob* m_spring_master_pd = nullptr;
+    wxtyColorKnob* m_spring_pd_feedback = nullptr;
+    wxtySpinCtrlDouble* m_spring_pd_center = nullptr;
+    wxtySpinCtrlDouble* m_spring_pd_right = nullptr;
+    wxtySpinCtrlDouble* m_spring_pd_left = nullptr;
+    wxtySpinCtrlDouble* m_spring_pd_mod_center = nullptr;
+    wxtySpinCtrlDouble* m_spring_pd_mod_right = nullptr;
+    wxtySpinCtrlDouble* m_spring_pd_mod_left = nullptr;
+    wxtyColorKnob* m_spring_pd_mod_master = nullptr;
+    wxtyColorKnob* m_spring_pd_center_lowpass = nullptr;
+    wxtyColorKnob* m_spring_pd_center_highpass = nullptr;
+    wxtyColorKnob* m_spring_pd_right_lowpass = nullptr;
+    wxtyColorKnob* m_spring_pd_right_highpass = nullptr;
+    wxtyColorKnob* m_spring_pd_left_lowpass = nullptr;
+    wxtyColorKnob* m_spring_pd_left_highpass = nullptr;
+    wxtyColorKnob* m_spring_ap_master_mod = nullptr;
+    wxtySpinCtrlDouble* m_spring_ap1_mod = nullptr;
+    wxtySpinCtrlDouble* m_spring_ap2_mod = nullptr;
+    wxtySpinCtrlDouble* m_spring_lfo_center_rate = nullptr;
+    wxtySpinCtrlDouble* m_spring_lfo_right_rate = nullptr;
+    wxtySpinCtrlDouble* m_spring_lfo_left_rate = nullptr;
+    wxtySpinCtrlDouble* m_spring_lfo_center_scale = nullptr;
+    wxtySpinCtrlDouble* m_spring_lfo_right_scale = nullptr;
+    wxtySpinCtrlDouble* m_spring_lfo_left_scale = nullptr;
+    wxtyChoice* m_spring_center_lock = nullptr;
+    wxtyChoice* m_spring_lfo_right_lock = nullptr;
+    wxtyColorKnob* m_spring_pd_send = nullptr;
+    wxtyColorKnob* m_spring_reverb_send = nullptr;
+    wxtyColorKnob* m_spring_early_level = nullptr;
+    wxtyColorKnob* m_spring_reverb_level = nullptr;
+    wxtyColorKnob* m_spring_loop_bass_level = nullptr;
+    wxtyColorKnob* m_spring_loop_bass_freq = nullptr;
+    wxtyColorKnob* m_spring_loop_treble_level = nullptr;
+    wxtyColorKnob* m_spring_loop_treble_freq = nullptr;
+    // The ends of the "Loop Treble Freq" scale. No "m_" in their window names,
+    // so configuration files leave them out.
+    wxtySpinCtrlDouble* spring_freq_min = nullptr;
+    wxtySpinCtrlDouble* spring_freq_max = nullptr;
+    wxtyColorKnob* m_spring_wet_bass_level = nullptr;
+    wxtyColorKnob* m_spring_wet_bass_freq = nullptr;
+    wxtyColorKnob* m_spring_wet_treble_level = nullptr;
+    wxtyColorKnob* m_spring_wet_treble_freq = nullptr;
+    wxtyColorKnob* m_spring_wet_hp = nullptr;
+    wxtyColorKnob* m_spring_wet_lp = nullptr;
+    wxtyChoice* m_spring_wet_biquad_type = nullptr;
+    wxtySpinCtrlDouble* m_spring_wet_biquad_freq = nullptr;
+    wxtySpinCtrlDouble* m_spring_wet_biquad_q = nullptr;
+    wxtySpinCtrlDouble* m_spring_wet_biquad_boost = nullptr;
+    wxtyColorKnob* m_spring_trem_rate = nullptr;
+    wxtyColorKnob* m_spring_trem_scale = nullptr;
+    wxtyColorKnob* m_spring_trem_lr_offset = nullptr;
+    wxtyColorKnob* m_spring_trem_attack = nullptr;
+    wxtyColorKnob* m_spring_trem_release = nullptr;
+    wxtyColorKnob* m_spring_trem_duty_cycle = nullptr;
+    wxCheckBox* m_spring_use_shapes = nullptr;
+    wxtyChoice* m_spring_shapes = nullptr;
+    wxtyColorKnob* m_spring_trem_depth = nullptr;
+    wxCheckBox* m_spring_trem_sw_dry = nullptr;
+    wxCheckBox* m_spring_trem_sw_wet = nullptr;
+    wxCheckBox* m_spring_trem_sw_mix = nullptr;
+    wxtyColorKnob* m_spring_drive = nullptr;
+    wxtySpinCtrlDouble* m_spring_sym = nullptr;
+    wxtyColorKnob* m_spring_dist_high_cut = nullptr;
+    wxtyColorKnob* m_spring_dist_mix = nullptr;
+    wxtyColorKnob* m_spring_dist_dry = nullptr;
+    wxtyColorKnob* m_spring_left_input = nullptr;
+    wxtyColorKnob* m_spring_right_input = nullptr;
+    wxtyColorKnob* m_spring_stereo_blend = nullptr;
+    wxtyColorKnob* m_spring_left_direct = nullptr;
+    wxCheckBox* m_spring_use_left = nullptr;
+    wxCheckBox* m_spring_mono_stereo = nullptr;
+    wxtyChoice* m_spring_input_selection = nullptr;
+    // "The Rest of the Spring Controls": the spring page's box and sizer.
+    wxStaticBox* m_spring_rest_box = nullptr;
+    wxStaticBoxSizer* m_spring_rest_sizer = nullptr;
+    // ---- Spring group: end ----
+
     wxtyButton* createConfigButton = nullptr;
     wxtySpinCtrl* effectNumberSpin = nullptr;
     wxtyChoice* m_footswitch_assign = nullptr;
@@ -380,7 +487,17 @@ public:
     // Not owned; none unless constructed with one.
     wxtyUsbDevice* device = nullptr;
     orvel::engineering::ConfigBuffer configBuffer;
+    // The extended pages: each page's rows, and at the same positions the
+    // controls made for them (owned by the page's box). Filled once, by
+    // Create.
+    std::vector<orvel::engineering::ExParamInfo> springExInfos;
+    std::vector<wxWindow*> springExControls;
+    std::vector<orvel::engineering::ExParamInfo> hallExInfos;
+    std::vector<wxWindow*> hallExControls;
+    std::vector<orvel::engineering::ExParamInfo> reverseExInfos;
+    std::vector<wxWindow*> reverseExControls;
     wxString lastConfigPath;
+    // The hall's four base delay lengths, taken once the hall page is built.
     std::array<double, 4> hallDelayBase{};
     bool deviceIs24X = false;
 
@@ -393,7 +510,14 @@ private:
     void BindLofiControls();
     void BindTremoloControls();
     void BindPitchControls();
+    void BindSpringControls();
+    // The spring settings made before its page, then the page itself.
+    void ApplySpringSettings();
+    void BuildSpringPage();
     void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
+    // Runs `send` on the change event of `control`: a knob's, a real-valued
+    // spin's, a check box's or a choice's, by the control's class.
+    void BindSend(wxWindow* control, std::function<void()> send);
     struct BiquadSection;
     void UpdateSection(const BiquadSection& section);
     // The selection of the algorithm choice (−1 for none).

@@ -16,5 +16,6 @@ std::vector<Node> tremoloControls();
 std::vector<Node> pitchDetuneControls();
 std::vector<Node> pitchSequencerControls();
 std::vector<Node> pitchDoubleControls();
+std::vector<Node> springControls();
 
 }  // namespace orvel::engineering::layout

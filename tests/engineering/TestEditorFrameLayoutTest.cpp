@@ -144,11 +144,20 @@ TEST_F(TestEditorFrameLayoutTest, WindowsStandInCreationOrderWithTheirSettings) 
     ExpectedWindow scrolled = windowRow(10002, "wxtyScrolledWindow", "scrolledWindow");
     scrolled.parent = "panel";
     rows.push_back(scrolled);
-    // The group boxes, children of the scrolled window.
+    // The group boxes, children of the scrolled window; a group with an
+    // extended page holds the page's box.
+    const std::map<std::string, const char*> pageBoxes = {
+        {"Yelvin Controls", "The Rest of the Spring Controls"},
+    };
     for (const GroupBoxRow& g : kGroupBoxes) {
         ExpectedWindow r = windowRow(wxID_ANY, "wxStaticBox", "groupBox", g.caption);
         r.parent = "scrolledWindow";
         rows.push_back(r);
+        if (const auto page = pageBoxes.find(g.caption); page != pageBoxes.end()) {
+            ExpectedWindow inner = windowRow(wxID_ANY, "wxStaticBox", "groupBox", page->second);
+            inner.parent = g.caption;
+            rows.push_back(inner);
+        }
     }
     // Bottom row 1.
     ExpectedWindow create = windowRow(26188, "wxtyButton", "button", "Create Configuration");
