@@ -13,3 +13,5 @@ void TY261_Test_Editor::OnSpringExParam(wxSpinDoubleEvent& /*event*/) {}
 
 void TY261_Test_Editor::SendExParamPage(const std::vector<orvel::engineering::ExParamInfo>& /*infos*/,
                                         const std::vector<wxWindow*>& /*controls*/) {}
+
+void TY261_Test_Editor::BuildExParamPage(const orvel::engineering::ExPageSpec& /*page*/) {}

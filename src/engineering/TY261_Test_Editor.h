@@ -81,6 +81,10 @@ inline constexpr int kSpringShapes = 26559;
 inline constexpr int kPitchDoublePdPhase = 26698;
 }  // namespace orvel::engineering::ids
 
+namespace orvel::engineering {
+struct ExPageSpec;
+}  // namespace orvel::engineering
+
 class TY261_Test_Editor : public wxPanel {
 public:
     // The size of the configuration buffer after Create, and with a 24X-family
@@ -514,6 +518,9 @@ private:
     // The spring settings made before its page, then the page itself.
     void ApplySpringSettings();
     void BuildSpringPage();
+    // Fills a page's box with one row per entry of its row list (see
+    // ExParamPages.h).
+    void BuildExParamPage(const orvel::engineering::ExPageSpec& page);
     void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
     // Runs `send` on the change event of `control`: a knob's, a real-valued
     // spin's, a check box's or a choice's, by the control's class.
