@@ -8,13 +8,19 @@
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "engineering/TY261_Test_Editor.h"
+#include "engineering/TestEditorGroups.h"
+#include "engineering/TestEditorLayout.h"
+#include "widgets/ToolkitWrappers.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,5 +102,69 @@ void BM_EngineeringPanelConstruction(benchmark::State& state) {
     orvel::bench::holdBudget(state, medianWhole, kEngineeringPanelCreateBudgetMs, "create_ms");
 }
 BENCHMARK(BM_EngineeringPanelConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Where the builder's time goes: each group box built on its own from its
+// description, through the same walk Create runs, into a plain host window.
+// The whole construction above is what the budget holds; this names the
+// groups that make it up.
+void BM_EngineeringGroupBuild(benchmark::State& state) {
+    namespace layout = orvel::engineering::layout;
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the panel needs a display: run under xvfb-run -a");
+        return;
+    }
+    struct Group {
+        const char* counter;
+        std::vector<layout::Node> (*contents)();
+    };
+    const Group groups[] = {
+        {"common_ms", layout::commonControls},
+        {"lofi_duck_swell_ms", layout::lofiDuckSwellControls},
+        {"lofi_destructive_ms", layout::lofiDestructiveControls},
+        {"lofi_formant_ms", layout::lofiFormantControls},
+        {"tremolo_ms", layout::tremoloControls},
+        {"pitch_detune_ms", layout::pitchDetuneControls},
+        {"pitch_sequencer_ms", layout::pitchSequencerControls},
+        {"pitch_double_ms", layout::pitchDoubleControls},
+        {"spring_ms", layout::springControls},
+    };
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
+    frame->Show();
+    wxTheApp->ProcessIdle();
+    // The members the walk stores into; this panel never gets a window.
+    auto sink = std::make_unique<TY261_Test_Editor>();
+    auto buildOnce = [&](const Group& group) {
+        auto* host = new wxPanel(frame);
+        auto* sizer = new wxtyBoxSizer(wxVERTICAL);
+        host->SetSizer(sizer);
+        const layout::Node node = layout::box({.caption = "group", .orientation = wxHORIZONTAL}, group.contents());
+        const Clock::time_point start = Clock::now();
+        layout::build(*sink, *host, *sizer, node);
+        host->Layout();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        host->Destroy();
+        wxTheApp->ProcessIdle();
+        return ms;
+    };
+    for (const Group& group : groups) {
+        buildOnce(group);
+    }
+    std::vector<std::vector<double>> times(std::size(groups));
+    for (auto _ : state) {
+        double total = 0;
+        for (std::size_t i = 0; i < std::size(groups); ++i) {
+            const double ms = buildOnce(groups[i]);
+            times[i].push_back(ms);
+            total += ms;
+        }
+        state.SetIterationTime(total / 1000.0);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    for (std::size_t i = 0; i < std::size(groups); ++i) {
+        state.counters[groups[i].counter] = median(times[i]);
+    }
+}
+BENCHMARK(BM_EngineeringGroupBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
