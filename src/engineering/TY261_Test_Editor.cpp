@@ -99,6 +99,13 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     BuildSpringPage();
     clock.mark(&Phases::pages);
 
+    BindReverseControls();
+    clock.mark(&Phases::bindings);
+    ApplyReverseSettings();
+    BuildReversePage();
+    ApplyReverseToolTipDefaults();
+    clock.mark(&Phases::pages);
+
     // Enter in a real-valued spin commits the typed number once, through
     // OnSpinTextEnter (bound after the helper's own handler, so it runs first
     // and ends the event).

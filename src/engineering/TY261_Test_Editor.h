@@ -182,6 +182,11 @@ public:
     // A spring page control changed: the row at the control's position sends
     // the value the event carries.
     void OnSpringExParam(wxSpinDoubleEvent& event);
+    // Reverse page controls: fraction rows, mixing angles (cos and sin to
+    // consecutive indices) and tap lengths.
+    void OnReverseExParam(wxSpinDoubleEvent& event);
+    void OnReverseExMixAngle(wxSpinDoubleEvent& event);
+    void OnReverseExTapLength(wxSpinDoubleEvent& event);
     // Sends every row of a page from its control's current value, by the
     // row's kind (the same words the page's handlers send).
     void SendExParamPage(const std::vector<orvel::engineering::ExParamInfo>& infos,
@@ -472,6 +477,71 @@ public:
     wxStaticBoxSizer* m_spring_rest_sizer = nullptr;
     // ---- Spring group: end ----
 
+    // ---- Reverse group ----
+    wxtyColorKnob* m_reverse_time = nullptr;
+    wxtyChoice* m_reverse_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_reverse_time_scale = nullptr;
+    wxtySpinCtrlDouble* m_reverse_delay_left = nullptr;
+    wxtySpinCtrlDouble* m_reverse_delay_right = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_left = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_right = nullptr;
+    wxtyColorKnob* m_reverse_pd_master = nullptr;
+    wxtyColorKnob* m_reverse_mix = nullptr;
+    wxCheckBox* m_reverse_kill_dry = nullptr;
+    wxtyColorKnob* m_reverse_analog_dry = nullptr;
+    wxtyColorKnob* m_reverse_diffusion = nullptr;
+    wxtyColorKnob* m_reverse_output = nullptr;
+    wxtyColorKnob* m_reverse_send = nullptr;
+    wxtyColorKnob* m_reverse_reverb_level = nullptr;
+    wxtyColorKnob* m_reverse_early_level = nullptr;
+    wxtyColorKnob* m_reverse_loop_bass_level = nullptr;
+    wxtyColorKnob* m_reverse_loop_bass_freq = nullptr;
+    wxtyColorKnob* m_reverse_loop_treble_level = nullptr;
+    wxtyColorKnob* m_reverse_loop_treble_freq = nullptr;
+    wxtyColorKnob* m_reverse_loop_lp = nullptr;
+    wxtyColorKnob* m_reverse_pd_hp = nullptr;
+    wxtyColorKnob* m_reverse_pd_lp = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_left_left = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_left_right = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_right_left = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_right_right = nullptr;
+    wxtyColorKnob* m_reverse_pd_feedback = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_mix = nullptr;
+    wxtyColorKnob* m_reverse_pd_io_mix = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap1 = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap2 = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap3 = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap4 = nullptr;
+    wxtySpinCtrlDouble* m_reverse_diffusion_scale = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_diffusion_scale = nullptr;
+    wxtySpinCtrlDouble* m_reverse_diffusion_tap_spacing = nullptr;
+    wxtyColorKnob* m_reverse_pd_mod_depth = nullptr;
+    wxtyColorKnob* m_reverse_pd_mod_rate = nullptr;
+    wxtyColorKnob* m_reverse_pd_mod_scale = nullptr;
+    wxtySpinCtrlDouble* m_reverse_pd_mod_offset = nullptr;
+    wxtyColorKnob* m_reverse_ap_mod_depth = nullptr;
+    wxtyColorKnob* m_reverse_ap_mod_rate = nullptr;
+    wxtyColorKnob* m_reverse_ap_mod_scale = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap_lr_offset = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap_lfo2 = nullptr;
+    wxtySpinCtrlDouble* m_reverse_ap_lfo3 = nullptr;
+    wxtyColorKnob* m_reverse_wet_bass_level = nullptr;
+    wxtyColorKnob* m_reverse_wet_bass_freq = nullptr;
+    wxtyColorKnob* m_reverse_wet_treble_level = nullptr;
+    wxtyColorKnob* m_reverse_wet_treble_freq = nullptr;
+    wxtyColorKnob* m_reverse_wet_hp = nullptr;
+    wxtyColorKnob* m_reverse_wet_lp = nullptr;
+    wxtyColorKnob* m_reverse_reverb_out_mix = nullptr;
+    wxtyColorKnob* m_reverse_left_input = nullptr;
+    wxtyColorKnob* m_reverse_right_input = nullptr;
+    wxtyColorKnob* m_reverse_left_direct = nullptr;
+    wxCheckBox* m_reverse_use_left = nullptr;
+    wxtyChoice* m_reverse_input_selection = nullptr;
+    // "The Rest of the Reverse Controls": the reverse page's box and sizer.
+    wxStaticBox* m_reverse_rest_box = nullptr;
+    wxStaticBoxSizer* m_reverse_rest_sizer = nullptr;
+    // ---- Reverse group: end ----
+
     wxtyButton* createConfigButton = nullptr;
     wxtySpinCtrl* effectNumberSpin = nullptr;
     wxtyChoice* m_footswitch_assign = nullptr;
@@ -518,6 +588,12 @@ private:
     // The spring settings made before its page, then the page itself.
     void ApplySpringSettings();
     void BuildSpringPage();
+    void BindReverseControls();
+    // The reverse settings made before its page, the page, then the spins
+    // that start at the number their tooltip shows.
+    void ApplyReverseSettings();
+    void BuildReversePage();
+    void ApplyReverseToolTipDefaults();
     // Fills a page's box with one row per entry of its row list (see
     // ExParamPages.h).
     void BuildExParamPage(const orvel::engineering::ExPageSpec& page);

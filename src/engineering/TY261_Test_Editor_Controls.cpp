@@ -121,7 +121,7 @@ std::vector<Node> groupBoxes() {
         {"Pitch Sequencer", wxHORIZONTAL, wxALL | wxEXPAND, 5, &P::m_pitch_sequencer_box, pitchSequencerControls},
         {"Double Pitch Shift Controls", wxHORIZONTAL, wxALL, 5, &P::m_pitch_double_box, pitchDoubleControls},
         {"Yelvin Controls", wxHORIZONTAL, wxALL | wxEXPAND, 5, &P::m_spring_box, springControls},
-        {"Reverse Controls", wxVERTICAL, wxALL, 5, &P::m_reverse_box, nullptr},
+        {"Reverse Controls", wxVERTICAL, wxALL, 5, &P::m_reverse_box, reverseControls},
         {"Hall L Controls", wxVERTICAL, wxALL, 5, &P::m_hall_box, nullptr},
         {"Laser Verb Controls", wxVERTICAL, wxALL, 5, &P::m_laser_box, nullptr},
         {"Plate Controls", wxVERTICAL, wxALL, 5, &P::m_plate_box, nullptr},

@@ -17,5 +17,6 @@ std::vector<Node> pitchDetuneControls();
 std::vector<Node> pitchSequencerControls();
 std::vector<Node> pitchDoubleControls();
 std::vector<Node> springControls();
+std::vector<Node> reverseControls();
 
 }  // namespace orvel::engineering::layout

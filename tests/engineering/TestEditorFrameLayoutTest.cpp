@@ -148,6 +148,7 @@ TEST_F(TestEditorFrameLayoutTest, WindowsStandInCreationOrderWithTheirSettings) 
     // extended page holds the page's box.
     const std::map<std::string, const char*> pageBoxes = {
         {"Yelvin Controls", "The Rest of the Spring Controls"},
+        {"Reverse Controls", "The Rest of the Reverse Controls"},
     };
     for (const GroupBoxRow& g : kGroupBoxes) {
         ExpectedWindow r = windowRow(wxID_ANY, "wxStaticBox", "groupBox", g.caption);
