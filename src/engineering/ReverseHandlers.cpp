@@ -1,5 +1,205 @@
 // The reverse group: the bindings and the handlers.
 
-#include "engineering/TY261_Test_Editor.h"
+#include "engineering/ReverseHandlers.h"
 
-void TY261_Test_Editor::BindReverseControls() {}
+#include "device/models/TY262_USB.h"
+#include "engineering/EngineMath.h"
+#include "engineering/TY261_Test_Editor.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <wx/checkbox.h>
+#include <wx/string.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace orvel::engineering {
+
+namespace {
+
+using P = TY261_Test_Editor;
+
+constexpr double kLoopRate = 24000.0;
+constexpr double kWetRate = 48000.0;
+constexpr std::uint32_t kUnity = 0x800000;
+
+std::uint32_t raw(double v) { return rawKnobWord(v); }
+std::uint32_t fixed(double v) { return fixedWord(v); }
+std::uint32_t fraction(double v) { return fixedWord(knobFraction(v)); }
+
+// Milliseconds to samples at 48000 Hz, as a plain integer.
+std::uint32_t delayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 2.0)); }
+// Degrees as a fraction of a full turn.
+std::uint32_t phase(double degrees) { return fixedWord(degrees / 360.0); }
+
+// Unlike the other groups' treble loop, this one has no off position: 0
+// gives −0.9375 like the curve, not −1.
+double loopTreble(double v) { return std::pow(2.0, (v * 24.0 / 254.0 - 24.0) / 6.0) - 1.0; }
+std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
+std::uint32_t loopTrebleWord(double v) { return fixedWord(loopTreble(v)); }
+std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
+
+// The modulation rate, 0.1 to 18 Hz, and its word: the rate per 1024
+// samples of the 48000 Hz clock.
+double modRate(double v) { return logScale(v, 0.1, 18); }
+std::uint32_t modRateWord(double v) { return fixedWord(1024.0 * modRate(v) / kWetRate); }
+// The rate scale, 1/512 to 1.
+std::uint32_t rateScaleWord(double v) { return fixedWord(knobFraction(v) * 0.998046875 + 0.001953125); }
+
+// Loop and pre-delay corners (24000 Hz).
+double loopBassFreq(double v) { return logScale(v, 40, 750); }
+double loopTrebleFreq(double v) { return logScale(v, 750, 8000); }
+double loopLowPass(double v) { return logScaleInverted(v, 20, 12000); }
+double preDelayHighPass(double v) { return logScale(v, 20, 8000); }
+double preDelayLowPass(double v) { return logScaleInverted(v, 20, 12000); }
+std::uint32_t loopBassFreqWord(double v) { return fixedWord(onePole(loopBassFreq(v), kLoopRate)); }
+std::uint32_t loopTrebleFreqWord(double v) { return fixedWord(onePole(loopTrebleFreq(v), kLoopRate)); }
+std::uint32_t loopLowPassWord(double v) { return fixedWord(onePole(loopLowPass(v), kLoopRate)); }
+std::uint32_t preDelayHighPassWord(double v) { return fixedWord(onePole(preDelayHighPass(v), kLoopRate)); }
+std::uint32_t preDelayLowPassWord(double v) { return fixedWord(onePole(preDelayLowPass(v), kLoopRate)); }
+
+// Wet shelf and injection corners (48000 Hz).
+double wetBassFreq(double v) { return logScale(v, 40, 750); }
+double wetTrebleFreq(double v) { return logScale(v, 750, 8000); }
+double wetHighPass(double v) { return logScale(v, 20, 8000); }
+double wetLowPass(double v) { return logScaleInverted(v, 100, 20000); }
+std::uint32_t wetBassFreqWord(double v) { return fixedWord(onePole(wetBassFreq(v), kWetRate)); }
+std::uint32_t wetTrebleFreqWord(double v) { return fixedWord(onePole(wetTrebleFreq(v), kWetRate)); }
+std::uint32_t wetHighPassWord(double v) { return fixedWord(onePole(wetHighPass(v), kWetRate)); }
+std::uint32_t wetLowPassWord(double v) { return fixedWord(onePole(wetLowPass(v), kWetRate)); }
+
+const ValueRow kReverseRows[] = {
+    {&P::m_reverse_time_scale, 2, fixed},
+    {&P::m_reverse_delay_left, 9, delayLength},
+    {&P::m_reverse_delay_right, 8, delayLength},
+    {&P::m_reverse_pd_left, 12, fixed},
+    {&P::m_reverse_pd_right, 11, fixed},
+    {&P::m_reverse_pd_master, 10, fraction},
+    {&P::m_reverse_mix, 0, raw},
+    {&P::m_reverse_diffusion, 13, raw},
+    {&P::m_reverse_output, 96, raw},
+    {&P::m_reverse_send, 95, raw},
+    {&P::m_reverse_reverb_level, 114, raw},
+    {&P::m_reverse_early_level, 115, raw},
+    {&P::m_reverse_loop_bass_level, 3, loopBassWord},
+    {&P::m_reverse_loop_bass_freq, 4, loopBassFreqWord, loopBassFreq},
+    {&P::m_reverse_loop_treble_level, 5, loopTrebleWord},
+    {&P::m_reverse_loop_treble_freq, 6, loopTrebleFreqWord, loopTrebleFreq},
+    {&P::m_reverse_loop_lp, 7, loopLowPassWord, loopLowPass},
+    {&P::m_reverse_pd_hp, 103, preDelayHighPassWord, preDelayHighPass},
+    {&P::m_reverse_pd_lp, 104, preDelayLowPassWord, preDelayLowPass},
+    {&P::m_reverse_pd_left_left, 106, fixed},
+    {&P::m_reverse_pd_left_right, 105, fixed},
+    {&P::m_reverse_pd_right_left, 108, fixed},
+    {&P::m_reverse_pd_right_right, 107, fixed},
+    {&P::m_reverse_pd_feedback, 109, raw},
+    {&P::m_reverse_pd_io_mix, 113, raw},
+    {&P::m_reverse_ap1, 14, fixed},
+    {&P::m_reverse_ap2, 15, fixed},
+    {&P::m_reverse_ap3, 16, fixed},
+    {&P::m_reverse_ap4, 17, fixed},
+    {&P::m_reverse_diffusion_scale, 18, fixed},
+    {&P::m_reverse_pd_diffusion_scale, 19, fixed},
+    {&P::m_reverse_diffusion_tap_spacing, 20, fixed},
+    {&P::m_reverse_pd_mod_depth, 21, depthWord},
+    {&P::m_reverse_pd_mod_rate, 22, modRateWord, modRate},
+    {&P::m_reverse_pd_mod_scale, 23, rateScaleWord},
+    {&P::m_reverse_pd_mod_offset, 24, phase},
+    {&P::m_reverse_ap_mod_depth, 69, raw},
+    {&P::m_reverse_ap_mod_rate, 25, modRateWord, modRate},
+    {&P::m_reverse_ap_mod_scale, 26, rateScaleWord},
+    {&P::m_reverse_ap_lr_offset, 27, phase},
+    {&P::m_reverse_ap_lfo2, 28, phase},
+    {&P::m_reverse_wet_bass_level, 97, shelfWord},
+    {&P::m_reverse_wet_bass_freq, 98, wetBassFreqWord, wetBassFreq},
+    {&P::m_reverse_wet_treble_level, 99, shelfWord},
+    {&P::m_reverse_wet_treble_freq, 100, wetTrebleFreqWord, wetTrebleFreq},
+    // The injection high pass shows nothing, unlike its low pass.
+    {&P::m_reverse_wet_hp, 101, wetHighPassWord},
+    {&P::m_reverse_wet_lp, 102, wetLowPassWord, wetLowPass},
+    {&P::m_reverse_left_input, 119, raw},
+    {&P::m_reverse_right_input, 120, raw},
+    {&P::m_reverse_left_direct, 124, raw},
+};
+
+void show(P& panel, const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    panel.valueText->ChangeValue(wxString::FromUTF8(text));
+}
+
+// sin, cos and −sin of the angle, to `first`, first − 1 and first − 2.
+void sendAngle(P& panel, double degrees, int first) {
+    const std::array<std::uint32_t, 3> words = angleWords(degrees);
+    for (int i = 0; i < 3; ++i) {
+        panel.SendParam(first - i, words[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace
+
+std::span<const ValueRow> reverseValueRows() { return kReverseRows; }
+
+void sendReverseTime(P& panel) {
+    const double t = timeWarp(panel.m_reverse_time->GetValue(), panel.m_dlpt_time_warp->GetSelection());
+    // The curve's value shows before the word goes out.
+    show(panel, "%1.2f", t);
+    panel.SendParam(1, fixedWord(t));
+}
+
+void sendReverseKillDry(P& panel) {
+    panel.SendParam(125, fixedWord(panel.m_reverse_kill_dry->GetValue() ? -0.003 : 1.0));
+}
+
+void sendReverseAnalogDry(P& panel) {
+    auto* reverb = dynamic_cast<TY262_USB*>(panel.device);
+    if (reverb == nullptr || !reverb->m_isOpen.load()) {
+        return;
+    }
+    const auto level =
+        static_cast<std::uint8_t>(static_cast<int>(panel.m_reverse_analog_dry->GetValue() / 254.0 * 192.0));
+    static_cast<void>(reverb->setTestLevels(level, level));
+}
+
+void sendReversePreDelayMix(P& panel) { sendAngle(panel, panel.m_reverse_pd_mix->GetValue(), 112); }
+
+void sendReverseOutputMix(P& panel) { sendAngle(panel, panel.m_reverse_reverb_out_mix->GetValue(), 118); }
+
+void sendReverseUseLeft(P& panel) { panel.SendParam(121, panel.m_reverse_use_left->GetValue() ? kUnity : 0u); }
+
+void sendReverseInputSelection(P& panel) {
+    switch (panel.m_reverse_input_selection->GetSelection()) {
+        case 0:
+            panel.SendParam(126, 0);
+            return;
+        case 1:
+            panel.SendParam(126, kUnity);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace orvel::engineering
+
+void TY261_Test_Editor::BindReverseControls() {
+    namespace eng = orvel::engineering;
+    BindValueRows(eng::reverseValueRows());
+    const auto on = [this](wxWindow* control, void (*send)(TY261_Test_Editor&)) {
+        BindSend(control, [this, send] { send(*this); });
+    };
+    on(m_reverse_time, eng::sendReverseTime);
+    on(m_reverse_kill_dry, eng::sendReverseKillDry);
+    on(m_reverse_analog_dry, eng::sendReverseAnalogDry);
+    on(m_reverse_pd_mix, eng::sendReversePreDelayMix);
+    on(m_reverse_reverb_out_mix, eng::sendReverseOutputMix);
+    on(m_reverse_use_left, eng::sendReverseUseLeft);
+    on(m_reverse_input_selection, eng::sendReverseInputSelection);
+    // The group's own time-warp choice has no effect (the time curve follows
+    // the Common Controls' choice), and no index or conversion of "LFO 3" is
+    // known: both are kept (and saved with the configuration) but send
+    // nothing. The page's rows are bound by the page.
+}
