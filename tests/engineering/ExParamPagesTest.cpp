@@ -100,6 +100,7 @@ protected:
         for (const auto& r : prompter.requests()) {
             EXPECT_EQ(r.message, "Index outside bounds of config buffer");
             EXPECT_EQ(r.caption, "Message");
+            EXPECT_EQ(r.style, wxOK | wxCENTRE);
             ++n;
         }
         return n;
