@@ -45,15 +45,8 @@ std::uint32_t wholeWord(double v) {
 
 // ---- The spring page ----
 
-struct SpringRow {
-    const char* name;
-    int index;
-    Kind kind;
-    double defaultValue;
-};
-
 // The names are shown exactly as written, row 18's "RIght" included.
-constexpr SpringRow kSpringRows[] = {
+constexpr ExRowText kSpringRows[] = {
     {"Left Input to Center Pre-Delay", 75, Kind::Fraction, 0},
     {"Left Input to Right Pre-Delay", 76, Kind::Fraction, 0},
     {"Left Input to Left Pre-Delay", 77, Kind::Fraction, 0.7},
@@ -111,26 +104,14 @@ constexpr SpringRow kSpringRows[] = {
     {"Output D to Wet Left", 150, Kind::Fraction, 0},
 };
 
-// The name labels' colours, one band of rows per stage of the engine: the
-// inputs, the feedback into the pre-delays, the pre-delays into the
-// injectors, the feedback into the injectors, the short and the long
-// injectors, the all-pass lengths and the outputs.
-struct ColourBand {
-    int lastRow;
-    unsigned char red;
-    unsigned char green;
-    unsigned char blue;
-};
-constexpr ColourBand kSpringBands[] = {
+// One band per stage of the spring engine: the inputs, the feedback into the
+// pre-delays, the pre-delays into the injectors, the feedback into the
+// injectors, the short and the long injectors, the all-pass lengths and the
+// outputs.
+constexpr ExColourBand kSpringBands[] = {
     {5, 79, 129, 189}, {14, 120, 170, 230}, {20, 221, 194, 4}, {26, 128, 128, 128},
     {32, 113, 0, 225}, {38, 128, 128, 64},  {46, 215, 107, 0}, {54, 0, 128, 128},
 };
-
-wxColour springColour(int row) {
-    const auto band = std::find_if(std::begin(kSpringBands), std::end(kSpringBands) - 1,
-                                   [row](const ColourBand& b) { return row <= b.lastRow; });
-    return {band->red, band->green, band->blue};
-}
 
 // The input rows were left with a question for the engine's designers; row
 // 12 has an empty description and every other row a single blank.
@@ -171,16 +152,22 @@ int exControlPosition(std::span<wxWindow* const> controls, int id) {
     return -1;
 }
 
-std::vector<ExParamInfo> springExRows() {
+std::vector<ExParamInfo> exRows(std::span<const ExRowText> table, std::span<const ExColourBand> bands,
+                                wxString (*describe)(int row)) {
     std::vector<ExParamInfo> rows;
-    rows.reserve(std::size(kSpringRows));
+    rows.reserve(table.size());
     int i = 0;
-    for (const SpringRow& r : kSpringRows) {
-        rows.emplace_back(r.name, r.index, r.kind, springDescription(i), springColour(i), r.defaultValue, 0.0, 1.0);
+    for (const ExRowText& r : table) {
+        const auto band =
+            std::find_if(bands.begin(), bands.end() - 1, [i](const ExColourBand& b) { return i <= b.lastRow; });
+        rows.emplace_back(r.name, r.index, r.kind, describe(i), wxColour(band->red, band->green, band->blue),
+                          r.defaultValue, 0.0, 1.0);
         ++i;
     }
     return rows;
 }
+
+std::vector<ExParamInfo> springExRows() { return exRows(kSpringRows, kSpringBands, springDescription); }
 
 }  // namespace orvel::engineering
 
@@ -342,20 +329,26 @@ void TY261_Test_Editor::BuildExParamPage(const ExPageSpec& page) {
     }
 }
 
-void TY261_Test_Editor::OnSpringExParam(wxSpinDoubleEvent& event) {
-    const int at = orvel::engineering::exControlPosition(springExControls, event.GetId());
-    if (at < 0 || static_cast<std::size_t>(at) >= springExInfos.size()) {
+void TY261_Test_Editor::SendExParamChange(const std::vector<ExParamInfo>& infos, const std::vector<wxWindow*>& controls,
+                                          int id, double v, std::initializer_list<ExParamKind> accepted) {
+    const int at = orvel::engineering::exControlPosition(controls, id);
+    if (at < 0 || static_cast<std::size_t>(at) >= infos.size()) {
         return;
     }
-    const ExParamInfo& row = springExInfos[static_cast<std::size_t>(at)];
-    if (row.kind != ExParamKind::Fraction && row.kind != ExParamKind::Integer) {
+    const ExParamInfo& row = infos[static_cast<std::size_t>(at)];
+    if (std::find(accepted.begin(), accepted.end(), row.kind) == accepted.end()) {
         return;
     }
-    // The event's value: the number the control holds once a typed one is
-    // clamped and rounded, which is also what it shows.
-    for (const auto& w : orvel::engineering::exParamWords(row.kind, row.paramIndex, event.GetValue())) {
+    for (const auto& w : orvel::engineering::exParamWords(row.kind, row.paramIndex, v)) {
         SendParam(w.index, w.word);
     }
+}
+
+void TY261_Test_Editor::OnSpringExParam(wxSpinDoubleEvent& event) {
+    // The event's value: the number the control holds once a typed one is
+    // clamped and rounded, which is also what it shows.
+    SendExParamChange(springExInfos, springExControls, event.GetId(), event.GetValue(),
+                      {ExParamKind::Fraction, ExParamKind::Integer});
 }
 
 void TY261_Test_Editor::SendExParamPage(const std::vector<ExParamInfo>& infos, const std::vector<wxWindow*>& controls) {

@@ -9,6 +9,7 @@
 #include "engineering/ExParamInfo.h"
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <cstdint>
 #include <span>
@@ -74,7 +75,32 @@ std::vector<ExParamWord> exParamWords(ExParamKind kind, int paramIndex, double v
 // The position of the first control whose window id is `id`; -1 for none.
 int exControlPosition(std::span<wxWindow* const> controls, int id);
 
+// A row of a page's table as written: what differs from row to row.
+struct ExRowText {
+    const char* name;
+    int index;
+    ExParamKind kind;
+    double defaultValue;
+};
+
+// The name labels' colours, one band of rows per stage of an engine: a band
+// takes the rows after the previous band's last up to its own.
+struct ExColourBand {
+    int lastRow;
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+};
+
+// A page's rows from its table: each row's colour from its band and its
+// description from `describe` (given the row's position), with the range
+// 0 to 1 and no items.
+std::vector<ExParamInfo> exRows(std::span<const ExRowText> table, std::span<const ExColourBand> bands,
+                                wxString (*describe)(int row));
+
 // The spring page's 55 rows, in page order.
 std::vector<ExParamInfo> springExRows();
+// The reverse page's 66 rows, in page order.
+std::vector<ExParamInfo> reverseExRows();
 
 }  // namespace orvel::engineering

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -597,6 +598,12 @@ private:
     // Fills a page's box with one row per entry of its row list (see
     // ExParamPages.h).
     void BuildExParamPage(const orvel::engineering::ExPageSpec& page);
+    // A page control changed: the row at the control's position sends the
+    // value `v` when its kind is one of `accepted` (nothing otherwise, or
+    // when no control of the page has the id).
+    void SendExParamChange(const std::vector<orvel::engineering::ExParamInfo>& infos,
+                           const std::vector<wxWindow*>& controls, int id, double v,
+                           std::initializer_list<orvel::engineering::ExParamKind> accepted);
     void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
     // Runs `send` on the change event of `control`: a knob's, a real-valued
     // spin's, a check box's or a choice's, by the control's class.
