@@ -127,6 +127,7 @@ void BM_EngineeringGroupBuild(benchmark::State& state) {
         {"pitch_sequencer_ms", layout::pitchSequencerControls},
         {"pitch_double_ms", layout::pitchDoubleControls},
         {"spring_ms", layout::springControls},
+        {"reverse_ms", layout::reverseControls},
     };
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
     frame->Show();
