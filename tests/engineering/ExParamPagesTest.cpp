@@ -8,6 +8,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/ExParamPageFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -61,56 +62,15 @@ double defaultOf(std::size_t i) {
     return d != kDefaults.end() ? d->second : 0.0;
 }
 
-std::string logLine(std::uint32_t word) {
-    char line[48];
-    std::snprintf(line, sizeof line, "%x, %0.2f", word, word / 8388608.0);
-    return line;
-}
+std::string logLine(std::uint32_t word) { return exParamLogLine(word); }
 
-class ExParamPagesTest : public ::testing::Test {
+class ExParamPagesTest : public ExParamPageFixture {
 protected:
-    ExParamPagesTest() : m_previous(orvel::installPrompter(&prompter)) {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering", wxDefaultPosition, wxSize(900, 700));
-    }
-    ~ExParamPagesTest() override {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-        orvel::installPrompter(m_previous);
-    }
-
-    // One emulated pedal at a time: the emulators share the process's
-    // transport, so the previous one goes first.
-    P* construct(const char* emulator) {
-        pedal.reset();
-        pedal = std::make_unique<Pedal>(orvel::sim::createEmulator(emulator));
-        sentBeforePanel = pedal->sent().size();
-        return new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                                     &pedal->device());
-    }
-
     static wxtySpinCtrlDouble& row(P& panel, std::size_t i) {
         auto* spin = dynamic_cast<wxtySpinCtrlDouble*>(panel.springExControls.at(i));
         EXPECT_NE(spin, nullptr) << "row " << i;
         return *spin;
     }
-
-    // The bounds messages asked so far.
-    std::size_t boundsMessages() const {
-        std::size_t n = 0;
-        for (const auto& r : prompter.requests()) {
-            EXPECT_EQ(r.message, "Index outside bounds of config buffer");
-            EXPECT_EQ(r.caption, "Message");
-            EXPECT_EQ(r.style, wxOK | wxCENTRE);
-            ++n;
-        }
-        return n;
-    }
-
-    ScriptedPrompter prompter;
-    orvel::Prompter* m_previous;
-    wxFrame* frame;
-    std::unique_ptr<Pedal> pedal;
-    std::size_t sentBeforePanel = 0;
 };
 
 // ---- Building the page ----
