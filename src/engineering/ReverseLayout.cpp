@@ -7,7 +7,6 @@
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -20,10 +19,6 @@ using P = TY261_Test_Editor;
 // Every knob of the group but the four of the last row, which are white.
 const wxColour kReverse(128, 64, 64);
 const wxColour kWhite(255, 255, 255);
-
-// Under a knob or heading a column without a gap above.
-const int kBelow = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kUnit = wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
 
 // The upper four rows hang their knob captions right under the knob; the
 // lower two keep a border all round.
@@ -39,40 +34,6 @@ KnobSpec lower(KnobSpec spec) {
         spec.colour = kReverse;
     }
     return spec;
-}
-
-// A spin of whole steps, 70 wide, starting on the number its text shows.
-// The spins with a help text start at 0 and show the value the panel gives
-// them after the layout in their tooltip.
-SpinSpec whole(int id, const char* name, const char* initial, double minimum, double maximum,
-               Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
-    return {.id = id,
-            .name = name,
-            .initial = initial,
-            .minimum = minimum,
-            .maximum = maximum,
-            .value = std::strtod(initial, nullptr),
-            .increment = 1,
-            .width = 70,
-            .help = help,
-            .member = member};
-}
-
-// A column's heading.
-Node heading(const char* text) { return caption({.text = text, .flags = kBelow, .border = 5}); }
-
-// A right-aligned line of a column: its caption, the spin and, in the delay
-// lengths column, the unit.
-Node line(const char* text, int captionBorder, SpinSpec spec, const char* unit = nullptr) {
-    spec.flags = kCentreV;
-    spec.border = 2;
-    std::vector<Node> items;
-    items.push_back(caption({.text = text, .flags = kCentreV, .border = captionBorder}));
-    items.push_back(spin(spec));
-    if (unit != nullptr) {
-        items.push_back(caption({.text = unit, .flags = kUnit, .border = 5}));
-    }
-    return row(wxALL | wxALIGN_RIGHT, 0, std::move(items));
 }
 
 // A spin under a caption of its own, centred in its knob block or column.
@@ -92,44 +53,36 @@ Node timeRow() {
     return row(
         wxALL, 0,
         {
-            knobBlock(upper({.id = 26180,
-                             .name = "m_reverse_time",
-                             .caption = "Time",
-                             .initial = "127",
-                             .member = &P::m_reverse_time}),
-                      {
-                          choice({.id = 26550,
-                                  .name = "m_reverse_time_warp",
-                                  .entries = kTimeWarpList,
-                                  .initial = "Linear",
-                                  .member = &P::m_reverse_time_warp,
-                                  .flags = kCentreH,
-                                  .border = 0}),
-                          caption({.text = "Scale", .flags = wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL}),
-                          spin({.id = 26307,
-                                .name = "m_reverse_time_scale",
-                                .initial = "1",
-                                .minimum = 0,
-                                .maximum = 2,
-                                .value = 1,
-                                .increment = 1,
-                                .width = 60,
-                                .help = "0.99",
-                                .member = &P::m_reverse_time_scale,
-                                .flags = kCentreH}),
-                      }),
-            column(wxALL, 5,
-                   {
-                       heading("Delay Lengths"),
-                       line("Reverse Left", 2,
-                            whole(26308, "m_reverse_delay_left", "57", 20, 150, &P::m_reverse_delay_left), "ms"),
-                       line("Reverse Right", 2,
-                            whole(26309, "m_reverse_delay_right", "45", 20, 150, &P::m_reverse_delay_right), "ms"),
-                       line("Pre-Delay Left", 2,
-                            whole(26310, "m_reverse_pd_left", "0", 0, 1, &P::m_reverse_pd_left, "0.96"), "ms"),
-                       line("Pre-Delay Right", 2,
-                            whole(26311, "m_reverse_pd_right", "0", 0, 1, &P::m_reverse_pd_right, "0.93"), "ms"),
-                   }),
+            timeBlock({.knob = upper({.id = 26180,
+                                      .name = "m_reverse_time",
+                                      .caption = "Time",
+                                      .initial = "127",
+                                      .member = &P::m_reverse_time}),
+                       .warpId = 26550,
+                       .warpName = "m_reverse_time_warp",
+                       .warpMember = &P::m_reverse_time_warp,
+                       .scale = {.id = 26307,
+                                 .name = "m_reverse_time_scale",
+                                 .initial = "1",
+                                 .minimum = 0,
+                                 .maximum = 2,
+                                 .value = 1,
+                                 .increment = 1,
+                                 .help = "0.99",
+                                 .member = &P::m_reverse_time_scale}}),
+            column(
+                wxALL, 5,
+                {
+                    heading("Delay Lengths"),
+                    unitLine("Reverse Left", 2,
+                             wholeSpin(26308, "m_reverse_delay_left", "57", 20, 150, &P::m_reverse_delay_left), "ms"),
+                    unitLine("Reverse Right", 2,
+                             wholeSpin(26309, "m_reverse_delay_right", "45", 20, 150, &P::m_reverse_delay_right), "ms"),
+                    unitLine("Pre-Delay Left", 2,
+                             wholeSpin(26310, "m_reverse_pd_left", "0", 0, 1, &P::m_reverse_pd_left, "0.96"), "ms"),
+                    unitLine("Pre-Delay Right", 2,
+                             wholeSpin(26311, "m_reverse_pd_right", "0", 0, 1, &P::m_reverse_pd_right, "0.93"), "ms"),
+                }),
             block(26317, "m_reverse_pd_master", "Master Pre-Delay", "0", &P::m_reverse_pd_master),
             knobBlock(upper({.id = 26312,
                              .name = "m_reverse_mix",
@@ -180,14 +133,14 @@ Node diffusionRow() {
             column(wxALL, 5,
                    {
                        heading("Pre-Delay Input"),
-                       line("Left to Left", 5,
-                            whole(26351, "m_reverse_pd_left_left", "0", 0, 1, &P::m_reverse_pd_left_left)),
-                       line("Left to Right", 5,
-                            whole(26352, "m_reverse_pd_left_right", "0", 0, 1, &P::m_reverse_pd_left_right)),
-                       line("Right to Left", 5,
-                            whole(26353, "m_reverse_pd_right_left", "0", 0, 1, &P::m_reverse_pd_right_left)),
-                       line("Right to Right", 5,
-                            whole(26354, "m_reverse_pd_right_right", "0", 0, 1, &P::m_reverse_pd_right_right)),
+                       unitLine("Left to Left", 5,
+                                wholeSpin(26351, "m_reverse_pd_left_left", "0", 0, 1, &P::m_reverse_pd_left_left)),
+                       unitLine("Left to Right", 5,
+                                wholeSpin(26352, "m_reverse_pd_left_right", "0", 0, 1, &P::m_reverse_pd_left_right)),
+                       unitLine("Right to Left", 5,
+                                wholeSpin(26353, "m_reverse_pd_right_left", "0", 0, 1, &P::m_reverse_pd_right_left)),
+                       unitLine("Right to Right", 5,
+                                wholeSpin(26354, "m_reverse_pd_right_right", "0", 0, 1, &P::m_reverse_pd_right_right)),
                    }),
             knobBlock(
                 upper({.id = 26349,
@@ -197,34 +150,36 @@ Node diffusionRow() {
                        .member = &P::m_reverse_pd_feedback}),
                 {
                     caption({.text = "Left/Right Mix", .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL}),
-                    spinUnder(whole(26350, "m_reverse_pd_mix", "45", 0, 90, &P::m_reverse_pd_mix), 2),
+                    spinUnder(wholeSpin(26350, "m_reverse_pd_mix", "45", 0, 90, &P::m_reverse_pd_mix), 2),
                 }),
             knobBlock(upper({.id = 26355,
                              .name = "m_reverse_pd_io_mix",
                              .caption = "Pre-Delay In/Out Mix to Reverb",
                              .initial = "0",
                              .member = &P::m_reverse_pd_io_mix})),
-            column(wxALL, 5,
-                   {
-                       heading("All Pass Controls"),
-                       line("Main", 5, whole(26326, "m_reverse_ap1", "0", 0, 1, &P::m_reverse_ap1, "0.62")),
-                       line("Pre-Delay", 5, whole(26327, "m_reverse_ap2", "0", 0, 1, &P::m_reverse_ap2, "0.62")),
-                       line("INT", 5, whole(26328, "m_reverse_ap3", "0", 0, 1, &P::m_reverse_ap3, "0.6")),
-                       line("INT Pre-Delay", 5, whole(26329, "m_reverse_ap4", "0", 0, 1, &P::m_reverse_ap4, "0.62")),
-                   }),
             column(
                 wxALL, 5,
                 {
-                    heading("Diffusion Time Scale"),
-                    line("Main", 5,
-                         whole(26330, "m_reverse_diffusion_scale", "0", 0, 1, &P::m_reverse_diffusion_scale, "0.99")),
-                    line("Pre-Delay", 5,
-                         whole(26331, "m_reverse_pd_diffusion_scale", "0", 0, 1, &P::m_reverse_pd_diffusion_scale,
-                               "0.4")),
-                    line("Tap Length Scale", 5,
-                         whole(26332, "m_reverse_diffusion_tap_spacing", "0", 0, 1, &P::m_reverse_diffusion_tap_spacing,
-                               "0.3")),
+                    heading("All Pass Controls"),
+                    unitLine("Main", 5, wholeSpin(26326, "m_reverse_ap1", "0", 0, 1, &P::m_reverse_ap1, "0.62")),
+                    unitLine("Pre-Delay", 5, wholeSpin(26327, "m_reverse_ap2", "0", 0, 1, &P::m_reverse_ap2, "0.62")),
+                    unitLine("INT", 5, wholeSpin(26328, "m_reverse_ap3", "0", 0, 1, &P::m_reverse_ap3, "0.6")),
+                    unitLine("INT Pre-Delay", 5,
+                             wholeSpin(26329, "m_reverse_ap4", "0", 0, 1, &P::m_reverse_ap4, "0.62")),
                 }),
+            column(wxALL, 5,
+                   {
+                       heading("Diffusion Time Scale"),
+                       unitLine("Main", 5,
+                                wholeSpin(26330, "m_reverse_diffusion_scale", "0", 0, 1, &P::m_reverse_diffusion_scale,
+                                          "0.99")),
+                       unitLine("Pre-Delay", 5,
+                                wholeSpin(26331, "m_reverse_pd_diffusion_scale", "0", 0, 1,
+                                          &P::m_reverse_pd_diffusion_scale, "0.4")),
+                       unitLine("Tap Length Scale", 5,
+                                wholeSpin(26332, "m_reverse_diffusion_tap_spacing", "0", 0, 1,
+                                          &P::m_reverse_diffusion_tap_spacing, "0.3")),
+                   }),
         });
 }
 
@@ -239,23 +194,25 @@ Node modulationRow() {
             block(26333, "m_reverse_pd_mod_depth", "Pre-Delay Mod Depth", "0", &P::m_reverse_pd_mod_depth),
             block(26334, "m_reverse_pd_mod_rate", "Mod Rate", "127", &P::m_reverse_pd_mod_rate),
             block(26335, "m_reverse_pd_mod_scale", "Mod Rate Scale", "0", &P::m_reverse_pd_mod_scale),
-            column(wxALL, 5,
-                   {
-                       caption({.text = "Left-Right Phase Offset", .flags = kCentreH, .border = 5, .wrap = 70}),
-                       spinUnder(whole(26336, "m_reverse_pd_mod_offset", "90", 0, 90, &P::m_reverse_pd_mod_offset), 2),
-                   }),
+            column(
+                wxALL, 5,
+                {
+                    caption({.text = "Left-Right Phase Offset", .flags = kCentreH, .border = 5, .wrap = 70}),
+                    spinUnder(wholeSpin(26336, "m_reverse_pd_mod_offset", "90", 0, 90, &P::m_reverse_pd_mod_offset), 2),
+                }),
             gap(),
             block(26337, "m_reverse_ap_mod_depth", "All Pass Mod Depth", "0", &P::m_reverse_ap_mod_depth),
             block(26338, "m_reverse_ap_mod_rate", "All Pass Mod Rate", "127", &P::m_reverse_ap_mod_rate),
             block(26339, "m_reverse_ap_mod_scale", "AP Mod Rate Scale", "0", &P::m_reverse_ap_mod_scale),
-            column(wxALL, 5,
-                   {
-                       heading("AP LFO Offsets (degrees)"),
-                       line("Left-Right", 5,
-                            whole(26340, "m_reverse_ap_lr_offset", "90", 0, 90, &P::m_reverse_ap_lr_offset)),
-                       line("LFO 2", 5, whole(26341, "m_reverse_ap_lfo2", "60", 0, 60, &P::m_reverse_ap_lfo2)),
-                       line("LFO 3", 5, whole(26342, "m_reverse_ap_lfo3", "120", 0, 120, &P::m_reverse_ap_lfo3)),
-                   }),
+            column(
+                wxALL, 5,
+                {
+                    heading("AP LFO Offsets (degrees)"),
+                    unitLine("Left-Right", 5,
+                             wholeSpin(26340, "m_reverse_ap_lr_offset", "90", 0, 90, &P::m_reverse_ap_lr_offset)),
+                    unitLine("LFO 2", 5, wholeSpin(26341, "m_reverse_ap_lfo2", "60", 0, 60, &P::m_reverse_ap_lfo2)),
+                    unitLine("LFO 3", 5, wholeSpin(26342, "m_reverse_ap_lfo3", "120", 0, 120, &P::m_reverse_ap_lfo3)),
+                }),
         });
 }
 

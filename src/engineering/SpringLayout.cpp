@@ -6,7 +6,6 @@
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -25,11 +24,6 @@ constexpr const char* kDispersionList[] = {"Normal", "Less", "Even Less"};
 // only follow the left one.
 constexpr const char* kCentreLockList[] = {"Unlocked", "Lock to Left", "Lock to Right"};
 constexpr const char* kRightLockList[] = {"Unlocked", "Locked to Left"};
-
-// Under a knob or heading a column without a gap above.
-const int kBelow = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kRightMiddle = wxALL | wxALIGN_RIGHT;
-const int kUnit = wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
 
 // The upper four rows hang their knob captions right under the knob; the
 // lower four keep a border all round.
@@ -50,150 +44,107 @@ KnobSpec drive(KnobSpec spec) {
     return lower(spec);
 }
 
-// A spin of whole steps, 70 wide, starting on the number its text shows.
-SpinSpec whole(int id, const char* name, const char* initial, double minimum, double maximum,
-               Member<wxtySpinCtrlDouble> member) {
-    return {.id = id,
-            .name = name,
-            .initial = initial,
-            .minimum = minimum,
-            .maximum = maximum,
-            .value = std::strtod(initial, nullptr),
-            .increment = 1,
-            .width = 70,
-            .member = member};
-}
-
-// A column's heading.
-Node heading(const char* text, int flags = kBelow, int border = 5, int width = -1) {
-    return caption({.text = text, .flags = flags, .border = border, .width = width});
-}
-
-// A right-aligned line of a lengths, modulation, rate or scaling column: its
-// caption when it has one, the spin, its unit when it has one.
-Node line(const char* text, int captionBorder, SpinSpec spec, const char* unit = nullptr) {
-    spec.flags = kCentreV;
-    spec.border = 2;
-    std::vector<Node> items;
-    if (text != nullptr) {
-        items.push_back(caption({.text = text, .flags = kCentreV, .border = captionBorder}));
-    }
-    items.push_back(spin(spec));
-    if (unit != nullptr) {
-        items.push_back(caption({.text = unit, .flags = kUnit, .border = 5}));
-    }
-    return row(kRightMiddle, 0, std::move(items));
-}
-
 Node gap(int flags) { return spacer(5, 5, flags, 5); }
 
 Node timeAndDelayRow() {
-    return row(wxALL, 0,
-               {
-                   knobBlock(upper({.id = 26201,
-                                    .name = "m_spring_time",
-                                    .caption = "Time",
-                                    .initial = "127",
-                                    .member = &P::m_spring_time}),
-                             {
-                                 choice({.id = 26549,
-                                         .name = "m_spring_time_warp",
-                                         .entries = kTimeWarpList,
-                                         .initial = "Linear",
-                                         .member = &P::m_spring_time_warp,
-                                         .flags = kCentreH,
-                                         .border = 0}),
-                                 caption({.text = "Scale", .flags = wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL}),
-                                 spin({.id = 26216,
-                                       .name = "m_spring_time_scale",
-                                       .initial = "1",
-                                       .minimum = 0,
-                                       .maximum = 2,
-                                       .value = 1,
-                                       .increment = 1,
-                                       .width = 60,
-                                       .member = &P::m_spring_time_scale,
-                                       .flags = kCentreH}),
-                             }),
-                   column(wxALL, 5,
-                          {
-                              heading("Fixed Spring Delay Lengths"),
-                              line("Short Right", 2,
-                                   whole(26220, "m_spring_delay_sr", "22", 10, 750, &P::m_spring_delay_sr), "ms"),
-                              line("Short Left", 2,
-                                   whole(26304, "m_spring_delay_sl", "31", 10, 750, &P::m_spring_delay_sl), "ms"),
-                              line("Long Right", 2,
-                                   whole(26223, "m_spring_delay_lr", "31", 10, 750, &P::m_spring_delay_lr), "ms"),
-                              line("Long Left", 2,
-                                   whole(26222, "m_spring_delay_ll", "31", 10, 750, &P::m_spring_delay_ll), "ms"),
-                          }),
-                   knobBlock(upper({.id = 26217,
-                                    .name = "m_spring_mix",
-                                    .caption = "Mix",
-                                    .initial = "200",
-                                    .member = &P::m_spring_mix}),
-                             {
-                                 check({.id = 26218,
-                                        .label = "Kill Dry",
-                                        .checked = true,
-                                        .name = "m_spring_kill_dry",
-                                        .member = &P::m_spring_kill_dry,
-                                        .flags = kBelow}),
-                             }),
-                   knobBlock(upper({.id = 26219,
-                                    .name = "m_spring_analog_dry",
-                                    .caption = "Analog Dry",
-                                    .initial = "255",
-                                    .member = &P::m_spring_analog_dry})),
-                   knobBlock(upper({.id = 26227,
-                                    .name = "m_spring_diffusion",
-                                    .caption = "Diffusion",
-                                    .initial = "127",
-                                    .member = &P::m_spring_diffusion})),
-                   knobBlock(upper({.id = 26255,
-                                    .name = "m_spring_output",
-                                    .caption = "Output Volume",
-                                    .initial = "127",
-                                    .member = &P::m_spring_output})),
-                   column(wxALL, 5,
-                          {
-                              check({.id = 26285,
-                                     .label = "Enable Dispersion",
-                                     .checked = true,
-                                     .name = "m_spring_dispersion",
-                                     .member = &P::m_spring_dispersion,
-                                     .flags = kCentreH}),
-                              row(kCentreH, 0,
-                                  {
-                                      caption({.text = "Dispersion Setting",
-                                               .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_VERTICAL,
-                                               .border = 2}),
-                                      choice({.id = 26221,
-                                              .name = "m_spring_dispersion_option",
-                                              .entries = kDispersionList,
-                                              .initial = "Normal",
-                                              .member = &P::m_spring_dispersion_option,
-                                              .flags = kCentreV,
-                                              .border = 2}),
-                                  }),
-                              gap(kCentreH),
-                              row(kCentreH, 0,
-                                  {
-                                      caption({.text = "Crosstalk (degrees)", .flags = kCentreV, .border = 2}),
-                                      spin({.id = 26286,
-                                            .name = "m_spring_crosstalk",
-                                            .initial = "27",
-                                            .minimum = 0,
-                                            .maximum = 90,
-                                            .value = 27,
-                                            .increment = 1,
-                                            .width = 70,
-                                            .member = &P::m_spring_crosstalk,
-                                            .flags = kCentreV,
-                                            .border = 2}),
-                                  }),
-                          }),
-               });
+    return row(
+        wxALL, 0,
+        {
+            timeBlock({.knob = upper({.id = 26201,
+                                      .name = "m_spring_time",
+                                      .caption = "Time",
+                                      .initial = "127",
+                                      .member = &P::m_spring_time}),
+                       .warpId = 26549,
+                       .warpName = "m_spring_time_warp",
+                       .warpMember = &P::m_spring_time_warp,
+                       .scale = {.id = 26216,
+                                 .name = "m_spring_time_scale",
+                                 .initial = "1",
+                                 .minimum = 0,
+                                 .maximum = 2,
+                                 .value = 1,
+                                 .increment = 1,
+                                 .member = &P::m_spring_time_scale}}),
+            column(wxALL, 5,
+                   {
+                       heading("Fixed Spring Delay Lengths"),
+                       unitLine("Short Right", 2,
+                                wholeSpin(26220, "m_spring_delay_sr", "22", 10, 750, &P::m_spring_delay_sr), "ms"),
+                       unitLine("Short Left", 2,
+                                wholeSpin(26304, "m_spring_delay_sl", "31", 10, 750, &P::m_spring_delay_sl), "ms"),
+                       unitLine("Long Right", 2,
+                                wholeSpin(26223, "m_spring_delay_lr", "31", 10, 750, &P::m_spring_delay_lr), "ms"),
+                       unitLine("Long Left", 2,
+                                wholeSpin(26222, "m_spring_delay_ll", "31", 10, 750, &P::m_spring_delay_ll), "ms"),
+                   }),
+            knobBlock(upper({.id = 26217,
+                             .name = "m_spring_mix",
+                             .caption = "Mix",
+                             .initial = "200",
+                             .member = &P::m_spring_mix}),
+                      {
+                          check({.id = 26218,
+                                 .label = "Kill Dry",
+                                 .checked = true,
+                                 .name = "m_spring_kill_dry",
+                                 .member = &P::m_spring_kill_dry,
+                                 .flags = kBelow}),
+                      }),
+            knobBlock(upper({.id = 26219,
+                             .name = "m_spring_analog_dry",
+                             .caption = "Analog Dry",
+                             .initial = "255",
+                             .member = &P::m_spring_analog_dry})),
+            knobBlock(upper({.id = 26227,
+                             .name = "m_spring_diffusion",
+                             .caption = "Diffusion",
+                             .initial = "127",
+                             .member = &P::m_spring_diffusion})),
+            knobBlock(upper({.id = 26255,
+                             .name = "m_spring_output",
+                             .caption = "Output Volume",
+                             .initial = "127",
+                             .member = &P::m_spring_output})),
+            column(wxALL, 5,
+                   {
+                       check({.id = 26285,
+                              .label = "Enable Dispersion",
+                              .checked = true,
+                              .name = "m_spring_dispersion",
+                              .member = &P::m_spring_dispersion,
+                              .flags = kCentreH}),
+                       row(kCentreH, 0,
+                           {
+                               caption({.text = "Dispersion Setting",
+                                        .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_VERTICAL,
+                                        .border = 2}),
+                               choice({.id = 26221,
+                                       .name = "m_spring_dispersion_option",
+                                       .entries = kDispersionList,
+                                       .initial = "Normal",
+                                       .member = &P::m_spring_dispersion_option,
+                                       .flags = kCentreV,
+                                       .border = 2}),
+                           }),
+                       gap(kCentreH),
+                       row(kCentreH, 0,
+                           {
+                               caption({.text = "Crosstalk (degrees)", .flags = kCentreV, .border = 2}),
+                               spin({.id = 26286,
+                                     .name = "m_spring_crosstalk",
+                                     .initial = "27",
+                                     .minimum = 0,
+                                     .maximum = 90,
+                                     .value = 27,
+                                     .increment = 1,
+                                     .width = 70,
+                                     .member = &P::m_spring_crosstalk,
+                                     .flags = kCentreV,
+                                     .border = 2}),
+                           }),
+                   }),
+        });
 }
 
 // One pre-delay channel's filters: low pass and high pass knobs straight in
@@ -235,31 +186,36 @@ Node preDelayRow() {
                                            .wrap = 0}),
                                     {}, kCentreH),
                       }),
+            column(wxALL, 0,
+                   {
+                       heading("Pre-Delay Lengths"),
+                       unitLine("Center", 5,
+                                wholeSpin(26224, "m_spring_pd_center", "900", 1, 1000, &P::m_spring_pd_center), "ms"),
+                       unitLine("Right", 5,
+                                wholeSpin(26225, "m_spring_pd_right", "1000", 1, 1000, &P::m_spring_pd_right), "ms"),
+                       unitLine("Left", 5, wholeSpin(26226, "m_spring_pd_left", "1000", 1, 1000, &P::m_spring_pd_left),
+                                "ms"),
+                   }),
             column(
                 wxALL, 0,
                 {
-                    heading("Pre-Delay Lengths"),
-                    line("Center", 5, whole(26224, "m_spring_pd_center", "900", 1, 1000, &P::m_spring_pd_center), "ms"),
-                    line("Right", 5, whole(26225, "m_spring_pd_right", "1000", 1, 1000, &P::m_spring_pd_right), "ms"),
-                    line("Left", 5, whole(26226, "m_spring_pd_left", "1000", 1, 1000, &P::m_spring_pd_left), "ms"),
+                    heading("Pre-Delay Modulation"),
+                    unitLine(nullptr, 0,
+                             wholeSpin(26229, "m_spring_pd_mod_center", "0", 0, 20, &P::m_spring_pd_mod_center),
+                             "samples"),
+                    unitLine(nullptr, 0,
+                             wholeSpin(26230, "m_spring_pd_mod_right", "0", 0, 20, &P::m_spring_pd_mod_right),
+                             "samples"),
+                    unitLine(nullptr, 0, wholeSpin(26231, "m_spring_pd_mod_left", "0", 0, 20, &P::m_spring_pd_mod_left),
+                             "samples"),
+                    knobBlock(upper({.id = 26154,
+                                     .name = "m_spring_pd_mod_master",
+                                     .caption = "Pre-Delay Mod Master",
+                                     .initial = "0",
+                                     .member = &P::m_spring_pd_mod_master,
+                                     .wrap = 0}),
+                              {}, kCentreH),
                 }),
-            column(wxALL, 0,
-                   {
-                       heading("Pre-Delay Modulation"),
-                       line(nullptr, 0, whole(26229, "m_spring_pd_mod_center", "0", 0, 20, &P::m_spring_pd_mod_center),
-                            "samples"),
-                       line(nullptr, 0, whole(26230, "m_spring_pd_mod_right", "0", 0, 20, &P::m_spring_pd_mod_right),
-                            "samples"),
-                       line(nullptr, 0, whole(26231, "m_spring_pd_mod_left", "0", 0, 20, &P::m_spring_pd_mod_left),
-                            "samples"),
-                       knobBlock(upper({.id = 26154,
-                                        .name = "m_spring_pd_mod_master",
-                                        .caption = "Pre-Delay Mod Master",
-                                        .initial = "0",
-                                        .member = &P::m_spring_pd_mod_master,
-                                        .wrap = 0}),
-                                 {}, kCentreH),
-                   }),
             filterColumn("Center Filter", 60, {26271, 26276},
                          {"m_spring_pd_center_lowpass", "m_spring_pd_center_highpass"},
                          {&P::m_spring_pd_center_lowpass, &P::m_spring_pd_center_highpass}),
@@ -295,29 +251,34 @@ Node modulationRow() {
             column(wxALL, 5,
                    {
                        heading("All Pass Filter Modulation"),
-                       line("Filter 1", 5, whole(26232, "m_spring_ap1_mod", "0", 0, 1, &P::m_spring_ap1_mod)),
-                       line("Filter 2", 5, whole(26233, "m_spring_ap2_mod", "0", 0, 20, &P::m_spring_ap2_mod)),
+                       unitLine("Filter 1", 5, wholeSpin(26232, "m_spring_ap1_mod", "0", 0, 1, &P::m_spring_ap1_mod)),
+                       unitLine("Filter 2", 5, wholeSpin(26233, "m_spring_ap2_mod", "0", 0, 20, &P::m_spring_ap2_mod)),
                    }),
-            column(wxALL, 5,
-                   {
-                       heading("LFO Rate"),
-                       line("Center", 5,
-                            whole(26235, "m_spring_lfo_center_rate", "0", 0, 20, &P::m_spring_lfo_center_rate), "Hz"),
-                       line("Right", 5,
-                            whole(26236, "m_spring_lfo_right_rate", "0", 0, 20, &P::m_spring_lfo_right_rate), "Hz"),
-                       line("Left", 5, whole(26237, "m_spring_lfo_left_rate", "0", 0, 20, &P::m_spring_lfo_left_rate),
-                            "hz"),
-                   }),
-            column(wxALL, 5,
-                   {
-                       heading("Rate Scaling"),
-                       line(nullptr, 0,
-                            whole(26238, "m_spring_lfo_center_scale", "1", 1, 1024, &P::m_spring_lfo_center_scale)),
-                       line(nullptr, 0,
-                            whole(26239, "m_spring_lfo_right_scale", "1", 1, 1024, &P::m_spring_lfo_right_scale)),
-                       line(nullptr, 0,
-                            whole(26240, "m_spring_lfo_left_scale", "1", 1, 1024, &P::m_spring_lfo_left_scale)),
-                   }),
+            column(
+                wxALL, 5,
+                {
+                    heading("LFO Rate"),
+                    unitLine("Center", 5,
+                             wholeSpin(26235, "m_spring_lfo_center_rate", "0", 0, 20, &P::m_spring_lfo_center_rate),
+                             "Hz"),
+                    unitLine("Right", 5,
+                             wholeSpin(26236, "m_spring_lfo_right_rate", "0", 0, 20, &P::m_spring_lfo_right_rate),
+                             "Hz"),
+                    unitLine("Left", 5,
+                             wholeSpin(26237, "m_spring_lfo_left_rate", "0", 0, 20, &P::m_spring_lfo_left_rate), "hz"),
+                }),
+            column(
+                wxALL, 5,
+                {
+                    heading("Rate Scaling"),
+                    unitLine(
+                        nullptr, 0,
+                        wholeSpin(26238, "m_spring_lfo_center_scale", "1", 1, 1024, &P::m_spring_lfo_center_scale)),
+                    unitLine(nullptr, 0,
+                             wholeSpin(26239, "m_spring_lfo_right_scale", "1", 1, 1024, &P::m_spring_lfo_right_scale)),
+                    unitLine(nullptr, 0,
+                             wholeSpin(26240, "m_spring_lfo_left_scale", "1", 1, 1024, &P::m_spring_lfo_left_scale)),
+                }),
             column(wxALL, 5,
                    {
                        heading("LFO Lock"),
@@ -328,7 +289,7 @@ Node modulationRow() {
 }
 
 Node rangeSpin(int id, const char* name, const char* initial, Member<wxtySpinCtrlDouble> member) {
-    SpinSpec spec = whole(id, name, initial, 100, 12000, member);
+    SpinSpec spec = wholeSpin(id, name, initial, 100, 12000, member);
     spec.flags = kCentreH;
     spec.border = 2;
     return spin(spec);
@@ -381,26 +342,27 @@ Node wetRow() {
             block(26268, "m_spring_wet_treble_freq", "Treble Shelf Frequency", "127", &P::m_spring_wet_treble_freq),
             block(26269, "m_spring_wet_hp", "Wet Injection High Pass", "0", &P::m_spring_wet_hp, 80),
             block(26270, "m_spring_wet_lp", "Wet Injection Low Pass 1", "0", &P::m_spring_wet_lp, 80),
-            column(wxALL, 0,
-                   {
-                       heading("Wet Injection Filter", kCentreH, 2),
-                       row(kCentreH, 5,
-                           {
-                               caption({.text = "Filter Type", .flags = kCentreV, .border = 0}),
-                               choice({.id = 26272,
-                                       .name = "m_spring_wet_biquad_type",
-                                       .entries = kFilterTypeList,
-                                       .initial = "Off-Bypassed",
-                                       .member = &P::m_spring_wet_biquad_type,
-                                       .flags = kCentreV,
-                                       .border = 0}),
-                           }),
-                       wetLine("Frequency", whole(26273, "m_spring_wet_biquad_freq", "100", 100, 8000,
-                                                  &P::m_spring_wet_biquad_freq)),
-                       wetLine("Q/Slope", whole(26274, "m_spring_wet_biquad_q", "1", 1, 5, &P::m_spring_wet_biquad_q)),
-                       wetLine("Boost",
-                               whole(26275, "m_spring_wet_biquad_boost", "0", -12, 12, &P::m_spring_wet_biquad_boost)),
-                   }),
+            column(
+                wxALL, 0,
+                {
+                    heading("Wet Injection Filter", kCentreH, 2),
+                    row(kCentreH, 5,
+                        {
+                            caption({.text = "Filter Type", .flags = kCentreV, .border = 0}),
+                            choice({.id = 26272,
+                                    .name = "m_spring_wet_biquad_type",
+                                    .entries = kFilterTypeList,
+                                    .initial = "Off-Bypassed",
+                                    .member = &P::m_spring_wet_biquad_type,
+                                    .flags = kCentreV,
+                                    .border = 0}),
+                        }),
+                    wetLine("Frequency", wholeSpin(26273, "m_spring_wet_biquad_freq", "100", 100, 8000,
+                                                   &P::m_spring_wet_biquad_freq)),
+                    wetLine("Q/Slope", wholeSpin(26274, "m_spring_wet_biquad_q", "1", 1, 5, &P::m_spring_wet_biquad_q)),
+                    wetLine("Boost",
+                            wholeSpin(26275, "m_spring_wet_biquad_boost", "0", -12, 12, &P::m_spring_wet_biquad_boost)),
+                }),
         });
 }
 

@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <cstdlib>
 #include <type_traits>
 #include <utility>
 
@@ -340,6 +341,55 @@ Node spinLine(int flags, int border, const char* text, const SpinSpec& spec, con
 
 Node filterLine(const char* text, const SpinSpec& spec) {
     return spinLine(wxALL | wxALIGN_RIGHT, 2, text, spec, nullptr, kCentreV, 0);
+}
+
+SpinSpec wholeSpin(int id, const char* name, const char* initial, double minimum, double maximum,
+                   Member<wxtySpinCtrlDouble> member, const char* help) {
+    return {.id = id,
+            .name = name,
+            .initial = initial,
+            .minimum = minimum,
+            .maximum = maximum,
+            .value = std::strtod(initial, nullptr),
+            .increment = 1,
+            .width = 70,
+            .help = help,
+            .member = member};
+}
+
+Node heading(const char* text, int flags, int border, int width) {
+    return caption({.text = text, .flags = flags, .border = border, .width = width});
+}
+
+Node unitLine(const char* text, int captionBorder, SpinSpec spec, const char* unit) {
+    spec.flags = kCentreV;
+    spec.border = 2;
+    std::vector<Node> items;
+    if (text != nullptr) {
+        items.push_back(caption({.text = text, .flags = kCentreV, .border = captionBorder}));
+    }
+    items.push_back(spin(spec));
+    if (unit != nullptr) {
+        items.push_back(caption({.text = unit, .flags = kUnit, .border = 5}));
+    }
+    return row(wxALL | wxALIGN_RIGHT, 0, std::move(items));
+}
+
+Node timeBlock(TimeBlockSpec spec) {
+    spec.scale.width = 60;
+    spec.scale.flags = kCentreH;
+    spec.scale.border = 0;
+    return knobBlock(spec.knob, {
+                                    choice({.id = spec.warpId,
+                                            .name = spec.warpName,
+                                            .entries = kTimeWarpList,
+                                            .initial = "Linear",
+                                            .member = spec.warpMember,
+                                            .flags = kCentreH,
+                                            .border = 0}),
+                                    caption({.text = "Scale", .flags = wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL}),
+                                    spin(spec.scale),
+                                });
 }
 
 Node choice(const ChoiceSpec& spec) {

@@ -269,6 +269,36 @@ struct CheckSpec {
 };
 Node check(const CheckSpec& spec);
 
+// ---- Lines the engine groups share ----
+
+// A caption or heading hung under what stands above it: no border on top.
+inline const int kBelow = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
+// A unit caption after its spin.
+inline const int kUnit = wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL;
+
+// A spin of whole steps, 70 wide, starting on the number its initial text
+// shows; `help`, when given, is also its tooltip.
+SpinSpec wholeSpin(int id, const char* name, const char* initial, double minimum, double maximum,
+                   Member<wxtySpinCtrlDouble> member, const char* help = nullptr);
+// A column's heading.
+Node heading(const char* text, int flags = kBelow, int border = 5, int width = -1);
+// A right-aligned line of a lengths, modulation, rate or scaling column: its
+// caption when it has one (border `captionBorder`), the spin (border 2) and
+// its unit caption when it has one.
+Node unitLine(const char* text, int captionBorder, SpinSpec spec, const char* unit = nullptr);
+
+// The time block that opens an engine group: the time knob, and under its
+// caption the group's own time-warp choice (starting on "Linear"), the
+// caption "Scale" and the 60-wide scale spin.
+struct TimeBlockSpec {
+    KnobSpec knob;
+    int warpId = wxID_ANY;
+    const char* warpName = nullptr;
+    Member<wxtyChoice> warpMember = nullptr;
+    SpinSpec scale;
+};
+Node timeBlock(TimeBlockSpec spec);
+
 // The row that ends the common group and the engine groups: the white input
 // knobs, then a column with "Use Left as Right Dry", optionally "Mono Output
 // Mode", the caption "Input Selection" and the input-selection choice.
