@@ -45,6 +45,7 @@ wxBEGIN_EVENT_TABLE(TY261_Test_Editor, wxPanel)
     EVT_CHOICE(ids::kTremoloShapes, TY261_Test_Editor::OnTremoloShape)
     EVT_CHECKBOX(ids::kSpringUseShapes, TY261_Test_Editor::OnSpringUseShapes)
     EVT_CHOICE(ids::kSpringShapes, TY261_Test_Editor::OnSpringShape)
+    EVT_CHOICE(ids::kHallDelayLengths, TY261_Test_Editor::OnHallDelayLengths)
     EVT_CHOICE(ids::kFootswitchAssign, TY261_Test_Editor::OnSkipChoice)
     EVT_CHOICE(ids::kHoldAssign, TY261_Test_Editor::OnSkipChoice)
     EVT_CHOICE(ids::kControl1Assign, TY261_Test_Editor::OnIgnoreEvent)
@@ -105,6 +106,13 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     BuildReversePage();
     ApplyReverseToolTipDefaults();
     clock.mark(&Phases::pages);
+
+    BindHallControls();
+    clock.mark(&Phases::bindings);
+    BuildHallPage();
+    clock.mark(&Phases::pages);
+    BindLaserControls();
+    clock.mark(&Phases::bindings);
 
     // Enter in a real-valued spin commits the typed number once, through
     // OnSpinTextEnter (bound after the helper's own handler, so it runs first

@@ -77,6 +77,7 @@ inline constexpr int kTremoloUseShapes = 26155;
 inline constexpr int kTremoloShapes = 26156;
 inline constexpr int kSpringUseShapes = 26246;
 inline constexpr int kSpringShapes = 26559;
+inline constexpr int kHallDelayLengths = 26563;
 // The double pitch shifter's pre-delay phase: an id of its own, so its
 // handler and the single shifter's (26117) each serve only their control.
 inline constexpr int kPitchDoublePdPhase = 26698;
@@ -188,6 +189,14 @@ public:
     void OnReverseExParam(wxSpinDoubleEvent& event);
     void OnReverseExMixAngle(wxSpinDoubleEvent& event);
     void OnReverseExTapLength(wxSpinDoubleEvent& event);
+    // Hall page controls: fractions, phase angles (cos and sin two indices
+    // apart) and LFO source choices.
+    void OnHallExParam(wxSpinDoubleEvent& event);
+    void OnHallExPhase(wxSpinDoubleEvent& event);
+    void OnHallExChoice(wxCommandEvent& event);
+    // The hall's "Delay Lengths" choice: the four delay lengths become their
+    // base lengths times the chosen factor.
+    void OnHallDelayLengths(wxCommandEvent& event);
     // Sends every row of a page from its control's current value, by the
     // row's kind (the same words the page's handlers send).
     void SendExParamPage(const std::vector<orvel::engineering::ExParamInfo>& infos,
@@ -277,10 +286,6 @@ public:
     wxtySpinCtrlDouble* m_formant_c_freq = nullptr;
     wxtySpinCtrlDouble* m_formant_c_q = nullptr;
     wxtySpinCtrlDouble* m_formant_c_boost = nullptr;
-    wxtyChoice* m_hall_wet_biquad_type = nullptr;
-    wxtySpinCtrlDouble* m_hall_wet_biquad_freq = nullptr;
-    wxtySpinCtrlDouble* m_hall_wet_biquad_q = nullptr;
-    wxtySpinCtrlDouble* m_hall_wet_biquad_boost = nullptr;
 
     wxStaticBox* m_lofi_duck_swell_box = nullptr;
     wxStaticBox* m_lofi_destructive_box = nullptr;
@@ -543,6 +548,174 @@ public:
     wxStaticBoxSizer* m_reverse_rest_sizer = nullptr;
     // ---- Reverse group: end ----
 
+    // ---- Hall group ("Hall L Controls") ----
+    wxtyColorKnob* m_hall_time = nullptr;
+    wxtyChoice* m_hall_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_hall_time_scale = nullptr;
+    // The delay-length multipliers; no window name, so configuration files
+    // leave it out.
+    wxtyChoice* m_hall_delay_lengths = nullptr;
+    wxtySpinCtrlDouble* m_hall_delay_left1 = nullptr;
+    wxtySpinCtrlDouble* m_hall_delay_right1 = nullptr;
+    wxtySpinCtrlDouble* m_hall_delay_left2 = nullptr;
+    wxtySpinCtrlDouble* m_hall_delay_right2 = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_left = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_right = nullptr;
+    wxtyColorKnob* m_hall_pd_master = nullptr;
+    wxtyColorKnob* m_hall_mix = nullptr;
+    wxCheckBox* m_hall_kill_dry = nullptr;
+    wxtyColorKnob* m_hall_analog_dry = nullptr;
+    wxtyColorKnob* m_hall_diffusion = nullptr;
+    wxtySpinCtrlDouble* m_hall_main_ap = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_ap = nullptr;
+    wxtySpinCtrlDouble* m_hall_dif_time_scale = nullptr;
+    wxtySpinCtrlDouble* m_hall_dif_pd_scale = nullptr;
+    wxtyColorKnob* m_hall_output = nullptr;
+    // No window name: it keeps the maximum 255 and stays out of configuration
+    // files.
+    wxtyColorKnob* m_hall_test_knob = nullptr;
+    wxtyColorKnob* m_hall_pd_mod_depth = nullptr;
+    wxtyColorKnob* m_hall_pd_ap_depth = nullptr;
+    wxtyColorKnob* m_hall_delay_depth_scale = nullptr;
+    wxtyColorKnob* m_hall_delay1_depth = nullptr;
+    wxtyColorKnob* m_hall_delay2_depth = nullptr;
+    wxtyColorKnob* m_hall_ap_depth_scale = nullptr;
+    wxtyColorKnob* m_hall_ap1_depth = nullptr;
+    wxtyColorKnob* m_hall_ap2_depth = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_left_left = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_left_right = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_right_left = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_right_right = nullptr;
+    wxtyColorKnob* m_hall_pd_feedback = nullptr;
+    wxtySpinCtrlDouble* m_hall_pd_mix = nullptr;
+    wxtyColorKnob* m_hall_pd_hp = nullptr;
+    wxtyColorKnob* m_hall_pd_lp = nullptr;
+    wxtyColorKnob* m_hall_lfo_rate_left = nullptr;
+    wxtyColorKnob* m_hall_lfo_rate_right = nullptr;
+    wxCheckBox* m_hall_lfo_lock_right = nullptr;
+    wxtyColorKnob* m_hall_send = nullptr;
+    wxtyColorKnob* m_hall_reverb_level = nullptr;
+    wxtyColorKnob* m_hall_early_level = nullptr;
+    wxtyColorKnob* m_hall_loop_bass_level = nullptr;
+    wxtyColorKnob* m_hall_loop_bass_freq = nullptr;
+    wxtyColorKnob* m_hall_loop_treble_level = nullptr;
+    wxtyColorKnob* m_hall_loop_treble_freq = nullptr;
+    wxtyColorKnob* m_hall_loop_lp = nullptr;
+    wxtyColorKnob* m_hall_wet_bass_level = nullptr;
+    wxtyColorKnob* m_hall_wet_bass_freq = nullptr;
+    wxtyColorKnob* m_hall_wet_treble_level = nullptr;
+    wxtyColorKnob* m_hall_wet_treble_freq = nullptr;
+    wxtyColorKnob* m_hall_wet_hp = nullptr;
+    wxtyColorKnob* m_hall_wet_lp = nullptr;
+    wxtyChoice* m_hall_wet_biquad_type = nullptr;
+    wxtySpinCtrlDouble* m_hall_wet_biquad_freq = nullptr;
+    wxtySpinCtrlDouble* m_hall_wet_biquad_q = nullptr;
+    wxtySpinCtrlDouble* m_hall_wet_biquad_boost = nullptr;
+    wxtyColorKnob* m_hall_trem_depth = nullptr;
+    wxtyColorKnob* m_hall_trem_rate = nullptr;
+    wxtyColorKnob* m_hall_trem_scale = nullptr;
+    wxtyColorKnob* m_hall_trem_lr_offset = nullptr;
+    wxtyColorKnob* m_hall_trem_attack = nullptr;
+    wxtyColorKnob* m_hall_trem_release = nullptr;
+    wxtyColorKnob* m_hall_trem_duty_cycle = nullptr;
+    wxCheckBox* m_hall_trem_sw_dry = nullptr;
+    wxCheckBox* m_hall_trem_sw_send = nullptr;
+    wxCheckBox* m_hall_trem_sw_wet = nullptr;
+    wxCheckBox* m_hall_trem_sw_mix = nullptr;
+    wxtyColorKnob* m_hall_phaser_depth = nullptr;
+    wxtyColorKnob* m_hall_phaser_rate = nullptr;
+    wxtyColorKnob* m_hall_phaser_scale = nullptr;
+    wxtyColorKnob* m_hall_phaser_lr_offset = nullptr;
+    wxtyColorKnob* m_hall_phaser_feedback = nullptr;
+    wxtyColorKnob* m_hall_phaser_hp = nullptr;
+    wxtyColorKnob* m_hall_phaser_mix = nullptr;
+    wxtyColorKnob* m_hall_reverb_out_mix = nullptr;
+    wxtyColorKnob* m_hall_left_input = nullptr;
+    wxtyColorKnob* m_hall_right_input = nullptr;
+    wxtyColorKnob* m_hall_left_direct = nullptr;
+    wxCheckBox* m_hall_use_left = nullptr;
+    wxtyChoice* m_hall_input_selection = nullptr;
+    // "The Rest of the Hall Controls": the hall page's box and sizer.
+    wxStaticBox* m_hall_rest_box = nullptr;
+    wxStaticBoxSizer* m_hall_rest_sizer = nullptr;
+    // ---- Hall group: end ----
+
+    // ---- Laser group ("Laser Verb Controls") ----
+    wxtyColorKnob* m_laser_time = nullptr;
+    wxtyChoice* m_laser_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_laser_time_scale = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_left = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_right = nullptr;
+    wxtyColorKnob* m_laser_pd_master = nullptr;
+    wxtyColorKnob* m_laser_mix = nullptr;
+    wxCheckBox* m_laser_kill_dry = nullptr;
+    wxtyColorKnob* m_laser_analog_dry = nullptr;
+    wxtyColorKnob* m_laser_diffusion = nullptr;
+    wxtyColorKnob* m_laser_output = nullptr;
+    wxtyColorKnob* m_laser_send = nullptr;
+    wxtyColorKnob* m_laser_reverb_level = nullptr;
+    wxtyColorKnob* m_laser_early_level = nullptr;
+    wxtyColorKnob* m_laser_loop_bass_level = nullptr;
+    wxtyColorKnob* m_laser_loop_bass_freq = nullptr;
+    wxtyColorKnob* m_laser_loop_treble_level = nullptr;
+    wxtyColorKnob* m_laser_loop_treble_freq = nullptr;
+    wxtyColorKnob* m_laser_loop_lp = nullptr;
+    wxtyColorKnob* m_laser_pd_hp = nullptr;
+    wxtyColorKnob* m_laser_pd_lp = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_left_left = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_left_right = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_right_left = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_right_right = nullptr;
+    wxtyColorKnob* m_laser_pd_feedback = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_mix = nullptr;
+    wxtyColorKnob* m_laser_pd_io_mix = nullptr;
+    wxtySpinCtrlDouble* m_laser_chain_ap = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_ap = nullptr;
+    wxtySpinCtrlDouble* m_laser_ap_fb_plex = nullptr;
+    wxCheckBox* m_laser_offset_cascade = nullptr;
+    wxCheckBox* m_laser_mono_chain = nullptr;
+    wxtyColorKnob* m_laser_base_master = nullptr;
+    wxtyColorKnob* m_laser_offset_master = nullptr;
+    wxtySpinCtrlDouble* m_laser_base_right = nullptr;
+    wxtySpinCtrlDouble* m_laser_base_left = nullptr;
+    wxtySpinCtrlDouble* m_laser_offset_right = nullptr;
+    wxtySpinCtrlDouble* m_laser_offset_left = nullptr;
+    wxCheckBox* m_laser_double_lengths = nullptr;
+    wxtyColorKnob* m_laser_pd_depth = nullptr;
+    wxtyColorKnob* m_laser_pd_rate = nullptr;
+    wxtyColorKnob* m_laser_pd_scale = nullptr;
+    wxtySpinCtrlDouble* m_laser_pd_offset = nullptr;
+    wxtyColorKnob* m_laser_ap_depth = nullptr;
+    wxtyColorKnob* m_laser_ap_rate = nullptr;
+    wxtyColorKnob* m_laser_ap_scale = nullptr;
+    wxtySpinCtrlDouble* m_laser_ap_offset = nullptr;
+    wxtyColorKnob* m_laser_delay_depth = nullptr;
+    wxtyColorKnob* m_laser_delay_rate = nullptr;
+    wxtyColorKnob* m_laser_delay_scale = nullptr;
+    wxtySpinCtrlDouble* m_laser_delay_offset = nullptr;
+    wxtyColorKnob* m_laser_wet_bass_level = nullptr;
+    wxtyColorKnob* m_laser_wet_bass_freq = nullptr;
+    wxtyColorKnob* m_laser_wet_treble_level = nullptr;
+    wxtyColorKnob* m_laser_wet_treble_freq = nullptr;
+    wxtyColorKnob* m_laser_wet_hp = nullptr;
+    wxtyColorKnob* m_laser_wet_lp = nullptr;
+    wxtyColorKnob* m_laser_hfe_pre_hp = nullptr;
+    wxtyColorKnob* m_laser_hfe_pre_lp = nullptr;
+    wxtyColorKnob* m_laser_hfe_distortion = nullptr;
+    wxtySpinCtrlDouble* m_laser_hfe_drive = nullptr;
+    wxtyColorKnob* m_laser_hfe_odd = nullptr;
+    wxtySpinCtrlDouble* m_laser_hfe_odd_drive = nullptr;
+    wxtyColorKnob* m_laser_hfe_even = nullptr;
+    wxtySpinCtrlDouble* m_laser_hfe_even_drive = nullptr;
+    wxtyColorKnob* m_laser_hfe_post_hp = nullptr;
+    wxtyColorKnob* m_laser_hfe_post_lp = nullptr;
+    wxtyColorKnob* m_laser_left_input = nullptr;
+    wxtyColorKnob* m_laser_right_input = nullptr;
+    wxtyColorKnob* m_laser_left_direct = nullptr;
+    wxCheckBox* m_laser_use_left = nullptr;
+    wxtyChoice* m_laser_input_selection = nullptr;
+    // ---- Laser group: end ----
+
     wxtyButton* createConfigButton = nullptr;
     wxtySpinCtrl* effectNumberSpin = nullptr;
     wxtyChoice* m_footswitch_assign = nullptr;
@@ -595,6 +768,11 @@ private:
     void ApplyReverseSettings();
     void BuildReversePage();
     void ApplyReverseToolTipDefaults();
+    void BindHallControls();
+    // The hall page, then the base delay lengths its delay-length choice
+    // multiplies.
+    void BuildHallPage();
+    void BindLaserControls();
     // Fills a page's box with one row per entry of its row list (see
     // ExParamPages.h).
     void BuildExParamPage(const orvel::engineering::ExPageSpec& page);

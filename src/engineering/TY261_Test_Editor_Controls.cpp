@@ -122,8 +122,8 @@ std::vector<Node> groupBoxes() {
         {"Double Pitch Shift Controls", wxHORIZONTAL, wxALL, 5, &P::m_pitch_double_box, pitchDoubleControls},
         {"Yelvin Controls", wxHORIZONTAL, wxALL | wxEXPAND, 5, &P::m_spring_box, springControls},
         {"Reverse Controls", wxVERTICAL, wxALL, 5, &P::m_reverse_box, reverseControls},
-        {"Hall L Controls", wxVERTICAL, wxALL, 5, &P::m_hall_box, nullptr},
-        {"Laser Verb Controls", wxVERTICAL, wxALL, 5, &P::m_laser_box, nullptr},
+        {"Hall L Controls", wxVERTICAL, wxALL, 5, &P::m_hall_box, hallControls},
+        {"Laser Verb Controls", wxVERTICAL, wxALL, 5, &P::m_laser_box, laserControls},
         {"Plate Controls", wxVERTICAL, wxALL, 5, &P::m_plate_box, nullptr},
         {"Comb Controls", wxVERTICAL, wxALL, 5, &P::m_comb_box, nullptr},
     };

@@ -18,5 +18,7 @@ std::vector<Node> pitchSequencerControls();
 std::vector<Node> pitchDoubleControls();
 std::vector<Node> springControls();
 std::vector<Node> reverseControls();
+std::vector<Node> hallControls();
+std::vector<Node> laserControls();
 
 }  // namespace orvel::engineering::layout

@@ -149,6 +149,7 @@ TEST_F(TestEditorFrameLayoutTest, WindowsStandInCreationOrderWithTheirSettings) 
     const std::map<std::string, const char*> pageBoxes = {
         {"Yelvin Controls", "The Rest of the Spring Controls"},
         {"Reverse Controls", "The Rest of the Reverse Controls"},
+        {"Hall L Controls", "The Rest of the Hall Controls"},
     };
     for (const GroupBoxRow& g : kGroupBoxes) {
         ExpectedWindow r = windowRow(wxID_ANY, "wxStaticBox", "groupBox", g.caption);
