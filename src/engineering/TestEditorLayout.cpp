@@ -67,6 +67,9 @@ void buildKnob(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const
     if (node.hidden) {
         knob->Hide();
     }
+    if (node.disabled) {
+        knob->Disable();
+    }
     sizer.Add(knob, 0, node.flags, node.border);
 
     auto* label = makeCaption(parent, node.label, node.captionStyle, -1);
@@ -75,6 +78,9 @@ void buildKnob(TY261_Test_Editor& panel, wxWindow& parent, wxSizer& sizer, const
     }
     if (node.hidden) {
         label->Hide();
+    }
+    if (node.captionDisabled) {
+        label->Disable();
     }
     sizer.Add(label, 0, node.captionFlags, node.captionBorder);
 }
@@ -276,6 +282,8 @@ Node knob(const KnobSpec& spec) {
             .captionFlags = spec.captionFlags,
             .captionBorder = spec.captionBorder,
             .hidden = spec.hidden,
+            .disabled = spec.disabled,
+            .captionDisabled = spec.captionDisabled,
             .foreground = spec.colour,
             .background = spec.background.IsOk() ? spec.background : spec.colour,
             .member = spec.member};

@@ -135,6 +135,8 @@ struct Node {
     bool checked = false;
     bool hidden = false;
     bool disabled = false;
+    // A knob's caption disabled (`disabled` on a knob disables the knob only).
+    bool captionDisabled = false;
     // Knob colours; invalid means not set.
     wxColour foreground{};
     wxColour background{};
@@ -194,6 +196,9 @@ struct KnobSpec {
     int captionBorder = 5;
     // Knob and caption hidden (each still in its sizer, taking no room).
     bool hidden = false;
+    // The knob disabled, or only its caption; the other stays enabled.
+    bool disabled = false;
+    bool captionDisabled = false;
 };
 // The knob and its caption, into the enclosing sizer.
 Node knob(const KnobSpec& spec);
