@@ -1,5 +1,257 @@
 // The laser group: the bindings and the handlers.
 
-#include "engineering/TY261_Test_Editor.h"
+#include "engineering/LaserHandlers.h"
 
-void TY261_Test_Editor::BindLaserControls() {}
+#include "device/models/TY262_USB.h"
+#include "engineering/EngineMath.h"
+#include "engineering/TY261_Test_Editor.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <wx/checkbox.h>
+#include <wx/string.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace orvel::engineering {
+
+namespace {
+
+using P = TY261_Test_Editor;
+
+constexpr double kLoopRate = 24000.0;
+constexpr double kExciterRate = 48000.0;
+constexpr std::uint32_t kUnity = 0x800000;
+
+// Parameter indices the functions below write.
+constexpr int kTimeIndex = 1;
+constexpr int kDoubleLengthsIndex = 13;
+constexpr int kPreDelayMixIndex = 56;
+constexpr int kPlexorIndex = 60;
+constexpr int kMonoChainIndex = 61;
+constexpr int kCascadeIndex = 63;
+constexpr int kUseLeftIndex = 79;
+constexpr int kKillDryIndex = 83;
+constexpr int kInputSelectionIndex = 84;
+
+std::uint32_t raw(double v) { return rawKnobWord(v); }
+std::uint32_t fixed(double v) { return fixedWord(v); }
+
+// The reverb level reaches 1.5 at the top of the knob.
+std::uint32_t reverbLevelWord(double v) { return fixedWord(v / 254.0 * 1.5); }
+// Offset lengths: a plain integer of 1024 per step.
+std::uint32_t offsetLength(double v) { return static_cast<std::uint32_t>(std::trunc(v * 1024.0)); }
+// Degrees as a fraction of a full turn.
+std::uint32_t phase(double degrees) { return fixedWord(degrees / 360.0); }
+
+// The treble loop has no off position: 0 gives −0.9375 like the curve.
+double loopTreble(double v) { return std::pow(2.0, (v * 24.0 / 254.0 - 24.0) / 6.0) - 1.0; }
+std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
+std::uint32_t loopTrebleWord(double v) { return fixedWord(loopTreble(v)); }
+std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
+
+// The modulation rate, 0.1 to 20 Hz, and its word: the rate per 1024
+// samples of the 48000 Hz clock.
+double modRate(double v) { return logScale(v, 0.1, 20); }
+std::uint32_t modRateWord(double v) { return fixedWord(1024.0 * modRate(v) / 48000.0); }
+std::uint32_t rateScaleWord(double v) { return fixedWord(rateScale(v)); }
+
+// Loop, pre-delay and wet corners (24000 Hz).
+double bassFreq(double v) { return logScale(v, 40, 750); }
+double trebleFreq(double v) { return logScale(v, 750, 8000); }
+double loopLowPass(double v) { return logScaleInverted(v, 400, 12000); }
+double highPass(double v) { return logScale(v, 20, 8000); }
+double preDelayLowPass(double v) { return logScaleInverted(v, 20, 12000); }
+double wetLowPass(double v) { return logScaleInverted(v, 100, 12000); }
+std::uint32_t bassFreqWord(double v) { return fixedWord(onePole(bassFreq(v), kLoopRate)); }
+std::uint32_t trebleFreqWord(double v) { return fixedWord(onePole(trebleFreq(v), kLoopRate)); }
+std::uint32_t loopLowPassWord(double v) { return fixedWord(onePole(loopLowPass(v), kLoopRate)); }
+std::uint32_t highPassWord(double v) { return fixedWord(onePole(highPass(v), kLoopRate)); }
+std::uint32_t preDelayLowPassWord(double v) { return fixedWord(onePole(preDelayLowPass(v), kLoopRate)); }
+std::uint32_t wetLowPassWord(double v) { return fixedWord(onePole(wetLowPass(v), kLoopRate)); }
+
+// Exciter corners (48000 Hz); both low passes rise with the knob.
+double exciterLowPass(double v) { return logScale(v, 20, 12000); }
+std::uint32_t exciterHighPassWord(double v) { return fixedWord(onePole(highPass(v), kExciterRate)); }
+std::uint32_t exciterLowPassWord(double v) { return fixedWord(onePole(exciterLowPass(v), kExciterRate)); }
+
+const ValueRow kLaserRows[] = {
+    {&P::m_laser_time_scale, 2, fixed},
+    {&P::m_laser_pd_left, 12, fixed},
+    {&P::m_laser_pd_right, 11, fixed},
+    {&P::m_laser_pd_master, 10, raw},
+    {&P::m_laser_mix, 0, raw},
+    {&P::m_laser_diffusion, 20, raw},
+    {&P::m_laser_output, 40, raw},
+    {&P::m_laser_send, 39, raw},
+    {&P::m_laser_reverb_level, 65, reverbLevelWord},
+    {&P::m_laser_early_level, 66, raw},
+    {&P::m_laser_loop_bass_level, 3, loopBassWord},
+    {&P::m_laser_loop_bass_freq, 4, bassFreqWord, bassFreq},
+    {&P::m_laser_loop_treble_level, 5, loopTrebleWord},
+    {&P::m_laser_loop_treble_freq, 6, trebleFreqWord, trebleFreq},
+    {&P::m_laser_loop_lp, 7, loopLowPassWord, loopLowPass},
+    {&P::m_laser_pd_hp, 47, highPassWord, highPass},
+    {&P::m_laser_pd_lp, 48, preDelayLowPassWord, preDelayLowPass},
+    {&P::m_laser_pd_left_left, 50, fixed},
+    {&P::m_laser_pd_left_right, 49, fixed},
+    {&P::m_laser_pd_right_left, 52, fixed},
+    {&P::m_laser_pd_right_right, 51, fixed},
+    {&P::m_laser_pd_feedback, 53, raw},
+    {&P::m_laser_pd_io_mix, 57, raw},
+    {&P::m_laser_chain_ap, 21, fixed},
+    {&P::m_laser_pd_ap, 22, fixed},
+    {&P::m_laser_base_master, 14, raw},
+    {&P::m_laser_offset_master, 17, raw},
+    {&P::m_laser_base_right, 15, fixed},
+    {&P::m_laser_base_left, 16, fixed},
+    {&P::m_laser_offset_right, 18, offsetLength},
+    {&P::m_laser_offset_left, 19, offsetLength},
+    {&P::m_laser_pd_depth, 26, depthWord},
+    {&P::m_laser_pd_rate, 27, modRateWord, modRate},
+    {&P::m_laser_pd_scale, 28, rateScaleWord},
+    {&P::m_laser_pd_offset, 29, phase},
+    {&P::m_laser_ap_depth, 30, depthWord},
+    {&P::m_laser_ap_rate, 31, modRateWord, modRate},
+    {&P::m_laser_ap_scale, 32, rateScaleWord},
+    {&P::m_laser_ap_offset, 33, phase},
+    {&P::m_laser_delay_depth, 34, depthWord},
+    {&P::m_laser_delay_rate, 35, modRateWord, modRate},
+    {&P::m_laser_delay_scale, 36, rateScaleWord},
+    {&P::m_laser_delay_offset, 37, phase},
+    {&P::m_laser_wet_bass_level, 41, shelfWord},
+    {&P::m_laser_wet_bass_freq, 42, bassFreqWord, bassFreq},
+    {&P::m_laser_wet_treble_level, 43, shelfWord},
+    {&P::m_laser_wet_treble_freq, 44, trebleFreqWord, trebleFreq},
+    {&P::m_laser_wet_hp, 45, highPassWord, highPass},
+    {&P::m_laser_wet_lp, 46, wetLowPassWord, wetLowPass},
+    {&P::m_laser_hfe_pre_hp, 67, exciterHighPassWord, highPass},
+    {&P::m_laser_hfe_pre_lp, 68, exciterLowPassWord, exciterLowPass},
+    {&P::m_laser_hfe_distortion, 71, raw},
+    {&P::m_laser_hfe_drive, 74, fixed},
+    {&P::m_laser_hfe_odd, 72, raw},
+    {&P::m_laser_hfe_odd_drive, 75, fixed},
+    {&P::m_laser_hfe_even, 73, raw},
+    {&P::m_laser_hfe_even_drive, 76, fixed},
+    {&P::m_laser_hfe_post_hp, 69, exciterHighPassWord, highPass},
+    {&P::m_laser_hfe_post_lp, 70, exciterLowPassWord, exciterLowPass},
+    {&P::m_laser_left_input, 77, raw},
+    {&P::m_laser_right_input, 78, raw},
+    {&P::m_laser_left_direct, 82, raw},
+};
+
+void show(P& panel, const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    panel.valueText->ChangeValue(wxString::FromUTF8(text));
+}
+
+// sin, cos and −sin of the angle, to `first`, first − 1 and first − 2.
+void sendAngle(P& panel, double degrees, int first) {
+    const std::array<std::uint32_t, 3> words = angleWords(degrees);
+    for (int i = 0; i < 3; ++i) {
+        panel.SendParam(first - i, words[static_cast<std::size_t>(i)]);
+    }
+}
+
+// Off without the cascade; with it, a step of 4 for doubled lengths and 8
+// otherwise.
+std::uint32_t cascadeWord(const P& panel) {
+    if (!panel.m_laser_offset_cascade->GetValue()) {
+        return 0;
+    }
+    return panel.m_laser_double_lengths->GetValue() ? 4u : 8u;
+}
+
+}  // namespace
+
+std::span<const ValueRow> laserValueRows() { return kLaserRows; }
+
+void sendLaserTime(P& panel) {
+    const double t = timeWarp(panel.m_laser_time->GetValue(), panel.m_dlpt_time_warp->GetSelection());
+    // The curve's value shows before the word goes out.
+    show(panel, "%1.2f", t);
+    panel.SendParam(kTimeIndex, fixedWord(t));
+}
+
+void sendLaserKillDry(P& panel) {
+    panel.SendParam(kKillDryIndex, fixedWord(panel.m_laser_kill_dry->GetValue() ? -0.003 : 1.0));
+}
+
+void sendLaserAnalogDry(P& panel) {
+    auto* reverb = dynamic_cast<TY262_USB*>(panel.device);
+    if (reverb == nullptr || !reverb->m_isOpen.load()) {
+        return;
+    }
+    const auto level =
+        static_cast<std::uint8_t>(static_cast<int>(panel.m_laser_analog_dry->GetValue() / 254.0 * 192.0));
+    static_cast<void>(reverb->setTestLevels(level, level));
+}
+
+void sendLaserPreDelayMix(P& panel) { sendAngle(panel, panel.m_laser_pd_mix->GetValue(), kPreDelayMixIndex); }
+
+void sendLaserPlexor(P& panel) { sendAngle(panel, panel.m_laser_ap_fb_plex->GetValue(), kPlexorIndex); }
+
+void sendLaserOffsetCascade(P& panel) { panel.SendParam(kCascadeIndex, cascadeWord(panel)); }
+
+void sendLaserDoubleLengths(P& panel) {
+    panel.SendParam(kDoubleLengthsIndex, panel.m_laser_double_lengths->GetValue() ? 1u : 0u);
+    if (panel.m_laser_offset_cascade->GetValue()) {
+        panel.SendParam(kCascadeIndex, cascadeWord(panel));
+    }
+}
+
+void sendLaserMonoChain(P& panel) {
+    if (!panel.m_laser_mono_chain->GetValue()) {
+        panel.SendParam(kMonoChainIndex, 0);
+        sendLaserPlexor(panel);
+        return;
+    }
+    // The exact triple of a 90-degree plexor (sin 1, cos 0, −sin −1) behind
+    // the chain word; the plexor's own triple, with its rounded π, is not
+    // exact.
+    panel.SendParam(kMonoChainIndex, kUnity);
+    panel.SendParam(kPlexorIndex, kUnity);
+    panel.SendParam(kPlexorIndex - 1, 0);
+    panel.SendParam(kPlexorIndex - 2, fixedWord(-1.0));
+}
+
+void sendLaserUseLeft(P& panel) { panel.SendParam(kUseLeftIndex, panel.m_laser_use_left->GetValue() ? kUnity : 0u); }
+
+void sendLaserInputSelection(P& panel) {
+    switch (panel.m_laser_input_selection->GetSelection()) {
+        case 0:
+            panel.SendParam(kInputSelectionIndex, 0);
+            return;
+        case 1:
+            panel.SendParam(kInputSelectionIndex, kUnity);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace orvel::engineering
+
+void TY261_Test_Editor::BindLaserControls() {
+    namespace eng = orvel::engineering;
+    BindValueRows(eng::laserValueRows());
+    const auto on = [this](wxWindow* control, void (*send)(TY261_Test_Editor&)) {
+        BindSend(control, [this, send] { send(*this); });
+    };
+    on(m_laser_time, eng::sendLaserTime);
+    on(m_laser_kill_dry, eng::sendLaserKillDry);
+    on(m_laser_analog_dry, eng::sendLaserAnalogDry);
+    on(m_laser_pd_mix, eng::sendLaserPreDelayMix);
+    on(m_laser_ap_fb_plex, eng::sendLaserPlexor);
+    on(m_laser_offset_cascade, eng::sendLaserOffsetCascade);
+    on(m_laser_mono_chain, eng::sendLaserMonoChain);
+    on(m_laser_double_lengths, eng::sendLaserDoubleLengths);
+    on(m_laser_use_left, eng::sendLaserUseLeft);
+    on(m_laser_input_selection, eng::sendLaserInputSelection);
+    // The group's own time-warp choice has no effect: the time curve follows
+    // the Common Controls' choice.
+}
