@@ -102,5 +102,8 @@ std::vector<ExParamInfo> exRows(std::span<const ExRowText> table, std::span<cons
 std::vector<ExParamInfo> springExRows();
 // The reverse page's 66 rows, in page order.
 std::vector<ExParamInfo> reverseExRows();
+// The hall page's 42 rows, in page order: the choices list the eight LFO
+// outputs.
+std::vector<ExParamInfo> hallExRows();
 
 }  // namespace orvel::engineering

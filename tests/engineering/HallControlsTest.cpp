@@ -338,8 +338,7 @@ TEST_F(HallControlsTest, EveryWetInjectionFilterControlWritesTheSection) {
 // 50 ms): the spins take the product in whole milliseconds within 20..300
 // without raising their own events, then four words go out, both left
 // lengths first.
-// Disabled until the hall page captures the base lengths.
-TEST_F(HallControlsTest, DISABLED_DelayLengthFactorsScaleTheCreationLengths) {
+TEST_F(HallControlsTest, DelayLengthFactorsScaleTheCreationLengths) {
     Pedal pedal(orvel::sim::createEmulator("262"));
     P* panel = hallPanelFor(pedal);
     const struct {

@@ -162,7 +162,7 @@ TEST_F(HallPageTest, EveryRowHasItsNamedControlShowingTheDefault) {
 
 // The four delay spins as the hall layout makes them, taken once the page is
 // built: the lengths the delay-length choice multiplies.
-TEST_F(HallPageTest, DISABLED_TheBaseDelayLengthsAreTakenFromTheDelaySpins) {
+TEST_F(HallPageTest, TheBaseDelayLengthsAreTakenFromTheDelaySpins) {
     P* panel = construct("262");
     EXPECT_EQ(panel->hallDelayBase[0], 61.0);
     EXPECT_EQ(panel->hallDelayBase[1], 57.0);
