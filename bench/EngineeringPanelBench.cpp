@@ -128,6 +128,8 @@ void BM_EngineeringGroupBuild(benchmark::State& state) {
         {"pitch_double_ms", layout::pitchDoubleControls},
         {"spring_ms", layout::springControls},
         {"reverse_ms", layout::reverseControls},
+        {"hall_ms", layout::hallControls},
+        {"laser_ms", layout::laserControls},
     };
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
     frame->Show();
