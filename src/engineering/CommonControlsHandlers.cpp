@@ -19,6 +19,9 @@ namespace {
 
 using orvel::engineering::fixedWord;
 using orvel::engineering::knobFraction;
+using orvel::engineering::FamilyRow;
+using orvel::engineering::FamilyWords;
+using orvel::engineering::familyWords;
 using orvel::engineering::ValueRow;
 using P = TY261_Test_Editor;
 
@@ -129,6 +132,24 @@ void TY261_Test_Editor::SendValueRow(const ValueRow& row) {
     SendParam(row.index, row.word(v));
     if (row.shown != nullptr) {
         valueText->ChangeValue(shownText(row.format, row.shown(v)));
+    }
+}
+
+void TY261_Test_Editor::SendFamilyRow(const FamilyRow& row) {
+    const double v = std::visit([this](auto member) -> double { return (this->*member)->GetValue(); }, row.control);
+    const FamilyWords words = familyWords(row.family, v, row.range);
+    for (int i = 0; i < words.count; ++i) {
+        SendParam(row.indices[i], words.words[i]);
+    }
+    if (row.format != nullptr) {
+        valueText->ChangeValue(shownText(row.format, words.shown));
+    }
+}
+
+void TY261_Test_Editor::BindFamilyRows(std::span<const FamilyRow> rows) {
+    for (const FamilyRow& row : rows) {
+        std::visit([this, &row](auto member) { BindSend(this->*member, [this, &row] { SendFamilyRow(row); }); },
+                   row.control);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace orvel::engineering {
 
@@ -93,5 +94,64 @@ double stepCents(int h) {
 }
 
 std::uint32_t fixedWord(double x) { return static_cast<std::uint32_t>(encodeFixed28(x)); }
+
+namespace {
+
+using FamilyFn = FamilyWords (*)(double v, const FamilyRange& range);
+
+FamilyWords one(std::uint32_t word, double shown = 0.0) { return {{word, 0, 0}, 1, shown}; }
+
+FamilyWords onePoleWords(double f, const FamilyRange& range) { return one(fixedWord(onePole(f, range.fs)), f); }
+
+// Indexed by Family; the static_assert below keeps the two in step.
+constexpr FamilyFn kFamilies[] = {
+    // rawKnob
+    [](double v, const FamilyRange&) { return one(rawKnobWord(v)); },
+    // spin
+    [](double s, const FamilyRange&) { return one(fixedWord(s)); },
+    // onePoleRising
+    [](double v, const FamilyRange& r) { return onePoleWords(logScale(v, r.lo, r.hi), r); },
+    // onePoleFalling
+    [](double v, const FamilyRange& r) { return onePoleWords(logScaleInverted(v, r.lo, r.hi), r); },
+    // lfoRate: 48000 / 1024 = 46.875 samples' worth per second.
+    [](double v, const FamilyRange&) {
+        const double x = knobFraction(v);
+        const double rate = (0.1 * x + 0.9 * x * x) * 9.9 + 0.1;
+        return one(fixedWord(rate / 46.875), rate);
+    },
+    // rateScale
+    [](double v, const FamilyRange&) { return one(fixedWord(knobFraction(v) * 0.998046875 + 0.001953125)); },
+    // phaseFraction
+    [](double s, const FamilyRange&) { return one(fixedWord(s / 360.0)); },
+    // rotation
+    [](double s, const FamilyRange&) { return FamilyWords{angleWords(s), 3, 0.0}; },
+    // modulationDepth
+    [](double v, const FamilyRange&) { return one(depthWord(v)); },
+    // cutLevel
+    [](double v, const FamilyRange&) { return one(fixedWord(loopBassLevel(v))); },
+    // trebleCut
+    [](double v, const FamilyRange&) {
+        return one(fixedWord(std::pow(2.0, (v * 24.0 / kKnobSteps - 24.0) / 6.0) - 1.0));
+    },
+    // shelfLevel
+    [](double v, const FamilyRange&) { return one(fixedWord(shelfLevel(v))); },
+    // delayLength
+    [](double s, const FamilyRange&) { return one(static_cast<std::uint32_t>(std::trunc(s * 24.0))); },
+    // twoWordOnePole
+    [](double v, const FamilyRange& r) {
+        const double f = logScale(v, r.lo, r.hi);
+        const double c = onePole(f, r.fs);
+        return FamilyWords{{fixedWord(c), fixedWord((1.0 - c) * 0.5), 0}, 2, f};
+    },
+    // spread
+    [](double v, const FamilyRange&) { return one(fixedWord(v / 180.0)); },
+};
+static_assert(std::size(kFamilies) == static_cast<std::size_t>(Family::spread) + 1);
+
+}  // namespace
+
+FamilyWords familyWords(Family family, double v, const FamilyRange& range) {
+    return kFamilies[static_cast<std::size_t>(family)](v, range);
+}
 
 }  // namespace orvel::engineering

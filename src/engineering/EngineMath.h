@@ -47,4 +47,42 @@ double stepCents(int h);
 // The fixed-point word of a real (28-bit two's complement when negative).
 std::uint32_t fixedWord(double x);
 
+// The conversion families of the later engine groups: each turns a control's
+// value into one to three words. Knob families read the knob's value, spin
+// families the spin's.
+enum class Family {
+    rawKnob,         // rawKnobWord
+    spin,            // the spin's value as a fixed-point word
+    onePoleRising,   // one-pole coefficient, lo at 0 up to hi at 254
+    onePoleFalling,  // one-pole coefficient, hi at 0 down to lo at 254
+    lfoRate,         // 0.1 to 10 Hz, as a rate per 1024 samples at 48000 Hz
+    rateScale,       // 1/512 to 1
+    phaseFraction,   // degrees as a fraction of a turn
+    rotation,        // sin, cos and −sin of the spin's degrees
+    modulationDepth, // depthWord
+    cutLevel,        // loopBassLevel: −1 at 0, 0 at 254
+    trebleCut,       // −0.9375 at 0 (no off position), 0 at 254
+    shelfLevel,      // shelfLevel: −0.75 at 0, 3 at 254
+    delayLength,     // 24 samples per unit, truncated, as an integer word
+    twoWordOnePole,  // rising one-pole c, then (1 − c) / 2
+    spread,          // v / 180, the knob value as it stands
+};
+
+// The frequency range and sample rate of the one-pole families.
+struct FamilyRange {
+    double lo = 0.0;
+    double hi = 0.0;
+    double fs = 0.0;
+};
+
+// A family's words, in the order they are sent, and the number the value
+// text shows for it (the corner frequency or the LFO rate; 0 otherwise).
+struct FamilyWords {
+    std::array<std::uint32_t, 3> words{};
+    int count = 1;
+    double shown = 0.0;
+};
+
+FamilyWords familyWords(Family family, double v, const FamilyRange& range = {});
+
 }  // namespace orvel::engineering

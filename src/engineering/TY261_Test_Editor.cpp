@@ -112,6 +112,8 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     BuildHallPage();
     clock.mark(&Phases::pages);
     BindLaserControls();
+    BindPlateControls();
+    BindCombControls();
     clock.mark(&Phases::bindings);
 
     // Enter in a real-valued spin commits the typed number once, through

@@ -137,6 +137,9 @@ public:
     // ---- Handlers that send without an event (send all runs them too) ----
     // A control whose word follows from its value alone.
     void SendValueRow(const orvel::engineering::ValueRow& row);
+    // A control whose words follow from its value through one of the
+    // engine's conversion families.
+    void SendFamilyRow(const orvel::engineering::FamilyRow& row);
     // "Common Controls"
     void SendRoomSize();
     void SendTime();
@@ -716,6 +719,132 @@ public:
     wxtyChoice* m_laser_input_selection = nullptr;
     // ---- Laser group: end ----
 
+    // ---- Plate group ("Plate Controls") ----
+    wxtyColorKnob* m_plate_time = nullptr;
+    wxtyChoice* m_plate_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_plate_time_scale = nullptr;
+    wxtyColorKnob* m_plate_pd_master = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_left = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_right = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_cf = nullptr;
+    wxtyColorKnob* m_plate_pd_fb = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_fb_mix = nullptr;
+    wxtyColorKnob* m_plate_mix = nullptr;
+    wxCheckBox* m_plate_kill_dry = nullptr;
+    wxtyColorKnob* m_plate_analog_dry = nullptr;
+    wxtyColorKnob* m_plate_diffusion = nullptr;
+    wxtySpinCtrlDouble* m_plate_dif_ap_long = nullptr;
+    wxtySpinCtrlDouble* m_plate_dif_ap_short = nullptr;
+    wxtySpinCtrlDouble* m_plate_dif_ap_loop = nullptr;
+    wxtySpinCtrlDouble* m_plate_dif_ap_pd = nullptr;
+    wxtyColorKnob* m_plate_output = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_left_left = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_left_right = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_right_left = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_right_right = nullptr;
+    wxtySpinCtrlDouble* m_plate_delay_scale = nullptr;
+    wxtySpinCtrlDouble* m_plate_long_ap_scale = nullptr;
+    wxtySpinCtrlDouble* m_plate_reverb_plexor = nullptr;
+    wxtyColorKnob* m_plate_pd_mod_depth = nullptr;
+    wxtyColorKnob* m_plate_pd_mod_rate = nullptr;
+    wxtyColorKnob* m_plate_pd_mod_scale = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_mod_offset = nullptr;
+    wxtyColorKnob* m_plate_ap_mod_depth = nullptr;
+    wxtyColorKnob* m_plate_ap_mod_rate = nullptr;
+    wxtyColorKnob* m_plate_ap_mod_scale = nullptr;
+    wxtySpinCtrlDouble* m_plate_ap_mod_offset = nullptr;
+    wxtyColorKnob* m_plate_send = nullptr;
+    wxtyColorKnob* m_plate_loop_bass_level = nullptr;
+    wxtyColorKnob* m_plate_loop_bass_freq = nullptr;
+    wxtyColorKnob* m_plate_loop_treble_level = nullptr;
+    wxtyColorKnob* m_plate_loop_treble_freq = nullptr;
+    wxtyColorKnob* m_plate_loop_lp = nullptr;
+    wxtyColorKnob* m_plate_pd_hp = nullptr;
+    wxtyColorKnob* m_plate_pd_lp = nullptr;
+    wxtyColorKnob* m_plate_wet_bass_level = nullptr;
+    wxtyColorKnob* m_plate_wet_bass_freq = nullptr;
+    wxtyColorKnob* m_plate_wet_treble_level = nullptr;
+    wxtyColorKnob* m_plate_wet_treble_freq = nullptr;
+    wxtyColorKnob* m_plate_wet_hp = nullptr;
+    wxtyColorKnob* m_plate_wet_lp = nullptr;
+    wxtyColorKnob* m_plate_metal_mix = nullptr;
+    wxtyColorKnob* m_plate_reverb_level = nullptr;
+    wxtyColorKnob* m_plate_early_level = nullptr;
+    wxtyColorKnob* m_plate_early_lp = nullptr;
+    wxtySpinCtrlDouble* m_plate_pd_out = nullptr;
+    wxtySpinCtrlDouble* m_plate_ap2_out = nullptr;
+    wxtySpinCtrlDouble* m_plate_ap4_out = nullptr;
+    wxtyColorKnob* m_plate_left_input = nullptr;
+    wxtyColorKnob* m_plate_right_input = nullptr;
+    wxtyColorKnob* m_plate_left_direct = nullptr;
+    wxCheckBox* m_plate_use_left = nullptr;
+    wxtyChoice* m_plate_input_selection = nullptr;
+    // ---- Plate group: end ----
+
+    // ---- Comb group ("Comb Controls") ----
+    wxtyColorKnob* m_comb_time = nullptr;
+    wxtyChoice* m_comb_time_warp = nullptr;
+    wxtySpinCtrlDouble* m_comb_time_scale = nullptr;
+    wxtyColorKnob* m_comb_pd_master = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_left = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_right = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_cf = nullptr;
+    wxtyColorKnob* m_comb_pd_fb = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_fb_mix = nullptr;
+    wxtyColorKnob* m_comb_pd_fb_hp = nullptr;
+    wxtyColorKnob* m_comb_pd_fb_lp = nullptr;
+    wxtyColorKnob* m_comb_mix = nullptr;
+    wxCheckBox* m_comb_kill_dry = nullptr;
+    wxtyColorKnob* m_comb_analog_dry = nullptr;
+    wxtyColorKnob* m_comb_diffusion = nullptr;
+    wxtySpinCtrlDouble* m_comb_dif_long = nullptr;
+    wxtySpinCtrlDouble* m_comb_dif_comb = nullptr;
+    wxtySpinCtrlDouble* m_comb_dif_pd = nullptr;
+    wxtyColorKnob* m_comb_output = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_left_left = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_left_right = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_right_left = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_right_right = nullptr;
+    wxtyColorKnob* m_comb_pd_mod_depth = nullptr;
+    wxtyColorKnob* m_comb_pd_mod_rate = nullptr;
+    wxtyColorKnob* m_comb_pd_mod_scale = nullptr;
+    wxtySpinCtrlDouble* m_comb_pd_mod_offset = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_scale = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_L1 = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_L2 = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_L3 = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_R1 = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_R2 = nullptr;
+    wxtySpinCtrlDouble* m_comb_long_ap_R3 = nullptr;
+    wxtyColorKnob* m_comb_comb_low_pass = nullptr;
+    wxtyColorKnob* m_comb_comb_bass_freq = nullptr;
+    wxtyColorKnob* m_comb_comb_bass_level = nullptr;
+    wxtyColorKnob* m_comb_send = nullptr;
+    wxtyColorKnob* m_comb_wet_bass_level = nullptr;
+    wxtyColorKnob* m_comb_wet_bass_freq = nullptr;
+    wxtyColorKnob* m_comb_wet_treble_level = nullptr;
+    wxtyColorKnob* m_comb_wet_treble_freq = nullptr;
+    wxtyColorKnob* m_comb_wet_hp = nullptr;
+    wxtyColorKnob* m_comb_wet_lp = nullptr;
+    wxtyColorKnob* m_comb_hfe_mix = nullptr;
+    wxtyColorKnob* m_comb_scale = nullptr;
+    wxtyColorKnob* m_comb_reverb_level = nullptr;
+    wxtyColorKnob* m_comb_early_level = nullptr;
+    wxtySpinCtrlDouble* m_comb_phaser_ap = nullptr;
+    wxtyColorKnob* m_comb_phaser_depth = nullptr;
+    wxtyColorKnob* m_comb_phaser_rate = nullptr;
+    wxtyColorKnob* m_comb_phaser_scale = nullptr;
+    wxtyColorKnob* m_comb_phaser_lr_offset = nullptr;
+    wxtyColorKnob* m_comb_phaser_feedback = nullptr;
+    wxtyColorKnob* m_comb_phaser_hp = nullptr;
+    wxtyColorKnob* m_comb_phaser_mix = nullptr;
+    wxtyColorKnob* m_comb_left_input = nullptr;
+    wxtyColorKnob* m_comb_right_input = nullptr;
+    wxtyColorKnob* m_comb_left_direct = nullptr;
+    wxCheckBox* m_comb_use_left = nullptr;
+    wxtyChoice* m_comb_input_selection = nullptr;
+    // ---- Comb group: end ----
+
     wxtyButton* createConfigButton = nullptr;
     wxtySpinCtrl* effectNumberSpin = nullptr;
     wxtyChoice* m_footswitch_assign = nullptr;
@@ -773,6 +902,8 @@ private:
     // multiplies.
     void BuildHallPage();
     void BindLaserControls();
+    void BindPlateControls();
+    void BindCombControls();
     // Fills a page's box with one row per entry of its row list (see
     // ExParamPages.h).
     void BuildExParamPage(const orvel::engineering::ExPageSpec& page);
@@ -783,6 +914,7 @@ private:
                            const std::vector<wxWindow*>& controls, int id, double v,
                            std::initializer_list<orvel::engineering::ExParamKind> accepted);
     void BindValueRows(std::span<const orvel::engineering::ValueRow> rows);
+    void BindFamilyRows(std::span<const orvel::engineering::FamilyRow> rows);
     // Runs `send` on the change event of `control`: a knob's, a real-valued
     // spin's, a check box's or a choice's, by the control's class.
     void BindSend(wxWindow* control, std::function<void()> send);

@@ -124,8 +124,8 @@ std::vector<Node> groupBoxes() {
         {"Reverse Controls", wxVERTICAL, wxALL, 5, &P::m_reverse_box, reverseControls},
         {"Hall L Controls", wxVERTICAL, wxALL, 5, &P::m_hall_box, hallControls},
         {"Laser Verb Controls", wxVERTICAL, wxALL, 5, &P::m_laser_box, laserControls},
-        {"Plate Controls", wxVERTICAL, wxALL, 5, &P::m_plate_box, nullptr},
-        {"Comb Controls", wxVERTICAL, wxALL, 5, &P::m_comb_box, nullptr},
+        {"Plate Controls", wxVERTICAL, wxALL, 5, &P::m_plate_box, plateControls},
+        {"Comb Controls", wxVERTICAL, wxALL, 5, &P::m_comb_box, combControls},
     };
     std::vector<Node> boxes;
     for (const GroupBox& g : groups) {

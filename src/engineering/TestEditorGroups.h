@@ -20,5 +20,7 @@ std::vector<Node> springControls();
 std::vector<Node> reverseControls();
 std::vector<Node> hallControls();
 std::vector<Node> laserControls();
+std::vector<Node> plateControls();
+std::vector<Node> combControls();
 
 }  // namespace orvel::engineering::layout

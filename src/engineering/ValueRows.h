@@ -6,8 +6,10 @@
 // its control's change event and runs a row by reading the control's value
 // at that moment, so send all can run the same rows without an event.
 
+#include "engineering/EngineMath.h"
 #include "engineering/TestEditorLayout.h"
 
+#include <array>
 #include <cstdint>
 #include <variant>
 
@@ -20,6 +22,18 @@ struct ValueRow {
     double (*shown)(double v) = nullptr;
     // "%5.2f" or "%1.2f".
     const char* format = "%5.2f";
+};
+
+// A control whose words come from one of the engine's conversion families
+// (EngineMath.h): the indices its words go to, in send order, the one-pole
+// range and sample rate where the family has one, and the format of the
+// number the value text shows (nothing when null).
+struct FamilyRow {
+    std::variant<layout::Member<wxtyColorKnob>, layout::Member<wxtySpinCtrlDouble>> control;
+    Family family;
+    std::array<int, 3> indices{};
+    FamilyRange range{};
+    const char* format = nullptr;
 };
 
 }  // namespace orvel::engineering
