@@ -124,7 +124,9 @@ constexpr FamilyFn kFamilies[] = {
     // phaseFraction
     [](double s, const FamilyRange&) { return one(fixedWord(s / 360.0)); },
     // rotation
-    [](double s, const FamilyRange&) { return FamilyWords{angleWords(s), 3, 0.0}; },
+    [](double s, const FamilyRange&) {
+        return FamilyWords{angleWords(s), 3, 0.0};
+    },
     // modulationDepth
     [](double v, const FamilyRange&) { return one(depthWord(v)); },
     // cutLevel

@@ -51,21 +51,21 @@ std::uint32_t fixedWord(double x);
 // value into one to three words. Knob families read the knob's value, spin
 // families the spin's.
 enum class Family {
-    rawKnob,         // rawKnobWord
-    spin,            // the spin's value as a fixed-point word
-    onePoleRising,   // one-pole coefficient, lo at 0 up to hi at 254
-    onePoleFalling,  // one-pole coefficient, hi at 0 down to lo at 254
-    lfoRate,         // 0.1 to 10 Hz, as a rate per 1024 samples at 48000 Hz
-    rateScale,       // 1/512 to 1
-    phaseFraction,   // degrees as a fraction of a turn
-    rotation,        // sin, cos and −sin of the spin's degrees
-    modulationDepth, // depthWord
-    cutLevel,        // loopBassLevel: −1 at 0, 0 at 254
-    trebleCut,       // −0.9375 at 0 (no off position), 0 at 254
-    shelfLevel,      // shelfLevel: −0.75 at 0, 3 at 254
-    delayLength,     // 24 samples per unit, truncated, as an integer word
-    twoWordOnePole,  // rising one-pole c, then (1 − c) / 2
-    spread,          // v / 180, the knob value as it stands
+    rawKnob,          // rawKnobWord
+    spin,             // the spin's value as a fixed-point word
+    onePoleRising,    // one-pole coefficient, lo at 0 up to hi at 254
+    onePoleFalling,   // one-pole coefficient, hi at 0 down to lo at 254
+    lfoRate,          // 0.1 to 10 Hz, as a rate per 1024 samples at 48000 Hz
+    rateScale,        // 1/512 to 1
+    phaseFraction,    // degrees as a fraction of a turn
+    rotation,         // sin, cos and −sin of the spin's degrees
+    modulationDepth,  // depthWord
+    cutLevel,         // loopBassLevel: −1 at 0, 0 at 254
+    trebleCut,        // −0.9375 at 0 (no off position), 0 at 254
+    shelfLevel,       // shelfLevel: −0.75 at 0, 3 at 254
+    delayLength,      // 24 samples per unit, truncated, as an integer word
+    twoWordOnePole,   // rising one-pole c, then (1 − c) / 2
+    spread,           // v / 180, the knob value as it stands
 };
 
 // The frequency range and sample rate of the one-pole families.
