@@ -17,11 +17,11 @@
 
 namespace {
 
-using orvel::engineering::fixedWord;
-using orvel::engineering::knobFraction;
 using orvel::engineering::FamilyRow;
 using orvel::engineering::FamilyWords;
 using orvel::engineering::familyWords;
+using orvel::engineering::fixedWord;
+using orvel::engineering::knobFraction;
 using orvel::engineering::ValueRow;
 using P = TY261_Test_Editor;
 
