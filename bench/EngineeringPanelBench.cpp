@@ -130,6 +130,8 @@ void BM_EngineeringGroupBuild(benchmark::State& state) {
         {"reverse_ms", layout::reverseControls},
         {"hall_ms", layout::hallControls},
         {"laser_ms", layout::laserControls},
+        {"plate_ms", layout::plateControls},
+        {"comb_ms", layout::combControls},
     };
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
     frame->Show();
