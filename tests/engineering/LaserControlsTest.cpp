@@ -5,27 +5,22 @@
 // their triple; the time curve following the Common Controls' warp choice;
 // the analog dry test levels; a 24X-family pedal's wire indices.
 
-#include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
-#include "support/ScriptedPrompter.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
-#include <wx/frame.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,76 +32,11 @@ using Word = SentWord;
 
 constexpr int kLaser = 9;
 
-std::uint32_t word(double x) { return fixedPoint(x); }
-// The one-pole coefficient of corner f at sample rate fs.
-double pole(double f, double fs) {
-    const double w = 6.28318530718 * f / fs;
-    return std::cos(w) / (1 + std::sin(w));
-}
-double logStep(int step, double lo, double hi) { return lo * std::pow(hi / lo, step / 254.0); }
-
-std::string logLine(std::uint32_t value) {
-    char line[48];
-    std::snprintf(line, sizeof line, "%x, %0.2f", value, value / 8388608.0);
-    return line;
-}
-
-class LaserControlsTest : public ::testing::Test {
+class LaserControlsTest : public GroupControlsTest {
 protected:
-    LaserControlsTest() : m_previous(orvel::installPrompter(&m_prompter)) {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-    }
-    ~LaserControlsTest() override {
-        m_frame->Destroy();
-        orvel::installPrompter(m_previous);
-    }
-
-    TY261_Test_Editor* panelFor(wxtyUsbDevice* device) {
-        return new TY261_Test_Editor(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-    }
     // A reverb's panel under "Laser".
-    TY261_Test_Editor* laserPanelFor(Pedal& reverb) {
-        P* panel = panelFor(&reverb.device());
-        pick(*panel->m_program_type, kLaser);
-        return panel;
-    }
-
-    orvel::test::ScriptedPrompter m_prompter;
-    orvel::Prompter* m_previous;
-    wxFrame* m_frame;
+    TY261_Test_Editor* laserPanelFor(Pedal& reverb) { return panelUnder(reverb, kLaser); }
 };
-
-// One change, run after the rows before it on the same panel: the words that
-// go out (in order), what the value text shows afterwards (nullopt:
-// unchanged) and stored words the change must leave alone.
-struct Change {
-    const char* what;
-    std::function<void(P&)> act;
-    std::vector<Word> words;
-    std::optional<const char*> shown = std::nullopt;
-    std::vector<Word> kept = {};
-};
-
-// Runs each change on `panel` and checks the words the pedal received, the
-// value text, the log line (the last word) and the stored words.
-void expectChanges(P& panel, Pedal& pedal, const std::vector<Change>& changes) {
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.what);
-        panel.valueText->ChangeValue("unchanged");
-        panel.logText->ChangeValue("none");
-        const std::size_t from = pedal.sent().size();
-        c.act(panel);
-        EXPECT_EQ(wordsSent(pedal, from), c.words);
-        EXPECT_EQ(panel.valueText->GetValue(), wxString::FromUTF8(c.shown.value_or("unchanged")));
-        for (const Word& w : c.words) {
-            EXPECT_EQ(panel.configBuffer.word(w.index), w.value) << w.index;
-        }
-        for (const Word& w : c.kept) {
-            EXPECT_EQ(panel.configBuffer.word(w.index), w.value) << w.index;
-        }
-        EXPECT_EQ(panel.logText->GetValue(), c.words.empty() ? "none" : logLine(c.words.back().value));
-    }
-}
 
 TEST_F(LaserControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
     const std::vector<Change> changes = {

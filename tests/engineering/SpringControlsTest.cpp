@@ -5,27 +5,22 @@
 // indices; the analog dry test levels; the post-drive high cut that sends
 // nothing; the treble loop's scale spins; the wet injection biquad.
 
-#include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
-#include "support/ScriptedPrompter.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
-#include <wx/frame.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,14 +33,9 @@ using Word = SentWord;
 // "Outboard Spring": its block holds every index the group writes (0-171).
 constexpr int kOutboardSpring = 11;
 constexpr std::size_t kOutboardSpringBlock = 688;
+// The spring engine designs its one-pole filters at 16000 Hz.
+constexpr double kSpringRate = 16000.0;
 
-std::uint32_t word(double x) { return fixedPoint(x); }
-// The spring engine's one-pole coefficient, designed at 16000 Hz.
-double pole(double f) {
-    const double w = 6.28318530718 * f / 16000.0;
-    return std::cos(w) / (std::sin(w) + 1);
-}
-double logStep(int step, double lo, double hi) { return lo * std::pow(hi / lo, step / 254.0); }
 // The envelope time of a knob fraction, in seconds.
 double envelope(double x) { return std::log10(x * 9 + 1) * 15.874 + 0.125; }
 // The wide-parameter words a 24X-family pedal received since report `from`:
@@ -62,68 +52,16 @@ std::vector<SentWord> pedalWordsSent(Pedal& pedal, std::size_t from) {
     }
     return words;
 }
-std::string logLine(std::uint32_t w) {
-    char line[48];
-    std::snprintf(line, sizeof line, "%x, %0.2f", w, w / 8388608.0);
-    return line;
-}
 
-class SpringControlsTest : public ::testing::Test {
+class SpringControlsTest : public GroupControlsTest {
 protected:
-    SpringControlsTest() : m_previous(orvel::installPrompter(&m_prompter)) {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-    }
-    ~SpringControlsTest() override {
-        m_frame->Destroy();
-        orvel::installPrompter(m_previous);
-    }
-
-    TY261_Test_Editor* panelFor(wxtyUsbDevice* device) {
-        return new TY261_Test_Editor(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device);
-    }
     // A reverb's panel under "Outboard Spring".
-    TY261_Test_Editor* springPanelFor(Pedal& reverb) {
-        P* panel = panelFor(&reverb.device());
-        pick(*panel->m_program_type, kOutboardSpring);
-        return panel;
-    }
-
-    orvel::test::ScriptedPrompter m_prompter;
-    orvel::Prompter* m_previous;
-    wxFrame* m_frame;
+    TY261_Test_Editor* springPanelFor(Pedal& reverb) { return panelUnder(reverb, kOutboardSpring); }
 };
-
-// One change, run after the rows before it on the same panel: the words that
-// go out (in order) and what the value text shows afterwards (nullopt:
-// unchanged).
-struct Change {
-    const char* what;
-    std::function<void(P&)> act;
-    std::vector<Word> words;
-    std::optional<const char*> shown = std::nullopt;
-};
-
-// Runs each change on `panel` and checks the words the pedal received, the
-// value text, the log line (the last word) and the stored words.
-void expectChanges(P& panel, Pedal& pedal, const std::vector<Change>& changes) {
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.what);
-        panel.valueText->ChangeValue("unchanged");
-        panel.logText->ChangeValue("none");
-        const std::size_t from = pedal.sent().size();
-        c.act(panel);
-        EXPECT_EQ(wordsSent(pedal, from), c.words);
-        EXPECT_EQ(panel.valueText->GetValue(), wxString::FromUTF8(c.shown.value_or("unchanged")));
-        for (const Word& w : c.words) {
-            EXPECT_EQ(panel.configBuffer.word(w.index), w.value) << w.index;
-        }
-        EXPECT_EQ(panel.logText->GetValue(), c.words.empty() ? "none" : logLine(c.words.back().value));
-    }
-}
 
 TEST_F(SpringControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
     const double lowPassTop = logStep(255, 100, 8000);
-    const double trebleTop = pole(logStep(254, 2400, 6500));
+    const double trebleTop = pole(logStep(254, 2400, 6500), kSpringRate);
     const std::vector<Change> changes = {
         // Time: the curve of the Common Controls' warp choice; the group's own
         // choice sends nothing and changes nothing.
@@ -203,7 +141,7 @@ TEST_F(SpringControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem)
         {"center low pass at 254", [](P& p) { turn(*p.m_spring_pd_center_lowpass, 254); }, {{62, 0x7B11D2}}, "100.00"},
         {"center low pass off",
          [](P& p) { turn(*p.m_spring_pd_center_lowpass, 255); },
-         {{62, word(pole(lowPassTop))}},
+         {{62, word(pole(lowPassTop, kSpringRate))}},
          "8139.21"},
         {"center high pass at 0", [](P& p) { turn(*p.m_spring_pd_center_highpass, 0); }, {{65, 0x7EFFA5}}, "20.00"},
         {"center high pass at 127",
@@ -266,11 +204,11 @@ TEST_F(SpringControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem)
         {"treble shelf level at 254", [](P& p) { turn(*p.m_spring_wet_treble_level, 254); }, {{59, 0x1800000}}, "12.00"},
         {"bass shelf freq at 0",
          [](P& p) { turn(*p.m_spring_wet_bass_freq, 0); },
-         {{57, word(pole(40))}, {58, word((1 - pole(40)) * 0.5)}},
+         {{57, word(pole(40, kSpringRate))}, {58, word((1 - pole(40, kSpringRate)) * 0.5)}},
          "40.00"},
         {"treble shelf freq at 0",
          [](P& p) { turn(*p.m_spring_wet_treble_freq, 0); },
-         {{60, word(pole(750))}, {61, word((1 + pole(750)) * 0.5)}},
+         {{60, word(pole(750, kSpringRate))}, {61, word((1 + pole(750, kSpringRate)) * 0.5)}},
          "750.00"},
         // Wet injection: the high pass rising, the low pass falling.
         {"wet high pass at 0", [](P& p) { turn(*p.m_spring_wet_hp, 0); }, {{69, 0x7EFFA5}}, "20.00"},
@@ -513,15 +451,17 @@ TEST_F(SpringControlsTest, TheTrebleLoopScaleSpinsTakeEffectAtTheKnobsNextMove) 
         {"upper end", [](P& p) { spin(*p.spring_freq_max, 7000); }, {}},
         {"knob at 0",
          [](P& p) { turn(*p.m_spring_loop_treble_freq, 0); },
-         {{54, word(pole(100))}, {55, word((1 + pole(100)) * 0.5)}},
+         {{54, word(pole(100, kSpringRate))}, {55, word((1 + pole(100, kSpringRate)) * 0.5)}},
          "100.00"},
         {"knob at 254",
          [](P& p) { turn(*p.m_spring_loop_treble_freq, 254); },
-         {{54, word(pole(logStep(254, 100, 7000)))}, {55, word((1 + pole(logStep(254, 100, 7000))) * 0.5)}},
+         {{54, word(pole(logStep(254, 100, 7000), kSpringRate))},
+          {55, word((1 + pole(logStep(254, 100, 7000), kSpringRate)) * 0.5)}},
          "7000.00"},
         {"knob at 127",
          [](P& p) { turn(*p.m_spring_loop_treble_freq, 127); },
-         {{54, word(pole(logStep(127, 100, 7000)))}, {55, word((1 + pole(logStep(127, 100, 7000))) * 0.5)}},
+         {{54, word(pole(logStep(127, 100, 7000), kSpringRate))},
+          {55, word((1 + pole(logStep(127, 100, 7000), kSpringRate)) * 0.5)}},
          "836.66"},
         {"lower end above the upper",
          [](P& p) {
@@ -531,11 +471,12 @@ TEST_F(SpringControlsTest, TheTrebleLoopScaleSpinsTakeEffectAtTheKnobsNextMove) 
          {}},
         {"knob at 0 on the downward scale",
          [](P& p) { turn(*p.m_spring_loop_treble_freq, 0); },
-         {{54, word(pole(8000))}, {55, word((1 + pole(8000)) * 0.5)}},
+         {{54, word(pole(8000, kSpringRate))}, {55, word((1 + pole(8000, kSpringRate)) * 0.5)}},
          "8000.00"},
         {"knob at 254 on the downward scale",
          [](P& p) { turn(*p.m_spring_loop_treble_freq, 254); },
-         {{54, word(pole(logStep(254, 8000, 1000)))}, {55, word((1 + pole(logStep(254, 8000, 1000))) * 0.5)}},
+         {{54, word(pole(logStep(254, 8000, 1000), kSpringRate))},
+          {55, word((1 + pole(logStep(254, 8000, 1000), kSpringRate)) * 0.5)}},
          "1000.00"},
     };
     Pedal reverb(orvel::sim::createEmulator("262"));
