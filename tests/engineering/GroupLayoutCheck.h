@@ -13,6 +13,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ struct Control {
     std::optional<double> increment;
     std::optional<int> digits;
     const char* shown = nullptr;
+    // Whether the window itself is enabled (a few captions and knobs are
+    // greyed on purpose).
+    bool enabled = true;
 };
 
 inline void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
@@ -111,6 +116,78 @@ inline void expectGroup(wxStaticBox& box, const char* label, std::vector<Control
             EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
             EXPECT_EQ(int(spin->GetDigits()), *c.digits);
             EXPECT_EQ(spin->GetTextValue(), c.shown);
+        }
+    }
+}
+
+// The window created next to `w` (`step` +1 after it, -1 before it) among
+// its parent's children; null past either end.
+inline const wxWindow* siblingOf(const wxWindow& w, int step) {
+    const wxWindowList& siblings = w.GetParent()->GetChildren();
+    const std::vector<const wxWindow*> all(siblings.begin(), siblings.end());
+    const auto it = std::find(all.begin(), all.end(), &w);
+    const auto at = (it - all.begin()) + step;
+    return at < 0 || at >= std::ptrdiff_t(all.size()) ? nullptr : all[std::size_t(at)];
+}
+
+// A window's label on one line (a wrapped caption's lines joined by blanks);
+// empty for none.
+inline wxString labelOnOneLine(const wxWindow* w) {
+    wxString label = w == nullptr ? wxString() : w->GetLabel();
+    label.Replace("\n", " ");
+    return label;
+}
+
+// Like expectGroup, for a group whose last window is an inner box that the
+// panel fills later: the table lists the box's direct children only, the
+// inner box last (its id taken from the box found, as the toolkit picks it),
+// and each window's own enabled state is compared with the row's.
+inline void expectGroupWithInnerBox(wxStaticBox& box, const char* label, const wxStaticBox* inner,
+                                    std::vector<Control> table) {
+    ASSERT_NE(inner, nullptr);
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(box.GetLabel(), label);
+    EXPECT_EQ(box.GetName(), "groupBox");
+    EXPECT_LT(inner->GetId(), 0) << "an id of the toolkit's own";
+    table.back().row.id = inner->GetId();
+    std::vector<ExpectedWindow> rows;
+    for (Control& c : table) {
+        if (c.caption) {
+            c.row.label = wrapped(box, c.captionText, *c.caption);
+        }
+        rows.push_back(c.row);
+    }
+    const auto mismatches = checkLayout(box, rows);
+    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
+
+    const std::vector<const wxWindow*> windows(box.GetChildren().begin(), box.GetChildren().end());
+    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
+    EXPECT_EQ(windows.back(), inner);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Control& c = table[i];
+        const wxWindow* w = windows[i];
+        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
+                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
+        EXPECT_TRUE(w->IsShown());
+        EXPECT_EQ(w->IsThisEnabled(), c.enabled);
+        if (c.caption) {
+            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
+            EXPECT_EQ(w->GetSize().x, w->GetBestSize().x) << "a caption of its text's width";
+        }
+        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
+            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
+            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
+            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
+        }
+        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
+            ASSERT_TRUE(c.increment && c.digits);
+            const int width = c.width == 0 ? defaultSpinWidth(box, *spin) : c.width;
+            EXPECT_EQ(spin->GetSize().x, width);
+            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
+            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
+            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
+            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
+            EXPECT_EQ(spin->GetTextValue(), wxString(c.shown));
         }
     }
 }

@@ -1,0 +1,863 @@
+// The "Hall L Controls" group of the engineering panel as laid out: every
+// window of the box in creation order with its id, class, name, caption,
+// value, range, colours, tooltip, help text, width and enabled state, as the
+// group's description builds it and as the panel's Create leaves it; the
+// counts and identifiers of the group, each identifier used once in the
+// panel; the box's sizer tree with each item's flags and border, the inner
+// box last; the two controls without a window name; and every control the
+// handlers read, found by its name and member beside its caption.
+
+#include "engineering/GroupLayoutCheck.h"
+#include "engineering/PanelDriver.h"
+#include "engineering/SizerOutlineText.h"
+#include "engineering/TY261_Test_Editor.h"
+#include "engineering/TestEditorGroups.h"
+#include "engineering/TestEditorLayout.h"
+#include "support/LayoutCheck.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace orvel::test::group;
+
+using P = TY261_Test_Editor;
+using Items = std::vector<wxString>;
+
+const wxColour kOlive(128, 128, 64);
+const wxColour kYellow(251, 228, 70);
+const wxColour kWhite(255, 255, 255);
+const wxColour kRed(255, 0, 0);
+
+const char* const kBox = "Hall L Controls";
+const char* const kRest = "The Rest of the Hall Controls";
+
+const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
+const Items kDelayFactors = {"0.66", "1.0", "1.5", "2.0", "3.0", "4.0", "5.0", "6.0"};
+// With "Peaking" last; the fourth entry keeps its trailing blank.
+const Items kFilterTypes = {"Off-Bypassed", "Low Pass",  "High Pass", "Low Shelf ",
+                            "High Shelf",   "Band Pass", "Peaking"};
+const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
+
+// ---- The group's windows as a table -------------------------------------------
+
+// The description built alone, or the group inside a panel after Create.
+enum class Stage { built, created };
+
+const CaptionLook kKnobCaption{true, 60};
+const CaptionLook kWide{true, 80};
+
+// How a spin stands: range, value, step, decimals and the text it shows.
+struct SpinLook {
+    double minimum;
+    double maximum;
+    double value;
+    double increment;
+    int digits;
+    const char* shown;
+};
+
+// A spin stepping by hundredths, shown with two decimals.
+SpinLook fine(double minimum, double maximum, double value, const char* shown) {
+    return {minimum, maximum, value, 0.01, 2, shown};
+}
+// A spin of whole numbers.
+SpinLook whole(double minimum, double maximum, double value, const char* shown) {
+    return {minimum, maximum, value, 1, 0, shown};
+}
+
+class Table {
+public:
+    explicit Table(Stage stage) : m_stage(stage) {}
+
+    Control& add(int id, const char* className, const char* name) {
+        Control c;
+        c.row.id = id;
+        c.row.className = className;
+        if (name != nullptr) {
+            c.row.name = name;
+        }
+        c.row.parent = kBox;
+        rows.push_back(c);
+        return rows.back();
+    }
+    Control& caption(const char* text, CaptionLook look = kFree) {
+        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
+        c.caption = look;
+        c.captionText = text;
+        return c;
+    }
+    // A knob and its caption. `initial` null: no initial text, so 127 and no
+    // tooltip. Once the panel is created a named knob runs to 254, so one
+    // built from "255" holds 254; a knob without a name (null `name`) keeps
+    // 255.
+    Control& knob(int id, const char* name, const char* text, const char* initial, const wxColour& colour,
+                  CaptionLook look = kKnobCaption) {
+        Control& c = add(id, "wxtyColorKnob", name);
+        const double maximum = m_stage == Stage::created && name != nullptr ? 254 : 255;
+        c.row.size = wxSize(60, 60);
+        c.row.range = std::pair{0.0, maximum};
+        c.row.value = std::min(initial != nullptr ? std::stod(initial) : 127.0, maximum);
+        c.row.toolTip = initial != nullptr ? initial : "";
+        c.row.foreground = colour;
+        c.row.background = colour;
+        const std::size_t at = rows.size() - 1;
+        caption(text, look);
+        return rows[at];
+    }
+    // `help`: its help text and tooltip, or none.
+    void spin(int id, const char* name, const SpinLook& look, int width, const char* help = "") {
+        Control& c = add(id, "wxtySpinCtrlDouble", name);
+        c.row.range = std::pair{look.minimum, look.maximum};
+        c.row.value = look.value;
+        c.row.toolTip = help;
+        c.row.helpText = help;
+        c.width = width;
+        c.increment = look.increment;
+        c.digits = look.digits;
+        c.shown = look.shown;
+    }
+    // `selection` "" for none.
+    void choice(int id, const char* name, const Items& items, const char* selection) {
+        Control& c = add(id, "wxtyChoice", name);
+        c.row.items = items;
+        c.row.selection = selection;
+        c.row.toolTip = "";
+    }
+    void check(int id, const char* name, const char* label, bool on) {
+        Control& c = add(id, "wxCheckBox", name);
+        c.row.label = label;
+        c.row.value = on ? 1 : 0;
+    }
+
+    std::vector<Control> rows;
+
+private:
+    Stage m_stage;
+};
+
+// Every window of the box, in creation order, the inner box last. Create
+// changes no spin of this group; it only lowers the named knobs' maxima.
+std::vector<Control> hallGroup(Stage stage) {
+    Table t(stage);
+    const auto olive = [&t](int id, const char* name, const char* text, const char* initial,
+                            CaptionLook look = kKnobCaption) -> Control& {
+        return t.knob(id, name, text, initial, kOlive, look);
+    };
+    const auto yellow = [&t](int id, const char* name, const char* text, const char* initial) {
+        t.knob(id, name, text, initial, kYellow);
+    };
+
+    // Row 1: time with its warp and scale, the delay column, mix, diffusion
+    // with the all-pass spins, output and the test knob.
+    olive(26379, "m_hall_time", "Time", "102");
+    t.choice(26551, "m_hall_time_warp", kTimeWarps, "Linear");
+    t.caption("Scale");
+    t.spin(26380, "m_hall_time_scale", fine(0, 1.5, 1, "1.00"), 60);
+    t.caption("Delay Lengths");
+    t.choice(26563, nullptr, kDelayFactors, "");
+    t.rows.back().row.name = "choice";
+    t.caption("Reverb Left 1");
+    t.spin(26381, "m_hall_delay_left1", whole(20, 300, 61, "61"), 70);
+    t.caption("ms");
+    t.caption("Reverb Right 1");
+    t.spin(26382, "m_hall_delay_right1", whole(20, 300, 57, "57"), 70);
+    t.caption("ms");
+    t.caption("Reverb Left 2");
+    t.spin(26383, "m_hall_delay_left2", whole(20, 300, 52, "52"), 70);
+    t.caption("ms");
+    t.caption("Reverb Right 2");
+    t.spin(26384, "m_hall_delay_right2", whole(20, 300, 50, "50"), 70);
+    t.caption("ms");
+    t.caption("Pre-Delay Left");
+    t.spin(26377, "m_hall_pd_left", fine(0.1, 1, 1, "1.00"), 70);
+    t.caption("Pre-Delay Right");
+    t.spin(26378, "m_hall_pd_right", fine(0.1, 1, 1, "1.00"), 70);
+    olive(26385, "m_hall_pd_master", "Master Pre-Delay", "0");
+    olive(26386, "m_hall_mix", "Mix", "127");
+    t.check(26387, "m_hall_kill_dry", "Kill Dry", true);
+    olive(26388, "m_hall_analog_dry", "Analog Dry", "255");
+    olive(26389, "m_hall_diffusion", "Diffusion", "255");
+    t.caption("All Pass Main");
+    // Built from " 0.62"; the toolkit shows the number with the spin's two
+    // decimals, so the leading blank does not survive on screen.
+    t.spin(26391, "m_hall_main_ap", fine(0, 0.99, 0.62, "0.62"), 60);
+    t.caption("All Pass PD");
+    t.spin(26392, "m_hall_pd_ap", fine(0, 0.99, 0.62, "0.62"), 60);
+    t.caption("Dif Time Scale");
+    t.spin(26393, "m_hall_dif_time_scale", fine(0.1, 1, 0.3, "0.30"), 60);
+    t.caption("Dif PD Scale");
+    t.spin(26394, "m_hall_dif_pd_scale", fine(0.1, 1, 0.7, "0.70"), 60);
+    olive(26390, "m_hall_output", "Output Volume", "127");
+    t.knob(26554, nullptr, "Test  Knob", "127", kRed);
+    // Row 2: modulation depths.
+    olive(26395, "m_hall_pd_mod_depth", "Pre-Delay Mod Depth", "0");
+    olive(26402, "m_hall_pd_ap_depth", "Pre-Delay AP Depth", "0");
+    olive(26401, "m_hall_delay_depth_scale", "Delay Depth Scale", "64");
+    olive(26400, "m_hall_delay1_depth", "Delay 1 Mod Depth", "255");
+    olive(26399, "m_hall_delay2_depth", "Delay 2 Mod Depth", "255");
+    olive(26398, "m_hall_ap_depth_scale", "AP Depth Scale", "64");
+    olive(26397, "m_hall_ap1_depth", "AP1 Mod Depth", "255");
+    olive(26396, "m_hall_ap2_depth", "AP2 Mod Depth", "255");
+    // Row 3: pre-delay input, feedback with its mix, pre-delay filters and
+    // the modulation rates.
+    t.caption("Pre-Delay Input");
+    t.caption("Left to Left");
+    t.spin(26426, "m_hall_pd_left_left", fine(0, 1, 0.7, "0.70"), 70);
+    t.caption("Left to Right");
+    t.spin(26427, "m_hall_pd_left_right", fine(0, 1, 0.7, "0.70"), 70, "0.7");
+    t.caption("Right to Left");
+    t.spin(26428, "m_hall_pd_right_left", fine(0, 1, 0, "0.00"), 70);
+    t.caption("Right to Right");
+    t.spin(26429, "m_hall_pd_right_right", fine(0, 1, 0, "0.00"), 70);
+    olive(26430, "m_hall_pd_feedback", "Pre-Delay Feedback", "0");
+    t.caption("Left/Right Mix");
+    t.spin(26431, "m_hall_pd_mix", whole(0, 90, 45, "45"), 70);
+    olive(26414, "m_hall_pd_hp", "Pre-Delay High Pass", "57");
+    olive(26415, "m_hall_pd_lp", "Pre-Delay Low Pass", "39");
+    olive(26403, "m_hall_lfo_rate_left", "Mod Rate Left", "89");
+    olive(26404, "m_hall_lfo_rate_right", "Mod Rate Right", "99");
+    t.check(26405, "m_hall_lfo_lock_right", "Lock To Left", true);
+    // Row 4: levels and loop tone. The reverb level's caption is greyed, the
+    // early reflections knob itself.
+    olive(26406, "m_hall_send", "Reverb Send", "255");
+    olive(26407, "m_hall_reverb_level", "Reverb Level", "255");
+    t.rows.back().enabled = false;
+    olive(26408, "m_hall_early_level", "Early Reflections", "255").enabled = false;
+    olive(26409, "m_hall_loop_bass_level", "Loop Bass Level", "245");
+    olive(26410, "m_hall_loop_bass_freq", "Loop Bass Freq", "57");
+    olive(26411, "m_hall_loop_treble_level", "Loop Treble Level", "255");
+    olive(26412, "m_hall_loop_treble_freq", "Loop Treble Freq", "192");
+    olive(26413, "m_hall_loop_lp", "Loop Low Pass", "118");
+    // Row 5: wet shelves and filters, the wet injection filter column.
+    olive(26416, "m_hall_wet_bass_level", "Wet Bass Shelf Level", "107");
+    olive(26417, "m_hall_wet_bass_freq", "Wet Bass Shelf Freq", "168");
+    olive(26418, "m_hall_wet_treble_level", "Wet Treble Shelf Level", "127");
+    olive(26419, "m_hall_wet_treble_freq", "Wet Treble Shelf Freq", "192");
+    olive(26420, "m_hall_wet_hp", "Wet Injection High Pass", "57", kWide);
+    olive(26421, "m_hall_wet_lp", "Wet Injection Low Pass 1", "25", kWide);
+    t.caption("Wet Injection Filter");
+    t.caption("Filter Type");
+    t.choice(26422, "m_hall_wet_biquad_type", kFilterTypes, "Off-Bypassed");
+    t.caption("Frequency");
+    t.spin(26423, "m_hall_wet_biquad_freq", whole(100, 12000, 1000, "1000"), 70);
+    t.caption("Q/Slope");
+    t.spin(26424, "m_hall_wet_biquad_q", fine(0.1, 5, 0.7, "0.70"), 70);
+    t.caption("Boost");
+    t.spin(26425, "m_hall_wet_biquad_boost", fine(-12, 12, 0, "0.00"), 70);
+    // Row 6: tremolo; the rate knobs have no initial text.
+    yellow(26438, "m_hall_trem_depth", "Tremolo Depth", "127");
+    yellow(26432, "m_hall_trem_rate", "Tremolo Rate", nullptr);
+    yellow(26433, "m_hall_trem_scale", "Tremolo Rate Scale", nullptr);
+    yellow(26434, "m_hall_trem_lr_offset", "Stereo Spread", "127");
+    yellow(26435, "m_hall_trem_attack", "Tremolo Attack", "127");
+    yellow(26436, "m_hall_trem_release", "Tremolo Release", "127");
+    yellow(26437, "m_hall_trem_duty_cycle", "Duty Cycle", "127");
+    t.caption("Apply Tremolo:");
+    t.check(26439, "m_hall_trem_sw_dry", "Input Dry", false);
+    t.check(26442, "m_hall_trem_sw_send", "Reverb Send", false);
+    t.check(26440, "m_hall_trem_sw_wet", "Wet Signal", false);
+    t.check(26441, "m_hall_trem_sw_mix", "Final Mix", false);
+    // Row 7: phaser, depth and rate without initial text.
+    yellow(26443, "m_hall_phaser_depth", "Phaser Depth", nullptr);
+    yellow(26444, "m_hall_phaser_rate", "Phaser Rate", nullptr);
+    yellow(26445, "m_hall_phaser_scale", "Phaser Rate Scale", "0");
+    yellow(26446, "m_hall_phaser_lr_offset", "Stereo Spread", "127");
+    yellow(26447, "m_hall_phaser_feedback", "Feedback", "127");
+    yellow(26448, "m_hall_phaser_hp", "High Pass", "0");
+    yellow(26449, "m_hall_phaser_mix", "Mix", "0");
+    // Row 8: the output mix and the input row, all white, with neither a
+    // stereo blend knob nor a mono output check.
+    t.knob(26450, "m_hall_reverb_out_mix", "Reverb Output Left/Right Mix", "0", kWhite, kWide);
+    t.knob(26451, "m_hall_left_input", "Left Input Level", "255", kWhite);
+    t.knob(26452, "m_hall_right_input", "Right Input Level", "0", kWhite);
+    t.knob(26453, "m_hall_left_direct", "Left Input Direct To Right", "0", kWhite);
+    t.check(26454, "m_hall_use_left", "Use Left as Right Dry", false);
+    t.caption("Input Selection");
+    t.choice(26455, "m_hall_input_selection", kInputs, "Digital Input (normal)");
+    // The inner box; its id is the toolkit's own.
+    Control& rest = t.add(wxID_ANY, "wxStaticBox", "groupBox");
+    rest.row.label = kRest;
+    return t.rows;
+}
+
+// 26377 to 26455, and the three outside that run, in ascending order.
+std::vector<int> hallIds() {
+    std::vector<int> ids;
+    for (int id = 26377; id <= 26455; ++id) {
+        ids.push_back(id);
+    }
+    ids.insert(ids.end(), {26551, 26554, 26563});
+    return ids;
+}
+
+const char* const kSectionCaptions[] = {"Delay Lengths", "Pre-Delay Input", "Wet Injection Filter", "Apply Tremolo:"};
+
+// ---- Sizer outline -------------------------------------------------------------
+
+using namespace orvel::test::sizer;
+
+const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
+const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
+const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
+const int kRight = wxALL | wxALIGN_RIGHT;
+
+// Rows 1 to 4 hang a knob's caption right under it; rows 5 to 8 keep a
+// border all round.
+Line upper(int id, const std::string& caption, std::vector<Line> under = {}) {
+    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
+    items.insert(items.end(), under.begin(), under.end());
+    return column(wxALL, 0, std::move(items));
+}
+Line lower(int id, const std::string& caption) {
+    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
+}
+// A right-aligned spin line: caption, spin, unit when given.
+Line line(const char* caption, int captionBorder, int id, const char* unit = nullptr) {
+    std::vector<Line> items = {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)};
+    if (unit != nullptr) {
+        items.push_back(text(unit, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5));
+    }
+    return row(kRight, 0, std::move(items));
+}
+// A line of the wet injection filter: the line keeps the border, its items
+// none.
+Line filterLine(const char* caption, int id) {
+    return row(kRight, 2, {text(caption, kMiddle, 0), win(id, kMiddle, 0)});
+}
+Line gap() { return spacer(5, 5, kMiddle, 5); }
+
+Line hallOutline() {
+    return box(
+        kBox, wxVERTICAL, wxALL, 5,
+        {
+            row(wxALL, 0,
+                {
+                    upper(26379, "Time",
+                          {win(26551, kCentred, 0), text("Scale", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5),
+                           win(26380, kCentred, 0)}),
+                    column(wxALL, 5,
+                           {
+                               row(kCentred, 0,
+                                   {text("Delay Lengths", wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5),
+                                    win(26563, kMiddle, 0)}),
+                               line("Reverb Left 1", 2, 26381, "ms"),
+                               line("Reverb Right 1", 2, 26382, "ms"),
+                               line("Reverb Left 2", 2, 26383, "ms"),
+                               line("Reverb Right 2", 2, 26384, "ms"),
+                               line("Pre-Delay Left", 2, 26377),
+                               line("Pre-Delay Right", 2, 26378),
+                           }),
+                    upper(26385, "Master Pre-Delay"),
+                    upper(26386, "Mix", {win(26387, kUnder, 5)}),
+                    column(wxALL, 0,
+                           {
+                               row(kCentred, 0, {upper(26388, "Analog Dry"), upper(26389, "Diffusion")}),
+                               line("All Pass Main", 2, 26391),
+                               line("All Pass PD", 2, 26392),
+                               line("Dif Time Scale", 2, 26393),
+                               line("Dif PD Scale", 2, 26394),
+                           }),
+                    column(wxALL, 0, {upper(26390, "Output Volume"), upper(26554, "Test  Knob")}),
+                }),
+            row(wxALL, 0,
+                {
+                    upper(26395, "Pre-Delay Mod Depth"),
+                    upper(26402, "Pre-Delay AP Depth"),
+                    gap(),
+                    upper(26401, "Delay Depth Scale"),
+                    upper(26400, "Delay 1 Mod Depth"),
+                    upper(26399, "Delay 2 Mod Depth"),
+                    gap(),
+                    upper(26398, "AP Depth Scale"),
+                    upper(26397, "AP1 Mod Depth"),
+                    upper(26396, "AP2 Mod Depth"),
+                }),
+            row(wxALL, 0,
+                {
+                    column(wxALL, 5,
+                           {text("Pre-Delay Input", kUnder, 5), line("Left to Left", 5, 26426),
+                            line("Left to Right", 5, 26427), line("Right to Left", 5, 26428),
+                            line("Right to Right", 5, 26429)}),
+                    upper(26430, "Pre-Delay Feedback",
+                          {text("Left/Right Mix", wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, 5),
+                           win(26431, kCentred, 2)}),
+                    upper(26414, "Pre-Delay High Pass"),
+                    upper(26415, "Pre-Delay Low Pass"),
+                    gap(),
+                    upper(26403, "Mod Rate Left"),
+                    upper(26404, "Mod Rate Right", {win(26405, kCentred, 5)}),
+                }),
+            row(wxALL, 0,
+                {
+                    upper(26406, "Reverb Send"),
+                    upper(26407, "Reverb Level"),
+                    upper(26408, "Early Reflections"),
+                    gap(),
+                    upper(26409, "Loop Bass Level"),
+                    upper(26410, "Loop Bass Freq"),
+                    upper(26411, "Loop Treble Level"),
+                    upper(26412, "Loop Treble Freq"),
+                    upper(26413, "Loop Low Pass"),
+                    gap(),
+                }),
+            row(wxALL, 0,
+                {
+                    lower(26416, "Wet Bass Shelf Level"),
+                    lower(26417, "Wet Bass Shelf Freq"),
+                    lower(26418, "Wet Treble Shelf Level"),
+                    lower(26419, "Wet Treble Shelf Freq"),
+                    lower(26420, "Wet Injection High Pass"),
+                    lower(26421, "Wet Injection Low Pass 1"),
+                    column(wxALL, 0,
+                           {
+                               text("Wet Injection Filter", kCentred, 2),
+                               row(kCentred, 5, {text("Filter Type", kMiddle, 0), win(26422, kMiddle, 0)}),
+                               filterLine("Frequency", 26423),
+                               filterLine("Q/Slope", 26424),
+                               filterLine("Boost", 26425),
+                           }),
+                }),
+            row(wxALL, 0,
+                {
+                    lower(26438, "Tremolo Depth"),
+                    lower(26432, "Tremolo Rate"),
+                    lower(26433, "Tremolo Rate Scale"),
+                    lower(26434, "Stereo Spread"),
+                    lower(26435, "Tremolo Attack"),
+                    lower(26436, "Tremolo Release"),
+                    lower(26437, "Duty Cycle"),
+                    column(kMiddle, 5,
+                           {text("Apply Tremolo:", kUnder, 5), win(26439, wxALL, 3), win(26442, wxALL, 3),
+                            win(26440, wxALL, 3), win(26441, wxALL, 3)}),
+                }),
+            row(wxALL, 0,
+                {
+                    lower(26443, "Phaser Depth"),
+                    lower(26444, "Phaser Rate"),
+                    lower(26445, "Phaser Rate Scale"),
+                    lower(26446, "Stereo Spread"),
+                    lower(26447, "Feedback"),
+                    lower(26448, "High Pass"),
+                    lower(26449, "Mix"),
+                }),
+            row(wxALL, 0,
+                {
+                    lower(26450, "Reverb Output Left/Right Mix"),
+                    gap(),
+                    lower(26451, "Left Input Level"),
+                    lower(26452, "Right Input Level"),
+                    lower(26453, "Left Input Direct To Right"),
+                    column(wxALL, 5,
+                           {win(26454, wxALL, 5), text("Input Selection", wxLEFT | wxRIGHT | wxTOP, 5),
+                            win(26455, kCentred, 5)}),
+                }),
+            box(kRest, wxVERTICAL, wxALL, 5),
+        });
+}
+
+// ---- The controls the handlers read --------------------------------------------
+
+enum class Kind { knob, spin, check, choice };
+
+struct Parameter {
+    // The window name; null for the two controls that have none.
+    const char* name;
+    int id;
+    std::function<const wxWindow*(const P&)> member;
+    Kind kind;
+    // A knob's caption, a check's own label, or the caption created just
+    // before a spin or choice; null where the control has none of its own.
+    const char* label;
+    // The unit caption created right after a spin, if any.
+    const char* unit = nullptr;
+    // What the handlers find once the panel is made: a knob's or spin's
+    // range and value, a check's state (1 or 0), a choice's entries and
+    // selection.
+    double minimum = 0;
+    double maximum = 0;
+    double start = 0;
+    Items items{};
+};
+
+template <class W>
+std::function<const wxWindow*(const P&)> at(W* P::*member) {
+    return [member](const P& p) -> const wxWindow* { return p.*member; };
+}
+
+Parameter knob(const char* name, int id, wxtyColorKnob* P::*member, const char* label, double start) {
+    return {name, id, at(member), Kind::knob, label, nullptr, 0, 254, start};
+}
+Parameter spin(const char* name, int id, wxtySpinCtrlDouble* P::*member, const char* label, double minimum,
+               double maximum, double start, const char* unit = nullptr) {
+    return {name, id, at(member), Kind::spin, label, unit, minimum, maximum, start};
+}
+Parameter check(const char* name, int id, wxCheckBox* P::*member, const char* label, bool on) {
+    return {name, id, at(member), Kind::check, label, nullptr, 0, 0, on ? 1.0 : 0.0};
+}
+Parameter choice(const char* name, int id, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
+    return {name, id, at(member), Kind::choice, label, nullptr, 0, 0, double(start), items};
+}
+
+// Every control of the group that the Hall handlers name, in panel order,
+// with its identifier, label, range and start once the panel is made.
+std::vector<Parameter> handledControls() {
+    Parameter testKnob = knob(nullptr, 26554, &P::m_hall_test_knob, "Test  Knob", 127);
+    testKnob.maximum = 255;
+    return {
+        knob("m_hall_time", 26379, &P::m_hall_time, "Time", 102),
+        choice("m_hall_time_warp", 26551, &P::m_hall_time_warp, nullptr, kTimeWarps, 2),
+        spin("m_hall_time_scale", 26380, &P::m_hall_time_scale, "Scale", 0, 1.5, 1),
+        choice(nullptr, 26563, &P::m_hall_delay_lengths, "Delay Lengths", kDelayFactors, wxNOT_FOUND),
+        spin("m_hall_delay_left1", 26381, &P::m_hall_delay_left1, "Reverb Left 1", 20, 300, 61, "ms"),
+        spin("m_hall_delay_right1", 26382, &P::m_hall_delay_right1, "Reverb Right 1", 20, 300, 57, "ms"),
+        spin("m_hall_delay_left2", 26383, &P::m_hall_delay_left2, "Reverb Left 2", 20, 300, 52, "ms"),
+        spin("m_hall_delay_right2", 26384, &P::m_hall_delay_right2, "Reverb Right 2", 20, 300, 50, "ms"),
+        spin("m_hall_pd_left", 26377, &P::m_hall_pd_left, "Pre-Delay Left", 0.1, 1, 1),
+        spin("m_hall_pd_right", 26378, &P::m_hall_pd_right, "Pre-Delay Right", 0.1, 1, 1),
+        knob("m_hall_pd_master", 26385, &P::m_hall_pd_master, "Master Pre-Delay", 0),
+        knob("m_hall_mix", 26386, &P::m_hall_mix, "Mix", 127),
+        check("m_hall_kill_dry", 26387, &P::m_hall_kill_dry, "Kill Dry", true),
+        knob("m_hall_analog_dry", 26388, &P::m_hall_analog_dry, "Analog Dry", 254),
+        knob("m_hall_diffusion", 26389, &P::m_hall_diffusion, "Diffusion", 254),
+        spin("m_hall_main_ap", 26391, &P::m_hall_main_ap, "All Pass Main", 0, 0.99, 0.62),
+        spin("m_hall_pd_ap", 26392, &P::m_hall_pd_ap, "All Pass PD", 0, 0.99, 0.62),
+        spin("m_hall_dif_time_scale", 26393, &P::m_hall_dif_time_scale, "Dif Time Scale", 0.1, 1, 0.3),
+        spin("m_hall_dif_pd_scale", 26394, &P::m_hall_dif_pd_scale, "Dif PD Scale", 0.1, 1, 0.7),
+        knob("m_hall_output", 26390, &P::m_hall_output, "Output Volume", 127),
+        testKnob,
+        knob("m_hall_pd_mod_depth", 26395, &P::m_hall_pd_mod_depth, "Pre-Delay Mod Depth", 0),
+        knob("m_hall_pd_ap_depth", 26402, &P::m_hall_pd_ap_depth, "Pre-Delay AP Depth", 0),
+        knob("m_hall_delay_depth_scale", 26401, &P::m_hall_delay_depth_scale, "Delay Depth Scale", 64),
+        knob("m_hall_delay1_depth", 26400, &P::m_hall_delay1_depth, "Delay 1 Mod Depth", 254),
+        knob("m_hall_delay2_depth", 26399, &P::m_hall_delay2_depth, "Delay 2 Mod Depth", 254),
+        knob("m_hall_ap_depth_scale", 26398, &P::m_hall_ap_depth_scale, "AP Depth Scale", 64),
+        knob("m_hall_ap1_depth", 26397, &P::m_hall_ap1_depth, "AP1 Mod Depth", 254),
+        knob("m_hall_ap2_depth", 26396, &P::m_hall_ap2_depth, "AP2 Mod Depth", 254),
+        spin("m_hall_pd_left_left", 26426, &P::m_hall_pd_left_left, "Left to Left", 0, 1, 0.7),
+        spin("m_hall_pd_left_right", 26427, &P::m_hall_pd_left_right, "Left to Right", 0, 1, 0.7),
+        spin("m_hall_pd_right_left", 26428, &P::m_hall_pd_right_left, "Right to Left", 0, 1, 0),
+        spin("m_hall_pd_right_right", 26429, &P::m_hall_pd_right_right, "Right to Right", 0, 1, 0),
+        knob("m_hall_pd_feedback", 26430, &P::m_hall_pd_feedback, "Pre-Delay Feedback", 0),
+        spin("m_hall_pd_mix", 26431, &P::m_hall_pd_mix, "Left/Right Mix", 0, 90, 45),
+        knob("m_hall_pd_hp", 26414, &P::m_hall_pd_hp, "Pre-Delay High Pass", 57),
+        knob("m_hall_pd_lp", 26415, &P::m_hall_pd_lp, "Pre-Delay Low Pass", 39),
+        knob("m_hall_lfo_rate_left", 26403, &P::m_hall_lfo_rate_left, "Mod Rate Left", 89),
+        knob("m_hall_lfo_rate_right", 26404, &P::m_hall_lfo_rate_right, "Mod Rate Right", 99),
+        check("m_hall_lfo_lock_right", 26405, &P::m_hall_lfo_lock_right, "Lock To Left", true),
+        knob("m_hall_send", 26406, &P::m_hall_send, "Reverb Send", 254),
+        knob("m_hall_reverb_level", 26407, &P::m_hall_reverb_level, "Reverb Level", 254),
+        knob("m_hall_early_level", 26408, &P::m_hall_early_level, "Early Reflections", 254),
+        knob("m_hall_loop_bass_level", 26409, &P::m_hall_loop_bass_level, "Loop Bass Level", 245),
+        knob("m_hall_loop_bass_freq", 26410, &P::m_hall_loop_bass_freq, "Loop Bass Freq", 57),
+        knob("m_hall_loop_treble_level", 26411, &P::m_hall_loop_treble_level, "Loop Treble Level", 254),
+        knob("m_hall_loop_treble_freq", 26412, &P::m_hall_loop_treble_freq, "Loop Treble Freq", 192),
+        knob("m_hall_loop_lp", 26413, &P::m_hall_loop_lp, "Loop Low Pass", 118),
+        knob("m_hall_wet_bass_level", 26416, &P::m_hall_wet_bass_level, "Wet Bass Shelf Level", 107),
+        knob("m_hall_wet_bass_freq", 26417, &P::m_hall_wet_bass_freq, "Wet Bass Shelf Freq", 168),
+        knob("m_hall_wet_treble_level", 26418, &P::m_hall_wet_treble_level, "Wet Treble Shelf Level", 127),
+        knob("m_hall_wet_treble_freq", 26419, &P::m_hall_wet_treble_freq, "Wet Treble Shelf Freq", 192),
+        knob("m_hall_wet_hp", 26420, &P::m_hall_wet_hp, "Wet Injection High Pass", 57),
+        knob("m_hall_wet_lp", 26421, &P::m_hall_wet_lp, "Wet Injection Low Pass 1", 25),
+        choice("m_hall_wet_biquad_type", 26422, &P::m_hall_wet_biquad_type, "Filter Type", kFilterTypes, 0),
+        spin("m_hall_wet_biquad_freq", 26423, &P::m_hall_wet_biquad_freq, "Frequency", 100, 12000, 1000),
+        spin("m_hall_wet_biquad_q", 26424, &P::m_hall_wet_biquad_q, "Q/Slope", 0.1, 5, 0.7),
+        spin("m_hall_wet_biquad_boost", 26425, &P::m_hall_wet_biquad_boost, "Boost", -12, 12, 0),
+        knob("m_hall_trem_depth", 26438, &P::m_hall_trem_depth, "Tremolo Depth", 127),
+        knob("m_hall_trem_rate", 26432, &P::m_hall_trem_rate, "Tremolo Rate", 127),
+        knob("m_hall_trem_scale", 26433, &P::m_hall_trem_scale, "Tremolo Rate Scale", 127),
+        knob("m_hall_trem_lr_offset", 26434, &P::m_hall_trem_lr_offset, "Stereo Spread", 127),
+        knob("m_hall_trem_attack", 26435, &P::m_hall_trem_attack, "Tremolo Attack", 127),
+        knob("m_hall_trem_release", 26436, &P::m_hall_trem_release, "Tremolo Release", 127),
+        knob("m_hall_trem_duty_cycle", 26437, &P::m_hall_trem_duty_cycle, "Duty Cycle", 127),
+        check("m_hall_trem_sw_dry", 26439, &P::m_hall_trem_sw_dry, "Input Dry", false),
+        check("m_hall_trem_sw_send", 26442, &P::m_hall_trem_sw_send, "Reverb Send", false),
+        check("m_hall_trem_sw_wet", 26440, &P::m_hall_trem_sw_wet, "Wet Signal", false),
+        check("m_hall_trem_sw_mix", 26441, &P::m_hall_trem_sw_mix, "Final Mix", false),
+        knob("m_hall_phaser_depth", 26443, &P::m_hall_phaser_depth, "Phaser Depth", 127),
+        knob("m_hall_phaser_rate", 26444, &P::m_hall_phaser_rate, "Phaser Rate", 127),
+        knob("m_hall_phaser_scale", 26445, &P::m_hall_phaser_scale, "Phaser Rate Scale", 0),
+        knob("m_hall_phaser_lr_offset", 26446, &P::m_hall_phaser_lr_offset, "Stereo Spread", 127),
+        knob("m_hall_phaser_feedback", 26447, &P::m_hall_phaser_feedback, "Feedback", 127),
+        knob("m_hall_phaser_hp", 26448, &P::m_hall_phaser_hp, "High Pass", 0),
+        knob("m_hall_phaser_mix", 26449, &P::m_hall_phaser_mix, "Mix", 0),
+        knob("m_hall_reverb_out_mix", 26450, &P::m_hall_reverb_out_mix, "Reverb Output Left/Right Mix", 0),
+        knob("m_hall_left_input", 26451, &P::m_hall_left_input, "Left Input Level", 254),
+        knob("m_hall_right_input", 26452, &P::m_hall_right_input, "Right Input Level", 0),
+        knob("m_hall_left_direct", 26453, &P::m_hall_left_direct, "Left Input Direct To Right", 0),
+        check("m_hall_use_left", 26454, &P::m_hall_use_left, "Use Left as Right Dry", false),
+        choice("m_hall_input_selection", 26455, &P::m_hall_input_selection, "Input Selection", kInputs, 0),
+    };
+}
+
+// ---- Fixtures --------------------------------------------------------------------
+
+class HallLayoutTest : public ::testing::Test {
+protected:
+    HallLayoutTest() {
+        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
+        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    }
+    ~HallLayoutTest() override { frame->Destroy(); }
+
+    // Shows the group as the algorithm choice does and lays the panel out.
+    void chooseHall() {
+        orvel::test::pick(*panel->m_program_type, 8);
+        ASSERT_EQ(panel->m_program_type->GetStringSelection(), "Hall L");
+        ASSERT_TRUE(panel->m_hall_box->IsShown());
+        panel->Layout();
+        panel->scrolledWindow->Layout();
+    }
+
+    wxFrame* frame = nullptr;
+    TY261_Test_Editor* panel = nullptr;
+};
+
+// Create hides the box (it shows for "Hall L" only) and lowers the named
+// knobs' maxima; every other window stands as the builder made it.
+TEST_F(HallLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
+    ASSERT_NE(panel->m_hall_box, nullptr);
+    EXPECT_EQ(panel->m_hall_box->GetParent(), panel->scrolledWindow);
+    EXPECT_FALSE(panel->m_hall_box->IsShown()) << "hidden until the hall algorithm is chosen";
+    expectGroupWithInnerBox(*panel->m_hall_box, kBox, panel->m_hall_rest_box, hallGroup(Stage::created));
+}
+
+TEST_F(HallLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
+    const wxStaticBox* box = panel->m_hall_box;
+    ASSERT_NE(box, nullptr);
+    std::map<std::string, int> kinds;
+    std::vector<int> ids;
+    int sections = 0;
+    int units = 0;
+    for (const wxWindow* w : box->GetChildren()) {
+        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
+            ++kinds["knob"];
+        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
+            ++kinds["spin"];
+        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
+            ++kinds["choice"];
+        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
+            ++kinds["check"];
+        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
+            ++kinds["box"];
+        }
+        if (w->GetId() == wxID_STATIC) {
+            const wxString label = w->GetLabel();
+            sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                                          [&label](const char* s) { return label == s; }));
+            units += label == "ms" ? 1 : 0;
+        } else if (w != panel->m_hall_rest_box) {
+            ids.push_back(w->GetId());
+        }
+    }
+    const std::map<std::string, int> expected = {{"knob", 52}, {"spin", 19}, {"choice", 4}, {"check", 7}, {"box", 1}};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(sections, 4);
+    EXPECT_EQ(units, 4) << "only the four reverb delay lengths carry \"ms\"";
+    std::sort(ids.begin(), ids.end());
+    const std::vector<int> expectedIds = hallIds();
+    EXPECT_EQ(expectedIds.size(), 82u);
+    EXPECT_EQ(ids, expectedIds);
+
+    // No other window of the panel, the hall page's included, takes one of
+    // them.
+    std::vector<const wxWindow*> all;
+    collect(*panel, all);
+    for (int id : expectedIds) {
+        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
+    }
+}
+
+TEST_F(HallLayoutTest, BoxSizerHoldsTheEightRowsAndTheInnerBoxWithTheirPlacements) {
+    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
+    ASSERT_NE(scrolledColumn, nullptr);
+    const wxSizerItem* item = nullptr;
+    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
+        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
+        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_hall_box) {
+            item = candidate;
+        }
+    }
+    ASSERT_NE(item, nullptr);
+    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
+    const std::string found =
+        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
+        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
+        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::captionOnly, "  ");
+    EXPECT_EQ(found, render({hallOutline()}));
+    // The inner box's sizer is the one kept for the hall page.
+    ASSERT_NE(panel->m_hall_rest_sizer, nullptr);
+    EXPECT_EQ(panel->m_hall_rest_sizer->GetStaticBox(), panel->m_hall_rest_box);
+    EXPECT_EQ(panel->m_hall_rest_sizer->GetOrientation(), wxVERTICAL);
+    EXPECT_EQ(panel->m_hall_rest_box->GetParent(), panel->m_hall_box);
+}
+
+// Each control the handlers read is found by its id and member, and by its
+// window name where it has one, in the group box, of its kind, beside its
+// caption and unit, with the range and start the handlers read after Create.
+TEST_F(HallLayoutTest, EveryHandledControlIsFoundByIdAndMemberBesideItsLabel) {
+    const auto all = handledControls();
+    EXPECT_EQ(all.size(), 82u) << "every control of the group";
+    for (const Parameter& p : all) {
+        SCOPED_TRACE(std::to_string(p.id) + (p.name != nullptr ? std::string(" ") + p.name : std::string()));
+        const wxWindow* member = p.member(*panel);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->GetId(), p.id);
+        EXPECT_EQ(panel->FindWindow(p.id), member) << "found by id";
+        if (p.name != nullptr) {
+            EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
+            EXPECT_EQ(member->GetName(), p.name);
+        } else {
+            EXPECT_FALSE(member->GetName().StartsWith("m_")) << member->GetName();
+        }
+        EXPECT_EQ(member->GetParent(), panel->m_hall_box);
+        switch (p.kind) {
+            case Kind::knob: {
+                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
+                ASSERT_NE(knob, nullptr);
+                EXPECT_EQ(labelOnOneLine(siblingOf(*member, +1)), p.label);
+                EXPECT_EQ(knob->GetMin(), p.minimum);
+                EXPECT_EQ(knob->GetMax(), p.maximum);
+                EXPECT_EQ(knob->GetValue(), p.start);
+                break;
+            }
+            case Kind::spin: {
+                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
+                ASSERT_NE(spin, nullptr);
+                EXPECT_EQ(labelOnOneLine(siblingOf(*member, -1)), p.label);
+                if (p.unit != nullptr) {
+                    EXPECT_EQ(labelOnOneLine(siblingOf(*member, +1)), p.unit);
+                }
+                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
+                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
+                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
+                break;
+            }
+            case Kind::check: {
+                const auto* check = dynamic_cast<const wxCheckBox*>(member);
+                ASSERT_NE(check, nullptr);
+                EXPECT_EQ(check->GetLabel(), p.label);
+                EXPECT_EQ(check->GetValue(), p.start == 1);
+                break;
+            }
+            case Kind::choice: {
+                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
+                ASSERT_NE(choice, nullptr);
+                Items items;
+                for (unsigned i = 0; i < choice->GetCount(); ++i) {
+                    items.push_back(choice->GetString(i));
+                }
+                EXPECT_EQ(items, p.items);
+                EXPECT_EQ(choice->GetSelection(), int(p.start));
+                if (p.label != nullptr) {
+                    EXPECT_EQ(labelOnOneLine(siblingOf(*choice, -1)), p.label);
+                }
+                break;
+            }
+        }
+    }
+}
+
+// The test knob has no window name: Create's pass over the "m_" knobs leaves
+// it the full range, while the named knob above it stops at 254, and the
+// configuration file, keyed by name, never sees it.
+TEST_F(HallLayoutTest, TestKnobKeepsItsFullRangeWhileNamedKnobsStopAt254) {
+    const wxtyColorKnob* test = panel->m_hall_test_knob;
+    const wxtyColorKnob* output = panel->m_hall_output;
+    ASSERT_NE(test, nullptr);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(test->GetMax(), 255);
+    EXPECT_EQ(output->GetMax(), 254);
+    EXPECT_EQ(labelOnOneLine(siblingOf(*test, +1)), "Test  Knob") << "two blanks";
+
+    wxArrayString knobs;
+    TY261_Test_Editor::CollectControlNames(panel->m_hall_box, knobs, wxCLASSINFO(wxtyColorKnob));
+    EXPECT_EQ(knobs.Index(test->GetName()), wxNOT_FOUND);
+    EXPECT_NE(knobs.Index("m_hall_output"), wxNOT_FOUND);
+}
+
+// Shown, the group takes its room in the column: every window of the box
+// visible, the inner box filled by the hall page and laid out below the
+// eight rows, the greyed reverb level caption and early reflections knob
+// still greyed.
+TEST_F(HallLayoutTest, ShownGroupLaysTheInnerBoxOutBelowTheRows) {
+    chooseHall();
+    const wxStaticBox* box = panel->m_hall_box;
+    const wxStaticBox* rest = panel->m_hall_rest_box;
+    ASSERT_NE(rest, nullptr);
+    EXPECT_TRUE(rest->IsShown());
+    EXPECT_FALSE(rest->GetChildren().empty()) << "the hall page fills the inner box";
+    int lowestRow = 0;
+    for (const wxWindow* w : box->GetChildren()) {
+        EXPECT_TRUE(w->IsShown()) << w->GetId();
+        if (w != rest) {
+            lowestRow = std::max(lowestRow, w->GetPosition().y + w->GetSize().y);
+        }
+    }
+    EXPECT_GE(rest->GetPosition().y, lowestRow);
+    EXPECT_FALSE(siblingOf(*panel->m_hall_reverb_level, +1)->IsEnabled());
+    EXPECT_TRUE(panel->m_hall_reverb_level->IsEnabled());
+    EXPECT_FALSE(panel->m_hall_early_level->IsEnabled());
+    EXPECT_TRUE(siblingOf(*panel->m_hall_early_level, +1)->IsEnabled());
+}
+
+// The description alone, built into a box of a plain window: what the
+// builder leaves before the panel's Create. The panel object, never created,
+// only receives the member pointers.
+class HallDescriptionTest : public ::testing::Test {
+protected:
+    HallDescriptionTest() {
+        frame = new wxFrame(nullptr, wxID_ANY, "description");
+        host = new wxPanel(frame, wxID_ANY);
+        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
+        host->SetSizer(hostSizer);
+        box = new wxStaticBox(host, wxID_ANY, kBox);
+        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
+        hostSizer->Add(boxSizer, 0, wxALL, 5);
+        for (const auto& node : orvel::engineering::layout::hallControls()) {
+            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
+        }
+    }
+    ~HallDescriptionTest() override { frame->Destroy(); }
+
+    TY261_Test_Editor holder;
+    wxFrame* frame = nullptr;
+    wxPanel* host = nullptr;
+    wxStaticBox* box = nullptr;
+};
+
+TEST_F(HallDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
+    expectGroupWithInnerBox(*box, kBox, holder.m_hall_rest_box, hallGroup(Stage::built));
+}
+
+// Every member holds the window built under its id, and the inner box is
+// left empty for the hall page.
+TEST_F(HallDescriptionTest, MembersHoldTheWindowsBuiltAndTheInnerBoxIsEmpty) {
+    for (const Parameter& p : handledControls()) {
+        const wxWindow* member = p.member(holder);
+        ASSERT_NE(member, nullptr) << p.id;
+        EXPECT_EQ(member, box->FindWindow(p.id)) << p.id;
+    }
+    ASSERT_NE(holder.m_hall_rest_box, nullptr);
+    ASSERT_NE(holder.m_hall_rest_sizer, nullptr);
+    EXPECT_EQ(holder.m_hall_rest_sizer->GetStaticBox(), holder.m_hall_rest_box);
+    EXPECT_TRUE(holder.m_hall_rest_box->GetChildren().empty());
+    EXPECT_EQ(holder.m_hall_rest_sizer->GetItemCount(), 0u);
+}
+
+}  // namespace
