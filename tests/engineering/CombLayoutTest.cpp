@@ -1,0 +1,714 @@
+// The "Comb Controls" group of the engineering panel as laid out: every
+// window of the box in creation order with its id, class, name, caption,
+// value, range, colours, tooltip, help text and width, both as the group's
+// description builds it and after the panel's Create (knob maxima lowered,
+// nothing else changed); the counts and identifiers of the group, each
+// identifier used once in the panel, its section captions and the four spins
+// without help; the box's sizer tree with each item's flags and border, the
+// long all-pass grid included; and every control the handlers read, found by
+// its name and member with the kind, label, range, step and start they rely
+// on.
+
+#include "engineering/GroupLayoutCheck.h"
+#include "engineering/SizerOutlineText.h"
+#include "engineering/TY261_Test_Editor.h"
+#include "engineering/TestEditorGroups.h"
+#include "engineering/TestEditorLayout.h"
+#include "support/LayoutCheck.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace orvel::test::group;
+
+using P = TY261_Test_Editor;
+using Items = std::vector<wxString>;
+
+const wxColour kComb(128, 0, 64);
+const wxColour kPhaser(251, 228, 70);
+const wxColour kWhite(255, 255, 255);
+
+const char* const kBox = "Comb Controls";
+
+const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
+const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
+
+// ---- The group's windows as a table -------------------------------------------
+
+// The description built alone, or the group inside a panel after Create.
+enum class Stage { built, created };
+
+const CaptionLook kKnobCaption{true, 60};
+const CaptionLook kUnwrapped{true, 0};
+const CaptionLook kWide{true, 80};
+
+// How a spin stands: range, value, step, decimals and the text it shows.
+// The spin holds the number its text shows, rounded to its decimals.
+struct SpinLook {
+    double minimum;
+    double maximum;
+    double value;
+    double increment;
+    int digits;
+    const char* shown;
+};
+
+class Table {
+public:
+    explicit Table(Stage stage) : m_stage(stage) {}
+
+    Control& add(int id, const char* className, const char* name) {
+        Control c;
+        c.row.id = id;
+        c.row.className = className;
+        c.row.name = name;
+        c.row.parent = kBox;
+        rows.push_back(c);
+        return rows.back();
+    }
+    void caption(const char* text, CaptionLook look = kFree) {
+        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
+        c.caption = look;
+        c.captionText = text;
+    }
+    // A knob and its caption. `initial` null: no initial text, so 127 and no
+    // tooltip. Once the panel is created the named knobs run to 254, so a
+    // knob built from "255" holds 254 then, its tooltip still "255".
+    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
+              const wxColour& colour = kComb) {
+        Control& c = add(id, "wxtyColorKnob", name);
+        const double maximum = m_stage == Stage::created ? 254 : 255;
+        c.row.size = wxSize(60, 60);
+        c.row.range = std::pair{0.0, maximum};
+        c.row.value = std::min(initial != nullptr ? std::stod(initial) : 127.0, maximum);
+        c.row.toolTip = initial != nullptr ? initial : "";
+        c.row.foreground = colour;
+        c.row.background = colour;
+        caption(text, look);
+    }
+    void phaserKnob(int id, const char* name, const char* text, const char* initial) {
+        knob(id, name, text, initial, kKnobCaption, kPhaser);
+    }
+    void inputKnob(int id, const char* name, const char* text, const char* initial) {
+        knob(id, name, text, initial, kKnobCaption, kWhite);
+    }
+    // A spin; `help` is both its help text and its tooltip, "" for none.
+    void spin(int id, const char* name, const SpinLook& look, int width, const char* help) {
+        Control& c = add(id, "wxtySpinCtrlDouble", name);
+        c.row.range = std::pair{look.minimum, look.maximum};
+        c.row.value = look.value;
+        c.row.toolTip = help;
+        c.row.helpText = help;
+        c.width = width;
+        c.increment = look.increment;
+        c.digits = look.digits;
+        c.shown = look.shown;
+    }
+    void choice(int id, const char* name, const Items& items, const char* selection) {
+        Control& c = add(id, "wxtyChoice", name);
+        c.row.items = items;
+        c.row.selection = selection;
+        c.row.toolTip = "";
+    }
+    void check(int id, const char* name, const char* label, bool on) {
+        Control& c = add(id, "wxCheckBox", name);
+        c.row.label = label;
+        c.row.value = on ? 1 : 0;
+    }
+
+    std::vector<Control> rows;
+
+private:
+    Stage m_stage;
+};
+
+// Every window of the box, in creation order. Create changes none of the
+// group's spins, so the two stages differ in the knob maxima only.
+std::vector<Control> combGroup(Stage stage) {
+    Table t(stage);
+    // Row 1: time, the pre-delays with the crossfade, feedback and its
+    // filters, mix, analog dry, diffusion, output.
+    t.knob(26637, "m_comb_time", "Time", "127");
+    t.choice(26638, "m_comb_time_warp", kTimeWarps, "Linear");
+    t.caption("Scale");
+    // Built from "1.0" with the value 1.5: the text wins.
+    t.spin(26639, "m_comb_time_scale", {0.1, 1.5, 1.0, 0.01, 2, "1.00"}, 60, "0.99");
+    t.knob(26640, "m_comb_pd_master", "Master Pre-Delay", "0", kUnwrapped);
+    t.caption("Left");
+    t.spin(26641, "m_comb_pd_left", {0.1, 1.0, 0.99, 0.01, 2, "0.99"}, 70, "0.96");
+    t.caption("Right");
+    t.spin(26642, "m_comb_pd_right", {0.1, 1.0, 0.98, 0.01, 2, "0.98"}, 70, "0.93");
+    t.caption("PD In/Out Crossfade");
+    // The crossfade's own line caption is empty.
+    t.caption("");
+    t.spin(26643, "m_comb_pd_cf", {0, 1.0, 0, 0.01, 2, "0.00"}, 70, "0.93");
+    t.knob(26644, "m_comb_pd_fb", "Pre-Delay Feedback", "0");
+    t.caption("Feedback L/R Mix", kKnobCaption);
+    t.spin(26645, "m_comb_pd_fb_mix", {0, 90, 45, 1, 0, "45"}, 70, "0.93");
+    t.knob(26695, "m_comb_pd_fb_hp", "PD HP", "0");
+    t.knob(26696, "m_comb_pd_fb_lp", "PD LP", "0");
+    t.knob(26646, "m_comb_mix", "Mix", "127");
+    t.check(26647, "m_comb_kill_dry", "Kill Dry", true);
+    t.knob(26648, "m_comb_analog_dry", "Analog Dry", "254");
+    t.knob(26649, "m_comb_diffusion", "Master Diffusion", "252", kUnwrapped);
+    // Built from "0.618" with two decimals: they hold 0.62.
+    t.caption("Long AP");
+    t.spin(26650, "m_comb_dif_long", {0, 0.99, 0.62, 0.01, 2, "0.62"}, 70, "0.96");
+    t.caption("Comb");
+    t.spin(26651, "m_comb_dif_comb", {0, 0.99, 0.62, 0.01, 2, "0.62"}, 70, "0.96");
+    t.caption("Pre-Delay");
+    t.spin(26653, "m_comb_dif_pd", {0, 0.99, 0.62, 0.01, 2, "0.62"}, 70, "0.96");
+    t.knob(26654, "m_comb_output", "Output Volume", "127");
+    // Row 2: pre-delay input, pre-delay modulation, long all-passes, filters
+    // in the combs.
+    t.caption("Pre-Delay Input");
+    t.caption("Left to Left");
+    t.spin(26652, "m_comb_pd_left_left", {0, 1.0, 1.0, 0.01, 2, "1.00"}, 55, "0.7");
+    t.caption("Left to Right");
+    t.spin(26655, "m_comb_pd_left_right", {0, 1.0, 1.0, 0.01, 2, "1.00"}, 55, "0.7");
+    t.caption("Right to Left");
+    t.spin(26656, "m_comb_pd_right_left", {0, 1.0, 0, 0.01, 2, "0.00"}, 55, "");
+    t.caption("Right to Right");
+    t.spin(26657, "m_comb_pd_right_right", {0, 1.0, 0, 0.01, 2, "0.00"}, 55, "");
+    t.caption("Pre-Delay Modulation");
+    t.knob(26661, "m_comb_pd_mod_depth", "Depth", "0");
+    t.knob(26662, "m_comb_pd_mod_rate", "Rate", "54");
+    t.knob(26663, "m_comb_pd_mod_scale", "Rate Scale", "0");
+    // The caption keeps its trailing blank.
+    t.caption("Left/Right Phase ");
+    t.spin(26664, "m_comb_pd_mod_offset", {0, 90, 90, 1, 0, "90"}, 70, "");
+    t.caption("Long All Passes");
+    t.caption("Scale");
+    // Built from "0.2" with the value 1.0: the text wins.
+    t.spin(26683, "m_comb_long_ap_scale", {0, 1.0, 0.2, 0.01, 2, "0.20"}, 55, "0.7");
+    t.caption("1");
+    t.caption("2");
+    t.caption("3");
+    t.caption("Left");
+    t.spin(26684, "m_comb_long_ap_L1", {0, 200, 181, 1, 0, "181"}, 55, "0.7");
+    t.spin(26685, "m_comb_long_ap_L2", {0, 200, 119, 1, 0, "119"}, 55, "0.7");
+    // Built from "64.3" with whole steps: it holds and shows 64.
+    t.spin(26686, "m_comb_long_ap_L3", {0, 200, 64, 1, 0, "64"}, 55, "0.7");
+    t.caption("Right");
+    t.spin(26687, "m_comb_long_ap_R1", {0, 200, 190, 1, 0, "190"}, 55, "0.7");
+    t.spin(26694, "m_comb_long_ap_R2", {0, 200, 102, 1, 0, "102"}, 55, "0.7");
+    t.spin(26688, "m_comb_long_ap_R3", {0, 200, 70, 1, 0, "70"}, 55, "0.7");
+    t.caption("Filters in Combs");
+    t.knob(26658, "m_comb_comb_low_pass", "Comb Low Pass", "84");
+    t.knob(26659, "m_comb_comb_bass_freq", "Comb Bass Frequency", "167");
+    t.knob(26660, "m_comb_comb_bass_level", "Comb Bass Gain", "185");
+    // Row 3: send, wet filters, special comb controls.
+    t.knob(26665, "m_comb_send", "Reverb Send", "255");
+    t.knob(26666, "m_comb_wet_bass_level", "Wet Bass Shelf Level", "127");
+    t.knob(26667, "m_comb_wet_bass_freq", "Wet Bass Shelf Freq", "127");
+    t.knob(26668, "m_comb_wet_treble_level", "Wet Treble Shelf Level", "127");
+    t.knob(26669, "m_comb_wet_treble_freq", "Wet Treble Shelf Freq", "127");
+    t.knob(26670, "m_comb_wet_hp", "Wet Injection High Pass", "0", kWide);
+    t.knob(26671, "m_comb_wet_lp", "Wet Injection Low Pass", "0", kWide);
+    t.caption("Special Comb Controls");
+    t.knob(26672, "m_comb_hfe_mix", "HFE Mix", "0");
+    t.knob(26697, "m_comb_scale", "Comb Scale", "253");
+    // Row 4: levels, the phaser's all-pass and its seven yellow knobs.
+    t.knob(26673, "m_comb_reverb_level", "Reverb Level", "255");
+    t.knob(26674, "m_comb_early_level", "Early Reflections", "0");
+    t.caption("Phaser AP", kKnobCaption);
+    t.spin(26682, "m_comb_phaser_ap", {0, 0.99, 0.7, 0.01, 2, "0.70"}, 55, "");
+    t.phaserKnob(26675, "m_comb_phaser_depth", "Phaser Depth", nullptr);
+    t.phaserKnob(26676, "m_comb_phaser_rate", "Phaser Rate", nullptr);
+    t.phaserKnob(26677, "m_comb_phaser_scale", "Phaser Rate Scale", "0");
+    t.phaserKnob(26678, "m_comb_phaser_lr_offset", "Stereo Spread", "127");
+    t.phaserKnob(26679, "m_comb_phaser_feedback", "Feedback", "127");
+    t.phaserKnob(26680, "m_comb_phaser_hp", "High Pass", "0");
+    t.phaserKnob(26681, "m_comb_phaser_mix", "Mix", "0");
+    // Row 5: the input row, without stereo blend and mono output.
+    t.inputKnob(26689, "m_comb_left_input", "Left Input Level", "255");
+    t.inputKnob(26690, "m_comb_right_input", "Right Input Level", "0");
+    t.inputKnob(26691, "m_comb_left_direct", "Left Input Direct To Right", "0");
+    t.check(26692, "m_comb_use_left", "Use Left as Right Dry", false);
+    t.caption("Input Selection");
+    t.choice(26693, "m_comb_input_selection", kInputs, "Digital Input (normal)");
+    return t.rows;
+}
+
+// The eleven section captions, each by its text and what is created right
+// after it (a control's window name or a caption's text): two of them read
+// "Left" and "Right" like the pre-delay lines' captions.
+const std::set<std::pair<wxString, wxString>> kSections = {
+    {"PD In/Out Crossfade", ""},
+    {"Pre-Delay Input", "Left to Left"},
+    {"Pre-Delay Modulation", "m_comb_pd_mod_depth"},
+    {"Long All Passes", "Scale"},
+    {"1", "2"},
+    {"2", "3"},
+    {"3", "Left"},
+    {"Left", "m_comb_long_ap_L1"},
+    {"Right", "m_comb_long_ap_R1"},
+    {"Filters in Combs", "m_comb_comb_low_pass"},
+    {"Special Comb Controls", "m_comb_hfe_mix"},
+};
+
+// What is created right after `w`: a control's name, a caption's text.
+wxString follower(const wxWindow& w) {
+    const wxWindow* next = siblingOf(w, +1);
+    if (next == nullptr) {
+        return "(none)";
+    }
+    return next->GetId() == wxID_STATIC ? next->GetLabel() : next->GetName();
+}
+
+// ---- Sizer outline -------------------------------------------------------------
+
+using namespace orvel::test::sizer;
+
+const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
+const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
+const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
+const int kOver = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL;
+
+// A knob block whose caption hangs right under the knob.
+Line hung(int id, const std::string& caption, std::vector<Line> under = {}, int flags = wxALL) {
+    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
+    items.insert(items.end(), under.begin(), under.end());
+    return column(flags, 0, std::move(items));
+}
+// A knob block whose caption keeps a border all round.
+Line plain(int id, const std::string& caption) {
+    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
+}
+// A right-aligned spin line: its caption, then the spin.
+Line line(const char* caption, int captionBorder, int id) {
+    return row(wxALL | wxALIGN_RIGHT, 0, {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)});
+}
+
+Line combOutline() {
+    return box(
+        kBox, wxVERTICAL, wxALL, 5,
+        {
+            row(wxALL, 0,
+                {
+                    column(wxALL, 0,
+                           {hung(26637, "Time"), win(26638, kCentred, 0),
+                            text("Scale", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5), win(26639, kCentred, 0)}),
+                    column(wxALL, 0,
+                           {hung(26640, "Master Pre-Delay"), line("Left", 2, 26641), line("Right", 2, 26642),
+                            text("PD In/Out Crossfade", kOver, 5), line("", 2, 26643)}),
+                    column(wxALL, 0,
+                           {hung(26644, "Pre-Delay Feedback"), text("Feedback L/R Mix", kOver, 5),
+                            win(26645, kCentred, 2)}),
+                    column(wxALL, 0, {hung(26695, "PD HP", {}, kCentred), hung(26696, "PD LP", {}, kCentred)}),
+                    spacer(5, 5, kMiddle, 5),
+                    hung(26646, "Mix", {win(26647, kUnder, 5)}),
+                    hung(26648, "Analog Dry"),
+                    hung(26649, "Master Diffusion",
+                         {line("Long AP", 2, 26650), line("Comb", 2, 26651), line("Pre-Delay", 2, 26653)}),
+                    hung(26654, "Output Volume"),
+                }),
+            row(wxALL, 5,
+                {
+                    column(wxALL, 0,
+                           {text("Pre-Delay Input", kUnder, 5), line("Left to Left", 5, 26652),
+                            line("Left to Right", 5, 26655), line("Right to Left", 5, 26656),
+                            line("Right to Right", 5, 26657)}),
+                    column(wxALL, 0,
+                           {text("Pre-Delay Modulation", kCentred, 5),
+                            row(kCentred, 0, {hung(26661, "Depth"), hung(26662, "Rate"), hung(26663, "Rate Scale")}),
+                            row(kCentred, 0, {text("Left/Right Phase ", kMiddle, 5), win(26664, kMiddle, 2)})}),
+                    spacer(5, 5, kMiddle, 0),
+                    // The grid: row labels 1 to 3 beside a Left and a Right
+                    // column of lengths; R2 is 26694, out of the ids' order.
+                    column(wxLEFT | wxRIGHT, 5,
+                           {text("Long All Passes", kUnder, 5),
+                            row(kCentred, 0, {text("Scale", kMiddle, 5), win(26683, kMiddle, 2)}),
+                            row(kUnder, 5,
+                                {
+                                    column(wxALL | wxALIGN_BOTTOM, 2,
+                                           {text("1", kCentred, 5), text("2", kCentred, 5), text("3", kCentred, 5)}),
+                                    column(kMiddle, 0,
+                                           {text("Left", kCentred, 0), win(26684, kCentred, 2), win(26685, kCentred, 2),
+                                            win(26686, kCentred, 2)}),
+                                    column(kMiddle, 0,
+                                           {text("Right", kCentred, 0), win(26687, kCentred, 2),
+                                            win(26694, kCentred, 2), win(26688, kCentred, 2)}),
+                                })}),
+                    column(wxALL, 0,
+                           {text("Filters in Combs", kCentred, 5),
+                            row(kCentred, 0,
+                                {plain(26658, "Comb Low Pass"), plain(26659, "Comb Bass Frequency"),
+                                 plain(26660, "Comb Bass Gain")})}),
+                }),
+            row(wxALL, 0,
+                {
+                    hung(26665, "Reverb Send"),
+                    spacer(5, 5, kMiddle, 5),
+                    plain(26666, "Wet Bass Shelf Level"),
+                    plain(26667, "Wet Bass Shelf Freq"),
+                    plain(26668, "Wet Treble Shelf Level"),
+                    plain(26669, "Wet Treble Shelf Freq"),
+                    plain(26670, "Wet Injection High Pass"),
+                    plain(26671, "Wet Injection Low Pass"),
+                    column(kMiddle, 5,
+                           {text("Special Comb Controls", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5),
+                            row(kCentred, 5, {hung(26672, "HFE Mix"), hung(26697, "Comb Scale")})}),
+                }),
+            row(wxALL, 0,
+                {
+                    hung(26673, "Reverb Level"),
+                    hung(26674, "Early Reflections"),
+                    spacer(5, 5, kMiddle, 5),
+                    column(kMiddle, 0, {text("Phaser AP", kOver, 5), win(26682, kCentred, 2)}),
+                    row(kMiddle, 0,
+                        {plain(26675, "Phaser Depth"), plain(26676, "Phaser Rate"), plain(26677, "Phaser Rate Scale"),
+                         plain(26678, "Stereo Spread"), plain(26679, "Feedback"), plain(26680, "High Pass"),
+                         plain(26681, "Mix")}),
+                }),
+            row(wxALL, 0,
+                {
+                    plain(26689, "Left Input Level"),
+                    plain(26690, "Right Input Level"),
+                    plain(26691, "Left Input Direct To Right"),
+                    column(wxALL, 5,
+                           {win(26692, wxALL, 5), text("Input Selection", wxLEFT | wxRIGHT | wxTOP, 5),
+                            win(26693, kCentred, 5)}),
+                }),
+        });
+}
+
+// ---- The controls the handlers read --------------------------------------------
+
+enum class Kind { knob, spin, check, choice };
+
+struct Parameter {
+    const char* name;
+    std::function<const wxWindow*(const P&)> member;
+    Kind kind;
+    // A knob's caption, a check's own label, or the nearest caption with
+    // text created before a spin or choice.
+    const char* label;
+    // What the handlers find once the panel is made: a knob's or spin's
+    // range, step, decimals and value, a check's state (1 or 0), a choice's
+    // entries and selection.
+    double minimum = 0;
+    double maximum = 0;
+    double step = 0;
+    int digits = 0;
+    double start = 0;
+    Items items{};
+};
+
+template <class W>
+std::function<const wxWindow*(const P&)> at(W* P::*member) {
+    return [member](const P& p) -> const wxWindow* { return p.*member; };
+}
+
+Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start) {
+    return {name, at(member), Kind::knob, label, 0, 254, 0, 0, start};
+}
+Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
+               double step, double start) {
+    return {name, at(member), Kind::spin, label, minimum, maximum, step, step < 1 ? 2 : 0, start};
+}
+Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
+    return {name, at(member), Kind::check, label, 0, 0, 0, 0, on ? 1.0 : 0.0};
+}
+Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
+    return {name, at(member), Kind::choice, label, 0, 0, 0, 0, double(start), items};
+}
+
+// Every control of the group the handlers know, in panel order: the label,
+// kind, range and step the handlers' table gives it, and the start the
+// layout gives it.
+std::vector<Parameter> handledControls() {
+    return {
+        knob("m_comb_time", &P::m_comb_time, "Time", 127),
+        // The curve of Time, right under its caption.
+        choice("m_comb_time_warp", &P::m_comb_time_warp, "Time", kTimeWarps, 2),
+        spin("m_comb_time_scale", &P::m_comb_time_scale, "Scale", 0.1, 1.5, 0.01, 1.0),
+        knob("m_comb_pd_master", &P::m_comb_pd_master, "Master Pre-Delay", 0),
+        spin("m_comb_pd_left", &P::m_comb_pd_left, "Left", 0.1, 1, 0.01, 0.99),
+        spin("m_comb_pd_right", &P::m_comb_pd_right, "Right", 0.1, 1, 0.01, 0.98),
+        // Its own caption is empty; the heading above it names it.
+        spin("m_comb_pd_cf", &P::m_comb_pd_cf, "PD In/Out Crossfade", 0, 1, 0.01, 0),
+        knob("m_comb_pd_fb", &P::m_comb_pd_fb, "Pre-Delay Feedback", 0),
+        spin("m_comb_pd_fb_mix", &P::m_comb_pd_fb_mix, "Feedback L/R Mix", 0, 90, 1, 45),
+        knob("m_comb_pd_fb_hp", &P::m_comb_pd_fb_hp, "PD HP", 0),
+        knob("m_comb_pd_fb_lp", &P::m_comb_pd_fb_lp, "PD LP", 0),
+        knob("m_comb_mix", &P::m_comb_mix, "Mix", 127),
+        check("m_comb_kill_dry", &P::m_comb_kill_dry, "Kill Dry", true),
+        knob("m_comb_analog_dry", &P::m_comb_analog_dry, "Analog Dry", 254),
+        knob("m_comb_diffusion", &P::m_comb_diffusion, "Master Diffusion", 252),
+        spin("m_comb_dif_long", &P::m_comb_dif_long, "Long AP", 0, 0.99, 0.01, 0.62),
+        spin("m_comb_dif_comb", &P::m_comb_dif_comb, "Comb", 0, 0.99, 0.01, 0.62),
+        spin("m_comb_dif_pd", &P::m_comb_dif_pd, "Pre-Delay", 0, 0.99, 0.01, 0.62),
+        knob("m_comb_output", &P::m_comb_output, "Output Volume", 127),
+        spin("m_comb_pd_left_left", &P::m_comb_pd_left_left, "Left to Left", 0, 1, 0.01, 1),
+        spin("m_comb_pd_left_right", &P::m_comb_pd_left_right, "Left to Right", 0, 1, 0.01, 1),
+        spin("m_comb_pd_right_left", &P::m_comb_pd_right_left, "Right to Left", 0, 1, 0.01, 0),
+        spin("m_comb_pd_right_right", &P::m_comb_pd_right_right, "Right to Right", 0, 1, 0.01, 0),
+        knob("m_comb_pd_mod_depth", &P::m_comb_pd_mod_depth, "Depth", 0),
+        knob("m_comb_pd_mod_rate", &P::m_comb_pd_mod_rate, "Rate", 54),
+        knob("m_comb_pd_mod_scale", &P::m_comb_pd_mod_scale, "Rate Scale", 0),
+        spin("m_comb_pd_mod_offset", &P::m_comb_pd_mod_offset, "Left/Right Phase ", 0, 90, 1, 90),
+        spin("m_comb_long_ap_scale", &P::m_comb_long_ap_scale, "Scale", 0, 1, 0.01, 0.2),
+        // The lengths under their side's heading.
+        spin("m_comb_long_ap_L1", &P::m_comb_long_ap_L1, "Left", 0, 200, 1, 181),
+        spin("m_comb_long_ap_L2", &P::m_comb_long_ap_L2, "Left", 0, 200, 1, 119),
+        spin("m_comb_long_ap_L3", &P::m_comb_long_ap_L3, "Left", 0, 200, 1, 64),
+        spin("m_comb_long_ap_R1", &P::m_comb_long_ap_R1, "Right", 0, 200, 1, 190),
+        spin("m_comb_long_ap_R2", &P::m_comb_long_ap_R2, "Right", 0, 200, 1, 102),
+        spin("m_comb_long_ap_R3", &P::m_comb_long_ap_R3, "Right", 0, 200, 1, 70),
+        knob("m_comb_comb_low_pass", &P::m_comb_comb_low_pass, "Comb Low Pass", 84),
+        knob("m_comb_comb_bass_freq", &P::m_comb_comb_bass_freq, "Comb Bass Frequency", 167),
+        knob("m_comb_comb_bass_level", &P::m_comb_comb_bass_level, "Comb Bass Gain", 185),
+        knob("m_comb_send", &P::m_comb_send, "Reverb Send", 254),
+        knob("m_comb_wet_bass_level", &P::m_comb_wet_bass_level, "Wet Bass Shelf Level", 127),
+        knob("m_comb_wet_bass_freq", &P::m_comb_wet_bass_freq, "Wet Bass Shelf Freq", 127),
+        knob("m_comb_wet_treble_level", &P::m_comb_wet_treble_level, "Wet Treble Shelf Level", 127),
+        knob("m_comb_wet_treble_freq", &P::m_comb_wet_treble_freq, "Wet Treble Shelf Freq", 127),
+        knob("m_comb_wet_hp", &P::m_comb_wet_hp, "Wet Injection High Pass", 0),
+        knob("m_comb_wet_lp", &P::m_comb_wet_lp, "Wet Injection Low Pass", 0),
+        knob("m_comb_hfe_mix", &P::m_comb_hfe_mix, "HFE Mix", 0),
+        knob("m_comb_scale", &P::m_comb_scale, "Comb Scale", 253),
+        knob("m_comb_reverb_level", &P::m_comb_reverb_level, "Reverb Level", 254),
+        knob("m_comb_early_level", &P::m_comb_early_level, "Early Reflections", 0),
+        spin("m_comb_phaser_ap", &P::m_comb_phaser_ap, "Phaser AP", 0, 0.99, 0.01, 0.7),
+        knob("m_comb_phaser_depth", &P::m_comb_phaser_depth, "Phaser Depth", 127),
+        knob("m_comb_phaser_rate", &P::m_comb_phaser_rate, "Phaser Rate", 127),
+        knob("m_comb_phaser_scale", &P::m_comb_phaser_scale, "Phaser Rate Scale", 0),
+        knob("m_comb_phaser_lr_offset", &P::m_comb_phaser_lr_offset, "Stereo Spread", 127),
+        knob("m_comb_phaser_feedback", &P::m_comb_phaser_feedback, "Feedback", 127),
+        knob("m_comb_phaser_hp", &P::m_comb_phaser_hp, "High Pass", 0),
+        knob("m_comb_phaser_mix", &P::m_comb_phaser_mix, "Mix", 0),
+        knob("m_comb_left_input", &P::m_comb_left_input, "Left Input Level", 254),
+        knob("m_comb_right_input", &P::m_comb_right_input, "Right Input Level", 0),
+        knob("m_comb_left_direct", &P::m_comb_left_direct, "Left Input Direct To Right", 0),
+        check("m_comb_use_left", &P::m_comb_use_left, "Use Left as Right Dry", false),
+        choice("m_comb_input_selection", &P::m_comb_input_selection, "Input Selection", kInputs, 0),
+    };
+}
+
+// The nearest caption with text created before `w`, on one line.
+wxString captionBefore(const wxWindow& w) {
+    for (const wxWindow* at = siblingOf(w, -1); at != nullptr; at = siblingOf(*at, -1)) {
+        if (at->GetId() == wxID_STATIC && !at->GetLabel().empty()) {
+            return labelOnOneLine(at);
+        }
+    }
+    return {};
+}
+
+// ---- Fixtures --------------------------------------------------------------------
+
+class CombLayoutTest : public ::testing::Test {
+protected:
+    CombLayoutTest() {
+        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
+        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    }
+    ~CombLayoutTest() override { frame->Destroy(); }
+
+    wxFrame* frame = nullptr;
+    TY261_Test_Editor* panel = nullptr;
+};
+
+// Create hides the box (it shows for the comb algorithm only) and lowers the
+// knob maxima; it leaves the spins as the builder made them.
+TEST_F(CombLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
+    ASSERT_NE(panel->m_comb_box, nullptr);
+    EXPECT_EQ(panel->m_comb_box->GetParent(), panel->scrolledWindow);
+    EXPECT_FALSE(panel->m_comb_box->IsShown()) << "hidden until the comb algorithm is chosen";
+    expectGroup(*panel->m_comb_box, kBox, combGroup(Stage::created));
+}
+
+TEST_F(CombLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
+    const wxStaticBox* box = panel->m_comb_box;
+    ASSERT_NE(box, nullptr);
+    std::map<std::string, int> kinds;
+    std::vector<int> ids;
+    std::set<std::pair<wxString, wxString>> sections;
+    int sectionCount = 0;
+    std::vector<wxString> withoutHelp;
+    for (const wxWindow* w : box->GetChildren()) {
+        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
+            ++kinds["knob"];
+        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
+            ++kinds["spin"];
+            if (w->GetHelpText().empty()) {
+                withoutHelp.push_back(w->GetName());
+            }
+        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
+            ++kinds["choice"];
+        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
+            ++kinds["check"];
+        } else if (w->GetId() == wxID_STATIC) {
+            ++kinds["caption"];
+        } else {
+            ++kinds["other"];
+        }
+        if (w->GetId() == wxID_STATIC) {
+            const std::pair<wxString, wxString> found{w->GetLabel(), follower(*w)};
+            if (kSections.count(found) != 0) {
+                sections.insert(found);
+                ++sectionCount;
+            }
+        } else {
+            ids.push_back(w->GetId());
+        }
+    }
+    // 36 knob captions, 16 captions of spins and the input choice, 11
+    // section captions; no inner box.
+    const std::map<std::string, int> expected = {
+        {"knob", 36}, {"spin", 21}, {"choice", 2}, {"check", 2}, {"caption", 63}};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(sectionCount, 11);
+    EXPECT_EQ(sections, kSections);
+    const std::vector<wxString> expectedWithoutHelp = {"m_comb_pd_right_left", "m_comb_pd_right_right",
+                                                       "m_comb_pd_mod_offset", "m_comb_phaser_ap"};
+    EXPECT_EQ(withoutHelp, expectedWithoutHelp);
+
+    // Exactly 26637 to 26697.
+    std::sort(ids.begin(), ids.end());
+    std::vector<int> expectedIds;
+    for (int id = 26637; id <= 26697; ++id) {
+        expectedIds.push_back(id);
+    }
+    EXPECT_EQ(ids, expectedIds);
+
+    // No other window of the panel takes one of them.
+    std::vector<const wxWindow*> all;
+    collect(*panel, all);
+    for (int id : expectedIds) {
+        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
+    }
+}
+
+TEST_F(CombLayoutTest, BoxSizerHoldsTheFiveRowsWithTheLengthGridAndTheirPlacements) {
+    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
+    ASSERT_NE(scrolledColumn, nullptr);
+    const wxSizerItem* item = nullptr;
+    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
+        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
+        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_comb_box) {
+            item = candidate;
+        }
+    }
+    ASSERT_NE(item, nullptr);
+    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
+    const std::string found =
+        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
+        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
+        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::withContents, "  ");
+    EXPECT_EQ(found, render({combOutline()}));
+}
+
+// Each control of the handlers' table is found by its window name (the key
+// of the configuration file), kept in its member, in the group box, of its
+// kind, beside its label, with the range, step and start the handlers read.
+TEST_F(CombLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
+    const auto all = handledControls();
+    EXPECT_EQ(all.size(), 61u) << "every control of the group";
+    for (const Parameter& p : all) {
+        SCOPED_TRACE(p.name);
+        const wxWindow* member = p.member(*panel);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
+        EXPECT_EQ(member->GetName(), p.name);
+        EXPECT_EQ(member->GetParent(), panel->m_comb_box);
+        switch (p.kind) {
+            case Kind::knob: {
+                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
+                ASSERT_NE(knob, nullptr);
+                EXPECT_EQ(knob->GetMin(), p.minimum);
+                EXPECT_EQ(knob->GetMax(), p.maximum);
+                EXPECT_EQ(knob->GetValue(), p.start);
+                EXPECT_EQ(labelOnOneLine(siblingOf(*knob, +1)), p.label);
+                break;
+            }
+            case Kind::spin: {
+                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
+                ASSERT_NE(spin, nullptr);
+                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
+                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
+                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
+                EXPECT_EQ(int(spin->GetDigits()), p.digits);
+                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
+                EXPECT_EQ(captionBefore(*spin), p.label);
+                break;
+            }
+            case Kind::check: {
+                const auto* check = dynamic_cast<const wxCheckBox*>(member);
+                ASSERT_NE(check, nullptr);
+                EXPECT_EQ(check->GetValue(), p.start == 1);
+                EXPECT_EQ(check->GetLabel(), p.label);
+                break;
+            }
+            case Kind::choice: {
+                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
+                ASSERT_NE(choice, nullptr);
+                Items items;
+                for (unsigned i = 0; i < choice->GetCount(); ++i) {
+                    items.push_back(choice->GetString(i));
+                }
+                EXPECT_EQ(items, p.items);
+                EXPECT_EQ(choice->GetSelection(), int(p.start));
+                EXPECT_EQ(captionBefore(*choice), p.label);
+                break;
+            }
+        }
+    }
+}
+
+// The description alone, built into a box of a plain window: what the
+// builder leaves before the panel's Create. The panel object, never created,
+// only receives the member pointers.
+class CombDescriptionTest : public ::testing::Test {
+protected:
+    CombDescriptionTest() {
+        frame = new wxFrame(nullptr, wxID_ANY, "description");
+        host = new wxPanel(frame, wxID_ANY);
+        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
+        host->SetSizer(hostSizer);
+        box = new wxStaticBox(host, wxID_ANY, kBox);
+        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
+        hostSizer->Add(boxSizer, 0, wxALL, 5);
+        for (const auto& node : orvel::engineering::layout::combControls()) {
+            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
+        }
+    }
+    ~CombDescriptionTest() override { frame->Destroy(); }
+
+    TY261_Test_Editor holder;
+    wxFrame* frame = nullptr;
+    wxPanel* host = nullptr;
+    wxStaticBox* box = nullptr;
+};
+
+// The knobs built from "255" hold 255 until Create lowers their maxima.
+TEST_F(CombDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, combGroup(Stage::built)); }
+
+TEST_F(CombDescriptionTest, MembersHoldTheWindowsBuiltUnderTheirNames) {
+    for (const Parameter& p : handledControls()) {
+        const wxWindow* member = p.member(holder);
+        ASSERT_NE(member, nullptr) << p.name;
+        EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;
+    }
+}
+
+}  // namespace
