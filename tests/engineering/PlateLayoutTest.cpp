@@ -1,0 +1,820 @@
+// The "Plate Controls" group of the engineering panel as laid out: every
+// window of the box in creation order with its id, class, name, caption,
+// value, range, colours, tooltip, help text and width, both as the group's
+// description builds it and after the panel's Create (knob maxima lowered);
+// the counts and identifiers of the group, each identifier used once in the
+// panel; the knobs built at 255 and at 254; the box's sizer tree with each
+// item's flags and border; the starts the group is known by (the sixth time
+// curve, the scale spin's text over its value, the crossfade's empty
+// caption); the sizes once the group shows; and every control the handlers
+// read, found by its name and member with the kind, label, heading, range,
+// step and start they rely on.
+
+#include "engineering/GroupLayoutCheck.h"
+#include "engineering/PanelDriver.h"
+#include "engineering/SizerOutlineText.h"
+#include "engineering/TY261_Test_Editor.h"
+#include "engineering/TestEditorGroups.h"
+#include "engineering/TestEditorLayout.h"
+#include "support/LayoutCheck.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyColorKnob.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace orvel::test::group;
+
+using orvel::test::ExpectedWindow;
+using P = TY261_Test_Editor;
+using Items = std::vector<wxString>;
+
+const wxColour kBlue(0, 128, 192);
+const wxColour kWhite(255, 255, 255);
+
+const char* const kBox = "Plate Controls";
+
+const Items kPlateWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic", "Plate Quad"};
+const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
+
+// ---- The group's windows as a table -------------------------------------------
+
+// The description built alone, or the group inside a panel after Create.
+enum class Stage { built, created };
+
+const CaptionLook kKnobCaption{true, 60};
+const CaptionLook kWide{true, 80};
+const CaptionLook kOneLine{true, 0};
+
+// How a spin stands: range, value, step, decimals and the text it shows.
+struct SpinLook {
+    double minimum;
+    double maximum;
+    double value;
+    double increment;
+    int digits;
+    const char* shown;
+};
+
+class Table {
+public:
+    explicit Table(Stage stage) : m_stage(stage) {}
+
+    Control& add(int id, const char* className, const char* name) {
+        Control c;
+        c.row.id = id;
+        c.row.className = className;
+        c.row.name = name;
+        c.row.parent = kBox;
+        rows.push_back(c);
+        return rows.back();
+    }
+    void caption(const char* text, CaptionLook look = kFree) {
+        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
+        c.caption = look;
+        c.captionText = text;
+    }
+    // A knob and its caption. Every knob has an initial text, which is also
+    // its tooltip; once the panel is created a knob built from "255" holds
+    // 254.
+    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
+              const wxColour& colour = kBlue) {
+        Control& c = add(id, "wxtyColorKnob", name);
+        const double maximum = m_stage == Stage::created ? 254 : 255;
+        c.row.size = wxSize(60, 60);
+        c.row.range = std::pair{0.0, maximum};
+        c.row.value = std::min(std::stod(initial), maximum);
+        c.row.toolTip = initial;
+        c.row.foreground = colour;
+        c.row.background = colour;
+        caption(text, look);
+    }
+    void whiteKnob(int id, const char* name, const char* text, const char* initial) {
+        knob(id, name, text, initial, kKnobCaption, kWhite);
+    }
+    // A spin of the group; `help` is its help text and tooltip, or none.
+    void spin(int id, const char* name, const SpinLook& look, const char* help, int width) {
+        Control& c = add(id, "wxtySpinCtrlDouble", name);
+        c.row.range = std::pair{look.minimum, look.maximum};
+        c.row.value = look.value;
+        c.row.toolTip = help;
+        c.row.helpText = help;
+        c.width = width;
+        c.increment = look.increment;
+        c.digits = look.digits;
+        c.shown = look.shown;
+    }
+    void choice(int id, const char* name, const Items& items, const char* selection) {
+        Control& c = add(id, "wxtyChoice", name);
+        c.row.items = items;
+        c.row.selection = selection;
+        c.row.toolTip = "";
+    }
+    void check(int id, const char* name, const char* label, bool on) {
+        Control& c = add(id, "wxCheckBox", name);
+        c.row.label = label;
+        c.row.value = on ? 1 : 0;
+    }
+
+    std::vector<Control> rows;
+
+private:
+    Stage m_stage;
+};
+
+// Hundredths from `minimum` to 1 (or 0.99 for the diffusion all-passes).
+SpinLook hundredths(double minimum, double maximum, double value, const char* shown) {
+    return {minimum, maximum, value, 0.01, 2, shown};
+}
+// Whole degrees from 0 to 90.
+SpinLook degrees(double value, const char* shown) { return {0, 90, value, 1, 0, shown}; }
+
+// Every window of the box, in creation order. Create changes no spin of the
+// group; only the knob maxima differ between the two stages.
+std::vector<Control> plateGroup(Stage stage) {
+    Table t(stage);
+    // Row 1: time with its six curves and scale, the pre-delay column,
+    // feedback, mix with kill dry, analog dry, diffusion, output.
+    t.knob(26573, "m_plate_time", "Time", "127");
+    t.choice(26574, "m_plate_time_warp", kPlateWarps, "Linear");
+    t.caption("Scale");
+    // Built from the text "1.0" with the value 1.5: the text wins.
+    t.spin(26575, "m_plate_time_scale", hundredths(0.1, 1.5, 1.0, "1.00"), "0.99", 60);
+    t.knob(26578, "m_plate_pd_master", "Master Pre-Delay", "0", kOneLine);
+    t.caption("Left");
+    t.spin(26576, "m_plate_pd_left", hundredths(0.1, 1, 1, "1.00"), "0.96", 70);
+    t.caption("Right");
+    t.spin(26577, "m_plate_pd_right", hundredths(0.1, 1, 1, "1.00"), "0.93", 70);
+    t.caption("PD In/Out Crossfade");
+    t.caption("");
+    t.spin(26614, "m_plate_pd_cf", hundredths(0, 1, 1, "1.00"), "0.93", 70);
+    t.knob(26615, "m_plate_pd_fb", "Pre-Delay Feedback", "0");
+    t.caption("Feedback L/R Mix", kKnobCaption);
+    t.spin(26616, "m_plate_pd_fb_mix", degrees(45, "45"), "0.93", 70);
+    t.knob(26579, "m_plate_mix", "Mix", "127");
+    t.check(26580, "m_plate_kill_dry", "Kill Dry", true);
+    t.knob(26581, "m_plate_analog_dry", "Analog Dry", "254");
+    t.knob(26582, "m_plate_diffusion", "Master Diffusion", "254", kOneLine);
+    t.caption("Long AP");
+    t.spin(26584, "m_plate_dif_ap_long", hundredths(0, 0.99, 0.8, "0.80"), "0.96", 70);
+    t.caption("Short AP");
+    t.spin(26585, "m_plate_dif_ap_short", hundredths(0, 0.99, 0.62, "0.62"), "0.96", 70);
+    t.caption("Loop");
+    t.spin(26586, "m_plate_dif_ap_loop", hundredths(0, 0.99, 0.62, "0.62"), "0.96", 70);
+    t.caption("Pre-Delay");
+    t.spin(26587, "m_plate_dif_ap_pd", hundredths(0, 0.99, 0.62, "0.62"), "0.96", 70);
+    t.knob(26583, "m_plate_output", "Output Volume", "127");
+    // Row 2: the pre-delay input matrix, the scales, the two modulation
+    // columns with their phase captions' trailing blank.
+    t.caption("Pre-Delay Input");
+    t.caption("Left to Left");
+    t.spin(26617, "m_plate_pd_left_left", hundredths(0, 1, 1, "1.00"), "0.7", 55);
+    t.caption("Left to Right");
+    t.spin(26625, "m_plate_pd_left_right", hundredths(0, 1, 1, "1.00"), "0.7", 55);
+    t.caption("Right to Left");
+    t.spin(26627, "m_plate_pd_right_left", hundredths(0, 1, 0, "0.00"), "", 55);
+    t.caption("Right to Right");
+    t.spin(26628, "m_plate_pd_right_right", hundredths(0, 1, 0, "0.00"), "", 55);
+    t.caption("Reverb Delay Scale");
+    t.spin(26588, "m_plate_delay_scale", hundredths(0.1, 1, 0.29, "0.29"), "0.96", 55);
+    t.caption("Long AP Scale");
+    t.spin(26589, "m_plate_long_ap_scale", hundredths(0.1, 1, 0.14, "0.14"), "0.96", 55);
+    t.caption("Reverb Mixing Plexor");
+    t.spin(26626, "m_plate_reverb_plexor", degrees(45, "45"), "", 55);
+    t.caption("Pre-Delay Modulation");
+    t.knob(26590, "m_plate_pd_mod_depth", "Depth", "0");
+    t.knob(26591, "m_plate_pd_mod_rate", "Rate", "0");
+    t.knob(26592, "m_plate_pd_mod_scale", "Rate Scale", "0");
+    t.caption("Left/Right Phase ");
+    t.spin(26593, "m_plate_pd_mod_offset", degrees(90, "90"), "", 70);
+    t.caption("All-Pass Modulation");
+    t.knob(26594, "m_plate_ap_mod_depth", "Depth", "0");
+    t.knob(26595, "m_plate_ap_mod_rate", "Rate", "0");
+    t.knob(26596, "m_plate_ap_mod_scale", "Rate Scale", "0");
+    t.caption("Left/Right Phase ");
+    t.spin(26597, "m_plate_ap_mod_offset", degrees(90, "90"), "", 70);
+    // Row 3: send, loop tone, pre-delay filters.
+    t.knob(26598, "m_plate_send", "Reverb Send", "255");
+    t.knob(26601, "m_plate_loop_bass_level", "Loop Bass Level", "255");
+    t.knob(26602, "m_plate_loop_bass_freq", "Loop Bass Freq", "127");
+    t.knob(26603, "m_plate_loop_treble_level", "Loop Treble Level", "255");
+    t.knob(26604, "m_plate_loop_treble_freq", "Loop Treble Freq", "127");
+    t.knob(26605, "m_plate_loop_lp", "Loop Low Pass", "0");
+    t.knob(26606, "m_plate_pd_hp", "Pre-Delay High Pass", "0");
+    t.knob(26607, "m_plate_pd_lp", "Pre-Delay Low Pass", "0");
+    // Row 4: wet shelves and injection filters, the metallicizer.
+    t.knob(26608, "m_plate_wet_bass_level", "Wet Bass Shelf Level", "127");
+    t.knob(26609, "m_plate_wet_bass_freq", "Wet Bass Shelf Freq", "127");
+    t.knob(26610, "m_plate_wet_treble_level", "Wet Treble Shelf Level", "127");
+    t.knob(26611, "m_plate_wet_treble_freq", "Wet Treble Shelf Freq", "127");
+    t.knob(26612, "m_plate_wet_hp", "Wet Injection High Pass", "0", kWide);
+    t.knob(26613, "m_plate_wet_lp", "Wet Injection Low Pass", "0", kWide);
+    t.caption("Metallicizer");
+    t.knob(26623, "m_plate_metal_mix", "Mix", "51");
+    // Row 5: the output levels, the early mix and the input row, without
+    // stereo blend and mono output.
+    t.knob(26599, "m_plate_reverb_level", "Reverb Level", "255");
+    t.knob(26600, "m_plate_early_level", "Early Reflections", "76");
+    t.knob(26631, "m_plate_early_lp", "Early Low Pass", "0");
+    t.caption("Early Mix");
+    t.caption("Pre-Delay");
+    t.spin(26624, "m_plate_pd_out", hundredths(0, 1, 1, "1.00"), "0.7", 55);
+    t.caption("AP 2");
+    t.spin(26629, "m_plate_ap2_out", hundredths(0, 1, 0, "0.00"), "0.7", 55);
+    t.caption("AP 4");
+    t.spin(26630, "m_plate_ap4_out", hundredths(0, 1, 1, "1.00"), "0.7", 55);
+    t.whiteKnob(26618, "m_plate_left_input", "Left Input Level", "255");
+    t.whiteKnob(26619, "m_plate_right_input", "Right Input Level", "0");
+    t.whiteKnob(26620, "m_plate_left_direct", "Left Input Direct To Right", "0");
+    t.check(26621, "m_plate_use_left", "Use Left as Right Dry", false);
+    t.caption("Input Selection");
+    t.choice(26622, "m_plate_input_selection", kInputs, "Digital Input (normal)");
+    return t.rows;
+}
+
+const char* const kSectionCaptions[] = {"PD In/Out Crossfade", "Pre-Delay Input", "Pre-Delay Modulation",
+                                        "All-Pass Modulation", "Metallicizer",    "Early Mix"};
+
+// ---- Neighbours ----------------------------------------------------------------
+
+// The window created `step` places after (or, negative, before) `w` among
+// its parent's children; null past either end.
+const wxWindow* neighbour(const wxWindow& w, int step) {
+    const wxWindowList& siblings = w.GetParent()->GetChildren();
+    const std::vector<const wxWindow*> all(siblings.begin(), siblings.end());
+    const auto it = std::find(all.begin(), all.end(), &w);
+    const auto at = (it - all.begin()) + step;
+    return at < 0 || at >= std::ptrdiff_t(all.size()) ? nullptr : all[std::size_t(at)];
+}
+
+wxString flatLabel(const wxWindow* w) {
+    wxString label = w == nullptr ? wxString() : w->GetLabel();
+    label.Replace("\n", " ");
+    return label;
+}
+
+// The section caption created last before `w` in its box; empty for none.
+wxString sectionAbove(const wxWindow& w) {
+    for (int step = -1;; --step) {
+        const wxWindow* before = neighbour(w, step);
+        if (before == nullptr) {
+            return {};
+        }
+        const wxString label = before->GetLabel();
+        if (before->GetId() == wxID_STATIC && std::any_of(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                                                          [&label](const char* s) { return label == s; })) {
+            return label;
+        }
+    }
+}
+
+// ---- Sizer outline -------------------------------------------------------------
+
+using namespace orvel::test::sizer;
+
+const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
+const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
+const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
+const int kAbove = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL;
+
+// A knob block whose caption hangs right under the knob, with what follows
+// it in the same vertical box.
+Line upper(int id, const std::string& caption, std::vector<Line> under = {}) {
+    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
+    items.insert(items.end(), under.begin(), under.end());
+    return column(wxALL, 0, std::move(items));
+}
+// A knob block whose caption has a border all round.
+Line lower(int id, const std::string& caption) {
+    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
+}
+// A right-aligned spin line.
+Line line(const char* caption, int captionBorder, int id) {
+    return row(wxALL | wxALIGN_RIGHT, 0, {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)});
+}
+Line gap(int border) { return spacer(5, 5, kMiddle, border); }
+
+Line modulation(const std::string& heading, int depth, int rate, int scale, int phase) {
+    return column(kMiddle, 0,
+                  {
+                      text(heading, kCentred, 5),
+                      row(kCentred, 0, {upper(depth, "Depth"), upper(rate, "Rate"), upper(scale, "Rate Scale")}),
+                      row(kCentred, 0, {text("Left/Right Phase ", kMiddle, 5), win(phase, kMiddle, 2)}),
+                  });
+}
+
+// The time, master pre-delay and feedback columns are vertical boxes of their
+// own holding the knob block (itself a vertical box) and what stands under
+// it; the mix and diffusion blocks take what stands under them into the knob
+// block's own box.
+Line plateOutline() {
+    return box(
+        kBox, wxVERTICAL, wxALL, 5,
+        {
+            row(wxALL, 0,
+                {
+                    column(wxALL, 0,
+                           {upper(26573, "Time"), win(26574, kCentred, 0),
+                            text("Scale", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5), win(26575, kCentred, 0)}),
+                    column(wxALL, 0,
+                           {upper(26578, "Master Pre-Delay"), line("Left", 2, 26576), line("Right", 2, 26577),
+                            text("PD In/Out Crossfade", kAbove, 5), line("", 2, 26614)}),
+                    column(wxALL, 0,
+                           {upper(26615, "Pre-Delay Feedback"), text("Feedback L/R Mix", kAbove, 5),
+                            win(26616, kCentred, 2)}),
+                    upper(26579, "Mix", {win(26580, kUnder, 5)}),
+                    upper(26581, "Analog Dry"),
+                    upper(26582, "Master Diffusion",
+                          {line("Long AP", 2, 26584), line("Short AP", 2, 26585), line("Loop", 2, 26586),
+                           line("Pre-Delay", 2, 26587)}),
+                    upper(26583, "Output Volume"),
+                }),
+            row(wxALL, 5,
+                {
+                    column(wxALL, 0,
+                           {text("Pre-Delay Input", kUnder, 5), line("Left to Left", 5, 26617),
+                            line("Left to Right", 5, 26625), line("Right to Left", 5, 26627),
+                            line("Right to Right", 5, 26628)}),
+                    column(kMiddle, 0,
+                           {line("Reverb Delay Scale", 2, 26588), line("Long AP Scale", 2, 26589),
+                            line("Reverb Mixing Plexor", 2, 26626)}),
+                    modulation("Pre-Delay Modulation", 26590, 26591, 26592, 26593),
+                    gap(0),
+                    modulation("All-Pass Modulation", 26594, 26595, 26596, 26597),
+                }),
+            row(wxALL, 0,
+                {
+                    upper(26598, "Reverb Send"),
+                    gap(5),
+                    upper(26601, "Loop Bass Level"),
+                    upper(26602, "Loop Bass Freq"),
+                    upper(26603, "Loop Treble Level"),
+                    upper(26604, "Loop Treble Freq"),
+                    upper(26605, "Loop Low Pass"),
+                    gap(5),
+                    upper(26606, "Pre-Delay High Pass"),
+                    upper(26607, "Pre-Delay Low Pass"),
+                }),
+            row(wxALL, 0,
+                {
+                    lower(26608, "Wet Bass Shelf Level"),
+                    lower(26609, "Wet Bass Shelf Freq"),
+                    lower(26610, "Wet Treble Shelf Level"),
+                    lower(26611, "Wet Treble Shelf Freq"),
+                    lower(26612, "Wet Injection High Pass"),
+                    lower(26613, "Wet Injection Low Pass"),
+                    column(kMiddle, 5,
+                           {text("Metallicizer", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5),
+                            row(kCentred, 5, {upper(26623, "Mix")})}),
+                }),
+            row(wxALL, 0,
+                {
+                    upper(26599, "Reverb Level"),
+                    upper(26600, "Early Reflections"),
+                    upper(26631, "Early Low Pass"),
+                    column(wxALL, 0,
+                           {text("Early Mix", kCentred, 5), line("Pre-Delay", 5, 26624), line("AP 2", 5, 26629),
+                            line("AP 4", 5, 26630)}),
+                    gap(5),
+                    lower(26618, "Left Input Level"),
+                    lower(26619, "Right Input Level"),
+                    lower(26620, "Left Input Direct To Right"),
+                    column(wxALL, 5,
+                           {win(26621, wxALL, 5), text("Input Selection", wxLEFT | wxRIGHT | wxTOP, 5),
+                            win(26622, kCentred, 5)}),
+                }),
+        });
+}
+
+// ---- The controls the handlers read --------------------------------------------
+
+enum class Kind { knob, spin, check, choice };
+
+struct Parameter {
+    const char* name;
+    std::function<const wxWindow*(const P&)> member;
+    Kind kind;
+    // The name the handlers give the control: a knob's caption, a check's
+    // own label, or the caption created just before a spin or choice (for a
+    // spin whose caption is empty, the section caption above it).
+    const char* label;
+    // The section the control stands under, where two controls share a
+    // label; null where it does not matter.
+    const char* under = nullptr;
+    // What the handlers find once the panel is made: a knob's or spin's
+    // range, step and value, a check's state (1 or 0), a choice's entries
+    // and selection.
+    double minimum = 0;
+    double maximum = 0;
+    double step = 0;
+    double start = 0;
+    Items items{};
+};
+
+template <class W>
+std::function<const wxWindow*(const P&)> at(W* P::*member) {
+    return [member](const P& p) -> const wxWindow* { return p.*member; };
+}
+
+Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start,
+               const char* under = nullptr) {
+    return {name, at(member), Kind::knob, label, under, 0, 254, 0, start};
+}
+Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
+               double step, double start, const char* under = nullptr) {
+    return {name, at(member), Kind::spin, label, under, minimum, maximum, step, start};
+}
+Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
+    return {name, at(member), Kind::check, label, nullptr, 0, 0, 0, on ? 1.0 : 0.0};
+}
+Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
+    return {name, at(member), Kind::choice, label, nullptr, 0, 0, 0, double(start), items};
+}
+
+// Every control the plate handlers name, in panel order, with the label,
+// kind and range they give it and the start it has once the panel is made
+// (a knob start of 255 lowered to 254).
+std::vector<Parameter> handledControls() {
+    return {
+        knob("m_plate_time", &P::m_plate_time, "Time", 127),
+        choice("m_plate_time_warp", &P::m_plate_time_warp, nullptr, kPlateWarps, 2),
+        spin("m_plate_time_scale", &P::m_plate_time_scale, "Scale", 0.1, 1.5, 0.01, 1.0),
+        knob("m_plate_pd_master", &P::m_plate_pd_master, "Master Pre-Delay", 0),
+        spin("m_plate_pd_left", &P::m_plate_pd_left, "Left", 0.1, 1, 0.01, 1),
+        spin("m_plate_pd_right", &P::m_plate_pd_right, "Right", 0.1, 1, 0.01, 1),
+        spin("m_plate_pd_cf", &P::m_plate_pd_cf, "PD In/Out Crossfade", 0, 1, 0.01, 1),
+        knob("m_plate_pd_fb", &P::m_plate_pd_fb, "Pre-Delay Feedback", 0),
+        spin("m_plate_pd_fb_mix", &P::m_plate_pd_fb_mix, "Feedback L/R Mix", 0, 90, 1, 45),
+        knob("m_plate_mix", &P::m_plate_mix, "Mix", 127),
+        check("m_plate_kill_dry", &P::m_plate_kill_dry, "Kill Dry", true),
+        knob("m_plate_analog_dry", &P::m_plate_analog_dry, "Analog Dry", 254),
+        knob("m_plate_diffusion", &P::m_plate_diffusion, "Master Diffusion", 254),
+        spin("m_plate_dif_ap_long", &P::m_plate_dif_ap_long, "Long AP", 0, 0.99, 0.01, 0.8),
+        spin("m_plate_dif_ap_short", &P::m_plate_dif_ap_short, "Short AP", 0, 0.99, 0.01, 0.62),
+        spin("m_plate_dif_ap_loop", &P::m_plate_dif_ap_loop, "Loop", 0, 0.99, 0.01, 0.62),
+        spin("m_plate_dif_ap_pd", &P::m_plate_dif_ap_pd, "Pre-Delay", 0, 0.99, 0.01, 0.62),
+        knob("m_plate_output", &P::m_plate_output, "Output Volume", 127),
+        spin("m_plate_pd_left_left", &P::m_plate_pd_left_left, "Left to Left", 0, 1, 0.01, 1, "Pre-Delay Input"),
+        spin("m_plate_pd_left_right", &P::m_plate_pd_left_right, "Left to Right", 0, 1, 0.01, 1),
+        spin("m_plate_pd_right_left", &P::m_plate_pd_right_left, "Right to Left", 0, 1, 0.01, 0),
+        spin("m_plate_pd_right_right", &P::m_plate_pd_right_right, "Right to Right", 0, 1, 0.01, 0),
+        spin("m_plate_delay_scale", &P::m_plate_delay_scale, "Reverb Delay Scale", 0.1, 1, 0.01, 0.29),
+        spin("m_plate_long_ap_scale", &P::m_plate_long_ap_scale, "Long AP Scale", 0.1, 1, 0.01, 0.14),
+        spin("m_plate_reverb_plexor", &P::m_plate_reverb_plexor, "Reverb Mixing Plexor", 0, 90, 1, 45),
+        knob("m_plate_pd_mod_depth", &P::m_plate_pd_mod_depth, "Depth", 0, "Pre-Delay Modulation"),
+        knob("m_plate_pd_mod_rate", &P::m_plate_pd_mod_rate, "Rate", 0, "Pre-Delay Modulation"),
+        knob("m_plate_pd_mod_scale", &P::m_plate_pd_mod_scale, "Rate Scale", 0, "Pre-Delay Modulation"),
+        spin("m_plate_pd_mod_offset", &P::m_plate_pd_mod_offset, "Left/Right Phase ", 0, 90, 1, 90,
+             "Pre-Delay Modulation"),
+        knob("m_plate_ap_mod_depth", &P::m_plate_ap_mod_depth, "Depth", 0, "All-Pass Modulation"),
+        knob("m_plate_ap_mod_rate", &P::m_plate_ap_mod_rate, "Rate", 0, "All-Pass Modulation"),
+        knob("m_plate_ap_mod_scale", &P::m_plate_ap_mod_scale, "Rate Scale", 0, "All-Pass Modulation"),
+        spin("m_plate_ap_mod_offset", &P::m_plate_ap_mod_offset, "Left/Right Phase ", 0, 90, 1, 90,
+             "All-Pass Modulation"),
+        knob("m_plate_send", &P::m_plate_send, "Reverb Send", 254),
+        knob("m_plate_loop_bass_level", &P::m_plate_loop_bass_level, "Loop Bass Level", 254),
+        knob("m_plate_loop_bass_freq", &P::m_plate_loop_bass_freq, "Loop Bass Freq", 127),
+        knob("m_plate_loop_treble_level", &P::m_plate_loop_treble_level, "Loop Treble Level", 254),
+        knob("m_plate_loop_treble_freq", &P::m_plate_loop_treble_freq, "Loop Treble Freq", 127),
+        knob("m_plate_loop_lp", &P::m_plate_loop_lp, "Loop Low Pass", 0),
+        knob("m_plate_pd_hp", &P::m_plate_pd_hp, "Pre-Delay High Pass", 0),
+        knob("m_plate_pd_lp", &P::m_plate_pd_lp, "Pre-Delay Low Pass", 0),
+        knob("m_plate_wet_bass_level", &P::m_plate_wet_bass_level, "Wet Bass Shelf Level", 127),
+        knob("m_plate_wet_bass_freq", &P::m_plate_wet_bass_freq, "Wet Bass Shelf Freq", 127),
+        knob("m_plate_wet_treble_level", &P::m_plate_wet_treble_level, "Wet Treble Shelf Level", 127),
+        knob("m_plate_wet_treble_freq", &P::m_plate_wet_treble_freq, "Wet Treble Shelf Freq", 127),
+        knob("m_plate_wet_hp", &P::m_plate_wet_hp, "Wet Injection High Pass", 0),
+        knob("m_plate_wet_lp", &P::m_plate_wet_lp, "Wet Injection Low Pass", 0),
+        knob("m_plate_metal_mix", &P::m_plate_metal_mix, "Mix", 51, "Metallicizer"),
+        knob("m_plate_reverb_level", &P::m_plate_reverb_level, "Reverb Level", 254),
+        knob("m_plate_early_level", &P::m_plate_early_level, "Early Reflections", 76),
+        knob("m_plate_early_lp", &P::m_plate_early_lp, "Early Low Pass", 0),
+        spin("m_plate_pd_out", &P::m_plate_pd_out, "Pre-Delay", 0, 1, 0.01, 1, "Early Mix"),
+        spin("m_plate_ap2_out", &P::m_plate_ap2_out, "AP 2", 0, 1, 0.01, 0),
+        spin("m_plate_ap4_out", &P::m_plate_ap4_out, "AP 4", 0, 1, 0.01, 1),
+        knob("m_plate_left_input", &P::m_plate_left_input, "Left Input Level", 254),
+        knob("m_plate_right_input", &P::m_plate_right_input, "Right Input Level", 0),
+        knob("m_plate_left_direct", &P::m_plate_left_direct, "Left Input Direct To Right", 0),
+        check("m_plate_use_left", &P::m_plate_use_left, "Use Left as Right Dry", false),
+        choice("m_plate_input_selection", &P::m_plate_input_selection, "Input Selection", kInputs, 0),
+    };
+}
+
+// ---- Fixtures --------------------------------------------------------------------
+
+class PlateLayoutTest : public ::testing::Test {
+protected:
+    PlateLayoutTest() {
+        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
+        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    }
+    ~PlateLayoutTest() override { frame->Destroy(); }
+
+    wxFrame* frame = nullptr;
+    TY261_Test_Editor* panel = nullptr;
+};
+
+// Create hides the box (it shows for the plate algorithm only) and lowers the
+// knob maxima; every other window stays as the builder made it.
+TEST_F(PlateLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
+    ASSERT_NE(panel->m_plate_box, nullptr);
+    EXPECT_EQ(panel->m_plate_box->GetParent(), panel->scrolledWindow);
+    EXPECT_FALSE(panel->m_plate_box->IsShown()) << "hidden until the plate algorithm is chosen";
+    expectGroup(*panel->m_plate_box, kBox, plateGroup(Stage::created));
+}
+
+TEST_F(PlateLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
+    const wxStaticBox* box = panel->m_plate_box;
+    ASSERT_NE(box, nullptr);
+    std::map<std::string, int> kinds;
+    std::vector<int> ids;
+    std::vector<wxString> sections;
+    for (const wxWindow* w : box->GetChildren()) {
+        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
+            ++kinds["knob"];
+        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
+            ++kinds["spin"];
+        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
+            ++kinds["choice"];
+        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
+            ++kinds["check"];
+        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
+            ++kinds["box"];
+        }
+        if (w->GetId() == wxID_STATIC) {
+            const wxString label = w->GetLabel();
+            if (std::any_of(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                            [&label](const char* s) { return label == s; })) {
+                sections.push_back(label);
+            }
+        } else {
+            ids.push_back(w->GetId());
+        }
+    }
+    const std::map<std::string, int> expected = {{"knob", 34}, {"spin", 21}, {"choice", 2}, {"check", 2}};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(sections, std::vector<wxString>(std::begin(kSectionCaptions), std::end(kSectionCaptions)));
+
+    // Exactly 26573 to 26631, with no gap, each once in the box.
+    std::sort(ids.begin(), ids.end());
+    std::vector<int> expectedIds;
+    for (int id = 26573; id <= 26631; ++id) {
+        expectedIds.push_back(id);
+    }
+    EXPECT_EQ(expectedIds.size(), 59u);
+    EXPECT_EQ(ids, expectedIds);
+
+    // No other window of the panel takes one of them.
+    std::vector<const wxWindow*> all;
+    collect(*panel, all);
+    for (int id : expectedIds) {
+        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
+    }
+}
+
+// The five knobs built at 255 hold 254 once the panel is made while their
+// tooltips keep the text they were built from; "Analog Dry" and "Master
+// Diffusion", built at 254, keep it; "Early Reflections" and the
+// metallicizer's "Mix" keep their odd starts.
+TEST_F(PlateLayoutTest, KnobsKeepTheirStartsUnderTheLoweredMaximum) {
+    struct Start {
+        wxtyColorKnob* P::*member;
+        const char* toolTip;
+        double value;
+    };
+    const Start starts[] = {
+        {&P::m_plate_send, "255", 254},
+        {&P::m_plate_loop_bass_level, "255", 254},
+        {&P::m_plate_loop_treble_level, "255", 254},
+        {&P::m_plate_reverb_level, "255", 254},
+        {&P::m_plate_left_input, "255", 254},
+        {&P::m_plate_analog_dry, "254", 254},
+        {&P::m_plate_diffusion, "254", 254},
+        {&P::m_plate_early_level, "76", 76},
+        {&P::m_plate_metal_mix, "51", 51},
+    };
+    for (const Start& s : starts) {
+        const wxtyColorKnob* k = panel->*s.member;
+        ASSERT_NE(k, nullptr);
+        SCOPED_TRACE(k->GetName().utf8_string());
+        EXPECT_EQ(k->GetMax(), 254);
+        EXPECT_EQ(k->GetValue(), s.value);
+        EXPECT_EQ(k->GetToolTipText(), s.toolTip);
+    }
+    std::vector<const wxWindow*> all;
+    collect(*panel->m_plate_box, all);
+    int knobs = 0;
+    int atTop = 0;
+    for (const wxWindow* w : all) {
+        if (const auto* k = dynamic_cast<const wxtyColorKnob*>(w)) {
+            ++knobs;
+            EXPECT_EQ(k->GetMax(), 254) << k->GetName();
+            atTop += k->GetValue() == 254 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(knobs, 34);
+    EXPECT_EQ(atTop, 7) << "no other knob of the group starts at the top";
+}
+
+TEST_F(PlateLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
+    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
+    ASSERT_NE(scrolledColumn, nullptr);
+    const wxSizerItem* item = nullptr;
+    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
+        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
+        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_plate_box) {
+            item = candidate;
+        }
+    }
+    ASSERT_NE(item, nullptr);
+    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
+    const std::string found =
+        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
+        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
+        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::withContents, "  ");
+    EXPECT_EQ(found, render({plateOutline()}));
+}
+
+// The starts the group is known by: six time curves, the plate's own last,
+// starting on the third; the scale spin showing the text it was built from
+// rather than its value; the crossfade's line with an empty caption under
+// its heading; kill dry on and use left off.
+TEST_F(PlateLayoutTest, TimeCurvesScaleTextCrossfadeCaptionAndSwitchesStartAsTheGroupDefines) {
+    const wxtyChoice* warp = panel->m_plate_time_warp;
+    ASSERT_NE(warp, nullptr);
+    ASSERT_EQ(warp->GetCount(), 6u);
+    EXPECT_EQ(warp->GetString(5), "Plate Quad");
+    EXPECT_EQ(warp->GetSelection(), 2);
+    EXPECT_EQ(warp->GetStringSelection(), "Linear");
+
+    const wxtySpinCtrlDouble* scale = panel->m_plate_time_scale;
+    ASSERT_NE(scale, nullptr);
+    EXPECT_DOUBLE_EQ(scale->GetValue(), 1.0) << "the text \"1.0\" wins over the value 1.5";
+    EXPECT_EQ(scale->GetTextValue(), "1.00");
+    EXPECT_DOUBLE_EQ(scale->GetMax(), 1.5);
+    EXPECT_EQ(scale->GetHelpText(), "0.99");
+    EXPECT_EQ(scale->GetToolTipText(), "0.99");
+
+    const wxWindow* crossfade = panel->m_plate_pd_cf;
+    ASSERT_NE(crossfade, nullptr);
+    const wxWindow* empty = neighbour(*crossfade, -1);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetId(), wxID_STATIC);
+    EXPECT_EQ(empty->GetLabel(), "");
+    EXPECT_EQ(empty->GetContainingSizer(), crossfade->GetContainingSizer()) << "the empty caption is in its line";
+    EXPECT_EQ(flatLabel(neighbour(*crossfade, -2)), "PD In/Out Crossfade");
+
+    EXPECT_TRUE(panel->m_plate_kill_dry->GetValue());
+    EXPECT_FALSE(panel->m_plate_use_left->GetValue());
+}
+
+// Shown for the plate algorithm and laid out, the group keeps the sizes the
+// builder gave: knobs of 60 x 60, the time scale 60 wide, the pre-delay,
+// crossfade, feedback, diffusion and phase spins 70, the matrix, scale and
+// early-mix spins 55; the empty caption takes no width.
+TEST_F(PlateLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
+    orvel::test::pick(*panel->m_program_type, 10);
+    ASSERT_EQ(panel->m_program_type->GetStringSelection(), "Plate");
+    ASSERT_TRUE(panel->m_plate_box->IsShown());
+    panel->Layout();
+    panel->scrolledWindow->Layout();
+    const std::vector<wxtySpinCtrlDouble* P::*> narrow = {
+        &P::m_plate_pd_left_left, &P::m_plate_pd_left_right, &P::m_plate_pd_right_left, &P::m_plate_pd_right_right,
+        &P::m_plate_delay_scale,  &P::m_plate_long_ap_scale, &P::m_plate_reverb_plexor, &P::m_plate_pd_out,
+        &P::m_plate_ap2_out,      &P::m_plate_ap4_out,
+    };
+    int spins = 0;
+    for (const wxWindow* w : panel->m_plate_box->GetChildren()) {
+        SCOPED_TRACE(w->GetName().utf8_string());
+        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
+            EXPECT_EQ(w->GetSize(), wxSize(60, 60));
+        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
+            ++spins;
+            const bool isNarrow = std::any_of(narrow.begin(), narrow.end(), [&](auto m) { return panel->*m == w; });
+            EXPECT_EQ(w->GetSize().x, w == panel->m_plate_time_scale ? 60 : isNarrow ? 55 : 70);
+        }
+    }
+    EXPECT_EQ(spins, 21);
+    const wxWindow* empty = neighbour(*panel->m_plate_pd_cf, -1);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetSize().x, empty->GetBestSize().x);
+    EXPECT_LT(empty->GetSize().x, 5);
+}
+
+// Each control the handlers read is found by its window name (the key of the
+// configuration file and of Create's knob pass), kept in its member, in the
+// group box, of its kind, beside its caption and under its section, with the
+// range, step and start the handlers rely on.
+TEST_F(PlateLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
+    const auto all = handledControls();
+    EXPECT_EQ(all.size(), 59u) << "every control of the group";
+    for (const Parameter& p : all) {
+        SCOPED_TRACE(p.name);
+        const wxWindow* member = p.member(*panel);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
+        EXPECT_EQ(member->GetName(), p.name);
+        EXPECT_EQ(member->GetParent(), panel->m_plate_box);
+        if (p.under != nullptr) {
+            EXPECT_EQ(sectionAbove(*member), p.under);
+        }
+        switch (p.kind) {
+            case Kind::knob: {
+                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
+                ASSERT_NE(knob, nullptr);
+                EXPECT_EQ(flatLabel(neighbour(*member, +1)), wxString(p.label));
+                EXPECT_EQ(knob->GetMin(), p.minimum);
+                EXPECT_EQ(knob->GetMax(), p.maximum);
+                EXPECT_EQ(knob->GetValue(), p.start);
+                break;
+            }
+            case Kind::spin: {
+                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
+                ASSERT_NE(spin, nullptr);
+                wxString label = flatLabel(neighbour(*member, -1));
+                if (label.empty()) {
+                    label = sectionAbove(*member);
+                }
+                EXPECT_EQ(label, wxString(p.label));
+                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
+                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
+                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
+                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
+                break;
+            }
+            case Kind::check: {
+                const auto* check = dynamic_cast<const wxCheckBox*>(member);
+                ASSERT_NE(check, nullptr);
+                EXPECT_EQ(check->GetLabel(), wxString(p.label));
+                EXPECT_EQ(check->GetValue(), p.start == 1);
+                break;
+            }
+            case Kind::choice: {
+                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
+                ASSERT_NE(choice, nullptr);
+                Items items;
+                for (unsigned i = 0; i < choice->GetCount(); ++i) {
+                    items.push_back(choice->GetString(i));
+                }
+                EXPECT_EQ(items, p.items);
+                EXPECT_EQ(choice->GetSelection(), int(p.start));
+                if (p.label != nullptr) {
+                    EXPECT_EQ(flatLabel(neighbour(*choice, -1)), wxString(p.label));
+                }
+                break;
+            }
+        }
+    }
+}
+
+// The description alone, built into a box of a plain window: what the
+// builder leaves before the panel's Create. The panel object, never created,
+// only receives the member pointers.
+class PlateDescriptionTest : public ::testing::Test {
+protected:
+    PlateDescriptionTest() {
+        frame = new wxFrame(nullptr, wxID_ANY, "description");
+        host = new wxPanel(frame, wxID_ANY);
+        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
+        host->SetSizer(hostSizer);
+        box = new wxStaticBox(host, wxID_ANY, kBox);
+        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
+        hostSizer->Add(boxSizer, 0, wxALL, 5);
+        for (const auto& node : orvel::engineering::layout::plateControls()) {
+            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
+        }
+    }
+    ~PlateDescriptionTest() override { frame->Destroy(); }
+
+    TY261_Test_Editor holder;
+    wxFrame* frame = nullptr;
+    wxPanel* host = nullptr;
+    wxStaticBox* box = nullptr;
+};
+
+TEST_F(PlateDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, plateGroup(Stage::built)); }
+
+TEST_F(PlateDescriptionTest, MembersHoldTheWindowsBuilt) {
+    for (const Parameter& p : handledControls()) {
+        const wxWindow* member = p.member(holder);
+        ASSERT_NE(member, nullptr) << p.name;
+        EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;
+    }
+}
+
+}  // namespace
