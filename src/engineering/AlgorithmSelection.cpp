@@ -87,5 +87,3 @@ void TY261_Test_Editor::OnProgramTypeChanged(wxCommandEvent& /*event*/) {
         }
     }
 }
-
-void TY261_Test_Editor::SendAll() {}

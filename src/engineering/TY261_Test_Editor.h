@@ -171,8 +171,18 @@ public:
     // Re-arranges the panel for the selected algorithm (groups, enables,
     // buffer, assignment lists) and tells an open reverb.
     void OnProgramTypeChanged(wxCommandEvent& event);
-    // Sends every control again.
+    // Sends every control of the selected algorithm again, then stores the
+    // algorithm's fixed words.
     void SendAll();
+    // "Force All": SendAll.
+    void OnForceAll(wxCommandEvent& event);
+    // "Save" and "Load": the controls' values to and from a configuration
+    // file (".ocfg").
+    void ExportConfiguration(wxCommandEvent& event);
+    void ImportConfiguration(wxCommandEvent& event);
+    // "Create Configuration": SendAll, then the configuration text of the
+    // selected program in configText.
+    void CreateConfigurationText(wxCommandEvent& event);
 
     // Tremolo: the preset shapes switch and the shape choice.
     void OnTremoloUseShapes(wxCommandEvent& event);
