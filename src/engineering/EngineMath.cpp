@@ -64,8 +64,12 @@ double loopTrebleLevel(double v) {
     if (v == 0.0) {
         return -1.0;
     }
-    return std::pow(2.0, (v * 24.0 / kKnobSteps - 24.0) / 6.0) - 1.0;
+    return trebleCutLevel(v);
 }
+
+double trebleCutLevel(double v) { return std::pow(2.0, (v * 24.0 / kKnobSteps - 24.0) / 6.0) - 1.0; }
+
+double phaseFraction(double degrees) { return degrees / 360.0; }
 
 double shelfLevel(double v) { return std::pow(2.0, (v * 24.0 / kKnobSteps - 12.0) / 6.0) - 1.0; }
 
@@ -122,7 +126,7 @@ constexpr FamilyFn kFamilies[] = {
     // rateScale
     [](double v, const FamilyRange&) { return one(fixedWord(knobFraction(v) * 0.998046875 + 0.001953125)); },
     // phaseFraction
-    [](double s, const FamilyRange&) { return one(fixedWord(s / 360.0)); },
+    [](double s, const FamilyRange&) { return one(fixedWord(phaseFraction(s))); },
     // rotation
     [](double s, const FamilyRange&) {
         return FamilyWords{angleWords(s), 3, 0.0};
@@ -132,9 +136,7 @@ constexpr FamilyFn kFamilies[] = {
     // cutLevel
     [](double v, const FamilyRange&) { return one(fixedWord(loopBassLevel(v))); },
     // trebleCut
-    [](double v, const FamilyRange&) {
-        return one(fixedWord(std::pow(2.0, (v * 24.0 / kKnobSteps - 24.0) / 6.0) - 1.0));
-    },
+    [](double v, const FamilyRange&) { return one(fixedWord(trebleCutLevel(v))); },
     // shelfLevel
     [](double v, const FamilyRange&) { return one(fixedWord(shelfLevel(v))); },
     // delayLength

@@ -32,6 +32,11 @@ double timeWarp(double v, int selection);
 double loopBassLevel(double v);
 double loopTrebleLevel(double v);
 double shelfLevel(double v);
+// The treble level of a loop without an off position: −0.9375 at 0, −0.75
+// at 127 and 0 at 254 (loopTrebleLevel is this with −1 at 0).
+double trebleCutLevel(double v);
+// Degrees as a fraction of a full turn.
+double phaseFraction(double degrees);
 // The envelope time of a knob value.
 double envelopeTime(double v);
 // The rate scale, 1/1024 to 1.

@@ -27,18 +27,15 @@ constexpr double kLoopRate = 24000.0;
 constexpr double kPhaserRate = 48000.0;
 constexpr std::uint32_t kUnity = 0x800000;
 
-std::uint32_t raw(double v) { return rawKnobWord(v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
 std::uint32_t fraction(double v) { return fixedWord(knobFraction(v)); }
 
 // Milliseconds in the engine's delay units (24 × 1024 per millisecond).
 std::uint32_t delayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 1024.0)); }
 
+std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
 // Unlike the shared treble loop, this one has no off position: 0 gives
 // −0.9375 like the curve, not −1.
-double loopTreble(double v) { return std::pow(2.0, (v * 24.0 / 254.0 - 24.0) / 6.0) - 1.0; }
-std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
-std::uint32_t loopTrebleWord(double v) { return fixedWord(loopTreble(v)); }
+std::uint32_t loopTrebleWord(double v) { return fixedWord(trebleCutLevel(v)); }
 std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
 
 // The modulation rate, 0.1 to 10 Hz on a mostly quadratic curve, and its
@@ -77,41 +74,41 @@ double phaserHighPass(double v) { return logScale(v, 20, 2000); }
 std::uint32_t phaserHighPassWord(double v) { return fixedWord(onePole(phaserHighPass(v), kPhaserRate)); }
 
 const ValueRow kHallRows[] = {
-    {&P::m_hall_time_scale, 2, fixed},
+    {&P::m_hall_time_scale, 2, fixedWord},
     {&P::m_hall_delay_left1, 4, delayLength},
     {&P::m_hall_delay_right1, 3, delayLength},
     {&P::m_hall_delay_left2, 6, delayLength},
     {&P::m_hall_delay_right2, 5, delayLength},
-    {&P::m_hall_pd_left, 9, fixed},
-    {&P::m_hall_pd_right, 8, fixed},
+    {&P::m_hall_pd_left, 9, fixedWord},
+    {&P::m_hall_pd_right, 8, fixedWord},
     {&P::m_hall_pd_master, 7, fraction},
-    {&P::m_hall_mix, 0, raw},
-    {&P::m_hall_diffusion, 10, raw},
-    {&P::m_hall_main_ap, 11, fixed},
-    {&P::m_hall_pd_ap, 12, fixed},
-    {&P::m_hall_dif_time_scale, 13, fixed},
-    {&P::m_hall_dif_pd_scale, 14, fixed},
-    {&P::m_hall_output, 61, raw},
+    {&P::m_hall_mix, 0, rawKnobWord},
+    {&P::m_hall_diffusion, 10, rawKnobWord},
+    {&P::m_hall_main_ap, 11, fixedWord},
+    {&P::m_hall_pd_ap, 12, fixedWord},
+    {&P::m_hall_dif_time_scale, 13, fixedWord},
+    {&P::m_hall_dif_pd_scale, 14, fixedWord},
+    {&P::m_hall_output, 61, rawKnobWord},
     {&P::m_hall_pd_mod_depth, 15, depthWord},
     {&P::m_hall_pd_ap_depth, 16, depthWord},
-    {&P::m_hall_delay_depth_scale, 17, raw},
+    {&P::m_hall_delay_depth_scale, 17, rawKnobWord},
     {&P::m_hall_delay1_depth, 18, depthWord},
     {&P::m_hall_delay2_depth, 19, depthWord},
-    {&P::m_hall_ap_depth_scale, 20, raw},
+    {&P::m_hall_ap_depth_scale, 20, rawKnobWord},
     {&P::m_hall_ap1_depth, 21, depthWord},
     {&P::m_hall_ap2_depth, 22, depthWord},
-    {&P::m_hall_pd_left_left, 82, fixed},
-    {&P::m_hall_pd_left_right, 81, fixed},
-    {&P::m_hall_pd_right_left, 84, fixed},
-    {&P::m_hall_pd_right_right, 83, fixed},
-    {&P::m_hall_pd_feedback, 85, raw},
+    {&P::m_hall_pd_left_left, 82, fixedWord},
+    {&P::m_hall_pd_left_right, 81, fixedWord},
+    {&P::m_hall_pd_right_left, 84, fixedWord},
+    {&P::m_hall_pd_right_right, 83, fixedWord},
+    {&P::m_hall_pd_feedback, 85, rawKnobWord},
     {&P::m_hall_pd_hp, 80, preDelayHighPassWord, preDelayHighPass},
     {&P::m_hall_pd_lp, 79, preDelayLowPassWord, preDelayLowPass},
     {&P::m_hall_lfo_rate_left, 24, modRateWord, modRate},
     {&P::m_hall_lfo_rate_right, 23, modRateWord, modRate},
-    {&P::m_hall_send, 60, raw},
-    {&P::m_hall_reverb_level, 62, raw},
-    {&P::m_hall_early_level, 101, raw},
+    {&P::m_hall_send, 60, rawKnobWord},
+    {&P::m_hall_reverb_level, 62, rawKnobWord},
+    {&P::m_hall_early_level, 101, rawKnobWord},
     {&P::m_hall_loop_bass_level, 63, loopBassWord},
     {&P::m_hall_loop_bass_freq, 64, bassFreqWord, bassFreq},
     {&P::m_hall_loop_treble_level, 65, loopTrebleWord},
@@ -123,23 +120,23 @@ const ValueRow kHallRows[] = {
     {&P::m_hall_wet_treble_freq, 71, trebleFreqWord, trebleFreq},
     {&P::m_hall_wet_hp, 78, wetHighPassWord, wetHighPass},
     {&P::m_hall_wet_lp, 77, wetLowPassWord, wetLowPass},
-    {&P::m_hall_trem_depth, 117, raw},
+    {&P::m_hall_trem_depth, 117, rawKnobWord},
     {&P::m_hall_trem_rate, 110, effectRateWord, effectRate},
     {&P::m_hall_trem_scale, 111, rateScaleWord},
-    {&P::m_hall_trem_lr_offset, 113, raw},
+    {&P::m_hall_trem_lr_offset, 113, rawKnobWord},
     {&P::m_hall_trem_attack, 114, envelopeWord},
     {&P::m_hall_trem_release, 115, envelopeWord},
     {&P::m_hall_trem_duty_cycle, 116, [](double v) { return fixedWord(knobFraction(v) * 0.98 + 0.01); }},
-    {&P::m_hall_phaser_depth, 124, raw},
+    {&P::m_hall_phaser_depth, 124, rawKnobWord},
     {&P::m_hall_phaser_rate, 125, effectRateWord, effectRate},
     {&P::m_hall_phaser_scale, 126, rateScaleWord},
-    {&P::m_hall_phaser_lr_offset, 127, raw},
+    {&P::m_hall_phaser_lr_offset, 127, rawKnobWord},
     {&P::m_hall_phaser_feedback, 128, [](double v) { return fixedWord(v * 0.9 / 254.0); }},
     {&P::m_hall_phaser_hp, 129, phaserHighPassWord, phaserHighPass},
-    {&P::m_hall_phaser_mix, 130, raw},
-    {&P::m_hall_left_input, 131, raw},
-    {&P::m_hall_right_input, 132, raw},
-    {&P::m_hall_left_direct, 136, raw},
+    {&P::m_hall_phaser_mix, 130, rawKnobWord},
+    {&P::m_hall_left_input, 131, rawKnobWord},
+    {&P::m_hall_right_input, 132, rawKnobWord},
+    {&P::m_hall_left_direct, 136, rawKnobWord},
 };
 
 void show(P& panel, const char* format, double value) {

@@ -37,20 +37,16 @@ constexpr int kUseLeftIndex = 79;
 constexpr int kKillDryIndex = 83;
 constexpr int kInputSelectionIndex = 84;
 
-std::uint32_t raw(double v) { return rawKnobWord(v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
-
 // The reverb level reaches 1.5 at the top of the knob.
 std::uint32_t reverbLevelWord(double v) { return fixedWord(v / 254.0 * 1.5); }
 // Offset lengths: a plain integer of 1024 per step.
 std::uint32_t offsetLength(double v) { return static_cast<std::uint32_t>(std::trunc(v * 1024.0)); }
 // Degrees as a fraction of a full turn.
-std::uint32_t phase(double degrees) { return fixedWord(degrees / 360.0); }
+std::uint32_t phase(double degrees) { return fixedWord(phaseFraction(degrees)); }
 
-// The treble loop has no off position: 0 gives −0.9375 like the curve.
-double loopTreble(double v) { return std::pow(2.0, (v * 24.0 / 254.0 - 24.0) / 6.0) - 1.0; }
 std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
-std::uint32_t loopTrebleWord(double v) { return fixedWord(loopTreble(v)); }
+// The treble loop has no off position: 0 gives −0.9375 like the curve.
+std::uint32_t loopTrebleWord(double v) { return fixedWord(trebleCutLevel(v)); }
 std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
 
 // The modulation rate, 0.1 to 20 Hz, and its word: the rate per 1024
@@ -79,16 +75,16 @@ std::uint32_t exciterHighPassWord(double v) { return fixedWord(onePole(highPass(
 std::uint32_t exciterLowPassWord(double v) { return fixedWord(onePole(exciterLowPass(v), kExciterRate)); }
 
 const ValueRow kLaserRows[] = {
-    {&P::m_laser_time_scale, 2, fixed},
-    {&P::m_laser_pd_left, 12, fixed},
-    {&P::m_laser_pd_right, 11, fixed},
-    {&P::m_laser_pd_master, 10, raw},
-    {&P::m_laser_mix, 0, raw},
-    {&P::m_laser_diffusion, 20, raw},
-    {&P::m_laser_output, 40, raw},
-    {&P::m_laser_send, 39, raw},
+    {&P::m_laser_time_scale, 2, fixedWord},
+    {&P::m_laser_pd_left, 12, fixedWord},
+    {&P::m_laser_pd_right, 11, fixedWord},
+    {&P::m_laser_pd_master, 10, rawKnobWord},
+    {&P::m_laser_mix, 0, rawKnobWord},
+    {&P::m_laser_diffusion, 20, rawKnobWord},
+    {&P::m_laser_output, 40, rawKnobWord},
+    {&P::m_laser_send, 39, rawKnobWord},
     {&P::m_laser_reverb_level, 65, reverbLevelWord},
-    {&P::m_laser_early_level, 66, raw},
+    {&P::m_laser_early_level, 66, rawKnobWord},
     {&P::m_laser_loop_bass_level, 3, loopBassWord},
     {&P::m_laser_loop_bass_freq, 4, bassFreqWord, bassFreq},
     {&P::m_laser_loop_treble_level, 5, loopTrebleWord},
@@ -96,18 +92,18 @@ const ValueRow kLaserRows[] = {
     {&P::m_laser_loop_lp, 7, loopLowPassWord, loopLowPass},
     {&P::m_laser_pd_hp, 47, highPassWord, highPass},
     {&P::m_laser_pd_lp, 48, preDelayLowPassWord, preDelayLowPass},
-    {&P::m_laser_pd_left_left, 50, fixed},
-    {&P::m_laser_pd_left_right, 49, fixed},
-    {&P::m_laser_pd_right_left, 52, fixed},
-    {&P::m_laser_pd_right_right, 51, fixed},
-    {&P::m_laser_pd_feedback, 53, raw},
-    {&P::m_laser_pd_io_mix, 57, raw},
-    {&P::m_laser_chain_ap, 21, fixed},
-    {&P::m_laser_pd_ap, 22, fixed},
-    {&P::m_laser_base_master, 14, raw},
-    {&P::m_laser_offset_master, 17, raw},
-    {&P::m_laser_base_right, 15, fixed},
-    {&P::m_laser_base_left, 16, fixed},
+    {&P::m_laser_pd_left_left, 50, fixedWord},
+    {&P::m_laser_pd_left_right, 49, fixedWord},
+    {&P::m_laser_pd_right_left, 52, fixedWord},
+    {&P::m_laser_pd_right_right, 51, fixedWord},
+    {&P::m_laser_pd_feedback, 53, rawKnobWord},
+    {&P::m_laser_pd_io_mix, 57, rawKnobWord},
+    {&P::m_laser_chain_ap, 21, fixedWord},
+    {&P::m_laser_pd_ap, 22, fixedWord},
+    {&P::m_laser_base_master, 14, rawKnobWord},
+    {&P::m_laser_offset_master, 17, rawKnobWord},
+    {&P::m_laser_base_right, 15, fixedWord},
+    {&P::m_laser_base_left, 16, fixedWord},
     {&P::m_laser_offset_right, 18, offsetLength},
     {&P::m_laser_offset_left, 19, offsetLength},
     {&P::m_laser_pd_depth, 26, depthWord},
@@ -130,17 +126,17 @@ const ValueRow kLaserRows[] = {
     {&P::m_laser_wet_lp, 46, wetLowPassWord, wetLowPass},
     {&P::m_laser_hfe_pre_hp, 67, exciterHighPassWord, highPass},
     {&P::m_laser_hfe_pre_lp, 68, exciterLowPassWord, exciterLowPass},
-    {&P::m_laser_hfe_distortion, 71, raw},
-    {&P::m_laser_hfe_drive, 74, fixed},
-    {&P::m_laser_hfe_odd, 72, raw},
-    {&P::m_laser_hfe_odd_drive, 75, fixed},
-    {&P::m_laser_hfe_even, 73, raw},
-    {&P::m_laser_hfe_even_drive, 76, fixed},
+    {&P::m_laser_hfe_distortion, 71, rawKnobWord},
+    {&P::m_laser_hfe_drive, 74, fixedWord},
+    {&P::m_laser_hfe_odd, 72, rawKnobWord},
+    {&P::m_laser_hfe_odd_drive, 75, fixedWord},
+    {&P::m_laser_hfe_even, 73, rawKnobWord},
+    {&P::m_laser_hfe_even_drive, 76, fixedWord},
     {&P::m_laser_hfe_post_hp, 69, exciterHighPassWord, highPass},
     {&P::m_laser_hfe_post_lp, 70, exciterLowPassWord, exciterLowPass},
-    {&P::m_laser_left_input, 77, raw},
-    {&P::m_laser_right_input, 78, raw},
-    {&P::m_laser_left_direct, 82, raw},
+    {&P::m_laser_left_input, 77, rawKnobWord},
+    {&P::m_laser_right_input, 78, rawKnobWord},
+    {&P::m_laser_left_direct, 82, rawKnobWord},
 };
 
 void show(P& panel, const char* format, double value) {

@@ -26,20 +26,17 @@ constexpr double kLoopRate = 24000.0;
 constexpr double kWetRate = 48000.0;
 constexpr std::uint32_t kUnity = 0x800000;
 
-std::uint32_t raw(double v) { return rawKnobWord(v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
 std::uint32_t fraction(double v) { return fixedWord(knobFraction(v)); }
 
 // Milliseconds to samples at 48000 Hz, as a plain integer.
 std::uint32_t delayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 2.0)); }
 // Degrees as a fraction of a full turn.
-std::uint32_t phase(double degrees) { return fixedWord(degrees / 360.0); }
+std::uint32_t phase(double degrees) { return fixedWord(phaseFraction(degrees)); }
 
+std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
 // Unlike the other groups' treble loop, this one has no off position: 0
 // gives −0.9375 like the curve, not −1.
-double loopTreble(double v) { return std::pow(2.0, (v * 24.0 / 254.0 - 24.0) / 6.0) - 1.0; }
-std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
-std::uint32_t loopTrebleWord(double v) { return fixedWord(loopTreble(v)); }
+std::uint32_t loopTrebleWord(double v) { return fixedWord(trebleCutLevel(v)); }
 std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
 
 // The modulation rate, 0.1 to 18 Hz, and its word: the rate per 1024
@@ -72,18 +69,18 @@ std::uint32_t wetHighPassWord(double v) { return fixedWord(onePole(wetHighPass(v
 std::uint32_t wetLowPassWord(double v) { return fixedWord(onePole(wetLowPass(v), kWetRate)); }
 
 const ValueRow kReverseRows[] = {
-    {&P::m_reverse_time_scale, 2, fixed},
+    {&P::m_reverse_time_scale, 2, fixedWord},
     {&P::m_reverse_delay_left, 9, delayLength},
     {&P::m_reverse_delay_right, 8, delayLength},
-    {&P::m_reverse_pd_left, 12, fixed},
-    {&P::m_reverse_pd_right, 11, fixed},
+    {&P::m_reverse_pd_left, 12, fixedWord},
+    {&P::m_reverse_pd_right, 11, fixedWord},
     {&P::m_reverse_pd_master, 10, fraction},
-    {&P::m_reverse_mix, 0, raw},
-    {&P::m_reverse_diffusion, 13, raw},
-    {&P::m_reverse_output, 96, raw},
-    {&P::m_reverse_send, 95, raw},
-    {&P::m_reverse_reverb_level, 114, raw},
-    {&P::m_reverse_early_level, 115, raw},
+    {&P::m_reverse_mix, 0, rawKnobWord},
+    {&P::m_reverse_diffusion, 13, rawKnobWord},
+    {&P::m_reverse_output, 96, rawKnobWord},
+    {&P::m_reverse_send, 95, rawKnobWord},
+    {&P::m_reverse_reverb_level, 114, rawKnobWord},
+    {&P::m_reverse_early_level, 115, rawKnobWord},
     {&P::m_reverse_loop_bass_level, 3, loopBassWord},
     {&P::m_reverse_loop_bass_freq, 4, loopBassFreqWord, loopBassFreq},
     {&P::m_reverse_loop_treble_level, 5, loopTrebleWord},
@@ -91,24 +88,24 @@ const ValueRow kReverseRows[] = {
     {&P::m_reverse_loop_lp, 7, loopLowPassWord, loopLowPass},
     {&P::m_reverse_pd_hp, 103, preDelayHighPassWord, preDelayHighPass},
     {&P::m_reverse_pd_lp, 104, preDelayLowPassWord, preDelayLowPass},
-    {&P::m_reverse_pd_left_left, 106, fixed},
-    {&P::m_reverse_pd_left_right, 105, fixed},
-    {&P::m_reverse_pd_right_left, 108, fixed},
-    {&P::m_reverse_pd_right_right, 107, fixed},
-    {&P::m_reverse_pd_feedback, 109, raw},
-    {&P::m_reverse_pd_io_mix, 113, raw},
-    {&P::m_reverse_ap1, 14, fixed},
-    {&P::m_reverse_ap2, 15, fixed},
-    {&P::m_reverse_ap3, 16, fixed},
-    {&P::m_reverse_ap4, 17, fixed},
-    {&P::m_reverse_diffusion_scale, 18, fixed},
-    {&P::m_reverse_pd_diffusion_scale, 19, fixed},
-    {&P::m_reverse_diffusion_tap_spacing, 20, fixed},
+    {&P::m_reverse_pd_left_left, 106, fixedWord},
+    {&P::m_reverse_pd_left_right, 105, fixedWord},
+    {&P::m_reverse_pd_right_left, 108, fixedWord},
+    {&P::m_reverse_pd_right_right, 107, fixedWord},
+    {&P::m_reverse_pd_feedback, 109, rawKnobWord},
+    {&P::m_reverse_pd_io_mix, 113, rawKnobWord},
+    {&P::m_reverse_ap1, 14, fixedWord},
+    {&P::m_reverse_ap2, 15, fixedWord},
+    {&P::m_reverse_ap3, 16, fixedWord},
+    {&P::m_reverse_ap4, 17, fixedWord},
+    {&P::m_reverse_diffusion_scale, 18, fixedWord},
+    {&P::m_reverse_pd_diffusion_scale, 19, fixedWord},
+    {&P::m_reverse_diffusion_tap_spacing, 20, fixedWord},
     {&P::m_reverse_pd_mod_depth, 21, depthWord},
     {&P::m_reverse_pd_mod_rate, 22, modRateWord, modRate},
     {&P::m_reverse_pd_mod_scale, 23, rateScaleWord},
     {&P::m_reverse_pd_mod_offset, 24, phase},
-    {&P::m_reverse_ap_mod_depth, 69, raw},
+    {&P::m_reverse_ap_mod_depth, 69, rawKnobWord},
     {&P::m_reverse_ap_mod_rate, 25, modRateWord, modRate},
     {&P::m_reverse_ap_mod_scale, 26, rateScaleWord},
     {&P::m_reverse_ap_lr_offset, 27, phase},
@@ -120,9 +117,9 @@ const ValueRow kReverseRows[] = {
     // The injection high pass shows nothing, unlike its low pass.
     {&P::m_reverse_wet_hp, 101, wetHighPassWord},
     {&P::m_reverse_wet_lp, 102, wetLowPassWord, wetLowPass},
-    {&P::m_reverse_left_input, 119, raw},
-    {&P::m_reverse_right_input, 120, raw},
-    {&P::m_reverse_left_direct, 124, raw},
+    {&P::m_reverse_left_input, 119, rawKnobWord},
+    {&P::m_reverse_right_input, 120, rawKnobWord},
+    {&P::m_reverse_left_direct, 124, rawKnobWord},
 };
 
 void show(P& panel, const char* format, double value) {
