@@ -4,6 +4,7 @@
 // Lo-Fi text asks the engineer to check its custom parameters, once a click.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/ConfigurationComposer.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -86,7 +87,41 @@ std::vector<std::string> withoutValues(std::vector<std::string> dump) {
     return dump;
 }
 
+// How many windows below `window` (itself included) carry `name`.
+int windowsNamed(const wxWindow& window, const wxString& name) {
+    int n = window.GetName() == name ? 1 : 0;
+    for (const wxWindow* child : window.GetChildren()) {
+        n += windowsNamed(*child, name);
+    }
+    return n;
+}
+
 using ConfigurationTextTest = GroupControlsTest;
+
+// The button finds the controls the text reads by window name: each name
+// must be one window of the panel, a check box for the dry path, a choice
+// for the time shape and the room size, a knob otherwise.
+TEST_F(ConfigurationTextTest, EveryControlTheTextReadsIsOneWindowOfItsKind) {
+    P* panel = panelFor(nullptr);
+    for (int program = 0; program <= 12; ++program) {
+        SCOPED_TRACE(program);
+        const auto names = orvel::engineering::configurationControlNames(program);
+        EXPECT_FALSE(names.empty());
+        for (std::string_view n : names) {
+            const wxString name = wxString::FromUTF8(n.data(), n.size());
+            SCOPED_TRACE(name);
+            EXPECT_EQ(windowsNamed(*panel, name), 1);
+            wxWindow* window = panel->FindWindow(name);
+            if (name.EndsWith("kill_dry")) {
+                EXPECT_NE(dynamic_cast<wxCheckBox*>(window), nullptr);
+            } else if (name.EndsWith("time_warp") || name == "m_sub_type") {
+                EXPECT_NE(dynamic_cast<wxChoice*>(window), nullptr);
+            } else {
+                EXPECT_NE(dynamic_cast<wxtyColorKnob*>(window), nullptr);
+            }
+        }
+    }
+}
 
 TEST_F(ConfigurationTextTest, LofiClickReplacesTheTextAndAsksAboutSwellAndDuckOnceEachClick) {
     Pedal reverb(orvel::sim::createEmulator("262"));
