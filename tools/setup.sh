@@ -14,7 +14,7 @@ packages=(build-essential pkg-config cmake ninja-build ccache
 case "$mode" in
   run) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev bc xvfb xauth xdotool imagemagick
-                   fonts-dejavu-core openbox clang-format postgresql-15 curl jq) ;;
+                   fonts-dejavu-core openbox clang-format postgresql-15 curl jq locales) ;;
   fuzz) packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev) ;;
   *) echo "usage: $0 [run|test|fuzz]" >&2; exit 2 ;;
 esac
@@ -31,6 +31,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 [ "$mode" = test ] || exit 0
+
+# Reading and writing numbers under a decimal-comma locale is tested with
+# de_DE.UTF-8; those tests are skipped where the locale is missing.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Generating the de_DE.UTF-8 locale"
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "could not generate de_DE.UTF-8; its tests are skipped"
+fi
 
 # The preset-library server needs Node.js 20.19 or newer, which Debian 12 does
 # not ship (its nodejs is 18). Without it the cloud tests are skipped.

@@ -6,7 +6,12 @@
 #include <wx/numformatter.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -17,12 +22,85 @@ wxString nodeText(const rapidxml::xml_node<char>* node) {
     return wxString::FromUTF8(node->value(), node->value_size());
 }
 
-double readReal(const wxString& text) {
+std::string_view rawText(const rapidxml::xml_node<char>* node) {
+    if (node == nullptr || node->value_size() == 0) {
+        return {};
+    }
+    return {node->value(), node->value_size()};
+}
+
+// The number a text begins with, read the same way in every locale: blanks,
+// an optional sign, then a base-10 number ("." as the decimal point for
+// reals). `whole` tells whether the number took the whole text. Nothing when
+// the text does not begin with a number, when it does not fit, or when it is
+// not finite ("nan", "inf"), so no caller ever holds a value it cannot use.
+template <typename T>
+std::optional<T> leadingNumber(std::string_view text, bool& whole) {
+    whole = false;
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    bool negative = false;
+    if (text[at] == '+' || text[at] == '-') {
+        negative = text[at] == '-';
+        ++at;
+    }
+    if (at >= text.size() || text[at] == '+' || text[at] == '-') {
+        return std::nullopt;
+    }
+    T value{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + at, end, value);
+    if (error != std::errc{}) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            return std::nullopt;
+        }
+    }
+    whole = stop == end;
+    return negative ? -value : value;
+}
+
+// Whether the text could be a number in the locale's own form: no letters
+// but an exponent's, so hexadecimal and words never get that far.
+bool mayBeLocaleNumber(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return letter && c != 'e' && c != 'E';
+    });
+}
+
+// A number that fills the whole text comes first, then the whole text in the
+// locale's own form (with its thousands separators), and only then the number
+// a longer text begins with ("12abc" is 12). 0 when there is none.
+double readReal(const rapidxml::xml_node<char>* node) {
+    bool whole = false;
+    const std::optional<double> leading = leadingNumber<double>(rawText(node), whole);
+    if (leading && whole) {
+        return *leading;
+    }
     double value = 0;
-    if (text.ToCDouble(&value) || wxNumberFormatter::FromString(text, &value)) {
+    if (mayBeLocaleNumber(rawText(node)) && wxNumberFormatter::FromString(nodeText(node), &value) &&
+        std::isfinite(value)) {
         return value;
     }
-    return 0;
+    return leading.value_or(0);
+}
+
+long long readInteger(const rapidxml::xml_node<char>* node) {
+    bool whole = false;
+    const std::optional<long long> leading = leadingNumber<long long>(rawText(node), whole);
+    if (leading && whole) {
+        return *leading;
+    }
+    long value = 0;
+    if (mayBeLocaleNumber(rawText(node)) && wxNumberFormatter::FromString(nodeText(node), &value)) {
+        return value;
+    }
+    return leading.value_or(0);
 }
 
 void readCharacters(const wxString& text, char* destination, int length) {
@@ -52,22 +130,18 @@ void readXmlValue(const rapidxml::xml_node<char>* node, void* destination, const
     if (destination == nullptr) {
         return;
     }
-    const wxString text = nodeText(node);
     if (type == typeid(std::uint8_t)) {
-        long value = 0;
-        *static_cast<std::uint8_t*>(destination) = text.ToLong(&value, 10) ? static_cast<std::uint8_t>(value) : 0;
+        *static_cast<std::uint8_t*>(destination) = static_cast<std::uint8_t>(readInteger(node));
     } else if (type == typeid(bool)) {
-        *static_cast<bool*>(destination) = text == "true";
+        *static_cast<bool*>(destination) = rawText(node) == "true";
     } else if (type == typeid(float)) {
-        *static_cast<float*>(destination) = static_cast<float>(readReal(text));
+        *static_cast<float*>(destination) = static_cast<float>(readReal(node));
     } else if (type == typeid(char)) {
-        readCharacters(text, static_cast<char*>(destination), length);
+        readCharacters(nodeText(node), static_cast<char*>(destination), length);
     } else if (type == typeid(int)) {
-        long value = 0;
-        *static_cast<int*>(destination) =
-            wxNumberFormatter::FromString(text, &value) ? static_cast<int>(static_cast<std::uint32_t>(value)) : 0;
+        *static_cast<int*>(destination) = static_cast<int>(static_cast<std::uint32_t>(readInteger(node)));
     } else if (type == typeid(double)) {
-        *static_cast<double*>(destination) = readReal(text);
+        *static_cast<double*>(destination) = readReal(node);
     }
 }
 

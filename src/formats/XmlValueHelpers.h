@@ -14,17 +14,20 @@
 
 // Converts the node's text (empty when there is no node or no value) into the
 // destination whose type `type` names:
-//   typeid(std::uint8_t)  base-10 number, its low 8 bits (0 when not a number)
+//   typeid(std::uint8_t)  base-10 integer, its low 8 bits
 //   typeid(bool)          true only for exactly "true"
-//   typeid(float)         real number (0 when not a number)
-//   typeid(int)           integer, its low 32 bits (0 when not a number)
-//   typeid(double)        real number (0 when not a number)
+//   typeid(float)         real number
+//   typeid(int)           base-10 integer, its low 32 bits
+//   typeid(double)        real number
 //   typeid(char)          character array of `length` bytes: the text cut to
 //                         `length` characters or padded with blanks, as UTF-8,
 //                         no terminator; a character that would be cut in the
 //                         middle is left out and replaced by blanks
 // Numbers written with "." as decimal point are read in every locale; numbers
-// in the locale's own form (with its thousands separators) are read too.
+// in the locale's own form (with its thousands separators) are read too. A
+// text that goes on after its number gives the number it begins with ("12abc"
+// is 12, "4.5" as an integer is 4). A text that begins with no number, a
+// number too large for its reading, and "nan" or "inf" all read as 0.
 // A destination of any other type is left unchanged.
 void readXmlValue(const rapidxml::xml_node<char>* node, void* destination, const std::type_info& type, int length = 0);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(XmlValueTest, ReadsUnsignedBytesAsTheirLowEightBits) {
     const std::pair<const char*, std::uint8_t> cases[] = {
-        {"12", 12}, {"300", 44}, {"-1", 255}, {"abc", 0}, {"", 0}, {"7x", 0},
+        {"12", 12}, {"300", 44}, {"-1", 255}, {"abc", 0}, {"", 0}, {"7x", 7},
     };
     for (const auto& [text, expected] : cases) {
         std::uint8_t value = 99;
@@ -63,7 +64,52 @@ TEST_F(XmlValueTest, ReadsNumbers) {
     readXmlValue(node("4294967297"), &i, typeid(int));
     EXPECT_EQ(i, 1) << "stored as 32 bits";
     readXmlValue(node("4.5"), i);
-    EXPECT_EQ(i, 0);
+    EXPECT_EQ(i, 4) << "an integer's leading digits";
+}
+
+// A text that goes on after its number gives the number it begins with; one
+// that begins with none, and a number that is not finite or does not fit,
+// give 0. The point is the decimal point whatever the locale.
+TEST_F(XmlValueTest, ReadsTheNumberATextBeginsWith) {
+    const std::pair<const char*, double> reals[] = {
+        {"12abc", 12},  {"0.5 dB", 0.5}, {"  -3.25x", -3.25}, {"+7.5", 7.5},   {".25", 0.25},
+        {"1e2Hz", 100}, {"0x10", 0},  // decimal only: the 0 before the x
+        {"abc", 0},     {"-", 0},        {"--1", 0},          {"+-1", 0},      {"nan", 0},
+        {"NaN", 0},     {"inf", 0},      {"-inf", 0},         {"infinity", 0}, {"1e999", 0},
+    };
+    for (const auto& [text, expected] : reals) {
+        double d = 99;
+        readXmlValue(node(text), d);
+        EXPECT_EQ(d, expected) << text;
+        float f = 99;
+        readXmlValue(node(text), f);
+        EXPECT_EQ(f, static_cast<float>(expected)) << text;
+    }
+
+    const std::pair<const char*, int> integers[] = {
+        {"12abc", 12}, {"4.9", 4}, {" 7 ", 7},
+        {"-3x", -3},   {"x3", 0},  {"nan", 0},
+        {"inf", 0},    {"", 0},    {"99999999999999999999", 0},
+    };
+    for (const auto& [text, expected] : integers) {
+        int i = 99;
+        readXmlValue(node(text), i);
+        EXPECT_EQ(i, expected) << text;
+    }
+}
+
+TEST_F(XmlValueTest, ReadsThePointUnderADecimalCommaLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+    }
+    double whole = 0;
+    double leading = 0;
+    readXmlValue(node("127.500000"), whole);
+    readXmlValue(node("2.5abc"), leading);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(whole, 127.5);
+    EXPECT_EQ(leading, 2.5);
 }
 
 TEST_F(XmlValueTest, MissingNodeReadsAsEmptyText) {
