@@ -7,12 +7,18 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "device/models/ProductTable.h"
+#include "device/wxtyUsbDevice.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 #include "engineering/TestEditorLayout.h"
+#include "sim/EmulatedDevice.h"
+#include "sim/EmulatorCatalog.h"
+#include "sim/FakeHidTransport.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -21,6 +27,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,5 +178,78 @@ void BM_EngineeringGroupBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineeringGroupBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// "Force All" on an open reverb: every report of the run reaches a model-262
+// emulator that takes 1 ms over each, so the wall time is about the count of
+// reports times the pace plus the panel's own work, synchronously on the GUI
+// thread. Reported: the reports of one run and its wall time; no budget.
+class PacedReverb final : public orvel::sim::DeviceEmulator {
+public:
+    PacedReverb(std::shared_ptr<orvel::sim::DeviceEmulator> inner, std::chrono::milliseconds pace)
+        : DeviceEmulator(inner->productId(), inner->productString(), inner->inputReportLength()),
+          m_inner(std::move(inner)),
+          m_pace(pace) {
+        setVendorId(m_inner->vendorId());
+        setSerialNumber(m_inner->serialNumber());
+    }
+    std::vector<orvel::sim::Report> handleOutputReport(const orvel::sim::Report& report) override {
+        std::this_thread::sleep_for(m_pace);
+        return m_inner->handleOutputReport(report);
+    }
+
+private:
+    std::shared_ptr<orvel::sim::DeviceEmulator> m_inner;
+    std::chrono::milliseconds m_pace;
+};
+
+void BM_EngineeringForceAll(benchmark::State& state, int algorithm) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the panel needs a display: run under xvfb-run -a");
+        return;
+    }
+    orvel::sim::ScopedFakeTransport transport;
+    transport->setRecordLimit(0);
+    auto reverb = std::make_shared<PacedReverb>(orvel::sim::createEmulator("262"), std::chrono::milliseconds(1));
+    const std::string path = transport->plug(reverb);
+    std::unique_ptr<wxtyUsbDevice> device = orvel::createDeviceForProduct(orvel::sim::constructionFor(*reverb, path));
+    if (device == nullptr || !device->open()) {
+        state.SkipWithError("the emulated reverb did not open");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
+    frame->Show();
+    auto* panel =
+        new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device.get());
+    panel->forceOnAlgChangeCheck->SetValue(false);
+    panel->m_program_type->SetSelection(algorithm);
+    wxCommandEvent chosen(wxEVT_CHOICE, panel->m_program_type->GetId());
+    chosen.SetInt(algorithm);
+    panel->OnProgramTypeChanged(chosen);
+    wxTheApp->ProcessIdle();
+
+    wxWindow* forceAll = panel->FindWindow(orvel::engineering::ids::kForceAll);
+    std::uint64_t reports = 0;
+    std::vector<double> wall;
+    for (auto _ : state) {
+        const std::uint64_t before = transport->outputReportCount();
+        const Clock::time_point start = Clock::now();
+        wxCommandEvent click(wxEVT_BUTTON, forceAll->GetId());
+        click.SetEventObject(forceAll);
+        forceAll->GetEventHandler()->ProcessEvent(click);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        reports = transport->outputReportCount() - before;
+        wall.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    device.reset();
+    transport->unplug(path);
+    state.counters["reports"] = static_cast<double>(reports);
+    state.counters["median_wall_ms"] = median(wall);
+    state.counters["report_floor_ms"] = static_cast<double>(reports);
+}
+BENCHMARK_CAPTURE(BM_EngineeringForceAll, hall_l, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_EngineeringForceAll, yelvin, 6)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
