@@ -41,6 +41,10 @@ struct Control {
     // Whether the window itself is enabled (a few captions and knobs are
     // greyed on purpose).
     bool enabled = true;
+    // Whether the window is hidden on purpose.
+    bool hidden = false;
+    // A width the window is given (a caption or choice); 0: its own.
+    int fixedWidth = 0;
 };
 
 inline void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
@@ -97,7 +101,7 @@ inline void expectGroup(wxStaticBox& box, const char* label, std::vector<Control
         const wxWindow* w = windows[i];
         SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
                      (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_TRUE(w->IsShown());
+        EXPECT_EQ(w->IsShown(), !c.hidden);
         EXPECT_TRUE(w->IsEnabled());
         if (c.caption) {
             EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
@@ -168,10 +172,14 @@ inline void expectGroupWithInnerBox(wxStaticBox& box, const char* label, const w
         const wxWindow* w = windows[i];
         SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
                      (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_TRUE(w->IsShown());
+        EXPECT_EQ(w->IsShown(), !c.hidden);
         EXPECT_EQ(w->IsThisEnabled(), c.enabled);
         if (c.caption) {
             EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
+        }
+        if (c.fixedWidth > 0) {
+            EXPECT_EQ(w->GetSize().x, c.fixedWidth);
+        } else if (c.caption) {
             EXPECT_EQ(w->GetSize().x, w->GetBestSize().x) << "a caption of its text's width";
         }
         if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {

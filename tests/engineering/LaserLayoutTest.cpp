@@ -8,41 +8,28 @@
 // every control the handlers read, found by its name and member with the
 // kind, label, range, step and start they rely on.
 
-#include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
-#include "engineering/TestEditorLayout.h"
-#include "support/LayoutCheck.h"
-#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace orvel::test::group;
 
-using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kGreen(36, 155, 66);
-const wxColour kWhite(255, 255, 255);
 
 const char* const kBox = "Laser Verb Controls";
 
@@ -50,89 +37,6 @@ const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cub
 const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
-
-// The description built alone, or the group inside a panel after Create.
-enum class Stage { built, created };
-
-const CaptionLook kKnobCaption{true, 60};
-const CaptionLook kWide{true, 80};
-const CaptionLook kOneLine{true, 0};
-
-// How a spin stands: range, value, step, decimals and the text it shows.
-struct SpinLook {
-    double minimum;
-    double maximum;
-    double value;
-    double increment;
-    int digits;
-    const char* shown;
-};
-
-class Table {
-public:
-    explicit Table(Stage stage) : m_stage(stage) {}
-
-    Control& add(int id, const char* className, const char* name) {
-        Control c;
-        c.row.id = id;
-        c.row.className = className;
-        c.row.name = name;
-        c.row.parent = kBox;
-        rows.push_back(c);
-        return rows.back();
-    }
-    void caption(const char* text, CaptionLook look = kFree) {
-        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
-        c.caption = look;
-        c.captionText = text;
-    }
-    // A knob and its caption. Every knob has an initial text, which is also
-    // its tooltip; once the panel is created a knob built from "255" holds
-    // 254.
-    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
-              const wxColour& colour = kGreen) {
-        Control& c = add(id, "wxtyColorKnob", name);
-        const double maximum = m_stage == Stage::created ? 254 : 255;
-        c.row.size = wxSize(60, 60);
-        c.row.range = std::pair{0.0, maximum};
-        c.row.value = std::min(std::stod(initial), maximum);
-        c.row.toolTip = initial;
-        c.row.foreground = colour;
-        c.row.background = colour;
-        caption(text, look);
-    }
-    void whiteKnob(int id, const char* name, const char* text, const char* initial) {
-        knob(id, name, text, initial, kKnobCaption, kWhite);
-    }
-    // A spin of the group; `help` is its help text and tooltip, or none.
-    void spin(int id, const char* name, const SpinLook& look, const char* help = "", int width = 70) {
-        Control& c = add(id, "wxtySpinCtrlDouble", name);
-        c.row.range = std::pair{look.minimum, look.maximum};
-        c.row.value = look.value;
-        c.row.toolTip = help;
-        c.row.helpText = help;
-        c.width = width;
-        c.increment = look.increment;
-        c.digits = look.digits;
-        c.shown = look.shown;
-    }
-    void choice(int id, const char* name, const Items& items, const char* selection) {
-        Control& c = add(id, "wxtyChoice", name);
-        c.row.items = items;
-        c.row.selection = selection;
-        c.row.toolTip = "";
-    }
-    void check(int id, const char* name, const char* label, bool on) {
-        Control& c = add(id, "wxCheckBox", name);
-        c.row.label = label;
-        c.row.value = on ? 1 : 0;
-    }
-
-    std::vector<Control> rows;
-
-private:
-    Stage m_stage;
-};
 
 // Hundredths from 0 to 1, starting at `value`.
 SpinLook unit(double value, const char* shown) { return {0, 1, value, 0.01, 2, shown}; }
@@ -144,7 +48,7 @@ SpinLook drive(double value, const char* shown) { return {0, 15.99, value, 0.01,
 // Every window of the box, in creation order. Create changes no spin of the
 // group; only the knob maxima differ between the two stages.
 std::vector<Control> laserGroup(Stage stage) {
-    Table t(stage);
+    Table t(stage, kBox, kGreen);
     // Row 1: time with its warp and scale, the pre-delays, the main levels.
     t.knob(26462, "m_laser_time", "Time", "178");
     t.choice(26552, "m_laser_time_warp", kTimeWarps, "Linear");
@@ -421,45 +325,6 @@ Line laserOutline() {
 
 // ---- The controls the handlers read --------------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
-    const char* name;
-    std::function<const wxWindow*(const P&)> member;
-    Kind kind;
-    // A knob's caption, a check's own label, or the caption created just
-    // before a spin or choice; null where the control has none of its own.
-    const char* label;
-    // What the handlers find once the panel is made: a knob's or spin's
-    // range, step, decimals and value, a check's state (1 or 0), a choice's
-    // entries and selection.
-    double minimum = 0;
-    double maximum = 0;
-    double step = 0;
-    int digits = 0;
-    double start = 0;
-    Items items{};
-};
-
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
-Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start) {
-    return {name, at(member), Kind::knob, label, 0, 254, 0, 0, start};
-}
-Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
-               double step, int digits, double start) {
-    return {name, at(member), Kind::spin, label, minimum, maximum, step, digits, start};
-}
-Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
-    return {name, at(member), Kind::check, label, 0, 0, 0, 0, on ? 1.0 : 0.0};
-}
-Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
-    return {name, at(member), Kind::choice, label, 0, 0, 0, 0, double(start), items};
-}
-
 // Every control the laser handlers name, in panel order, with the kind,
 // range and start they read once the panel is made (a knob start of 255
 // lowered to 254).
@@ -543,17 +408,7 @@ std::vector<Parameter> handledControls() {
 
 // ---- Fixtures --------------------------------------------------------------------
 
-class LaserLayoutTest : public ::testing::Test {
-protected:
-    LaserLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~LaserLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class LaserLayoutTest : public PanelFixture {};
 
 // Create hides the box (it shows for the laser algorithm only) and lowers the
 // knob maxima; every other window stays as the builder made it.
@@ -567,46 +422,23 @@ TEST_F(LaserLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate)
 TEST_F(LaserLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
     const wxStaticBox* box = panel->m_laser_box;
     ASSERT_NE(box, nullptr);
-    std::map<std::string, int> kinds;
-    std::vector<int> ids;
     std::vector<wxString> free;
-    for (const wxWindow* w : box->GetChildren()) {
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            ++kinds["knob"];
-        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
-            ++kinds["spin"];
-        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
-            ++kinds["choice"];
-        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
-            ++kinds["check"];
-        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
-            ++kinds["box"];
-        }
-        if (w->GetId() == wxID_STATIC) {
-            const wxString label = w->GetLabel();
-            if (std::any_of(std::begin(kFreeCaptions), std::end(kFreeCaptions),
-                            [&label](const char* s) { return label == s; })) {
-                free.push_back(label);
-            }
-        } else {
-            ids.push_back(w->GetId());
+    for (const wxString& label : captionsIn(*box)) {
+        if (std::any_of(std::begin(kFreeCaptions), std::end(kFreeCaptions),
+                        [&label](const char* s) { return label == s; })) {
+            free.push_back(label);
         }
     }
     const std::map<std::string, int> expected = {{"knob", 45}, {"spin", 21}, {"choice", 2}, {"check", 5}};
-    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(kindsIn(*box), expected);
     EXPECT_EQ(free, std::vector<wxString>(std::begin(kFreeCaptions), std::end(kFreeCaptions)));
-    std::sort(ids.begin(), ids.end());
     const std::vector<int> expectedIds = laserIds();
     EXPECT_EQ(expectedIds.size(), 73u);
-    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(idsIn(*box), expectedIds);
 
     // No other window of the panel takes one of them: 26464 and 26465 stay
     // the common group's.
-    std::vector<const wxWindow*> all;
-    collect(*panel, all);
-    for (int id : expectedIds) {
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
-    }
+    expectEachIdOnce(*panel, expectedIds);
     for (int id : {26464, 26465}) {
         const wxWindow* other = panel->FindWindow(id);
         ASSERT_NE(other, nullptr) << id;
@@ -651,22 +483,9 @@ TEST_F(LaserLayoutTest, KnobsBuiltAtTheTopHoldTheLoweredMaximumAndKeepTheirToolt
 }
 
 TEST_F(LaserLayoutTest, BoxSizerHoldsTheSevenRowsWithTheirPlacements) {
-    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
-    ASSERT_NE(scrolledColumn, nullptr);
-    const wxSizerItem* item = nullptr;
-    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
-        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
-        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_laser_box) {
-            item = candidate;
-        }
-    }
-    ASSERT_NE(item, nullptr);
-    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
-    const std::string found =
-        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
-        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::withContents, "  ");
-    EXPECT_EQ(found, render({laserOutline()}));
+    const auto found = boxOutline(*panel->scrolledWindow, panel->m_laser_box, Boxes::withContents);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, render({laserOutline()}));
 }
 
 // Shown for the laser algorithm and laid out, the group keeps the sizes the
@@ -698,78 +517,18 @@ TEST_F(LaserLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandle
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
-        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
-        EXPECT_EQ(member->GetName(), p.name);
-        EXPECT_EQ(member->GetParent(), panel->m_laser_box);
-        switch (p.kind) {
-            case Kind::knob: {
-                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
-                ASSERT_NE(knob, nullptr);
-                EXPECT_EQ(labelOnOneLine(siblingOf(*member, +1)), wxString(p.label));
-                EXPECT_EQ(knob->GetMin(), p.minimum);
-                EXPECT_EQ(knob->GetMax(), p.maximum);
-                EXPECT_EQ(knob->GetValue(), p.start);
-                break;
-            }
-            case Kind::spin: {
-                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
-                ASSERT_NE(spin, nullptr);
-                EXPECT_EQ(labelOnOneLine(siblingOf(*member, -1)), wxString(p.label));
-                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
-                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
-                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
-                EXPECT_EQ(int(spin->GetDigits()), p.digits);
-                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
-                break;
-            }
-            case Kind::check: {
-                const auto* check = dynamic_cast<const wxCheckBox*>(member);
-                ASSERT_NE(check, nullptr);
-                EXPECT_EQ(check->GetLabel(), wxString(p.label));
-                EXPECT_EQ(check->GetValue(), p.start == 1);
-                break;
-            }
-            case Kind::choice: {
-                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
-                ASSERT_NE(choice, nullptr);
-                Items items;
-                for (unsigned i = 0; i < choice->GetCount(); ++i) {
-                    items.push_back(choice->GetString(i));
-                }
-                EXPECT_EQ(items, p.items);
-                EXPECT_EQ(choice->GetSelection(), int(p.start));
-                if (p.label != nullptr) {
-                    EXPECT_EQ(labelOnOneLine(siblingOf(*choice, -1)), wxString(p.label));
-                }
-                break;
-            }
-        }
+        expectFoundByName(p, *panel, *member, panel->m_laser_box);
+        expectBesideItsLabel(p, *member);
+        expectItsStart(p, *member);
     }
 }
 
 // The description alone, built into a box of a plain window: what the
 // builder leaves before the panel's Create. The panel object, never created,
 // only receives the member pointers.
-class LaserDescriptionTest : public ::testing::Test {
+class LaserDescriptionTest : public DescriptionFixture {
 protected:
-    LaserDescriptionTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "description");
-        host = new wxPanel(frame, wxID_ANY);
-        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
-        host->SetSizer(hostSizer);
-        box = new wxStaticBox(host, wxID_ANY, kBox);
-        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
-        hostSizer->Add(boxSizer, 0, wxALL, 5);
-        for (const auto& node : orvel::engineering::layout::laserControls()) {
-            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
-        }
-    }
-    ~LaserDescriptionTest() override { frame->Destroy(); }
-
-    TY261_Test_Editor holder;
-    wxFrame* frame = nullptr;
-    wxPanel* host = nullptr;
-    wxStaticBox* box = nullptr;
+    LaserDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::laserControls()) {}
 };
 
 TEST_F(LaserDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, laserGroup(Stage::built)); }

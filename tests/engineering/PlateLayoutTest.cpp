@@ -10,42 +10,28 @@
 // read, found by its name and member with the kind, label, heading, range,
 // step and start they rely on.
 
-#include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
-#include "engineering/TestEditorLayout.h"
-#include "support/LayoutCheck.h"
-#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
-#include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace orvel::test::group;
 
-using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kBlue(0, 128, 192);
-const wxColour kWhite(255, 255, 255);
 
 const char* const kBox = "Plate Controls";
 
@@ -53,89 +39,6 @@ const Items kPlateWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cu
 const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
-
-// The description built alone, or the group inside a panel after Create.
-enum class Stage { built, created };
-
-const CaptionLook kKnobCaption{true, 60};
-const CaptionLook kWide{true, 80};
-const CaptionLook kOneLine{true, 0};
-
-// How a spin stands: range, value, step, decimals and the text it shows.
-struct SpinLook {
-    double minimum;
-    double maximum;
-    double value;
-    double increment;
-    int digits;
-    const char* shown;
-};
-
-class Table {
-public:
-    explicit Table(Stage stage) : m_stage(stage) {}
-
-    Control& add(int id, const char* className, const char* name) {
-        Control c;
-        c.row.id = id;
-        c.row.className = className;
-        c.row.name = name;
-        c.row.parent = kBox;
-        rows.push_back(c);
-        return rows.back();
-    }
-    void caption(const char* text, CaptionLook look = kFree) {
-        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
-        c.caption = look;
-        c.captionText = text;
-    }
-    // A knob and its caption. Every knob has an initial text, which is also
-    // its tooltip; once the panel is created a knob built from "255" holds
-    // 254.
-    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
-              const wxColour& colour = kBlue) {
-        Control& c = add(id, "wxtyColorKnob", name);
-        const double maximum = m_stage == Stage::created ? 254 : 255;
-        c.row.size = wxSize(60, 60);
-        c.row.range = std::pair{0.0, maximum};
-        c.row.value = std::min(std::stod(initial), maximum);
-        c.row.toolTip = initial;
-        c.row.foreground = colour;
-        c.row.background = colour;
-        caption(text, look);
-    }
-    void whiteKnob(int id, const char* name, const char* text, const char* initial) {
-        knob(id, name, text, initial, kKnobCaption, kWhite);
-    }
-    // A spin of the group; `help` is its help text and tooltip, or none.
-    void spin(int id, const char* name, const SpinLook& look, const char* help, int width) {
-        Control& c = add(id, "wxtySpinCtrlDouble", name);
-        c.row.range = std::pair{look.minimum, look.maximum};
-        c.row.value = look.value;
-        c.row.toolTip = help;
-        c.row.helpText = help;
-        c.width = width;
-        c.increment = look.increment;
-        c.digits = look.digits;
-        c.shown = look.shown;
-    }
-    void choice(int id, const char* name, const Items& items, const char* selection) {
-        Control& c = add(id, "wxtyChoice", name);
-        c.row.items = items;
-        c.row.selection = selection;
-        c.row.toolTip = "";
-    }
-    void check(int id, const char* name, const char* label, bool on) {
-        Control& c = add(id, "wxCheckBox", name);
-        c.row.label = label;
-        c.row.value = on ? 1 : 0;
-    }
-
-    std::vector<Control> rows;
-
-private:
-    Stage m_stage;
-};
 
 // Hundredths from `minimum` to 1 (or 0.99 for the diffusion all-passes).
 SpinLook hundredths(double minimum, double maximum, double value, const char* shown) {
@@ -147,7 +50,7 @@ SpinLook degrees(double value, const char* shown) { return {0, 90, value, 1, 0, 
 // Every window of the box, in creation order. Create changes no spin of the
 // group; only the knob maxima differ between the two stages.
 std::vector<Control> plateGroup(Stage stage) {
-    Table t(stage);
+    Table t(stage, kBox, kBlue);
     // Row 1: time with its six curves and scale, the pre-delay column,
     // feedback, mix with kill dry, analog dry, diffusion, output.
     t.knob(26573, "m_plate_time", "Time", "127");
@@ -250,28 +153,10 @@ std::vector<Control> plateGroup(Stage stage) {
 const char* const kSectionCaptions[] = {"PD In/Out Crossfade", "Pre-Delay Input", "Pre-Delay Modulation",
                                         "All-Pass Modulation", "Metallicizer",    "Early Mix"};
 
-// ---- Neighbours ----------------------------------------------------------------
-
-// The window created `step` places after (or, negative, before) `w` among
-// its parent's children; null past either end.
-const wxWindow* neighbour(const wxWindow& w, int step) {
-    const wxWindowList& siblings = w.GetParent()->GetChildren();
-    const std::vector<const wxWindow*> all(siblings.begin(), siblings.end());
-    const auto it = std::find(all.begin(), all.end(), &w);
-    const auto at = (it - all.begin()) + step;
-    return at < 0 || at >= std::ptrdiff_t(all.size()) ? nullptr : all[std::size_t(at)];
-}
-
-wxString flatLabel(const wxWindow* w) {
-    wxString label = w == nullptr ? wxString() : w->GetLabel();
-    label.Replace("\n", " ");
-    return label;
-}
-
 // The section caption created last before `w` in its box; empty for none.
 wxString sectionAbove(const wxWindow& w) {
     for (int step = -1;; --step) {
-        const wxWindow* before = neighbour(w, step);
+        const wxWindow* before = siblingOf(w, step);
         if (before == nullptr) {
             return {};
         }
@@ -403,47 +288,19 @@ Line plateOutline() {
 
 // ---- The controls the handlers read --------------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
-    const char* name;
-    std::function<const wxWindow*(const P&)> member;
-    Kind kind;
-    // The name the handlers give the control: a knob's caption, a check's
-    // own label, or the caption created just before a spin or choice (for a
-    // spin whose caption is empty, the section caption above it).
-    const char* label;
-    // The section the control stands under, where two controls share a
-    // label; null where it does not matter.
-    const char* under = nullptr;
-    // What the handlers find once the panel is made: a knob's or spin's
-    // range, step and value, a check's state (1 or 0), a choice's entries
-    // and selection.
-    double minimum = 0;
-    double maximum = 0;
-    double step = 0;
-    double start = 0;
-    Items items{};
-};
-
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
+// A knob or spin, with the section it stands under where two controls share
+// a label.
 Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start,
                const char* under = nullptr) {
-    return {name, at(member), Kind::knob, label, under, 0, 254, 0, start};
+    Parameter p = orvel::test::group::knob(name, member, label, start);
+    p.under = under;
+    return p;
 }
 Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
                double step, double start, const char* under = nullptr) {
-    return {name, at(member), Kind::spin, label, under, minimum, maximum, step, start};
-}
-Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
-    return {name, at(member), Kind::check, label, nullptr, 0, 0, 0, on ? 1.0 : 0.0};
-}
-Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
-    return {name, at(member), Kind::choice, label, nullptr, 0, 0, 0, double(start), items};
+    Parameter p = orvel::test::group::spin(name, member, label, minimum, maximum, step, 0, start);
+    p.under = under;
+    return p;
 }
 
 // Every control the plate handlers name, in panel order, with the label,
@@ -517,17 +374,7 @@ std::vector<Parameter> handledControls() {
 
 // ---- Fixtures --------------------------------------------------------------------
 
-class PlateLayoutTest : public ::testing::Test {
-protected:
-    PlateLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~PlateLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class PlateLayoutTest : public PanelFixture {};
 
 // Create hides the box (it shows for the plate algorithm only) and lowers the
 // knob maxima; every other window stays as the builder made it.
@@ -541,50 +388,27 @@ TEST_F(PlateLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate)
 TEST_F(PlateLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
     const wxStaticBox* box = panel->m_plate_box;
     ASSERT_NE(box, nullptr);
-    std::map<std::string, int> kinds;
-    std::vector<int> ids;
     std::vector<wxString> sections;
-    for (const wxWindow* w : box->GetChildren()) {
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            ++kinds["knob"];
-        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
-            ++kinds["spin"];
-        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
-            ++kinds["choice"];
-        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
-            ++kinds["check"];
-        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
-            ++kinds["box"];
-        }
-        if (w->GetId() == wxID_STATIC) {
-            const wxString label = w->GetLabel();
-            if (std::any_of(std::begin(kSectionCaptions), std::end(kSectionCaptions),
-                            [&label](const char* s) { return label == s; })) {
-                sections.push_back(label);
-            }
-        } else {
-            ids.push_back(w->GetId());
+    for (const wxString& label : captionsIn(*box)) {
+        if (std::any_of(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                        [&label](const char* s) { return label == s; })) {
+            sections.push_back(label);
         }
     }
     const std::map<std::string, int> expected = {{"knob", 34}, {"spin", 21}, {"choice", 2}, {"check", 2}};
-    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(kindsIn(*box), expected);
     EXPECT_EQ(sections, std::vector<wxString>(std::begin(kSectionCaptions), std::end(kSectionCaptions)));
 
     // Exactly 26573 to 26631, with no gap, each once in the box.
-    std::sort(ids.begin(), ids.end());
     std::vector<int> expectedIds;
     for (int id = 26573; id <= 26631; ++id) {
         expectedIds.push_back(id);
     }
     EXPECT_EQ(expectedIds.size(), 59u);
-    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(idsIn(*box), expectedIds);
 
     // No other window of the panel takes one of them.
-    std::vector<const wxWindow*> all;
-    collect(*panel, all);
-    for (int id : expectedIds) {
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
-    }
+    expectEachIdOnce(*panel, expectedIds);
 }
 
 // The five knobs built at 255 hold 254 once the panel is made while their
@@ -632,22 +456,9 @@ TEST_F(PlateLayoutTest, KnobsKeepTheirStartsUnderTheLoweredMaximum) {
 }
 
 TEST_F(PlateLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
-    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
-    ASSERT_NE(scrolledColumn, nullptr);
-    const wxSizerItem* item = nullptr;
-    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
-        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
-        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_plate_box) {
-            item = candidate;
-        }
-    }
-    ASSERT_NE(item, nullptr);
-    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
-    const std::string found =
-        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
-        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::withContents, "  ");
-    EXPECT_EQ(found, render({plateOutline()}));
+    const auto found = boxOutline(*panel->scrolledWindow, panel->m_plate_box, Boxes::withContents);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, render({plateOutline()}));
 }
 
 // The starts the group is known by: six time curves, the plate's own last,
@@ -672,12 +483,12 @@ TEST_F(PlateLayoutTest, TimeCurvesScaleTextCrossfadeCaptionAndSwitchesStartAsThe
 
     const wxWindow* crossfade = panel->m_plate_pd_cf;
     ASSERT_NE(crossfade, nullptr);
-    const wxWindow* empty = neighbour(*crossfade, -1);
+    const wxWindow* empty = siblingOf(*crossfade, -1);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->GetId(), wxID_STATIC);
     EXPECT_EQ(empty->GetLabel(), "");
     EXPECT_EQ(empty->GetContainingSizer(), crossfade->GetContainingSizer()) << "the empty caption is in its line";
-    EXPECT_EQ(flatLabel(neighbour(*crossfade, -2)), "PD In/Out Crossfade");
+    EXPECT_EQ(labelOnOneLine(siblingOf(*crossfade, -2)), "PD In/Out Crossfade");
 
     EXPECT_TRUE(panel->m_plate_kill_dry->GetValue());
     EXPECT_FALSE(panel->m_plate_use_left->GetValue());
@@ -710,7 +521,7 @@ TEST_F(PlateLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
         }
     }
     EXPECT_EQ(spins, 21);
-    const wxWindow* empty = neighbour(*panel->m_plate_pd_cf, -1);
+    const wxWindow* empty = siblingOf(*panel->m_plate_pd_cf, -1);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->GetSize().x, empty->GetBestSize().x);
     EXPECT_LT(empty->GetSize().x, 5);
@@ -727,84 +538,30 @@ TEST_F(PlateLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandle
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
-        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
-        EXPECT_EQ(member->GetName(), p.name);
-        EXPECT_EQ(member->GetParent(), panel->m_plate_box);
+        expectFoundByName(p, *panel, *member, panel->m_plate_box);
         if (p.under != nullptr) {
             EXPECT_EQ(sectionAbove(*member), p.under);
         }
-        switch (p.kind) {
-            case Kind::knob: {
-                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
-                ASSERT_NE(knob, nullptr);
-                EXPECT_EQ(flatLabel(neighbour(*member, +1)), wxString(p.label));
-                EXPECT_EQ(knob->GetMin(), p.minimum);
-                EXPECT_EQ(knob->GetMax(), p.maximum);
-                EXPECT_EQ(knob->GetValue(), p.start);
-                break;
+        if (p.kind == Kind::spin) {
+            // A spin whose caption is empty goes by its section's.
+            wxString label = labelOnOneLine(siblingOf(*member, -1));
+            if (label.empty()) {
+                label = sectionAbove(*member);
             }
-            case Kind::spin: {
-                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
-                ASSERT_NE(spin, nullptr);
-                wxString label = flatLabel(neighbour(*member, -1));
-                if (label.empty()) {
-                    label = sectionAbove(*member);
-                }
-                EXPECT_EQ(label, wxString(p.label));
-                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
-                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
-                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
-                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
-                break;
-            }
-            case Kind::check: {
-                const auto* check = dynamic_cast<const wxCheckBox*>(member);
-                ASSERT_NE(check, nullptr);
-                EXPECT_EQ(check->GetLabel(), wxString(p.label));
-                EXPECT_EQ(check->GetValue(), p.start == 1);
-                break;
-            }
-            case Kind::choice: {
-                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
-                ASSERT_NE(choice, nullptr);
-                Items items;
-                for (unsigned i = 0; i < choice->GetCount(); ++i) {
-                    items.push_back(choice->GetString(i));
-                }
-                EXPECT_EQ(items, p.items);
-                EXPECT_EQ(choice->GetSelection(), int(p.start));
-                if (p.label != nullptr) {
-                    EXPECT_EQ(flatLabel(neighbour(*choice, -1)), wxString(p.label));
-                }
-                break;
-            }
+            EXPECT_EQ(label, wxString(p.label));
+        } else {
+            expectBesideItsLabel(p, *member);
         }
+        expectItsStart(p, *member, SpinStep::withoutDigits);
     }
 }
 
 // The description alone, built into a box of a plain window: what the
 // builder leaves before the panel's Create. The panel object, never created,
 // only receives the member pointers.
-class PlateDescriptionTest : public ::testing::Test {
+class PlateDescriptionTest : public DescriptionFixture {
 protected:
-    PlateDescriptionTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "description");
-        host = new wxPanel(frame, wxID_ANY);
-        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
-        host->SetSizer(hostSizer);
-        box = new wxStaticBox(host, wxID_ANY, kBox);
-        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
-        hostSizer->Add(boxSizer, 0, wxALL, 5);
-        for (const auto& node : orvel::engineering::layout::plateControls()) {
-            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
-        }
-    }
-    ~PlateDescriptionTest() override { frame->Destroy(); }
-
-    TY261_Test_Editor holder;
-    wxFrame* frame = nullptr;
-    wxPanel* host = nullptr;
-    wxStaticBox* box = nullptr;
+    PlateDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::plateControls()) {}
 };
 
 TEST_F(PlateDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, plateGroup(Stage::built)); }

@@ -8,25 +8,16 @@
 // Create leaves in the group (spin ranges, steps and the starts the tooltips
 // give, knob maxima lowered).
 
-#include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
-#include "engineering/TestEditorLayout.h"
-#include "support/LayoutCheck.h"
-#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -36,14 +27,9 @@ namespace {
 
 using namespace orvel::test::group;
 
-using orvel::test::checkLayout;
-using orvel::test::describeMismatches;
-using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kBrown(128, 64, 64);
-const wxColour kWhite(255, 255, 255);
 
 const char* const kBox = "Reverse Controls";
 const char* const kRest = "The Rest of the Reverse Controls";
@@ -53,94 +39,11 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
 
-// The description built alone, or the group inside a panel after Create.
-enum class Stage { built, created };
-
-const CaptionLook kKnobCaption{true, 60};
-const CaptionLook kWide{true, 80};
-
-// How a spin stands: range, value, step, decimals and the text it shows.
-struct SpinLook {
-    double minimum;
-    double maximum;
-    double value;
-    double increment;
-    int digits;
-    const char* shown;
-};
-
-class Table {
-public:
-    explicit Table(Stage stage) : m_stage(stage) {}
-
-    Control& add(int id, const char* className, const char* name) {
-        Control c;
-        c.row.id = id;
-        c.row.className = className;
-        c.row.name = name;
-        c.row.parent = kBox;
-        rows.push_back(c);
-        return rows.back();
-    }
-    void caption(const char* text, CaptionLook look = kFree) {
-        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
-        c.caption = look;
-        c.captionText = text;
-    }
-    // A knob and its caption. Every knob has an initial text, which is also
-    // its tooltip; once the panel is created a knob built from "255" holds
-    // 254.
-    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
-              const wxColour& colour = kBrown) {
-        Control& c = add(id, "wxtyColorKnob", name);
-        const double maximum = m_stage == Stage::created ? 254 : 255;
-        c.row.size = wxSize(60, 60);
-        c.row.range = std::pair{0.0, maximum};
-        c.row.value = std::min(std::stod(initial), maximum);
-        c.row.toolTip = initial;
-        c.row.foreground = colour;
-        c.row.background = colour;
-        caption(text, look);
-    }
-    void whiteKnob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption) {
-        knob(id, name, text, initial, look, kWhite);
-    }
-    // A spin of the group; `help` is its help text and tooltip, or none.
-    void spin(int id, const char* name, const SpinLook& look, const char* help = "", int width = 70) {
-        Control& c = add(id, "wxtySpinCtrlDouble", name);
-        c.row.range = std::pair{look.minimum, look.maximum};
-        c.row.value = look.value;
-        c.row.toolTip = help;
-        c.row.helpText = help;
-        c.width = width;
-        c.increment = look.increment;
-        c.digits = look.digits;
-        c.shown = look.shown;
-    }
-    void choice(int id, const char* name, const Items& items, const char* selection) {
-        Control& c = add(id, "wxtyChoice", name);
-        c.row.items = items;
-        c.row.selection = selection;
-        c.row.toolTip = "";
-    }
-    void check(int id, const char* name, const char* label, bool on) {
-        Control& c = add(id, "wxCheckBox", name);
-        c.row.label = label;
-        c.row.value = on ? 1 : 0;
-    }
-    bool created() const { return m_stage == Stage::created; }
-
-    std::vector<Control> rows;
-
-private:
-    Stage m_stage;
-};
-
 // Every window of the box, in creation order, the inner box last. The
 // builder's spins step by 1 and show whole numbers; Create gives seventeen
 // of them two decimals and sets the ten with a tooltip to its number.
 std::vector<Control> reverseGroup(Stage stage) {
-    Table t(stage);
+    Table t(stage, kBox, kBrown);
     const bool created = t.created();
     // A 0..1 spin built from "0": after Create it steps by 0.01 and, when it
     // has a tooltip, stands at the tooltip's number.
@@ -265,50 +168,7 @@ std::vector<Control> reverseGroup(Stage stage) {
 // up one to one, in order. The inner box's own windows (the reverse page,
 // after Create) are not the builder's and are left out.
 void expectReverseGroup(wxStaticBox& box, wxStaticBox* rest, std::vector<Control> table) {
-    ASSERT_NE(rest, nullptr);
-    EXPECT_EQ(box.GetLabel(), kBox);
-    EXPECT_EQ(box.GetName(), "groupBox");
-    EXPECT_LT(rest->GetId(), 0) << "an id of the toolkit's own";
-    table.back().row.id = rest->GetId();
-    std::vector<ExpectedWindow> rows;
-    for (Control& c : table) {
-        if (c.caption) {
-            c.row.label = wrapped(box, c.captionText, *c.caption);
-        }
-        rows.push_back(c.row);
-    }
-    const auto mismatches = checkLayout(box, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
-
-    const std::vector<const wxWindow*> windows(box.GetChildren().begin(), box.GetChildren().end());
-    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
-    EXPECT_EQ(windows.back(), rest);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Control& c = table[i];
-        const wxWindow* w = windows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
-                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_TRUE(w->IsShown());
-        EXPECT_TRUE(w->IsThisEnabled());
-        if (c.caption) {
-            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
-            EXPECT_EQ(w->GetSize().x, w->GetBestSize().x) << "a caption of its text's width";
-        }
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
-            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
-            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
-        }
-        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
-            ASSERT_TRUE(c.increment && c.digits);
-            EXPECT_EQ(spin->GetSize().x, c.width);
-            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
-            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
-            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
-            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
-            EXPECT_EQ(spin->GetTextValue(), wxString(c.shown));
-        }
-    }
+    expectGroupWithInnerBox(box, kBox, rest, std::move(table));
 }
 
 // The group's 59 identifiers, in ascending order.
@@ -323,22 +183,6 @@ std::vector<int> reverseIds() {
 
 const char* const kSectionCaptions[] = {"Delay Lengths", "Pre-Delay Input", "All Pass Controls", "Diffusion Time Scale",
                                         "AP LFO Offsets (degrees)"};
-
-// The window created next to `w` (`step` +1 after it, -1 before it) among
-// its parent's children.
-const wxWindow* sibling(const wxWindow& w, int step) {
-    const wxWindowList& siblings = w.GetParent()->GetChildren();
-    const std::vector<const wxWindow*> all(siblings.begin(), siblings.end());
-    const auto it = std::find(all.begin(), all.end(), &w);
-    const auto at = (it - all.begin()) + step;
-    return at < 0 || at >= std::ptrdiff_t(all.size()) ? nullptr : all[std::size_t(at)];
-}
-
-wxString oneLineLabel(const wxWindow* w) {
-    wxString label = w == nullptr ? wxString() : w->GetLabel();
-    label.Replace("\n", " ");
-    return label;
-}
 
 // ---- Sizer outline -------------------------------------------------------------
 
@@ -459,45 +303,12 @@ Line reverseOutline() {
 
 // ---- The controls the handlers read --------------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
-    const char* name;
-    std::function<const wxWindow*(const P&)> member;
-    Kind kind;
-    // A knob's caption, a check's own label, or the caption created just
-    // before a spin or choice; null where the control has none of its own.
-    const char* label;
-    // The unit caption created right after a spin, if any.
-    const char* unit = nullptr;
-    // What the handlers find once the panel is made: a knob's or spin's
-    // range, step, decimals and value, a check's state (1 or 0), a choice's
-    // entries and selection.
-    double minimum = 0;
-    double maximum = 0;
-    double step = 0;
-    int digits = 0;
-    double start = 0;
-    Items items{};
-};
-
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
-Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start) {
-    return {name, at(member), Kind::knob, label, nullptr, 0, 254, 0, 0, start};
-}
+// A spin with the unit caption created right after it, if any.
 Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, const char* unit, double minimum,
                double maximum, double step, int digits, double start) {
-    return {name, at(member), Kind::spin, label, unit, minimum, maximum, step, digits, start};
-}
-Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
-    return {name, at(member), Kind::check, label, nullptr, 0, 0, 0, 0, on ? 1.0 : 0.0};
-}
-Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
-    return {name, at(member), Kind::choice, label, nullptr, 0, 0, 0, 0, double(start), items};
+    Parameter p = orvel::test::group::spin(name, member, label, minimum, maximum, step, digits, start);
+    p.unit = unit;
+    return p;
 }
 
 // Every control of the group the handlers know, in panel order, with the
@@ -571,83 +382,37 @@ std::vector<Parameter> handledControls() {
 
 // ---- Fixtures --------------------------------------------------------------------
 
-class ReverseLayoutTest : public ::testing::Test {
-protected:
-    ReverseLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~ReverseLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class ReverseLayoutTest : public PanelFixture {};
 
 TEST_F(ReverseLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
     const wxStaticBox* box = panel->m_reverse_box;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetParent(), panel->scrolledWindow);
     EXPECT_FALSE(box->IsShown()) << "hidden until the reverse algorithm is chosen";
-    std::map<std::string, int> kinds;
-    std::vector<int> ids;
     int sections = 0;
     int units = 0;
-    for (const wxWindow* w : box->GetChildren()) {
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            ++kinds["knob"];
-        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
-            ++kinds["spin"];
-        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
-            ++kinds["choice"];
-        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
-            ++kinds["check"];
-        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
-            ++kinds["box"];
-        }
-        if (w->GetId() == wxID_STATIC) {
-            const wxString label = w->GetLabel();
-            sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
-                                          [&label](const char* s) { return label == s; }));
-            units += label == "ms" ? 1 : 0;
-        } else if (w != panel->m_reverse_rest_box) {
-            ids.push_back(w->GetId());
-        }
+    for (const wxString& label : captionsIn(*box)) {
+        sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                                      [&label](const char* s) { return label == s; }));
+        units += label == "ms" ? 1 : 0;
     }
     const std::map<std::string, int> expected = {{"knob", 34}, {"spin", 21}, {"choice", 2}, {"check", 2}, {"box", 1}};
-    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(kindsIn(*box), expected);
     EXPECT_EQ(sections, 5);
     EXPECT_EQ(units, 4);
-    std::sort(ids.begin(), ids.end());
     const std::vector<int> expectedIds = reverseIds();
     EXPECT_EQ(expectedIds.size(), 59u);
-    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(idsIn(*box, panel->m_reverse_rest_box), expectedIds);
 
     // No other window of the panel, the reverse page's included, takes one
     // of them.
-    std::vector<const wxWindow*> all;
-    collect(*panel, all);
-    for (int id : expectedIds) {
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
-    }
+    expectEachIdOnce(*panel, expectedIds);
 }
 
 TEST_F(ReverseLayoutTest, BoxSizerHoldsTheSixRowsAndTheInnerBoxWithTheirPlacements) {
-    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
-    ASSERT_NE(scrolledColumn, nullptr);
-    const wxSizerItem* item = nullptr;
-    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
-        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
-        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_reverse_box) {
-            item = candidate;
-        }
-    }
-    ASSERT_NE(item, nullptr);
-    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
-    const std::string found =
-        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
-        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::captionOnly, "  ");
-    EXPECT_EQ(found, render({reverseOutline()}));
+    const auto found = boxOutline(*panel->scrolledWindow, panel->m_reverse_box);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, render({reverseOutline()}));
     // The inner box's sizer is the one kept for the reverse page.
     ASSERT_NE(panel->m_reverse_rest_sizer, nullptr);
     EXPECT_EQ(panel->m_reverse_rest_sizer->GetStaticBox(), panel->m_reverse_rest_box);
@@ -665,39 +430,8 @@ TEST_F(ReverseLayoutTest, EveryHandledControlIsFoundByNameAndMemberBesideItsLabe
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
-        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
-        EXPECT_EQ(member->GetName(), p.name);
-        EXPECT_EQ(member->GetParent(), panel->m_reverse_box);
-        switch (p.kind) {
-            case Kind::knob:
-                ASSERT_NE(dynamic_cast<const wxtyColorKnob*>(member), nullptr);
-                EXPECT_EQ(oneLineLabel(sibling(*member, +1)), p.label);
-                break;
-            case Kind::spin:
-                ASSERT_NE(dynamic_cast<const wxtySpinCtrlDouble*>(member), nullptr);
-                EXPECT_EQ(oneLineLabel(sibling(*member, -1)), p.label);
-                if (p.unit != nullptr) {
-                    EXPECT_EQ(oneLineLabel(sibling(*member, +1)), p.unit);
-                }
-                break;
-            case Kind::check:
-                ASSERT_NE(dynamic_cast<const wxCheckBox*>(member), nullptr);
-                EXPECT_EQ(member->GetLabel(), p.label);
-                break;
-            case Kind::choice: {
-                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
-                ASSERT_NE(choice, nullptr);
-                Items items;
-                for (unsigned i = 0; i < choice->GetCount(); ++i) {
-                    items.push_back(choice->GetString(i));
-                }
-                EXPECT_EQ(items, p.items);
-                if (p.label != nullptr) {
-                    EXPECT_EQ(oneLineLabel(sibling(*choice, -1)), p.label);
-                }
-                break;
-            }
-        }
+        expectFoundByName(p, *panel, *member, panel->m_reverse_box);
+        expectBesideItsLabel(p, *member);
     }
 }
 
@@ -712,58 +446,16 @@ TEST_F(ReverseLayoutTest, SettingsAfterCreate) {
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
-        switch (p.kind) {
-            case Kind::knob: {
-                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
-                ASSERT_NE(knob, nullptr);
-                EXPECT_EQ(knob->GetMin(), p.minimum);
-                EXPECT_EQ(knob->GetMax(), p.maximum);
-                EXPECT_EQ(knob->GetValue(), p.start);
-                break;
-            }
-            case Kind::spin: {
-                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
-                ASSERT_NE(spin, nullptr);
-                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
-                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
-                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
-                EXPECT_EQ(int(spin->GetDigits()), p.digits);
-                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
-                break;
-            }
-            case Kind::check:
-                EXPECT_EQ(dynamic_cast<const wxCheckBox&>(*member).GetValue(), p.start == 1);
-                break;
-            case Kind::choice:
-                EXPECT_EQ(dynamic_cast<const wxtyChoice&>(*member).GetSelection(), int(p.start));
-                break;
-        }
+        expectItsStart(p, *member);
     }
 }
 
 // The description alone, built into a box of a plain window: what the
 // builder leaves before the panel's Create. The panel object, never created,
 // only receives the member pointers.
-class ReverseDescriptionTest : public ::testing::Test {
+class ReverseDescriptionTest : public DescriptionFixture {
 protected:
-    ReverseDescriptionTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "description");
-        host = new wxPanel(frame, wxID_ANY);
-        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
-        host->SetSizer(hostSizer);
-        box = new wxStaticBox(host, wxID_ANY, kBox);
-        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
-        hostSizer->Add(boxSizer, 0, wxALL, 5);
-        for (const auto& node : orvel::engineering::layout::reverseControls()) {
-            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
-        }
-    }
-    ~ReverseDescriptionTest() override { frame->Destroy(); }
-
-    TY261_Test_Editor holder;
-    wxFrame* frame = nullptr;
-    wxPanel* host = nullptr;
-    wxStaticBox* box = nullptr;
+    ReverseDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::reverseControls()) {}
 };
 
 TEST_F(ReverseDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {

@@ -9,28 +9,22 @@
 // found by its name and member with the kind, label, range, step and start
 // they rely on.
 
-#include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
-#include "engineering/TestEditorLayout.h"
-#include "support/LayoutCheck.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,11 +33,7 @@ namespace {
 
 using namespace orvel::test::group;
 
-using orvel::test::checkLayout;
-using orvel::test::describeMismatches;
-using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kYellow(251, 228, 70);
 const wxColour kBlue(128, 128, 255);
@@ -64,118 +54,41 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -----------------------------------------
 
-// The description built alone, or the group inside a panel after Create.
-enum class Stage { built, created };
-
-const CaptionLook kKnobCaption{true, 60};
-const CaptionLook kUnwrapped{true, 0};
-const CaptionLook kWide{true, 80};
-
-// One window of the box, with what the shared check does not cover: whether
-// it is hidden, and the width of a caption or choice given one.
-struct Window {
-    Control c;
-    bool hidden = false;
-    int fixedWidth = 0;
-};
-
-class Table {
+// The group's own adders: the drive knobs yellow on blue, the white input
+// knobs (one hidden with its caption), hidden checks and spins of whole
+// steps. Every spin of the group is 70 wide but the time scale's, none has
+// a tooltip or help text.
+class SpringTable : public Table {
 public:
-    explicit Table(Stage stage) : m_stage(stage) {}
+    explicit SpringTable(Stage stage) : Table(stage, kBox, kYellow) {}
 
-    Window& add(int id, const char* className, const char* name) {
-        Window w;
-        w.c.row.id = id;
-        w.c.row.className = className;
-        w.c.row.name = name;
-        w.c.row.parent = kBox;
-        rows.push_back(w);
-        return rows.back();
-    }
-    Window& caption(const char* text, CaptionLook look = kFree) {
-        Window& w = add(wxID_STATIC, "wxtyStaticText", "staticText");
-        w.c.caption = look;
-        w.c.captionText = text;
-        return w;
-    }
-    // A knob and its caption. `initial` null: no initial text, so 127 and no
-    // tooltip. Named knobs run to 254 once the panel is created, so a knob
-    // built from "255" holds 254 then.
-    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
-              const wxColour& foreground = kYellow, const wxColour& background = kYellow, bool hidden = false) {
-        Window& w = add(id, "wxtyColorKnob", name);
-        const double maximum = m_stage == Stage::created ? 254 : 255;
-        w.c.row.size = wxSize(60, 60);
-        w.c.row.range = std::pair{0.0, maximum};
-        w.c.row.value = std::min(initial != nullptr ? std::stod(initial) : 127.0, maximum);
-        w.c.row.toolTip = initial != nullptr ? initial : "";
-        w.c.row.foreground = foreground;
-        w.c.row.background = background;
-        w.hidden = hidden;
-        caption(text, look).hidden = hidden;
-    }
     void driveKnob(int id, const char* name, const char* text) {
         knob(id, name, text, nullptr, kKnobCaption, kYellow, kBlue);
     }
     void inputKnob(int id, const char* name, const char* text, const char* initial, bool hidden = false) {
-        knob(id, name, text, initial, kKnobCaption, kWhite, kWhite, hidden);
-    }
-    struct SpinLook {
-        double minimum;
-        double maximum;
-        double value;
-        double increment;
-        int digits;
-        const char* shown;
-    };
-    // Every spin of the group is 70 wide but the time scale's, none has a
-    // tooltip or help text.
-    void spin(int id, const char* name, const SpinLook& look, int width = 70) {
-        Window& w = add(id, "wxtySpinCtrlDouble", name);
-        w.c.row.range = std::pair{look.minimum, look.maximum};
-        w.c.row.value = look.value;
-        w.c.row.toolTip = "";
-        w.c.row.helpText = "";
-        w.c.width = width;
-        w.c.increment = look.increment;
-        w.c.digits = look.digits;
-        w.c.shown = look.shown;
+        knob(id, name, text, initial, kKnobCaption, kWhite, kWhite);
+        rows[rows.size() - 2].hidden = hidden;
+        rows.back().hidden = hidden;
     }
     // A spin of whole steps as the builder makes it: starting on its text.
     void whole(int id, const char* name, const char* text, double minimum, double maximum) {
         spin(id, name, {minimum, maximum, std::stod(text), 1, 0, text});
     }
-    void choice(int id, const char* name, const Items& items, const char* selection, int width = 0) {
-        Window& w = add(id, "wxtyChoice", name);
-        w.c.row.items = items;
-        w.c.row.selection = selection;
-        w.c.row.toolTip = "";
-        w.fixedWidth = width;
-    }
     void check(int id, const char* name, const char* label, bool on, bool hidden = false) {
-        Window& w = add(id, "wxCheckBox", name);
-        w.c.row.label = label;
-        w.c.row.value = on ? 1 : 0;
-        w.hidden = hidden;
+        Table::check(id, name, label, on).hidden = hidden;
     }
-
-    Stage stage() const { return m_stage; }
-    std::vector<Window> rows;
-
-private:
-    Stage m_stage;
 };
 
 // Every window of the box, in creation order, the inner box last.
-std::vector<Window> springGroup(Stage stage) {
+std::vector<Control> springGroup(Stage stage) {
     const bool created = stage == Stage::created;
-    Table t(stage);
+    SpringTable t(stage);
     // Row 1: time, fixed delays, mix, levels, dispersion.
     t.knob(26201, "m_spring_time", "Time", "127");
     t.choice(26549, "m_spring_time_warp", kTimeWarps, "Linear");
     t.caption("Scale");
-    t.spin(26216, "m_spring_time_scale",
-           created ? Table::SpinLook{0, 1.5, 1, 0.01, 2, "1.00"} : Table::SpinLook{0, 2, 1, 1, 0, "1"}, 60);
+    t.spin(26216, "m_spring_time_scale", created ? SpinLook{0, 1.5, 1, 0.01, 2, "1.00"} : SpinLook{0, 2, 1, 1, 0, "1"},
+           60);
     t.caption("Fixed Spring Delay Lengths");
     t.caption("Short Right");
     t.whole(26220, "m_spring_delay_sr", "22", 10, 750);
@@ -200,8 +113,8 @@ std::vector<Window> springGroup(Stage stage) {
     t.caption("Crosstalk (degrees)");
     t.whole(26286, "m_spring_crosstalk", "27", 0, 90);
     // Row 2: pre-delay.
-    t.knob(26228, "m_spring_master_pd", "Master Pre-Delay", "0", kUnwrapped);
-    t.knob(26284, "m_spring_pd_feedback", "Pre-Delay Feedback", "0", kUnwrapped);
+    t.knob(26228, "m_spring_master_pd", "Master Pre-Delay", "0", kOneLine);
+    t.knob(26284, "m_spring_pd_feedback", "Pre-Delay Feedback", "0", kOneLine);
     t.caption("Pre-Delay Lengths");
     t.caption("Center");
     t.whole(26224, "m_spring_pd_center", "900", 1, 1000);
@@ -219,7 +132,7 @@ std::vector<Window> springGroup(Stage stage) {
     t.caption("samples");
     t.whole(26231, "m_spring_pd_mod_left", "0", 0, 20);
     t.caption("samples");
-    t.knob(26154, "m_spring_pd_mod_master", "Pre-Delay Mod Master", "0", kUnwrapped);
+    t.knob(26154, "m_spring_pd_mod_master", "Pre-Delay Mod Master", "0", kOneLine);
     t.caption("Center Filter").fixedWidth = 60;
     t.knob(26271, "m_spring_pd_center_lowpass", "Low Pass", "127");
     t.knob(26276, "m_spring_pd_center_highpass", "High Pass", "127");
@@ -234,14 +147,14 @@ std::vector<Window> springGroup(Stage stage) {
     t.caption("All Pass Filter Modulation");
     t.caption("Filter 1");
     t.spin(26232, "m_spring_ap1_mod",
-           created ? Table::SpinLook{0, 0.99, 0.85, 0.01, 2, "0.85"} : Table::SpinLook{0, 1, 0, 1, 0, "0"});
+           created ? SpinLook{0, 0.99, 0.85, 0.01, 2, "0.85"} : SpinLook{0, 1, 0, 1, 0, "0"});
     t.caption("Filter 2");
     t.spin(26233, "m_spring_ap2_mod",
-           created ? Table::SpinLook{0, 0.99, 0.75, 0.01, 2, "0.75"} : Table::SpinLook{0, 20, 0, 1, 0, "0"});
+           created ? SpinLook{0, 0.99, 0.75, 0.01, 2, "0.75"} : SpinLook{0, 20, 0, 1, 0, "0"});
     t.caption("LFO Rate");
     // The rates are built from 0; Create's range starts at 0.1, which
     // lifts them.
-    const auto rate = created ? Table::SpinLook{0.1, 20, 0.1, 0.01, 2, "0.10"} : Table::SpinLook{0, 20, 0, 1, 0, "0"};
+    const auto rate = created ? SpinLook{0.1, 20, 0.1, 0.01, 2, "0.10"} : SpinLook{0, 20, 0, 1, 0, "0"};
     t.caption("Center");
     t.spin(26235, "m_spring_lfo_center_rate", rate);
     t.caption("Hz");
@@ -283,10 +196,10 @@ std::vector<Window> springGroup(Stage stage) {
     t.spin(26273, "m_spring_wet_biquad_freq", {100, 8000, created ? 1000.0 : 100.0, 1, 0, created ? "1000" : "100"});
     t.caption("Q/Slope");
     t.spin(26274, "m_spring_wet_biquad_q",
-           created ? Table::SpinLook{0.1, 5, 0.7, 0.01, 2, "0.70"} : Table::SpinLook{1, 5, 1, 1, 0, "1"});
+           created ? SpinLook{0.1, 5, 0.7, 0.01, 2, "0.70"} : SpinLook{1, 5, 1, 1, 0, "1"});
     t.caption("Boost");
     t.spin(26275, "m_spring_wet_biquad_boost",
-           created ? Table::SpinLook{-12, 12, 0, 0.01, 2, "0.00"} : Table::SpinLook{-12, 12, 0, 1, 0, "0"});
+           created ? SpinLook{-12, 12, 0, 0.01, 2, "0.00"} : SpinLook{-12, 12, 0, 1, 0, "0"});
     // Row 6: tremolo.
     t.knob(26243, "m_spring_trem_rate", "Tremolo Rate", nullptr);
     t.knob(26244, "m_spring_trem_scale", "Tremolo Rate Scale", nullptr);
@@ -319,64 +232,16 @@ std::vector<Window> springGroup(Stage stage) {
     t.choice(26283, "m_spring_input_selection", kInputs, "Digital Input (normal)");
     // The inner box; its id is the toolkit's own, so the row takes it from
     // the box found.
-    Window& rest = t.add(wxID_ANY, "wxStaticBox", "groupBox");
-    rest.c.row.label = kRest;
+    Control& rest = t.add(wxID_ANY, "wxStaticBox", "groupBox");
+    rest.row.label = kRest;
     return t.rows;
 }
 
 // The table lists every window directly in the box, so rows and windows pair
 // up one to one, in order. The inner box's own windows (the spring page,
 // after Create) are not the builder's and are left out.
-void expectSpringGroup(wxStaticBox& box, wxStaticBox* rest, std::vector<Window> table) {
-    ASSERT_NE(rest, nullptr);
-    EXPECT_EQ(box.GetLabel(), kBox);
-    EXPECT_EQ(box.GetName(), "groupBox");
-    EXPECT_LT(rest->GetId(), 0) << "an id of the toolkit's own";
-    table.back().c.row.id = rest->GetId();
-    std::vector<ExpectedWindow> rows;
-    for (Window& w : table) {
-        if (w.c.caption) {
-            w.c.row.label = wrapped(box, w.c.captionText, *w.c.caption);
-        }
-        rows.push_back(w.c.row);
-    }
-    const auto mismatches = checkLayout(box, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
-
-    std::vector<const wxWindow*> windows(box.GetChildren().begin(), box.GetChildren().end());
-    ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
-    EXPECT_EQ(windows.back(), rest);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Window& t = table[i];
-        const Control& c = t.c;
-        const wxWindow* w = windows[i];
-        SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id) +
-                     (c.captionText ? std::string(" ") + c.captionText : std::string()));
-        EXPECT_EQ(w->IsShown(), !t.hidden);
-        EXPECT_TRUE(w->IsThisEnabled());
-        if (c.caption) {
-            EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
-        }
-        if (t.fixedWidth > 0) {
-            EXPECT_EQ(w->GetSize().x, t.fixedWidth);
-        } else if (c.caption) {
-            EXPECT_EQ(w->GetSize().x, w->GetBestSize().x) << "a caption of its text's width";
-        }
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            EXPECT_EQ(w->GetBorder(), wxBORDER_NONE);
-            EXPECT_EQ(w->GetForegroundColour().Alpha(), 255);
-            EXPECT_EQ(w->GetBackgroundColour().Alpha(), 255);
-        }
-        if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
-            ASSERT_TRUE(c.increment && c.digits);
-            EXPECT_EQ(spin->GetSize().x, c.width);
-            EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
-            EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
-            EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
-            EXPECT_EQ(int(spin->GetDigits()), *c.digits);
-            EXPECT_EQ(spin->GetTextValue(), c.shown);
-        }
-    }
+void expectSpringGroup(wxStaticBox& box, wxStaticBox* rest, std::vector<Control> table) {
+    expectGroupWithInnerBox(box, kBox, rest, std::move(table));
 }
 
 // ---- Sizer outline -------------------------------------------------------------
@@ -571,32 +436,10 @@ const char* const kSectionCaptions[] = {"Fixed Spring Delay Lengths",
                                         "Wet Injection Filter",
                                         "Apply Tremolo:"};
 
-// The window created next to `w` (`step` +1 after it, -1 before it) among
-// its parent's children.
-const wxWindow* sibling(const wxWindow& w, int step) {
-    const wxWindowList& siblings = w.GetParent()->GetChildren();
-    const std::vector<const wxWindow*> all(siblings.begin(), siblings.end());
-    const auto it = std::find(all.begin(), all.end(), &w);
-    const auto at = (it - all.begin()) + step;
-    return at < 0 || at >= std::ptrdiff_t(all.size()) ? nullptr : all[std::size_t(at)];
-}
-
-wxString oneLineLabel(const wxWindow* w) {
-    wxString label = w == nullptr ? wxString() : w->GetLabel();
-    label.Replace("\n", " ");
-    return label;
-}
-
 // ---- Fixtures ------------------------------------------------------------------
 
-class SpringLayoutTest : public ::testing::Test {
+class SpringLayoutTest : public PanelFixture {
 protected:
-    SpringLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~SpringLayoutTest() override { frame->Destroy(); }
-
     // Shows the group as the algorithm choice does and lays the panel out.
     void chooseYelvin() {
         orvel::test::pick(*panel->m_program_type, 6);
@@ -605,9 +448,6 @@ protected:
         panel->Layout();
         panel->scrolledWindow->Layout();
     }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
 };
 
 // Create hides the box (it shows for the spring algorithms only), sets the
@@ -622,63 +462,27 @@ TEST_F(SpringLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate
 TEST_F(SpringLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
     const wxStaticBox* box = panel->m_spring_box;
     ASSERT_NE(box, nullptr);
-    std::map<std::string, int> kinds;
-    std::vector<int> ids;
     int sections = 0;
-    for (const wxWindow* w : box->GetChildren()) {
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            ++kinds["knob"];
-        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
-            ++kinds["spin"];
-        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
-            ++kinds["choice"];
-        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
-            ++kinds["check"];
-        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
-            ++kinds["box"];
-        }
-        if (w->GetId() == wxID_STATIC) {
-            const wxString label = w->GetLabel();
-            sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
-                                          [&label](const char* s) { return label == s; }));
-        } else if (w != panel->m_spring_rest_box) {
-            ids.push_back(w->GetId());
-        }
+    for (const wxString& label : captionsIn(*box)) {
+        sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                                      [&label](const char* s) { return label == s; }));
     }
     const std::map<std::string, int> expected = {{"knob", 44}, {"spin", 26}, {"choice", 7}, {"check", 8}, {"box", 1}};
-    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(kindsIn(*box), expected);
     EXPECT_EQ(sections, 12);
-    std::sort(ids.begin(), ids.end());
     const std::vector<int> expectedIds = springIds();
     EXPECT_EQ(expectedIds.size(), 85u);
-    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(idsIn(*box, panel->m_spring_rest_box), expectedIds);
 
     // No other window of the panel, the spring page's included, takes one of
     // them.
-    std::vector<const wxWindow*> all;
-    collect(*panel, all);
-    for (int id : expectedIds) {
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
-    }
+    expectEachIdOnce(*panel, expectedIds);
 }
 
 TEST_F(SpringLayoutTest, BoxSizerHoldsTheEightRowsAndTheInnerBoxWithTheirPlacements) {
-    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
-    ASSERT_NE(scrolledColumn, nullptr);
-    const wxSizerItem* item = nullptr;
-    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
-        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
-        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_spring_box) {
-            item = candidate;
-        }
-    }
-    ASSERT_NE(item, nullptr);
-    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
-    const std::string found =
-        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
-        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::captionOnly, "  ");
-    EXPECT_EQ(found, render({springOutline()}));
+    const auto found = boxOutline(*panel->scrolledWindow, panel->m_spring_box);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, render({springOutline()}));
     // The inner box's sizer is the one kept for the spring page.
     ASSERT_NE(panel->m_spring_rest_sizer, nullptr);
     EXPECT_EQ(panel->m_spring_rest_sizer->GetStaticBox(), panel->m_spring_rest_box);
@@ -712,7 +516,7 @@ TEST_F(SpringLayoutTest, HiddenInputControlsTakeNoRoomOnceTheGroupShows) {
         EXPECT_FALSE(i->IsShown());
         EXPECT_FALSE(i->GetWindow()->IsShown());
     }
-    EXPECT_EQ(oneLineLabel(blendColumn->GetItem(std::size_t{1})->GetWindow()), "Stereo Blend");
+    EXPECT_EQ(labelOnOneLine(blendColumn->GetItem(std::size_t{1})->GetWindow()), "Stereo Blend");
     const wxSizerItem* monoItem = monoColumn->GetItem(mono);
     ASSERT_NE(monoItem, nullptr);
     EXPECT_FALSE(monoItem->IsShown());
@@ -742,44 +546,6 @@ TEST_F(SpringLayoutTest, HiddenInputControlsTakeNoRoomOnceTheGroupShows) {
 }
 
 // ---- The controls the handlers read ------------------------------------------
-
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
-    const char* name;
-    std::function<const wxWindow*(const P&)> member;
-    Kind kind;
-    // A knob's caption, a check's own label, or the caption created just
-    // before a spin or choice; null where the control has none of its own.
-    const char* label;
-    double minimum = 0;
-    double maximum = 0;
-    double step = 0;
-    int digits = 0;
-    // A knob's or spin's value, a check's state (1 or 0), a choice's
-    // selection.
-    double start = 0;
-    Items items{};
-};
-
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
-Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start) {
-    return {name, at(member), Kind::knob, label, 0, 254, 0, 0, start};
-}
-Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
-               double step, int digits, double start) {
-    return {name, at(member), Kind::spin, label, minimum, maximum, step, digits, start};
-}
-Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
-    return {name, at(member), Kind::check, label, 0, 0, 0, 0, on ? 1.0 : 0.0};
-}
-Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
-    return {name, at(member), Kind::choice, label, 0, 0, 0, 0, double(start), items};
-}
 
 // Every control of the group the handlers know, as they find it once the
 // panel is made.
@@ -880,80 +646,19 @@ TEST_F(SpringLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandl
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
-        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
-        EXPECT_EQ(member->GetName(), p.name);
-        EXPECT_EQ(member->GetParent(), panel->m_spring_box);
-        switch (p.kind) {
-            case Kind::knob: {
-                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
-                ASSERT_NE(knob, nullptr);
-                EXPECT_EQ(knob->GetMin(), p.minimum);
-                EXPECT_EQ(knob->GetMax(), p.maximum);
-                EXPECT_EQ(knob->GetValue(), p.start);
-                EXPECT_EQ(oneLineLabel(sibling(*knob, +1)), p.label);
-                break;
-            }
-            case Kind::spin: {
-                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
-                ASSERT_NE(spin, nullptr);
-                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
-                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
-                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
-                EXPECT_EQ(int(spin->GetDigits()), p.digits);
-                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
-                if (p.label != nullptr) {
-                    EXPECT_EQ(oneLineLabel(sibling(*spin, -1)), p.label);
-                }
-                break;
-            }
-            case Kind::check: {
-                const auto* check = dynamic_cast<const wxCheckBox*>(member);
-                ASSERT_NE(check, nullptr);
-                EXPECT_EQ(check->GetValue(), p.start == 1);
-                EXPECT_EQ(check->GetLabel(), p.label);
-                break;
-            }
-            case Kind::choice: {
-                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
-                ASSERT_NE(choice, nullptr);
-                Items items;
-                for (unsigned i = 0; i < choice->GetCount(); ++i) {
-                    items.push_back(choice->GetString(i));
-                }
-                EXPECT_EQ(items, p.items);
-                EXPECT_EQ(choice->GetSelection(), int(p.start));
-                if (p.label != nullptr) {
-                    EXPECT_EQ(oneLineLabel(sibling(*choice, -1)), p.label);
-                }
-                break;
-            }
-        }
+        expectFoundByName(p, *panel, *member, panel->m_spring_box);
+        expectItsStart(p, *member);
+        expectBesideItsLabel(p, *member, Unlabelled::skipped);
     }
 }
 
 // The description alone, built into a box of a plain window: what the
 // builder leaves before the panel's Create. The panel object, never created,
 // only receives the member pointers.
-class SpringDescriptionTest : public ::testing::Test {
+class SpringDescriptionTest : public DescriptionFixture {
 protected:
-    SpringDescriptionTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "description");
-        host = new wxPanel(frame, wxID_ANY);
-        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
-        host->SetSizer(hostSizer);
-        box = new wxStaticBox(host, wxID_ANY, kBox);
-        auto* boxSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
-        hostSizer->Add(boxSizer, 0, wxALL | wxEXPAND, 5);
-        for (const auto& node : orvel::engineering::layout::springControls()) {
-            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
-        }
-    }
-    ~SpringDescriptionTest() override { frame->Destroy(); }
-
-    TY261_Test_Editor holder;
-    wxFrame* frame = nullptr;
-    wxPanel* host = nullptr;
-    wxStaticBox* box = nullptr;
+    SpringDescriptionTest()
+        : DescriptionFixture(kBox, orvel::engineering::layout::springControls(), wxHORIZONTAL, wxALL | wxEXPAND) {}
 };
 
 TEST_F(SpringDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
