@@ -9,26 +9,15 @@
 // its name and member with the kind, label, range, step and start they rely
 // on.
 
-#include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
-#include "engineering/TestEditorLayout.h"
-#include "support/LayoutCheck.h"
-#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,11 +29,9 @@ namespace {
 using namespace orvel::test::group;
 
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kComb(128, 0, 64);
 const wxColour kPhaser(251, 228, 70);
-const wxColour kWhite(255, 255, 255);
 
 const char* const kBox = "Comb Controls";
 
@@ -53,97 +40,24 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
 
-// The description built alone, or the group inside a panel after Create.
-enum class Stage { built, created };
-
-const CaptionLook kKnobCaption{true, 60};
-const CaptionLook kUnwrapped{true, 0};
-const CaptionLook kWide{true, 80};
-
-// How a spin stands: range, value, step, decimals and the text it shows.
-// The spin holds the number its text shows, rounded to its decimals.
-struct SpinLook {
-    double minimum;
-    double maximum;
-    double value;
-    double increment;
-    int digits;
-    const char* shown;
-};
-
-class Table {
+// The group's plum knobs, with the phaser's yellow ones and the white input
+// knobs.
+class CombTable : public Table {
 public:
-    explicit Table(Stage stage) : m_stage(stage) {}
+    explicit CombTable(Stage stage) : Table(stage, kBox, kComb) {}
 
-    Control& add(int id, const char* className, const char* name) {
-        Control c;
-        c.row.id = id;
-        c.row.className = className;
-        c.row.name = name;
-        c.row.parent = kBox;
-        rows.push_back(c);
-        return rows.back();
-    }
-    void caption(const char* text, CaptionLook look = kFree) {
-        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
-        c.caption = look;
-        c.captionText = text;
-    }
-    // A knob and its caption. `initial` null: no initial text, so 127 and no
-    // tooltip. Once the panel is created the named knobs run to 254, so a
-    // knob built from "255" holds 254 then, its tooltip still "255".
-    void knob(int id, const char* name, const char* text, const char* initial, CaptionLook look = kKnobCaption,
-              const wxColour& colour = kComb) {
-        Control& c = add(id, "wxtyColorKnob", name);
-        const double maximum = m_stage == Stage::created ? 254 : 255;
-        c.row.size = wxSize(60, 60);
-        c.row.range = std::pair{0.0, maximum};
-        c.row.value = std::min(initial != nullptr ? std::stod(initial) : 127.0, maximum);
-        c.row.toolTip = initial != nullptr ? initial : "";
-        c.row.foreground = colour;
-        c.row.background = colour;
-        caption(text, look);
-    }
     void phaserKnob(int id, const char* name, const char* text, const char* initial) {
         knob(id, name, text, initial, kKnobCaption, kPhaser);
     }
     void inputKnob(int id, const char* name, const char* text, const char* initial) {
-        knob(id, name, text, initial, kKnobCaption, kWhite);
+        whiteKnob(id, name, text, initial);
     }
-    // A spin; `help` is both its help text and its tooltip, "" for none.
-    void spin(int id, const char* name, const SpinLook& look, int width, const char* help) {
-        Control& c = add(id, "wxtySpinCtrlDouble", name);
-        c.row.range = std::pair{look.minimum, look.maximum};
-        c.row.value = look.value;
-        c.row.toolTip = help;
-        c.row.helpText = help;
-        c.width = width;
-        c.increment = look.increment;
-        c.digits = look.digits;
-        c.shown = look.shown;
-    }
-    void choice(int id, const char* name, const Items& items, const char* selection) {
-        Control& c = add(id, "wxtyChoice", name);
-        c.row.items = items;
-        c.row.selection = selection;
-        c.row.toolTip = "";
-    }
-    void check(int id, const char* name, const char* label, bool on) {
-        Control& c = add(id, "wxCheckBox", name);
-        c.row.label = label;
-        c.row.value = on ? 1 : 0;
-    }
-
-    std::vector<Control> rows;
-
-private:
-    Stage m_stage;
 };
 
 // Every window of the box, in creation order. Create changes none of the
 // group's spins, so the two stages differ in the knob maxima only.
 std::vector<Control> combGroup(Stage stage) {
-    Table t(stage);
+    CombTable t(stage);
     // Row 1: time, the pre-delays with the crossfade, feedback and its
     // filters, mix, analog dry, diffusion, output.
     t.knob(26637, "m_comb_time", "Time", "127");
@@ -151,7 +65,7 @@ std::vector<Control> combGroup(Stage stage) {
     t.caption("Scale");
     // Built from "1.0" with the value 1.5: the text wins.
     t.spin(26639, "m_comb_time_scale", {0.1, 1.5, 1.0, 0.01, 2, "1.00"}, 60, "0.99");
-    t.knob(26640, "m_comb_pd_master", "Master Pre-Delay", "0", kUnwrapped);
+    t.knob(26640, "m_comb_pd_master", "Master Pre-Delay", "0", kOneLine);
     t.caption("Left");
     t.spin(26641, "m_comb_pd_left", {0.1, 1.0, 0.99, 0.01, 2, "0.99"}, 70, "0.96");
     t.caption("Right");
@@ -168,7 +82,7 @@ std::vector<Control> combGroup(Stage stage) {
     t.knob(26646, "m_comb_mix", "Mix", "127");
     t.check(26647, "m_comb_kill_dry", "Kill Dry", true);
     t.knob(26648, "m_comb_analog_dry", "Analog Dry", "254");
-    t.knob(26649, "m_comb_diffusion", "Master Diffusion", "252", kUnwrapped);
+    t.knob(26649, "m_comb_diffusion", "Master Diffusion", "252", kOneLine);
     // Built from "0.618" with two decimals: they hold 0.62.
     t.caption("Long AP");
     t.spin(26650, "m_comb_dif_long", {0, 0.99, 0.62, 0.01, 2, "0.62"}, 70, "0.96");
@@ -393,43 +307,10 @@ Line combOutline() {
 
 // ---- The controls the handlers read --------------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
-    const char* name;
-    std::function<const wxWindow*(const P&)> member;
-    Kind kind;
-    // A knob's caption, a check's own label, or the nearest caption with
-    // text created before a spin or choice.
-    const char* label;
-    // What the handlers find once the panel is made: a knob's or spin's
-    // range, step, decimals and value, a check's state (1 or 0), a choice's
-    // entries and selection.
-    double minimum = 0;
-    double maximum = 0;
-    double step = 0;
-    int digits = 0;
-    double start = 0;
-    Items items{};
-};
-
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
-Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start) {
-    return {name, at(member), Kind::knob, label, 0, 254, 0, 0, start};
-}
+// A spin stepping by hundredths shows two decimals, one of whole steps none.
 Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
                double step, double start) {
-    return {name, at(member), Kind::spin, label, minimum, maximum, step, step < 1 ? 2 : 0, start};
-}
-Parameter check(const char* name, wxCheckBox* P::*member, const char* label, bool on) {
-    return {name, at(member), Kind::check, label, 0, 0, 0, 0, on ? 1.0 : 0.0};
-}
-Parameter choice(const char* name, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
-    return {name, at(member), Kind::choice, label, 0, 0, 0, 0, double(start), items};
+    return orvel::test::group::spin(name, member, label, minimum, maximum, step, step < 1 ? 2 : 0, start);
 }
 
 // Every control of the group the handlers know, in panel order: the label,
@@ -516,17 +397,7 @@ wxString captionBefore(const wxWindow& w) {
 
 // ---- Fixtures --------------------------------------------------------------------
 
-class CombLayoutTest : public ::testing::Test {
-protected:
-    CombLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~CombLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class CombLayoutTest : public PanelFixture {};
 
 // Create hides the box (it shows for the comb algorithm only) and lowers the
 // knob maxima; it leaves the spins as the builder made them.
@@ -541,7 +412,6 @@ TEST_F(CombLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePane
     const wxStaticBox* box = panel->m_comb_box;
     ASSERT_NE(box, nullptr);
     std::map<std::string, int> kinds;
-    std::vector<int> ids;
     std::set<std::pair<wxString, wxString>> sections;
     int sectionCount = 0;
     std::vector<wxString> withoutHelp;
@@ -568,8 +438,6 @@ TEST_F(CombLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePane
                 sections.insert(found);
                 ++sectionCount;
             }
-        } else {
-            ids.push_back(w->GetId());
         }
     }
     // 36 knob captions, 16 captions of spins and the input choice, 11
@@ -584,38 +452,20 @@ TEST_F(CombLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePane
     EXPECT_EQ(withoutHelp, expectedWithoutHelp);
 
     // Exactly 26637 to 26697.
-    std::sort(ids.begin(), ids.end());
     std::vector<int> expectedIds;
     for (int id = 26637; id <= 26697; ++id) {
         expectedIds.push_back(id);
     }
-    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(idsIn(*box), expectedIds);
 
     // No other window of the panel takes one of them.
-    std::vector<const wxWindow*> all;
-    collect(*panel, all);
-    for (int id : expectedIds) {
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
-    }
+    expectEachIdOnce(*panel, expectedIds);
 }
 
 TEST_F(CombLayoutTest, BoxSizerHoldsTheFiveRowsWithTheLengthGridAndTheirPlacements) {
-    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
-    ASSERT_NE(scrolledColumn, nullptr);
-    const wxSizerItem* item = nullptr;
-    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
-        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
-        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_comb_box) {
-            item = candidate;
-        }
-    }
-    ASSERT_NE(item, nullptr);
-    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
-    const std::string found =
-        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
-        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::withContents, "  ");
-    EXPECT_EQ(found, render({combOutline()}));
+    const auto found = boxOutline(*panel->scrolledWindow, panel->m_comb_box, Boxes::withContents);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, render({combOutline()}));
 }
 
 // Each control of the handlers' table is found by its window name (the key
@@ -628,46 +478,23 @@ TEST_F(CombLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandler
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
-        EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
-        EXPECT_EQ(member->GetName(), p.name);
-        EXPECT_EQ(member->GetParent(), panel->m_comb_box);
+        expectFoundByName(p, *panel, *member, panel->m_comb_box);
+        expectItsStart(p, *member);
         switch (p.kind) {
-            case Kind::knob: {
-                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
-                ASSERT_NE(knob, nullptr);
-                EXPECT_EQ(knob->GetMin(), p.minimum);
-                EXPECT_EQ(knob->GetMax(), p.maximum);
-                EXPECT_EQ(knob->GetValue(), p.start);
-                EXPECT_EQ(labelOnOneLine(siblingOf(*knob, +1)), p.label);
+            case Kind::knob:
+            case Kind::check:
+                expectBesideItsLabel(p, *member);
                 break;
-            }
-            case Kind::spin: {
-                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
-                ASSERT_NE(spin, nullptr);
-                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
-                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
-                EXPECT_DOUBLE_EQ(spin->GetIncrement(), p.step);
-                EXPECT_EQ(int(spin->GetDigits()), p.digits);
-                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
-                EXPECT_EQ(captionBefore(*spin), p.label);
+            // A spin or choice goes by the nearest caption with text before
+            // it.
+            case Kind::spin:
+                ASSERT_NE(dynamic_cast<const wxtySpinCtrlDouble*>(member), nullptr);
+                EXPECT_EQ(captionBefore(*member), p.label);
                 break;
-            }
-            case Kind::check: {
-                const auto* check = dynamic_cast<const wxCheckBox*>(member);
-                ASSERT_NE(check, nullptr);
-                EXPECT_EQ(check->GetValue(), p.start == 1);
-                EXPECT_EQ(check->GetLabel(), p.label);
-                break;
-            }
             case Kind::choice: {
                 const auto* choice = dynamic_cast<const wxtyChoice*>(member);
                 ASSERT_NE(choice, nullptr);
-                Items items;
-                for (unsigned i = 0; i < choice->GetCount(); ++i) {
-                    items.push_back(choice->GetString(i));
-                }
-                EXPECT_EQ(items, p.items);
-                EXPECT_EQ(choice->GetSelection(), int(p.start));
+                EXPECT_EQ(itemsOf(*choice), p.items);
                 EXPECT_EQ(captionBefore(*choice), p.label);
                 break;
             }
@@ -678,26 +505,9 @@ TEST_F(CombLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandler
 // The description alone, built into a box of a plain window: what the
 // builder leaves before the panel's Create. The panel object, never created,
 // only receives the member pointers.
-class CombDescriptionTest : public ::testing::Test {
+class CombDescriptionTest : public DescriptionFixture {
 protected:
-    CombDescriptionTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "description");
-        host = new wxPanel(frame, wxID_ANY);
-        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
-        host->SetSizer(hostSizer);
-        box = new wxStaticBox(host, wxID_ANY, kBox);
-        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
-        hostSizer->Add(boxSizer, 0, wxALL, 5);
-        for (const auto& node : orvel::engineering::layout::combControls()) {
-            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
-        }
-    }
-    ~CombDescriptionTest() override { frame->Destroy(); }
-
-    TY261_Test_Editor holder;
-    wxFrame* frame = nullptr;
-    wxPanel* host = nullptr;
-    wxStaticBox* box = nullptr;
+    CombDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::combControls()) {}
 };
 
 // The knobs built from "255" hold 255 until Create lowers their maxima.

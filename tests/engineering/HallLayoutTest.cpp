@@ -7,29 +7,19 @@
 // box last; the two controls without a window name; and every control the
 // handlers read, found by its name and member beside its caption.
 
-#include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
-#include "engineering/TestEditorLayout.h"
-#include "support/LayoutCheck.h"
-#include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -37,7 +27,6 @@ namespace {
 using namespace orvel::test::group;
 
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kOlive(128, 128, 64);
 const wxColour kYellow(251, 228, 70);
@@ -56,22 +45,6 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
 
-// The description built alone, or the group inside a panel after Create.
-enum class Stage { built, created };
-
-const CaptionLook kKnobCaption{true, 60};
-const CaptionLook kWide{true, 80};
-
-// How a spin stands: range, value, step, decimals and the text it shows.
-struct SpinLook {
-    double minimum;
-    double maximum;
-    double value;
-    double increment;
-    int digits;
-    const char* shown;
-};
-
 // A spin stepping by hundredths, shown with two decimals.
 SpinLook fine(double minimum, double maximum, double value, const char* shown) {
     return {minimum, maximum, value, 0.01, 2, shown};
@@ -81,80 +54,10 @@ SpinLook whole(double minimum, double maximum, double value, const char* shown) 
     return {minimum, maximum, value, 1, 0, shown};
 }
 
-class Table {
-public:
-    explicit Table(Stage stage) : m_stage(stage) {}
-
-    Control& add(int id, const char* className, const char* name) {
-        Control c;
-        c.row.id = id;
-        c.row.className = className;
-        if (name != nullptr) {
-            c.row.name = name;
-        }
-        c.row.parent = kBox;
-        rows.push_back(c);
-        return rows.back();
-    }
-    Control& caption(const char* text, CaptionLook look = kFree) {
-        Control& c = add(wxID_STATIC, "wxtyStaticText", "staticText");
-        c.caption = look;
-        c.captionText = text;
-        return c;
-    }
-    // A knob and its caption. `initial` null: no initial text, so 127 and no
-    // tooltip. Once the panel is created a named knob runs to 254, so one
-    // built from "255" holds 254; a knob without a name (null `name`) keeps
-    // 255.
-    Control& knob(int id, const char* name, const char* text, const char* initial, const wxColour& colour,
-                  CaptionLook look = kKnobCaption) {
-        Control& c = add(id, "wxtyColorKnob", name);
-        const double maximum = m_stage == Stage::created && name != nullptr ? 254 : 255;
-        c.row.size = wxSize(60, 60);
-        c.row.range = std::pair{0.0, maximum};
-        c.row.value = std::min(initial != nullptr ? std::stod(initial) : 127.0, maximum);
-        c.row.toolTip = initial != nullptr ? initial : "";
-        c.row.foreground = colour;
-        c.row.background = colour;
-        const std::size_t at = rows.size() - 1;
-        caption(text, look);
-        return rows[at];
-    }
-    // `help`: its help text and tooltip, or none.
-    void spin(int id, const char* name, const SpinLook& look, int width, const char* help = "") {
-        Control& c = add(id, "wxtySpinCtrlDouble", name);
-        c.row.range = std::pair{look.minimum, look.maximum};
-        c.row.value = look.value;
-        c.row.toolTip = help;
-        c.row.helpText = help;
-        c.width = width;
-        c.increment = look.increment;
-        c.digits = look.digits;
-        c.shown = look.shown;
-    }
-    // `selection` "" for none.
-    void choice(int id, const char* name, const Items& items, const char* selection) {
-        Control& c = add(id, "wxtyChoice", name);
-        c.row.items = items;
-        c.row.selection = selection;
-        c.row.toolTip = "";
-    }
-    void check(int id, const char* name, const char* label, bool on) {
-        Control& c = add(id, "wxCheckBox", name);
-        c.row.label = label;
-        c.row.value = on ? 1 : 0;
-    }
-
-    std::vector<Control> rows;
-
-private:
-    Stage m_stage;
-};
-
 // Every window of the box, in creation order, the inner box last. Create
 // changes no spin of this group; it only lowers the named knobs' maxima.
 std::vector<Control> hallGroup(Stage stage) {
-    Table t(stage);
+    Table t(stage, kBox, kOlive);
     const auto olive = [&t](int id, const char* name, const char* text, const char* initial,
                             CaptionLook look = kKnobCaption) -> Control& {
         return t.knob(id, name, text, initial, kOlive, look);
@@ -473,45 +376,29 @@ Line hallOutline() {
 
 // ---- The controls the handlers read --------------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
-    // The window name; null for the two controls that have none.
-    const char* name;
-    int id;
-    std::function<const wxWindow*(const P&)> member;
-    Kind kind;
-    // A knob's caption, a check's own label, or the caption created just
-    // before a spin or choice; null where the control has none of its own.
-    const char* label;
-    // The unit caption created right after a spin, if any.
-    const char* unit = nullptr;
-    // What the handlers find once the panel is made: a knob's or spin's
-    // range and value, a check's state (1 or 0), a choice's entries and
-    // selection.
-    double minimum = 0;
-    double maximum = 0;
-    double start = 0;
-    Items items{};
-};
-
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
+// The controls with their identifiers, and a spin with the unit caption
+// created right after it, if any.
 Parameter knob(const char* name, int id, wxtyColorKnob* P::*member, const char* label, double start) {
-    return {name, id, at(member), Kind::knob, label, nullptr, 0, 254, start};
+    Parameter p = orvel::test::group::knob(name, member, label, start);
+    p.id = id;
+    return p;
 }
 Parameter spin(const char* name, int id, wxtySpinCtrlDouble* P::*member, const char* label, double minimum,
                double maximum, double start, const char* unit = nullptr) {
-    return {name, id, at(member), Kind::spin, label, unit, minimum, maximum, start};
+    Parameter p = orvel::test::group::spin(name, member, label, minimum, maximum, 0, 0, start);
+    p.id = id;
+    p.unit = unit;
+    return p;
 }
 Parameter check(const char* name, int id, wxCheckBox* P::*member, const char* label, bool on) {
-    return {name, id, at(member), Kind::check, label, nullptr, 0, 0, on ? 1.0 : 0.0};
+    Parameter p = orvel::test::group::check(name, member, label, on);
+    p.id = id;
+    return p;
 }
 Parameter choice(const char* name, int id, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
-    return {name, id, at(member), Kind::choice, label, nullptr, 0, 0, double(start), items};
+    Parameter p = orvel::test::group::choice(name, member, label, items, start);
+    p.id = id;
+    return p;
 }
 
 // Every control of the group that the Hall handlers name, in panel order,
@@ -607,14 +494,8 @@ std::vector<Parameter> handledControls() {
 
 // ---- Fixtures --------------------------------------------------------------------
 
-class HallLayoutTest : public ::testing::Test {
+class HallLayoutTest : public PanelFixture {
 protected:
-    HallLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~HallLayoutTest() override { frame->Destroy(); }
-
     // Shows the group as the algorithm choice does and lays the panel out.
     void chooseHall() {
         orvel::test::pick(*panel->m_program_type, 8);
@@ -623,9 +504,6 @@ protected:
         panel->Layout();
         panel->scrolledWindow->Layout();
     }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
 };
 
 // Create hides the box (it shows for "Hall L" only) and lowers the named
@@ -640,66 +518,30 @@ TEST_F(HallLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) 
 TEST_F(HallLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
     const wxStaticBox* box = panel->m_hall_box;
     ASSERT_NE(box, nullptr);
-    std::map<std::string, int> kinds;
-    std::vector<int> ids;
     int sections = 0;
     int units = 0;
-    for (const wxWindow* w : box->GetChildren()) {
-        if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
-            ++kinds["knob"];
-        } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
-            ++kinds["spin"];
-        } else if (dynamic_cast<const wxtyChoice*>(w) != nullptr) {
-            ++kinds["choice"];
-        } else if (dynamic_cast<const wxCheckBox*>(w) != nullptr) {
-            ++kinds["check"];
-        } else if (dynamic_cast<const wxStaticBox*>(w) != nullptr) {
-            ++kinds["box"];
-        }
-        if (w->GetId() == wxID_STATIC) {
-            const wxString label = w->GetLabel();
-            sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
-                                          [&label](const char* s) { return label == s; }));
-            units += label == "ms" ? 1 : 0;
-        } else if (w != panel->m_hall_rest_box) {
-            ids.push_back(w->GetId());
-        }
+    for (const wxString& label : captionsIn(*box)) {
+        sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+                                      [&label](const char* s) { return label == s; }));
+        units += label == "ms" ? 1 : 0;
     }
     const std::map<std::string, int> expected = {{"knob", 52}, {"spin", 19}, {"choice", 4}, {"check", 7}, {"box", 1}};
-    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(kindsIn(*box), expected);
     EXPECT_EQ(sections, 4);
     EXPECT_EQ(units, 4) << "only the four reverb delay lengths carry \"ms\"";
-    std::sort(ids.begin(), ids.end());
     const std::vector<int> expectedIds = hallIds();
     EXPECT_EQ(expectedIds.size(), 82u);
-    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(idsIn(*box, panel->m_hall_rest_box), expectedIds);
 
     // No other window of the panel, the hall page's included, takes one of
     // them.
-    std::vector<const wxWindow*> all;
-    collect(*panel, all);
-    for (int id : expectedIds) {
-        EXPECT_EQ(std::count_if(all.begin(), all.end(), [id](const wxWindow* w) { return w->GetId() == id; }), 1) << id;
-    }
+    expectEachIdOnce(*panel, expectedIds);
 }
 
 TEST_F(HallLayoutTest, BoxSizerHoldsTheEightRowsAndTheInnerBoxWithTheirPlacements) {
-    wxSizer* scrolledColumn = panel->scrolledWindow->GetSizer();
-    ASSERT_NE(scrolledColumn, nullptr);
-    const wxSizerItem* item = nullptr;
-    for (const wxSizerItem* candidate : scrolledColumn->GetChildren()) {
-        const auto* sizer = dynamic_cast<const wxStaticBoxSizer*>(candidate->GetSizer());
-        if (sizer != nullptr && sizer->GetStaticBox() == panel->m_hall_box) {
-            item = candidate;
-        }
-    }
-    ASSERT_NE(item, nullptr);
-    const auto& sizer = dynamic_cast<const wxStaticBoxSizer&>(*item->GetSizer());
-    const std::string found =
-        "(" + std::to_string(item->GetProportion()) + " " + flagText(item->GetFlag()) + " " +
-        std::to_string(item->GetBorder()) + ") box \"" + sizer.GetStaticBox()->GetLabel().utf8_string() + "\" " +
-        (sizer.GetOrientation() == wxHORIZONTAL ? "row" : "column") + "\n" + outline(sizer, Boxes::captionOnly, "  ");
-    EXPECT_EQ(found, render({hallOutline()}));
+    const auto found = boxOutline(*panel->scrolledWindow, panel->m_hall_box);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, render({hallOutline()}));
     // The inner box's sizer is the one kept for the hall page.
     ASSERT_NE(panel->m_hall_rest_sizer, nullptr);
     EXPECT_EQ(panel->m_hall_rest_sizer->GetStaticBox(), panel->m_hall_rest_box);
@@ -726,50 +568,8 @@ TEST_F(HallLayoutTest, EveryHandledControlIsFoundByIdAndMemberBesideItsLabel) {
             EXPECT_FALSE(member->GetName().StartsWith("m_")) << member->GetName();
         }
         EXPECT_EQ(member->GetParent(), panel->m_hall_box);
-        switch (p.kind) {
-            case Kind::knob: {
-                const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
-                ASSERT_NE(knob, nullptr);
-                EXPECT_EQ(labelOnOneLine(siblingOf(*member, +1)), p.label);
-                EXPECT_EQ(knob->GetMin(), p.minimum);
-                EXPECT_EQ(knob->GetMax(), p.maximum);
-                EXPECT_EQ(knob->GetValue(), p.start);
-                break;
-            }
-            case Kind::spin: {
-                const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
-                ASSERT_NE(spin, nullptr);
-                EXPECT_EQ(labelOnOneLine(siblingOf(*member, -1)), p.label);
-                if (p.unit != nullptr) {
-                    EXPECT_EQ(labelOnOneLine(siblingOf(*member, +1)), p.unit);
-                }
-                EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
-                EXPECT_DOUBLE_EQ(spin->GetMax(), p.maximum);
-                EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
-                break;
-            }
-            case Kind::check: {
-                const auto* check = dynamic_cast<const wxCheckBox*>(member);
-                ASSERT_NE(check, nullptr);
-                EXPECT_EQ(check->GetLabel(), p.label);
-                EXPECT_EQ(check->GetValue(), p.start == 1);
-                break;
-            }
-            case Kind::choice: {
-                const auto* choice = dynamic_cast<const wxtyChoice*>(member);
-                ASSERT_NE(choice, nullptr);
-                Items items;
-                for (unsigned i = 0; i < choice->GetCount(); ++i) {
-                    items.push_back(choice->GetString(i));
-                }
-                EXPECT_EQ(items, p.items);
-                EXPECT_EQ(choice->GetSelection(), int(p.start));
-                if (p.label != nullptr) {
-                    EXPECT_EQ(labelOnOneLine(siblingOf(*choice, -1)), p.label);
-                }
-                break;
-            }
-        }
+        expectBesideItsLabel(p, *member);
+        expectItsStart(p, *member, SpinStep::skipped);
     }
 }
 
@@ -819,26 +619,9 @@ TEST_F(HallLayoutTest, ShownGroupLaysTheInnerBoxOutBelowTheRows) {
 // The description alone, built into a box of a plain window: what the
 // builder leaves before the panel's Create. The panel object, never created,
 // only receives the member pointers.
-class HallDescriptionTest : public ::testing::Test {
+class HallDescriptionTest : public DescriptionFixture {
 protected:
-    HallDescriptionTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "description");
-        host = new wxPanel(frame, wxID_ANY);
-        auto* hostSizer = new wxBoxSizer(wxVERTICAL);
-        host->SetSizer(hostSizer);
-        box = new wxStaticBox(host, wxID_ANY, kBox);
-        auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
-        hostSizer->Add(boxSizer, 0, wxALL, 5);
-        for (const auto& node : orvel::engineering::layout::hallControls()) {
-            orvel::engineering::layout::build(holder, *box, *boxSizer, node);
-        }
-    }
-    ~HallDescriptionTest() override { frame->Destroy(); }
-
-    TY261_Test_Editor holder;
-    wxFrame* frame = nullptr;
-    wxPanel* host = nullptr;
-    wxStaticBox* box = nullptr;
+    HallDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::hallControls()) {}
 };
 
 TEST_F(HallDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
