@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -135,7 +136,11 @@ void readXmlValue(const rapidxml::xml_node<char>* node, void* destination, const
     } else if (type == typeid(bool)) {
         *static_cast<bool*>(destination) = rawText(node) == "true";
     } else if (type == typeid(float)) {
-        *static_cast<float*>(destination) = static_cast<float>(readReal(node));
+        // A number beyond a float's range has no float value (the cast would
+        // be undefined): it reads as a text without a number.
+        const double value = readReal(node);
+        const bool fits = std::abs(value) <= std::numeric_limits<float>::max();
+        *static_cast<float*>(destination) = fits ? static_cast<float>(value) : 0.0F;
     } else if (type == typeid(char)) {
         readCharacters(nodeText(node), static_cast<char*>(destination), length);
     } else if (type == typeid(int)) {

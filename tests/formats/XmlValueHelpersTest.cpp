@@ -86,6 +86,16 @@ TEST_F(XmlValueTest, ReadsTheNumberATextBeginsWith) {
         EXPECT_EQ(f, static_cast<float>(expected)) << text;
     }
 
+    // A number a double holds but a float cannot reads as 0 into a float.
+    for (const char* text : {"1e300", "-1e39x"}) {
+        double d = 99;
+        readXmlValue(node(text), d);
+        EXPECT_NE(d, 0) << text;
+        float f = 99;
+        readXmlValue(node(text), f);
+        EXPECT_EQ(f, 0.0F) << text;
+    }
+
     const std::pair<const char*, int> integers[] = {
         {"12abc", 12}, {"4.9", 4}, {" 7 ", 7},
         {"-3x", -3},   {"x3", 0},  {"nan", 0},
