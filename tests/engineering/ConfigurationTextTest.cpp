@@ -132,13 +132,21 @@ TEST_F(ConfigurationTextTest, LofiClickReplacesTheTextAndAsksAboutSwellAndDuckOn
     panel->m_footswitch_assign->SetSelection(3);
     panel->m_hold_assign->SetSelection(1);
     panel->m_kill_dry->SetValue(true);
-    panel->m_drive->SetValue(200);
+    // Set without an event, and the buffer emptied: only a send all by the
+    // click puts the drive's words (80 and 110) and the fixed words into it.
+    panel->m_drive->SetValue(0);
     panel->m_bass_shelf_level->SetValue(33);
     panel->m_lf_damping->SetValue(100);
     panel->configText->ChangeValue("left over from before");
+    panel->configBuffer.replace(460);
+    const std::size_t from = reverb.sent().size();
 
     m_prompter.answerMessage(wxOK);
     clickCreateConfiguration(*panel);
+
+    const std::vector<SentWord> sent = wordsSent(reverb, from);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), SentWord{80, 0x800000}), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), SentWord{110, 0x400000}), sent.end());
 
     ASSERT_EQ(m_prompter.requests().size(), 1u);
     const ScriptedPrompter::Request& asked = m_prompter.requests()[0];
@@ -159,9 +167,15 @@ TEST_F(ConfigurationTextTest, LofiClickReplacesTheTextAndAsksAboutSwellAndDuckOn
     const std::vector<std::string> dump = dumpOf(lines);
     EXPECT_EQ(dump.size(), 115u);
     EXPECT_EQ(withoutValues(dump), bufferBytes(*panel));
+    if (dump.size() == 115u) {
+        EXPECT_EQ(dump[52], "0x00, 0x68, 0xF5, 0xC2, (0.820000)");  // fixed word 0.82
+        EXPECT_EQ(dump[80], "0x00, 0x80, 0x00, 0x00, (1.000000)");
+        EXPECT_EQ(dump[89], "0x00, 0x00, 0x00, 0x00, (0.000000)");
+        EXPECT_EQ(dump[110], "0x00, 0x40, 0x00, 0x00, (0.500000)");
+    }
     for (const char* line :
-         {"START_DATA\t\t//Configuration 7 Orvel Params//", "Engine_A=7,", "Bass_A=33,", "CustomParam1_A=200,",
-          "ControlAssign_A=36,", "SwitchAssign_A=19,", "Engine_B=7,", "CustomParam1_B=200,", "ControlAssign_B=36,"}) {
+         {"START_DATA\t\t//Configuration 7 Orvel Params//", "Engine_A=7,", "Bass_A=33,", "CustomParam1_A=0,",
+          "ControlAssign_A=36,", "SwitchAssign_A=19,", "Engine_B=7,", "CustomParam1_B=0,", "ControlAssign_B=36,"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
     EXPECT_EQ(first.Find("left over"), wxNOT_FOUND);
