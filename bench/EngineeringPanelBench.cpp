@@ -5,6 +5,7 @@
 // took; the benchmark reports the median of each beside the median whole
 // construction. Needs a display (xvfb-run -a).
 
+#include "BenchPrompter.h"
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "device/models/ProductTable.h"
@@ -15,6 +16,7 @@
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FakeHidTransport.h"
+#include "support/TempHome.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -251,5 +254,80 @@ void BM_EngineeringForceAll(benchmark::State& state, int algorithm) {
 }
 BENCHMARK_CAPTURE(BM_EngineeringForceAll, hall_l, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_EngineeringForceAll, yelvin, 6)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A saved configuration loaded into a new panel on an open reverb: the
+// construction (which the budget above holds), then "Load" — the file read
+// and applied, the algorithm chosen and everything sent again. The file is
+// saved once from a panel under Hall L; the reverb answers at once, so the
+// figure is the panel's own.
+void BM_EngineeringImport(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the panel needs a display: run under xvfb-run -a");
+        return;
+    }
+    orvel::test::ScopedTempHome home;
+    const wxString file = wxString::FromUTF8((home.path() / "bench.ocfg").string());
+    orvel::bench::BenchPrompter prompts(file);
+    orvel::sim::ScopedFakeTransport transport;
+    transport->setRecordLimit(0);
+    auto reverb = orvel::sim::createEmulator("262");
+    const std::string path = transport->plug(reverb);
+    std::unique_ptr<wxtyUsbDevice> device = orvel::createDeviceForProduct(orvel::sim::constructionFor(*reverb, path));
+    if (device == nullptr || !device->open()) {
+        state.SkipWithError("the emulated reverb did not open");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 900));
+    frame->Show();
+    auto click = [](TY261_Test_Editor& panel, int id) {
+        wxWindow* button = panel.FindWindow(id);
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+    {
+        auto* saver =
+            new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device.get());
+        saver->forceOnAlgChangeCheck->SetValue(false);
+        saver->m_program_type->SetSelection(8);
+        wxCommandEvent chosen(wxEVT_CHOICE, saver->m_program_type->GetId());
+        saver->OnProgramTypeChanged(chosen);
+        click(*saver, orvel::engineering::ids::kSave);
+        saver->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    std::vector<double> create;
+    std::vector<double> load;
+    std::uint64_t reports = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto* panel =
+            new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, device.get());
+        panel->forceOnAlgChangeCheck->SetValue(false);
+        const Clock::time_point built = Clock::now();
+        const std::uint64_t before = transport->outputReportCount();
+        click(*panel, orvel::engineering::ids::kLoad);
+        const Clock::time_point loaded = Clock::now();
+        reports = transport->outputReportCount() - before;
+        create.push_back(std::chrono::duration<double, std::milli>(built - start).count());
+        load.push_back(std::chrono::duration<double, std::milli>(loaded - built).count());
+        state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
+        panel->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    device.reset();
+    transport->unplug(path);
+    if (!prompts.messages.empty()) {
+        const std::string shown = "the panel showed a message: " + prompts.messages.front().ToStdString();
+        state.SkipWithError(shown.c_str());
+        return;
+    }
+    state.counters["median_create_ms"] = median(create);
+    state.counters["median_load_and_send_all_ms"] = median(load);
+    state.counters["reports"] = static_cast<double>(reports);
+}
+BENCHMARK(BM_EngineeringImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

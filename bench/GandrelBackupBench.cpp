@@ -6,6 +6,7 @@
 // of the longest run is held to 1.05 x that floor. The process's CPU time of
 // a run is reported beside it.
 
+#include "BenchPrompter.h"
 #include "Budget.h"
 #include "TransportPace.h"
 #include "base/Prompts.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using orvel::bench::BenchPrompter;
 
 constexpr double kExchanges = 2048;
 constexpr auto kLatency = std::chrono::milliseconds(1);
@@ -42,45 +44,6 @@ double processCpuMs() {
     auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
-
-// Picks the one file, confirms every question and shows nothing.
-class BenchPrompter final : public orvel::Prompter {
-public:
-    explicit BenchPrompter(wxString path) : m_path(std::move(path)), m_previous(orvel::installPrompter(this)) {}
-    ~BenchPrompter() override { orvel::installPrompter(m_previous); }
-    BenchPrompter(const BenchPrompter&) = delete;
-    BenchPrompter& operator=(const BenchPrompter&) = delete;
-
-    // The messages shown, to tell a run that failed.
-    std::vector<wxString> messages;
-
-    int message(const wxString& text, const wxString&, long) override {
-        messages.push_back(text);
-        return wxOK;
-    }
-    std::optional<wxString> textEntry(const wxString&, const wxString&, const wxString&, long) override {
-        return std::nullopt;
-    }
-    int singleChoice(const wxString&, const wxString&, const wxArrayString&, int, long) override { return -1; }
-    wxString openFile(const wxString&, const wxString&, const wxString&, const wxString&, long) override {
-        return m_path;
-    }
-    wxString saveFile(const wxString&, const wxString&, const wxString&, const wxString&, long) override {
-        return m_path;
-    }
-    std::unique_ptr<orvel::Progress> progress(const wxString&, const wxString&, int, long) override {
-        struct Silent final : orvel::Progress {
-            bool update(int, const wxString&) override { return true; }
-            bool pulse(const wxString&) override { return true; }
-        };
-        return std::make_unique<Silent>();
-    }
-    void aboutBox(const orvel::AboutBox&) override {}
-
-private:
-    wxString m_path;
-    orvel::Prompter* m_previous;
-};
 
 struct Run {
     double wallMs = 0;
