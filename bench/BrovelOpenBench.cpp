@@ -27,12 +27,12 @@
 
 namespace {
 
-constexpr std::size_t kRecordSize = 112;
+constexpr std::size_t kBrovelRecordSize = 112;
 
 // A record unlike the editor's start: every byte its own, the types, the
 // routing mode and the engaged bit set, of a version that keeps its types.
 std::vector<std::uint8_t> variedRecord() {
-    std::vector<std::uint8_t> record(kRecordSize);
+    std::vector<std::uint8_t> record(kBrovelRecordSize);
     for (std::size_t i = 0; i < record.size(); ++i) {
         record[i] = static_cast<std::uint8_t>((i * 37 + 11) % 200);
     }
@@ -50,7 +50,7 @@ TY252_Brovel_Editor* createEditor(wxWindow* parent, wxtyUsbDevice* device) {
 
 // The record, once taken, shown: knobs of both compressors and of the top
 // row, the choices, and the last steps of the refresh (the on/off label).
-bool showsRecord(TY252_Brovel_Editor& editor, const std::vector<std::uint8_t>& record) {
+bool showsBrovelRecord(TY252_Brovel_Editor& editor, const std::vector<std::uint8_t>& record) {
     return editor.m_comp_ratio_a->GetValue() == record[3] && editor.m_comp_sc_lp_b->GetRangeEnd() == record[57] &&
            editor.m_input1_gain->GetValue() == record[65] && editor.m_comp_type_b->GetSelection() == record[32] &&
            editor.m_comp_config->GetSelection() == record[63] && editor.m_on_off->GetLabel() == "Engaged";
@@ -76,7 +76,7 @@ void BM_BrovelEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
                 },
                 [&record](wxtyEditorBase& base) {
                     auto& editor = static_cast<TY252_Brovel_Editor&>(base);
-                    return holdsRecord(editor, record) && showsRecord(editor, record);
+                    return holdsRecord(editor, record) && showsBrovelRecord(editor, record);
                 }});
 }
 BENCHMARK_CAPTURE(BM_BrovelEditorOpenAndFill, no_latency, 0)

@@ -34,5 +34,9 @@ private:
 inline constexpr double kPaceFactor = 1.05;
 // What a device exchange may cost the program in CPU, beyond the transport.
 inline constexpr double kExchangeCpuBudgetUs = 100.0;
+// The longest the GUI thread may spend in one entry point of an editor while
+// it polls and its controls change: a control's event with its sends queued,
+// the hand-over of a poll read, a refresh.
+inline constexpr double kEntryPointStallBudgetMs = 2.0;
 
 }  // namespace orvel::bench

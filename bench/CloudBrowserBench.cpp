@@ -16,6 +16,8 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
+#include "CloudService.h"
 #include "cloud/SessionStore.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/WebPreset.h"
@@ -30,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,25 +44,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr double kPageBudgetMs = 300.0;
-// Only turns a hang into an error; a page comes within a second.
-constexpr std::chrono::seconds kGuard{30};
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-class LoginDone final : public WebPresetManager::LoginListener {
-public:
-    void loginFinished(bool success) override { finished.set_value(success); }
-    std::promise<bool> finished;
-};
+using orvel::bench::environment;
+using orvel::bench::kServiceGuard;
+using orvel::bench::LoginDone;
+using orvel::bench::msSince;
 
 // Logs the seed's first user in; false when that did not work within the guard.
 bool logInFirstSeededUser(WebPresetManager::Manager& manager) {
@@ -77,7 +63,7 @@ bool logInFirstSeededUser(WebPresetManager::Manager& manager) {
     LoginDone login;
     auto finished = login.finished.get_future();
     manager.sessionManager().login(user.at("username").as_string(), user.at("password").as_string(), &login);
-    if (finished.wait_for(kGuard) != std::future_status::ready) {
+    if (finished.wait_for(kServiceGuard) != std::future_status::ready) {
         // Ends it with loginFinished(false): the listener must not outlive
         // the login.
         manager.sessionManager().cancelLogin();
@@ -93,7 +79,7 @@ bool logInFirstSeededUser(WebPresetManager::Manager& manager) {
 bool runEventsUntil(const std::function<bool()>& done) {
     wxEventLoop loop;
     wxEventLoopActivator active(&loop);
-    const Clock::time_point deadline = Clock::now() + kGuard;
+    const Clock::time_point deadline = Clock::now() + kServiceGuard;
     while (!done()) {
         if (Clock::now() >= deadline) {
             return false;
@@ -204,11 +190,11 @@ void BM_CloudBrowserPage(benchmark::State& state) {
     state.counters["median_ms"] = median;
     state.counters["worst_ms"] = worst;
     state.counters["photos_ms"] = photosMs;
-    orvel::bench::holdBudget(state, worst, kPageBudgetMs, "worst_ms");
+    orvel::bench::holdBudget(state, worst, orvel::bench::kCloudPageBudgetMs, "worst_ms");
 }
 
 // Registered only against a running service.
-const bool kRegistered = [] {
+const bool kBrowserRegistered = [] {
     if (!environment("ORVEL_CLOUD_URL").empty()) {
         benchmark::RegisterBenchmark("BM_CloudBrowserPage", BM_CloudBrowserPage)
             ->Unit(benchmark::kMillisecond)

@@ -9,6 +9,7 @@
 // them).
 
 #include "Budget.h"
+#include "CloudService.h"
 #include "cloud/SessionStore.h"
 #include "cloud/WebPresetManager.h"
 #include "support/TempHome.h"
@@ -18,7 +19,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -28,13 +28,9 @@
 
 namespace {
 
-constexpr double kPageBudgetMs = 300.0;
-constexpr std::chrono::seconds kGuard{30};
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
+using orvel::bench::environment;
+using orvel::bench::kServiceGuard;
+using orvel::bench::LoginDone;
 
 class PageListener final : public WebPresetManager::LoadingTaskListener {
 public:
@@ -48,7 +44,7 @@ public:
     // Waits for the n-th call; the size of the page it found, or -1.
     long waitFor(int n) {
         std::unique_lock<std::mutex> lock(m_lock);
-        if (!m_changed.wait_for(lock, kGuard, [&] { return m_told >= n; })) {
+        if (!m_changed.wait_for(lock, kServiceGuard, [&] { return m_told >= n; })) {
             return -1;
         }
         return static_cast<long>(m_lastSize);
@@ -59,12 +55,6 @@ private:
     std::condition_variable m_changed;
     int m_told = 0;
     std::size_t m_lastSize = 0;
-};
-
-class LoginDone final : public WebPresetManager::LoginListener {
-public:
-    void loginFinished(bool success) override { finished.set_value(success); }
-    std::promise<bool> finished;
 };
 
 void BM_CloudCommunityPage(benchmark::State& state) {
@@ -85,7 +75,7 @@ void BM_CloudCommunityPage(benchmark::State& state) {
     LoginDone login;
     manager.sessionManager().login(user.at("username").as_string(), user.at("password").as_string(), &login);
     auto finished = login.finished.get_future();
-    if (finished.wait_for(kGuard) != std::future_status::ready || !finished.get() ||
+    if (finished.wait_for(kServiceGuard) != std::future_status::ready || !finished.get() ||
         !manager.sessionManager().waitForSessionUser()) {
         state.SkipWithError("could not log in to the service");
         orvel::cloud::installSessionStore(nullptr);
@@ -112,11 +102,11 @@ void BM_CloudCommunityPage(benchmark::State& state) {
     orvel::cloud::installSessionStore(nullptr);
     const double perPageMs = wall.totalMs() / static_cast<double>(state.iterations());
     state.counters["page_ms"] = perPageMs;
-    orvel::bench::holdBudget(state, perPageMs, kPageBudgetMs, "page_ms");
+    orvel::bench::holdBudget(state, perPageMs, orvel::bench::kCloudPageBudgetMs, "page_ms");
 }
 
 // Registered only against a running service.
-const bool kRegistered = [] {
+const bool kPageRegistered = [] {
     if (!environment("ORVEL_CLOUD_URL").empty()) {
         benchmark::RegisterBenchmark("BM_CloudCommunityPage", BM_CloudCommunityPage)
             ->Unit(benchmark::kMillisecond)

@@ -6,6 +6,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "device/DeviceList.h"
 #include "device/Vendor.h"
 #include "device/hidapi/HidApiTransport.h"
@@ -22,13 +23,13 @@
 #include <wx/frame.h>
 
 #include <chrono>
-#include <ctime>
 #include <deque>
 #include <functional>
 
 namespace {
 
 using orvel::bench::holdBudget;
+using orvel::bench::threadCpuMs;
 
 constexpr double kTickBudgetUs = 1000.0;
 constexpr double kFrameBudgetMs = 16.0;
@@ -115,12 +116,6 @@ void BM_DeviceListTickOverHidapi(benchmark::State& state) {
     timeTicks(state, headless.list);
 }
 BENCHMARK(BM_DeviceListTickOverHidapi)->Unit(benchmark::kMicrosecond);
-
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // One paint of the pane with four cards, into a bitmap the size of the pane.
 void BM_ConnectionsPanePaint(benchmark::State& state) {

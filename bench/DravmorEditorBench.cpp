@@ -25,16 +25,11 @@
 
 namespace {
 
-// The scripted pedal's block as the emulator holds it once prepared.
-struct Prepared {
-    std::vector<std::uint8_t> block;
-};
-
 // The whole block taken, and the controls showing it: every knob of both
 // engines and the dry knob from the binding walk, the engine choices (A's
 // own list, B's list of all twelve while unlocked) from the editor's own
 // steps.
-bool showsBlock(TY263_Dravmor_Editor& editor, const std::vector<std::uint8_t>& block) {
+bool showsDravmorBlock(TY263_Dravmor_Editor& editor, const std::vector<std::uint8_t>& block) {
     const auto held = editor.GetBlock();
     if (block.empty() || !std::equal(held.begin(), held.end(), block.begin(), block.end())) {
         return false;
@@ -56,7 +51,7 @@ bool showsBlock(TY263_Dravmor_Editor& editor, const std::vector<std::uint8_t>& b
 }
 
 void BM_DravmorEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
-    auto prepared = std::make_shared<Prepared>();
+    auto prepared = std::make_shared<orvel::bench::PreparedBlock>();
     orvel::bench::runEditorOpenBench(
         state, {"263-scripted",
                 [prepared](orvel::sim::DeviceEmulator& emulator) {
@@ -70,7 +65,7 @@ void BM_DravmorEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
                                                     device);
                 },
                 [prepared](wxtyEditorBase& editor) {
-                    return showsBlock(static_cast<TY263_Dravmor_Editor&>(editor), prepared->block);
+                    return showsDravmorBlock(static_cast<TY263_Dravmor_Editor&>(editor), prepared->block);
                 }});
 }
 BENCHMARK_CAPTURE(BM_DravmorEditorOpenAndFill, no_latency, 0)

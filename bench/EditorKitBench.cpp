@@ -10,6 +10,8 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
+#include "EditorOpenHarness.h"
 #include "device/models/ProductTable.h"
 #include "device/models/TY262_USB.h"
 #include "editors/kit/KitTestEditor.h"
@@ -33,14 +35,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using orvel::bench::msSince;
 using orvel::test::KitTestEditor;
-
-constexpr double kOpenBudgetMs = 100.0;
-constexpr double kStallBudgetMs = 2.0;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The test editor, timing the events the kit handles on the GUI thread.
 class TimedEditor : public KitTestEditor {
@@ -69,13 +65,13 @@ public:
     double longestRefreshMs = 0;
 };
 
-struct Pedal {
+struct KitPedal {
     orvel::sim::ScopedFakeTransport transport;
     std::shared_ptr<orvel::sim::Family26xEmulator> emulator;
     std::string path;
     std::unique_ptr<TY262_USB> device;
 
-    Pedal() {
+    KitPedal() {
         transport->setRecordLimit(0);
         transport->setLatency(std::chrono::milliseconds(1));
         emulator = std::dynamic_pointer_cast<orvel::sim::Family26xEmulator>(orvel::sim::createEmulator("262"));
@@ -93,7 +89,7 @@ void BM_KitEditorOpen(benchmark::State& state) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
     }
-    Pedal pedal;
+    KitPedal pedal;
     if (!pedal.device) {
         state.SkipWithError("the emulated pedal did not open");
         return;
@@ -139,7 +135,7 @@ void BM_KitEditorOpen(benchmark::State& state) {
     frame->Destroy();
     wxTheApp->ProcessIdle();
     state.counters["longest_open_ms"] = longest;
-    orvel::bench::holdBudget(state, longest, kOpenBudgetMs, "open_ms");
+    orvel::bench::holdBudget(state, longest, orvel::bench::kEditorOpenBudgetMs, "open_ms");
 }
 BENCHMARK(BM_KitEditorOpen)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -156,7 +152,7 @@ void BM_KitEditorGuiStall(benchmark::State& state) {
     int turns = 0;
     int handOvers = 0;
     for (auto _ : state) {
-        Pedal pedal;
+        KitPedal pedal;
         if (!pedal.device) {
             state.SkipWithError("the emulated pedal did not open");
             return;
@@ -204,7 +200,7 @@ void BM_KitEditorGuiStall(benchmark::State& state) {
     state.counters["longest_turn_ms"] = longestTurn;
     state.counters["longest_hand_over_ms"] = longestHandOver;
     state.counters["longest_refresh_ms"] = longestRefresh;
-    orvel::bench::holdBudget(state, longest, kStallBudgetMs, "stall_ms");
+    orvel::bench::holdBudget(state, longest, orvel::bench::kEntryPointStallBudgetMs, "stall_ms");
 }
 BENCHMARK(BM_KitEditorGuiStall)->Arg(0)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

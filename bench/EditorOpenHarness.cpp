@@ -2,6 +2,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "device/models/ProductTable.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "sim/EmulatedDevice.h"
@@ -18,10 +19,6 @@ namespace orvel::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 }  // namespace
 

@@ -8,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxWindow;
 class wxtyEditorBase;
@@ -31,6 +33,12 @@ struct EditorOpenSubject {
     std::function<wxtyEditorBase*(wxWindow* parent, wxtyUsbDevice* device)> create;
     // True once the editor's controls show the prepared block.
     std::function<bool(wxtyEditorBase&)> filled;
+};
+
+// What a subject's `prepare` found in the pedal, for its `filled` to compare
+// the controls against.
+struct PreparedBlock {
+    std::vector<std::uint8_t> block;
 };
 
 // Per-report latency of the emulated pedal, as over USB.

@@ -51,7 +51,7 @@ double median(std::vector<double> values) {
 
 double toMs(std::chrono::nanoseconds duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-struct Construction {
+struct PanelConstruction {
     double wholeMs = 0;
     TY261_Test_Editor::CreateTimings phases;
 };
@@ -68,7 +68,7 @@ void BM_EngineeringPanelConstruction(benchmark::State& state) {
     // One construction with its phases; the destruction and the idle
     // handling after it are not timed.
     auto createOnce = [&] {
-        Construction made;
+        PanelConstruction made;
         TY261_Test_Editor::recordCreateTimings(&made.phases);
         const Clock::time_point start = Clock::now();
         auto* panel =
@@ -89,7 +89,7 @@ void BM_EngineeringPanelConstruction(benchmark::State& state) {
     std::vector<double> pages;
     std::vector<double> finalLayout;
     for (auto _ : state) {
-        const Construction made = createOnce();
+        const PanelConstruction made = createOnce();
         whole.push_back(made.wholeMs);
         builder.push_back(toMs(made.phases.builder));
         settings.push_back(toMs(made.phases.settings));

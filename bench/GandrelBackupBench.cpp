@@ -8,6 +8,7 @@
 
 #include "BenchPrompter.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "TransportPace.h"
 #include "base/Prompts.h"
 #include "device/models/ProductTable.h"
@@ -19,7 +20,6 @@
 #include "support/TempHome.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,16 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using orvel::bench::BenchPrompter;
+using orvel::bench::processCpuMs;
 
-constexpr double kExchanges = 2048;
-constexpr auto kLatency = std::chrono::milliseconds(1);
-
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+constexpr double kBackupExchanges = 2048;
 
 struct Run {
     double wallMs = 0;
@@ -70,7 +63,7 @@ void runFlow(benchmark::State& state, const std::function<bool(TY165_USB&, Bench
         state.SkipWithError("the emulated controller did not open");
         return;
     }
-    transport.setLatency(kLatency);
+    transport.setLatency(orvel::bench::kReportLatency);
     // What one round trip really takes on this machine at that latency.
     const double paceMs = orvel::bench::transportPaceMs(transport, 200);
     const wxString path = wxString::FromUTF8((home.path() / "bench.gdbf").string());
@@ -92,7 +85,7 @@ void runFlow(benchmark::State& state, const std::function<bool(TY165_USB&, Bench
         run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         run.cpuMs = processCpuMs() - cpuBefore;
         run.answered = transport.answeredRequestCount() - answeredBefore;
-        if (!done || run.answered != static_cast<std::uint64_t>(kExchanges)) {
+        if (!done || run.answered != static_cast<std::uint64_t>(kBackupExchanges)) {
             state.SkipWithError("the flow did not run through the whole memory");
             return;
         }
@@ -100,7 +93,8 @@ void runFlow(benchmark::State& state, const std::function<bool(TY165_USB&, Bench
         cpuTotal += run.cpuMs;
         state.SetIterationTime(run.wallMs / 1000.0);
     }
-    const double floorMs = kExchanges * std::chrono::duration<double, std::milli>(kLatency).count();
+    const double floorMs =
+        kBackupExchanges * std::chrono::duration<double, std::milli>(orvel::bench::kReportLatency).count();
     state.counters["longest_ms"] = longest.wallMs;
     state.counters["longest_cpu_ms"] = longest.cpuMs;
     state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));

@@ -10,6 +10,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "EditorOpenHarness.h"
 #include "TransportPace.h"
 #include "device/models/ProductTable.h"
@@ -20,7 +21,6 @@
 #include "sim/FakeHidTransport.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <wx/frame.h>
 
 #include <algorithm>
@@ -30,15 +30,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using orvel::bench::processCpuMs;
 
-constexpr double kExchanges = 1034;
-
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+constexpr double kOpenExchanges = 1034;
 
 struct Open {
     double wallMs = 0;
@@ -90,7 +84,7 @@ void BM_GandrelOpen(benchmark::State& state) {
     double cpuTotal = 0;
     for (auto _ : state) {
         const Open open = openOnce();
-        if (open.answered != static_cast<std::uint64_t>(kExchanges)) {
+        if (open.answered != static_cast<std::uint64_t>(kOpenExchanges)) {
             state.SkipWithError("the editor did not read the whole controller");
             break;
         }
@@ -101,7 +95,7 @@ void BM_GandrelOpen(benchmark::State& state) {
     frame->Destroy();
     wxTheApp->ProcessIdle();
 
-    const double floorMs = kExchanges * latencyMs;
+    const double floorMs = kOpenExchanges * latencyMs;
     state.counters["first_open_ms"] = first.wallMs;
     state.counters["longest_open_ms"] = longest.wallMs;
     state.counters["longest_open_cpu_ms"] = longest.cpuMs;

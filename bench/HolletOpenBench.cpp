@@ -29,14 +29,14 @@
 
 namespace {
 
-constexpr std::size_t kRecordSize = 18;
+constexpr std::size_t kOutputRecordSize = 18;
 
 // Every output set apart from the editor's start values and from the
 // others; a tempo of 96 BPM.
 std::vector<std::uint8_t> coreBuffer() {
     std::vector<std::uint8_t> bytes(131, 0);
     for (std::size_t n = 0; n < 7; ++n) {
-        std::uint8_t* record = bytes.data() + n * kRecordSize;
+        std::uint8_t* record = bytes.data() + n * kOutputRecordSize;
         record[0] = n % 3 == 2 ? 0 : 1;                       // on
         record[1] = static_cast<std::uint8_t>(n % 2);         // invert
         record[2] = static_cast<std::uint8_t>(5 + n);         // minimum
@@ -65,7 +65,7 @@ bool showsBuffer(const TY230_Hollet_Editor& editor, const std::vector<std::uint8
     }
     for (std::size_t n = 0; n < 7; ++n) {
         const TY230_Hollet_Editor::OutputControls& c = editor.m_outputs[n];
-        const std::uint8_t* record = bytes.data() + n * kRecordSize;
+        const std::uint8_t* record = bytes.data() + n * kOutputRecordSize;
         if (c.panel->IsOn() != (record[0] != 0) || c.minimum->GetValue() != record[2] ||
             c.maximum->GetValue() != record[3] || c.center->GetValue() != record[4] ||
             c.depth->GetValue() != record[5] || c.shape->GetSelection() != record[8]) {

@@ -9,6 +9,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "EditorOpenHarness.h"
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY164_USB.h"
 #include "documents/HubSceneDocument.h"
@@ -29,9 +30,8 @@
 
 namespace {
 
-constexpr double kOpenBudgetMs = 100.0;
 constexpr double kFrameMs = 16.0;
-constexpr int kScene = 1;
+constexpr int kFivePedalScene = 1;
 
 // The hub with a pedal on every port and scene 1 holding all five.
 std::shared_ptr<orvel::sim::TY164Emulator> fullHub() {
@@ -42,7 +42,7 @@ std::shared_ptr<orvel::sim::TY164Emulator> fullHub() {
         hub->plugPedal(port, models[port], static_cast<std::uint8_t>(port));
         pedals.push_back(hub->pedal(port));
     }
-    hub->storeScene(kScene, "Five Pedals", pedals);
+    hub->storeScene(kFivePedalScene, "Five Pedals", pedals);
     return hub;
 }
 
@@ -129,7 +129,7 @@ void BM_HubEditorRecallScene(benchmark::State& state) {
     int recalled = 0;
     for (auto _ : state) {
         floor.wall.start();
-        recalled += view.editor->RecallDevicePreset(kScene);
+        recalled += view.editor->RecallDevicePreset(kFivePedalScene);
         floor.wall.stop();
     }
     if (recalled != state.iterations()) {
@@ -147,7 +147,7 @@ void BM_HubEditorReadAllPedals(benchmark::State& state) {
         return;
     }
     EditorOnHub view(hub.get());
-    if (view.editor->RecallDevicePreset(kScene) == 0) {
+    if (view.editor->RecallDevicePreset(kFivePedalScene) == 0) {
         state.SkipWithError("the scene was not recalled");
         return;
     }
@@ -194,7 +194,7 @@ void BM_HubEditorOpen(benchmark::State& state) {
     wxYield();
     state.counters["open_ms"] = wall.totalMs() / static_cast<double>(state.iterations());
     state.counters["longest_open_ms"] = longest;
-    orvel::bench::holdBudget(state, longest, kOpenBudgetMs, "longest_open_ms");
+    orvel::bench::holdBudget(state, longest, orvel::bench::kEditorOpenBudgetMs, "longest_open_ms");
 }
 BENCHMARK(BM_HubEditorOpen)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 

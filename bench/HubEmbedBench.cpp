@@ -32,14 +32,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kEmbedBudgetMs = 100.0;
-constexpr int kScene = 2;
+constexpr int kThreePedalScene = 2;
 
 std::shared_ptr<orvel::sim::TY164Emulator> hubWithThreePedals() {
     auto hub = std::make_shared<orvel::sim::TY164Emulator>();
     hub->plugPedal(0, 240, 0);
     hub->plugPedal(1, 244, 1);
     hub->plugPedal(2, 243, 2);
-    hub->storeScene(kScene, "Three Pedals", {hub->pedal(0), hub->pedal(1), hub->pedal(2)});
+    hub->storeScene(kThreePedalScene, "Three Pedals", {hub->pedal(0), hub->pedal(1), hub->pedal(2)});
     return hub;
 }
 
@@ -67,7 +67,7 @@ void BM_HubEditorEmbedPedalEditor(benchmark::State& state) {
         std::chrono::seconds(60));
     auto* hub = listed ? dynamic_cast<TY164_USB*>(manager->GetDevice(0)) : nullptr;
     auto* editor = hub != nullptr ? dynamic_cast<TY164_Hub_Editor*>(frame->OpenHubEditor(hub)) : nullptr;
-    if (editor == nullptr || (manager->SelectDevice(hub), editor->RecallDevicePreset(kScene) == 0)) {
+    if (editor == nullptr || (manager->SelectDevice(hub), editor->RecallDevicePreset(kThreePedalScene) == 0)) {
         state.SkipWithError("the hub's scene did not open in the hub editor");
     } else {
         wxTheApp->Yield(true);

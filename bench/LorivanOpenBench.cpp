@@ -23,7 +23,7 @@ namespace {
 
 // The record, once taken, shown: the master knobs, the voices' levels, and
 // the last steps of the refresh (knob 2's assignment, the monitors' levels).
-bool showsRecord(TY248_Lorivan_Editor& editor, const std::vector<std::uint8_t>& record) {
+bool showsLorivanRecord(TY248_Lorivan_Editor& editor, const std::vector<std::uint8_t>& record) {
     wxtyColorKnob* const master[] = {editor.m_input1_gain,   editor.m_input2_gain, editor.m_master_depth,
                                      editor.m_mod_source,    editor.m_bass,        editor.m_treble,
                                      editor.m_mix,           editor.m_lo_retain,   editor.m_output_volume,
@@ -43,17 +43,17 @@ bool showsRecord(TY248_Lorivan_Editor& editor, const std::vector<std::uint8_t>& 
     return editor.m_knob2_assign->GetSelection() >= 0 && editor.m_mix2_inputs->GetVoiceLevel(3) == record[32];
 }
 
-const orvel::bench::RecordEditorSubject kSubject{
+const orvel::bench::RecordEditorSubject kLorivanSubject{
     "248-scripted",
     [](wxWindow* parent, wxtyUsbDevice* device) -> wxtyKitEditor* {
         return new TY248_Lorivan_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
     },
     [](wxtyKitEditor& editor, const std::vector<std::uint8_t>& record) {
-        return showsRecord(static_cast<TY248_Lorivan_Editor&>(editor), record);
+        return showsLorivanRecord(static_cast<TY248_Lorivan_Editor&>(editor), record);
     }};
 
 void BM_LorivanEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
-    orvel::bench::runRecordEditorOpenBench(state, kSubject, reportLatencyMs);
+    orvel::bench::runRecordEditorOpenBench(state, kLorivanSubject, reportLatencyMs);
 }
 BENCHMARK_CAPTURE(BM_LorivanEditorOpenAndFill, no_latency, 0)
     ->UseManualTime()
@@ -66,7 +66,9 @@ BENCHMARK_CAPTURE(BM_LorivanEditorOpenAndFill, report_1ms, orvel::bench::kEditor
 
 // One full refresh on the GUI thread from a record that differs from the
 // last in every group.
-void BM_LorivanFullRefresh(benchmark::State& state) { orvel::bench::runRecordEditorRefreshBench(state, kSubject); }
+void BM_LorivanFullRefresh(benchmark::State& state) {
+    orvel::bench::runRecordEditorRefreshBench(state, kLorivanSubject);
+}
 BENCHMARK(BM_LorivanFullRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

@@ -14,14 +14,14 @@
 // Needs a display.
 
 #include "BenchToolkit.h"
+#include "PresetPedal.h"
+#include "TransportPace.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "sim/FakeHidTransport.h"
-#include "sim/PresetRecords.h"
 #include "sim/TY164Emulator.h"
-#include "sim/TY24XEmulator.h"
 #include "support/TempHome.h"
 
 #include <benchmark/benchmark.h>
@@ -41,33 +41,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kLatency = std::chrono::milliseconds(1);
-
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-std::vector<std::uint8_t> presetRecord(std::size_t length, std::uint8_t seed, const std::string& name) {
-    std::vector<std::uint8_t> data(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        data[i] = static_cast<std::uint8_t>(seed + 3 * i);
-    }
-    return orvel::sim::presetRecord(data, name);
-}
-
 // A model-249 pedal in use, as the preset scan benchmark fills it.
-std::shared_ptr<orvel::sim::DeviceEmulator> pedal249() {
-    auto pedal = std::make_shared<orvel::sim::TY24XEmulator>(249);
-    for (int n = 0; n < 128; n += 3) {
-        pedal->flash().load(0x80000 + static_cast<std::size_t>(n) * 0x1000,
-                            presetRecord(128, static_cast<std::uint8_t>(n), "User " + std::to_string(n)));
-    }
-    for (int n = 0; n < 6; ++n) {
-        pedal->flash().load(0x3C000 + static_cast<std::size_t>(n) * 0x1000,
-                            presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
-    }
-    return pedal;
-}
+std::shared_ptr<orvel::sim::DeviceEmulator> pedal249() { return orvel::bench::pedal249InUse(); }
 
 std::shared_ptr<orvel::sim::DeviceEmulator> hub164() {
     auto hub = std::make_shared<orvel::sim::TY164Emulator>();
@@ -97,7 +76,7 @@ struct FrameWithTwoDevices {
         // The reports of one selection are kept for the split of its time;
         // the log is cleared before each one.
         transport->setRecordLimit(1 << 16);
-        transport->setLatency(kLatency);
+        transport->setLatency(orvel::bench::kReportLatency);
         transport->plug(make());
         transport->plug(make());
         frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(400, 300),

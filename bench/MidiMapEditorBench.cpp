@@ -20,6 +20,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "TransportPace.h"
 #include "device/models/ProductTable.h"
 #include "device/wxtyUsbDevice.h"
@@ -30,7 +31,6 @@
 #include "sim/FakeHidTransport.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 
@@ -43,30 +43,23 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using orvel::bench::processCpuMs;
 
-constexpr auto kLatency = std::chrono::milliseconds(1);
 constexpr double kBuildBudgetMs = 1000.0;
 // The answered reports of the 270's checked write of the whole map.
 constexpr std::uint64_t kCheckedWriteExchanges = 6;
 
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+double latencyMs() { return std::chrono::duration<double, std::milli>(orvel::bench::kReportLatency).count(); }
 
-double latencyMs() { return std::chrono::duration<double, std::milli>(kLatency).count(); }
-
-struct Pedal {
+struct MapPedal {
     std::string emulatorName;
     std::shared_ptr<orvel::sim::DeviceEmulator> emulator;
     std::unique_ptr<wxtyUsbDevice> device;
 };
 
 // The emulated pedal of that catalog name, opened; no device when it did not.
-Pedal openPedal(orvel::sim::FakeHidTransport& transport, const std::string& name) {
-    Pedal pedal{name, orvel::sim::createEmulator(name), nullptr};
+MapPedal openPedal(orvel::sim::FakeHidTransport& transport, const std::string& name) {
+    MapPedal pedal{name, orvel::sim::createEmulator(name), nullptr};
     if (pedal.emulator == nullptr) {
         return pedal;
     }
@@ -88,10 +81,10 @@ Pedal openPedal(orvel::sim::FakeHidTransport& transport, const std::string& name
 
 // Of the catalog's pedals that keep a whole map, the one with the most
 // parameters (the first of equals); read without latency.
-Pedal longestListPedal(orvel::sim::FakeHidTransport& transport) {
-    Pedal longest;
+MapPedal longestListPedal(orvel::sim::FakeHidTransport& transport) {
+    MapPedal longest;
     for (const orvel::sim::EmulatorEntry& entry : orvel::sim::emulatorCatalog()) {
-        Pedal pedal = openPedal(transport, entry.name);
+        MapPedal pedal = openPedal(transport, entry.name);
         if (pedal.device == nullptr ||
             pedal.device->readMidiMap().size() != static_cast<std::size_t>(MidiMapEditor::kRowCount)) {
             continue;
@@ -142,12 +135,12 @@ void BM_MidiMapEditorBuild(benchmark::State& state) {
     orvel::registerMidiMapEditor();
     orvel::sim::ScopedFakeTransport transport;
     transport->setRecordLimit(0);
-    const Pedal pedal = longestListPedal(*transport);
+    const MapPedal pedal = longestListPedal(*transport);
     if (pedal.device == nullptr) {
         state.SkipWithError("no emulated pedal keeps a MIDI map");
         return;
     }
-    transport->setLatency(kLatency);
+    transport->setLatency(orvel::bench::kReportLatency);
     // What one round trip really takes on this machine at that latency.
     const double paceMs = orvel::bench::transportPaceMs(*transport, 200);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
@@ -206,12 +199,12 @@ void BM_MidiMapChoiceChange270(benchmark::State& state) {
     orvel::sim::ScopedFakeTransport transport;
     transport->setRecordLimit(0);
     // The plain emulated 270 keeps no map block, so its rows could not change.
-    const Pedal pedal = openPedal(*transport, "270-map");
+    const MapPedal pedal = openPedal(*transport, "270-map");
     if (pedal.device == nullptr || pedal.device->m_paramInfos.size() < 2) {
         state.SkipWithError("the emulated 270 did not open");
         return;
     }
-    transport->setLatency(kLatency);
+    transport->setLatency(orvel::bench::kReportLatency);
     const double paceMs = orvel::bench::transportPaceMs(*transport, 200);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     frame->Show();

@@ -15,6 +15,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "EditorOpenHarness.h"
 #include "device/models/TY262_USB.h"
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
@@ -38,14 +39,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Bed = orvel::sim::EmulatedDevice<TY262_USB, orvel::sim::Family26xEmulator>;
+using OskaranBed = orvel::sim::EmulatedDevice<TY262_USB, orvel::sim::Family26xEmulator>;
+using orvel::bench::msSince;
 
 std::shared_ptr<orvel::sim::Family26xEmulator> pedal262() {
     return std::dynamic_pointer_cast<orvel::sim::Family26xEmulator>(orvel::sim::createEmulator("262"));
-}
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 void BM_OskaranEditorConstruct(benchmark::State& state, bool withPedal) {
@@ -53,7 +51,7 @@ void BM_OskaranEditorConstruct(benchmark::State& state, bool withPedal) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
     }
-    std::unique_ptr<Bed> bed = withPedal ? std::make_unique<Bed>(pedal262()) : nullptr;
+    std::unique_ptr<OskaranBed> bed = withPedal ? std::make_unique<OskaranBed>(pedal262()) : nullptr;
     wxtyUsbDevice* device = bed ? &bed->device() : nullptr;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     frame->Show();
@@ -102,7 +100,7 @@ void BM_OskaranEngineChange(benchmark::State& state) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
     }
-    Bed bed(pedal262());
+    OskaranBed bed(pedal262());
     bed.transport().setLatency(std::chrono::milliseconds(orvel::bench::kEditorOpenReportLatencyMs));
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     auto* editor =
@@ -145,7 +143,7 @@ BENCHMARK(BM_OskaranEngineChange)->UseManualTime()->Unit(benchmark::kMillisecond
 // A pedal block unlike the editor's defaults: Hall L on A and Plate on B
 // (both rebuild their group's panel from the Room the editor is built
 // with), their sizes and panel values, a mode and a routing.
-std::vector<std::uint8_t> scriptedBlock() {
+std::vector<std::uint8_t> scriptedOskaranBlock() {
     std::vector<std::uint8_t> block(TY262_USB::kEditBufferSize, 0);
     for (std::size_t i = 0; i < block.size(); ++i) {
         block[i] = static_cast<std::uint8_t>((i * 37 + 11) % 200);
@@ -158,7 +156,7 @@ std::vector<std::uint8_t> scriptedBlock() {
     return block;
 }
 
-bool showsBlock(TY262_Oskaran_Editor& editor, const std::vector<std::uint8_t>& block) {
+bool showsOskaranBlock(TY262_Oskaran_Editor& editor, const std::vector<std::uint8_t>& block) {
     const auto& a = editor.m_engines[0];
     const auto& b = editor.m_engines[1];
     wxtyEngineControlsBase* panelB = editor.GetEnginePanel(1);
@@ -175,7 +173,7 @@ void BM_OskaranEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
     orvel::bench::runEditorOpenBench(
         state, {"262",
                 [](orvel::sim::DeviceEmulator& emulator) {
-                    static_cast<orvel::sim::Family26xEmulator&>(emulator).setEditBuffer(scriptedBlock());
+                    static_cast<orvel::sim::Family26xEmulator&>(emulator).setEditBuffer(scriptedOskaranBlock());
                 },
                 [reportLatencyMs](wxWindow* parent, wxtyUsbDevice* device) -> wxtyEditorBase* {
                     if (auto* fake = dynamic_cast<orvel::sim::FakeHidTransport*>(&orvel::hidTransport())) {
@@ -184,8 +182,8 @@ void BM_OskaranEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
                     return new TY262_Oskaran_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                                                     device);
                 },
-                [block = scriptedBlock()](wxtyEditorBase& editor) {
-                    return showsBlock(static_cast<TY262_Oskaran_Editor&>(editor), block);
+                [block = scriptedOskaranBlock()](wxtyEditorBase& editor) {
+                    return showsOskaranBlock(static_cast<TY262_Oskaran_Editor&>(editor), block);
                 }});
 }
 BENCHMARK_CAPTURE(BM_OskaranEditorOpenAndFill, no_latency, 0)
@@ -214,7 +212,7 @@ void BM_OskaranRefreshRebuildingBoth(benchmark::State& state, bool newPanels) {
     frame->Show();
     wxTheApp->ProcessIdle();
 
-    std::vector<std::uint8_t> block = scriptedBlock();
+    std::vector<std::uint8_t> block = scriptedOskaranBlock();
     constexpr std::uint8_t kShown[2] = {1, 4};
     constexpr std::uint8_t kSameClass[2] = {2, 13};
     constexpr std::uint8_t kWithoutPanels[2] = {3, 3};

@@ -5,14 +5,13 @@
 // figures are reported as counters (per scan, in ms).
 
 #include "Budget.h"
+#include "PresetPedal.h"
 #include "TransportPace.h"
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY249_USB.h"
 #include "formats/Checksums.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/FakeHidTransport.h"
-#include "sim/PresetRecords.h"
-#include "sim/TY24XEmulator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,29 +21,11 @@
 
 namespace {
 
-std::vector<std::uint8_t> presetRecord(std::size_t length, std::uint8_t seed, const std::string& name) {
-    std::vector<std::uint8_t> data(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        data[i] = static_cast<std::uint8_t>(seed + 3 * i);
-    }
-    return orvel::sim::presetRecord(data, name);
-}
-
 void BM_ScanPresets249(benchmark::State& state) {
     orvel::sim::ScopedFakeTransport transport;
     const auto latency = std::chrono::microseconds(state.range(0));
     transport->setLatency(latency);
-    auto pedal = std::make_shared<orvel::sim::TY24XEmulator>(249);
-    // A pedal in use: every third location holds a named 128-byte preset,
-    // the factory copies of locations 0-5 are all there.
-    for (int n = 0; n < 128; n += 3) {
-        pedal->flash().load(0x80000 + static_cast<std::size_t>(n) * 0x1000,
-                            presetRecord(128, static_cast<std::uint8_t>(n), "User " + std::to_string(n)));
-    }
-    for (int n = 0; n < 6; ++n) {
-        pedal->flash().load(0x3C000 + static_cast<std::size_t>(n) * 0x1000,
-                            presetRecord(128, static_cast<std::uint8_t>(n + 100), "Factory " + std::to_string(n)));
-    }
+    auto pedal = orvel::bench::pedal249InUse();
     transport->setRecordLimit(0);
     const std::string path = transport->plug(pedal);
     TY249_USB device = orvel::sim::constructed<TY249_USB>(

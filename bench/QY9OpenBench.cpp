@@ -23,7 +23,7 @@ namespace {
 
 // The record, once taken, shown: the master knobs, each voice's level and
 // source, and sequencer 1's last bar, which the refresh sets late.
-bool showsRecord(TY249_QY9_Editor& editor, const std::vector<std::uint8_t>& record) {
+bool showsQY9Record(TY249_QY9_Editor& editor, const std::vector<std::uint8_t>& record) {
     for (std::size_t i = 0; i < editor.master.size(); ++i) {
         if (editor.master[i]->GetValue() != record[i]) {
             return false;
@@ -39,17 +39,17 @@ bool showsRecord(TY249_QY9_Editor& editor, const std::vector<std::uint8_t>& reco
     return editor.sequencers[0].display->GetStepValue(15) == std::min<int>(record[91], 48);
 }
 
-const orvel::bench::RecordEditorSubject kSubject{"249-scripted",
-                                                 [](wxWindow* parent, wxtyUsbDevice* device) -> wxtyKitEditor* {
-                                                     return new TY249_QY9_Editor(parent, wxID_ANY, wxDefaultPosition,
-                                                                                 wxDefaultSize, wxBORDER_NONE, device);
-                                                 },
-                                                 [](wxtyKitEditor& editor, const std::vector<std::uint8_t>& record) {
-                                                     return showsRecord(static_cast<TY249_QY9_Editor&>(editor), record);
-                                                 }};
+const orvel::bench::RecordEditorSubject kQY9Subject{
+    "249-scripted",
+    [](wxWindow* parent, wxtyUsbDevice* device) -> wxtyKitEditor* {
+        return new TY249_QY9_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
+    },
+    [](wxtyKitEditor& editor, const std::vector<std::uint8_t>& record) {
+        return showsQY9Record(static_cast<TY249_QY9_Editor&>(editor), record);
+    }};
 
 void BM_QY9EditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
-    orvel::bench::runRecordEditorOpenBench(state, kSubject, reportLatencyMs);
+    orvel::bench::runRecordEditorOpenBench(state, kQY9Subject, reportLatencyMs);
 }
 BENCHMARK_CAPTURE(BM_QY9EditorOpenAndFill, no_latency, 0)
     ->UseManualTime()
@@ -62,7 +62,7 @@ BENCHMARK_CAPTURE(BM_QY9EditorOpenAndFill, report_1ms, orvel::bench::kEditorOpen
 
 // One full refresh on the GUI thread from a record that differs from the
 // last in every section.
-void BM_QY9FullRefresh(benchmark::State& state) { orvel::bench::runRecordEditorRefreshBench(state, kSubject); }
+void BM_QY9FullRefresh(benchmark::State& state) { orvel::bench::runRecordEditorRefreshBench(state, kQY9Subject); }
 BENCHMARK(BM_QY9FullRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

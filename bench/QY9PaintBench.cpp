@@ -16,6 +16,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "editors/qy9/TY249_QY9_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -32,7 +33,6 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,12 +40,7 @@
 namespace {
 
 using Render = std::function<void(wxGraphicsContext&)>;
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using orvel::bench::threadCpuMs;
 
 template <class Control>
 bool addRender(wxWindow* window, std::vector<Render>& renders) {

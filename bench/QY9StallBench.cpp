@@ -10,6 +10,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "device/models/ProductTable.h"
 #include "device/models/TY249_USB.h"
 #include "editors/qy9/QY9Layout.h"
@@ -39,12 +40,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr double kStallBudgetMs = 2.0;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using orvel::bench::msSince;
 
 // The editor, timing the events the kit hands to the GUI thread.
 class TimedQY9 : public TY249_QY9_Editor {
@@ -73,13 +69,13 @@ public:
     double longestRefreshMs = 0;
 };
 
-struct Pedal {
+struct QY9Pedal {
     orvel::sim::ScopedFakeTransport transport;
     std::shared_ptr<orvel::sim::DeviceEmulator> emulator;
     std::string path;
     std::unique_ptr<TY249_USB> device;
 
-    Pedal() {
+    QY9Pedal() {
         transport->setRecordLimit(0);
         transport->setLatency(std::chrono::milliseconds(1));
         emulator = orvel::sim::createEmulator("249");
@@ -147,7 +143,7 @@ void BM_QY9EditorGuiStall(benchmark::State& state) {
     double longestRefresh = 0;
     int handOvers = 0;
     for (auto _ : state) {
-        Pedal pedal;
+        QY9Pedal pedal;
         if (!pedal.device) {
             state.SkipWithError("the emulated pedal did not open");
             return;
@@ -203,7 +199,7 @@ void BM_QY9EditorGuiStall(benchmark::State& state) {
     for (const auto& [name, counter] : state.counters) {
         std::fprintf(stderr, "qy9 stall, replies %d ms late: %s = %.3f\n", lateMs, name.c_str(), counter.value);
     }
-    orvel::bench::holdBudget(state, longest, kStallBudgetMs, "stall_ms");
+    orvel::bench::holdBudget(state, longest, orvel::bench::kEntryPointStallBudgetMs, "stall_ms");
 }
 BENCHMARK(BM_QY9EditorGuiStall)->Arg(0)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

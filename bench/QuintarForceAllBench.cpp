@@ -21,7 +21,7 @@
 
 namespace {
 
-using Pedal = orvel::sim::EmulatedDevice<TY253_USB, orvel::sim::TY24XEmulator>;
+using QuintarPedal = orvel::sim::EmulatedDevice<TY253_USB, orvel::sim::TY24XEmulator>;
 
 void BM_QuintarForceAll(benchmark::State& state, bool ticked) {
     if (!orvel::bench::toolkitStarted()) {
@@ -29,7 +29,7 @@ void BM_QuintarForceAll(benchmark::State& state, bool ticked) {
         return;
     }
     orvel::test::ScopedTempHome home;  // the coefficient tables go into the user's data folder
-    Pedal pedal(std::make_shared<orvel::sim::TY24XEmulator>(253));
+    QuintarPedal pedal(std::make_shared<orvel::sim::TY24XEmulator>(253));
     pedal.device().queryDeviceInfo();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "force all", wxDefaultPosition, wxSize(1400, 900));
     auto* editor =

@@ -28,7 +28,7 @@ constexpr std::size_t kBlockSize = 152;
 
 // A block unlike the editor's start: every byte its own and below 200, so
 // every knob shows it as it stands.
-std::vector<std::uint8_t> variedBlock() {
+std::vector<std::uint8_t> variedQuintarBlock() {
     std::vector<std::uint8_t> block(kBlockSize);
     for (std::size_t i = 0; i < block.size(); ++i) {
         block[i] = static_cast<std::uint8_t>((i * 37 + 11) % 200);
@@ -37,7 +37,7 @@ std::vector<std::uint8_t> variedBlock() {
 }
 
 // The block held and shown: every knob with a byte of the block shows it.
-bool showsBlock(const TY253_Quintar_Editor& editor, const std::vector<std::uint8_t>& block) {
+bool showsQuintarBlock(const TY253_Quintar_Editor& editor, const std::vector<std::uint8_t>& block) {
     const auto held = editor.GetUserControlBlock();
     if (held.size() != block.size() || !std::equal(held.begin(), held.end(), block.begin())) {
         return false;
@@ -56,20 +56,22 @@ bool showsBlock(const TY253_Quintar_Editor& editor, const std::vector<std::uint8
 }
 
 void BM_QuintarEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
-    const std::vector<std::uint8_t> block = variedBlock();
+    const std::vector<std::uint8_t> block = variedQuintarBlock();
     orvel::bench::runEditorOpenBench(
-        state,
-        {"253",
-         [&block](orvel::sim::DeviceEmulator& emulator) {
-             static_cast<orvel::sim::TY24XEmulator&>(emulator).setEditBuffer(block);
-         },
-         [reportLatencyMs](wxWindow* parent, wxtyUsbDevice* device) -> wxtyEditorBase* {
-             if (auto* fake = dynamic_cast<orvel::sim::FakeHidTransport*>(&orvel::hidTransport())) {
-                 fake->setLatency(std::chrono::milliseconds(reportLatencyMs));
-             }
-             return new TY253_Quintar_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
-         },
-         [&block](wxtyEditorBase& base) { return showsBlock(static_cast<TY253_Quintar_Editor&>(base), block); }});
+        state, {"253",
+                [&block](orvel::sim::DeviceEmulator& emulator) {
+                    static_cast<orvel::sim::TY24XEmulator&>(emulator).setEditBuffer(block);
+                },
+                [reportLatencyMs](wxWindow* parent, wxtyUsbDevice* device) -> wxtyEditorBase* {
+                    if (auto* fake = dynamic_cast<orvel::sim::FakeHidTransport*>(&orvel::hidTransport())) {
+                        fake->setLatency(std::chrono::milliseconds(reportLatencyMs));
+                    }
+                    return new TY253_Quintar_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                                    device);
+                },
+                [&block](wxtyEditorBase& base) {
+                    return showsQuintarBlock(static_cast<TY253_Quintar_Editor&>(base), block);
+                }});
 }
 BENCHMARK_CAPTURE(BM_QuintarEditorOpenAndFill, no_latency, 0)
     ->UseManualTime()

@@ -19,6 +19,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "EditorOpenHarness.h"
 #include "device/HidTransport.h"
 #include "device/models/TY250_USB.h"
@@ -36,7 +37,6 @@
 #include "widgets/wxtyCustomToggle.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <wx/frame.h>
 
 #include <algorithm>
@@ -51,15 +51,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using orvel::bench::processCpuMs;
 
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-struct Construction {
+struct SkarvoConstruction {
     double wallMs = 0;
     double cpuMs = 0;
     bool complete = false;  // the last control the constructor sets is in its start state
@@ -76,7 +70,7 @@ void BM_SkarvoEditorConstruct(benchmark::State& state) {
 
     // The editor's destruction and the idle handling after it are not timed.
     auto constructOnce = [&] {
-        Construction run;
+        SkarvoConstruction run;
         const double cpuBefore = processCpuMs();
         const Clock::time_point start = Clock::now();
         auto* editor =
@@ -91,11 +85,11 @@ void BM_SkarvoEditorConstruct(benchmark::State& state) {
     };
     // The first construction loads the toolkit's fonts and theme for these
     // control kinds, as the main window has long done before an editor opens.
-    const Construction first = constructOnce();
-    Construction longest;
+    const SkarvoConstruction first = constructOnce();
+    SkarvoConstruction longest;
     double cpuTotal = 0;
     for (auto _ : state) {
-        const Construction run = constructOnce();
+        const SkarvoConstruction run = constructOnce();
         if (!run.complete) {
             state.SkipWithError("the editor's controls were not all made and started");
             break;
@@ -120,7 +114,7 @@ BENCHMARK(BM_SkarvoEditorConstruct)->UseManualTime()->Unit(benchmark::kMilliseco
 namespace sk = orvel::skarvo;
 
 // The scripted pedal's block: channel 2 shown, its own values in every group.
-std::vector<std::uint8_t> scriptedBlock() {
+std::vector<std::uint8_t> scriptedSkarvoBlock() {
     const auto pedal = std::dynamic_pointer_cast<orvel::sim::TY24XEmulator>(orvel::sim::createEmulator("250-scripted"));
     return pedal ? pedal->editBuffer() : std::vector<std::uint8_t>{};
 }
@@ -128,7 +122,7 @@ std::vector<std::uint8_t> scriptedBlock() {
 // The shown channel, one of its knobs and the tempo (which the refresh sets
 // last). For the scripted block all three differ from the editor's start
 // state, so an open sees them only once the block is shown.
-bool showsBlock(const TY250_Skarvo_Editor& editor, const std::vector<std::uint8_t>& block) {
+bool showsSkarvoBlock(const TY250_Skarvo_Editor& editor, const std::vector<std::uint8_t>& block) {
     const int channel = sk::commonValue(block, "channel_select") != 0 ? 1 : 0;
     return editor.m_channel2->GetValue() == (channel == 1) &&
            editor.m_comp_threshold->GetValue() == sk::channelValue(block, "comp_threshold_left", channel) &&
@@ -157,8 +151,8 @@ orvel::bench::EditorOpenSubject skarvoOpen(std::optional<int> reportLatencyMs, O
             }
             return new TY250_Skarvo_Editor(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
         },
-        [&cpu, block = scriptedBlock()](wxtyEditorBase& editor) {
-            const bool shown = showsBlock(static_cast<TY250_Skarvo_Editor&>(editor), block);
+        [&cpu, block = scriptedSkarvoBlock()](wxtyEditorBase& editor) {
+            const bool shown = showsSkarvoBlock(static_cast<TY250_Skarvo_Editor&>(editor), block);
             if (shown && cpu.startedMs) {
                 cpu.opensMs.push_back(processCpuMs() - *cpu.startedMs);
                 cpu.startedMs.reset();
@@ -213,7 +207,7 @@ void BM_SkarvoEditorRefresh(benchmark::State& state) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
     }
-    const std::vector<std::uint8_t> channel2 = scriptedBlock();
+    const std::vector<std::uint8_t> channel2 = scriptedSkarvoBlock();
     if (channel2.size() != sk::kBlockSize) {
         state.SkipWithError("no scripted model-250 pedal in the emulator catalog");
         return;
@@ -242,7 +236,7 @@ void BM_SkarvoEditorRefresh(benchmark::State& state) {
         state.PauseTiming();
         longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         cpuTotal += processCpuMs() - cpuBefore;
-        shown = shown && showsBlock(*editor, block);
+        shown = shown && showsSkarvoBlock(*editor, block);
         wxTheApp->ProcessIdle();
         state.ResumeTiming();
     }

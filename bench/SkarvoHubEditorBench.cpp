@@ -10,6 +10,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "EditorOpenHarness.h"
 #include "device/models/TY250_USB.h"
 #include "documents/HubSceneDocument.h"
@@ -36,18 +37,15 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Bed = orvel::sim::EmulatedDevice<TY250_USB, orvel::sim::TY24XEmulator>;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using SkarvoBed = orvel::sim::EmulatedDevice<TY250_USB, orvel::sim::TY24XEmulator>;
+using orvel::bench::msSince;
 
 void BM_SkarvoPresetLoad(benchmark::State& state) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
     }
-    Bed bed(std::make_shared<orvel::sim::TY24XEmulator>(250));
+    SkarvoBed bed(std::make_shared<orvel::sim::TY24XEmulator>(250));
     bed.device().queryDeviceInfo();
     bed.transport().setLatency(std::chrono::milliseconds(1));
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));

@@ -14,6 +14,9 @@
 
 namespace orvel::bench {
 
+// Per-report latency of an emulated device paced as over USB.
+inline constexpr std::chrono::milliseconds kReportLatency{1};
+
 // Answers every request with one report and keeps no log.
 class EchoDevice final : public sim::DeviceEmulator {
 public:

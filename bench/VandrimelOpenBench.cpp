@@ -8,6 +8,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "EditorOpenHarness.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/EditorRegistry.h"
@@ -27,10 +28,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using orvel::bench::msSince;
 
 constexpr std::uint8_t kChannel = 3;
 
@@ -49,7 +47,7 @@ const PedalCase kTembra{
 
 // The controls show the record: each knob its own byte, the effect (and the
 // gate) choice; and the block holds every byte of it.
-bool showsRecord(const VandrimelEditor& editor, const std::vector<std::uint8_t>& settings) {
+bool showsVandrimelRecord(const VandrimelEditor& editor, const std::vector<std::uint8_t>& settings) {
     const orvel::vandrimel::VandrimelDescriptor& d = editor.Descriptor();
     for (std::size_t k = 0; k < editor.m_knobs.size(); ++k) {
         if (editor.m_knobs[k]->GetValue() != settings[static_cast<std::size_t>(d.knobs[k].byte)]) {
@@ -110,8 +108,8 @@ void BM_VandrimelHubEditorOpenAndRead(benchmark::State& state, const PedalCase& 
         editor->m_sceneDocument = &document;
         editor->ShowHubSceneSettings();
         editor->ReadDevicePreset();
-        const bool shown =
-            orvel::bench::runEventsUntil([&] { return showsRecord(*editor, settings); }, std::chrono::seconds(5));
+        const bool shown = orvel::bench::runEventsUntil([&] { return showsVandrimelRecord(*editor, settings); },
+                                                        std::chrono::seconds(5));
         const double ms = msSince(start);
         editor->Destroy();
         document.slot(0)->params.fill(0);

@@ -25,14 +25,9 @@
 
 namespace {
 
-// The scripted pedal's block as the emulator holds it once prepared.
-struct Prepared {
-    std::vector<std::uint8_t> block;
-};
-
 // The whole block taken, and what only the editor's own refresh shows: the
 // engine, the readouts from the tap value, the ratio preset, the range.
-bool showsBlock(TY260_Velmora_Editor& editor, const std::vector<std::uint8_t>& block) {
+bool showsVelmoraBlock(TY260_Velmora_Editor& editor, const std::vector<std::uint8_t>& block) {
     const auto held = editor.GetBlock();
     if (block.empty() || !std::equal(held.begin(), held.end(), block.begin(), block.end())) {
         return false;
@@ -47,7 +42,7 @@ bool showsBlock(TY260_Velmora_Editor& editor, const std::vector<std::uint8_t>& b
 }
 
 void BM_VelmoraEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
-    auto prepared = std::make_shared<Prepared>();
+    auto prepared = std::make_shared<orvel::bench::PreparedBlock>();
     orvel::bench::runEditorOpenBench(
         state, {"260-scripted",
                 [prepared](orvel::sim::DeviceEmulator& emulator) {
@@ -61,7 +56,7 @@ void BM_VelmoraEditorOpenAndFill(benchmark::State& state, int reportLatencyMs) {
                                                     device);
                 },
                 [prepared](wxtyEditorBase& editor) {
-                    return showsBlock(static_cast<TY260_Velmora_Editor&>(editor), prepared->block);
+                    return showsVelmoraBlock(static_cast<TY260_Velmora_Editor&>(editor), prepared->block);
                 }});
 }
 BENCHMARK_CAPTURE(BM_VelmoraEditorOpenAndFill, no_latency, 0)

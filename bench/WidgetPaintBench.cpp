@@ -5,6 +5,7 @@
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "Clocks.h"
 #include "base/ResourceFolder.h"
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyBandSplitDisplay.h"
@@ -37,12 +38,13 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
+
+using orvel::bench::threadCpuMs;
 
 struct PaintedControl {
     const char* name;
@@ -53,12 +55,6 @@ struct PaintedControl {
     // window shows once or twice, such as a graph, need not fit a hundred.
     int perFrame = 100;
 };
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 template <class Control>
 std::function<void(wxGraphicsContext&)> renderOf(Control* control) {

@@ -24,7 +24,7 @@ using orvel::zorb::ZorbResponseCurve;
 // shelf and a low-pass on channel 1, a high shelf on channel 2, series on
 // channel 2, Scale Q on channel 1, different input high-passes, an output
 // gain. Split, so both channels are designed from their own values.
-std::vector<std::uint8_t> variedBlock() {
+std::vector<std::uint8_t> variedZorbBlock() {
     std::vector<std::uint8_t> bytes(orvel::zorb::kBlockSize, 0);
     ZorbParamBlock params(bytes);
     constexpr std::array<int, 10> levels{40, -25, 15, 0, -60, 35, 10, -15, 50, -30};
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> variedBlock() {
 }
 
 void BM_ZorbCurveFullUpdate(benchmark::State& state) {
-    std::vector<std::uint8_t> bytes = variedBlock();
+    std::vector<std::uint8_t> bytes = variedZorbBlock();
     const ZorbParamBlock params(bytes);
     auto curve = std::make_unique<ZorbResponseCurve>();
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_ZorbCurveFullUpdate(benchmark::State& state) {
 BENCHMARK(BM_ZorbCurveFullUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_ZorbCurveLinkedBandUpdate(benchmark::State& state) {
-    std::vector<std::uint8_t> bytes = variedBlock();
+    std::vector<std::uint8_t> bytes = variedZorbBlock();
     ZorbParamBlock params(bytes);
     params.setChannelFlag(orvel::zorb::kSplitBit, false);
     auto curve = std::make_unique<ZorbResponseCurve>();

@@ -35,13 +35,28 @@ function(orvel_library name dir)
   endif()
 endfunction()
 
-# orvel_test(NAME LABEL unit|gui [DIR dir] [SOURCES files...] LINKS libs...)
-# One test executable per tests/ folder (or the sources named). CTest runs one
-# process per test suite: the binary is listed when CTest starts (gui
-# binaries list without a display), and each suite becomes the test named
-# after it, run with --gtest_filter=Suite.*
+# orvel_unity(TARGET)
+# With ORVEL_UNITY the target's sources are compiled a batch at a time, one
+# translation unit per batch: the headers, templates and debug information
+# they share are then compiled once per batch instead of once per file. The
+# files of one target therefore must not define the same file-local name.
+function(orvel_unity target)
+  if(ORVEL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVEL_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
+# orvel_test(NAME LABEL unit|gui [DIR dir] [SOURCES files...] [PER_PROCESS n] LINKS libs...)
+# One test executable per tests/ folder (or the sources named). The binary is
+# listed when CTest starts (gui binaries list without a display); consecutive
+# suites share one test process until it holds PER_PROCESS tests (default
+# ORVEL_TESTS_PER_PROCESS; 1 gives each suite a process of its own), and the
+# test is named after its suites (cmake/RegisterSuites.cmake).
 function(orvel_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;DIR;PER_PROCESS" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_PER_PROCESS)
+    set(ARG_PER_PROCESS ${ORVEL_TESTS_PER_PROCESS})
+  endif()
   set(_sources ${ARG_SOURCES})
   if(ARG_DIR)
     file(GLOB _dir_sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
@@ -49,6 +64,7 @@ function(orvel_test name)
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvel_warnings)
+  orvel_unity(${name})
   if(ARG_LABEL STREQUAL "gui")
     target_link_libraries(${name} PRIVATE orvel_gui_test_main)
     orvel_use_pch(${name})
@@ -65,6 +81,7 @@ function(orvel_test name)
 "set(ORVEL_SUITES_BINARY \"$<TARGET_FILE:${name}>\")
 set(ORVEL_SUITES_LABEL \"${ARG_LABEL}\")
 set(ORVEL_SUITES_RUNNER \"${_runner}\")
+set(ORVEL_SUITES_PER_PROCESS ${ARG_PER_PROCESS})
 set(ORVEL_SUITES_CACHE \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suite_list.cmake\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/RegisterSuites.cmake\")
 ")

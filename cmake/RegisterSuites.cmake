@@ -1,13 +1,26 @@
-# Runs inside CTest (a TEST_INCLUDE_FILES script): registers one test per
-# GoogleTest suite of ORVEL_SUITES_BINARY, labelled ORVEL_SUITES_LABEL. The
-# listing is kept in ORVEL_SUITES_CACHE until the binary changes.
+# Runs inside CTest (a TEST_INCLUDE_FILES script): registers the GoogleTest
+# suites of ORVEL_SUITES_BINARY, labelled ORVEL_SUITES_LABEL, a few suites per
+# test process. The listing is kept in ORVEL_SUITES_CACHE until the binary
+# changes.
+#
+# Every process pays the same start-up and exit (loading the binary under
+# the sanitizers, the leak check at exit, and for gui suites an X server of
+# their own and the toolkit's start-up): seconds of CPU that cost more than
+# most suites' own tests. So consecutive suites share a process until it holds
+# ORVEL_SUITES_PER_PROCESS tests or more; a suite is never split. The test is
+# named after its suites, joined by commas, so `ctest -R Suite` still finds
+# the process that runs a suite.
 if(NOT EXISTS "${ORVEL_SUITES_BINARY}")
   get_filename_component(_name "${ORVEL_SUITES_BINARY}" NAME)
   add_test("${_name}_NOT_BUILT" "${ORVEL_SUITES_BINARY}")
   return()
 endif()
 
-if(NOT EXISTS "${ORVEL_SUITES_CACHE}" OR "${ORVEL_SUITES_BINARY}" IS_NEWER_THAN "${ORVEL_SUITES_CACHE}")
+unset(_counts)
+if(EXISTS "${ORVEL_SUITES_CACHE}" AND NOT "${ORVEL_SUITES_BINARY}" IS_NEWER_THAN "${ORVEL_SUITES_CACHE}")
+  include("${ORVEL_SUITES_CACHE}")
+endif()
+if(NOT DEFINED _counts)
   execute_process(COMMAND "${ORVEL_SUITES_BINARY}" --gtest_list_tests
                   OUTPUT_VARIABLE _listing RESULT_VARIABLE _result TIMEOUT 60)
   if(NOT _result EQUAL 0)
@@ -15,19 +28,56 @@ if(NOT EXISTS "${ORVEL_SUITES_CACHE}" OR "${ORVEL_SUITES_BINARY}" IS_NEWER_THAN 
   endif()
   string(REPLACE "\n" ";" _lines "${_listing}")
   set(_suites "")
+  set(_counts "")
+  set(_count 0)
   foreach(_line IN LISTS _lines)
     # Suite lines start in column 0 and end with a dot (before an optional
     # "  # TypeParam" comment); test lines are indented.
     if(_line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+      if(_suites)
+        list(APPEND _counts ${_count})
+      endif()
       list(APPEND _suites "${CMAKE_MATCH_1}")
+      set(_count 0)
+    elseif(_line MATCHES "^  [^ ]")
+      math(EXPR _count "${_count} + 1")
     endif()
   endforeach()
-  file(WRITE "${ORVEL_SUITES_CACHE}" "set(_suites \"${_suites}\")\n")
+  if(_suites)
+    list(APPEND _counts ${_count})
+  endif()
+  file(WRITE "${ORVEL_SUITES_CACHE}" "set(_suites \"${_suites}\")\nset(_counts \"${_counts}\")\n")
 endif()
-include("${ORVEL_SUITES_CACHE}")
-foreach(_suite IN LISTS _suites)
-  # A gui suite runs on an X display of its own (ORVEL_SUITES_RUNNER), so
+
+# Registers one process running the suites in _group.
+function(_orvel_register_group)
+  list(JOIN _group "," _name)
+  list(TRANSFORM _group APPEND ".*" OUTPUT_VARIABLE _patterns)
+  list(JOIN _patterns ":" _filter)
+  # A gui process runs on an X display of its own (ORVEL_SUITES_RUNNER), so
   # keyboard focus is never shared with another test running beside it.
-  add_test("${_suite}" ${ORVEL_SUITES_RUNNER} "${ORVEL_SUITES_BINARY}" "--gtest_filter=${_suite}.*")
-  set_tests_properties("${_suite}" PROPERTIES LABELS "${ORVEL_SUITES_LABEL}")
+  add_test("${_name}" ${ORVEL_SUITES_RUNNER} "${ORVEL_SUITES_BINARY}" "--gtest_filter=${_filter}")
+  set_tests_properties("${_name}" PROPERTIES LABELS "${ORVEL_SUITES_LABEL}")
+  if(ORVEL_SUITES_LABEL STREQUAL "gui")
+    # The sanitizer's strict string checks cost every gui process seconds of
+    # the toolkit's start-up; they stay on for the headless suites, which
+    # test the program's own text handling. (The last setting wins.)
+    set_tests_properties("${_name}" PROPERTIES
+      ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0")
+  endif()
+endfunction()
+
+set(_group "")
+set(_in_group 0)
+foreach(_suite _count IN ZIP_LISTS _suites _counts)
+  list(APPEND _group "${_suite}")
+  math(EXPR _in_group "${_in_group} + ${_count}")
+  if(_in_group GREATER_EQUAL ORVEL_SUITES_PER_PROCESS)
+    _orvel_register_group()
+    set(_group "")
+    set(_in_group 0)
+  endif()
 endforeach()
+if(_group)
+  _orvel_register_group()
+endif()

@@ -1,7 +1,9 @@
 # ORVEL_SANITIZE: AddressSanitizer everywhere; UndefinedBehaviorSanitizer on
 # the program's own code (src/, added in src/CMakeLists.txt). Test code is
 # built without UBSan and unoptimised: UBSan's checks over GoogleTest's macros
-# triple the compile time and find nothing the library checks do not.
+# triple the compile time and find nothing the library checks do not. The
+# program's code carries line tables only (-g1), all a sanitizer's report
+# needs: full debug information at -O1 costs a quarter of its compile time.
 # ORVEL_TSAN: ThreadSanitizer everywhere, for the code that shares device
 # objects between threads; it cannot be combined with AddressSanitizer.
 if(ORVEL_TSAN AND (ORVEL_SANITIZE OR ORVEL_FUZZ))
@@ -14,7 +16,7 @@ endif()
 if(ORVEL_SANITIZE)
   add_compile_options(-fsanitize=address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  set(ORVEL_UBSAN_OPTIONS -fsanitize=undefined -fno-sanitize-recover=undefined -O1)
+  set(ORVEL_UBSAN_OPTIONS -fsanitize=undefined -fno-sanitize-recover=undefined -O1 -g1)
 endif()
 if(ORVEL_FUZZ)
   # Every library is instrumented for coverage; the fuzz targets add the fuzzer's main.

@@ -6,7 +6,9 @@
 # main frame's gui tests on a virtual display, the synth editor's poll
 # hand-over; and the cloud client's tests
 # (session, lists, likes and creator loads share state between threads).
-# Arguments are passed to both ctest runs.
+# Arguments are passed to both ctest runs. A test process runs a few suites
+# in a row and is named after them, joined by commas: the patterns match one
+# suite name anywhere in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test
@@ -18,4 +20,4 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 ctest --test-dir build/tsan --output-on-failure -L unit -R DeviceList "$@"
 build/tsan/tests/orvel_cloud_tests
 xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir build/tsan --output-on-failure -L gui -R '^(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit|QY9Poll|QY9HubPoll|LorivanPoll|LorivanHubPoll)' "$@"
+  ctest --test-dir build/tsan --output-on-failure -L gui -R '(^|,)(Points/)?(UsbManager|Cards|CardPress|Hub|EmptyPane|MainFrame|Editor|Kit|QY9Poll|QY9HubPoll|LorivanPoll|LorivanHubPoll)' "$@"

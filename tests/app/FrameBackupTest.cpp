@@ -3,6 +3,7 @@
 // the device again after a load, and neither the device list nor an open
 // editor's polling talks to the device while a command does.
 
+#include "app/DeviceRequests.h"
 #include "app/FrameWithDevices.h"
 #include "editors/kit/KitTestEditor.h"
 #include "sim/FakeHidTransport.h"
@@ -25,29 +26,17 @@
 namespace {
 
 using orvel::sim::Family26xEmulator;
+using orvel::test::chooseMenu;
 using orvel::test::FrameWithDevices;
+using orvel::test::kEraseSector;
+using orvel::test::kReadFlash;
+using orvel::test::pathOf;
+using orvel::test::requestsWithCommand;
 using orvel::test::ScriptedPrompter;
 
 constexpr std::uint8_t kWriteFlash = 0x35;
-constexpr std::uint8_t kReadFlash = 0x36;
-constexpr std::uint8_t kEraseSector = 0x38;
 constexpr std::uint8_t kFlashChecksum = 0x39;
 constexpr std::uint8_t kPollRead = 0x75;
-
-void chooseMenu(OrvelDesktopFrame& frame, int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    frame.ProcessWindowEvent(command);
-}
-
-std::string pathOf(const wxtyUsbDevice& device) { return device.m_path.ToStdString(); }
-
-int requestsWithCommand(const std::vector<orvel::sim::Report>& reports, std::uint8_t command) {
-    int count = 0;
-    for (const orvel::sim::Report& report : reports) {
-        count += !report.empty() && report[0] == command ? 1 : 0;
-    }
-    return count;
-}
 
 // A reverb pedal that shows a test every report as it arrives, so the test
 // can look at the program at that moment.

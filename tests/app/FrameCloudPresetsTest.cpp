@@ -5,9 +5,11 @@
 // a file the program cannot trust or a pedal that does not confirm is never
 // taken for a success.
 
+#include "app/DeviceRequests.h"
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/PresetTexts.h"
 #include "app/SaveAsDialogAnswer.h"
 #include "cloud/CloudRecords.h"
 #include "cloud/ui/PresetPaneCloudSide.h"
@@ -49,28 +51,15 @@ namespace {
 using orvel::sim::Report;
 using orvel::sim::TY164Emulator;
 using orvel::sim::TY24XEmulator;
+using orvel::test::kReadFlash;
+using orvel::test::presetTextFromSeed;
 using orvel::test::ScriptedPrompter;
 
 constexpr const char* kDistortionEditorClass = "TY24X_Distortion_Editor";
 constexpr std::size_t kDistortionBlockSize = 53;
 constexpr std::uint8_t kWriteEditBuffer = 0x76;
 constexpr std::uint8_t kSavePreset = 0x6E;
-constexpr std::uint8_t kReadFlash = 0x36;
 constexpr std::size_t kStoredNameSize = 32;
-
-// A preset file of the model: its block written by the model's own keys,
-// every byte a value no zeroed block holds.
-std::string presetText(int model, std::uint8_t seed = 1) {
-    orvel::PresetDocument document;
-    rapidxml::xml_node<>* preset = document.create(static_cast<unsigned>(model));
-    const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model);
-    std::vector<std::uint8_t> block(table->blockSize);
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        block[i] = static_cast<std::uint8_t>(((i * 7 + seed) & 0x3F) | 0x01);
-    }
-    orvel::writePresetKeys(*table, document.xml(), preset, block);
-    return document.text();
-}
 
 // The block the model's keys read from a preset text into zeros.
 std::vector<std::uint8_t> readBlock(int model, const std::string& text) {
@@ -150,7 +139,7 @@ TEST_F(FrameCloudPresets, ADownloadedPresetReachesTheDistortionEditorOfTheSelect
     manager->SelectDevice(overdrive);
     ASSERT_EQ(notebook->GetPageCount(), 0u);
 
-    const std::string text = presetText(245, 3);
+    const std::string text = presetTextFromSeed(245, 3);
     const std::vector<std::uint8_t> block = readBlock(245, text);
     ASSERT_EQ(block.size(), kDistortionBlockSize);
     WebPresetManager::Preset preset = downloaded(245, writeFile("fuzz.pre", text));
@@ -170,7 +159,7 @@ TEST_F(FrameCloudPresets, ADownloadedPresetReachesTheDistortionEditorOfTheSelect
     auto* other = addPage(nullptr, 262, "Other");
     notebook->SetSelection(1);
     ASSERT_EQ(selectedPage(), other);
-    const std::string second = presetText(246, 9);
+    const std::string second = presetTextFromSeed(246, 9);
     WebPresetManager::Preset again = downloaded(246, writeFile("bass.pre", second));
     presetLoaded(again, 0);
     EXPECT_EQ(notebook->GetPageCount(), 2u);
@@ -185,7 +174,7 @@ TEST_F(FrameCloudPresets, WithoutACompatiblePedalADownloadedPresetOpensAnOffline
     manager->SelectDevice(device(262));
     transport->clearRecord();
 
-    const std::string text = presetText(245, 5);
+    const std::string text = presetTextFromSeed(245, 5);
     WebPresetManager::Preset preset = downloaded(245, writeFile("fuzz.pre", text));
     presetLoaded(preset, 1);  // the hub's way, but there is no hub scene
 
@@ -253,7 +242,7 @@ protected:
 
     // Downloads a model-245 preset the hub's way; returns its file's block.
     std::vector<std::uint8_t> download(std::uint8_t seed = 2) {
-        const std::string text = presetText(245, seed);
+        const std::string text = presetTextFromSeed(245, seed);
         preset = downloaded(245, writeFile("fuzz.pre", text));
         presetLoaded(preset, 1);
         return readBlock(245, text);
@@ -412,7 +401,7 @@ TEST_F(FrameCloudPresetsScene, WithoutTheLocalFileOnlyTheConnectionProblemIsTold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        WebPresetManager::Preset spoilt = downloaded(245, writeFile("fuzz.pre", presetText(245)));
+        WebPresetManager::Preset spoilt = downloaded(245, writeFile("fuzz.pre", presetTextFromSeed(245, 1)));
         c.spoil(spoilt);
         const std::size_t asked = prompter.requests().size();
         prompter.answerMessage(wxOK);
@@ -461,7 +450,7 @@ TEST_F(FrameBurn, ThePresetGoesIntoThePedalAndIsStoredUnderTheNameCutOrPaddedTo3
     wxtyUsbDevice* overdrive = device(244);
     ASSERT_TRUE(overdrive->savePreset(3, "Crunch"));  // the first user preset
     manager->SelectDevice(device(247));
-    const std::string text = presetText(245, 4);
+    const std::string text = presetTextFromSeed(245, 4);
     const std::vector<std::uint8_t> block = readBlock(245, text);
     const std::string path = writeFile("fuzz.pre", text);
 
@@ -509,7 +498,7 @@ TEST_F(FrameBurn, WithoutACompatiblePedalTheUserIsToldAndNothingIsWritten) {
     transport->clearRecord();
     orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(0));
     prompter.answerMessage(wxOK);
-    burn(writeFile("fuzz.pre", presetText(245)), "Fuzz");
+    burn(writeFile("fuzz.pre", presetTextFromSeed(245, 1)), "Fuzz");
 
     ASSERT_EQ(prompter.requests().size(), 1u);
     EXPECT_EQ(prompter.requests()[0].caption, "No Compatible Device Connected");
@@ -524,7 +513,7 @@ TEST_F(FrameBurn, WithTwoCompatiblePedalsTheChosenOneIsWritten) {
     auto bass = std::make_shared<TY24XEmulator>(246);
     open({overdrive, bass});
     transport->clearRecord();
-    const std::string text = presetText(245, 6);
+    const std::string text = presetTextFromSeed(245, 6);
     prompter.answerChoice(1);
     orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(2));
     burn(writeFile("fuzz.pre", text), "Fuzz");
@@ -544,7 +533,7 @@ TEST_F(FrameBurn, WithTwoCompatiblePedalsTheChosenOneIsWritten) {
 
 TEST_F(FrameBurn, CancelAtEitherDialogWritesNothing) {
     open(std::vector<std::string>{"244", "246"});
-    const std::string path = writeFile("fuzz.pre", presetText(245));
+    const std::string path = writeFile("fuzz.pre", presetTextFromSeed(245, 1));
     struct Case {
         const char* why;
         int pedalChoice;
@@ -577,7 +566,7 @@ TEST_F(FrameBurn, CancelAtEitherDialogWritesNothing) {
 TEST_F(FrameBurn, ALoneDescriptionCloseBurnsAsAnEmptyDescription) {
     auto pedal = std::make_shared<TY24XEmulator>(244);
     open({pedal});
-    const std::string text = presetText(245, 8);
+    const std::string text = presetTextFromSeed(245, 8);
     const std::string info = "<product_id>245</product_id>";
     std::string repaired = text;
     const std::size_t at = repaired.find(info);
@@ -595,7 +584,7 @@ TEST_F(FrameBurn, ALoneDescriptionCloseBurnsAsAnEmptyDescription) {
 
 TEST_F(FrameBurn, AFileTheProgramCannotTrustWritesNothingAndAsksNothing) {
     open(std::vector<std::string>{"244"});
-    const std::string good = presetText(245);
+    const std::string good = presetTextFromSeed(245, 1);
     struct Case {
         const char* why;
         std::string text;
@@ -624,7 +613,7 @@ TEST_F(FrameBurn, APedalThatDoesNotTakeThePresetIsReportedAsAFailure) {
     open(std::vector<std::string>{"244"});
     wxtyUsbDevice* overdrive = device(244);
     const std::string devicePath = overdrive->m_path.ToStdString();
-    const std::string path = writeFile("fuzz.pre", presetText(245));
+    const std::string path = writeFile("fuzz.pre", presetTextFromSeed(245, 1));
     struct Case {
         const char* why;
         std::function<void()> fault;

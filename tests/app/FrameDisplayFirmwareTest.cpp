@@ -188,8 +188,6 @@ TEST_F(FrameDisplayFirmware, TheDisplaysAnswersDecideTheResult) {
 
 // ---- A display that stops at any report ----
 
-enum class Stop { Hang, Unplug };
-
 TEST_F(FrameDisplayFirmware, OnlyADisplayThatReceivedTheWholeImageCountsAsWritten) {
     // Its sum is 0, as is that of the display's image after the start: a
     // checksum read that failed and counted as 0 would "verify" it.

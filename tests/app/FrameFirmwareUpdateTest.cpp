@@ -6,6 +6,7 @@
 // clock lets every pause and time-out pass at once and records them.
 
 #include "app/FrameWithDevices.h"
+#include "app/PedalDisplayFirmwareSupport.h"
 #include "base/Prompts.h"
 #include "device/ui/SettleManager.h"
 #include "documents/ProgrammingFileList.h"
@@ -33,7 +34,8 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using orvel::test::Bytes;
+using orvel::test::hexRecords;
 using Kind = orvel::test::ScriptedPrompter::Kind;
 using namespace std::chrono_literals;
 
@@ -50,25 +52,6 @@ constexpr const char* kErrorText = "An error occured during the update.  Please 
 constexpr const char* kPowerCycle =
     "To complete the process, please power down your pedal, wait 10 seconds, then power back on.";
 constexpr const char* kMidiCheckCaption = "MIDI Device Check";
-
-// Intel HEX data records of 16 bytes with running addresses and checksums.
-std::string hexRecords(const Bytes& image) {
-    std::string text;
-    for (std::size_t offset = 0; offset < image.size(); offset += 16) {
-        unsigned sum = 0x10 + ((offset >> 8) & 0xFF) + (offset & 0xFF);
-        char field[16];
-        std::snprintf(field, sizeof field, ":10%04X00", static_cast<unsigned>(offset & 0xFFFF));
-        text += field;
-        for (std::size_t k = 0; k < 16 && offset + k < image.size(); ++k) {
-            std::snprintf(field, sizeof field, "%02X", image[offset + k]);
-            text += field;
-            sum += image[offset + k];
-        }
-        std::snprintf(field, sizeof field, "%02X\r\n", (0x100 - (sum & 0xFF)) & 0xFF);
-        text += field;
-    }
-    return text;
-}
 
 // A programming file: the version record naming the product, and the
 // firmware image.

@@ -2,6 +2,7 @@
 // panel's own buttons against emulated pedals: what each request reads,
 // erases or writes, what the output box shows, and what the user is asked.
 
+#include "app/DeviceRequests.h"
 #include "app/FrameWithDevices.h"
 #include "engineering/FlashReadBack.h"
 #include "formats/XmlValueHelpers.h"
@@ -32,10 +33,10 @@ namespace {
 
 using orvel::sim::Family26xEmulator;
 using orvel::sim::Report;
+using orvel::test::kEraseSector;
+using orvel::test::kReadFlash;
 using orvel::test::ScriptedPrompter;
 
-constexpr std::uint8_t kReadFlash = 0x36;
-constexpr std::uint8_t kEraseSector = 0x38;
 constexpr std::uint8_t kDspRead = 0x3B;
 constexpr int kSector = 4096;
 

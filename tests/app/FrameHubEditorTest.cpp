@@ -28,8 +28,7 @@
 namespace {
 
 using orvel::sim::TY164Emulator;
-
-constexpr int kHubModel = 164;
+using orvel::test::kHubModel;
 
 class FrameHubEditor : public orvel::test::FrameWithDevices {
 protected:

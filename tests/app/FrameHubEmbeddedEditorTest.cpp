@@ -6,6 +6,7 @@
 
 #include "app/FrameWithDevices.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/PresetTexts.h"
 #include "cloud/CloudRecords.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
@@ -56,8 +57,9 @@ namespace {
 
 using orvel::sim::TY164Emulator;
 using orvel::test::flushToolkitEvents;
+using orvel::test::kHubModel;
+using orvel::test::presetTextFromSeed;
 
-constexpr int kHubModel = 164;
 constexpr const char* kTwoEngineEditorClass = "TY263_Dravmor_Editor";
 constexpr int kSceneLocation = 6;
 constexpr const char* kSceneName = "Three Pedals";
@@ -87,20 +89,6 @@ std::vector<std::uint8_t> pattern(int productId, std::uint8_t seed) {
 // A parameter of a pedal entry that travels as 7-bit pairs.
 std::uint8_t entryParam(const std::vector<std::uint8_t>& entry, std::size_t index) {
     return static_cast<std::uint8_t>((entry.at(5 + 2 * index) != 0 ? 0x80 : 0) | entry.at(6 + 2 * index));
-}
-
-// A preset file of the model whose every byte is a value the pattern of the
-// stored scene does not hold.
-std::string presetText(int model) {
-    orvel::PresetDocument document;
-    rapidxml::xml_node<>* preset = document.create(static_cast<unsigned>(model));
-    const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model);
-    std::vector<std::uint8_t> block(table->blockSize);
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        block[i] = static_cast<std::uint8_t>(((i * 7 + 3) & 0x3F) | 0x01);
-    }
-    orvel::writePresetKeys(*table, document.xml(), preset, block);
-    return document.text();
 }
 
 class FrameHubEmbeddedEditor : public orvel::test::FrameWithDevices {
@@ -464,7 +452,8 @@ TEST_F(FrameHubEmbeddedEditor, APresetAppliedToASlotShowsOnItsCellAndInTheEmbedd
     auto* embedded = dynamic_cast<wxtyKitEditor*>(editor->GetEmbeddedEditor());
     ASSERT_NE(embedded, nullptr);
     const wxString engineBefore = cell(2)->engineText->GetLabel();
-    const std::string text = presetText(244);
+    // Every byte a value the pattern of the stored scene does not hold.
+    const std::string text = presetTextFromSeed(244, 3);
     orvel::PresetDocument parsed;
     ASSERT_EQ(parsed.read(text), orvel::PresetReadStatus::ok);
     const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(244);

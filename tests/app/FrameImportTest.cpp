@@ -78,10 +78,10 @@ ReceivedPreset describe(const rapidxml::xml_node<>* preset) {
 }
 
 // An editor of a named class that keeps what it was given.
-class RecordingEditor : public wxtyEditorBase {
+class ReceivingEditor : public wxtyEditorBase {
 public:
-    explicit RecordingEditor(const wxClassInfo* info) : m_info(info) {}
-    ~RecordingEditor() override { StopPolling(); }
+    explicit ReceivingEditor(const wxClassInfo* info) : m_info(info) {}
+    ~ReceivingEditor() override { StopPolling(); }
     wxClassInfo* GetClassInfo() const override { return const_cast<wxClassInfo*>(m_info); }
     void LoadPresetXml(rapidxml::xml_node<>* node) override { loaded.push_back(describe(node)); }
 
@@ -108,7 +108,7 @@ protected:
         for (const wchar_t* name : {kOskaranClass, kQY9Class, kLorivanClass, kTremoloClass}) {
             const wxClassInfo* info = editorClassNamed(name);
             orvel::registerEditorFactory(name, [info](const orvel::EditorCreation& creation) -> wxtyEditorBase* {
-                auto* editor = new RecordingEditor(info);
+                auto* editor = new ReceivingEditor(info);
                 editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
                 editor->SetDevice(creation.device);
                 return editor;
@@ -137,7 +137,7 @@ protected:
     TY164_USB* hub() { return dynamic_cast<TY164_USB*>(device(164)); }
 
     // A notebook page of an editor class for a device (null: offline).
-    template <class Editor = RecordingEditor>
+    template <class Editor = ReceivingEditor>
     Editor* addPage(const wchar_t* className, wxtyUsbDevice* pageDevice, int productId, const wxString& title) {
         auto* editor = new Editor(editorClassNamed(className));
         editor->Create(notebook, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxBORDER_NONE);
@@ -146,7 +146,7 @@ protected:
         notebook->AddPage(editor, title, false);
         return editor;
     }
-    RecordingEditor* page(std::size_t index) { return dynamic_cast<RecordingEditor*>(notebook->GetPage(index)); }
+    ReceivingEditor* page(std::size_t index) { return dynamic_cast<ReceivingEditor*>(notebook->GetPage(index)); }
     wxWindow* selectedPage() {
         const int selection = notebook->GetSelection();
         return selection == wxNOT_FOUND ? nullptr : notebook->GetPage(static_cast<std::size_t>(selection));
@@ -190,7 +190,7 @@ protected:
 
 TEST_F(FrameImport, APresetGoesToTheSelectedPageOfItsModelAndALoneDescriptionCloseReadsAsAnEmptyElement) {
     open(std::vector<std::string>{"262"});
-    RecordingEditor* reverb = addPage(kOskaranClass, device(262), 262, "Oskaran Reverb");
+    ReceivingEditor* reverb = addPage(kOskaranClass, device(262), 262, "Oskaran Reverb");
     struct Case {
         const char* why;
         std::string info;  // what follows the product id in "info"
@@ -223,7 +223,7 @@ TEST_F(FrameImport, APresetGoesToTheSelectedPageOfItsModelAndALoneDescriptionClo
 
 TEST_F(FrameImport, AFilterPresetWithoutAFilterPedalReachesTheSynthEditorThroughItsOwnImport) {
     open(std::vector<std::string>{"249"});
-    RecordingEditor* synth = addPage(kQY9Class, device(249), 249, "QY9 Synth");
+    ReceivingEditor* synth = addPage(kQY9Class, device(249), 249, "QY9 Synth");
 
     frame->ImportPresetFile("sweep.pre", writeFile("sweep.pre", presetText(248)), -1);
     ASSERT_EQ(lorivanImports.size(), 1u);
@@ -245,7 +245,7 @@ TEST_F(FrameImport, AFilterPresetOpensTheSynthsEditorWhenOnlyTheSynthIsConnected
 
     frame->ImportPresetFile("sweep.pre", writeFile("sweep.pre", presetText(248)), -1);
     ASSERT_EQ(notebook->GetPageCount(), 1u);
-    RecordingEditor* opened = page(0);
+    ReceivingEditor* opened = page(0);
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->IsKindOf(editorClassNamed(kQY9Class))) << "a filter editor would talk to the synth pedal";
     EXPECT_EQ(opened->m_device, device(249));
@@ -262,7 +262,7 @@ TEST_F(FrameImport, WithoutADeviceOrPageAnOfflineEditorTakesThePresetAndThePaneK
 
     frame->ImportPresetFile("hall.pre", writeFile("hall.pre", presetText(262)), 3);
     ASSERT_EQ(notebook->GetPageCount(), 1u);
-    RecordingEditor* offline = page(0);
+    ReceivingEditor* offline = page(0);
     ASSERT_NE(offline, nullptr);
     EXPECT_TRUE(offline->IsKindOf(editorClassNamed(kOskaranClass)));
     EXPECT_EQ(offline->m_device, nullptr);
@@ -298,7 +298,7 @@ TEST_F(FrameImport, AConnectedPedalGetsAnEditorAndItsPaneRowShowsTheFileNameWith
             << "an imported preset is an edited one";
     }
     ASSERT_EQ(notebook->GetPageCount(), 1u) << "the first import opened the editor, the others reused it";
-    RecordingEditor* editor = page(0);
+    ReceivingEditor* editor = page(0);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->m_device, reverb);
     EXPECT_EQ(editor->loaded.size(), std::size(cases));
@@ -306,8 +306,8 @@ TEST_F(FrameImport, AConnectedPedalGetsAnEditorAndItsPaneRowShowsTheFileNameWith
 
 TEST_F(FrameImport, TheUsersPickAmongSeveralCompatiblePagesDecidesAndCancelLoadsNothing) {
     open(std::vector<std::string>{});
-    RecordingEditor* first = addPage(kTremoloClass, nullptr, 243, "Druvel Tremolo - Offline");
-    RecordingEditor* second = addPage(kTremoloClass, nullptr, 243, "Druvel Tremolo 2 - Offline");
+    ReceivingEditor* first = addPage(kTremoloClass, nullptr, 243, "Druvel Tremolo - Offline");
+    ReceivingEditor* second = addPage(kTremoloClass, nullptr, 243, "Druvel Tremolo 2 - Offline");
     addPage(kOskaranClass, nullptr, 262, "Oskaran Reverb - Offline");
     notebook->SetSelection(2);
     const wxString path = writeFile("wobble.pre", presetText(243));
@@ -584,7 +584,7 @@ TEST_F(FrameSlotImport, AFileThatCannotBeReadOrTrustedChangesNothingAnywhere) {
     openHubWithScene();
     TY164_USB* theHub = hub();
     manager->SelectDevice(theHub);
-    RecordingEditor* reverb = addPage(kOskaranClass, nullptr, 262, "Oskaran Reverb - Offline");
+    ReceivingEditor* reverb = addPage(kOskaranClass, nullptr, 262, "Oskaran Reverb - Offline");
     std::string nested;
     for (int i = 0; i < 200; ++i) {
         nested = "<a>" + nested + "</a>";

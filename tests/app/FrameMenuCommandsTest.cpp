@@ -3,6 +3,7 @@
 // read again afterwards), the MIDI map editor, and what the editor notebook's
 // page events do to the preset pane and to polling.
 
+#include "app/DeviceRequests.h"
 #include "app/FrameWithDevices.h"
 #include "device/models/TY164_USB.h"
 #include "editors/kit/DeviceDialogRegistry.h"
@@ -29,7 +30,10 @@ namespace {
 
 using orvel::sim::Family26xEmulator;
 using orvel::sim::TY164Emulator;
+using orvel::test::chooseMenu;
 using orvel::test::FrameWithDevices;
+using orvel::test::pathOf;
+using orvel::test::requestsWithCommand;
 using orvel::test::ScriptedPrompter;
 using Kind = ScriptedPrompter::Kind;
 
@@ -51,19 +55,6 @@ protected:
         Emulator::factoryResetMemory();
     }
 };
-
-void chooseMenu(OrvelDesktopFrame& frame, int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    frame.ProcessWindowEvent(command);
-}
-
-std::string pathOf(const wxtyUsbDevice& device) { return device.m_path.ToStdString(); }
-
-int requestsWithCommand(const std::vector<orvel::sim::Report>& reports, std::uint8_t command) {
-    return static_cast<int>(std::count_if(reports.begin(), reports.end(), [command](const orvel::sim::Report& report) {
-        return !report.empty() && report[0] == command;
-    }));
-}
 
 TEST(VersionText, PutsAPointBeforeTheLastTwoOfThreeDecimals) {
     struct Case {

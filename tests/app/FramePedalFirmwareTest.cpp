@@ -75,7 +75,7 @@ const std::vector<wxString> kRecoveryModels = {
 };
 constexpr const char* kStatusCaption = "Update Status";
 constexpr const char* kSuccessText = "Device update successful!";
-constexpr const char* kErrorText = "Device update error.  Please try the update again.";
+constexpr const char* kHubUpdateErrorText = "Device update error.  Please try the update again.";
 
 std::uint8_t portCode(int product) { return static_cast<std::uint8_t>(product - 200); }
 
@@ -458,7 +458,7 @@ TEST_F(FramePedalFirmware, AnImageThatIsNotThePedalsProgramIsNeverWritten) {
 
         EXPECT_EQ(commandsOf(pedalCommands()), c.commands);
         EXPECT_EQ(programArea(emulator->pedal(port)), before);
-        EXPECT_EQ(lastMessage(prompts), kErrorText);
+        EXPECT_EQ(lastMessage(prompts), kHubUpdateErrorText);
         EXPECT_EQ(messagesOf(prompts).back().caption, kStatusCaption);
         EXPECT_EQ(clock.sleeps(), c.pauses);
     }
@@ -480,7 +480,7 @@ TEST_F(FramePedalFirmware, AChecksumReadThatFailsIsAnErrorEvenForAnImageThatSums
 
     EXPECT_EQ(commandsOf(pedalCommands()), wholeUpdate(true));
     EXPECT_EQ(programArea(emulator->pedal(kCardPort)), image) << "written, but not confirmed";
-    EXPECT_EQ(lastMessage(prompts), kErrorText);
+    EXPECT_EQ(lastMessage(prompts), kHubUpdateErrorText);
 }
 
 TEST_F(FramePedalFirmware, EveryEditorOfTheHubLeavesItAloneForTheWholeUpdate) {
@@ -515,8 +515,6 @@ TEST_F(FramePedalFirmware, EveryEditorOfTheHubLeavesItAloneForTheWholeUpdate) {
 }
 
 // ---- A hub that stops at any report ----
-
-enum class Stop { Hang, Unplug };
 
 // Where the hub stops: every report around the start, boot entry and erase
 // and around the finish and checksum, and a stride through the blocks (each
@@ -568,7 +566,7 @@ TEST_F(FramePedalFirmware, NoUpdateSucceedsWhenTheHubStopsBeforeAnsweringTheChec
                 ++succeeded;
                 EXPECT_EQ(programArea(emulator->pedal(kCardPort)), image);
             } else {
-                EXPECT_EQ(result, kErrorText);
+                EXPECT_EQ(result, kHubUpdateErrorText);
             }
             EXPECT_FALSE(prompts.progressWindow(0).open);
             emulator->hangAfter(-1);

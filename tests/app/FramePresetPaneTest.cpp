@@ -8,6 +8,8 @@
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/PresetTexts.h"
+#include "app/WrittenFiles.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
@@ -43,10 +45,12 @@
 namespace {
 
 using orvel::sim::TY164Emulator;
+using orvel::test::fileText;
+using orvel::test::kHubModel;
+using orvel::test::presetTextHolding;
 using orvel::test::ScriptedPrompter;
 
 constexpr int kPhaserModel = 241;
-constexpr int kHubModel = 164;
 constexpr std::uint8_t kRecallPreset = 0x77;
 constexpr std::uint8_t kRecallScene = 0x43;
 constexpr const char* kPhaserEditorClass = "TY24X_Modulation_Editor";
@@ -61,19 +65,6 @@ std::vector<std::uint8_t> patternBlock(int model) {
         block[i] = static_cast<std::uint8_t>((i * 7 + 3) & 0x3F);
     }
     return block;
-}
-
-// The text of a model's preset file holding `block` under the model's keys.
-std::string presetText(int model, const std::vector<std::uint8_t>& block) {
-    orvel::PresetDocument document;
-    rapidxml::xml_node<>* preset = document.create(static_cast<unsigned>(model));
-    orvel::writePresetKeys(*orvel::presetKeyTableForModel(model), document.xml(), preset, block);
-    return document.text();
-}
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The phaser's editor as the frame sees it: it records what the frame asks of
@@ -394,7 +385,8 @@ TEST_F(FramePresetPane, AChosenFileIsImportedForTheSelectedRow) {
     manager->SelectDevice(phaser);
     PhaserEditor* phaserPage = addPhaserPage();
     notebook->SetSelection(static_cast<std::size_t>(notebook->GetPageIndex(phaserPage)));
-    std::ofstream(home.path() / "Sweep.pre", std::ios::binary) << presetText(kPhaserModel, patternBlock(kPhaserModel));
+    std::ofstream(home.path() / "Sweep.pre", std::ios::binary)
+        << presetTextHolding(kPhaserModel, patternBlock(kPhaserModel));
     pane->m_presetList->SetSelection(1);
     prompter.answerOpenFile(path("Sweep.pre"));
     pressButton(PresetViewer::kImportId);
@@ -475,7 +467,7 @@ TEST_F(FramePresetPane, ExportWritesTheOpenEditorsSceneOrPresetUnderTheDialogsNa
              orvel::PresetDocument file;
              ASSERT_EQ(file.read(text), orvel::PresetReadStatus::ok);
              EXPECT_EQ(file.productId(), kPhaserModel) << "the model number, not the USB product id";
-             EXPECT_EQ(text, presetText(kPhaserModel, phaserPage->block)) << "the editor's keys, nothing else";
+             EXPECT_EQ(text, presetTextHolding(kPhaserModel, phaserPage->block)) << "the editor's keys, nothing else";
          }},
     };
     for (const Case& c : cases) {

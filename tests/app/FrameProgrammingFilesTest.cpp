@@ -5,6 +5,7 @@
 
 #include "app/FrameWithDevices.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/RunEvents.h"
 #include "app/UpdateDialog.h"
 #include "cloud/ReleaseNoteSource.h"
 #include "documents/ProgrammingFileList.h"
@@ -28,22 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the toolkit's event loop until `done` holds; false when it still does
-// not after a generous limit.
-bool runEventsUntil(const std::function<bool()>& done) {
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        loop.DispatchTimeout(50);  // returns with the next event, or after 50 ms without one
-        wxTheApp->ProcessPendingEvents();
-    }
-    return true;
-}
+using orvel::test::runEventsUntil;
 
 class FrameProgrammingFiles : public orvel::test::FrameWithDevices {
 protected:

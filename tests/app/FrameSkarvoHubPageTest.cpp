@@ -5,6 +5,7 @@
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/WrittenFiles.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "documents/HubSceneDocument.h"
@@ -28,14 +29,9 @@
 
 namespace {
 
+using orvel::test::fileText;
+using orvel::test::kHubModel;
 using orvel::test::ScriptedPrompter;
-
-constexpr int kHubModel = 164;
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class FrameSkarvoHubPage : public orvel::test::FrameWithDevices {
 protected:

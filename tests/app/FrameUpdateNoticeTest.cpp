@@ -6,6 +6,7 @@
 
 #include "app/FrameWithDevices.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/RunEvents.h"
 #include "app/UpdateDialog.h"
 #include "cloud/ReleaseNote.h"
 #include "support/GuiTest.h"
@@ -27,25 +28,9 @@
 
 namespace {
 
+using orvel::test::runEventsUntil;
 using WebPresetManager::ReleaseNote;
 using Notes = std::vector<ReleaseNote>;
-
-// Runs the toolkit's event loop until `done` holds; false when it still does
-// not after a generous limit (a slow machine waits longer, a fast one not at
-// all).
-bool runEventsUntil(const std::function<bool()>& done) {
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        loop.DispatchTimeout(50);  // returns with the next event, or after 50 ms without one
-        wxTheApp->ProcessPendingEvents();
-    }
-    return true;
-}
 
 // What an update dialog looked like when it was run; the run is answered at
 // once, so no window stays open.

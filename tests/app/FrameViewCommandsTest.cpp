@@ -18,9 +18,9 @@ namespace {
 using orvel::test::FrameWithDevices;
 
 // An editor that keeps what it was made with.
-class RecordingEditor : public wxtyEditorBase {
+class OfflinePageEditor : public wxtyEditorBase {
 public:
-    ~RecordingEditor() override { StopPolling(); }
+    ~OfflinePageEditor() override { StopPolling(); }
     orvel::EditorCreation creation;
 };
 
@@ -56,15 +56,15 @@ const OfflinePage kOfflinePages[] = {
 
 // Recording editors registered under the offline pages' class names for the
 // life of the object.
-class RecordingFactories {
+class OfflinePageFactories {
 public:
-    RecordingFactories() {
+    OfflinePageFactories() {
         for (const OfflinePage& page : kOfflinePages) {
             m_names.insert(page.className);
         }
         for (const wxString& name : m_names) {
             orvel::registerEditorFactory(name, [](const orvel::EditorCreation& creation) {
-                auto* editor = new RecordingEditor();
+                auto* editor = new OfflinePageEditor();
                 editor->creation = creation;
                 editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
                 editor->SetDevice(creation.device);
@@ -72,7 +72,7 @@ public:
             });
         }
     }
-    ~RecordingFactories() {
+    ~OfflinePageFactories() {
         for (const wxString& name : m_names) {
             orvel::registerEditorFactory(name, {});
         }
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(ViewMenu, EverySubmenuEntryOpensItsOfflinePage) {
     open(std::vector<std::string>{});
-    RecordingFactories editors;
+    OfflinePageFactories editors;
     const wxMenuItemList& items = frame->GetOfflineEditorMenu()->GetMenuItems();
     ASSERT_EQ(items.size(), std::size(kOfflinePages));
     EXPECT_FALSE(pane->isEditorOpen());
@@ -123,7 +123,7 @@ TEST_F(ViewMenu, EverySubmenuEntryOpensItsOfflinePage) {
         ASSERT_TRUE(choose(item->GetId()));
         ASSERT_EQ(notebook->GetPageCount(), pagesBefore + 1);
 
-        auto* editor = dynamic_cast<RecordingEditor*>(selectedPage());
+        auto* editor = dynamic_cast<OfflinePageEditor*>(selectedPage());
         ASSERT_NE(editor, nullptr) << "the new page is selected";
         EXPECT_EQ(selectedCaption(), expected->caption);
         EXPECT_EQ(editor->m_editorClass, expected->className);
@@ -142,14 +142,14 @@ TEST_F(ViewMenu, EverySubmenuEntryOpensItsOfflinePage) {
 
 TEST_F(ViewMenu, AModelChosenTwiceGetsTwoPagesWithoutDevice) {
     open(std::vector<std::string>{"240"});
-    RecordingFactories editors;
+    OfflinePageFactories editors;
     ASSERT_TRUE(choose(9105));
     ASSERT_TRUE(choose(9105));
     ASSERT_EQ(notebook->GetPageCount(), 2u);
     std::vector<wxtyEditorBase*> pages;
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(notebook->GetPageText(i), "Falvin Flanger (Offline)");
-        auto* editor = dynamic_cast<RecordingEditor*>(notebook->GetPage(i));
+        auto* editor = dynamic_cast<OfflinePageEditor*>(notebook->GetPage(i));
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->m_productId, 240);
         // A connected 240 does not make the offline page its editor.

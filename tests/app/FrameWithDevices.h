@@ -26,6 +26,18 @@
 
 namespace orvel::test {
 
+// The hub's model number.
+inline constexpr int kHubModel = 164;
+
+// A menu command as the menu bar hands it to the frame.
+inline void chooseMenu(OrvelDesktopFrame& frame, int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    frame.ProcessWindowEvent(command);
+}
+
+// The path the transport knows a device by.
+inline std::string pathOf(const wxtyUsbDevice& device) { return device.m_path.ToStdString(); }
+
 class FrameWithDevices : public ::testing::Test {
 protected:
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "app/FramePalette.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/RunEvents.h"
 #include "base/AppConfig.h"
 #include "device/WatchedEmulator.h"
 #include "device/ui/PresetViewer.h"
@@ -34,21 +35,7 @@
 
 namespace {
 
-// Runs the toolkit's event loop, timers included, until `done` holds; false
-// when it still does not after the limit.
-bool runEventsUntil(const std::function<bool()>& done) {
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        loop.DispatchTimeout(50);  // returns with the next event, or after 50 ms without one
-        wxTheApp->ProcessPendingEvents();
-    }
-    return true;
-}
+using orvel::test::runEventsUntil;
 
 TEST(MainFrameTest, OpensTitledCentredAndShownAtTheFirstStartSize) {
     orvel::test::ScopedTempHome home;

@@ -64,6 +64,10 @@ private:
     std::vector<duration> m_sleeps;
 };
 
+// How a device stops in the middle of an update: it no longer answers, or it
+// leaves the bus.
+enum class Stop { Hang, Unplug };
+
 // An emulator that hangs on request: after a given number of reports it
 // neither acts on nor answers anything.
 template <class Base>

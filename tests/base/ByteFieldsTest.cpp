@@ -33,13 +33,13 @@ const Helper kBe24 = {"Be24", getBe24, putBe24};
 const Helper kBe32 = {"Be32", getBe32, putBe32};
 const Helper kLe32 = {"Le32", getLe32, putLe32};
 
-struct Case {
+struct FieldCase {
     Helper helper;
     std::uint32_t value;
     std::vector<std::uint8_t> bytes;  // the field as it lies in the buffer
 };
 
-const Case kCases[] = {
+const FieldCase kCases[] = {
     {kBe16, 0x1234, {0x12, 0x34}},
     {kBe16, 0xFE01, {0xFE, 0x01}},
     {kLe16, 0x1234, {0x34, 0x12}},
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> bufferWith(const std::vector<std::uint8_t>& field) {
 }
 
 TEST(ByteFieldsTest, EachHelperPutsAndGetsItsFieldInItsByteOrder) {
-    for (const Case& c : kCases) {
+    for (const FieldCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.helper.name << " 0x" << std::hex << c.value);
         const std::vector<std::uint8_t> expected = bufferWith(c.bytes);
 

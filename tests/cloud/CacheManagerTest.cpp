@@ -4,6 +4,7 @@
 #include "cloud/CacheManager.h"
 
 #include "ScriptedHttpClient.h"
+#include "WaitGuard.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ using orvel::cloud::test::ScriptedHttpClient;
 using Reply = ScriptedHttpClient::Reply;
 using WebPresetManager::File;
 
-constexpr std::chrono::seconds kGuard{30};
+using orvel::cloud::test::kGuard;
 constexpr const char* kEndpoint = "https://files.example.org:8443/parse/files";
 constexpr const char* kAppPath = "/TestApplicationId0123/";
 

@@ -26,11 +26,11 @@ using orvel::cloud::HttpRequest;
 using orvel::cloud::HttpResult;
 using orvel::cloud::test::LoopbackHttpServer;
 using orvel::cloud::test::resultWithin;
-using Reply = LoopbackHttpServer::Reply;
+using ServerReply = LoopbackHttpServer::Reply;
 using Headers = LoopbackHttpServer::Headers;
 
 // Only a guard against a hang: every request here ends well before it.
-constexpr auto kGuard = 20s;
+constexpr auto kLoopbackGuard = 20s;
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -54,7 +54,7 @@ const std::string kBinary =
     "\x00\x01\xff\xfe\x80\r\n\xc3(\x00"
     "end"s;
 
-struct Seen {
+struct SeenByServer {
     std::string method;
     std::string target;
     Headers headers;  // present with these values
@@ -62,9 +62,9 @@ struct Seen {
     std::string body;
 };
 
-struct Case {
+struct ExchangeCase {
     const char* what;
-    std::vector<Reply> replies;
+    std::vector<ServerReply> replies;
     // "{server}" stands for the loopback server's http://127.0.0.1:port,
     // "{closed}" for a loopback port on which nothing listens.
     HttpRequest request;
@@ -72,17 +72,17 @@ struct Case {
     unsigned status;
     std::string reason;
     std::string body;
-    std::optional<Seen> seen;  // none: nothing may reach the server
+    std::optional<SeenByServer> seen;  // none: nothing may reach the server
 };
 
-Case failing(const char* what, std::vector<Reply> replies, HttpRequest request, HttpFailure failure,
-             std::optional<Seen> seen = std::nullopt) {
-    return Case{what, std::move(replies), std::move(request), failure, 0, "", "", std::move(seen)};
+ExchangeCase failing(const char* what, std::vector<ServerReply> replies, HttpRequest request, HttpFailure failure,
+                     std::optional<SeenByServer> seen = std::nullopt) {
+    return ExchangeCase{what, std::move(replies), std::move(request), failure, 0, "", "", std::move(seen)};
 }
 
 // The server's reply arrives as the result, just as it was sent.
-Case answered(const char* what, const Reply& reply, HttpRequest request, Seen seen) {
-    Case c = failing(what, {reply}, std::move(request), HttpFailure::none, std::move(seen));
+ExchangeCase answered(const char* what, const ServerReply& reply, HttpRequest request, SeenByServer seen) {
+    ExchangeCase c = failing(what, {reply}, std::move(request), HttpFailure::none, std::move(seen));
     c.status = reply.status;
     c.reason = reply.reason;
     c.body = reply.body;
@@ -96,16 +96,17 @@ TEST(CppRestHttpClient, SendsAndReceivesAsTheServerSeesIt) {
     cancelled.cancel();
     HttpRequest cancelledFirst = makeRequest("GET", "classes/Preset");
     cancelledFirst.cancellation = cancelled.get_token();
-    const Seen getPresets{"GET", "/parse/classes/Preset", {}, {}, ""};
+    const SeenByServer getPresets{"GET", "/parse/classes/Preset", {}, {}, ""};
 
-    const Case cases[] = {
-        answered("an answer's status, reason and body", Reply::full(200, "OK", R"({"results":[]})"),
+    const ExchangeCase cases[] = {
+        answered("an answer's status, reason and body", ServerReply::full(200, "OK", R"({"results":[]})"),
                  makeRequest("GET", "classes/Preset?limit=2&order=-updatedAt"),
                  {"GET", "/parse/classes/Preset?limit=2&order=-updatedAt", {}, {"Content-Type"}, ""}),
         answered("an error status is an answer too, with its reason",
-                 Reply::full(404, "Object Not Found", R"({"code":101})"), makeRequest("GET", "classes/Preset/abc"),
-                 {"GET", "/parse/classes/Preset/abc", {}, {}, ""}),
-        answered("headers, content type and body go out as given", Reply::full(201, "Created", R"({"objectId":"x1"})"),
+                 ServerReply::full(404, "Object Not Found", R"({"code":101})"),
+                 makeRequest("GET", "classes/Preset/abc"), {"GET", "/parse/classes/Preset/abc", {}, {}, ""}),
+        answered("headers, content type and body go out as given",
+                 ServerReply::full(201, "Created", R"({"objectId":"x1"})"),
                  makeRequest("POST", "classes/Preset",
                              {{"X-Parse-Application-Id", "app-1"}, {"X-Parse-Session-Token", "r:tok"}},
                              R"({"name":"Lead \u00e9"})", "application/json"),
@@ -116,24 +117,24 @@ TEST(CppRestHttpClient, SendsAndReceivesAsTheServerSeesIt) {
                    {"Content-Type", "application/json"}},
                   {},
                   R"({"name":"Lead \u00e9"})"}),
-        answered("a content type without a body", Reply::full(200, "OK", "{}"),
+        answered("a content type without a body", ServerReply::full(200, "OK", "{}"),
                  makeRequest("GET", "users/me", {}, {}, "application/json"),
                  {"GET", "/parse/users/me", {{"Content-Type", "application/json"}}, {}, ""}),
-        answered("a body without a content type goes out unlabelled", Reply::full(200, "OK"),
+        answered("a body without a content type goes out unlabelled", ServerReply::full(200, "OK"),
                  makeRequest("PUT", "files/raw", {}, "abc"), {"PUT", "/parse/files/raw", {}, {"Content-Type"}, "abc"}),
-        answered("a relative target with a leading slash stays under the base", Reply::full(200, "OK"),
+        answered("a relative target with a leading slash stays under the base", ServerReply::full(200, "OK"),
                  makeRequest("GET", "/functions/list"), {"GET", "/parse/functions/list", {}, {}, ""}),
-        answered("an absolute target goes to its own address", Reply::full(200, "OK", "file"),
+        answered("an absolute target goes to its own address", ServerReply::full(200, "OK", "file"),
                  makeRequest("GET", "{server}/files/app-1/abc_preset.bin"),
                  {"GET", "/files/app-1/abc_preset.bin", {}, {}, ""}),
         // A charset in the answer's type must not turn the bytes into text.
         answered("binary bodies keep every byte both ways",
-                 Reply::full(200, "OK", kBinary, {{"Content-Type", "text/plain; charset=utf-16"}}),
+                 ServerReply::full(200, "OK", kBinary, {{"Content-Type", "text/plain; charset=utf-16"}}),
                  makeRequest("POST", "files/blob", {}, kBinary, "application/octet-stream"),
                  {"POST", "/parse/files/blob", {}, {}, kBinary}),
-        failing("a body cut short by the server closing", {Reply::cutBody("{\"results\":[", 400)},
+        failing("a body cut short by the server closing", {ServerReply::cutBody("{\"results\":[", 400)},
                 makeRequest("GET", "classes/Preset"), HttpFailure::other, getPresets),
-        failing("no answer within the request's time-out", {Reply::noAnswer()}, timingOut, HttpFailure::timedOut,
+        failing("no answer within the request's time-out", {ServerReply::noAnswer()}, timingOut, HttpFailure::timedOut,
                 getPresets),
         failing("a refused connection", {}, makeRequest("GET", "http://127.0.0.1:{closed}/parse/classes/Preset"),
                 HttpFailure::cannotConnect),
@@ -149,10 +150,10 @@ TEST(CppRestHttpClient, SendsAndReceivesAsTheServerSeesIt) {
                 HttpFailure::other),
         failing("a scheme without slashes", {}, makeRequest("GET", "file:presets/a.bin"), HttpFailure::other),
     };
-    for (const Case& c : cases) {
+    for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.what);
         LoopbackHttpServer server;
-        for (const Reply& reply : c.replies) {
+        for (const ServerReply& reply : c.replies) {
             server.push(reply);
         }
         HttpRequest request = c.request;
@@ -160,7 +161,7 @@ TEST(CppRestHttpClient, SendsAndReceivesAsTheServerSeesIt) {
         replaceAll(request.target, "{closed}", std::to_string(LoopbackHttpServer::unusedPort()));
 
         const auto client = orvel::cloud::makeCppRestHttpClient(server.url("/parse/"));
-        const std::optional<HttpResult> result = resultWithin(client->send(request), kGuard);
+        const std::optional<HttpResult> result = resultWithin(client->send(request), kLoopbackGuard);
         ASSERT_TRUE(result) << "no result within the guard";
         EXPECT_EQ(result->failure, c.failure)
             << orvel::cloud::httpFailureName(result->failure) << ": " << result->failureText;
@@ -173,7 +174,7 @@ TEST(CppRestHttpClient, SendsAndReceivesAsTheServerSeesIt) {
             EXPECT_TRUE(server.requests().empty());
             continue;
         }
-        ASSERT_TRUE(server.waitForRequests(1, kGuard));
+        ASSERT_TRUE(server.waitForRequests(1, kLoopbackGuard));
         const std::vector<LoopbackHttpServer::Request> seen = server.requests();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].method, c.seen->method);
@@ -193,14 +194,14 @@ TEST(CppRestHttpClient, SendsAndReceivesAsTheServerSeesIt) {
 
 TEST(CppRestHttpClient, CancellingEndsAWaitingRequestPromptly) {
     LoopbackHttpServer server;
-    server.push(Reply::noAnswer());
+    server.push(ServerReply::noAnswer());
     const auto client = orvel::cloud::makeCppRestHttpClient(server.url("/parse/"));
     pplx::cancellation_token_source source;
     HttpRequest request = makeRequest("GET", "classes/Preset");
     request.cancellation = source.get_token();  // the default 30 s time-out stays far away
 
     pplx::task<HttpResult> task = client->send(request);
-    ASSERT_TRUE(server.waitForRequests(1, kGuard));
+    ASSERT_TRUE(server.waitForRequests(1, kLoopbackGuard));
     source.cancel();
 
     const std::optional<HttpResult> result = resultWithin(task, 10s);
@@ -213,17 +214,17 @@ TEST(CppRestHttpClient, CancellingEndsAWaitingRequestPromptly) {
 // runs out first), and a kept client keeps answering afterwards.
 TEST(CppRestHttpClient, EachRequestKeepsItsOwnTimeOutOnAReusedClient) {
     LoopbackHttpServer server;
-    server.push(Reply::full(200, "OK", "first"));
-    server.push(Reply::noAnswer());
-    server.push(Reply::full(200, "OK", "third"));
+    server.push(ServerReply::full(200, "OK", "first"));
+    server.push(ServerReply::noAnswer());
+    server.push(ServerReply::full(200, "OK", "third"));
     const auto client = orvel::cloud::makeCppRestHttpClient(server.url("/parse/"));
 
     const HttpRequest patient = makeRequest("GET", "classes/A");
     HttpRequest quick = patient;
     quick.timeout = 300ms;
-    const auto first = resultWithin(client->send(patient), kGuard);
-    const auto second = resultWithin(client->send(quick), kGuard);
-    const auto third = resultWithin(client->send(patient), kGuard);
+    const auto first = resultWithin(client->send(patient), kLoopbackGuard);
+    const auto second = resultWithin(client->send(quick), kLoopbackGuard);
+    const auto third = resultWithin(client->send(patient), kLoopbackGuard);
 
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(first->body, "first");
@@ -233,23 +234,23 @@ TEST(CppRestHttpClient, EachRequestKeepsItsOwnTimeOutOnAReusedClient) {
 
 TEST(CppRestHttpClient, ABaseUrlWithoutItsFinalSlashKeepsItsLastSegment) {
     LoopbackHttpServer server;
-    server.push(Reply::full(200, "OK"));
+    server.push(ServerReply::full(200, "OK"));
     const auto client = orvel::cloud::makeCppRestHttpClient(server.url("/parse"));
-    ASSERT_TRUE(resultWithin(client->send(makeRequest("GET", "classes/A")), kGuard));
+    ASSERT_TRUE(resultWithin(client->send(makeRequest("GET", "classes/A")), kLoopbackGuard));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].target, "/parse/classes/A");
 }
 
 TEST(CppRestHttpClient, WithoutABaseUrlRelativeTargetsReachNoOne) {
     LoopbackHttpServer server;
-    server.push(Reply::full(200, "OK", "stored file"));
+    server.push(ServerReply::full(200, "OK", "stored file"));
     const auto client = orvel::cloud::makeCppRestHttpClient("");
 
-    const auto relative = resultWithin(client->send(makeRequest("GET", "classes/Preset")), kGuard);
+    const auto relative = resultWithin(client->send(makeRequest("GET", "classes/Preset")), kLoopbackGuard);
     ASSERT_TRUE(relative);
     EXPECT_EQ(relative->failure, HttpFailure::cannotConnect);
 
-    const auto absolute = resultWithin(client->send(makeRequest("GET", server.url("/files/a.bin"))), kGuard);
+    const auto absolute = resultWithin(client->send(makeRequest("GET", server.url("/files/a.bin"))), kLoopbackGuard);
     ASSERT_TRUE(absolute);
     EXPECT_EQ(absolute->body, "stored file");
     EXPECT_EQ(server.requests().size(), 1u);
@@ -292,14 +293,14 @@ TEST(CppRestHttpClientConfig, AlwaysAutomaticDiscoveryWithValidatedCertificates)
 
 TEST(ServiceHttpClientFactory, DefaultsToTheRestClientOnTheServiceUrlAndCanBeReplaced) {
     LoopbackHttpServer server;
-    server.push(Reply::full(200, "OK", "from the server"));
+    server.push(ServerReply::full(200, "OK", "from the server"));
     orvel::cloud::ServiceSettings settings;
     settings.baseUrl = server.url("/parse/");
     settings.applicationId = "app-1";
 
     orvel::cloud::installHttpClientFactory(nullptr);
     const auto real = orvel::cloud::makeServiceHttpClient(settings);
-    const auto answered = resultWithin(real->send(makeRequest("GET", "health")), kGuard);
+    const auto answered = resultWithin(real->send(makeRequest("GET", "health")), kLoopbackGuard);
     ASSERT_TRUE(answered);
     EXPECT_EQ(answered->body, "from the server");
     ASSERT_EQ(server.requests().size(), 1u);

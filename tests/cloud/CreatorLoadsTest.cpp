@@ -9,6 +9,7 @@
 
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
+#include "WaitGuard.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,9 @@ using Reply = ScriptedHttpClient::Reply;
 using WebPresetManager::Manager;
 using WebPresetManager::ManagerOptions;
 
-constexpr std::chrono::seconds kGuard{30};
-const std::string kBase = "http://127.0.0.1:9/parse/";
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture bytes";
+using orvel::cloud::test::kBase;
+using orvel::cloud::test::kGuard;
+const std::string kCreatorPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture bytes";
 
 // A row of the cloud browser.
 class Row final : public WebPresetManager::LoadingTaskListener {
@@ -136,7 +137,7 @@ protected:
                 }
                 return Reply::answer(200, creatorReply(request.target.substr(23)));
             }
-            return Reply::answer(200, kPng);
+            return Reply::answer(200, kCreatorPng);
         });
     }
 
@@ -171,7 +172,7 @@ TEST_F(CreatorLoads, EachCreatorIsLoadedOnceInParallelAndEveryRowIsToldOnceItsPh
             shown.wait();
             return Reply::answer(200, creatorReply(request.target.substr(23)));
         }
-        return Reply::answer(200, kPng);
+        return Reply::answer(200, kCreatorPng);
     });
     auto manager = makeManager();
     CreatorInfo* creators[] = {manager->creatorInfoFor("userA1"), manager->creatorInfoFor("userB2"),
@@ -204,7 +205,7 @@ TEST_F(CreatorLoads, EachCreatorIsLoadedOnceInParallelAndEveryRowIsToldOnceItsPh
             EXPECT_EQ(creator->pendingRequest, nullptr);
         }
         std::ifstream cached(creator->photo->localPath, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), kPng);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), kCreatorPng);
     }
     // A row that shows a loaded creator shows the photo at once.
     Row late;
@@ -236,7 +237,7 @@ TEST_F(CreatorLoads, ARowThatMovedOnBeforeTheReplyIsNotTold) {
             answered.wait();
             return Reply::answer(200, creatorReply("slow1"));
         }
-        return Reply::answer(200, kPng);
+        return Reply::answer(200, kCreatorPng);
     });
     auto manager = makeManager();
     CreatorInfo& creator = *manager->creatorInfoFor("slow1");
@@ -259,13 +260,15 @@ TEST_F(CreatorLoads, LoadsThatEndWithoutAPhotoTellNobodyAndRetryOnlyWhatIsWorthI
         std::size_t creatorRequests;  // one, or four when the reply was worth asking again
     };
     const Case cases[] = {
-        {"an info object without a photo", Reply::answer(200, R"({"objectId":"u1"})"), Reply::answer(200, kPng), 1},
-        {"an error object", Reply::answer(404, R"({"code":101,"error":"Object not found."})"), Reply::answer(200, kPng),
+        {"an info object without a photo", Reply::answer(200, R"({"objectId":"u1"})"), Reply::answer(200, kCreatorPng),
          1},
+        {"an error object", Reply::answer(404, R"({"code":101,"error":"Object not found."})"),
+         Reply::answer(200, kCreatorPng), 1},
         {"the photo is gone", Reply::answer(200, creatorReply("u1")), Reply::answer(404, "File not found."), 1},
-        {"a gateway's error page", Reply::answer(503, "<html>Service Unavailable</html>"), Reply::answer(200, kPng), 4},
-        {"no answer in time", Reply::failure(HttpFailure::timedOut), Reply::answer(200, kPng), 4},
-        {"a body cut short", Reply::cutBody(), Reply::answer(200, kPng), 4},
+        {"a gateway's error page", Reply::answer(503, "<html>Service Unavailable</html>"),
+         Reply::answer(200, kCreatorPng), 4},
+        {"no answer in time", Reply::failure(HttpFailure::timedOut), Reply::answer(200, kCreatorPng), 4},
+        {"a body cut short", Reply::cutBody(), Reply::answer(200, kCreatorPng), 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -349,7 +352,7 @@ TEST_F(CreatorLoads, ACreatorDroppedDuringADrainIsLoadedByTheNextRowThatShowsIt)
             (id == "busy0" ? firstAnswered : restAnswered).wait();
             return Reply::answer(200, creatorReply(id));
         }
-        return Reply::answer(200, kPng);
+        return Reply::answer(200, kCreatorPng);
     });
     // No spare permits: a drain waits for every counted load.
     auto manager = makeManager(0);
@@ -387,7 +390,7 @@ TEST_F(CreatorLoads, ACreatorDroppedDuringADrainIsLoadedByTheNextRowThatShowsIt)
 
 TEST_F(CreatorLoads, ShutdownEndsLoadsInFlightTellsNobodyAndQueuesNothingAfterwards) {
     http->setHandler([](const HttpRequest& request) {
-        return isCreatorRequest(request) ? Reply::noAnswerUntilCancelled() : Reply::answer(200, kPng);
+        return isCreatorRequest(request) ? Reply::noAnswerUntilCancelled() : Reply::answer(200, kCreatorPng);
     });
     auto manager = makeManager();
     std::vector<std::unique_ptr<Row>> rows;
@@ -419,7 +422,7 @@ TEST_F(CreatorLoads, ClearingTheListenersLeavesQueuedLoadsUntold) {
             answered.wait();
             return Reply::answer(200, creatorReply(request.target.substr(23)));
         }
-        return Reply::answer(200, kPng);
+        return Reply::answer(200, kCreatorPng);
     });
     auto manager = makeManager();
     // Six loads: the sixth waits behind the first on the first queue.

@@ -5,6 +5,7 @@
 
 #include "cloud/FilterService.h"
 
+#include "WaitGuard.h"
 #include "cloud/JsonText.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr std::chrono::seconds kGuard{30};
+using orvel::cloud::test::kGuard;
 constexpr const char* kWherePrefix = "&where=";
 
 // Counts what the filter tells its delegate.

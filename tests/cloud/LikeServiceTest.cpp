@@ -10,6 +10,7 @@
 
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
+#include "WaitGuard.h"
 #include "support/TempHome.h"
 
 #include <cpprest/json.h>
@@ -37,13 +38,13 @@ using WebPresetManager::Manager;
 using WebPresetManager::Preset;
 using Ids = std::vector<std::string>;
 
-constexpr std::chrono::seconds kGuard{30};
-const std::string kBase = "http://127.0.0.1:9/parse/";
-const std::string kToken = "r:likes-test-session";
-const std::string kInfoId = "Info7Abc";
+using orvel::cloud::test::kBase;
+using orvel::cloud::test::kGuard;
+const std::string kLikesToken = "r:likes-test-session";
+const std::string kLikerInfoId = "Info7Abc";
 const Ids kLikedBefore = {"Old1", "Old2"};
 
-Preset presetWithId(std::string objectId) {
+Preset likablePreset(std::string objectId) {
     Preset preset;
     preset.objectId = std::move(objectId);
     return preset;
@@ -57,7 +58,7 @@ ScriptedHttpClient::Handler loginService(const std::string& infoId) {
             web::json::value user = web::json::value::object();
             user["objectId"] = web::json::value::string("User1");
             user["username"] = web::json::value::string("lofi");
-            user["sessionToken"] = web::json::value::string(kToken);
+            user["sessionToken"] = web::json::value::string(kLikesToken);
             if (!infoId.empty()) {
                 user["userInfoObject"]["objectId"] = web::json::value::string(infoId);
             }
@@ -91,7 +92,7 @@ protected:
 
     // Logs a user in and waits until the session has the user and its info
     // record; the requests of the login are then forgotten by sentSince.
-    void logIn(const std::string& infoId = kInfoId) {
+    void logIn(const std::string& infoId = kLikerInfoId) {
         http->setHandler(loginService(infoId));
         auto told = std::make_shared<std::promise<void>>();
         auto done = std::make_shared<bool>(false);  // listeners run under the session lock
@@ -164,7 +165,7 @@ TEST_F(Likes, ALikeAndAnUnlikeSendOneBatchForTheUserAndTakeTheServicesList) {
         lines.push_back(line);
     });
     LikeService likes(*manager);
-    Preset preset = presetWithId("Pre5et");
+    Preset preset = likablePreset("Pre5et");
 
     struct Case {
         int delta;
@@ -198,8 +199,8 @@ TEST_F(Likes, ALikeAndAnUnlikeSendOneBatchForTheUserAndTakeTheServicesList) {
         EXPECT_EQ(batch.target, "batch");
         EXPECT_EQ(batch.contentType, "text/plain; charset=utf-8");
         ASSERT_NE(batch.header("X-Parse-Session-Token"), nullptr);
-        EXPECT_TRUE(*batch.header("X-Parse-Session-Token") == kToken);
-        EXPECT_EQ(batch.body, orvel::cloud::likeBatchBody("Pre5et", kInfoId, c.delta));
+        EXPECT_TRUE(*batch.header("X-Parse-Session-Token") == kLikesToken);
+        EXPECT_EQ(batch.body, orvel::cloud::likeBatchBody("Pre5et", kLikerInfoId, c.delta));
         const web::json::value body = web::json::value::parse(batch.body);
         EXPECT_EQ(body.at("requests").at(1).at("body").at("liked_presets").at("__op").as_string(), c.listOp);
         EXPECT_EQ(body.at("requests").at(0).at("body").at("likes_count").at("amount").as_integer(), c.delta);
@@ -212,16 +213,16 @@ TEST_F(Likes, ALikeAndAnUnlikeSendOneBatchForTheUserAndTakeTheServicesList) {
     for (const std::string& line : lines) {
         all += line;
     }
-    EXPECT_NE(all.find(orvel::cloud::likeBatchBody("Pre5et", kInfoId, 1) + "\n"), std::string::npos) << all;
+    EXPECT_NE(all.find(orvel::cloud::likeBatchBody("Pre5et", kLikerInfoId, 1) + "\n"), std::string::npos) << all;
     EXPECT_NE(all.find("OK\n200\n"), std::string::npos) << all;
     EXPECT_EQ(all.find("SHOWN"), std::string::npos) << all;
-    EXPECT_EQ(all.find(kToken), std::string::npos) << all;
+    EXPECT_EQ(all.find(kLikesToken), std::string::npos) << all;
 }
 
 TEST_F(Likes, AnAnswerThatIsNotAllSuccessIsFalseAndKeepsOnlyAListTheServiceApplied) {
     logIn();
     LikeService likes(*manager);
-    Preset preset = presetWithId("Pre5et");
+    Preset preset = likablePreset("Pre5et");
 
     struct Case {
         const char* name;
@@ -266,7 +267,7 @@ TEST_F(Likes, AnAnswerThatIsNotAllSuccessIsFalseAndKeepsOnlyAListTheServiceAppli
 
 TEST_F(Likes, NothingIsSentWithoutAUserAnInfoObjectOrAPlainPresetId) {
     LikeService likes(*manager);
-    Preset plain = presetWithId("Pre5et");
+    Preset plain = likablePreset("Pre5et");
     EXPECT_EQ(valueWithin(likes.addLike(&plain, 1)), std::optional<bool>(false)) << "no user";
     EXPECT_TRUE(http->requests().empty());
 
@@ -283,7 +284,7 @@ TEST_F(Likes, NothingIsSentForAPresetWithoutAPlainId) {
     EXPECT_EQ(valueWithin(likes.addLike(nullptr, 1)), std::optional<bool>(false));
     for (const char* id : {"", "Pre/../5et", "Pre\"5et", "Pre 5et"}) {
         SCOPED_TRACE(id);
-        Preset preset = presetWithId(id);
+        Preset preset = likablePreset(id);
         EXPECT_EQ(valueWithin(likes.addLike(&preset, 1)), std::optional<bool>(false));
     }
     EXPECT_TRUE(sentSince().empty());

@@ -4,6 +4,8 @@
 
 #include "cloud/LoadGate.h"
 
+#include "WaitGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,8 +14,7 @@
 namespace {
 
 using orvel::cloud::LoadGate;
-
-constexpr std::chrono::seconds kGuard{30};
+using orvel::cloud::test::kGuard;
 
 TEST(LoadGate, ADrainWaitsForLoadsBeyondTheCapacityOnly) {
     LoadGate gate(2);

@@ -6,6 +6,7 @@
 #include "cloud/CloudRecords.h"
 #include "cloud/WebPresetManager.h"
 
+#include "FileText.h"
 #include "LoopbackHttpServer.h"
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
@@ -37,11 +38,6 @@ using WebPresetManager::Manager;
 using WebPresetManager::Preset;
 
 const std::string kDocument = "<orvel_preset><info><product_id>240</product_id></info></orvel_preset>";
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 // What the file listener was told.
 class FileListenerLog final : public WebPresetManager::LoadingTaskListener {

@@ -20,7 +20,7 @@ using WebPresetManager::Preset;
 
 constexpr int kThreads = 8;
 
-std::unique_ptr<Preset> presetWithId(const std::string& id, const std::string& name) {
+std::unique_ptr<Preset> namedPreset(const std::string& id, const std::string& name) {
     auto preset = std::make_unique<Preset>();
     preset->objectId = id;
     preset->name = name;
@@ -29,8 +29,8 @@ std::unique_ptr<Preset> presetWithId(const std::string& id, const std::string& n
 
 TEST(PresetRegistry, AddingAKnownIdReturnsTheRegisteredRecord) {
     PresetRegistry registry;
-    Preset* first = registry.add(presetWithId("p", "first"));
-    Preset* second = registry.add(presetWithId("p", "second"));
+    Preset* first = registry.add(namedPreset("p", "first"));
+    Preset* second = registry.add(namedPreset("p", "second"));
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->name, "first");
     EXPECT_EQ(registry.indexed(), 1u);
@@ -38,13 +38,13 @@ TEST(PresetRegistry, AddingAKnownIdReturnsTheRegisteredRecord) {
 
 TEST(PresetRegistry, AKeptRecordIsNotFoundButOutlivesClearing) {
     PresetRegistry registry;
-    Preset* kept = registry.keep(presetWithId("mine", "made here"));
+    Preset* kept = registry.keep(namedPreset("mine", "made here"));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(registry.find("mine"), nullptr);
     EXPECT_EQ(registry.indexed(), 0u);
 
     // A reply naming the same id is a record of its own.
-    Preset* read = registry.add(presetWithId("mine", "from the service"));
+    Preset* read = registry.add(namedPreset("mine", "from the service"));
     EXPECT_NE(read, kept);
     registry.clear();
     EXPECT_EQ(kept->name, "made here");

@@ -3,6 +3,8 @@
 
 #include "cloud/ReleaseNote.h"
 
+#include "ReleaseNoteVersions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,15 +13,8 @@
 
 namespace {
 
+using orvel::cloud::test::versionsOf;
 using WebPresetManager::ReleaseNote;
-
-std::vector<double> versionsOf(const std::vector<ReleaseNote>& notes) {
-    std::vector<double> versions;
-    for (const ReleaseNote& note : notes) {
-        versions.push_back(note.version);
-    }
-    return versions;
-}
 
 TEST(ReleaseNoteFilter, KeepsOnlyStrictlyNewerVersionsInTheOrderReceived) {
     struct Case {

@@ -23,7 +23,7 @@ using orvel::cloud::test::ScriptedHttpClient;
 using Reply = ScriptedHttpClient::Reply;
 
 // Only a guard against a hang.
-constexpr auto kGuard = 10s;
+constexpr auto kReplyGuard = 10s;
 // Long enough that only a cancellation or the client's end can finish it.
 constexpr auto kForever = std::chrono::hours(1);
 
@@ -35,7 +35,7 @@ HttpRequest get(std::string target, pplx::cancellation_token cancellation = pplx
 }
 
 HttpResult resultOf(pplx::task<HttpResult> task) {
-    const std::optional<HttpResult> result = resultWithin(std::move(task), kGuard);
+    const std::optional<HttpResult> result = resultWithin(std::move(task), kReplyGuard);
     if (!result) {
         ADD_FAILURE() << "no result within the guard";
         return HttpResult::failed(HttpFailure::other, "no result within the guard");
@@ -85,7 +85,7 @@ TEST(ScriptedHttpClient, RecordsWhatWasSentAndWakesAWaitingTest) {
     request.body = R"({"name":"x"})";
     request.contentType = "application/json";
     std::thread sender([&] { resultOf(http.send(request)); });
-    EXPECT_TRUE(http.waitForRequests(1, kGuard));
+    EXPECT_TRUE(http.waitForRequests(1, kReplyGuard));
     sender.join();
 
     const std::vector<HttpRequest> sent = http.requests();

@@ -6,6 +6,7 @@
 #include "cloud/SessionManager.h"
 #include "cloud/WebPresetManager.h"
 
+#include "FileText.h"
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
 
@@ -33,22 +34,9 @@ using Reply = ScriptedHttpClient::Reply;
 using std::chrono::milliseconds;
 using Pauses = std::vector<milliseconds>;
 
-const std::string kInfoLoad = "GET classes/userInfoObject/" + kInfoId;
-const std::string kPhotoLoad = "GET /app/me.png";
 const std::string kUserLoad = "GET classes/_User/" + kUserId;
 const std::string kCheck = "GET sessions/me";
 const std::string kLogout = "POST logout";
-const std::string kUploadCount = countQuery("userPedal");
-
-std::string headerOf(const HttpRequest& request, const std::string& name) {
-    const std::string* value = request.header(name);
-    return value ? *value : "<none>";
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 class SessionLogin : public SessionFixture {};
 

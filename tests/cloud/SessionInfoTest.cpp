@@ -29,16 +29,8 @@ using orvel::cloud::HttpFailure;
 using orvel::cloud::HttpRequest;
 using Reply = ScriptedHttpClient::Reply;
 
-const std::string kInfoLoad = "GET classes/userInfoObject/" + kInfoId;
 const std::string kInfoWrite = "PUT classes/userInfoObject/" + kInfoId;
-const std::string kPhotoLoad = "GET /app/me.png";
-const std::string kUploadCount = countQuery("userPedal");
 const std::string kPublishedCount = countQuery("presetPublished");
-
-std::string headerOf(const HttpRequest& request, const std::string& name) {
-    const std::string* value = request.header(name);
-    return value ? *value : "<none>";
-}
 
 struct AtExit {
     std::function<void()> run;

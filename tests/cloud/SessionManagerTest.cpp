@@ -24,9 +24,9 @@ using orvel::cloud::ServiceSettings;
 using orvel::cloud::test::MemorySessionStore;
 using orvel::cloud::test::ScriptedHttpClient;
 
-const std::string kBase = "http://127.0.0.1:9/parse/";
+using orvel::cloud::test::kBase;
 const std::string kOtherBase = "https://presets.example.org/parse/";
-const std::string kToken = "r:0123456789abcdef0123456789abcdef";
+const std::string kStoredToken = "r:0123456789abcdef0123456789abcdef";
 
 class SessionToken : public ::testing::Test {
 protected:
@@ -38,14 +38,14 @@ protected:
 };
 
 TEST_F(SessionToken, OnlyRequestsThatActForTheUserCarryTheSavedToken) {
-    store->save(kBase, kToken);
+    store->save(kBase, kStoredToken);
     store->save(kOtherBase, "r:the-other-services-token");
     auto http = std::make_shared<ScriptedHttpClient>();
     WebPresetManager::Manager manager(ServiceSettings{kBase, "app", "rest"}, http);
 
     const orvel::cloud::HttpRequest forUser = manager.makeParseRequest("PUT");
     ASSERT_NE(forUser.header("X-Parse-Session-Token"), nullptr);
-    EXPECT_TRUE(*forUser.header("X-Parse-Session-Token") == kToken) << "not this service's token";
+    EXPECT_TRUE(*forUser.header("X-Parse-Session-Token") == kStoredToken) << "not this service's token";
     EXPECT_EQ(manager.makeServiceRequest("GET").header("X-Parse-Session-Token"), nullptr);
 
     manager.sessionManager().clearSavedSession();
@@ -58,11 +58,11 @@ TEST_F(SessionToken, ASavedTokenIsTheSessionsAndLastsForTheNextRun) {
     {
         SessionManager session(kBase);
         EXPECT_FALSE(session.token().has_value());
-        session.saveSession(kToken);
-        EXPECT_TRUE(session.token() == kToken);
+        session.saveSession(kStoredToken);
+        EXPECT_TRUE(session.token() == kStoredToken);
     }
     SessionManager nextRun(kBase);
-    EXPECT_TRUE(nextRun.token() == kToken);
+    EXPECT_TRUE(nextRun.token() == kStoredToken);
     SessionManager otherService(kOtherBase);
     EXPECT_FALSE(otherService.token().has_value());
     // Without a service there is nothing to read or keep.

@@ -3,6 +3,7 @@
 // an older version's "lastSession" entry moved out of that file; and a
 // machine without a keyring falling back to the file without hanging.
 
+#include "FileText.h"
 #include "base/AppConfig.h"
 #include "cloud/SessionStore.h"
 #include "support/TempHome.h"
@@ -30,16 +31,12 @@
 namespace {
 
 using namespace orvel::cloud;
+using orvel::cloud::test::fileText;
 
 const std::string kUrlA = "https://presets.example.org/parse/";
 const std::string kUrlB = "http://127.0.0.1:1337/parse/";
 const std::string kTokenA = "r:token-of-service-a";
 const std::string kTokenB = "r:token-of-service-b";
-
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 unsigned permissions(const std::filesystem::path& path) {
     struct stat st {};

@@ -11,6 +11,7 @@
 #include "cloud/WebPresetManager.h"
 
 #include "ScriptedHttpClient.h"
+#include "WaitGuard.h"
 #include "base/Clock.h"
 #include "support/TempHome.h"
 
@@ -33,9 +34,6 @@
 
 namespace orvel::cloud::test {
 
-// Only turns a hang into a failure; no test waits this long when it passes.
-inline constexpr std::chrono::seconds kGuard{30};
-
 inline const std::string kBase = "http://127.0.0.1:9/parse/";
 inline const std::string kUserId = "Ab3";
 inline const std::string kInfoId = "Inf9";
@@ -51,6 +49,18 @@ inline const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "photo byt
 // "METHOD target" of the count query of a class for one creator.
 inline std::string countQuery(const std::string& className, const std::string& creatorId = kUserId) {
     return "GET classes/" + className + "?where=%7B%22creatorID%22%3A%22" + creatorId + "%22%7D&count=1&limit=0";
+}
+
+// "METHOD target" of the loads that follow a login: the user's info record,
+// its photo and the user's upload count.
+inline const std::string kInfoLoad = "GET classes/userInfoObject/" + kInfoId;
+inline const std::string kPhotoLoad = "GET /app/me.png";
+inline const std::string kUploadCount = countQuery("userPedal");
+
+// The value of a request's header; "<none>" when the request has no such header.
+inline std::string headerOf(const HttpRequest& request, const std::string& name) {
+    const std::string* value = request.header(name);
+    return value ? *value : "<none>";
 }
 
 inline std::string loginReply(const std::string& token = kToken) {

@@ -58,11 +58,6 @@ std::string signupReply(const std::string& objectId = kNewUserId) {
            R"("})";
 }
 
-std::string headerOf(const HttpRequest& request, const std::string& name) {
-    const std::string* value = request.header(name);
-    return value ? *value : "<none>";
-}
-
 std::vector<char> fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -6,7 +6,9 @@
 #include "cloud/WebPresetManager.h"
 
 #include "LoopbackHttpServer.h"
+#include "ReleaseNoteVersions.h"
 #include "ScriptedHttpClient.h"
+#include "WaitGuard.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +30,12 @@ using orvel::cloud::ServiceSettings;
 using orvel::cloud::test::LoopbackHttpServer;
 using orvel::cloud::test::resultWithin;
 using orvel::cloud::test::ScriptedHttpClient;
+using orvel::cloud::test::versionsOf;
 using Reply = ScriptedHttpClient::Reply;
 using WebPresetManager::Manager;
 using WebPresetManager::ReleaseNote;
 
-constexpr std::chrono::seconds kGuard{30};
+using orvel::cloud::test::kGuard;
 constexpr const char* kAppId = "TestApplicationId0123456789abcdefghijklm";
 constexpr const char* kRestKey = "TestRestApiKey0123456789abcdefghijklmnop";
 
@@ -51,14 +54,6 @@ std::optional<std::vector<ReleaseNote>> notesWithin(pplx::task<std::vector<Relea
         return std::nullopt;
     }
     return future.get();
-}
-
-std::vector<double> versionsOf(const std::vector<ReleaseNote>& notes) {
-    std::vector<double> versions;
-    for (const ReleaseNote& note : notes) {
-        versions.push_back(note.version);
-    }
-    return versions;
 }
 
 class CloudManager : public ::testing::Test {

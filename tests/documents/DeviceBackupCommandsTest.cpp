@@ -6,6 +6,7 @@
 
 #include "documents/DeviceBackupCommands.h"
 
+#include "BackupTestSupport.h"
 #include "device/models/TY164_USB.h"
 #include "documents/DeviceBackupRestore.h"
 #include "formats/DeviceBackupFile.h"
@@ -40,10 +41,13 @@ using sim::Family26xEmulator;
 using sim::Report;
 using sim::TY164Emulator;
 using sim::TY24XEmulator;
+using test::fileText;
+using test::kProgressStyle;
 using test::ScriptedPrompter;
+using test::writeText;
+using test::wx;
 using Kind = ScriptedPrompter::Kind;
 
-constexpr long kProgressStyle = kProgressAppModal | kProgressAutoHide;
 constexpr const char* kLoaded = "Backup Loaded Successfully!";
 constexpr const char* kStatusCaption = "Device Backup Status";
 constexpr const char* kMismatch = "This Backup File does not match the selected device!";
@@ -132,18 +136,6 @@ std::shared_ptr<TY164Emulator> hubWithScenes() {
     hub->storeScene(127, "Ambient", {other});
     return hub;
 }
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-wxString wx(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
 class DeviceBackupCommands : public ::testing::Test {
 protected:
@@ -708,7 +700,7 @@ bool holdsRecord(sim::FlashDeviceEmulator& device, sim::FlashDeviceEmulator& sou
     return device.flash().read(address, 4096) == source.flash().read(address, 4096);
 }
 
-enum class Stop { Silent, Unplugged };
+enum class BackupStop { Silent, Unplugged };
 
 class BackupFaultSweep : public DeviceBackupCommands, public ::testing::WithParamInterface<SweepDevice> {
 protected:
@@ -720,8 +712,8 @@ protected:
         bed.transport().clearRecord();
         return device;
     }
-    static void stopAfter(Bed& bed, FallsSilent& wrapper, Stop stop, int reports) {
-        if (stop == Stop::Silent) {
+    static void stopAfter(Bed& bed, FallsSilent& wrapper, BackupStop stop, int reports) {
+        if (stop == BackupStop::Silent) {
             wrapper.silenceAfter(reports);
         } else {
             bed.transport().unplugAfter(bed.path(), reports);
@@ -741,9 +733,9 @@ TEST_P(BackupFaultSweep, CreateNeverReportsSuccessForAnIncompleteFileAndKeepsThe
     const std::string complete = fileText(path);
     ASSERT_FALSE(complete.empty());
 
-    for (const Stop stop : {Stop::Silent, Stop::Unplugged}) {
+    for (const BackupStop stop : {BackupStop::Silent, BackupStop::Unplugged}) {
         for (int n = 0; n <= reports; ++n) {
-            SCOPED_TRACE((stop == Stop::Silent ? "silent after " : "unplugged after ") + std::to_string(n));
+            SCOPED_TRACE((stop == BackupStop::Silent ? "silent after " : "unplugged after ") + std::to_string(n));
             writeText(path, "an older backup");
             wrapper->silenceAfter(-1);
             device = &plug(bed, wrapper);
@@ -785,9 +777,9 @@ TEST_P(BackupFaultSweep, LoadReportsSuccessOnlyWhenEverythingWasWrittenAndNamesW
     const int reports = static_cast<int>(bed.transport().outputReportCount() - before);
     ASSERT_EQ(memoryOf(*blank), wanted);
 
-    for (const Stop stop : {Stop::Silent, Stop::Unplugged}) {
+    for (const BackupStop stop : {BackupStop::Silent, BackupStop::Unplugged}) {
         for (int n = 0; n <= reports; ++n) {
-            SCOPED_TRACE((stop == Stop::Silent ? "silent after " : "unplugged after ") + std::to_string(n));
+            SCOPED_TRACE((stop == BackupStop::Silent ? "silent after " : "unplugged after ") + std::to_string(n));
             blank = param.blank();
             auto wrapper = std::make_shared<FallsSilent>(blank);
             device = &plug(bed, wrapper);
@@ -802,7 +794,7 @@ TEST_P(BackupFaultSweep, LoadReportsSuccessOnlyWhenEverythingWasWrittenAndNamesW
             }
             // A device that leaves right after the last report takes its
             // last answer with it.
-            ASSERT_LT(n, stop == Stop::Silent ? reports : reports + 1);
+            ASSERT_LT(n, stop == BackupStop::Silent ? reports : reports + 1);
             ASSERT_EQ(message.caption, kStatusCaption);
             // Every record the device does not hold as the file has it is named.
             for (const BackupRecord& record : parsed.records) {

@@ -28,9 +28,9 @@ using sim::EmulatedDevice;
 using sim::Family26xEmulator;
 using sim::TY163Emulator;
 using sim::TY24XEmulator;
-using Kind = BackupRecordKind;
+using RecordKind = BackupRecordKind;
 
-std::vector<std::uint8_t> pattern(std::size_t length, int seed) {
+std::vector<std::uint8_t> restorePattern(std::size_t length, int seed) {
     std::vector<std::uint8_t> bytes(length);
     for (std::size_t i = 0; i < length; ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed * 31 + i * 7);
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> withName(std::vector<std::uint8_t> data, const std::st
     return data;
 }
 
-BackupRecord record(Kind kind, int ordinal, int location, int size, std::vector<std::uint8_t> data,
+BackupRecord record(RecordKind kind, int ordinal, int location, int size, std::vector<std::uint8_t> data,
                     const wxString& name = {}) {
     BackupRecord made;
     made.kind = kind;
@@ -57,12 +57,13 @@ BackupRecord record(Kind kind, int ordinal, int location, int size, std::vector<
     return made;
 }
 
-BackupRecord presetRecord(Kind kind, int ordinal, int location, int size, const std::string& name, int version = 0) {
+BackupRecord presetRecord(RecordKind kind, int ordinal, int location, int size, const std::string& name,
+                          int version = 0) {
     BackupRecord record = orvel::record(kind, ordinal, location, size, {});
     record.named = !name.empty();
     record.version = version;
     record.name = name;
-    record.data = pattern(static_cast<std::size_t>(size), ordinal);
+    record.data = restorePattern(static_cast<std::size_t>(size), ordinal);
     if (record.named) {
         record.data = withName(record.data, name);
     }
@@ -139,17 +140,17 @@ TEST(RestoreDeviceBackup, WritesEachFlashRecordAsTheDeviceKeepsItsBlock) {
         int byte7;
     };
     // Whole chunks; only the first 100 bytes are the block.
-    const BackupRecord midiMap = record(Kind::MidiMap, 2, 0, 100, pattern(128, 5));
-    const BackupRecord globals = record(Kind::Globals, 3, 0, 40, pattern(40, 6));
+    const BackupRecord midiMap = record(RecordKind::MidiMap, 2, 0, 100, restorePattern(128, 5));
+    const BackupRecord globals = record(RecordKind::Globals, 3, 0, 40, restorePattern(40, 6));
     const Case cases[] = {
         {"a named 270 preset keeps its version in header byte 7", std::make_shared<TY24XEmulator>(270),
-         presetRecord(Kind::Preset, 4, 5, 55, "Lead", 7), 0x80000 + 5 * 4096, 0xEE37, 7},
+         presetRecord(RecordKind::Preset, 4, 5, 55, "Lead", 7), 0x80000 + 5 * 4096, 0xEE37, 7},
         {"an unnamed 270 preset keeps its version too", std::make_shared<TY24XEmulator>(270),
-         presetRecord(Kind::Preset, 4, 0, 20, "", 3), 0x80000, 0xEE37, 3},
+         presetRecord(RecordKind::Preset, 4, 0, 20, "", 3), 0x80000, 0xEE37, 3},
         {"the 163 keeps its presets under its own block id", std::make_shared<TY163Emulator>(),
-         presetRecord(Kind::Preset, 9, 3, 64, "Crunch"), 3 * 4096, 0xBB76, 0},
+         presetRecord(RecordKind::Preset, 9, 3, 64, "Crunch"), 3 * 4096, 0xBB76, 0},
         {"a 240 selector position", std::make_shared<TY24XEmulator>(240),
-         presetRecord(Kind::Selector, 6, 2, 48, "Wide"), 0x3C000 + 2 * 4096, 0xEE37, 0},
+         presetRecord(RecordKind::Selector, 6, 2, 48, "Wide"), 0x3C000 + 2 * 4096, 0xEE37, 0},
         {"a MIDI map of length 100", std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora), midiMap,
          0x6000, 0xCF92, 0},
         {"the globals block", std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Velmora), globals, 0x8000,
@@ -182,7 +183,7 @@ TEST(RestoreDeviceBackup, WritesEachFlashRecordAsTheDeviceKeepsItsBlock) {
 TEST(RestoreDeviceBackup, WritesTheEepromAndReadsEveryPieceBack) {
     EmulatedDevice<wxtyUsbDevice, TY24XEmulator> bed(std::make_shared<TY24XEmulator>(240));
     wxtyUsbDevice& device = identified(bed);
-    const BackupRecord eeprom = record(Kind::Eeprom, 2, 0, 256, pattern(256, 3));
+    const BackupRecord eeprom = record(RecordKind::Eeprom, 2, 0, 256, restorePattern(256, 3));
 
     const BackupRestoreResult result = restoreDeviceBackup(device, {eeprom});
 
@@ -205,9 +206,9 @@ TEST(RestoreDeviceBackup, WritesAHubSceneWithItsNameAndPedals) {
     scene.pedals[0].productId = 250;
     scene.pedals[0].midiChannel = 2;
     scene.pedals[0].engaged = 1;
-    ASSERT_TRUE(scene.pedals[0].setParameters(pattern(40, 1)));
+    ASSERT_TRUE(scene.pedals[0].setParameters(restorePattern(40, 1)));
     const HubSceneBlock block = encodeSceneBlock(scene);
-    const BackupRecord scene9 = record(Kind::Scene, 3, 9, 776, {block.begin(), block.end()}, "Ambient");
+    const BackupRecord scene9 = record(RecordKind::Scene, 3, 9, 776, {block.begin(), block.end()}, "Ambient");
 
     const BackupRestoreResult result = restoreDeviceBackup(hub, {scene9});
 
@@ -218,7 +219,7 @@ TEST(RestoreDeviceBackup, WritesAHubSceneWithItsNameAndPedals) {
     EXPECT_EQ(back.pedals[0].productId, 250);
     EXPECT_EQ(back.pedals[0].midiChannel, 2);
     EXPECT_EQ(std::vector<std::uint8_t>(back.pedals[0].parameters().begin(), back.pedals[0].parameters().end()),
-              pattern(40, 1));
+              restorePattern(40, 1));
 }
 
 // A device that ignores flash writes, as one whose flash is protected: only
@@ -228,9 +229,9 @@ TEST(RestoreDeviceBackup, ListsEveryRecordTheDeviceDidNotKeepAndStillWritesTheRe
     EmulatedDevice<wxtyUsbDevice, Family26xEmulator> bed(pedal);
     wxtyUsbDevice& device = identified(bed);
     const std::vector<BackupRecord> records = {
-        record(Kind::Globals, 2, 0, 32, pattern(32, 2)),
-        presetRecord(Kind::Preset, 3, 0, 30, "One"),
-        presetRecord(Kind::Selector, 4, 11, 30, ""),
+        record(RecordKind::Globals, 2, 0, 32, restorePattern(32, 2)),
+        presetRecord(RecordKind::Preset, 3, 0, 30, "One"),
+        presetRecord(RecordKind::Selector, 4, 11, 30, ""),
     };
 
     pedal->setFlashWriteProtected(true);
@@ -259,10 +260,10 @@ TEST(RestoreDeviceBackup, ASceneThatDoesNotDecodeFailsAloneAndSendsNothing) {
     scene.pedalCount = 1;
     scene.pedals[0].productId = 250;
     const HubSceneBlock good = encodeSceneBlock(scene);
-    BackupRecord broken = record(Kind::Scene, 2, 1, 776, {good.begin(), good.end()}, "Broken");
+    BackupRecord broken = record(RecordKind::Scene, 2, 1, 776, {good.begin(), good.end()}, "Broken");
     broken.data[4 + 6] = 200;  // the first slot's parameter count, beyond the 129 a slot holds
     // The rest reads as zeros.
-    const BackupRecord fine = record(Kind::Scene, 3, 2, 10, {good.begin(), good.begin() + 10}, "Short");
+    const BackupRecord fine = record(RecordKind::Scene, 3, 2, 10, {good.begin(), good.begin() + 10}, "Short");
     bed.transport().clearRecord();
 
     const BackupRestoreResult result = restoreDeviceBackup(hub, {broken, fine});
@@ -280,12 +281,12 @@ TEST(RestoreDeviceBackup, ASceneThatDoesNotDecodeFailsAloneAndSendsNothing) {
 // writes nothing outside the device's own areas for them.
 TEST(RestoreDeviceBackup, RefusesRecordsOutsideTheDevicesAreasWithoutSendingAnything) {
     const BackupRecord refused[] = {
-        presetRecord(Kind::Preset, 1, 3, 20, "Beyond"),      // a 240 has presets 0-2
-        presetRecord(Kind::Selector, 2, -1, 20, ""),         // no negative location
-        presetRecord(Kind::Preset, 3, 0, 4096 - 32, "Big"),  // the name bytes leave the sector
-        record(Kind::MidiMap, 4, 0, 128, pattern(128, 1)),   // its map lives in EEPROM
-        record(Kind::Scene, 5, 0, 4, pattern(4, 1)),         // not a hub
-        record(Kind::Eeprom, 6, 0, 128, pattern(128, 1)),    // short of 256 bytes
+        presetRecord(RecordKind::Preset, 1, 3, 20, "Beyond"),            // a 240 has presets 0-2
+        presetRecord(RecordKind::Selector, 2, -1, 20, ""),               // no negative location
+        presetRecord(RecordKind::Preset, 3, 0, 4096 - 32, "Big"),        // the name bytes leave the sector
+        record(RecordKind::MidiMap, 4, 0, 128, restorePattern(128, 1)),  // its map lives in EEPROM
+        record(RecordKind::Scene, 5, 0, 4, restorePattern(4, 1)),        // not a hub
+        record(RecordKind::Eeprom, 6, 0, 128, restorePattern(128, 1)),   // short of 256 bytes
     };
     EmulatedDevice<wxtyUsbDevice, TY24XEmulator> bed(std::make_shared<TY24XEmulator>(240));
     wxtyUsbDevice& device = identified(bed);

@@ -6,6 +6,7 @@
 
 #include "documents/GandrelMemoryBackup.h"
 
+#include "BackupTestSupport.h"
 #include "device/models/TY165_USB.h"
 #include "sim/ControllerMemoryImage.h"
 #include "sim/EmulatedDevice.h"
@@ -35,7 +36,11 @@ using orvel::sim::controller_image::backupFileText;
 namespace fs = std::filesystem;
 using sim::Report;
 using sim::TY165Emulator;
+using test::fileText;
+using test::kProgressStyle;
 using test::ScriptedPrompter;
+using test::writeText;
+using test::wx;
 using Bytes = std::vector<std::uint8_t>;
 using Kind = ScriptedPrompter::Kind;
 using Step = ScriptedPrompter::ProgressStep;
@@ -46,7 +51,6 @@ constexpr std::uint8_t kRead = 0xB0;
 constexpr std::uint8_t kWrite = 0xB1;
 constexpr int kSettingsAddress = 0x7FC0;
 constexpr long kMessageStyle = wxOK | wxCENTRE;
-constexpr long kProgressStyle = kProgressAppModal | kProgressAutoHide;
 constexpr const char* kWildcard = "Gandrel Backup Files (*.gdbf)|*.gdbf";
 constexpr const char* kLoadQuestion =
     "Loading a Gandrel Backup File will overwrite all current settings.\r\nWould you like to proceed?";
@@ -82,17 +86,6 @@ std::string hexLine(const Bytes& memory, std::size_t line) {
     return text;
 }
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-wxString wx(const fs::path& path) { return wxString::FromUTF8(path.string()); }
-
 // The command bytes of the reports the controller received, in order.
 std::vector<std::uint8_t> codes(const std::vector<Report>& reports) {
     std::vector<std::uint8_t> out;
@@ -100,7 +93,7 @@ std::vector<std::uint8_t> codes(const std::vector<Report>& reports) {
     return out;
 }
 
-std::size_t countOf(const std::vector<Report>& reports, std::uint8_t code) {
+std::size_t reportsWithCode(const std::vector<Report>& reports, std::uint8_t code) {
     std::size_t n = 0;
     for (const Report& r : reports) n += r.at(0) == code ? 1 : 0;
     return n;
@@ -260,7 +253,7 @@ TEST_F(GandrelMemoryBackup, AFailedReadKeepsTheOlderBackupAndEndsTheTransfer) {
     EXPECT_EQ(fileText(path), "an older backup");
     EXPECT_EQ(homeFiles(), std::vector<std::string>{"gandrel.gdbf"}) << "no temporary file is left";
     const std::vector<Report> reports = sent();
-    EXPECT_EQ(countOf(reports, kRead), 701u) << "nothing is read after the failed line";
+    EXPECT_EQ(reportsWithCode(reports, kRead), 701u) << "nothing is read after the failed line";
     EXPECT_EQ(reports.back().at(0), kEnd);
 }
 
@@ -348,7 +341,7 @@ TEST_F(GandrelMemoryBackup, ALoadWritesTheFileIntoTheMemory) {
     ASSERT_EQ(reports.size(), 2050u);
     EXPECT_EQ(reports.front().at(0), kBegin);
     EXPECT_EQ(reports.back().at(0), kEnd);
-    EXPECT_EQ(countOf(reports, kWrite), 2048u);
+    EXPECT_EQ(reportsWithCode(reports, kWrite), 2048u);
     const auto writes = bed.emulator().memoryWrites();
     ASSERT_EQ(writes.size(), 2048u);
     for (std::size_t k = 0; k < writes.size(); ++k) ASSERT_EQ(writes[k].address, k * 32);
@@ -464,7 +457,7 @@ TEST_F(GandrelMemoryBackup, AFailedWriteStopsThereAndIsReportedAfterTheTransfer)
         EXPECT_TRUE(std::equal(now.begin(), now.begin() + written * 32, loaded.begin()));
         EXPECT_TRUE(std::equal(now.begin() + written * 32, now.end(), before.begin() + written * 32));
         const std::vector<Report> reports = sent();
-        EXPECT_EQ(countOf(reports, kWrite), c.reachesController ? 501u : 500u);
+        EXPECT_EQ(reportsWithCode(reports, kWrite), c.reachesController ? 501u : 500u);
         EXPECT_EQ(reports.back().at(0), kEnd);
     }
 }

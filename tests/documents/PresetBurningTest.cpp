@@ -24,7 +24,7 @@ namespace {
 using Reader = void (*)(const rapidxml::xml_node<>*, std::span<std::uint8_t>);
 using Writer = void (*)(rapidxml::xml_document<>&, rapidxml::xml_node<>*, std::span<const std::uint8_t>);
 
-std::vector<std::uint8_t> pattern(std::size_t size, unsigned seed = 11) {
+std::vector<std::uint8_t> burnPattern(std::size_t size, unsigned seed = 11) {
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + 37 * i);
     return bytes;
@@ -65,7 +65,7 @@ TEST(PresetBurningTest, EachProductIdBurnsWithItsReaderSizeAndWriter) {
         EXPECT_EQ(row->writer, c.editBufferWriter);
 
         PresetDocument doc;
-        c.writer(doc.xml(), doc.create(static_cast<unsigned>(c.productId)), pattern(c.blockSize));
+        c.writer(doc.xml(), doc.create(static_cast<unsigned>(c.productId)), burnPattern(c.blockSize));
         std::vector<std::uint8_t> expected(c.blockSize, 0);
         c.reader(doc.preset(), expected);
         EXPECT_EQ(presetBurnBlock(*row, doc.preset()), expected);
@@ -116,7 +116,7 @@ TEST(PresetBurningTest, ThePedalsEditBufferHoldsTheBurnedBlock) {
         SCOPED_TRACE(target.name);
         Bed bed(target.emulator());
         const PresetBurnRow& row = *presetBurnRowFor(target.presetProductId);
-        const std::vector<std::uint8_t> block = pattern(row.blockSize, 3);
+        const std::vector<std::uint8_t> block = burnPattern(row.blockSize, 3);
         ASSERT_TRUE(writeBurnBlock(bed.device(), row, block));
         const std::vector<std::uint8_t> held = target.editBuffer(bed.emulator());
         ASSERT_GE(held.size(), block.size());
@@ -136,11 +136,11 @@ TEST(PresetBurningTest, AWrongClassOrBlockSizeSendsNothing) {
             if (other.presetProductId == target.presetProductId) continue;
             SCOPED_TRACE(std::string(target.name) + " pedal, " + other.name + " row");
             const PresetBurnRow& row = *presetBurnRowFor(other.presetProductId);
-            EXPECT_FALSE(writeBurnBlock(bed.device(), row, pattern(row.blockSize)));
+            EXPECT_FALSE(writeBurnBlock(bed.device(), row, burnPattern(row.blockSize)));
         }
         const PresetBurnRow& own = *presetBurnRowFor(target.presetProductId);
-        EXPECT_FALSE(writeBurnBlock(bed.device(), own, pattern(own.blockSize - 1))) << target.name;
-        EXPECT_FALSE(writeBurnBlock(bed.device(), own, pattern(own.blockSize + 1))) << target.name;
+        EXPECT_FALSE(writeBurnBlock(bed.device(), own, burnPattern(own.blockSize - 1))) << target.name;
+        EXPECT_FALSE(writeBurnBlock(bed.device(), own, burnPattern(own.blockSize + 1))) << target.name;
         EXPECT_EQ(bed.sent().size(), before) << target.name;
     }
 }
@@ -152,7 +152,7 @@ TEST(PresetBurningTest, AFailedReportFailsTheBurn) {
             Bed bed(target.emulator());
             const PresetBurnRow& row = *presetBurnRowFor(target.presetProductId);
             bed.transport().failWriteAfter(bed.path(), reportsBefore);
-            EXPECT_FALSE(writeBurnBlock(bed.device(), row, pattern(row.blockSize)));
+            EXPECT_FALSE(writeBurnBlock(bed.device(), row, burnPattern(row.blockSize)));
         }
     }
 }

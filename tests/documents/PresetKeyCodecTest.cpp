@@ -33,24 +33,24 @@ static_assert(!keysFitBlock(std::array{bitsKey("x", 0, 6, 9)}, 1));
 constexpr PresetKeyTable kSigned{"signed", 18, kKeys, ValueFormat::signedDecimal};
 constexpr PresetKeyTable kUnsigned{"unsigned", 18, kKeys, ValueFormat::unsignedDecimal};
 
-using Block = std::array<std::uint8_t, 18>;
+using CodecBlock = std::array<std::uint8_t, 18>;
 
-Elements writeTable(const PresetKeyTable& table, const Block& block) {
+Elements writeTable(const PresetKeyTable& table, const CodecBlock& block) {
     XmlTextDocument doc;
     rapidxml::xml_node<>* preset = makePreset(doc);
     EXPECT_TRUE(writePresetKeys(table, doc.xml(), preset, block));
     return keyElements(preset);
 }
 
-Block readTable(const PresetKeyTable& table, const Elements& elements, Block block = {}) {
+CodecBlock readTable(const PresetKeyTable& table, const Elements& elements, CodecBlock block = {}) {
     XmlTextDocument doc;
     EXPECT_TRUE(readPresetKeys(table, makePreset(doc, elements), block));
     return block;
 }
 
 TEST(PresetKeyCodecTest, WritesSignedFieldsInTheTablesFormatAndGroupsIndexByIndex) {
-    const Block block = {0xF4, 0x05, 0xE8, 0x03, 0x10, 0x27, 0x5A, 0x07, 0x01,
-                         0xFF, 0xFF, 0x02, 0x00, 0x80, 0x70, 0x11, 0x01, 0x00};
+    const CodecBlock block = {0xF4, 0x05, 0xE8, 0x03, 0x10, 0x27, 0x5A, 0x07, 0x01,
+                              0xFF, 0xFF, 0x02, 0x00, 0x80, 0x70, 0x11, 0x01, 0x00};
     const Elements expectedSigned = {
         {"level_1", "-12"}, {"level_2", "5"},    {"freq_1", "1000"}, {"freq_2", "10000"},
         {"override", "5"},  {"position", "255"}, {"option_1", "1"},  {"min_1", "-1"},
@@ -65,10 +65,10 @@ TEST(PresetKeyCodecTest, WritesSignedFieldsInTheTablesFormatAndGroupsIndexByInde
 }
 
 TEST(PresetKeyCodecTest, ReadsBackWhatItWrote) {
-    Block block = {0xF4, 0x05, 0xE8, 0x03, 0x10, 0x27, 0x5A, 0x07, 0x01,
-                   0xFF, 0xFF, 0x02, 0x00, 0x80, 0x70, 0x11, 0x01, 0x00};
+    CodecBlock block = {0xF4, 0x05, 0xE8, 0x03, 0x10, 0x27, 0x5A, 0x07, 0x01,
+                        0xFF, 0xFF, 0x02, 0x00, 0x80, 0x70, 0x11, 0x01, 0x00};
     for (const PresetKeyTable* table : {&kSigned, &kUnsigned}) {
-        Block expected = block;
+        CodecBlock expected = block;
         expected[6] = 0x50;  // the low bits of byte 6 are no key's
         expected[7] = 255;   // fixed
         EXPECT_EQ(readTable(*table, writeTable(*table, block)), expected) << table->name;
@@ -76,16 +76,16 @@ TEST(PresetKeyCodecTest, ReadsBackWhatItWrote) {
 }
 
 TEST(PresetKeyCodecTest, DefaultsAndFixedValues) {
-    Block caller{};
+    CodecBlock caller{};
     caller[6] = 0x0A;
-    const Block missing = readTable(kSigned, {{"position", "7"}}, caller);
+    const CodecBlock missing = readTable(kSigned, {{"position", "7"}}, caller);
     EXPECT_EQ(missing[6], 0xFA) << "a missing override reads 15 and keeps the low bits";
     EXPECT_EQ(missing[7], 255) << "a fixed field ignores the document";
 
-    const Block notANumber = readTable(kSigned, {{"override", "abc"}}, caller);
+    const CodecBlock notANumber = readTable(kSigned, {{"override", "abc"}}, caller);
     EXPECT_EQ(notANumber[6], 0x0A) << "a present override that is no number reads 0";
 
-    const Block numbered = readTable(kSigned, {{"level_0", "1"}, {"level_3", "1"}, {"freq_2", "-1"}});
+    const CodecBlock numbered = readTable(kSigned, {{"level_0", "1"}, {"level_3", "1"}, {"freq_2", "-1"}});
     EXPECT_EQ(numbered[0], 0) << "numbering starts at 1";
     EXPECT_EQ(numbered[1], 0);
     EXPECT_EQ(numbered[4], 0xFF);

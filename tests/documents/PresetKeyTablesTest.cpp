@@ -20,7 +20,7 @@ using test::Elements;
 using test::keyElements;
 using test::makePreset;
 
-using Block = std::array<std::uint8_t, 256>;
+using TableBlock = std::array<std::uint8_t, 256>;
 using ReadFn = void (*)(const rapidxml::xml_node<>*, std::span<std::uint8_t>);
 using WriteFn = void (*)(rapidxml::xml_document<>&, rapidxml::xml_node<>*, std::span<const std::uint8_t>);
 
@@ -46,9 +46,9 @@ struct ModelCase {
     std::size_t written;
     std::vector<const char*> firstElements;
     std::vector<Bits> uncarried;
-    std::vector<ByteValue> emptyPreset;  // nonzero bytes that an empty preset element reads as
-    std::vector<Bits> fixed;             // bits the reader fills whatever the document says
-    void (*readRule)(Block&) = nullptr;  // what the reader does to the block after the keys
+    std::vector<ByteValue> emptyPreset;       // nonzero bytes that an empty preset element reads as
+    std::vector<Bits> fixed;                  // bits the reader fills whatever the document says
+    void (*readRule)(TableBlock&) = nullptr;  // what the reader does to the block after the keys
 };
 
 std::vector<std::uint8_t> maskOf(const std::vector<Bits>& runs, std::size_t size) {
@@ -85,7 +85,7 @@ void writeKeys(rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset, std:
     writePresetKeys(table, doc, preset, block);
 }
 
-void brovelVersionRule(Block& block) {
+void brovelVersionRule(TableBlock& block) {
     if (block[111] <= 3) block[1] = block[32] = 255;
 }
 
@@ -370,22 +370,22 @@ const std::vector<ModelCase>& modelCases() {
     return cases;
 }
 
-Elements written(const ModelCase& m, const Block& block) {
+Elements written(const ModelCase& m, const TableBlock& block) {
     XmlTextDocument doc;
     rapidxml::xml_node<>* preset = makePreset(doc);
     m.write(doc.xml(), preset, std::span<const std::uint8_t>(block).first(m.blockSize));
     return keyElements(preset);
 }
 
-Block readInto(const ModelCase& m, const Elements& elements, Block block) {
+TableBlock readInto(const ModelCase& m, const Elements& elements, TableBlock block) {
     XmlTextDocument doc;
     m.read(makePreset(doc, elements), std::span(block).first(m.blockSize));
     return block;
 }
 
-Block randomBlock(unsigned seed) {
+TableBlock randomBlock(unsigned seed) {
     std::mt19937 rng(seed);
-    Block block{};
+    TableBlock block{};
     for (auto& b : block) b = static_cast<std::uint8_t>(rng());
     return block;
 }
@@ -401,7 +401,7 @@ TEST(PresetKeyTablesTest, WriterAppendsTheModelsKeysInTableOrder) {
 
         XmlTextDocument doc;
         rapidxml::xml_node<>* preset = makePreset(doc);
-        Block block{};
+        TableBlock block{};
         m.write(doc.xml(), preset, std::span<const std::uint8_t>(block).first(m.blockSize));
         ASSERT_STREQ(preset->first_node()->name(), "info") << "existing children stay first";
         const Elements elements = keyElements(preset);
@@ -418,7 +418,7 @@ TEST(PresetKeyTablesTest, KeysCoverEveryBitButTheUncarriedOnesOnce) {
         std::vector<std::uint8_t> covered(m.blockSize, 0);
         for (const PresetKey& key : m.table->keys) {
             for (int i = 0; i < key.count; ++i) {
-                Block probe{};
+                TableBlock probe{};
                 storePresetField(key, i, -1, probe);
                 for (std::size_t b = 0; b < m.blockSize; ++b) {
                     EXPECT_EQ(covered[b] & probe[b], 0) << key.name << " index " << i << " overlaps at byte " << b;
@@ -435,14 +435,14 @@ TEST(PresetKeyTablesTest, KeysCoverEveryBitButTheUncarriedOnesOnce) {
 TEST(PresetKeyTablesTest, EmptyPresetReadsAsTheDefaultsAndKeepsUncarriedBits) {
     for (const ModelCase& m : modelCases()) {
         SCOPED_TRACE(m.label);
-        Block expected{};
+        TableBlock expected{};
         for (const ByteValue& v : m.emptyPreset) expected[v.byte] = v.value;
         if (m.readRule != nullptr) m.readRule(expected);
-        EXPECT_EQ(readInto(m, {}, Block{}), expected);
+        EXPECT_EQ(readInto(m, {}, TableBlock{}), expected);
 
-        const Block caller = randomBlock(7);
+        const TableBlock caller = randomBlock(7);
         const std::vector<std::uint8_t> uncarried = maskOf(m.uncarried, m.blockSize);
-        const Block result = readInto(m, {}, caller);
+        const TableBlock result = readInto(m, {}, caller);
         for (std::size_t b = 0; b < m.blockSize; ++b)
             EXPECT_EQ(result[b], (expected[b] & ~uncarried[b]) | (caller[b] & uncarried[b])) << "byte " << b;
         for (std::size_t b = m.blockSize; b < caller.size(); ++b)
@@ -454,16 +454,16 @@ TEST(PresetKeyTablesTest, BlockSurvivesWritingAndReading) {
     for (const ModelCase& m : modelCases()) {
         for (unsigned seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(testing::Message() << m.label << " seed " << seed);
-            const Block source = randomBlock(seed);
+            const TableBlock source = randomBlock(seed);
             const std::vector<std::uint8_t> uncarried = maskOf(m.uncarried, m.blockSize);
             const std::vector<std::uint8_t> fixed = maskOf(m.fixed, m.blockSize);
-            Block fixedValues{};
+            TableBlock fixedValues{};
             for (const ByteValue& v : m.emptyPreset) fixedValues[v.byte] = v.value;
 
             const Elements elements = written(m, source);
-            const Block caller = randomBlock(seed + 1000);
-            for (const Block& target : {Block{}, caller}) {
-                Block expected = target;
+            const TableBlock caller = randomBlock(seed + 1000);
+            for (const TableBlock& target : {TableBlock{}, caller}) {
+                TableBlock expected = target;
                 for (std::size_t b = 0; b < m.blockSize; ++b) {
                     const std::uint8_t carried = static_cast<std::uint8_t>(~uncarried[b] & ~fixed[b]);
                     expected[b] = (source[b] & carried) | (fixedValues[b] & fixed[b]) | (target[b] & uncarried[b]);
@@ -487,7 +487,7 @@ TEST(PresetKeyTablesTest, ABlockTooSmallForTheModelIsLeftAlone) {
         EXPECT_EQ(keyElements(preset).size(), 1u);
     }
     XmlTextDocument doc;
-    Block block{};
+    TableBlock block{};
     EXPECT_FALSE(writePresetKeys(kModulationPresetKeys, doc.xml(), nullptr, block));
     EXPECT_TRUE(readPresetKeys(kModulationPresetKeys, nullptr, block)) << "no element reads as the defaults";
     EXPECT_EQ(block[38], 0xFF);

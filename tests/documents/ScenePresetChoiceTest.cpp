@@ -18,7 +18,7 @@ namespace orvel {
 namespace {
 
 // A scene with the given product ids in slots 0.. (0: empty), on MIDI channels 0, 1, ...
-HUB_SCENE_DATA sceneOf(std::initializer_list<int> productIds) {
+HUB_SCENE_DATA sceneWith(std::initializer_list<int> productIds) {
     HUB_SCENE_DATA scene;
     std::size_t slot = 0;
     for (int productId : productIds) {
@@ -44,14 +44,14 @@ TEST(ScenePresetChoiceTest, OffersTheCompatiblePedalsAndAFreeSlot) {
         std::vector<int> slots;
         bool offersNewPedal;
     } cases[] = {
-        {"three pedals, one compatible", sceneOf({243, 0, 262, 244}), 262, {2}, true},
-        {"five pedals, one compatible", sceneOf({243, 244, 262, 247, 270}), 244, {1}, false},
-        {"five pedals, none compatible", sceneOf({243, 244, 262, 247, 270}), 260, {}, false},
-        {"related models take it", sceneOf({240, 241, 242, 243}), 241, {0, 1, 2}, true},
-        {"filter preset to filter and synth", sceneOf({249, 0, 248}), 248, {0, 2}, true},
-        {"synth preset not to the filter", sceneOf({249, 0, 248}), 249, {0}, true},
-        {"empty scene", sceneOf({}), 262, {}, true},
-        {"no pedal takes the product", sceneOf({243}), 999, {}, true},
+        {"three pedals, one compatible", sceneWith({243, 0, 262, 244}), 262, {2}, true},
+        {"five pedals, one compatible", sceneWith({243, 244, 262, 247, 270}), 244, {1}, false},
+        {"five pedals, none compatible", sceneWith({243, 244, 262, 247, 270}), 260, {}, false},
+        {"related models take it", sceneWith({240, 241, 242, 243}), 241, {0, 1, 2}, true},
+        {"filter preset to filter and synth", sceneWith({249, 0, 248}), 248, {0, 2}, true},
+        {"synth preset not to the filter", sceneWith({249, 0, 248}), 249, {0}, true},
+        {"empty scene", sceneWith({}), 262, {}, true},
+        {"no pedal takes the product", sceneWith({243}), 999, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,7 +69,7 @@ TEST(ScenePresetChoiceTest, OffersTheCompatiblePedalsAndAFreeSlot) {
 }
 
 TEST(ScenePresetChoiceTest, ALineIsTheNamePaddedTo60AndTheChannelFromOne) {
-    HUB_SCENE_DATA scene = sceneOf({0, 262, 244});
+    HUB_SCENE_DATA scene = sceneWith({0, 262, 244});
     scene.pedals[1].midiChannel = 0;
     scene.pedals[2].midiChannel = 15;
     EXPECT_EQ(linesOf(scenePresetChoice(scene, 262)),

@@ -35,7 +35,7 @@ const Member kMembers[] = {
 
 // Every byte of a pedal distinct from its neighbours' and from the other
 // pedals' at the same index, so a byte landing in the wrong place shows.
-HUB_PEDAL_DATA pedalOf(const Member& m, std::uint8_t channel) {
+HUB_PEDAL_DATA memberPedal(const Member& m, std::uint8_t channel) {
     HUB_PEDAL_DATA pedal;
     pedal.productId = static_cast<std::uint16_t>(m.model);
     pedal.midiChannel = channel;
@@ -74,7 +74,7 @@ TEST(VandrimelSceneFile, EveryKeyedByteComesBackAndTheReservedBytesReadAsZero) {
         scene.name = "Line";
         scene.location = 4;
         for (std::size_t k = 0; k < members.size(); ++k)
-            scene.pedals[k] = pedalOf(members[k], static_cast<std::uint8_t>(k + 9));
+            scene.pedals[k] = memberPedal(members[k], static_cast<std::uint8_t>(k + 9));
         HubSceneDocument doc;
         doc.setScene(scene);
 

@@ -21,23 +21,23 @@ namespace {
 
 using namespace orvel::test;
 using P = TY261_Test_Editor;
-using Box = wxStaticBox* P::*;
+using BoxMember = wxStaticBox* P::*;
 using Names = std::vector<std::string>;
 
-const Box kAllBoxes[] = {&P::m_common_box,
-                         &P::m_lofi_duck_swell_box,
-                         &P::m_lofi_destructive_box,
-                         &P::m_lofi_formant_box,
-                         &P::m_tremolo_box,
-                         &P::m_pitch_detune_box,
-                         &P::m_pitch_sequencer_box,
-                         &P::m_pitch_double_box,
-                         &P::m_spring_box,
-                         &P::m_reverse_box,
-                         &P::m_hall_box,
-                         &P::m_laser_box,
-                         &P::m_plate_box,
-                         &P::m_comb_box};
+const BoxMember kAllBoxes[] = {&P::m_common_box,
+                               &P::m_lofi_duck_swell_box,
+                               &P::m_lofi_destructive_box,
+                               &P::m_lofi_formant_box,
+                               &P::m_tremolo_box,
+                               &P::m_pitch_detune_box,
+                               &P::m_pitch_sequencer_box,
+                               &P::m_pitch_double_box,
+                               &P::m_spring_box,
+                               &P::m_reverse_box,
+                               &P::m_hall_box,
+                               &P::m_laser_box,
+                               &P::m_plate_box,
+                               &P::m_comb_box};
 
 const Names kFixed = {
     "Bass", "Output", "Diffusion", "Reverb Mod Depth", "Mod Rate", "Pre-Delay Feedback", "Pre-Delay Mod Depth", "Size"};
@@ -48,7 +48,7 @@ Names withFixed(const Names& appended) {
     return names;
 }
 
-Names itemsOf(const wxChoice& choice) {
+Names entriesOf(const wxChoice& choice) {
     Names names;
     for (unsigned i = 0; i < choice.GetCount(); ++i) {
         names.push_back(choice.GetString(i).utf8_string());
@@ -90,7 +90,7 @@ enum class Damping { enabled, disabled, unchanged };
 
 struct Row {
     int n;
-    std::vector<Box> shown;
+    std::vector<BoxMember> shown;
     Damping damping;
     bool scale;
     std::size_t size;
@@ -189,7 +189,7 @@ TEST_F(AlgorithmSelectionTest, EachAlgorithmShowsItsGroupsSizesTheBufferAndTells
             const std::size_t from = reverb.sent().size();
             choose(*panel, row.n);
 
-            for (const Box box : kAllBoxes) {
+            for (const BoxMember box : kAllBoxes) {
                 const bool shown = std::find(row.shown.begin(), row.shown.end(), box) != row.shown.end();
                 EXPECT_EQ((panel->*box)->IsShown(), shown) << (panel->*box)->GetLabel();
             }
@@ -201,8 +201,8 @@ TEST_F(AlgorithmSelectionTest, EachAlgorithmShowsItsGroupsSizesTheBufferAndTells
             EXPECT_EQ(panel->m_sub_type->IsEnabled(), row.n != 5);
             EXPECT_EQ(panel->configBuffer.size(), row.size);
             EXPECT_TRUE(allFF(*panel));
-            EXPECT_EQ(itemsOf(*panel->m_control1_assign), withFixed(row.names));
-            EXPECT_EQ(itemsOf(*panel->m_control2_assign), withFixed(row.names));
+            EXPECT_EQ(entriesOf(*panel->m_control1_assign), withFixed(row.names));
+            EXPECT_EQ(entriesOf(*panel->m_control2_assign), withFixed(row.names));
             EXPECT_EQ(panel->configText->GetValue(), "");
             // With "Force on Alg Change" off the test mode is all that goes out.
             const auto sent = reverb.sent();
@@ -225,7 +225,7 @@ TEST_F(AlgorithmSelectionTest, NoSelectionKeepsGroupsAndBufferAndLeavesOnlyTheFi
     EXPECT_FALSE(panel->m_lf_damping->IsEnabled());
     EXPECT_EQ(panel->configBuffer.size(), 460u);
     EXPECT_EQ(panel->configBuffer.word(100), 0x1234u);
-    EXPECT_EQ(itemsOf(*panel->m_control1_assign), kFixed);
+    EXPECT_EQ(entriesOf(*panel->m_control1_assign), kFixed);
     EXPECT_EQ(panel->configText->GetValue(), "");
     const auto modes = reportsWith(reverb, from, 0x7B);
     ASSERT_EQ(modes.size(), 1u);
@@ -254,7 +254,7 @@ TEST_F(AlgorithmSelectionTest, ChoosingTheSameAlgorithmAgainStillStartsAfresh) {
     choose(*panel, 8);
     EXPECT_TRUE(allFF(*panel));
     EXPECT_EQ(panel->configText->GetValue(), "");
-    EXPECT_EQ(itemsOf(*panel->m_control1_assign).size(), 14u);
+    EXPECT_EQ(entriesOf(*panel->m_control1_assign).size(), 14u);
 }
 
 // The layout follows the choice whatever the device; only an open reverb

@@ -5,6 +5,7 @@
 // the analog dry test levels.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -28,7 +29,6 @@ namespace {
 using namespace orvel::test;
 using P = TY261_Test_Editor;
 
-constexpr int kComb = 12;
 constexpr double kFs = 24000;
 
 // Raises a spin's change event without touching its value, as the panel

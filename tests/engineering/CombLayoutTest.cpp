@@ -30,13 +30,10 @@ using namespace orvel::test::group;
 
 using P = TY261_Test_Editor;
 
-const wxColour kComb(128, 0, 64);
+const wxColour kCombPlum(128, 0, 64);
 const wxColour kPhaser(251, 228, 70);
 
-const char* const kBox = "Comb Controls";
-
-const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
+const char* const kCombBox = "Comb Controls";
 
 // ---- The group's windows as a table -------------------------------------------
 
@@ -44,7 +41,7 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 // knobs.
 class CombTable : public Table {
 public:
-    explicit CombTable(Stage stage) : Table(stage, kBox, kComb) {}
+    explicit CombTable(Stage stage) : Table(stage, kCombBox, kCombPlum) {}
 
     void phaserKnob(int id, const char* name, const char* text, const char* initial) {
         knob(id, name, text, initial, kKnobCaption, kPhaser);
@@ -192,48 +189,28 @@ wxString follower(const wxWindow& w) {
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kOver = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL;
-
-// A knob block whose caption hangs right under the knob.
-Line hung(int id, const std::string& caption, std::vector<Line> under = {}, int flags = wxALL) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(flags, 0, std::move(items));
-}
-// A knob block whose caption keeps a border all round.
-Line plain(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
-// A right-aligned spin line: its caption, then the spin.
-Line line(const char* caption, int captionBorder, int id) {
-    return row(wxALL | wxALIGN_RIGHT, 0, {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)});
-}
-
 Line combOutline() {
     return box(
-        kBox, wxVERTICAL, wxALL, 5,
+        kCombBox, wxVERTICAL, wxALL, 5,
         {
             row(wxALL, 0,
                 {
                     column(wxALL, 0,
-                           {hung(26637, "Time"), win(26638, kCentred, 0),
+                           {upper(26637, "Time"), win(26638, kCentred, 0),
                             text("Scale", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5), win(26639, kCentred, 0)}),
                     column(wxALL, 0,
-                           {hung(26640, "Master Pre-Delay"), line("Left", 2, 26641), line("Right", 2, 26642),
-                            text("PD In/Out Crossfade", kOver, 5), line("", 2, 26643)}),
+                           {upper(26640, "Master Pre-Delay"), line("Left", 2, 26641), line("Right", 2, 26642),
+                            text("PD In/Out Crossfade", kAbove, 5), line("", 2, 26643)}),
                     column(wxALL, 0,
-                           {hung(26644, "Pre-Delay Feedback"), text("Feedback L/R Mix", kOver, 5),
+                           {upper(26644, "Pre-Delay Feedback"), text("Feedback L/R Mix", kAbove, 5),
                             win(26645, kCentred, 2)}),
-                    column(wxALL, 0, {hung(26695, "PD HP", {}, kCentred), hung(26696, "PD LP", {}, kCentred)}),
+                    column(wxALL, 0, {upper(26695, "PD HP", {}, kCentred), upper(26696, "PD LP", {}, kCentred)}),
                     spacer(5, 5, kMiddle, 5),
-                    hung(26646, "Mix", {win(26647, kUnder, 5)}),
-                    hung(26648, "Analog Dry"),
-                    hung(26649, "Master Diffusion",
-                         {line("Long AP", 2, 26650), line("Comb", 2, 26651), line("Pre-Delay", 2, 26653)}),
-                    hung(26654, "Output Volume"),
+                    upper(26646, "Mix", {win(26647, kUnder, 5)}),
+                    upper(26648, "Analog Dry"),
+                    upper(26649, "Master Diffusion",
+                          {line("Long AP", 2, 26650), line("Comb", 2, 26651), line("Pre-Delay", 2, 26653)}),
+                    upper(26654, "Output Volume"),
                 }),
             row(wxALL, 5,
                 {
@@ -243,7 +220,7 @@ Line combOutline() {
                             line("Right to Right", 5, 26657)}),
                     column(wxALL, 0,
                            {text("Pre-Delay Modulation", kCentred, 5),
-                            row(kCentred, 0, {hung(26661, "Depth"), hung(26662, "Rate"), hung(26663, "Rate Scale")}),
+                            row(kCentred, 0, {upper(26661, "Depth"), upper(26662, "Rate"), upper(26663, "Rate Scale")}),
                             row(kCentred, 0, {text("Left/Right Phase ", kMiddle, 5), win(26664, kMiddle, 2)})}),
                     spacer(5, 5, kMiddle, 0),
                     // The grid: row labels 1 to 3 beside a Left and a Right
@@ -265,39 +242,39 @@ Line combOutline() {
                     column(wxALL, 0,
                            {text("Filters in Combs", kCentred, 5),
                             row(kCentred, 0,
-                                {plain(26658, "Comb Low Pass"), plain(26659, "Comb Bass Frequency"),
-                                 plain(26660, "Comb Bass Gain")})}),
+                                {lower(26658, "Comb Low Pass"), lower(26659, "Comb Bass Frequency"),
+                                 lower(26660, "Comb Bass Gain")})}),
                 }),
             row(wxALL, 0,
                 {
-                    hung(26665, "Reverb Send"),
+                    upper(26665, "Reverb Send"),
                     spacer(5, 5, kMiddle, 5),
-                    plain(26666, "Wet Bass Shelf Level"),
-                    plain(26667, "Wet Bass Shelf Freq"),
-                    plain(26668, "Wet Treble Shelf Level"),
-                    plain(26669, "Wet Treble Shelf Freq"),
-                    plain(26670, "Wet Injection High Pass"),
-                    plain(26671, "Wet Injection Low Pass"),
+                    lower(26666, "Wet Bass Shelf Level"),
+                    lower(26667, "Wet Bass Shelf Freq"),
+                    lower(26668, "Wet Treble Shelf Level"),
+                    lower(26669, "Wet Treble Shelf Freq"),
+                    lower(26670, "Wet Injection High Pass"),
+                    lower(26671, "Wet Injection Low Pass"),
                     column(kMiddle, 5,
                            {text("Special Comb Controls", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5),
-                            row(kCentred, 5, {hung(26672, "HFE Mix"), hung(26697, "Comb Scale")})}),
+                            row(kCentred, 5, {upper(26672, "HFE Mix"), upper(26697, "Comb Scale")})}),
                 }),
             row(wxALL, 0,
                 {
-                    hung(26673, "Reverb Level"),
-                    hung(26674, "Early Reflections"),
+                    upper(26673, "Reverb Level"),
+                    upper(26674, "Early Reflections"),
                     spacer(5, 5, kMiddle, 5),
-                    column(kMiddle, 0, {text("Phaser AP", kOver, 5), win(26682, kCentred, 2)}),
+                    column(kMiddle, 0, {text("Phaser AP", kAbove, 5), win(26682, kCentred, 2)}),
                     row(kMiddle, 0,
-                        {plain(26675, "Phaser Depth"), plain(26676, "Phaser Rate"), plain(26677, "Phaser Rate Scale"),
-                         plain(26678, "Stereo Spread"), plain(26679, "Feedback"), plain(26680, "High Pass"),
-                         plain(26681, "Mix")}),
+                        {lower(26675, "Phaser Depth"), lower(26676, "Phaser Rate"), lower(26677, "Phaser Rate Scale"),
+                         lower(26678, "Stereo Spread"), lower(26679, "Feedback"), lower(26680, "High Pass"),
+                         lower(26681, "Mix")}),
                 }),
             row(wxALL, 0,
                 {
-                    plain(26689, "Left Input Level"),
-                    plain(26690, "Right Input Level"),
-                    plain(26691, "Left Input Direct To Right"),
+                    lower(26689, "Left Input Level"),
+                    lower(26690, "Right Input Level"),
+                    lower(26691, "Left Input Direct To Right"),
                     column(wxALL, 5,
                            {win(26692, wxALL, 5), text("Input Selection", wxLEFT | wxRIGHT | wxTOP, 5),
                             win(26693, kCentred, 5)}),
@@ -308,53 +285,53 @@ Line combOutline() {
 // ---- The controls the handlers read --------------------------------------------
 
 // A spin stepping by hundredths shows two decimals, one of whole steps none.
-Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
-               double step, double start) {
+Parameter steppedSpin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum,
+                      double maximum, double step, double start) {
     return orvel::test::group::spin(name, member, label, minimum, maximum, step, step < 1 ? 2 : 0, start);
 }
 
 // Every control of the group the handlers know, in panel order: the label,
 // kind, range and step the handlers' table gives it, and the start the
 // layout gives it.
-std::vector<Parameter> handledControls() {
+std::vector<Parameter> handledCombControls() {
     return {
         knob("m_comb_time", &P::m_comb_time, "Time", 127),
         // The curve of Time, right under its caption.
         choice("m_comb_time_warp", &P::m_comb_time_warp, "Time", kTimeWarps, 2),
-        spin("m_comb_time_scale", &P::m_comb_time_scale, "Scale", 0.1, 1.5, 0.01, 1.0),
+        steppedSpin("m_comb_time_scale", &P::m_comb_time_scale, "Scale", 0.1, 1.5, 0.01, 1.0),
         knob("m_comb_pd_master", &P::m_comb_pd_master, "Master Pre-Delay", 0),
-        spin("m_comb_pd_left", &P::m_comb_pd_left, "Left", 0.1, 1, 0.01, 0.99),
-        spin("m_comb_pd_right", &P::m_comb_pd_right, "Right", 0.1, 1, 0.01, 0.98),
+        steppedSpin("m_comb_pd_left", &P::m_comb_pd_left, "Left", 0.1, 1, 0.01, 0.99),
+        steppedSpin("m_comb_pd_right", &P::m_comb_pd_right, "Right", 0.1, 1, 0.01, 0.98),
         // Its own caption is empty; the heading above it names it.
-        spin("m_comb_pd_cf", &P::m_comb_pd_cf, "PD In/Out Crossfade", 0, 1, 0.01, 0),
+        steppedSpin("m_comb_pd_cf", &P::m_comb_pd_cf, "PD In/Out Crossfade", 0, 1, 0.01, 0),
         knob("m_comb_pd_fb", &P::m_comb_pd_fb, "Pre-Delay Feedback", 0),
-        spin("m_comb_pd_fb_mix", &P::m_comb_pd_fb_mix, "Feedback L/R Mix", 0, 90, 1, 45),
+        steppedSpin("m_comb_pd_fb_mix", &P::m_comb_pd_fb_mix, "Feedback L/R Mix", 0, 90, 1, 45),
         knob("m_comb_pd_fb_hp", &P::m_comb_pd_fb_hp, "PD HP", 0),
         knob("m_comb_pd_fb_lp", &P::m_comb_pd_fb_lp, "PD LP", 0),
         knob("m_comb_mix", &P::m_comb_mix, "Mix", 127),
         check("m_comb_kill_dry", &P::m_comb_kill_dry, "Kill Dry", true),
         knob("m_comb_analog_dry", &P::m_comb_analog_dry, "Analog Dry", 254),
         knob("m_comb_diffusion", &P::m_comb_diffusion, "Master Diffusion", 252),
-        spin("m_comb_dif_long", &P::m_comb_dif_long, "Long AP", 0, 0.99, 0.01, 0.62),
-        spin("m_comb_dif_comb", &P::m_comb_dif_comb, "Comb", 0, 0.99, 0.01, 0.62),
-        spin("m_comb_dif_pd", &P::m_comb_dif_pd, "Pre-Delay", 0, 0.99, 0.01, 0.62),
+        steppedSpin("m_comb_dif_long", &P::m_comb_dif_long, "Long AP", 0, 0.99, 0.01, 0.62),
+        steppedSpin("m_comb_dif_comb", &P::m_comb_dif_comb, "Comb", 0, 0.99, 0.01, 0.62),
+        steppedSpin("m_comb_dif_pd", &P::m_comb_dif_pd, "Pre-Delay", 0, 0.99, 0.01, 0.62),
         knob("m_comb_output", &P::m_comb_output, "Output Volume", 127),
-        spin("m_comb_pd_left_left", &P::m_comb_pd_left_left, "Left to Left", 0, 1, 0.01, 1),
-        spin("m_comb_pd_left_right", &P::m_comb_pd_left_right, "Left to Right", 0, 1, 0.01, 1),
-        spin("m_comb_pd_right_left", &P::m_comb_pd_right_left, "Right to Left", 0, 1, 0.01, 0),
-        spin("m_comb_pd_right_right", &P::m_comb_pd_right_right, "Right to Right", 0, 1, 0.01, 0),
+        steppedSpin("m_comb_pd_left_left", &P::m_comb_pd_left_left, "Left to Left", 0, 1, 0.01, 1),
+        steppedSpin("m_comb_pd_left_right", &P::m_comb_pd_left_right, "Left to Right", 0, 1, 0.01, 1),
+        steppedSpin("m_comb_pd_right_left", &P::m_comb_pd_right_left, "Right to Left", 0, 1, 0.01, 0),
+        steppedSpin("m_comb_pd_right_right", &P::m_comb_pd_right_right, "Right to Right", 0, 1, 0.01, 0),
         knob("m_comb_pd_mod_depth", &P::m_comb_pd_mod_depth, "Depth", 0),
         knob("m_comb_pd_mod_rate", &P::m_comb_pd_mod_rate, "Rate", 54),
         knob("m_comb_pd_mod_scale", &P::m_comb_pd_mod_scale, "Rate Scale", 0),
-        spin("m_comb_pd_mod_offset", &P::m_comb_pd_mod_offset, "Left/Right Phase ", 0, 90, 1, 90),
-        spin("m_comb_long_ap_scale", &P::m_comb_long_ap_scale, "Scale", 0, 1, 0.01, 0.2),
+        steppedSpin("m_comb_pd_mod_offset", &P::m_comb_pd_mod_offset, "Left/Right Phase ", 0, 90, 1, 90),
+        steppedSpin("m_comb_long_ap_scale", &P::m_comb_long_ap_scale, "Scale", 0, 1, 0.01, 0.2),
         // The lengths under their side's heading.
-        spin("m_comb_long_ap_L1", &P::m_comb_long_ap_L1, "Left", 0, 200, 1, 181),
-        spin("m_comb_long_ap_L2", &P::m_comb_long_ap_L2, "Left", 0, 200, 1, 119),
-        spin("m_comb_long_ap_L3", &P::m_comb_long_ap_L3, "Left", 0, 200, 1, 64),
-        spin("m_comb_long_ap_R1", &P::m_comb_long_ap_R1, "Right", 0, 200, 1, 190),
-        spin("m_comb_long_ap_R2", &P::m_comb_long_ap_R2, "Right", 0, 200, 1, 102),
-        spin("m_comb_long_ap_R3", &P::m_comb_long_ap_R3, "Right", 0, 200, 1, 70),
+        steppedSpin("m_comb_long_ap_L1", &P::m_comb_long_ap_L1, "Left", 0, 200, 1, 181),
+        steppedSpin("m_comb_long_ap_L2", &P::m_comb_long_ap_L2, "Left", 0, 200, 1, 119),
+        steppedSpin("m_comb_long_ap_L3", &P::m_comb_long_ap_L3, "Left", 0, 200, 1, 64),
+        steppedSpin("m_comb_long_ap_R1", &P::m_comb_long_ap_R1, "Right", 0, 200, 1, 190),
+        steppedSpin("m_comb_long_ap_R2", &P::m_comb_long_ap_R2, "Right", 0, 200, 1, 102),
+        steppedSpin("m_comb_long_ap_R3", &P::m_comb_long_ap_R3, "Right", 0, 200, 1, 70),
         knob("m_comb_comb_low_pass", &P::m_comb_comb_low_pass, "Comb Low Pass", 84),
         knob("m_comb_comb_bass_freq", &P::m_comb_comb_bass_freq, "Comb Bass Frequency", 167),
         knob("m_comb_comb_bass_level", &P::m_comb_comb_bass_level, "Comb Bass Gain", 185),
@@ -369,7 +346,7 @@ std::vector<Parameter> handledControls() {
         knob("m_comb_scale", &P::m_comb_scale, "Comb Scale", 253),
         knob("m_comb_reverb_level", &P::m_comb_reverb_level, "Reverb Level", 254),
         knob("m_comb_early_level", &P::m_comb_early_level, "Early Reflections", 0),
-        spin("m_comb_phaser_ap", &P::m_comb_phaser_ap, "Phaser AP", 0, 0.99, 0.01, 0.7),
+        steppedSpin("m_comb_phaser_ap", &P::m_comb_phaser_ap, "Phaser AP", 0, 0.99, 0.01, 0.7),
         knob("m_comb_phaser_depth", &P::m_comb_phaser_depth, "Phaser Depth", 127),
         knob("m_comb_phaser_rate", &P::m_comb_phaser_rate, "Phaser Rate", 127),
         knob("m_comb_phaser_scale", &P::m_comb_phaser_scale, "Phaser Rate Scale", 0),
@@ -405,7 +382,7 @@ TEST_F(CombLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) 
     ASSERT_NE(panel->m_comb_box, nullptr);
     EXPECT_EQ(panel->m_comb_box->GetParent(), panel->scrolledWindow);
     EXPECT_FALSE(panel->m_comb_box->IsShown()) << "hidden until the comb algorithm is chosen";
-    expectGroup(*panel->m_comb_box, kBox, combGroup(Stage::created));
+    expectGroup(*panel->m_comb_box, kCombBox, combGroup(Stage::created));
 }
 
 TEST_F(CombLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
@@ -472,7 +449,7 @@ TEST_F(CombLayoutTest, BoxSizerHoldsTheFiveRowsWithTheLengthGridAndTheirPlacemen
 // of the configuration file), kept in its member, in the group box, of its
 // kind, beside its label, with the range, step and start the handlers read.
 TEST_F(CombLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
-    const auto all = handledControls();
+    const auto all = handledCombControls();
     EXPECT_EQ(all.size(), 61u) << "every control of the group";
     for (const Parameter& p : all) {
         SCOPED_TRACE(p.name);
@@ -507,14 +484,16 @@ TEST_F(CombLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandler
 // only receives the member pointers.
 class CombDescriptionTest : public DescriptionFixture {
 protected:
-    CombDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::combControls()) {}
+    CombDescriptionTest() : DescriptionFixture(kCombBox, orvel::engineering::layout::combControls()) {}
 };
 
 // The knobs built from "255" hold 255 until Create lowers their maxima.
-TEST_F(CombDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, combGroup(Stage::built)); }
+TEST_F(CombDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
+    expectGroup(*box, kCombBox, combGroup(Stage::built));
+}
 
 TEST_F(CombDescriptionTest, MembersHoldTheWindowsBuiltUnderTheirNames) {
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledCombControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

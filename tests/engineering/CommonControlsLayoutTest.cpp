@@ -7,6 +7,8 @@
 // the handlers rely on.
 
 #include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
+#include "engineering/GroupLayoutValues.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -39,32 +41,18 @@ using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
-const wxColour kGreen(173, 255, 47);
-const wxColour kBlue(128, 128, 255);
-const wxColour kRed(255, 0, 0);
-const wxColour kYellow(255, 255, 0);
-const wxColour kWhite(255, 255, 255);
+// The tone row's yellow, brighter than the other groups' yellow.
+const wxColour kToneYellow(255, 255, 0);
 
 const Items kRoomSizes = {"Room",     "Club",     "Stage",    "Arena",     "E-Dome",  "Plate 1",     "Plate 2",
                           "Spring 1", "Spring 2", "Mod Verb", "Metal Box", "-empty-", "No-Res Plate"};
-const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
 const Items kCutoffs = {"78 Hz", "156 Hz", "312 Hz"};
 const Items kPhaseModes = {"Normal", "All-In-Phase", "Quadrature", "Octant"};
-// The fourth entry keeps its trailing blank.
-const Items kFilterTypes = {"Off-Bypassed", "Low Pass",  "High Pass", "Low Shelf ",
-                            "High Shelf",   "Band Pass", "Peaking"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table ----------------------------------------
 
-// The description built alone (what the builder leaves), or the group inside
-// a panel after Create (increments, decimals, ranges, values and knob maxima
-// adjusted).
-enum class Stage { built, created };
-
-Control windowOf(int id, const char* className, const char* name) {
+Control commonWindow(int id, const char* className, const char* name) {
     Control c;
     c.row.id = id;
     c.row.className = className;
@@ -75,8 +63,8 @@ Control windowOf(int id, const char* className, const char* name) {
     return c;
 }
 
-Control captionOf(const char* text, CaptionLook look = kFree) {
-    Control c = windowOf(wxID_STATIC, "wxtyStaticText", "staticText");
+Control commonCaption(const char* text, CaptionLook look = kFree) {
+    Control c = commonWindow(wxID_STATIC, "wxtyStaticText", "staticText");
     c.caption = look;
     c.captionText = text;
     return c;
@@ -84,9 +72,9 @@ Control captionOf(const char* text, CaptionLook look = kFree) {
 
 // A knob and its caption. Named knobs run to 254 once the panel is created,
 // which brings 255 down to 254; the tooltip keeps the initial text.
-void addKnob(std::vector<Control>& table, Stage stage, int id, const char* name, const char* caption, int initial,
-             const wxColour& colour, CaptionLook look = {}) {
-    Control c = windowOf(id, "wxtyColorKnob", name);
+void addCommonKnob(std::vector<Control>& table, Stage stage, int id, const char* name, const char* caption, int initial,
+                   const wxColour& colour, CaptionLook look = {}) {
+    Control c = commonWindow(id, "wxtyColorKnob", name);
     const double maximum = name != nullptr && stage == Stage::created ? 254 : 255;
     c.row.size = wxSize(60, 60);
     c.row.range = std::pair{0.0, maximum};
@@ -95,21 +83,11 @@ void addKnob(std::vector<Control>& table, Stage stage, int id, const char* name,
     c.row.foreground = colour;
     c.row.background = colour;
     table.push_back(c);
-    table.push_back(captionOf(caption, look));
+    table.push_back(commonCaption(caption, look));
 }
 
-struct SpinLook {
-    double minimum;
-    double maximum;
-    double value;
-    double increment;
-    int digits;
-    // The text the control shows: its value at its decimals.
-    const char* shown;
-};
-
-void addSpin(std::vector<Control>& table, int id, const char* name, int width, const SpinLook& look) {
-    Control c = windowOf(id, "wxtySpinCtrlDouble", name);
+void addCommonSpin(std::vector<Control>& table, int id, const char* name, int width, const SpinLook& look) {
+    Control c = commonWindow(id, "wxtySpinCtrlDouble", name);
     c.row.range = std::pair{look.minimum, look.maximum};
     c.row.value = look.value;
     c.row.toolTip = "";
@@ -121,22 +99,24 @@ void addSpin(std::vector<Control>& table, int id, const char* name, int width, c
     table.push_back(c);
 }
 
-void addChoice(std::vector<Control>& table, int id, const char* name, const Items& items, const char* selection) {
-    Control c = windowOf(id, "wxtyChoice", name);
+void addCommonChoice(std::vector<Control>& table, int id, const char* name, const Items& items, const char* selection) {
+    Control c = commonWindow(id, "wxtyChoice", name);
     c.row.items = items;
     c.row.selection = selection;
     c.row.toolTip = "";
     table.push_back(c);
 }
 
-void addCheck(std::vector<Control>& table, int id, const char* name, const char* label, bool on) {
-    Control c = windowOf(id, "wxCheckBox", name);
+void addCommonCheck(std::vector<Control>& table, int id, const char* name, const char* label, bool on) {
+    Control c = commonWindow(id, "wxCheckBox", name);
     c.row.label = label;
     c.row.value = on ? 1 : 0;
     table.push_back(c);
 }
 
-// Every window of the box, in creation order.
+// Every window of the box, in creation order: as the builder leaves it, or
+// after Create has adjusted increments, decimals, ranges, values and knob
+// maxima.
 std::vector<Control> commonGroup(Stage stage) {
     const bool created = stage == Stage::created;
     const CaptionLook plain{false, 0};  // not centred, not wrapped
@@ -145,91 +125,94 @@ std::vector<Control> commonGroup(Stage stage) {
     std::vector<Control> t;
 
     // Selector row.
-    t.push_back(captionOf("Selector Position - Room Size"));
-    addChoice(t, 26116, "m_sub_type", kRoomSizes, "Room");
+    t.push_back(commonCaption("Selector Position - Room Size"));
+    addCommonChoice(t, 26116, "m_sub_type", kRoomSizes, "Room");
 
     // Main row: time column.
-    addKnob(t, stage, 26100, "m_time", "Time", 127, kGreen, plain);
-    addChoice(t, 26548, "m_dlpt_time_warp", kTimeWarps, "Linear");
-    t.push_back(captionOf("Time Scaling"));
-    addSpin(t, 26101, "m_time_scale", 60, created ? SpinLook{0, 2, 1, 0.01, 2, "1.00"} : SpinLook{0, 2, 1, 1, 0, "1"});
+    addCommonKnob(t, stage, 26100, "m_time", "Time", 127, kGreen, plain);
+    addCommonChoice(t, 26548, "m_dlpt_time_warp", kTimeWarps, "Linear");
+    t.push_back(commonCaption("Time Scaling"));
+    addCommonSpin(t, 26101, "m_time_scale", 60,
+                  created ? SpinLook{0, 2, 1, 0.01, 2, "1.00"} : SpinLook{0, 2, 1, 1, 0, "1"});
     // Mix column.
-    addKnob(t, stage, 26102, "m_mix", "Mix", 127, kGreen, plain);
-    addKnob(t, stage, 26184, "m_analog_dry", "Analog Dry", 255, kGreen, plain);
-    addCheck(t, 26190, "m_kill_dry", "Kill Dry", true);
+    addCommonKnob(t, stage, 26102, "m_mix", "Mix", 127, kGreen, plain);
+    addCommonKnob(t, stage, 26184, "m_analog_dry", "Analog Dry", 255, kGreen, plain);
+    addCommonCheck(t, 26190, "m_kill_dry", "Kill Dry", true);
     // Pre-delay column.
-    addKnob(t, stage, 26103, "m_pre_delay", "Pre-Delay Master", 0, kGreen);
-    t.push_back(captionOf("Direct Mix"));
-    addSpin(t, 26132, "m_pre_pd_mix", 60, created ? SpinLook{0, 1, 0, 0.01, 2, "0.00"} : SpinLook{0, 1, 0, 1, 0, "0"});
-    t.push_back(captionOf("Post PD Mix"));
-    addSpin(t, 26194, "m_post_pd_mix", 60, created ? SpinLook{0, 1, 1, 0.01, 2, "1.00"} : SpinLook{0, 1, 1, 1, 0, "1"});
+    addCommonKnob(t, stage, 26103, "m_pre_delay", "Pre-Delay Master", 0, kGreen);
+    t.push_back(commonCaption("Direct Mix"));
+    addCommonSpin(t, 26132, "m_pre_pd_mix", 60,
+                  created ? SpinLook{0, 1, 0, 0.01, 2, "0.00"} : SpinLook{0, 1, 0, 1, 0, "0"});
+    t.push_back(commonCaption("Post PD Mix"));
+    addCommonSpin(t, 26194, "m_post_pd_mix", 60,
+                  created ? SpinLook{0, 1, 1, 0.01, 2, "1.00"} : SpinLook{0, 1, 1, 1, 0, "1"});
     // Damping columns.
-    addKnob(t, stage, 26107, "m_hf_damping", "High Freq. Damping", 0, kGreen);
-    addSpin(t, 26464, "m_hf_damp_coeff", 60, {0.5, 1, 0.65, 0.01, 2, "0.65"});
-    addKnob(t, stage, 26108, "m_lf_damping", "Low Freq. Damping", 0, kGreen);
-    addChoice(t, 26465, "m_lf_damp_cutoff", kCutoffs, "78 Hz");
+    addCommonKnob(t, stage, 26107, "m_hf_damping", "High Freq. Damping", 0, kGreen);
+    addCommonSpin(t, 26464, "m_hf_damp_coeff", 60, {0.5, 1, 0.65, 0.01, 2, "0.65"});
+    addCommonKnob(t, stage, 26108, "m_lf_damping", "Low Freq. Damping", 0, kGreen);
+    addCommonChoice(t, 26465, "m_lf_damp_cutoff", kCutoffs, "78 Hz");
     // Diffusion column.
-    addKnob(t, stage, 26109, "m_diffusion", "Diffusion", 127, kGreen, left);
-    addKnob(t, stage, 26110, "m_output", "Output Volume", 127, kGreen);
-    t.push_back(captionOf("Input AP"));
+    addCommonKnob(t, stage, 26109, "m_diffusion", "Diffusion", 127, kGreen, left);
+    addCommonKnob(t, stage, 26110, "m_output", "Output Volume", 127, kGreen);
+    t.push_back(commonCaption("Input AP"));
     // The all-pass spins start from the text "0.618" but show two decimals
     // (increment 0.01), and the control holds what it shows.
-    addSpin(t, 26555, "m_dlpt_ap_input", 60, {0, 1, 0.62, 0.01, 2, "0.62"});
-    addCheck(t, 26571, "m_dif_in_scale", "Scale", true);
-    t.push_back(captionOf("Pre-Delay AP"));
-    addSpin(t, 26556, "m_dlpt_ap_pd", 60, {0, 1, 0.62, 0.01, 2, "0.62"});
-    addCheck(t, 26572, "m_dif_pd_scale", "Scale", true);
-    t.push_back(captionOf("Loop AP"));
-    addSpin(t, 26557, "m_dlpt_ap_loop", 60, {0, 1, 0.62, 0.01, 2, "0.62"});
+    addCommonSpin(t, 26555, "m_dlpt_ap_input", 60, {0, 1, 0.62, 0.01, 2, "0.62"});
+    addCommonCheck(t, 26571, "m_dif_in_scale", "Scale", true);
+    t.push_back(commonCaption("Pre-Delay AP"));
+    addCommonSpin(t, 26556, "m_dlpt_ap_pd", 60, {0, 1, 0.62, 0.01, 2, "0.62"});
+    addCommonCheck(t, 26572, "m_dif_pd_scale", "Scale", true);
+    t.push_back(commonCaption("Loop AP"));
+    addCommonSpin(t, 26557, "m_dlpt_ap_loop", 60, {0, 1, 0.62, 0.01, 2, "0.62"});
     // Modulation columns.
-    addKnob(t, stage, 26111, "m_reverb_mod", "Reverb Mod Depth", 0, kGreen);
-    addKnob(t, stage, 26112, "m_pd_mod", "Pre-Delay Mod Depth", 0, kGreen);
-    addKnob(t, stage, 26114, "m_mod_rate", "Mod Rate", 10, kGreen, left);
-    addKnob(t, stage, 26195, "m_mod_rate_scale", "Mod Rate Scale", 0, kGreen, plain);
-    t.push_back(captionOf("Reverb Mod Phase Mode"));
-    addChoice(t, 26119, "m_phase_mode", kPhaseModes, "Normal");
+    addCommonKnob(t, stage, 26111, "m_reverb_mod", "Reverb Mod Depth", 0, kGreen);
+    addCommonKnob(t, stage, 26112, "m_pd_mod", "Pre-Delay Mod Depth", 0, kGreen);
+    addCommonKnob(t, stage, 26114, "m_mod_rate", "Mod Rate", 10, kGreen, left);
+    addCommonKnob(t, stage, 26195, "m_mod_rate_scale", "Mod Rate Scale", 0, kGreen, plain);
+    t.push_back(commonCaption("Reverb Mod Phase Mode"));
+    addCommonChoice(t, 26119, "m_phase_mode", kPhaseModes, "Normal");
 
     // Level row.
-    addKnob(t, stage, 26143, "m_send", "Effect Send", 255, kBlue);
-    addKnob(t, stage, 26123, "m_early_level", "Early Reflections", 0, kBlue);
-    addKnob(t, stage, 26124, "m_reverb_level", "Reverb Level", 255, kBlue);
-    addKnob(t, stage, 26120, "m_pd_feedback", "Pre-Delay Feedback", 0, kBlue);
-    addKnob(t, stage, 26129, "m_pd_lowpass", "Pre-Delay Feedback High Cut", 0, kBlue);
-    addKnob(t, stage, 26130, "m_pd_highpass", "Pre-Delay Feedback Low Cut", 0, kBlue);
-    addKnob(t, stage, 26121, "m_reverb_feedback", "Test Control", 0, kRed);
+    addCommonKnob(t, stage, 26143, "m_send", "Effect Send", 255, kBlue);
+    addCommonKnob(t, stage, 26123, "m_early_level", "Early Reflections", 0, kBlue);
+    addCommonKnob(t, stage, 26124, "m_reverb_level", "Reverb Level", 255, kBlue);
+    addCommonKnob(t, stage, 26120, "m_pd_feedback", "Pre-Delay Feedback", 0, kBlue);
+    addCommonKnob(t, stage, 26129, "m_pd_lowpass", "Pre-Delay Feedback High Cut", 0, kBlue);
+    addCommonKnob(t, stage, 26130, "m_pd_highpass", "Pre-Delay Feedback Low Cut", 0, kBlue);
+    addCommonKnob(t, stage, 26121, "m_reverb_feedback", "Test Control", 0, kRed);
     // The second test knob has no window name (checked on its own below).
-    addKnob(t, stage, 26558, nullptr, "Test Control", 0, kRed);
+    addCommonKnob(t, stage, 26558, nullptr, "Test Control", 0, kRed);
 
     // Tone row.
-    addKnob(t, stage, 26125, "m_bass_shelf_level", "Bass Shelf Level", 127, kYellow);
-    addKnob(t, stage, 26126, "m_bass_shelf_freq", "Bass Shelf Frequency", 255, kYellow);
-    addKnob(t, stage, 26127, "m_treble_shelf_level", "Treble Shelf Level", 127, kYellow);
-    addKnob(t, stage, 26128, "m_treble_shelf_freq", "Treble Shelf Frequency", 127, kYellow);
-    addKnob(t, stage, 26131, "m_wet_highpass", "Wet Injection High Pass", 0, kYellow, wide);
-    addKnob(t, stage, 26197, "m_wet_lp1", "Wet Injection Low Pass 1", 0, kYellow, wide);
-    addKnob(t, stage, 26196, "m_wet_lp2", "Wet Injection Low Pass 2", 0, kYellow, wide);
-    t.push_back(captionOf("Wet Injection Filter"));
-    t.push_back(captionOf("Filter Type"));
-    addChoice(t, 26133, "m_biquad_type", kFilterTypes, "Off-Bypassed");
-    t.push_back(captionOf("Frequency"));
-    addSpin(t, 26134, "m_biquad_freq", 70,
-            created ? SpinLook{100, 10000, 1000, 1, 0, "1000"} : SpinLook{100, 10000, 100, 1, 0, "100"});
-    t.push_back(captionOf("Q/Slope"));
-    addSpin(t, 26135, "m_biquad_q", 70,
-            created ? SpinLook{0.1, 5, 0.7, 0.01, 2, "0.70"} : SpinLook{1, 5, 1, 1, 0, "1"});
-    t.push_back(captionOf("Boost"));
-    addSpin(t, 26136, "m_biquad_boost", 70,
-            created ? SpinLook{-12, 12, 0, 0.01, 2, "0.00"} : SpinLook{-12, 12, 0, 1, 0, "0"});
+    addCommonKnob(t, stage, 26125, "m_bass_shelf_level", "Bass Shelf Level", 127, kToneYellow);
+    addCommonKnob(t, stage, 26126, "m_bass_shelf_freq", "Bass Shelf Frequency", 255, kToneYellow);
+    addCommonKnob(t, stage, 26127, "m_treble_shelf_level", "Treble Shelf Level", 127, kToneYellow);
+    addCommonKnob(t, stage, 26128, "m_treble_shelf_freq", "Treble Shelf Frequency", 127, kToneYellow);
+    addCommonKnob(t, stage, 26131, "m_wet_highpass", "Wet Injection High Pass", 0, kToneYellow, wide);
+    addCommonKnob(t, stage, 26197, "m_wet_lp1", "Wet Injection Low Pass 1", 0, kToneYellow, wide);
+    addCommonKnob(t, stage, 26196, "m_wet_lp2", "Wet Injection Low Pass 2", 0, kToneYellow, wide);
+    t.push_back(commonCaption("Wet Injection Filter"));
+    t.push_back(commonCaption("Filter Type"));
+    addCommonChoice(t, 26133, "m_biquad_type", kFilterTypesWithPeaking, "Off-Bypassed");
+    t.push_back(commonCaption("Frequency"));
+    addCommonSpin(t, 26134, "m_biquad_freq", 70,
+                  created ? SpinLook{100, 10000, 1000, 1, 0, "1000"} : SpinLook{100, 10000, 100, 1, 0, "100"});
+    t.push_back(commonCaption("Q/Slope"));
+    addCommonSpin(t, 26135, "m_biquad_q", 70,
+                  created ? SpinLook{0.1, 5, 0.7, 0.01, 2, "0.70"} : SpinLook{1, 5, 1, 1, 0, "1"});
+    t.push_back(commonCaption("Boost"));
+    addCommonSpin(t, 26136, "m_biquad_boost", 70,
+                  created ? SpinLook{-12, 12, 0, 0.01, 2, "0.00"} : SpinLook{-12, 12, 0, 1, 0, "0"});
 
     // Input row.
-    addKnob(t, stage, 26137, "m_left_input", "Left Input Level", 255, kWhite);
-    addKnob(t, stage, 26138, "m_right_input", "Right Input Level", 0, kWhite);
-    addKnob(t, stage, 26139, "m_stereo_blend", "Stereo Blend", 0, kWhite);
-    addKnob(t, stage, 26140, "m_left_direct", "Left Input Direct To Right", 0, kWhite);
-    addCheck(t, 26141, "m_use_left", "Use Left as Right Dry", false);
-    addCheck(t, 26142, "m_mono_stereo", "Mono Output Mode", false);
-    t.push_back(captionOf("Input Selection"));
-    addChoice(t, 26198, "m_input_selection", kInputs, "Digital Input (normal)");
+    addCommonKnob(t, stage, 26137, "m_left_input", "Left Input Level", 255, kWhite);
+    addCommonKnob(t, stage, 26138, "m_right_input", "Right Input Level", 0, kWhite);
+    addCommonKnob(t, stage, 26139, "m_stereo_blend", "Stereo Blend", 0, kWhite);
+    addCommonKnob(t, stage, 26140, "m_left_direct", "Left Input Direct To Right", 0, kWhite);
+    addCommonCheck(t, 26141, "m_use_left", "Use Left as Right Dry", false);
+    addCommonCheck(t, 26142, "m_mono_stereo", "Mono Output Mode", false);
+    t.push_back(commonCaption("Input Selection"));
+    addCommonChoice(t, 26198, "m_input_selection", kInputs, "Digital Input (normal)");
     return t;
 }
 
@@ -240,19 +223,6 @@ std::vector<Control> commonGroup(Stage stage) {
 using namespace orvel::test::sizer;
 Line spacer5(int flags, int border) { return spacer(5, 5, flags, border); }
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-
-// A knob and its caption as they sit in a sizer.
-std::vector<Line> knobItems(int id, const std::string& caption) {
-    return {win(id, kCentred, 0), text(caption, kCentred, 5)};
-}
-// A knob block: its own column, added with wxALL and no border.
-Line block(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = knobItems(id, caption);
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
 std::vector<Line> concat(std::vector<std::vector<Line>> parts) {
     std::vector<Line> all;
     for (auto& part : parts) {
@@ -302,18 +272,18 @@ TEST_F(CommonControlsLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
         // 2. Main row: eight columns.
         row(wxALL, 0,
             {
-                block(26100, "Time",
+                lower(26100, "Time",
                       {win(26548, kCentred, 0), text("Time Scaling", kCentred, 2), win(26101, kCentred, 0)}),
                 column(wxALL, 0,
                        concat({knobItems(26102, "Mix"), knobItems(26184, "Analog Dry"), {win(26190, kCentred, 5)}})),
-                block(26103, "Pre-Delay Master",
+                lower(26103, "Pre-Delay Master",
                       {text("Direct Mix", kCentred, 5), win(26132, kCentred, 0), text("Post PD Mix", kCentred, 5),
                        win(26194, kCentred, 0)}),
-                block(26107, "High Freq. Damping", {win(26464, kCentred, 0)}),
-                block(26108, "Low Freq. Damping", {win(26465, kCentred, 5)}),
+                lower(26107, "High Freq. Damping", {win(26464, kCentred, 0)}),
+                lower(26108, "Low Freq. Damping", {win(26465, kCentred, 5)}),
                 column(wxALL, 0,
                        {
-                           row(kCentred, 0, {block(26109, "Diffusion"), block(26110, "Output Volume")}),
+                           row(kCentred, 0, {lower(26109, "Diffusion"), lower(26110, "Output Volume")}),
                            text("Input AP", wxALL, 2),
                            row(kCentred, 0, {win(26555, kMiddle, 0), win(26571, kMiddle, 5)}),
                            text("Pre-Delay AP", wxALL, 2),
@@ -334,28 +304,28 @@ TEST_F(CommonControlsLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
         // 3. Level row, its groups parted by 5 x 5 spacers.
         row(wxALL, 0,
             {
-                block(26143, "Effect Send"),
+                lower(26143, "Effect Send"),
                 spacer5(kMiddle, 5),
-                block(26123, "Early Reflections"),
-                block(26124, "Reverb Level"),
+                lower(26123, "Early Reflections"),
+                lower(26124, "Reverb Level"),
                 spacer5(kMiddle, 5),
-                block(26120, "Pre-Delay Feedback"),
-                block(26129, "Pre-Delay Feedback High Cut"),
-                block(26130, "Pre-Delay Feedback Low Cut"),
+                lower(26120, "Pre-Delay Feedback"),
+                lower(26129, "Pre-Delay Feedback High Cut"),
+                lower(26130, "Pre-Delay Feedback Low Cut"),
                 spacer5(kMiddle, 5),
-                block(26121, "Test Control"),
-                block(26558, "Test Control"),
+                lower(26121, "Test Control"),
+                lower(26558, "Test Control"),
             }),
         // 4. Tone row, ending with the filter column.
         row(wxALL, 0,
             {
-                block(26125, "Bass Shelf Level"),
-                block(26126, "Bass Shelf Frequency"),
-                block(26127, "Treble Shelf Level"),
-                block(26128, "Treble Shelf Frequency"),
-                block(26131, "Wet Injection High Pass"),
-                block(26197, "Wet Injection Low Pass 1"),
-                block(26196, "Wet Injection Low Pass 2"),
+                lower(26125, "Bass Shelf Level"),
+                lower(26126, "Bass Shelf Frequency"),
+                lower(26127, "Treble Shelf Level"),
+                lower(26128, "Treble Shelf Frequency"),
+                lower(26131, "Wet Injection High Pass"),
+                lower(26197, "Wet Injection Low Pass 1"),
+                lower(26196, "Wet Injection Low Pass 2"),
                 column(wxALL, 0,
                        {
                            text("Wet Injection Filter", kCentred, 2),
@@ -368,10 +338,10 @@ TEST_F(CommonControlsLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
         // 5. Input row.
         row(wxALL, 0,
             {
-                block(26137, "Left Input Level"),
-                block(26138, "Right Input Level"),
-                block(26139, "Stereo Blend"),
-                block(26140, "Left Input Direct To Right"),
+                lower(26137, "Left Input Level"),
+                lower(26138, "Right Input Level"),
+                lower(26139, "Stereo Blend"),
+                lower(26140, "Left Input Direct To Right"),
                 column(kMiddle, 5,
                        {
                            win(26141, wxALL, 5),
@@ -386,9 +356,7 @@ TEST_F(CommonControlsLayoutTest, BoxSizerHoldsTheFiveRowsWithTheirPlacements) {
 
 // ---- The controls the handlers read ----------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
+struct CommonParameter {
     const char* name;
     std::function<const wxWindow*(const P&)> member;
     Kind kind;
@@ -402,30 +370,26 @@ struct Parameter {
 };
 
 template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-template <class W>
-Parameter knobP(const char* name, W* P::*member, double start) {
+CommonParameter knobP(const char* name, W* P::*member, double start) {
     return {name, at(member), Kind::knob, 0, 254, 0, 0, start};
 }
 template <class W>
-Parameter spinP(const char* name, W* P::*member, double minimum, double maximum, double step, int digits,
-                double start) {
+CommonParameter spinP(const char* name, W* P::*member, double minimum, double maximum, double step, int digits,
+                      double start) {
     return {name, at(member), Kind::spin, minimum, maximum, step, digits, start};
 }
 template <class W>
-Parameter checkP(const char* name, W* P::*member, bool on) {
+CommonParameter checkP(const char* name, W* P::*member, bool on) {
     return {name, at(member), Kind::check, 0, 0, 0, 0, on ? 1.0 : 0.0};
 }
 template <class W>
-Parameter choiceP(const char* name, W* P::*member, Items items, const char* startItem) {
+CommonParameter choiceP(const char* name, W* P::*member, Items items, const char* startItem) {
     return {name, at(member), Kind::choice, 0, 0, 0, 0, 0, std::move(items), startItem};
 }
 
 // Every named control of the group as the handlers read it once the panel is
 // made. Knobs run to 254, so 255 starts as 254.
-std::vector<Parameter> namedControls() {
+std::vector<CommonParameter> namedCommonControls() {
     return {
         choiceP("m_sub_type", &P::m_sub_type, kRoomSizes, "Room"),
         knobP("m_time", &P::m_time, 127),
@@ -468,7 +432,7 @@ std::vector<Parameter> namedControls() {
         knobP("m_wet_highpass", &P::m_wet_highpass, 0),
         knobP("m_wet_lp1", &P::m_wet_lp1, 0),
         knobP("m_wet_lp2", &P::m_wet_lp2, 0),
-        choiceP("m_biquad_type", &P::m_biquad_type, kFilterTypes, "Off-Bypassed"),
+        choiceP("m_biquad_type", &P::m_biquad_type, kFilterTypesWithPeaking, "Off-Bypassed"),
         spinP("m_biquad_freq", &P::m_biquad_freq, 100, 10000, 1, 0, 1000),
         spinP("m_biquad_q", &P::m_biquad_q, 0.1, 5, 0.01, 2, 0.7),
         spinP("m_biquad_boost", &P::m_biquad_boost, -12, 12, 0.01, 2, 0),
@@ -486,7 +450,7 @@ std::vector<Parameter> namedControls() {
 // configuration file and of Create's knob pass) and held in the member of
 // that name, of its kind, with its range, step, decimals and start.
 TEST_F(CommonControlsLayoutTest, EveryNamedControlHasTheKindRangeStepAndStartTheHandlersReadAfterCreate) {
-    for (const Parameter& p : namedControls()) {
+    for (const CommonParameter& p : namedCommonControls()) {
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
@@ -587,7 +551,7 @@ TEST_F(CommonControlsDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
 
 // The walk keeps every control in its member, the unnamed test knob too.
 TEST_F(CommonControlsDescriptionTest, MembersHoldTheWindowsBuilt) {
-    for (const Parameter& p : namedControls()) {
+    for (const CommonParameter& p : namedCommonControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

@@ -5,6 +5,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
@@ -31,13 +32,6 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-std::uint32_t word(double x) { return fixedPoint(x); }
-double pole(double f) {
-    const double w = 6.28318530718 * f / 48000.0;
-    return std::cos(w) / (1 + std::sin(w));
-}
-double logStep(int step, double lo, double hi) { return lo * std::pow(hi / lo, step / 254.0); }
-
 class CommonControlsTest : public ::testing::Test {
 protected:
     CommonControlsTest() : m_previous(orvel::installPrompter(&m_prompter)) {
@@ -59,7 +53,7 @@ protected:
 
 // One change of one control, under an algorithm: the words that go out (in
 // order) and what the value text shows afterwards (nullopt: unchanged).
-struct Change {
+struct CommonChange {
     const char* what;
     int algorithm;
     std::function<void(P&)> act;
@@ -68,7 +62,7 @@ struct Change {
 };
 
 TEST_F(CommonControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
-    const std::vector<Change> changes = {
+    const std::vector<CommonChange> changes = {
         {"mix at 127", 0, [](P& p) { turn(*p.m_mix, 127); }, {{0, 0x400000}}, std::nullopt},
         {"mix off", 0, [](P& p) { turn(*p.m_mix, 255); }, {{0, 0x808102}}, std::nullopt},
         {"high damping at 254", 0, [](P& p) { turn(*p.m_hf_damping, 254); }, {{4, 0}}, std::nullopt},
@@ -94,16 +88,20 @@ TEST_F(CommonControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem)
         {"mod rate scale", 0, [](P& p) { turn(*p.m_mod_rate_scale, 0); }, {{17, word(0.0009765625)}}, std::nullopt},
         {"send", 0, [](P& p) { turn(*p.m_send, 254); }, {{29, 0x800000}}, std::nullopt},
         {"pre-delay feedback", 0, [](P& p) { turn(*p.m_pd_feedback, 127); }, {{45, 0x400000}}, std::nullopt},
-        {"feedback low cut", 0, [](P& p) { turn(*p.m_pd_highpass, 0); }, {{48, word(pole(40))}}, "40.00"},
-        {"feedback high cut", 0, [](P& p) { turn(*p.m_pd_lowpass, 254); }, {{49, word(pole(500))}}, "500.00"},
+        {"feedback low cut", 0, [](P& p) { turn(*p.m_pd_highpass, 0); }, {{48, word(pole(40, 48000))}}, "40.00"},
+        {"feedback high cut", 0, [](P& p) { turn(*p.m_pd_lowpass, 254); }, {{49, word(pole(500, 48000))}}, "500.00"},
         {"bass shelf level", 0, [](P& p) { turn(*p.m_bass_shelf_level, 127); }, {{33, 0}}, " 0.00"},
         {"treble shelf level", 0, [](P& p) { turn(*p.m_treble_shelf_level, 254); }, {{35, 0x1800000}}, std::nullopt},
-        {"treble shelf freq", 0, [](P& p) { turn(*p.m_treble_shelf_freq, 0); }, {{36, word(pole(750))}}, "750.00"},
-        {"wet low pass at 254", 0, [](P& p) { turn(*p.m_wet_lp1, 254); }, {{37, word(pole(100))}}, "100.00"},
+        {"treble shelf freq",
+         0,
+         [](P& p) { turn(*p.m_treble_shelf_freq, 0); },
+         {{36, word(pole(750, 48000))}},
+         "750.00"},
+        {"wet low pass at 254", 0, [](P& p) { turn(*p.m_wet_lp1, 254); }, {{37, word(pole(100, 48000))}}, "100.00"},
         {"wet low pass off",
          0,
          [](P& p) { turn(*p.m_wet_lp2, 255); },
-         {{38, word(pole(logStep(255, 100, 10000)))}},
+         {{38, word(pole(logStep(255, 100, 10000), 48000))}},
          "10182.96"},
         {"left input", 0, [](P& p) { turn(*p.m_left_input, 254); }, {{58, 0x800000}}, std::nullopt},
         {"left direct", 0, [](P& p) { turn(*p.m_left_direct, 127); }, {{63, 0x400000}}, std::nullopt},
@@ -152,7 +150,7 @@ TEST_F(CommonControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem)
         {"second test control at its top",
          0,
          [](P& p) { turn(*p.m_test_control2, 255); },
-         {{38, word(pole(logStep(255, 2000, 10000)))}, {4, 0x808102}},
+         {{38, word(pole(logStep(255, 2000, 10000), 48000))}, {4, 0x808102}},
          "10063.56"},
         {"use left", 0, [](P& p) { tick(*p.m_use_left, true); }, {{60, 0x800000}}, std::nullopt},
         {"mono off", 0, [](P& p) { tick(*p.m_mono_stereo, false); }, {{61, 1}}, std::nullopt},
@@ -163,7 +161,7 @@ TEST_F(CommonControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem)
     };
     Pedal pedal(orvel::sim::createEmulator("262"));
     P* panel = panelFor(&pedal.device());
-    for (const Change& c : changes) {
+    for (const CommonChange& c : changes) {
         SCOPED_TRACE(c.what);
         if (panel->m_program_type->GetSelection() != c.algorithm) {
             pick(*panel->m_program_type, c.algorithm);

@@ -5,6 +5,7 @@
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
 #include "engineering/ConfigWordSink.h"
+#include "engineering/PanelDriver.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
 #include "support/ScriptedPrompter.h"
@@ -19,12 +20,11 @@
 namespace orvel::engineering {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, orvel::sim::DeviceEmulator>;
+using orvel::test::Bytes;
+using orvel::test::kCreateSize;
+using orvel::test::Pedal;
 
-constexpr std::size_t kCreateSize = 296;
-
-Bytes bytesOf(const ConfigBuffer& buffer) { return Bytes(buffer.bytes().begin(), buffer.bytes().end()); }
+Bytes bytesIn(const ConfigBuffer& buffer) { return Bytes(buffer.bytes().begin(), buffer.bytes().end()); }
 
 class ConfigWordSinkTest : public ::testing::Test {
 protected:
@@ -52,7 +52,7 @@ TEST_F(ConfigWordSinkTest, WordsAreStoredBigEndianAtFourTimesTheirIndex) {
     ConfigBuffer buffer;
     EXPECT_EQ(buffer.size(), 0u);
     buffer.replace(kCreateSize);
-    EXPECT_EQ(bytesOf(buffer), Bytes(kCreateSize, 0xFF));
+    EXPECT_EQ(bytesIn(buffer), Bytes(kCreateSize, 0xFF));
     EXPECT_EQ(buffer.word(5), ConfigBuffer::kUnsetWord);
 
     EXPECT_TRUE(buffer.store(5, 0x400000));
@@ -64,7 +64,7 @@ TEST_F(ConfigWordSinkTest, WordsAreStoredBigEndianAtFourTimesTheirIndex) {
 
     // A new buffer drops every word.
     buffer.replace(688);
-    EXPECT_EQ(bytesOf(buffer), Bytes(688, 0xFF));
+    EXPECT_EQ(bytesIn(buffer), Bytes(688, 0xFF));
     EXPECT_EQ(buffer.word(5), ConfigBuffer::kUnsetWord);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ConfigWordSinkTest, TheLogLineReadsTheWordUnsigned) {
 
 // 0x71 as the pedal receives it: 26X family extra byte, id and value
 // big-endian; 24X family id and value big-endian.
-Bytes reverbWord(std::uint8_t extra, std::uint16_t id, std::uint32_t value) {
+Bytes reverbWordBytes(std::uint8_t extra, std::uint16_t id, std::uint32_t value) {
     return {0x71,
             extra,
             static_cast<std::uint8_t>(id >> 8),
@@ -108,7 +108,7 @@ Bytes reverbWord(std::uint8_t extra, std::uint16_t id, std::uint32_t value) {
             static_cast<std::uint8_t>(value >> 8),
             static_cast<std::uint8_t>(value)};
 }
-Bytes pedalWord(std::uint16_t id, std::uint32_t value) {
+Bytes pedalWordBytes(std::uint16_t id, std::uint32_t value) {
     return {0x71,
             static_cast<std::uint8_t>(id >> 8),
             static_cast<std::uint8_t>(id),
@@ -124,10 +124,10 @@ TEST_F(ConfigWordSinkTest, EachFamilyTakesTheWordAtItsOwnIdAndOthersNothing) {
         bool open;
         std::vector<Bytes> heads;  // the start of every report received
     } cases[] = {
-        {"262", true, {reverbWord(0, 5, 0x400000)}},
-        {"263", true, {reverbWord(0, 5, 0x400000)}},
-        {"249", true, {pedalWord(13, 0x400000)}},
-        {"247", true, {pedalWord(13, 0x400000)}},
+        {"262", true, {reverbWordBytes(0, 5, 0x400000)}},
+        {"263", true, {reverbWordBytes(0, 5, 0x400000)}},
+        {"249", true, {pedalWordBytes(13, 0x400000)}},
+        {"247", true, {pedalWordBytes(13, 0x400000)}},
         {"164", true, {}},
         {"262", false, {}},
     };

@@ -6,6 +6,7 @@
 // a save that fails keeps the older file; numbers are written and read with
 // a decimal point whatever the locale.
 
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -45,7 +46,6 @@ using P = TY261_Test_Editor;
 namespace fs = std::filesystem;
 namespace ids = orvel::engineering::ids;
 
-constexpr int kHallL = 8;
 constexpr const char* kInvalidFile = "Please Select a valid Oskaran Configuration file!";
 
 std::string contentOf(const fs::path& file) {

@@ -4,6 +4,7 @@
 // Lo-Fi text asks the engineer to check its custom parameters, once a click.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/ConfigurationComposer.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
@@ -26,10 +27,7 @@ namespace {
 
 using namespace orvel::test;
 using P = TY261_Test_Editor;
-using Kind = ScriptedPrompter::Kind;
-
-constexpr int kLofi = 1;
-constexpr int kComb = 12;
+using PromptKind = ScriptedPrompter::Kind;
 
 void clickCreateConfiguration(P& panel) {
     wxCommandEvent event(wxEVT_BUTTON, orvel::engineering::ids::kCreateConfiguration);
@@ -150,7 +148,7 @@ TEST_F(ConfigurationTextTest, LofiClickReplacesTheTextAndAsksAboutSwellAndDuckOn
 
     ASSERT_EQ(m_prompter.requests().size(), 1u);
     const ScriptedPrompter::Request& asked = m_prompter.requests()[0];
-    EXPECT_EQ(asked.kind, Kind::Message);
+    EXPECT_EQ(asked.kind, PromptKind::Message);
     EXPECT_EQ(asked.message, "Is this a swell/duck effect?  Check the values for Custom params!");
     EXPECT_EQ(asked.caption, "Message");
     EXPECT_EQ(asked.style, wxOK | wxCENTRE);

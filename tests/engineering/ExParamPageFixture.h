@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the extended pages share: a panel made on an emulated
 // pedal inside a frame, a scripted prompter that records the bounds messages,
-// and the log line SendParam writes for a word.
+// the log line SendParam writes for a word, and a change of a row with the
+// words it sends.
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
@@ -17,8 +18,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvel::test {
 
@@ -27,6 +30,13 @@ inline std::string exParamLogLine(std::uint32_t word) {
     std::snprintf(line, sizeof line, "%x, %0.2f", word, word / 8388608.0);
     return line;
 }
+
+// One change of a page's rows and the words it sends, in order.
+struct RowChange {
+    const char* what;
+    std::function<void(TY261_Test_Editor&)> act;
+    std::vector<SentWord> words;
+};
 
 class ExParamPageFixture : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/ExParamPageFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/SizerOutlineText.h"
@@ -41,28 +42,24 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-constexpr int kYelvin = 6;
-constexpr int kOutboardSpring = 11;
-constexpr std::size_t kRows = 55;
+constexpr std::size_t kSpringRows = 55;
 
 // Every row's parameter index, in page order.
-const int kIndices[kRows] = {75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,
-                             89,  92,  93,  95,  96,  98,  99,  101, 102, 104, 105, 107, 108, 109,
-                             110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 128, 129, 131,
-                             132, 134, 135, 137, 138, 140, 141, 143, 144, 146, 147, 149, 150};
+const int kSpringIndices[kSpringRows] = {75,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,
+                                         89,  92,  93,  95,  96,  98,  99,  101, 102, 104, 105, 107, 108, 109,
+                                         110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 128, 129, 131,
+                                         132, 134, 135, 137, 138, 140, 141, 143, 144, 146, 147, 149, 150};
 // The rows that do not start at 0.
-const std::map<std::size_t, double> kDefaults = {
+const std::map<std::size_t, double> kSpringDefaults = {
     {2, 0.7},  {4, 0.7}, {8, 0.9}, {10, 0.9}, {22, 1},  {23, 1},   {28, 0.7}, {32, 0.7}, {34, 0.7},
     {38, 0.7}, {40, 48}, {41, 33}, {43, 39},  {46, 72}, {48, 0.7}, {50, 0.7}, {51, 0.7}, {53, 0.7},
 };
 // The all-pass lengths are whole numbers; every other row a fraction.
 bool wholeRow(std::size_t i) { return i >= 39 && i <= 46; }
 double defaultOf(std::size_t i) {
-    const auto d = kDefaults.find(i);
-    return d != kDefaults.end() ? d->second : 0.0;
+    const auto d = kSpringDefaults.find(i);
+    return d != kSpringDefaults.end() ? d->second : 0.0;
 }
-
-std::string logLine(std::uint32_t word) { return exParamLogLine(word); }
 
 class ExParamPagesTest : public ExParamPageFixture {
 protected:
@@ -77,10 +74,10 @@ protected:
 
 TEST_F(ExParamPagesTest, EveryRowHasItsNamedControlShowingTheDefault) {
     P* panel = construct("262");
-    ASSERT_EQ(panel->springExInfos.size(), kRows);
-    ASSERT_EQ(panel->springExControls.size(), kRows);
+    ASSERT_EQ(panel->springExInfos.size(), kSpringRows);
+    ASSERT_EQ(panel->springExControls.size(), kSpringRows);
     std::set<int> ids;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kSpringRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         wxtySpinCtrlDouble& spin = row(*panel, i);
         const wxString name = wxString::Format("m_spring_ex_param_%d", static_cast<int>(i));
@@ -93,7 +90,7 @@ TEST_F(ExParamPagesTest, EveryRowHasItsNamedControlShowingTheDefault) {
         EXPECT_TRUE(ids.insert(spin.GetId()).second) << "a second control on id " << spin.GetId();
         EXPECT_NE(spin.GetId(), wxID_STATIC);
         // The row at the same position is the control's.
-        EXPECT_EQ(panel->springExInfos[i].paramIndex, kIndices[i]);
+        EXPECT_EQ(panel->springExInfos[i].paramIndex, kSpringIndices[i]);
         EXPECT_DOUBLE_EQ(spin.GetValue(), defaultOf(i));
         if (wholeRow(i)) {
             EXPECT_EQ(spin.GetMin(), 0.0);
@@ -123,8 +120,8 @@ TEST_F(ExParamPagesTest, EachRowIsANameLabelTheControlAndADescription) {
     panel->Layout();
     wxStaticBoxSizer* page = panel->m_spring_rest_sizer;
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->GetItemCount(), kRows);
-    ASSERT_EQ(panel->springExInfos.size(), kRows);
+    ASSERT_EQ(page->GetItemCount(), kSpringRows);
+    ASSERT_EQ(panel->springExInfos.size(), kSpringRows);
 
     // The first row as the sizers hold it.
     auto* first = dynamic_cast<wxBoxSizer*>(page->GetItem(std::size_t{0})->GetSizer());
@@ -135,7 +132,7 @@ TEST_F(ExParamPagesTest, EachRowIsANameLabelTheControlAndADescription) {
     EXPECT_EQ(sizer::outline(*first), firstRow);
 
     const wxColour white(255, 255, 255);
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kSpringRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const wxSizerItem* item = page->GetItem(i);
         ASSERT_NE(item->GetSizer(), nullptr);
@@ -211,14 +208,8 @@ TEST_F(ExParamPagesTest, BuildingThePageSendsNothing) {
 
 // ---- Changing a row ----
 
-struct Change {
-    const char* what;
-    std::function<void(P&)> act;
-    std::vector<Word> words;
-};
-
 TEST_F(ExParamPagesTest, AChangedRowSendsItsWordToItsIndex) {
-    const std::vector<Change> changes = {
+    const std::vector<RowChange> changes = {
         {"row 2 at 0.7", [](P& p) { spin(row(p, 2), 0.7); }, {{77, 0x599999}}},
         {"a fraction row at its maximum", [](P& p) { spin(row(p, 47), 1.5); }, {{140, 0xC00000}}},
         {"a fraction row past its maximum is held at 1.5", [](P& p) { spin(row(p, 0), 2); }, {{75, 0xC00000}}},
@@ -248,7 +239,7 @@ TEST_F(ExParamPagesTest, AChangedRowSendsItsWordToItsIndex) {
     P* panel = construct("262");
     // The spring engine's buffer holds every row's index.
     pick(*panel->m_program_type, kYelvin);
-    for (const Change& c : changes) {
+    for (const RowChange& c : changes) {
         SCOPED_TRACE(c.what);
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal->sent().size();
@@ -257,7 +248,7 @@ TEST_F(ExParamPagesTest, AChangedRowSendsItsWordToItsIndex) {
         for (const Word& w : c.words) {
             EXPECT_EQ(panel->configBuffer.word(w.index), w.value) << w.index;
         }
-        EXPECT_EQ(panel->logText->GetValue(), c.words.empty() ? "none" : logLine(c.words.back().value));
+        EXPECT_EQ(panel->logText->GetValue(), c.words.empty() ? "none" : exParamLogLine(c.words.back().value));
     }
     EXPECT_TRUE(prompter.requests().empty());
 }
@@ -358,9 +349,9 @@ TEST_F(ExParamPagesTest, ThePageLoopSendsEveryRowFromItsControlInOrder) {
     row(*panel, 39).SetValue(7);
     row(*panel, 53).SetValue(1.25);
     std::vector<Word> expected;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kSpringRows; ++i) {
         const double v = i == 0 ? 0.25 : i == 39 ? 7 : i == 53 ? 1.25 : defaultOf(i);
-        expected.push_back({kIndices[i], wholeRow(i) ? static_cast<std::uint32_t>(v) : fixedPoint(v)});
+        expected.push_back({kSpringIndices[i], wholeRow(i) ? static_cast<std::uint32_t>(v) : fixedPoint(v)});
     }
     const std::size_t from = pedal->sent().size();
     panel->SendExParamPage(panel->springExInfos, panel->springExControls);

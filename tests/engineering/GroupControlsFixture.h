@@ -1,9 +1,11 @@
 #pragma once
 // What the engine groups' handler tests share: the engine's conversions
 // written out by hand (fixed-point word, one-pole coefficient, log step,
-// angle, log line), a fixture that builds the panel on an emulated pedal and
-// selects a group's algorithm, and a runner for a table of changes that
-// checks the words sent, the value text, the log line and the stored words.
+// angle, envelope time, log line, low-pass biquad design) and the biquad
+// report a filter section goes out in, a fixture that builds the panel on an
+// emulated pedal and selects a group's algorithm, and a runner for a table of
+// changes that checks the words sent, the value text, the log line and the
+// stored words.
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
@@ -34,11 +36,39 @@ inline double pole(double f, double fs) {
 inline double logStep(int step, double lo, double hi) { return lo * std::pow(hi / lo, step / 254.0); }
 // Degrees in radians the way the engine's tools take them (π as 3.14159).
 inline double radians(double degrees) { return degrees * 3.14159 / 180; }
+// The envelope time of a knob fraction, in seconds.
+inline double envelope(double x) { return 15.874 * std::log10(9 * x + 1) + 0.125; }
 // The log line of a sent word: hex, then the word as a fraction of 2^23.
 inline std::string logLine(std::uint32_t value) {
     char line[48];
     std::snprintf(line, sizeof line, "%x, %0.2f", value, value / 8388608.0);
     return line;
+}
+
+// The low-pass design worked out at sample rate fs, with the boost as the
+// output gain in dB: the engine takes b0, b1, b2, -a1, -a2.
+inline std::vector<std::uint32_t> lowPassWords(double f, double q, double gainDb, double fs) {
+    const double w = 6.28318530718 * f / fs;
+    const double alpha = std::sin(w) / (2 * q);
+    const double a0 = 1 + alpha;
+    const double b1 = std::pow(10.0, gainDb / 20) * (1 - std::cos(w)) / a0;
+    const double a1 = -2 * std::cos(w) / a0;
+    const double a2 = (1 - alpha) / a0;
+    return {word(b1 / 2), word(b1), word(b1 / 2), word(-a1), word(-a2)};
+}
+
+// The 0x73 report of a biquad section: the five indices from `base`, two
+// bytes each, then the five words, each after a zero byte.
+inline Bytes biquadReport(int base, const std::vector<std::uint32_t>& words) {
+    Bytes report = {0x73, 0};
+    for (int i = 0; i < 5; ++i) {
+        report.insert(report.end(), {static_cast<std::uint8_t>((base + i) >> 8), static_cast<std::uint8_t>(base + i)});
+    }
+    for (const std::uint32_t w : words) {
+        report.insert(report.end(), {0, static_cast<std::uint8_t>(w >> 24), static_cast<std::uint8_t>(w >> 16),
+                                     static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w)});
+    }
+    return report;
 }
 
 // A panel on a frame of its own, with the prompter scripted, so nothing a

@@ -9,6 +9,7 @@
 // in.
 
 #include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutValues.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorLayout.h"
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace orvel::test::group {
-
-using Items = std::vector<wxString>;
 
 // ---- The group's windows as a table -------------------------------------------
 

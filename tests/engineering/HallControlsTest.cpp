@@ -5,6 +5,7 @@
 // analog dry test levels; a 24X-family pedal's wire indices.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -27,13 +28,12 @@ namespace {
 
 using namespace orvel::test;
 using P = TY261_Test_Editor;
-constexpr int kHall = 8;
 using Word = SentWord;
 
 class HallControlsTest : public GroupControlsTest {
 protected:
     // A reverb's panel under "Hall L".
-    TY261_Test_Editor* hallPanelFor(Pedal& reverb) { return panelUnder(reverb, kHall); }
+    TY261_Test_Editor* hallPanelFor(Pedal& reverb) { return panelUnder(reverb, kHallL); }
 };
 
 TEST_F(HallControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
@@ -198,30 +198,6 @@ TEST_F(HallControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
     EXPECT_TRUE(m_prompter.requests().empty());
 }
 
-// The low-pass design worked out here at the hall engine's 24000 Hz, with
-// the boost as the output gain in dB: the engine takes b0, b1, b2, -a1, -a2.
-std::vector<std::uint32_t> lowPassWords(double f, double q, double gainDb) {
-    const double w = 6.28318530718 * f / 24000.0;
-    const double alpha = std::sin(w) / (2 * q);
-    const double a0 = 1 + alpha;
-    const double b1 = std::pow(10.0, gainDb / 20) * (1 - std::cos(w)) / a0;
-    const double a1 = -2 * std::cos(w) / a0;
-    const double a2 = (1 - alpha) / a0;
-    return {word(b1 / 2), word(b1), word(b1 / 2), word(-a1), word(-a2)};
-}
-
-Bytes biquadReport(int base, const std::vector<std::uint32_t>& words) {
-    Bytes report = {0x73, 0};
-    for (int i = 0; i < 5; ++i) {
-        report.insert(report.end(), {static_cast<std::uint8_t>((base + i) >> 8), static_cast<std::uint8_t>(base + i)});
-    }
-    for (const std::uint32_t w : words) {
-        report.insert(report.end(), {0, static_cast<std::uint8_t>(w >> 24), static_cast<std::uint8_t>(w >> 16),
-                                     static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w)});
-    }
-    return report;
-}
-
 // Each of the wet injection filter's four controls designs the section at
 // 24000 Hz from all four current values: one biquad report to the reverb at
 // 72 and five stored words, nothing on the log line.
@@ -242,7 +218,7 @@ TEST_F(HallControlsTest, EveryWetInjectionFilterControlWritesTheSection) {
     panel->m_hall_wet_biquad_freq->SetValue(2000);
     for (const Action& a : actions) {
         SCOPED_TRACE(a.control);
-        const auto words = lowPassWords(a.f, a.q, a.gainDb);
+        const auto words = lowPassWords(a.f, a.q, a.gainDb, 24000);
         const Bytes expected = biquadReport(72, words);
         panel->logText->ChangeValue("none");
         const std::size_t from = reverb.sent().size();

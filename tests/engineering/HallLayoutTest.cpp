@@ -29,19 +29,11 @@ using namespace orvel::test::group;
 using P = TY261_Test_Editor;
 
 const wxColour kOlive(128, 128, 64);
-const wxColour kYellow(251, 228, 70);
-const wxColour kWhite(255, 255, 255);
-const wxColour kRed(255, 0, 0);
 
-const char* const kBox = "Hall L Controls";
-const char* const kRest = "The Rest of the Hall Controls";
+const char* const kHallBox = "Hall L Controls";
+const char* const kHallRest = "The Rest of the Hall Controls";
 
-const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
 const Items kDelayFactors = {"0.66", "1.0", "1.5", "2.0", "3.0", "4.0", "5.0", "6.0"};
-// With "Peaking" last; the fourth entry keeps its trailing blank.
-const Items kFilterTypes = {"Off-Bypassed", "Low Pass",  "High Pass", "Low Shelf ",
-                            "High Shelf",   "Band Pass", "Peaking"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
 
@@ -57,7 +49,7 @@ SpinLook whole(double minimum, double maximum, double value, const char* shown) 
 // Every window of the box, in creation order, the inner box last. Create
 // changes no spin of this group; it only lowers the named knobs' maxima.
 std::vector<Control> hallGroup(Stage stage) {
-    Table t(stage, kBox, kOlive);
+    Table t(stage, kHallBox, kOlive);
     const auto olive = [&t](int id, const char* name, const char* text, const char* initial,
                             CaptionLook look = kKnobCaption) -> Control& {
         return t.knob(id, name, text, initial, kOlive, look);
@@ -156,7 +148,7 @@ std::vector<Control> hallGroup(Stage stage) {
     olive(26421, "m_hall_wet_lp", "Wet Injection Low Pass 1", "25", kWide);
     t.caption("Wet Injection Filter");
     t.caption("Filter Type");
-    t.choice(26422, "m_hall_wet_biquad_type", kFilterTypes, "Off-Bypassed");
+    t.choice(26422, "m_hall_wet_biquad_type", kFilterTypesWithPeaking, "Off-Bypassed");
     t.caption("Frequency");
     t.spin(26423, "m_hall_wet_biquad_freq", whole(100, 12000, 1000, "1000"), 70);
     t.caption("Q/Slope");
@@ -195,7 +187,7 @@ std::vector<Control> hallGroup(Stage stage) {
     t.choice(26455, "m_hall_input_selection", kInputs, "Digital Input (normal)");
     // The inner box; its id is the toolkit's own.
     Control& rest = t.add(wxID_ANY, "wxStaticBox", "groupBox");
-    rest.row.label = kRest;
+    rest.row.label = kHallRest;
     return t.rows;
 }
 
@@ -209,45 +201,18 @@ std::vector<int> hallIds() {
     return ids;
 }
 
-const char* const kSectionCaptions[] = {"Delay Lengths", "Pre-Delay Input", "Wet Injection Filter", "Apply Tremolo:"};
+const char* const kHallSectionCaptions[] = {"Delay Lengths", "Pre-Delay Input", "Wet Injection Filter",
+                                            "Apply Tremolo:"};
 
 // ---- Sizer outline -------------------------------------------------------------
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kRight = wxALL | wxALIGN_RIGHT;
-
-// Rows 1 to 4 hang a knob's caption right under it; rows 5 to 8 keep a
-// border all round.
-Line upper(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
-Line lower(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
-// A right-aligned spin line: caption, spin, unit when given.
-Line line(const char* caption, int captionBorder, int id, const char* unit = nullptr) {
-    std::vector<Line> items = {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)};
-    if (unit != nullptr) {
-        items.push_back(text(unit, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5));
-    }
-    return row(kRight, 0, std::move(items));
-}
-// A line of the wet injection filter: the line keeps the border, its items
-// none.
-Line filterLine(const char* caption, int id) {
-    return row(kRight, 2, {text(caption, kMiddle, 0), win(id, kMiddle, 0)});
-}
-Line gap() { return spacer(5, 5, kMiddle, 5); }
-
+// Rows 1 to 4 hang a knob's caption right under it (upper); rows 5 to 8 keep
+// a border all round (lower).
 Line hallOutline() {
     return box(
-        kBox, wxVERTICAL, wxALL, 5,
+        kHallBox, wxVERTICAL, wxALL, 5,
         {
             row(wxALL, 0,
                 {
@@ -370,7 +335,7 @@ Line hallOutline() {
                            {win(26454, wxALL, 5), text("Input Selection", wxLEFT | wxRIGHT | wxTOP, 5),
                             win(26455, kCentred, 5)}),
                 }),
-            box(kRest, wxVERTICAL, wxALL, 5),
+            box(kHallRest, wxVERTICAL, wxALL, 5),
         });
 }
 
@@ -378,24 +343,25 @@ Line hallOutline() {
 
 // The controls with their identifiers, and a spin with the unit caption
 // created right after it, if any.
-Parameter knob(const char* name, int id, wxtyColorKnob* P::*member, const char* label, double start) {
+Parameter knobWithId(const char* name, int id, wxtyColorKnob* P::*member, const char* label, double start) {
     Parameter p = orvel::test::group::knob(name, member, label, start);
     p.id = id;
     return p;
 }
-Parameter spin(const char* name, int id, wxtySpinCtrlDouble* P::*member, const char* label, double minimum,
-               double maximum, double start, const char* unit = nullptr) {
+Parameter spinWithId(const char* name, int id, wxtySpinCtrlDouble* P::*member, const char* label, double minimum,
+                     double maximum, double start, const char* unit = nullptr) {
     Parameter p = orvel::test::group::spin(name, member, label, minimum, maximum, 0, 0, start);
     p.id = id;
     p.unit = unit;
     return p;
 }
-Parameter check(const char* name, int id, wxCheckBox* P::*member, const char* label, bool on) {
+Parameter checkWithId(const char* name, int id, wxCheckBox* P::*member, const char* label, bool on) {
     Parameter p = orvel::test::group::check(name, member, label, on);
     p.id = id;
     return p;
 }
-Parameter choice(const char* name, int id, wxtyChoice* P::*member, const char* label, const Items& items, int start) {
+Parameter choiceWithId(const char* name, int id, wxtyChoice* P::*member, const char* label, const Items& items,
+                       int start) {
     Parameter p = orvel::test::group::choice(name, member, label, items, start);
     p.id = id;
     return p;
@@ -403,92 +369,93 @@ Parameter choice(const char* name, int id, wxtyChoice* P::*member, const char* l
 
 // Every control of the group that the Hall handlers name, in panel order,
 // with its identifier, label, range and start once the panel is made.
-std::vector<Parameter> handledControls() {
-    Parameter testKnob = knob(nullptr, 26554, &P::m_hall_test_knob, "Test  Knob", 127);
+std::vector<Parameter> handledHallControls() {
+    Parameter testKnob = knobWithId(nullptr, 26554, &P::m_hall_test_knob, "Test  Knob", 127);
     testKnob.maximum = 255;
     return {
-        knob("m_hall_time", 26379, &P::m_hall_time, "Time", 102),
-        choice("m_hall_time_warp", 26551, &P::m_hall_time_warp, nullptr, kTimeWarps, 2),
-        spin("m_hall_time_scale", 26380, &P::m_hall_time_scale, "Scale", 0, 1.5, 1),
-        choice(nullptr, 26563, &P::m_hall_delay_lengths, "Delay Lengths", kDelayFactors, wxNOT_FOUND),
-        spin("m_hall_delay_left1", 26381, &P::m_hall_delay_left1, "Reverb Left 1", 20, 300, 61, "ms"),
-        spin("m_hall_delay_right1", 26382, &P::m_hall_delay_right1, "Reverb Right 1", 20, 300, 57, "ms"),
-        spin("m_hall_delay_left2", 26383, &P::m_hall_delay_left2, "Reverb Left 2", 20, 300, 52, "ms"),
-        spin("m_hall_delay_right2", 26384, &P::m_hall_delay_right2, "Reverb Right 2", 20, 300, 50, "ms"),
-        spin("m_hall_pd_left", 26377, &P::m_hall_pd_left, "Pre-Delay Left", 0.1, 1, 1),
-        spin("m_hall_pd_right", 26378, &P::m_hall_pd_right, "Pre-Delay Right", 0.1, 1, 1),
-        knob("m_hall_pd_master", 26385, &P::m_hall_pd_master, "Master Pre-Delay", 0),
-        knob("m_hall_mix", 26386, &P::m_hall_mix, "Mix", 127),
-        check("m_hall_kill_dry", 26387, &P::m_hall_kill_dry, "Kill Dry", true),
-        knob("m_hall_analog_dry", 26388, &P::m_hall_analog_dry, "Analog Dry", 254),
-        knob("m_hall_diffusion", 26389, &P::m_hall_diffusion, "Diffusion", 254),
-        spin("m_hall_main_ap", 26391, &P::m_hall_main_ap, "All Pass Main", 0, 0.99, 0.62),
-        spin("m_hall_pd_ap", 26392, &P::m_hall_pd_ap, "All Pass PD", 0, 0.99, 0.62),
-        spin("m_hall_dif_time_scale", 26393, &P::m_hall_dif_time_scale, "Dif Time Scale", 0.1, 1, 0.3),
-        spin("m_hall_dif_pd_scale", 26394, &P::m_hall_dif_pd_scale, "Dif PD Scale", 0.1, 1, 0.7),
-        knob("m_hall_output", 26390, &P::m_hall_output, "Output Volume", 127),
+        knobWithId("m_hall_time", 26379, &P::m_hall_time, "Time", 102),
+        choiceWithId("m_hall_time_warp", 26551, &P::m_hall_time_warp, nullptr, kTimeWarps, 2),
+        spinWithId("m_hall_time_scale", 26380, &P::m_hall_time_scale, "Scale", 0, 1.5, 1),
+        choiceWithId(nullptr, 26563, &P::m_hall_delay_lengths, "Delay Lengths", kDelayFactors, wxNOT_FOUND),
+        spinWithId("m_hall_delay_left1", 26381, &P::m_hall_delay_left1, "Reverb Left 1", 20, 300, 61, "ms"),
+        spinWithId("m_hall_delay_right1", 26382, &P::m_hall_delay_right1, "Reverb Right 1", 20, 300, 57, "ms"),
+        spinWithId("m_hall_delay_left2", 26383, &P::m_hall_delay_left2, "Reverb Left 2", 20, 300, 52, "ms"),
+        spinWithId("m_hall_delay_right2", 26384, &P::m_hall_delay_right2, "Reverb Right 2", 20, 300, 50, "ms"),
+        spinWithId("m_hall_pd_left", 26377, &P::m_hall_pd_left, "Pre-Delay Left", 0.1, 1, 1),
+        spinWithId("m_hall_pd_right", 26378, &P::m_hall_pd_right, "Pre-Delay Right", 0.1, 1, 1),
+        knobWithId("m_hall_pd_master", 26385, &P::m_hall_pd_master, "Master Pre-Delay", 0),
+        knobWithId("m_hall_mix", 26386, &P::m_hall_mix, "Mix", 127),
+        checkWithId("m_hall_kill_dry", 26387, &P::m_hall_kill_dry, "Kill Dry", true),
+        knobWithId("m_hall_analog_dry", 26388, &P::m_hall_analog_dry, "Analog Dry", 254),
+        knobWithId("m_hall_diffusion", 26389, &P::m_hall_diffusion, "Diffusion", 254),
+        spinWithId("m_hall_main_ap", 26391, &P::m_hall_main_ap, "All Pass Main", 0, 0.99, 0.62),
+        spinWithId("m_hall_pd_ap", 26392, &P::m_hall_pd_ap, "All Pass PD", 0, 0.99, 0.62),
+        spinWithId("m_hall_dif_time_scale", 26393, &P::m_hall_dif_time_scale, "Dif Time Scale", 0.1, 1, 0.3),
+        spinWithId("m_hall_dif_pd_scale", 26394, &P::m_hall_dif_pd_scale, "Dif PD Scale", 0.1, 1, 0.7),
+        knobWithId("m_hall_output", 26390, &P::m_hall_output, "Output Volume", 127),
         testKnob,
-        knob("m_hall_pd_mod_depth", 26395, &P::m_hall_pd_mod_depth, "Pre-Delay Mod Depth", 0),
-        knob("m_hall_pd_ap_depth", 26402, &P::m_hall_pd_ap_depth, "Pre-Delay AP Depth", 0),
-        knob("m_hall_delay_depth_scale", 26401, &P::m_hall_delay_depth_scale, "Delay Depth Scale", 64),
-        knob("m_hall_delay1_depth", 26400, &P::m_hall_delay1_depth, "Delay 1 Mod Depth", 254),
-        knob("m_hall_delay2_depth", 26399, &P::m_hall_delay2_depth, "Delay 2 Mod Depth", 254),
-        knob("m_hall_ap_depth_scale", 26398, &P::m_hall_ap_depth_scale, "AP Depth Scale", 64),
-        knob("m_hall_ap1_depth", 26397, &P::m_hall_ap1_depth, "AP1 Mod Depth", 254),
-        knob("m_hall_ap2_depth", 26396, &P::m_hall_ap2_depth, "AP2 Mod Depth", 254),
-        spin("m_hall_pd_left_left", 26426, &P::m_hall_pd_left_left, "Left to Left", 0, 1, 0.7),
-        spin("m_hall_pd_left_right", 26427, &P::m_hall_pd_left_right, "Left to Right", 0, 1, 0.7),
-        spin("m_hall_pd_right_left", 26428, &P::m_hall_pd_right_left, "Right to Left", 0, 1, 0),
-        spin("m_hall_pd_right_right", 26429, &P::m_hall_pd_right_right, "Right to Right", 0, 1, 0),
-        knob("m_hall_pd_feedback", 26430, &P::m_hall_pd_feedback, "Pre-Delay Feedback", 0),
-        spin("m_hall_pd_mix", 26431, &P::m_hall_pd_mix, "Left/Right Mix", 0, 90, 45),
-        knob("m_hall_pd_hp", 26414, &P::m_hall_pd_hp, "Pre-Delay High Pass", 57),
-        knob("m_hall_pd_lp", 26415, &P::m_hall_pd_lp, "Pre-Delay Low Pass", 39),
-        knob("m_hall_lfo_rate_left", 26403, &P::m_hall_lfo_rate_left, "Mod Rate Left", 89),
-        knob("m_hall_lfo_rate_right", 26404, &P::m_hall_lfo_rate_right, "Mod Rate Right", 99),
-        check("m_hall_lfo_lock_right", 26405, &P::m_hall_lfo_lock_right, "Lock To Left", true),
-        knob("m_hall_send", 26406, &P::m_hall_send, "Reverb Send", 254),
-        knob("m_hall_reverb_level", 26407, &P::m_hall_reverb_level, "Reverb Level", 254),
-        knob("m_hall_early_level", 26408, &P::m_hall_early_level, "Early Reflections", 254),
-        knob("m_hall_loop_bass_level", 26409, &P::m_hall_loop_bass_level, "Loop Bass Level", 245),
-        knob("m_hall_loop_bass_freq", 26410, &P::m_hall_loop_bass_freq, "Loop Bass Freq", 57),
-        knob("m_hall_loop_treble_level", 26411, &P::m_hall_loop_treble_level, "Loop Treble Level", 254),
-        knob("m_hall_loop_treble_freq", 26412, &P::m_hall_loop_treble_freq, "Loop Treble Freq", 192),
-        knob("m_hall_loop_lp", 26413, &P::m_hall_loop_lp, "Loop Low Pass", 118),
-        knob("m_hall_wet_bass_level", 26416, &P::m_hall_wet_bass_level, "Wet Bass Shelf Level", 107),
-        knob("m_hall_wet_bass_freq", 26417, &P::m_hall_wet_bass_freq, "Wet Bass Shelf Freq", 168),
-        knob("m_hall_wet_treble_level", 26418, &P::m_hall_wet_treble_level, "Wet Treble Shelf Level", 127),
-        knob("m_hall_wet_treble_freq", 26419, &P::m_hall_wet_treble_freq, "Wet Treble Shelf Freq", 192),
-        knob("m_hall_wet_hp", 26420, &P::m_hall_wet_hp, "Wet Injection High Pass", 57),
-        knob("m_hall_wet_lp", 26421, &P::m_hall_wet_lp, "Wet Injection Low Pass 1", 25),
-        choice("m_hall_wet_biquad_type", 26422, &P::m_hall_wet_biquad_type, "Filter Type", kFilterTypes, 0),
-        spin("m_hall_wet_biquad_freq", 26423, &P::m_hall_wet_biquad_freq, "Frequency", 100, 12000, 1000),
-        spin("m_hall_wet_biquad_q", 26424, &P::m_hall_wet_biquad_q, "Q/Slope", 0.1, 5, 0.7),
-        spin("m_hall_wet_biquad_boost", 26425, &P::m_hall_wet_biquad_boost, "Boost", -12, 12, 0),
-        knob("m_hall_trem_depth", 26438, &P::m_hall_trem_depth, "Tremolo Depth", 127),
-        knob("m_hall_trem_rate", 26432, &P::m_hall_trem_rate, "Tremolo Rate", 127),
-        knob("m_hall_trem_scale", 26433, &P::m_hall_trem_scale, "Tremolo Rate Scale", 127),
-        knob("m_hall_trem_lr_offset", 26434, &P::m_hall_trem_lr_offset, "Stereo Spread", 127),
-        knob("m_hall_trem_attack", 26435, &P::m_hall_trem_attack, "Tremolo Attack", 127),
-        knob("m_hall_trem_release", 26436, &P::m_hall_trem_release, "Tremolo Release", 127),
-        knob("m_hall_trem_duty_cycle", 26437, &P::m_hall_trem_duty_cycle, "Duty Cycle", 127),
-        check("m_hall_trem_sw_dry", 26439, &P::m_hall_trem_sw_dry, "Input Dry", false),
-        check("m_hall_trem_sw_send", 26442, &P::m_hall_trem_sw_send, "Reverb Send", false),
-        check("m_hall_trem_sw_wet", 26440, &P::m_hall_trem_sw_wet, "Wet Signal", false),
-        check("m_hall_trem_sw_mix", 26441, &P::m_hall_trem_sw_mix, "Final Mix", false),
-        knob("m_hall_phaser_depth", 26443, &P::m_hall_phaser_depth, "Phaser Depth", 127),
-        knob("m_hall_phaser_rate", 26444, &P::m_hall_phaser_rate, "Phaser Rate", 127),
-        knob("m_hall_phaser_scale", 26445, &P::m_hall_phaser_scale, "Phaser Rate Scale", 0),
-        knob("m_hall_phaser_lr_offset", 26446, &P::m_hall_phaser_lr_offset, "Stereo Spread", 127),
-        knob("m_hall_phaser_feedback", 26447, &P::m_hall_phaser_feedback, "Feedback", 127),
-        knob("m_hall_phaser_hp", 26448, &P::m_hall_phaser_hp, "High Pass", 0),
-        knob("m_hall_phaser_mix", 26449, &P::m_hall_phaser_mix, "Mix", 0),
-        knob("m_hall_reverb_out_mix", 26450, &P::m_hall_reverb_out_mix, "Reverb Output Left/Right Mix", 0),
-        knob("m_hall_left_input", 26451, &P::m_hall_left_input, "Left Input Level", 254),
-        knob("m_hall_right_input", 26452, &P::m_hall_right_input, "Right Input Level", 0),
-        knob("m_hall_left_direct", 26453, &P::m_hall_left_direct, "Left Input Direct To Right", 0),
-        check("m_hall_use_left", 26454, &P::m_hall_use_left, "Use Left as Right Dry", false),
-        choice("m_hall_input_selection", 26455, &P::m_hall_input_selection, "Input Selection", kInputs, 0),
+        knobWithId("m_hall_pd_mod_depth", 26395, &P::m_hall_pd_mod_depth, "Pre-Delay Mod Depth", 0),
+        knobWithId("m_hall_pd_ap_depth", 26402, &P::m_hall_pd_ap_depth, "Pre-Delay AP Depth", 0),
+        knobWithId("m_hall_delay_depth_scale", 26401, &P::m_hall_delay_depth_scale, "Delay Depth Scale", 64),
+        knobWithId("m_hall_delay1_depth", 26400, &P::m_hall_delay1_depth, "Delay 1 Mod Depth", 254),
+        knobWithId("m_hall_delay2_depth", 26399, &P::m_hall_delay2_depth, "Delay 2 Mod Depth", 254),
+        knobWithId("m_hall_ap_depth_scale", 26398, &P::m_hall_ap_depth_scale, "AP Depth Scale", 64),
+        knobWithId("m_hall_ap1_depth", 26397, &P::m_hall_ap1_depth, "AP1 Mod Depth", 254),
+        knobWithId("m_hall_ap2_depth", 26396, &P::m_hall_ap2_depth, "AP2 Mod Depth", 254),
+        spinWithId("m_hall_pd_left_left", 26426, &P::m_hall_pd_left_left, "Left to Left", 0, 1, 0.7),
+        spinWithId("m_hall_pd_left_right", 26427, &P::m_hall_pd_left_right, "Left to Right", 0, 1, 0.7),
+        spinWithId("m_hall_pd_right_left", 26428, &P::m_hall_pd_right_left, "Right to Left", 0, 1, 0),
+        spinWithId("m_hall_pd_right_right", 26429, &P::m_hall_pd_right_right, "Right to Right", 0, 1, 0),
+        knobWithId("m_hall_pd_feedback", 26430, &P::m_hall_pd_feedback, "Pre-Delay Feedback", 0),
+        spinWithId("m_hall_pd_mix", 26431, &P::m_hall_pd_mix, "Left/Right Mix", 0, 90, 45),
+        knobWithId("m_hall_pd_hp", 26414, &P::m_hall_pd_hp, "Pre-Delay High Pass", 57),
+        knobWithId("m_hall_pd_lp", 26415, &P::m_hall_pd_lp, "Pre-Delay Low Pass", 39),
+        knobWithId("m_hall_lfo_rate_left", 26403, &P::m_hall_lfo_rate_left, "Mod Rate Left", 89),
+        knobWithId("m_hall_lfo_rate_right", 26404, &P::m_hall_lfo_rate_right, "Mod Rate Right", 99),
+        checkWithId("m_hall_lfo_lock_right", 26405, &P::m_hall_lfo_lock_right, "Lock To Left", true),
+        knobWithId("m_hall_send", 26406, &P::m_hall_send, "Reverb Send", 254),
+        knobWithId("m_hall_reverb_level", 26407, &P::m_hall_reverb_level, "Reverb Level", 254),
+        knobWithId("m_hall_early_level", 26408, &P::m_hall_early_level, "Early Reflections", 254),
+        knobWithId("m_hall_loop_bass_level", 26409, &P::m_hall_loop_bass_level, "Loop Bass Level", 245),
+        knobWithId("m_hall_loop_bass_freq", 26410, &P::m_hall_loop_bass_freq, "Loop Bass Freq", 57),
+        knobWithId("m_hall_loop_treble_level", 26411, &P::m_hall_loop_treble_level, "Loop Treble Level", 254),
+        knobWithId("m_hall_loop_treble_freq", 26412, &P::m_hall_loop_treble_freq, "Loop Treble Freq", 192),
+        knobWithId("m_hall_loop_lp", 26413, &P::m_hall_loop_lp, "Loop Low Pass", 118),
+        knobWithId("m_hall_wet_bass_level", 26416, &P::m_hall_wet_bass_level, "Wet Bass Shelf Level", 107),
+        knobWithId("m_hall_wet_bass_freq", 26417, &P::m_hall_wet_bass_freq, "Wet Bass Shelf Freq", 168),
+        knobWithId("m_hall_wet_treble_level", 26418, &P::m_hall_wet_treble_level, "Wet Treble Shelf Level", 127),
+        knobWithId("m_hall_wet_treble_freq", 26419, &P::m_hall_wet_treble_freq, "Wet Treble Shelf Freq", 192),
+        knobWithId("m_hall_wet_hp", 26420, &P::m_hall_wet_hp, "Wet Injection High Pass", 57),
+        knobWithId("m_hall_wet_lp", 26421, &P::m_hall_wet_lp, "Wet Injection Low Pass 1", 25),
+        choiceWithId("m_hall_wet_biquad_type", 26422, &P::m_hall_wet_biquad_type, "Filter Type",
+                     kFilterTypesWithPeaking, 0),
+        spinWithId("m_hall_wet_biquad_freq", 26423, &P::m_hall_wet_biquad_freq, "Frequency", 100, 12000, 1000),
+        spinWithId("m_hall_wet_biquad_q", 26424, &P::m_hall_wet_biquad_q, "Q/Slope", 0.1, 5, 0.7),
+        spinWithId("m_hall_wet_biquad_boost", 26425, &P::m_hall_wet_biquad_boost, "Boost", -12, 12, 0),
+        knobWithId("m_hall_trem_depth", 26438, &P::m_hall_trem_depth, "Tremolo Depth", 127),
+        knobWithId("m_hall_trem_rate", 26432, &P::m_hall_trem_rate, "Tremolo Rate", 127),
+        knobWithId("m_hall_trem_scale", 26433, &P::m_hall_trem_scale, "Tremolo Rate Scale", 127),
+        knobWithId("m_hall_trem_lr_offset", 26434, &P::m_hall_trem_lr_offset, "Stereo Spread", 127),
+        knobWithId("m_hall_trem_attack", 26435, &P::m_hall_trem_attack, "Tremolo Attack", 127),
+        knobWithId("m_hall_trem_release", 26436, &P::m_hall_trem_release, "Tremolo Release", 127),
+        knobWithId("m_hall_trem_duty_cycle", 26437, &P::m_hall_trem_duty_cycle, "Duty Cycle", 127),
+        checkWithId("m_hall_trem_sw_dry", 26439, &P::m_hall_trem_sw_dry, "Input Dry", false),
+        checkWithId("m_hall_trem_sw_send", 26442, &P::m_hall_trem_sw_send, "Reverb Send", false),
+        checkWithId("m_hall_trem_sw_wet", 26440, &P::m_hall_trem_sw_wet, "Wet Signal", false),
+        checkWithId("m_hall_trem_sw_mix", 26441, &P::m_hall_trem_sw_mix, "Final Mix", false),
+        knobWithId("m_hall_phaser_depth", 26443, &P::m_hall_phaser_depth, "Phaser Depth", 127),
+        knobWithId("m_hall_phaser_rate", 26444, &P::m_hall_phaser_rate, "Phaser Rate", 127),
+        knobWithId("m_hall_phaser_scale", 26445, &P::m_hall_phaser_scale, "Phaser Rate Scale", 0),
+        knobWithId("m_hall_phaser_lr_offset", 26446, &P::m_hall_phaser_lr_offset, "Stereo Spread", 127),
+        knobWithId("m_hall_phaser_feedback", 26447, &P::m_hall_phaser_feedback, "Feedback", 127),
+        knobWithId("m_hall_phaser_hp", 26448, &P::m_hall_phaser_hp, "High Pass", 0),
+        knobWithId("m_hall_phaser_mix", 26449, &P::m_hall_phaser_mix, "Mix", 0),
+        knobWithId("m_hall_reverb_out_mix", 26450, &P::m_hall_reverb_out_mix, "Reverb Output Left/Right Mix", 0),
+        knobWithId("m_hall_left_input", 26451, &P::m_hall_left_input, "Left Input Level", 254),
+        knobWithId("m_hall_right_input", 26452, &P::m_hall_right_input, "Right Input Level", 0),
+        knobWithId("m_hall_left_direct", 26453, &P::m_hall_left_direct, "Left Input Direct To Right", 0),
+        checkWithId("m_hall_use_left", 26454, &P::m_hall_use_left, "Use Left as Right Dry", false),
+        choiceWithId("m_hall_input_selection", 26455, &P::m_hall_input_selection, "Input Selection", kInputs, 0),
     };
 }
 
@@ -512,7 +479,7 @@ TEST_F(HallLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) 
     ASSERT_NE(panel->m_hall_box, nullptr);
     EXPECT_EQ(panel->m_hall_box->GetParent(), panel->scrolledWindow);
     EXPECT_FALSE(panel->m_hall_box->IsShown()) << "hidden until the hall algorithm is chosen";
-    expectGroupWithInnerBox(*panel->m_hall_box, kBox, panel->m_hall_rest_box, hallGroup(Stage::created));
+    expectGroupWithInnerBox(*panel->m_hall_box, kHallBox, panel->m_hall_rest_box, hallGroup(Stage::created));
 }
 
 TEST_F(HallLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
@@ -521,7 +488,7 @@ TEST_F(HallLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePane
     int sections = 0;
     int units = 0;
     for (const wxString& label : captionsIn(*box)) {
-        sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+        sections += int(std::count_if(std::begin(kHallSectionCaptions), std::end(kHallSectionCaptions),
                                       [&label](const char* s) { return label == s; }));
         units += label == "ms" ? 1 : 0;
     }
@@ -553,7 +520,7 @@ TEST_F(HallLayoutTest, BoxSizerHoldsTheEightRowsAndTheInnerBoxWithTheirPlacement
 // window name where it has one, in the group box, of its kind, beside its
 // caption and unit, with the range and start the handlers read after Create.
 TEST_F(HallLayoutTest, EveryHandledControlIsFoundByIdAndMemberBesideItsLabel) {
-    const auto all = handledControls();
+    const auto all = handledHallControls();
     EXPECT_EQ(all.size(), 82u) << "every control of the group";
     for (const Parameter& p : all) {
         SCOPED_TRACE(std::to_string(p.id) + (p.name != nullptr ? std::string(" ") + p.name : std::string()));
@@ -621,17 +588,17 @@ TEST_F(HallLayoutTest, ShownGroupLaysTheInnerBoxOutBelowTheRows) {
 // only receives the member pointers.
 class HallDescriptionTest : public DescriptionFixture {
 protected:
-    HallDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::hallControls()) {}
+    HallDescriptionTest() : DescriptionFixture(kHallBox, orvel::engineering::layout::hallControls()) {}
 };
 
 TEST_F(HallDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
-    expectGroupWithInnerBox(*box, kBox, holder.m_hall_rest_box, hallGroup(Stage::built));
+    expectGroupWithInnerBox(*box, kHallBox, holder.m_hall_rest_box, hallGroup(Stage::built));
 }
 
 // Every member holds the window built under its id, and the inner box is
 // left empty for the hall page.
 TEST_F(HallDescriptionTest, MembersHoldTheWindowsBuiltAndTheInnerBoxIsEmpty) {
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledHallControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.id;
         EXPECT_EQ(member, box->FindWindow(p.id)) << p.id;

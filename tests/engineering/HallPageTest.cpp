@@ -6,6 +6,7 @@
 // held to the row's range), the handlers leaving other rows alone, the base
 // delay lengths taken after the page, and the page loop of send all.
 
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/ExParamPageFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -32,18 +33,17 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-constexpr int kHallL = 8;
-constexpr std::size_t kRows = 42;
+constexpr std::size_t kHallRows = 42;
 
 // Every row's parameter index (the cosine word's for the phases), in page
 // order.
-const int kIndices[kRows] = {
+const int kHallIndices[kHallRows] = {
     32, 31, 36, 35, 40, 39, 42, 41, 44, 43, 46, 45,  48,  47,  50,  49,  53,  52,  55,  54,  58,
     57, 51, 56, 90, 89, 92, 91, 94, 93, 96, 95, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
 };
 // Every row's default: degrees, the position of the source chosen at first,
 // or the fraction.
-const double kDefaults[kRows] = {
+const double kHallDefaults[kHallRows] = {
     30, 15, 120, 105,                          // LFO phases
     0,  2,  1,   3,   5, 6, 6, 5, 7, 4, 4, 7,  // modulation sources
     3,  1,  5,   6,   2, 1,                    // coefficient modulation sources
@@ -53,19 +53,19 @@ const double kDefaults[kRows] = {
 };
 
 bool phaseRow(std::size_t i) { return i <= 3; }
-bool choiceRow(std::size_t i) { return i >= 4 && i <= 21; }
+bool hallChoiceRow(std::size_t i) { return i >= 4 && i <= 21; }
 double fractionMax(std::size_t i) { return i == 22 || i == 23 ? 0.5 : 1.0; }
 
 // The words a row sends for v, written out: a phase's cosine and sine (of v
 // degrees with π as 3.14159) as fixed-point words to the index and the one
 // two on; a source's position; a fraction's fixed-point word.
-std::vector<Word> wordsOf(std::size_t i, double v) {
-    const int index = kIndices[i];
+std::vector<Word> hallWordsOf(std::size_t i, double v) {
+    const int index = kHallIndices[i];
     if (phaseRow(i)) {
         const double radians = v * 3.14159 / 180.0;
         return {{index, fixedPoint(std::cos(radians))}, {index + 2, fixedPoint(std::sin(radians))}};
     }
-    if (choiceRow(i)) {
+    if (hallChoiceRow(i)) {
         return {{index, static_cast<std::uint32_t>(v)}};
     }
     return {{index, fixedPoint(v)}};
@@ -89,8 +89,8 @@ protected:
 
 TEST_F(HallPageTest, EveryRowHasItsNamedControlShowingTheDefault) {
     P* panel = construct("262");
-    ASSERT_EQ(panel->hallExInfos.size(), kRows);
-    ASSERT_EQ(panel->hallExControls.size(), kRows);
+    ASSERT_EQ(panel->hallExInfos.size(), kHallRows);
+    ASSERT_EQ(panel->hallExControls.size(), kHallRows);
     ASSERT_NE(panel->m_hall_rest_box, nullptr);
     EXPECT_EQ(panel->m_hall_rest_box->GetLabel(), "The Rest of the Hall Controls");
     // Values and selections are set by program while Create builds the page:
@@ -99,7 +99,7 @@ TEST_F(HallPageTest, EveryRowHasItsNamedControlShowingTheDefault) {
     EXPECT_TRUE(prompter.requests().empty());
 
     std::set<int> ids;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kHallRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         wxWindow* control = panel->hallExControls[i];
         ASSERT_NE(control, nullptr);
@@ -112,17 +112,17 @@ TEST_F(HallPageTest, EveryRowHasItsNamedControlShowingTheDefault) {
         EXPECT_TRUE(ids.insert(control->GetId()).second) << "a second control on id " << control->GetId();
         EXPECT_NE(control->GetId(), wxID_STATIC);
         // The row at the same position is the control's.
-        EXPECT_EQ(panel->hallExInfos[i].paramIndex, kIndices[i]);
-        if (choiceRow(i)) {
+        EXPECT_EQ(panel->hallExInfos[i].paramIndex, kHallIndices[i]);
+        if (hallChoiceRow(i)) {
             wxtyChoice& choice = choiceRowOf(*panel, i);
             EXPECT_EQ(choice.GetCount(), 8u);
-            EXPECT_EQ(choice.GetSelection(), static_cast<int>(kDefaults[i]));
+            EXPECT_EQ(choice.GetSelection(), static_cast<int>(kHallDefaults[i]));
             continue;
         }
         wxtySpinCtrlDouble& spin = spinRow(*panel, i);
         EXPECT_TRUE(spin.HasFlag(wxSP_ARROW_KEYS));
         EXPECT_TRUE(spin.HasFlag(wxTE_PROCESS_ENTER));
-        EXPECT_DOUBLE_EQ(spin.GetValue(), kDefaults[i]);
+        EXPECT_DOUBLE_EQ(spin.GetValue(), kHallDefaults[i]);
         EXPECT_EQ(spin.GetMin(), 0.0);
         if (phaseRow(i)) {
             EXPECT_EQ(spin.GetMax(), 360.0);
@@ -152,7 +152,7 @@ TEST_F(HallPageTest, EveryRowHasItsNamedControlShowingTheDefault) {
     };
     for (const Shown& s : shown) {
         SCOPED_TRACE("row " + std::to_string(s.row));
-        if (choiceRow(s.row)) {
+        if (hallChoiceRow(s.row)) {
             EXPECT_EQ(choiceRowOf(*panel, s.row).GetStringSelection(), s.text);
         } else {
             EXPECT_EQ(spinRow(*panel, s.row).GetTextValue(), s.text);
@@ -172,15 +172,9 @@ TEST_F(HallPageTest, TheBaseDelayLengthsAreTakenFromTheDelaySpins) {
 
 // ---- Changing a row ----
 
-struct Change {
-    const char* what;
-    std::function<void(P&)> act;
-    std::vector<Word> words;
-};
-
 // A spin event with a row's id handed straight to one handler, as the
 // binding of a control of another kind would never do.
-std::function<void(P&)> handOver(void (P::*handler)(wxSpinDoubleEvent&), std::size_t i, double v) {
+std::function<void(P&)> handOverHallRow(void (P::*handler)(wxSpinDoubleEvent&), std::size_t i, double v) {
     return [handler, i, v](P& p) {
         wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, p.hallExControls.at(i)->GetId(), v);
         event.SetEventObject(p.hallExControls.at(i));
@@ -189,7 +183,7 @@ std::function<void(P&)> handOver(void (P::*handler)(wxSpinDoubleEvent&), std::si
 }
 
 TEST_F(HallPageTest, AChangedRowSendsItsWordsToItsIndex) {
-    const std::vector<Change> changes = {
+    const std::vector<RowChange> changes = {
         {"the first phase at its default 30", [](P& p) { spin(spinRow(p, 0), 30); }, {{32, 0x6ED9ED}, {34, 0x3FFFFC}}},
         // A negative cosine goes out in 28-bit two's complement; the sine of
         // 3.14159 is just above 0.
@@ -236,14 +230,14 @@ TEST_F(HallPageTest, AChangedRowSendsItsWordsToItsIndex) {
          },
          {}},
         // Each spin handler serves its own kind only.
-        {"the fraction handler given a phase row", handOver(&P::OnHallExParam, 0, 0.5), {}},
-        {"the phase handler given a fraction row", handOver(&P::OnHallExPhase, 24, 0.5), {}},
-        {"the phase handler given a choice row", handOver(&P::OnHallExPhase, 5, 3), {}},
+        {"the fraction handler given a phase row", handOverHallRow(&P::OnHallExParam, 0, 0.5), {}},
+        {"the phase handler given a fraction row", handOverHallRow(&P::OnHallExPhase, 24, 0.5), {}},
+        {"the phase handler given a choice row", handOverHallRow(&P::OnHallExPhase, 5, 3), {}},
     };
     P* panel = construct("262");
     // The hall engine's buffer holds every row's index.
     pick(*panel->m_program_type, kHallL);
-    for (const Change& c : changes) {
+    for (const RowChange& c : changes) {
         SCOPED_TRACE(c.what);
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal->sent().size();
@@ -304,9 +298,9 @@ TEST_F(HallPageTest, ThePageLoopSendsEveryRowFromItsControlInOrder) {
     choiceRowOf(*panel, 7).SetSelection(0);
     spinRow(*panel, 23).SetValue(0.25);
     std::vector<Word> expected;
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const double v = i == 1 ? 90 : i == 7 ? 0 : i == 23 ? 0.25 : kDefaults[i];
-        for (const Word& w : wordsOf(i, v)) {
+    for (std::size_t i = 0; i < kHallRows; ++i) {
+        const double v = i == 1 ? 90 : i == 7 ? 0 : i == 23 ? 0.25 : kHallDefaults[i];
+        for (const Word& w : hallWordsOf(i, v)) {
             expected.push_back(w);
         }
     }

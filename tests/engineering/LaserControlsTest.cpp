@@ -6,6 +6,7 @@
 // the analog dry test levels; a 24X-family pedal's wire indices.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -29,8 +30,6 @@ namespace {
 using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
-
-constexpr int kLaser = 9;
 
 class LaserControlsTest : public GroupControlsTest {
 protected:

@@ -29,26 +29,23 @@ using namespace orvel::test::group;
 
 using P = TY261_Test_Editor;
 
-const wxColour kGreen(36, 155, 66);
+const wxColour kLaserGreen(36, 155, 66);
 
-const char* const kBox = "Laser Verb Controls";
-
-const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
+const char* const kLaserBox = "Laser Verb Controls";
 
 // ---- The group's windows as a table -------------------------------------------
 
 // Hundredths from 0 to 1, starting at `value`.
 SpinLook unit(double value, const char* shown) { return {0, 1, value, 0.01, 2, shown}; }
 // Whole degrees from 0 to `maximum`.
-SpinLook degrees(double maximum, double value, const char* shown) { return {0, maximum, value, 1, 0, shown}; }
+SpinLook laserDegrees(double maximum, double value, const char* shown) { return {0, maximum, value, 1, 0, shown}; }
 // An exciter drive or scale.
 SpinLook drive(double value, const char* shown) { return {0, 15.99, value, 0.01, 2, shown}; }
 
 // Every window of the box, in creation order. Create changes no spin of the
 // group; only the knob maxima differ between the two stages.
 std::vector<Control> laserGroup(Stage stage) {
-    Table t(stage, kBox, kGreen);
+    Table t(stage, kLaserBox, kLaserGreen);
     // Row 1: time with its warp and scale, the pre-delays, the main levels.
     t.knob(26462, "m_laser_time", "Time", "178");
     t.choice(26552, "m_laser_time_warp", kTimeWarps, "Linear");
@@ -89,7 +86,7 @@ std::vector<Control> laserGroup(Stage stage) {
     t.spin(26460, "m_laser_pd_right_right", unit(0, "0.00"));
     t.knob(26461, "m_laser_pd_feedback", "Pre-Delay Feedback", "0");
     t.caption("Left/Right Mix");
-    t.spin(26484, "m_laser_pd_mix", degrees(90, 45, "45"));
+    t.spin(26484, "m_laser_pd_mix", laserDegrees(90, 45, "45"));
     t.knob(26485, "m_laser_pd_io_mix", "Pre-Delay In/Out Mix to Reverb", "0");
     t.caption("All Pass Controls");
     t.caption("Chain All Pass");
@@ -97,7 +94,7 @@ std::vector<Control> laserGroup(Stage stage) {
     t.caption("Pre-Delay");
     t.spin(26487, "m_laser_pd_ap", {0, 0.99, 0, 0.01, 2, "0.00"}, "0.62");
     t.caption("Feedback L/R Plexor");
-    t.spin(26511, "m_laser_ap_fb_plex", degrees(90, 45, "45"));
+    t.spin(26511, "m_laser_ap_fb_plex", laserDegrees(90, 45, "45"));
     t.check(26518, "m_laser_offset_cascade", "Offset Cascade", false);
     t.check(26517, "m_laser_mono_chain", "Mono Chain", false);
     t.knob(26532, "m_laser_base_master", "Base Master", "255", kOneLine);
@@ -107,9 +104,9 @@ std::vector<Control> laserGroup(Stage stage) {
     t.caption("Base Length Left");
     t.spin(26493, "m_laser_base_left", unit(1, "1.00"), "0.62");
     t.caption("Offset Length Right");
-    t.spin(26490, "m_laser_offset_right", degrees(20, 8, "8"), "0.62");
+    t.spin(26490, "m_laser_offset_right", laserDegrees(20, 8, "8"), "0.62");
     t.caption("Offset Length Left");
-    t.spin(26491, "m_laser_offset_left", degrees(20, 8, "8"), "0.62");
+    t.spin(26491, "m_laser_offset_left", laserDegrees(20, 8, "8"), "0.62");
     t.check(26488, "m_laser_double_lengths", "Double Lengths", false);
     // Row 4: the three modulation columns, each phase caption with its
     // trailing blank.
@@ -118,19 +115,19 @@ std::vector<Control> laserGroup(Stage stage) {
     t.knob(26494, "m_laser_pd_rate", "Rate", "255");
     t.knob(26495, "m_laser_pd_scale", "Rate Scale", "0");
     t.caption("Left/Right Phase ");
-    t.spin(26496, "m_laser_pd_offset", degrees(360, 0, "0"));
+    t.spin(26496, "m_laser_pd_offset", laserDegrees(360, 0, "0"));
     t.caption("All-Pass Modulation");
     t.knob(26497, "m_laser_ap_depth", "Depth", "0");
     t.knob(26498, "m_laser_ap_rate", "Rate", "127");
     t.knob(26499, "m_laser_ap_scale", "Rate Scale", "0");
     t.caption("Left/Right Phase ");
-    t.spin(26500, "m_laser_ap_offset", degrees(360, 90, "90"));
+    t.spin(26500, "m_laser_ap_offset", laserDegrees(360, 90, "90"));
     t.caption("All-Pass Delay Modulation");
     t.knob(26501, "m_laser_delay_depth", "Depth", "0");
     t.knob(26502, "m_laser_delay_rate", "Rate", "127");
     t.knob(26503, "m_laser_delay_scale", "Rate Scale", "0");
     t.caption("Left/Right Phase ");
-    t.spin(26504, "m_laser_delay_offset", degrees(360, 90, "90"));
+    t.spin(26504, "m_laser_delay_offset", laserDegrees(360, 90, "90"));
     // Row 5: wet shelves and injection filters.
     t.knob(26505, "m_laser_wet_bass_level", "Wet Bass Shelf Level", "127");
     t.knob(26506, "m_laser_wet_bass_freq", "Wet Bass Shelf Freq", "127");
@@ -183,45 +180,16 @@ const char* const kFreeCaptions[] = {"Pre-Delays (max 300ms)", "Pre-Delay Input"
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kAbove = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL;
-
-// Rows 1 to 4 hang a knob's caption right under it; rows 5 to 7 keep a
-// border all round.
-Line upper(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
-Line lower(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kCentred, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
 // A spin under its own caption inside a knob block.
-std::vector<Line> stacked(const std::string& caption, int id) {
+std::vector<Line> captionedSpin(const std::string& caption, int id) {
     return {text(caption, kAbove, 5), win(id, kCentred, 2)};
 }
-// A right-aligned spin line.
-Line line(const char* caption, int captionBorder, int id) {
-    return row(wxALL | wxALIGN_RIGHT, 0, {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)});
-}
-Line gap() { return spacer(5, 5, kMiddle, 5); }
 
-Line modulation(const std::string& heading, int depth, int rate, int scale, int phase) {
-    return column(kMiddle, 0,
-                  {
-                      text(heading, kCentred, 5),
-                      row(kCentred, 0, {upper(depth, "Depth"), upper(rate, "Rate"), upper(scale, "Rate Scale")}),
-                      row(kCentred, 0, {text("Left/Right Phase ", kMiddle, 5), win(phase, kMiddle, 2)}),
-                  });
-}
-
+// Rows 1 to 4 hang a knob's caption right under it (upper); rows 5 to 7 keep
+// a border all round (lower).
 Line laserOutline() {
     return box(
-        kBox, wxVERTICAL, wxALL, 5,
+        kLaserBox, wxVERTICAL, wxALL, 5,
         {
             row(wxALL, 0,
                 {
@@ -259,7 +227,7 @@ Line laserOutline() {
                            {text("Pre-Delay Input", kUnder, 5), line("Left to Left", 5, 26457),
                             line("Left to Right", 5, 26458), line("Right to Left", 5, 26459),
                             line("Right to Right", 5, 26460)}),
-                    upper(26461, "Pre-Delay Feedback", stacked("Left/Right Mix", 26484)),
+                    upper(26461, "Pre-Delay Feedback", captionedSpin("Left/Right Mix", 26484)),
                     upper(26485, "Pre-Delay In/Out Mix to Reverb"),
                     column(wxALL, 5,
                            {
@@ -304,9 +272,9 @@ Line laserOutline() {
                            {
                                lower(26519, "Pre-Drive High Pass"),
                                lower(26520, "Pre-Drive Low Pass"),
-                               lower(26521, "Distortion", stacked("Drive", 26527)),
-                               lower(26522, "Odd Drive", stacked("Scale", 26525)),
-                               lower(26523, "Even Drive", stacked("Scale", 26526)),
+                               lower(26521, "Distortion", captionedSpin("Drive", 26527)),
+                               lower(26522, "Odd Drive", captionedSpin("Scale", 26525)),
+                               lower(26523, "Even Drive", captionedSpin("Scale", 26526)),
                                lower(26524, "Post Drive High Pass"),
                                lower(26528, "Post Drive Low Pass"),
                            }),
@@ -328,7 +296,7 @@ Line laserOutline() {
 // Every control the laser handlers name, in panel order, with the kind,
 // range and start they read once the panel is made (a knob start of 255
 // lowered to 254).
-std::vector<Parameter> handledControls() {
+std::vector<Parameter> handledLaserControls() {
     return {
         knob("m_laser_time", &P::m_laser_time, "Time", 178),
         choice("m_laser_time_warp", &P::m_laser_time_warp, nullptr, kTimeWarps, 2),
@@ -416,7 +384,7 @@ TEST_F(LaserLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate)
     ASSERT_NE(panel->m_laser_box, nullptr);
     EXPECT_EQ(panel->m_laser_box->GetParent(), panel->scrolledWindow);
     EXPECT_FALSE(panel->m_laser_box->IsShown()) << "hidden until the laser algorithm is chosen";
-    expectGroup(*panel->m_laser_box, kBox, laserGroup(Stage::created));
+    expectGroup(*panel->m_laser_box, kLaserBox, laserGroup(Stage::created));
 }
 
 TEST_F(LaserLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
@@ -511,7 +479,7 @@ TEST_F(LaserLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
 // group box, of its kind, beside its caption, with the range, step and start
 // the handlers rely on.
 TEST_F(LaserLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
-    const auto all = handledControls();
+    const auto all = handledLaserControls();
     EXPECT_EQ(all.size(), 73u) << "every control of the group";
     for (const Parameter& p : all) {
         SCOPED_TRACE(p.name);
@@ -528,13 +496,15 @@ TEST_F(LaserLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandle
 // only receives the member pointers.
 class LaserDescriptionTest : public DescriptionFixture {
 protected:
-    LaserDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::laserControls()) {}
+    LaserDescriptionTest() : DescriptionFixture(kLaserBox, orvel::engineering::layout::laserControls()) {}
 };
 
-TEST_F(LaserDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, laserGroup(Stage::built)); }
+TEST_F(LaserDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
+    expectGroup(*box, kLaserBox, laserGroup(Stage::built));
+}
 
 TEST_F(LaserDescriptionTest, MembersHoldTheWindowsBuilt) {
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledLaserControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

@@ -6,6 +6,8 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
+#include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
@@ -32,20 +34,6 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-// Algorithm choice positions.
-constexpr int kOrsolo = 0;
-constexpr int kLofi = 1;
-constexpr int kPitchSingle = 2;
-constexpr int kTremolo = 4;
-constexpr int kHall = 8;
-
-std::uint32_t word(double x) { return fixedPoint(x); }
-double pole(double f) {
-    const double w = 6.28318530718 * f / 48000.0;
-    return std::cos(w) / (1 + std::sin(w));
-}
-double logStep(int step, double lo, double hi) { return lo * std::pow(hi / lo, step / 254.0); }
-
 class LofiControlsTest : public ::testing::Test {
 protected:
     LofiControlsTest() : m_previous(orvel::installPrompter(&m_prompter)) {
@@ -68,7 +56,7 @@ protected:
 // One change of one control, under an algorithm: the words that go out (in
 // order), what the value text shows afterwards and what the configuration
 // text shows afterwards (nullopt: unchanged).
-struct Change {
+struct LofiChange {
     const char* what;
     int algorithm;
     std::function<void(P&)> act;
@@ -78,7 +66,7 @@ struct Change {
 };
 
 TEST_F(LofiControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
-    const std::vector<Change> changes = {
+    const std::vector<LofiChange> changes = {
         // Duck and Swell.
         {"tap 1 at its top", kOrsolo, [](P& p) { turn(*p.m_pd_tap1, 254); }, {{6, 0x800000}}},
         {"tap 1 off", kOrsolo, [](P& p) { turn(*p.m_pd_tap1, 255); }, {{6, word(0.99 * 255 / 254 + 0.01)}}},
@@ -100,7 +88,7 @@ TEST_F(LofiControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
         {"swell dry under Lo-Fi", kLofi, [](P& p) { turn(*p.m_swell_dry, 127); }, {{108, 0x400000}}},
         {"swell dry under Tremolo", kTremolo, [](P& p) { turn(*p.m_swell_dry, 254); }, {{93, 0x800000}}},
         {"swell dry under Orsolo", kOrsolo, [](P& p) { turn(*p.m_swell_dry, 254); }, {}},
-        {"swell dry under Hall", kHall, [](P& p) { turn(*p.m_swell_dry, 127); }, {}},
+        {"swell dry under Hall", kHallL, [](P& p) { turn(*p.m_swell_dry, 127); }, {}},
         // The envelope: mode and swell time through the envelope update.
         {"envelope Swell, time at its top",
          kOrsolo,
@@ -138,18 +126,26 @@ TEST_F(LofiControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
         {"symmetry at 127", kLofi, [](P& p) { turn(*p.m_symmetry, 127); }, {{81, 0x1400000}, {82, 0x333333}}},
         {"symmetry at 0", kLofi, [](P& p) { turn(*p.m_symmetry, 0); }, {{81, 0x800000}, {82, 0x800000}}},
         {"clean mix", kLofi, [](P& p) { turn(*p.m_clean_mix, 254); }, {{86, 0x800000}}},
-        {"high cut at its top", kLofi, [](P& p) { turn(*p.m_lofi_high_cut, 254); }, {{87, word(pole(500))}}, "500.00"},
-        {"high cut at 0", kLofi, [](P& p) { turn(*p.m_lofi_high_cut, 0); }, {{87, word(pole(10000))}}, "10000.00"},
+        {"high cut at its top",
+         kLofi,
+         [](P& p) { turn(*p.m_lofi_high_cut, 254); },
+         {{87, word(pole(500, 48000))}},
+         "500.00"},
+        {"high cut at 0",
+         kLofi,
+         [](P& p) { turn(*p.m_lofi_high_cut, 0); },
+         {{87, word(pole(10000, 48000))}},
+         "10000.00"},
         {"high cut off",
          kLofi,
          [](P& p) { turn(*p.m_lofi_high_cut, 255); },
-         {{87, word(pole(logStep(255, 500, 10000)))}},
+         {{87, word(pole(logStep(255, 500, 10000), 48000))}},
          "10118.64"},
-        {"low cut at 0", kLofi, [](P& p) { turn(*p.m_lofi_low_cut, 0); }, {{88, word(pole(20))}}, "20.00"},
+        {"low cut at 0", kLofi, [](P& p) { turn(*p.m_lofi_low_cut, 0); }, {{88, word(pole(20, 48000))}}, "20.00"},
         {"low cut at its top",
          kLofi,
          [](P& p) { turn(*p.m_lofi_low_cut, 254); },
-         {{88, word(pole(12000))}},
+         {{88, word(pole(12000, 48000))}},
          "12000.00"},
         {"noise depth", kLofi, [](P& p) { turn(*p.m_lofi_mod_noise, 254); }, {{111, 0x2800000}}},
         {"noise filter at 0",
@@ -174,7 +170,7 @@ TEST_F(LofiControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
     };
     Pedal pedal(orvel::sim::createEmulator("262"));
     P* panel = panelFor(&pedal.device());
-    for (const Change& c : changes) {
+    for (const LofiChange& c : changes) {
         SCOPED_TRACE(c.what);
         if (panel->m_program_type->GetSelection() != c.algorithm) {
             pick(*panel->m_program_type, c.algorithm);
@@ -212,18 +208,6 @@ std::vector<std::uint32_t> bandPassWords(double f, double q) {
     const double a1 = 2 * (k * k - 1) * n;
     const double a2 = (1 - k / q + k * k) * n;
     return {word(b0), word(0), word(-b0), word(-a1), word(-a2)};
-}
-
-Bytes biquadReport(int base, const std::vector<std::uint32_t>& words) {
-    Bytes report = {0x73, 0};
-    for (int i = 0; i < 5; ++i) {
-        report.insert(report.end(), {static_cast<std::uint8_t>((base + i) >> 8), static_cast<std::uint8_t>(base + i)});
-    }
-    for (const std::uint32_t w : words) {
-        report.insert(report.end(), {0, static_cast<std::uint8_t>(w >> 24), static_cast<std::uint8_t>(w >> 16),
-                                     static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w)});
-    }
-    return report;
 }
 
 // Each of a formant filter's four controls runs that filter's band pass at

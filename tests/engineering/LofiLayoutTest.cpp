@@ -7,6 +7,8 @@
 // and member with the kind, range, step and start they rely on.
 
 #include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
+#include "engineering/GroupLayoutValues.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -38,7 +40,6 @@ using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kCyan(145, 255, 255);
 
@@ -49,18 +50,12 @@ const char* const kFormant = "Lo-Fi Controls - Vocal Formant";
 const Items kEnvelopeModes = {"Swell", "Duck"};
 const Items kQuantizerSteps = {"Off",   "8-bit",        "7-bit",        "6-bit",        "5-bit",
                                "4-bit", "Sticky Bit 1", "Sticky Bit 2", "Sticky Bit 3", "Sticky Bit 4"};
-// Without "Peaking"; the fourth entry keeps its trailing blank.
-const Items kFilterTypes = {"Off-Bypassed", "Low Pass", "High Pass", "Low Shelf ", "High Shelf", "Band Pass"};
 
 // ---- The groups' windows as tables ------------------------------------------
 
-enum class Stage { built, created };
-
-const CaptionLook kUnwrapped{true, 0};
-
-class Table {
+class LofiTable {
 public:
-    Table(Stage stage, const char* box) : m_stage(stage), m_box(box) {}
+    LofiTable(Stage stage, const char* box) : m_stage(stage), m_box(box) {}
 
     Control window(int id, const char* className, const char* name) const {
         Control c;
@@ -90,14 +85,6 @@ public:
         rows.push_back(c);
         caption(text, look);
     }
-    struct SpinLook {
-        double minimum;
-        double maximum;
-        double value;
-        double increment;
-        int digits;
-        const char* shown;
-    };
     void spin(int id, const char* name, const SpinLook& look) {
         Control c = window(id, "wxtySpinCtrlDouble", name);
         c.row.range = std::pair{look.minimum, look.maximum};
@@ -133,7 +120,7 @@ private:
 };
 
 std::vector<Control> duckSwellGroup(Stage stage) {
-    Table t(stage, kDuckSwell);
+    LofiTable t(stage, kDuckSwell);
     t.knob(26104, "m_pd_tap1", "Pre-Delay Tap 1 Time", "255");
     t.knob(26105, "m_pd_tap2", "Pre-Delay Tap 2 Time", "127");
     t.knob(26199, "m_pd_tap2_depth", "Pre-Delay Tap 2 Mod", "0");
@@ -154,7 +141,7 @@ std::vector<Control> duckSwellGroup(Stage stage) {
 }
 
 std::vector<Control> destructiveGroup(Stage stage) {
-    Table t(stage, kDestructive);
+    LofiTable t(stage, kDestructive);
     t.caption("Quantizer");
     t.choice(26150, "m_quantizer", kQuantizerSteps, "Off");
     t.spin(26553, "m_drive_comp", {0, 1, 0, 0.01, 2, "0.00"});
@@ -164,8 +151,8 @@ std::vector<Control> destructiveGroup(Stage stage) {
     t.knob(26157, "m_clean_mix", "Clean Mix", nullptr);
     t.knob(26158, "m_lofi_high_cut", "High Cut", nullptr);
     t.knob(26159, "m_lofi_low_cut", "Low Cut", nullptr);
-    t.knob(26543, "m_lofi_mod_noise", "LFO Noise Depth", nullptr, kUnwrapped);
-    t.knob(26544, "m_lofi_mod_noise_filter", "LFO Noise Filtering", nullptr, kUnwrapped);
+    t.knob(26543, "m_lofi_mod_noise", "LFO Noise Depth", nullptr, kOneLine);
+    t.knob(26544, "m_lofi_mod_noise_filter", "LFO Noise Filtering", nullptr, kOneLine);
     t.check(26545, "m_lofi_mod_sine", "Include Sine Wave in Modulation", false);
     return t.rows;
 }
@@ -188,7 +175,7 @@ struct FormantRow {
 
 std::vector<Control> formantGroup(Stage stage) {
     const bool created = stage == Stage::created;
-    Table t(stage, kFormant);
+    LofiTable t(stage, kFormant);
     const FormantRow filters[] = {
         {"Filter A", 26160, "m_formant_a_type", "m_formant_a_freq", "m_formant_a_q", "m_formant_a_boost", 700, "700",
          5.38, "5.38", 26172, "m_formant_a_level", "Filter A Level"},
@@ -203,12 +190,11 @@ std::vector<Control> formantGroup(Stage stage) {
         t.caption("Frequency");
         t.spin(f.firstId + 1, f.freq, {100, 10000, f.frequency, 1, 0, f.frequencyText});
         t.caption("Q/Slope");
-        t.spin(
-            f.firstId + 2, f.q,
-            created ? Table::SpinLook{0.1, 20, f.heldQ, 0.01, 2, f.heldQText} : Table::SpinLook{1, 20, 1, 1, 0, "1"});
+        t.spin(f.firstId + 2, f.q,
+               created ? SpinLook{0.1, 20, f.heldQ, 0.01, 2, f.heldQText} : SpinLook{1, 20, 1, 1, 0, "1"});
         t.caption("Boost");
         t.spin(f.firstId + 3, f.boost,
-               created ? Table::SpinLook{-12, 12, 0, 0.01, 2, "0.00"} : Table::SpinLook{-12, 12, 0, 1, 0, "0"});
+               created ? SpinLook{-12, 12, 0, 0.01, 2, "0.00"} : SpinLook{-12, 12, 0, 1, 0, "0"});
         t.knob(f.levelId, f.level, f.levelCaption, nullptr);
     }
     t.knob(26175, "m_formant_clean", "Clean Mix", nullptr);
@@ -219,16 +205,6 @@ std::vector<Control> formantGroup(Stage stage) {
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-
-Line block(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
-Line gap() { return spacer(5, 5, kMiddle, 5); }
-Line filterLine(const std::string& caption, int id) {
-    return row(wxALL | wxALIGN_RIGHT, 2, {text(caption, kMiddle, 0), win(id, kMiddle, 0)});
-}
 Line filterColumn(const std::string& title, int typeId) {
     return column(wxALL, 0,
                   {text(title, kCentred, 2), win(typeId, kCentred, 0), filterLine("Frequency", typeId + 1),
@@ -236,37 +212,37 @@ Line filterColumn(const std::string& title, int typeId) {
 }
 
 const std::vector<Line> kDuckSwellOutline = {
-    block(26104, "Pre-Delay Tap 1 Time"),
-    block(26105, "Pre-Delay Tap 2 Time"),
-    block(26199, "Pre-Delay Tap 2 Mod"),
-    block(26106, "Pre-Delay Tap Crossfade"),
+    lower(26104, "Pre-Delay Tap 1 Time"),
+    lower(26105, "Pre-Delay Tap 2 Time"),
+    lower(26199, "Pre-Delay Tap 2 Mod"),
+    lower(26106, "Pre-Delay Tap Crossfade"),
     column(wxALL, 0,
            {text("Envelope Mode", kCentred, 5), win(26305, kCentred, 5), text("Swell Gate", kCentred, 5),
             win(26530, kCentred, 5)}),
-    block(26144, "Envelope Gain"),
-    block(26145, "Swell Time"),
+    lower(26144, "Envelope Gain"),
+    lower(26145, "Swell Time"),
     gap(),
-    block(26146, "Swell Wet Depth"),
-    block(26147, "Swell Send Depth"),
-    block(26148, "Swell Mod Depth"),
-    block(26149, "Swell Mod Rate"),
-    block(26529, "Swell Dry"),
+    lower(26146, "Swell Wet Depth"),
+    lower(26147, "Swell Send Depth"),
+    lower(26148, "Swell Mod Depth"),
+    lower(26149, "Swell Mod Rate"),
+    lower(26529, "Swell Dry"),
 };
 
 const std::vector<Line> kDestructiveOutline = {
     row(kMiddle, 5,
         {
             column(kMiddle, 0, {text("Quantizer", kCentred, 5), win(26150, kCentred, 5), win(26553, kCentred, 5)}),
-            block(26151, "Sample Rate"),
-            block(26152, "Drive w/Comp"),
-            block(26153, "Symmetry"),
-            block(26157, "Clean Mix"),
-            block(26158, "High Cut"),
-            block(26159, "Low Cut"),
+            lower(26151, "Sample Rate"),
+            lower(26152, "Drive w/Comp"),
+            lower(26153, "Symmetry"),
+            lower(26157, "Clean Mix"),
+            lower(26158, "High Cut"),
+            lower(26159, "Low Cut"),
             gap(),
             column(kMiddle, 0,
                    {
-                       row(kCentred, 0, {block(26543, "LFO Noise Depth"), block(26544, "LFO Noise Filtering")}),
+                       row(kCentred, 0, {lower(26543, "LFO Noise Depth"), lower(26544, "LFO Noise Filtering")}),
                        win(26545, kCentred, 5),
                    }),
         }),
@@ -276,12 +252,12 @@ const std::vector<Line> kFormantOutline = {
     row(kMiddle, 5,
         {
             filterColumn("Filter A", 26160),
-            block(26172, "Filter A Level"),
+            lower(26172, "Filter A Level"),
             filterColumn("Filter B", 26164),
-            block(26173, "Filter B Level"),
+            lower(26173, "Filter B Level"),
             filterColumn("Filter C", 26168),
-            block(26174, "Filter C Level"),
-            block(26175, "Clean Mix"),
+            lower(26174, "Filter C Level"),
+            lower(26175, "Clean Mix"),
         }),
 };
 
@@ -349,9 +325,7 @@ TEST_F(LofiLayoutTest, BoxSizersHoldTheirRowsAndColumnsWithTheirPlacements) {
 
 // ---- The controls the handlers read ----------------------------------------
 
-enum class Kind { knob, spin, check, choice };
-
-struct Parameter {
+struct LofiParameter {
     const char* name;
     std::function<const wxWindow*(const P&)> member;
     Kind kind;
@@ -365,28 +339,23 @@ struct Parameter {
     const char* startItem = nullptr;
 };
 
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
 // Every control of the three groups as the handlers read it once the panel
 // is made: knobs 0 to 254 (a start of 255 held as 254), spins with their
 // range, step, decimals and held start, choices with their entries and
 // start, the check off.
-std::vector<Parameter> namedControls() {
+std::vector<LofiParameter> namedLofiControls() {
     const auto duck = &P::m_lofi_duck_swell_box;
     const auto destructive = &P::m_lofi_destructive_box;
     const auto formant = &P::m_lofi_formant_box;
     const auto knobP = [](const char* name, auto member, wxStaticBox* P::*box, double start) {
-        return Parameter{name, at(member), Kind::knob, box, 0, 254, 0, 0, start};
+        return LofiParameter{name, at(member), Kind::knob, box, 0, 254, 0, 0, start};
     };
     const auto spinP = [](const char* name, auto member, wxStaticBox* P::*box, double minimum, double maximum,
                           double step, int digits, double start) {
-        return Parameter{name, at(member), Kind::spin, box, minimum, maximum, step, digits, start};
+        return LofiParameter{name, at(member), Kind::spin, box, minimum, maximum, step, digits, start};
     };
     const auto choiceP = [](const char* name, auto member, wxStaticBox* P::*box, Items items, const char* start) {
-        return Parameter{name, at(member), Kind::choice, box, 0, 0, 0, 0, 0, std::move(items), start};
+        return LofiParameter{name, at(member), Kind::choice, box, 0, 0, 0, 0, 0, std::move(items), start};
     };
     return {
         knobP("m_pd_tap1", &P::m_pd_tap1, duck, 254),
@@ -412,7 +381,7 @@ std::vector<Parameter> namedControls() {
         knobP("m_lofi_low_cut", &P::m_lofi_low_cut, destructive, 127),
         knobP("m_lofi_mod_noise", &P::m_lofi_mod_noise, destructive, 127),
         knobP("m_lofi_mod_noise_filter", &P::m_lofi_mod_noise_filter, destructive, 127),
-        Parameter{"m_lofi_mod_sine", at(&P::m_lofi_mod_sine), Kind::check, destructive},
+        LofiParameter{"m_lofi_mod_sine", at(&P::m_lofi_mod_sine), Kind::check, destructive},
         choiceP("m_formant_a_type", &P::m_formant_a_type, formant, kFilterTypes, "Band Pass"),
         spinP("m_formant_a_freq", &P::m_formant_a_freq, formant, 100, 10000, 1, 0, 700),
         spinP("m_formant_a_q", &P::m_formant_a_q, formant, 0.1, 20, 0.01, 2, 5.38),
@@ -433,7 +402,7 @@ std::vector<Parameter> namedControls() {
 }
 
 TEST_F(LofiLayoutTest, EveryNamedControlHasTheKindRangeStepAndStartTheHandlersReadAfterCreate) {
-    for (const Parameter& p : namedControls()) {
+    for (const LofiParameter& p : namedLofiControls()) {
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
@@ -528,7 +497,7 @@ TEST_F(LofiDescriptionTest, BuildsTheGroupsAsTheBuilderLeavesThem) {
                 destructiveGroup(Stage::built));
     expectGroup(*buildBox(kFormant, layout::lofiFormantControls()), kFormant, formantGroup(Stage::built));
     // Every member holds the window of its name.
-    for (const Parameter& p : namedControls()) {
+    for (const LofiParameter& p : namedLofiControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, host->FindWindow(p.name)) << p.name;

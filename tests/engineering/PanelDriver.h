@@ -10,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/event.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -18,6 +19,10 @@ namespace orvel::test {
 
 using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, orvel::sim::DeviceEmulator>;
 using Bytes = std::vector<std::uint8_t>;
+
+// The configuration buffer's size in bytes as the panel makes it, unless a
+// 24X-family spring pedal asks for its longer block.
+inline constexpr std::size_t kCreateSize = 296;
 
 // The engine's fixed-point word, written out: 23 fraction bits, negative
 // values as 28-bit two's complement.

@@ -5,6 +5,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
@@ -33,11 +34,6 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-std::uint32_t word(double x) { return fixedPoint(x); }
-double pole(double f) {
-    const double w = 6.28318530718 * f / 48000.0;
-    return std::cos(w) / (1 + std::sin(w));
-}
 // A just interval in cents as the pitch ratio less one.
 std::uint32_t interval(double cents) { return fixedPoint(std::pow(2.0, cents / 1200.0) - 1.0); }
 
@@ -68,7 +64,7 @@ protected:
 // One change of one control: the words that go out (in order), what the
 // value text shows afterwards (nullopt: unchanged) and the step caption that
 // changes (step, text), every other caption keeping its text.
-struct Change {
+struct PitchChange {
     const char* what;
     std::function<void(P&)> act;
     std::vector<Word> words;
@@ -77,7 +73,7 @@ struct Change {
 };
 
 TEST_F(PitchControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
-    const std::vector<Change> changes = {
+    const std::vector<PitchChange> changes = {
         // Detune box.
         {"detune at its start", [](P& p) { spin(*p.m_ps_detune, 7.01955); }, {{70, 0x3FFFFF}}},
         {"detune an octave down", [](P& p) { spin(*p.m_ps_detune, -12); }, {{70, 0x0FC00000}}},
@@ -93,8 +89,8 @@ TEST_F(PitchControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) 
         {"feedback at 127", [](P& p) { turn(*p.m_ps_feedback, 127); }, {{47, word(0.495)}}},
         {"mod depth at its top", [](P& p) { turn(*p.m_ps_mod, 254); }, {{21, 97280}}},
         {"mod depth at 127", [](P& p) { turn(*p.m_ps_mod, 127); }, {{21, 29184}}},
-        {"low pass at its top", [](P& p) { turn(*p.m_pitch_low_pass, 254); }, {{93, word(pole(250))}}, "250.00"},
-        {"low pass at 0", [](P& p) { turn(*p.m_pitch_low_pass, 0); }, {{93, word(pole(5000))}}, "5000.00"},
+        {"low pass at its top", [](P& p) { turn(*p.m_pitch_low_pass, 254); }, {{93, word(pole(250, 48000))}}, "250.00"},
+        {"low pass at 0", [](P& p) { turn(*p.m_pitch_low_pass, 0); }, {{93, word(pole(5000, 48000))}}, "5000.00"},
         // Both phase spins of each kind: each sends its own value.
         {"double pre-delay phase", [](P& p) { spin(*p.m_pitch_double_pd_phase, 90); }, {{23, word(0.4)}}},
         {"pre-delay phase", [](P& p) { spin(*p.m_pd_phase, 45); }, {{23, word(0.2)}}},
@@ -159,18 +155,24 @@ TEST_F(PitchControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) 
         {"double mod depth at 127", [](P& p) { turn(*p.m_pitch_double_ps_mod, 127); }, {{21, 20480}}},
         {"level 1 at 0", [](P& p) { turn(*p.m_pitch_double_ps1_level, 0); }, {{13, 0}}},
         {"level 2 off", [](P& p) { turn(*p.m_pitch_double_ps2_level, 255); }, {{14, 0x808102}}},
-        {"low pass 1 at its top", [](P& p) { turn(*p.m_pitch_double_ps1_lp, 254); }, {{74, word(pole(500))}}, "500.00"},
+        {"low pass 1 at its top",
+         [](P& p) { turn(*p.m_pitch_double_ps1_lp, 254); },
+         {{74, word(pole(500, 48000))}},
+         "500.00"},
         {"low pass 1 off",
          [](P& p) { turn(*p.m_pitch_double_ps1_lp, 255); },
-         {{74, word(pole(500 * std::pow(20.0, 255 / 254.0)))}},
+         {{74, word(pole(500 * std::pow(20.0, 255 / 254.0), 48000))}},
          "10118.64"},
-        {"low pass 2 at 0", [](P& p) { turn(*p.m_pitch_double_ps2_lp, 0); }, {{75, word(pole(10000))}}, "10000.00"},
+        {"low pass 2 at 0",
+         [](P& p) { turn(*p.m_pitch_double_ps2_lp, 0); },
+         {{75, word(pole(10000, 48000))}},
+         "10000.00"},
     };
     Pedal pedal(orvel::sim::createEmulator("262"));
     P* panel =
         new TY261_Test_Editor(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, &pedal.device());
     pick(*panel->m_program_type, 2);
-    for (const Change& c : changes) {
+    for (const PitchChange& c : changes) {
         SCOPED_TRACE(c.what);
         panel->valueText->ChangeValue("unchanged");
         panel->logText->ChangeValue("none");

@@ -6,6 +6,8 @@
 // its name and member with the range, step and start the handlers rely on.
 
 #include "engineering/GroupLayoutCheck.h"
+#include "engineering/GroupLayoutTable.h"
+#include "engineering/GroupLayoutValues.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -38,7 +40,6 @@ using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kOrange(255, 128, 64);
 const Items kStepCounts = {"1", "2", "4", "8", "16"};
@@ -51,11 +52,9 @@ const int kStepStarts[16] = {0, 7, 12, 7, 0, -5, -12, -5, 0, 0, 0, 0, 0, 0, 0, 0
 
 // ---- The groups' windows as tables ----------------------------------------
 
-// The description built alone, or the group inside a panel after Create
-// (knob maxima lowered to 254).
-enum class Stage { built, created };
-
-struct Group {
+// A group's table as the description builds it (Stage::built) or after
+// Create has lowered the knob maxima to 254 (Stage::created).
+struct PitchGroupTable {
     const char* box;
     std::vector<Control> t;
 
@@ -103,7 +102,7 @@ struct Group {
 };
 
 std::vector<Control> detuneGroup(Stage stage) {
-    Group g{kDetune, {}};
+    PitchGroupTable g{kDetune, {}};
     g.caption("Shift (+/- semitones)");
     g.spin(26176, "m_ps_detune", 0, -24, 24, 7.01955, 0.00001, 5, "7.01955");
     g.caption("Region Size");
@@ -131,7 +130,7 @@ const char* const kStepCaptions[16] = {"t_seq_0_label",  "t_seq_1_label",  "t_se
                                        "t_seq_12_label", "t_seq_13_label", "t_seq_14_label", "t_seq_15_label"};
 
 std::vector<Control> sequencerGroup(Stage stage) {
-    Group g{kSequencer, {}};
+    PitchGroupTable g{kSequencer, {}};
     g.caption("Sliders are in half steps, not semitones!", {false, 120});
     Control& enable = g.add(26177, "wxCheckBox", "m_pitch_seq_enable");
     enable.row.label = "Enable Pitch Sequencer";
@@ -154,7 +153,7 @@ std::vector<Control> sequencerGroup(Stage stage) {
 }
 
 std::vector<Control> doubleGroup(Stage stage) {
-    Group g{kDouble, {}};
+    PitchGroupTable g{kDouble, {}};
     g.caption("Shift (+/- semitones)");
     g.caption("Pitch 1");
     // Started from "7.01955"; two decimals shown, and the control holds what
@@ -191,7 +190,7 @@ struct GroupCase {
     std::vector<Control> (*table)(Stage);
     std::vector<orvel::engineering::layout::Node> (*description)();
 };
-const GroupCase kGroups[] = {
+const GroupCase kPitchGroups[] = {
     {kDetune, &P::m_pitch_detune_box, detuneGroup, orvel::engineering::layout::pitchDetuneControls},
     {kSequencer, &P::m_pitch_sequencer_box, sequencerGroup, orvel::engineering::layout::pitchSequencerControls},
     {kDouble, &P::m_pitch_double_box, doubleGroup, orvel::engineering::layout::pitchDoubleControls},
@@ -201,20 +200,8 @@ const GroupCase kGroups[] = {
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-
-std::vector<Line> knobItems(int id, const std::string& caption) {
-    return {win(id, kCentred, 0), text(caption, kCentred, 5)};
-}
-// A knob block: its own column, added with wxALL and no border.
-Line block(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = knobItems(id, caption);
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
-// A block stacked under another block's caption.
-Line stacked(int id, const std::string& caption) { return column(kCentred, 0, knobItems(id, caption)); }
+// A knob block stacked under another block's caption.
+Line stackedKnob(int id, const std::string& caption) { return column(kCentred, 0, knobItems(id, caption)); }
 
 Line detuneOutline() {
     return box(kDetune, wxHORIZONTAL, wxALL | wxEXPAND, 5,
@@ -225,12 +212,12 @@ Line detuneOutline() {
                               win(26176, kCentred, 5),
                               row(kCentred, 0, {text("Region Size", kMiddle, 5), win(26536, kMiddle, 5)}),
                           }),
-                   block(26181, "Pitch Shift Pre-Delay"),
-                   block(26187, "Normal Pre-Delay"),
-                   block(26182, "Pre-Delay Shift/Normal Cross-Fade"),
-                   block(26122, "Pitch Shift Feedback"),
-                   block(26113, "Pitch Shift Mod Depth"),
-                   block(26537, "Pitch Shift Low Pass"),
+                   lower(26181, "Pitch Shift Pre-Delay"),
+                   lower(26187, "Normal Pre-Delay"),
+                   lower(26182, "Pre-Delay Shift/Normal Cross-Fade"),
+                   lower(26122, "Pitch Shift Feedback"),
+                   lower(26113, "Pitch Shift Mod Depth"),
+                   lower(26537, "Pitch Shift Low Pass"),
                    column(kMiddle, 0, {win(26117, kCentred, 0), text("Pre-Delay phase (in pitch mode)", kCentred, 5)}),
                    column(kMiddle, 0, {win(26118, kCentred, 0), text("Pitch Shift Taps phase", kCentred, 5)}),
                });
@@ -245,7 +232,7 @@ Line sequencerOutline() {
                    row(kCentred, 0, {text("Sequence Steps", kMiddle, 5), win(26178, kMiddle, 5)}),
                    row(kCentred, 0, {text("Portamento", kMiddle, 5), win(26534, kMiddle, 5)}),
                }),
-        block(26179, "Sequencer Rate"),
+        lower(26179, "Sequencer Rate"),
         spacer(5, 5, kMiddle, 5),
     };
     for (int n = 0; n < 16; ++n) {
@@ -271,15 +258,15 @@ Line doubleOutline() {
                               line("Portamento", 26535),
                               line("Region Size", 26538),
                           }),
-                   block(26366, "Pitch Shift 1 Pre-Delay", {stacked(26376, "Pitch/Normal Crossfade")}),
-                   block(26368, "Pitch Shift 2 Pre-Delay"),
-                   block(26369, "Normal Pre-Delay"),
-                   block(26371, "Pitch Shift 1 Feedback"),
-                   block(26370, "Pitch Shift 2 Feedback"),
-                   block(26367, "Master Feedback"),
-                   block(26372, "Pitch Shift Mod Depth"),
-                   block(26373, "Pitch 1 Level", {stacked(26539, "Pitch 1 Low Pass")}),
-                   block(26375, "Pitch 2 Level", {stacked(26540, "Pitch 2 Low Pass")}),
+                   lower(26366, "Pitch Shift 1 Pre-Delay", {stackedKnob(26376, "Pitch/Normal Crossfade")}),
+                   lower(26368, "Pitch Shift 2 Pre-Delay"),
+                   lower(26369, "Normal Pre-Delay"),
+                   lower(26371, "Pitch Shift 1 Feedback"),
+                   lower(26370, "Pitch Shift 2 Feedback"),
+                   lower(26367, "Master Feedback"),
+                   lower(26372, "Pitch Shift Mod Depth"),
+                   lower(26373, "Pitch 1 Level", {stackedKnob(26539, "Pitch 1 Low Pass")}),
+                   lower(26375, "Pitch 2 Level", {stackedKnob(26540, "Pitch 2 Low Pass")}),
                });
 }
 
@@ -299,7 +286,7 @@ protected:
 
 // Create hides the three boxes; their windows stay shown within them.
 TEST_F(PitchLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
-    for (const GroupCase& g : kGroups) {
+    for (const GroupCase& g : kPitchGroups) {
         SCOPED_TRACE(g.label);
         wxStaticBox* box = panel->*g.box;
         ASSERT_NE(box, nullptr);
@@ -347,13 +334,13 @@ TEST_F(PitchLayoutTest, BoxSizersHoldTheirItemsWithTheirPlacements) {
 
 // ---- The controls the handlers read ----------------------------------------
 
-enum class Kind { knob, spin, slider, check, choice };
+enum class PitchKind { knob, spin, slider, check, choice };
 
-struct Parameter {
+struct PitchParameter {
     const char* name;
     std::function<const wxWindow*(const P&)> member;
     wxStaticBox* P::*box;
-    Kind kind;
+    PitchKind kind;
     double minimum = 0;
     double maximum = 0;
     double step = 0;
@@ -362,25 +349,20 @@ struct Parameter {
     const char* startItem = nullptr;
 };
 
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
 // Every pitch control the handlers read, as they find it once the panel is
 // made: knobs run to 254, so a knob starting at 255 holds 254.
-std::vector<Parameter> namedControls() {
+std::vector<PitchParameter> namedPitchControls() {
     const auto knob = [](const char* name, auto member, wxStaticBox* P::*box, double start) {
-        return Parameter{name, at(member), box, Kind::knob, 0, 254, 0, start};
+        return PitchParameter{name, at(member), box, PitchKind::knob, 0, 254, 0, start};
     };
     const auto spin = [](const char* name, auto member, wxStaticBox* P::*box, double minimum, double maximum,
                          double step, double start) {
-        return Parameter{name, at(member), box, Kind::spin, minimum, maximum, step, start};
+        return PitchParameter{name, at(member), box, PitchKind::spin, minimum, maximum, step, start};
     };
     const auto d = &P::m_pitch_detune_box;
     const auto s = &P::m_pitch_sequencer_box;
     const auto w = &P::m_pitch_double_box;
-    std::vector<Parameter> all = {
+    std::vector<PitchParameter> all = {
         spin("m_ps_detune", &P::m_ps_detune, d, -24, 24, 0.00001, 7.01955),
         spin("m_pitch_region", &P::m_pitch_region, d, 0, 24000, 1, 4800),
         knob("m_ps_pd", &P::m_ps_pd, d, 254),
@@ -391,8 +373,8 @@ std::vector<Parameter> namedControls() {
         knob("m_pitch_low_pass", &P::m_pitch_low_pass, d, 127),
         spin("m_pd_phase", &P::m_pd_phase, d, 0, 225, 1, 0),
         spin("m_ps_phase", &P::m_ps_phase, d, 0, 90, 1, 0),
-        {"m_pitch_seq_enable", at(&P::m_pitch_seq_enable), s, Kind::check},
-        {"m_pitch_seq_steps", at(&P::m_pitch_seq_steps), s, Kind::choice, 0, 0, 0, 0, kStepCounts, "8"},
+        {"m_pitch_seq_enable", at(&P::m_pitch_seq_enable), s, PitchKind::check},
+        {"m_pitch_seq_steps", at(&P::m_pitch_seq_steps), s, PitchKind::choice, 0, 0, 0, 0, kStepCounts, "8"},
         spin("m_pitch_portamento", &P::m_pitch_portamento, s, 0.8, 0.99999, 0.00001, 0.9),
         knob("m_pitch_seq_rate", &P::m_pitch_seq_rate, s, 127),
         // Two decimals: the start text "7.01955" is held as shown.
@@ -416,8 +398,8 @@ std::vector<Parameter> namedControls() {
         knob("m_pitch_double_ps2_lp", &P::m_pitch_double_ps2_lp, w, 0),
     };
     for (std::size_t n = 0; n < 16; ++n) {
-        all.push_back({kStepNames[n], [n](const P& p) -> const wxWindow* { return p.m_pitch_seq[n]; }, s, Kind::slider,
-                       -24, 24, 1, double(kStepStarts[n])});
+        all.push_back({kStepNames[n], [n](const P& p) -> const wxWindow* { return p.m_pitch_seq[n]; }, s,
+                       PitchKind::slider, -24, 24, 1, double(kStepStarts[n])});
     }
     return all;
 }
@@ -426,14 +408,14 @@ std::vector<Parameter> namedControls() {
 // file and of the sequencer's step search) and held in its member, in its
 // box, of its kind, with its range, step and start.
 TEST_F(PitchLayoutTest, EveryPitchControlHasTheKindRangeStepAndStartTheHandlersReadAfterCreate) {
-    for (const Parameter& p : namedControls()) {
+    for (const PitchParameter& p : namedPitchControls()) {
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
         EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
         EXPECT_EQ(member->GetParent(), panel->*p.box);
         switch (p.kind) {
-            case Kind::knob: {
+            case PitchKind::knob: {
                 const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
                 ASSERT_NE(knob, nullptr);
                 EXPECT_EQ(knob->GetMin(), p.minimum);
@@ -441,7 +423,7 @@ TEST_F(PitchLayoutTest, EveryPitchControlHasTheKindRangeStepAndStartTheHandlersR
                 EXPECT_EQ(knob->GetValue(), p.start);
                 break;
             }
-            case Kind::spin: {
+            case PitchKind::spin: {
                 const auto* spin = dynamic_cast<const wxtySpinCtrlDouble*>(member);
                 ASSERT_NE(spin, nullptr);
                 EXPECT_DOUBLE_EQ(spin->GetMin(), p.minimum);
@@ -450,7 +432,7 @@ TEST_F(PitchLayoutTest, EveryPitchControlHasTheKindRangeStepAndStartTheHandlersR
                 EXPECT_NEAR(spin->GetValue(), p.start, 1e-9);
                 break;
             }
-            case Kind::slider: {
+            case PitchKind::slider: {
                 const auto* slider = dynamic_cast<const wxtySlider*>(member);
                 ASSERT_NE(slider, nullptr);
                 EXPECT_EQ(slider->GetMin(), p.minimum);
@@ -458,13 +440,13 @@ TEST_F(PitchLayoutTest, EveryPitchControlHasTheKindRangeStepAndStartTheHandlersR
                 EXPECT_EQ(slider->GetValue(), p.start);
                 break;
             }
-            case Kind::check: {
+            case PitchKind::check: {
                 const auto* check = dynamic_cast<const wxCheckBox*>(member);
                 ASSERT_NE(check, nullptr);
                 EXPECT_FALSE(check->GetValue());
                 break;
             }
-            case Kind::choice: {
+            case PitchKind::choice: {
                 const auto* choice = dynamic_cast<const wxtyChoice*>(member);
                 ASSERT_NE(choice, nullptr);
                 Items items;
@@ -502,7 +484,7 @@ protected:
         host = new wxPanel(frame, wxID_ANY);
         auto* hostSizer = new wxBoxSizer(wxVERTICAL);
         host->SetSizer(hostSizer);
-        for (const GroupCase& g : kGroups) {
+        for (const GroupCase& g : kPitchGroups) {
             auto* box = new wxStaticBox(host, wxID_ANY, g.label);
             auto* boxSizer = new wxStaticBoxSizer(box, wxHORIZONTAL);
             hostSizer->Add(boxSizer, 0, wxALL, 5);
@@ -521,15 +503,15 @@ protected:
 };
 
 TEST_F(PitchDescriptionTest, BuildsTheGroupsAsTheBuilderLeavesThem) {
-    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
-        SCOPED_TRACE(kGroups[i].label);
-        expectGroup(*boxes[i], kGroups[i].label, kGroups[i].table(Stage::built));
+    for (std::size_t i = 0; i < std::size(kPitchGroups); ++i) {
+        SCOPED_TRACE(kPitchGroups[i].label);
+        expectGroup(*boxes[i], kPitchGroups[i].label, kPitchGroups[i].table(Stage::built));
     }
 }
 
 // The walk keeps every control in its member, the step arrays included.
 TEST_F(PitchDescriptionTest, MembersHoldTheWindowsBuilt) {
-    for (const Parameter& p : namedControls()) {
+    for (const PitchParameter& p : namedPitchControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, host->FindWindow(p.name)) << p.name;

@@ -4,6 +4,7 @@
 // following the group's own warp choice ("Plate Quad" included) and a change
 // of curve re-sending the time word; the analog dry test levels.
 
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace orvel::test;
 using P = TY261_Test_Editor;
-
-constexpr int kPlate = 10;
 
 // The loop bass level just above its bottom: −0.9375 minus the cut gain's
 // excess over 1 (about −0.9266).

@@ -31,12 +31,11 @@ using namespace orvel::test::group;
 
 using P = TY261_Test_Editor;
 
-const wxColour kBlue(0, 128, 192);
+const wxColour kPlateBlue(0, 128, 192);
 
-const char* const kBox = "Plate Controls";
+const char* const kPlateBox = "Plate Controls";
 
 const Items kPlateWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic", "Plate Quad"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -------------------------------------------
 
@@ -45,12 +44,12 @@ SpinLook hundredths(double minimum, double maximum, double value, const char* sh
     return {minimum, maximum, value, 0.01, 2, shown};
 }
 // Whole degrees from 0 to 90.
-SpinLook degrees(double value, const char* shown) { return {0, 90, value, 1, 0, shown}; }
+SpinLook plateDegrees(double value, const char* shown) { return {0, 90, value, 1, 0, shown}; }
 
 // Every window of the box, in creation order. Create changes no spin of the
 // group; only the knob maxima differ between the two stages.
 std::vector<Control> plateGroup(Stage stage) {
-    Table t(stage, kBox, kBlue);
+    Table t(stage, kPlateBox, kPlateBlue);
     // Row 1: time with its six curves and scale, the pre-delay column,
     // feedback, mix with kill dry, analog dry, diffusion, output.
     t.knob(26573, "m_plate_time", "Time", "127");
@@ -68,7 +67,7 @@ std::vector<Control> plateGroup(Stage stage) {
     t.spin(26614, "m_plate_pd_cf", hundredths(0, 1, 1, "1.00"), "0.93", 70);
     t.knob(26615, "m_plate_pd_fb", "Pre-Delay Feedback", "0");
     t.caption("Feedback L/R Mix", kKnobCaption);
-    t.spin(26616, "m_plate_pd_fb_mix", degrees(45, "45"), "0.93", 70);
+    t.spin(26616, "m_plate_pd_fb_mix", plateDegrees(45, "45"), "0.93", 70);
     t.knob(26579, "m_plate_mix", "Mix", "127");
     t.check(26580, "m_plate_kill_dry", "Kill Dry", true);
     t.knob(26581, "m_plate_analog_dry", "Analog Dry", "254");
@@ -98,19 +97,19 @@ std::vector<Control> plateGroup(Stage stage) {
     t.caption("Long AP Scale");
     t.spin(26589, "m_plate_long_ap_scale", hundredths(0.1, 1, 0.14, "0.14"), "0.96", 55);
     t.caption("Reverb Mixing Plexor");
-    t.spin(26626, "m_plate_reverb_plexor", degrees(45, "45"), "", 55);
+    t.spin(26626, "m_plate_reverb_plexor", plateDegrees(45, "45"), "", 55);
     t.caption("Pre-Delay Modulation");
     t.knob(26590, "m_plate_pd_mod_depth", "Depth", "0");
     t.knob(26591, "m_plate_pd_mod_rate", "Rate", "0");
     t.knob(26592, "m_plate_pd_mod_scale", "Rate Scale", "0");
     t.caption("Left/Right Phase ");
-    t.spin(26593, "m_plate_pd_mod_offset", degrees(90, "90"), "", 70);
+    t.spin(26593, "m_plate_pd_mod_offset", plateDegrees(90, "90"), "", 70);
     t.caption("All-Pass Modulation");
     t.knob(26594, "m_plate_ap_mod_depth", "Depth", "0");
     t.knob(26595, "m_plate_ap_mod_rate", "Rate", "0");
     t.knob(26596, "m_plate_ap_mod_scale", "Rate Scale", "0");
     t.caption("Left/Right Phase ");
-    t.spin(26597, "m_plate_ap_mod_offset", degrees(90, "90"), "", 70);
+    t.spin(26597, "m_plate_ap_mod_offset", plateDegrees(90, "90"), "", 70);
     // Row 3: send, loop tone, pre-delay filters.
     t.knob(26598, "m_plate_send", "Reverb Send", "255");
     t.knob(26601, "m_plate_loop_bass_level", "Loop Bass Level", "255");
@@ -150,8 +149,8 @@ std::vector<Control> plateGroup(Stage stage) {
     return t.rows;
 }
 
-const char* const kSectionCaptions[] = {"PD In/Out Crossfade", "Pre-Delay Input", "Pre-Delay Modulation",
-                                        "All-Pass Modulation", "Metallicizer",    "Early Mix"};
+const char* const kPlateSectionCaptions[] = {"PD In/Out Crossfade", "Pre-Delay Input", "Pre-Delay Modulation",
+                                             "All-Pass Modulation", "Metallicizer",    "Early Mix"};
 
 // The section caption created last before `w` in its box; empty for none.
 wxString sectionAbove(const wxWindow& w) {
@@ -161,8 +160,9 @@ wxString sectionAbove(const wxWindow& w) {
             return {};
         }
         const wxString label = before->GetLabel();
-        if (before->GetId() == wxID_STATIC && std::any_of(std::begin(kSectionCaptions), std::end(kSectionCaptions),
-                                                          [&label](const char* s) { return label == s; })) {
+        if (before->GetId() == wxID_STATIC &&
+            std::any_of(std::begin(kPlateSectionCaptions), std::end(kPlateSectionCaptions),
+                        [&label](const char* s) { return label == s; })) {
             return label;
         }
     }
@@ -172,44 +172,13 @@ wxString sectionAbove(const wxWindow& w) {
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kAbove = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL;
-
-// A knob block whose caption hangs right under the knob, with what follows
-// it in the same vertical box.
-Line upper(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
-// A knob block whose caption has a border all round.
-Line lower(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
-// A right-aligned spin line.
-Line line(const char* caption, int captionBorder, int id) {
-    return row(wxALL | wxALIGN_RIGHT, 0, {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)});
-}
-Line gap(int border) { return spacer(5, 5, kMiddle, border); }
-
-Line modulation(const std::string& heading, int depth, int rate, int scale, int phase) {
-    return column(kMiddle, 0,
-                  {
-                      text(heading, kCentred, 5),
-                      row(kCentred, 0, {upper(depth, "Depth"), upper(rate, "Rate"), upper(scale, "Rate Scale")}),
-                      row(kCentred, 0, {text("Left/Right Phase ", kMiddle, 5), win(phase, kMiddle, 2)}),
-                  });
-}
-
 // The time, master pre-delay and feedback columns are vertical boxes of their
 // own holding the knob block (itself a vertical box) and what stands under
 // it; the mix and diffusion blocks take what stands under them into the knob
 // block's own box.
 Line plateOutline() {
     return box(
-        kBox, wxVERTICAL, wxALL, 5,
+        kPlateBox, wxVERTICAL, wxALL, 5,
         {
             row(wxALL, 0,
                 {
@@ -290,14 +259,14 @@ Line plateOutline() {
 
 // A knob or spin, with the section it stands under where two controls share
 // a label.
-Parameter knob(const char* name, wxtyColorKnob* P::*member, const char* label, double start,
-               const char* under = nullptr) {
+Parameter knobUnder(const char* name, wxtyColorKnob* P::*member, const char* label, double start,
+                    const char* under = nullptr) {
     Parameter p = orvel::test::group::knob(name, member, label, start);
     p.under = under;
     return p;
 }
-Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
-               double step, double start, const char* under = nullptr) {
+Parameter spinUnder(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, double minimum, double maximum,
+                    double step, double start, const char* under = nullptr) {
     Parameter p = orvel::test::group::spin(name, member, label, minimum, maximum, step, 0, start);
     p.under = under;
     return p;
@@ -306,67 +275,67 @@ Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* lab
 // Every control the plate handlers name, in panel order, with the label,
 // kind and range they give it and the start it has once the panel is made
 // (a knob start of 255 lowered to 254).
-std::vector<Parameter> handledControls() {
+std::vector<Parameter> handledPlateControls() {
     return {
-        knob("m_plate_time", &P::m_plate_time, "Time", 127),
+        knobUnder("m_plate_time", &P::m_plate_time, "Time", 127),
         choice("m_plate_time_warp", &P::m_plate_time_warp, nullptr, kPlateWarps, 2),
-        spin("m_plate_time_scale", &P::m_plate_time_scale, "Scale", 0.1, 1.5, 0.01, 1.0),
-        knob("m_plate_pd_master", &P::m_plate_pd_master, "Master Pre-Delay", 0),
-        spin("m_plate_pd_left", &P::m_plate_pd_left, "Left", 0.1, 1, 0.01, 1),
-        spin("m_plate_pd_right", &P::m_plate_pd_right, "Right", 0.1, 1, 0.01, 1),
-        spin("m_plate_pd_cf", &P::m_plate_pd_cf, "PD In/Out Crossfade", 0, 1, 0.01, 1),
-        knob("m_plate_pd_fb", &P::m_plate_pd_fb, "Pre-Delay Feedback", 0),
-        spin("m_plate_pd_fb_mix", &P::m_plate_pd_fb_mix, "Feedback L/R Mix", 0, 90, 1, 45),
-        knob("m_plate_mix", &P::m_plate_mix, "Mix", 127),
+        spinUnder("m_plate_time_scale", &P::m_plate_time_scale, "Scale", 0.1, 1.5, 0.01, 1.0),
+        knobUnder("m_plate_pd_master", &P::m_plate_pd_master, "Master Pre-Delay", 0),
+        spinUnder("m_plate_pd_left", &P::m_plate_pd_left, "Left", 0.1, 1, 0.01, 1),
+        spinUnder("m_plate_pd_right", &P::m_plate_pd_right, "Right", 0.1, 1, 0.01, 1),
+        spinUnder("m_plate_pd_cf", &P::m_plate_pd_cf, "PD In/Out Crossfade", 0, 1, 0.01, 1),
+        knobUnder("m_plate_pd_fb", &P::m_plate_pd_fb, "Pre-Delay Feedback", 0),
+        spinUnder("m_plate_pd_fb_mix", &P::m_plate_pd_fb_mix, "Feedback L/R Mix", 0, 90, 1, 45),
+        knobUnder("m_plate_mix", &P::m_plate_mix, "Mix", 127),
         check("m_plate_kill_dry", &P::m_plate_kill_dry, "Kill Dry", true),
-        knob("m_plate_analog_dry", &P::m_plate_analog_dry, "Analog Dry", 254),
-        knob("m_plate_diffusion", &P::m_plate_diffusion, "Master Diffusion", 254),
-        spin("m_plate_dif_ap_long", &P::m_plate_dif_ap_long, "Long AP", 0, 0.99, 0.01, 0.8),
-        spin("m_plate_dif_ap_short", &P::m_plate_dif_ap_short, "Short AP", 0, 0.99, 0.01, 0.62),
-        spin("m_plate_dif_ap_loop", &P::m_plate_dif_ap_loop, "Loop", 0, 0.99, 0.01, 0.62),
-        spin("m_plate_dif_ap_pd", &P::m_plate_dif_ap_pd, "Pre-Delay", 0, 0.99, 0.01, 0.62),
-        knob("m_plate_output", &P::m_plate_output, "Output Volume", 127),
-        spin("m_plate_pd_left_left", &P::m_plate_pd_left_left, "Left to Left", 0, 1, 0.01, 1, "Pre-Delay Input"),
-        spin("m_plate_pd_left_right", &P::m_plate_pd_left_right, "Left to Right", 0, 1, 0.01, 1),
-        spin("m_plate_pd_right_left", &P::m_plate_pd_right_left, "Right to Left", 0, 1, 0.01, 0),
-        spin("m_plate_pd_right_right", &P::m_plate_pd_right_right, "Right to Right", 0, 1, 0.01, 0),
-        spin("m_plate_delay_scale", &P::m_plate_delay_scale, "Reverb Delay Scale", 0.1, 1, 0.01, 0.29),
-        spin("m_plate_long_ap_scale", &P::m_plate_long_ap_scale, "Long AP Scale", 0.1, 1, 0.01, 0.14),
-        spin("m_plate_reverb_plexor", &P::m_plate_reverb_plexor, "Reverb Mixing Plexor", 0, 90, 1, 45),
-        knob("m_plate_pd_mod_depth", &P::m_plate_pd_mod_depth, "Depth", 0, "Pre-Delay Modulation"),
-        knob("m_plate_pd_mod_rate", &P::m_plate_pd_mod_rate, "Rate", 0, "Pre-Delay Modulation"),
-        knob("m_plate_pd_mod_scale", &P::m_plate_pd_mod_scale, "Rate Scale", 0, "Pre-Delay Modulation"),
-        spin("m_plate_pd_mod_offset", &P::m_plate_pd_mod_offset, "Left/Right Phase ", 0, 90, 1, 90,
-             "Pre-Delay Modulation"),
-        knob("m_plate_ap_mod_depth", &P::m_plate_ap_mod_depth, "Depth", 0, "All-Pass Modulation"),
-        knob("m_plate_ap_mod_rate", &P::m_plate_ap_mod_rate, "Rate", 0, "All-Pass Modulation"),
-        knob("m_plate_ap_mod_scale", &P::m_plate_ap_mod_scale, "Rate Scale", 0, "All-Pass Modulation"),
-        spin("m_plate_ap_mod_offset", &P::m_plate_ap_mod_offset, "Left/Right Phase ", 0, 90, 1, 90,
-             "All-Pass Modulation"),
-        knob("m_plate_send", &P::m_plate_send, "Reverb Send", 254),
-        knob("m_plate_loop_bass_level", &P::m_plate_loop_bass_level, "Loop Bass Level", 254),
-        knob("m_plate_loop_bass_freq", &P::m_plate_loop_bass_freq, "Loop Bass Freq", 127),
-        knob("m_plate_loop_treble_level", &P::m_plate_loop_treble_level, "Loop Treble Level", 254),
-        knob("m_plate_loop_treble_freq", &P::m_plate_loop_treble_freq, "Loop Treble Freq", 127),
-        knob("m_plate_loop_lp", &P::m_plate_loop_lp, "Loop Low Pass", 0),
-        knob("m_plate_pd_hp", &P::m_plate_pd_hp, "Pre-Delay High Pass", 0),
-        knob("m_plate_pd_lp", &P::m_plate_pd_lp, "Pre-Delay Low Pass", 0),
-        knob("m_plate_wet_bass_level", &P::m_plate_wet_bass_level, "Wet Bass Shelf Level", 127),
-        knob("m_plate_wet_bass_freq", &P::m_plate_wet_bass_freq, "Wet Bass Shelf Freq", 127),
-        knob("m_plate_wet_treble_level", &P::m_plate_wet_treble_level, "Wet Treble Shelf Level", 127),
-        knob("m_plate_wet_treble_freq", &P::m_plate_wet_treble_freq, "Wet Treble Shelf Freq", 127),
-        knob("m_plate_wet_hp", &P::m_plate_wet_hp, "Wet Injection High Pass", 0),
-        knob("m_plate_wet_lp", &P::m_plate_wet_lp, "Wet Injection Low Pass", 0),
-        knob("m_plate_metal_mix", &P::m_plate_metal_mix, "Mix", 51, "Metallicizer"),
-        knob("m_plate_reverb_level", &P::m_plate_reverb_level, "Reverb Level", 254),
-        knob("m_plate_early_level", &P::m_plate_early_level, "Early Reflections", 76),
-        knob("m_plate_early_lp", &P::m_plate_early_lp, "Early Low Pass", 0),
-        spin("m_plate_pd_out", &P::m_plate_pd_out, "Pre-Delay", 0, 1, 0.01, 1, "Early Mix"),
-        spin("m_plate_ap2_out", &P::m_plate_ap2_out, "AP 2", 0, 1, 0.01, 0),
-        spin("m_plate_ap4_out", &P::m_plate_ap4_out, "AP 4", 0, 1, 0.01, 1),
-        knob("m_plate_left_input", &P::m_plate_left_input, "Left Input Level", 254),
-        knob("m_plate_right_input", &P::m_plate_right_input, "Right Input Level", 0),
-        knob("m_plate_left_direct", &P::m_plate_left_direct, "Left Input Direct To Right", 0),
+        knobUnder("m_plate_analog_dry", &P::m_plate_analog_dry, "Analog Dry", 254),
+        knobUnder("m_plate_diffusion", &P::m_plate_diffusion, "Master Diffusion", 254),
+        spinUnder("m_plate_dif_ap_long", &P::m_plate_dif_ap_long, "Long AP", 0, 0.99, 0.01, 0.8),
+        spinUnder("m_plate_dif_ap_short", &P::m_plate_dif_ap_short, "Short AP", 0, 0.99, 0.01, 0.62),
+        spinUnder("m_plate_dif_ap_loop", &P::m_plate_dif_ap_loop, "Loop", 0, 0.99, 0.01, 0.62),
+        spinUnder("m_plate_dif_ap_pd", &P::m_plate_dif_ap_pd, "Pre-Delay", 0, 0.99, 0.01, 0.62),
+        knobUnder("m_plate_output", &P::m_plate_output, "Output Volume", 127),
+        spinUnder("m_plate_pd_left_left", &P::m_plate_pd_left_left, "Left to Left", 0, 1, 0.01, 1, "Pre-Delay Input"),
+        spinUnder("m_plate_pd_left_right", &P::m_plate_pd_left_right, "Left to Right", 0, 1, 0.01, 1),
+        spinUnder("m_plate_pd_right_left", &P::m_plate_pd_right_left, "Right to Left", 0, 1, 0.01, 0),
+        spinUnder("m_plate_pd_right_right", &P::m_plate_pd_right_right, "Right to Right", 0, 1, 0.01, 0),
+        spinUnder("m_plate_delay_scale", &P::m_plate_delay_scale, "Reverb Delay Scale", 0.1, 1, 0.01, 0.29),
+        spinUnder("m_plate_long_ap_scale", &P::m_plate_long_ap_scale, "Long AP Scale", 0.1, 1, 0.01, 0.14),
+        spinUnder("m_plate_reverb_plexor", &P::m_plate_reverb_plexor, "Reverb Mixing Plexor", 0, 90, 1, 45),
+        knobUnder("m_plate_pd_mod_depth", &P::m_plate_pd_mod_depth, "Depth", 0, "Pre-Delay Modulation"),
+        knobUnder("m_plate_pd_mod_rate", &P::m_plate_pd_mod_rate, "Rate", 0, "Pre-Delay Modulation"),
+        knobUnder("m_plate_pd_mod_scale", &P::m_plate_pd_mod_scale, "Rate Scale", 0, "Pre-Delay Modulation"),
+        spinUnder("m_plate_pd_mod_offset", &P::m_plate_pd_mod_offset, "Left/Right Phase ", 0, 90, 1, 90,
+                  "Pre-Delay Modulation"),
+        knobUnder("m_plate_ap_mod_depth", &P::m_plate_ap_mod_depth, "Depth", 0, "All-Pass Modulation"),
+        knobUnder("m_plate_ap_mod_rate", &P::m_plate_ap_mod_rate, "Rate", 0, "All-Pass Modulation"),
+        knobUnder("m_plate_ap_mod_scale", &P::m_plate_ap_mod_scale, "Rate Scale", 0, "All-Pass Modulation"),
+        spinUnder("m_plate_ap_mod_offset", &P::m_plate_ap_mod_offset, "Left/Right Phase ", 0, 90, 1, 90,
+                  "All-Pass Modulation"),
+        knobUnder("m_plate_send", &P::m_plate_send, "Reverb Send", 254),
+        knobUnder("m_plate_loop_bass_level", &P::m_plate_loop_bass_level, "Loop Bass Level", 254),
+        knobUnder("m_plate_loop_bass_freq", &P::m_plate_loop_bass_freq, "Loop Bass Freq", 127),
+        knobUnder("m_plate_loop_treble_level", &P::m_plate_loop_treble_level, "Loop Treble Level", 254),
+        knobUnder("m_plate_loop_treble_freq", &P::m_plate_loop_treble_freq, "Loop Treble Freq", 127),
+        knobUnder("m_plate_loop_lp", &P::m_plate_loop_lp, "Loop Low Pass", 0),
+        knobUnder("m_plate_pd_hp", &P::m_plate_pd_hp, "Pre-Delay High Pass", 0),
+        knobUnder("m_plate_pd_lp", &P::m_plate_pd_lp, "Pre-Delay Low Pass", 0),
+        knobUnder("m_plate_wet_bass_level", &P::m_plate_wet_bass_level, "Wet Bass Shelf Level", 127),
+        knobUnder("m_plate_wet_bass_freq", &P::m_plate_wet_bass_freq, "Wet Bass Shelf Freq", 127),
+        knobUnder("m_plate_wet_treble_level", &P::m_plate_wet_treble_level, "Wet Treble Shelf Level", 127),
+        knobUnder("m_plate_wet_treble_freq", &P::m_plate_wet_treble_freq, "Wet Treble Shelf Freq", 127),
+        knobUnder("m_plate_wet_hp", &P::m_plate_wet_hp, "Wet Injection High Pass", 0),
+        knobUnder("m_plate_wet_lp", &P::m_plate_wet_lp, "Wet Injection Low Pass", 0),
+        knobUnder("m_plate_metal_mix", &P::m_plate_metal_mix, "Mix", 51, "Metallicizer"),
+        knobUnder("m_plate_reverb_level", &P::m_plate_reverb_level, "Reverb Level", 254),
+        knobUnder("m_plate_early_level", &P::m_plate_early_level, "Early Reflections", 76),
+        knobUnder("m_plate_early_lp", &P::m_plate_early_lp, "Early Low Pass", 0),
+        spinUnder("m_plate_pd_out", &P::m_plate_pd_out, "Pre-Delay", 0, 1, 0.01, 1, "Early Mix"),
+        spinUnder("m_plate_ap2_out", &P::m_plate_ap2_out, "AP 2", 0, 1, 0.01, 0),
+        spinUnder("m_plate_ap4_out", &P::m_plate_ap4_out, "AP 4", 0, 1, 0.01, 1),
+        knobUnder("m_plate_left_input", &P::m_plate_left_input, "Left Input Level", 254),
+        knobUnder("m_plate_right_input", &P::m_plate_right_input, "Right Input Level", 0),
+        knobUnder("m_plate_left_direct", &P::m_plate_left_direct, "Left Input Direct To Right", 0),
         check("m_plate_use_left", &P::m_plate_use_left, "Use Left as Right Dry", false),
         choice("m_plate_input_selection", &P::m_plate_input_selection, "Input Selection", kInputs, 0),
     };
@@ -382,7 +351,7 @@ TEST_F(PlateLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate)
     ASSERT_NE(panel->m_plate_box, nullptr);
     EXPECT_EQ(panel->m_plate_box->GetParent(), panel->scrolledWindow);
     EXPECT_FALSE(panel->m_plate_box->IsShown()) << "hidden until the plate algorithm is chosen";
-    expectGroup(*panel->m_plate_box, kBox, plateGroup(Stage::created));
+    expectGroup(*panel->m_plate_box, kPlateBox, plateGroup(Stage::created));
 }
 
 TEST_F(PlateLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePanel) {
@@ -390,14 +359,14 @@ TEST_F(PlateLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePan
     ASSERT_NE(box, nullptr);
     std::vector<wxString> sections;
     for (const wxString& label : captionsIn(*box)) {
-        if (std::any_of(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+        if (std::any_of(std::begin(kPlateSectionCaptions), std::end(kPlateSectionCaptions),
                         [&label](const char* s) { return label == s; })) {
             sections.push_back(label);
         }
     }
     const std::map<std::string, int> expected = {{"knob", 34}, {"spin", 21}, {"choice", 2}, {"check", 2}};
     EXPECT_EQ(kindsIn(*box), expected);
-    EXPECT_EQ(sections, std::vector<wxString>(std::begin(kSectionCaptions), std::end(kSectionCaptions)));
+    EXPECT_EQ(sections, std::vector<wxString>(std::begin(kPlateSectionCaptions), std::end(kPlateSectionCaptions)));
 
     // Exactly 26573 to 26631, with no gap, each once in the box.
     std::vector<int> expectedIds;
@@ -532,7 +501,7 @@ TEST_F(PlateLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
 // group box, of its kind, beside its caption and under its section, with the
 // range, step and start the handlers rely on.
 TEST_F(PlateLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
-    const auto all = handledControls();
+    const auto all = handledPlateControls();
     EXPECT_EQ(all.size(), 59u) << "every control of the group";
     for (const Parameter& p : all) {
         SCOPED_TRACE(p.name);
@@ -561,13 +530,15 @@ TEST_F(PlateLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandle
 // only receives the member pointers.
 class PlateDescriptionTest : public DescriptionFixture {
 protected:
-    PlateDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::plateControls()) {}
+    PlateDescriptionTest() : DescriptionFixture(kPlateBox, orvel::engineering::layout::plateControls()) {}
 };
 
-TEST_F(PlateDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, kBox, plateGroup(Stage::built)); }
+TEST_F(PlateDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
+    expectGroup(*box, kPlateBox, plateGroup(Stage::built));
+}
 
 TEST_F(PlateDescriptionTest, MembersHoldTheWindowsBuilt) {
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledPlateControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

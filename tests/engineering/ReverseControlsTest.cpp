@@ -5,6 +5,7 @@
 // 24X-family pedal's wire indices; the two controls that send nothing.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -28,8 +29,6 @@ namespace {
 using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
-
-constexpr int kReverse = 7;
 
 class ReverseControlsTest : public GroupControlsTest {
 protected:

@@ -31,11 +31,8 @@ using P = TY261_Test_Editor;
 
 const wxColour kBrown(128, 64, 64);
 
-const char* const kBox = "Reverse Controls";
-const char* const kRest = "The Rest of the Reverse Controls";
-
-const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
+const char* const kReverseBox = "Reverse Controls";
+const char* const kReverseRest = "The Rest of the Reverse Controls";
 
 // ---- The group's windows as a table -------------------------------------------
 
@@ -43,7 +40,7 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 // builder's spins step by 1 and show whole numbers; Create gives seventeen
 // of them two decimals and sets the ten with a tooltip to its number.
 std::vector<Control> reverseGroup(Stage stage) {
-    Table t(stage, kBox, kBrown);
+    Table t(stage, kReverseBox, kBrown);
     const bool created = t.created();
     // A 0..1 spin built from "0": after Create it steps by 0.01 and, when it
     // has a tooltip, stands at the tooltip's number.
@@ -160,7 +157,7 @@ std::vector<Control> reverseGroup(Stage stage) {
     // The inner box; its id is the toolkit's own, so the row takes it from
     // the box found.
     Control& rest = t.add(wxID_ANY, "wxStaticBox", "groupBox");
-    rest.row.label = kRest;
+    rest.row.label = kReverseRest;
     return t.rows;
 }
 
@@ -168,7 +165,7 @@ std::vector<Control> reverseGroup(Stage stage) {
 // up one to one, in order. The inner box's own windows (the reverse page,
 // after Create) are not the builder's and are left out.
 void expectReverseGroup(wxStaticBox& box, wxStaticBox* rest, std::vector<Control> table) {
-    expectGroupWithInnerBox(box, kBox, rest, std::move(table));
+    expectGroupWithInnerBox(box, kReverseBox, rest, std::move(table));
 }
 
 // The group's 59 identifiers, in ascending order.
@@ -181,40 +178,18 @@ std::vector<int> reverseIds() {
     return ids;
 }
 
-const char* const kSectionCaptions[] = {"Delay Lengths", "Pre-Delay Input", "All Pass Controls", "Diffusion Time Scale",
-                                        "AP LFO Offsets (degrees)"};
+const char* const kReverseSectionCaptions[] = {"Delay Lengths", "Pre-Delay Input", "All Pass Controls",
+                                               "Diffusion Time Scale", "AP LFO Offsets (degrees)"};
 
 // ---- Sizer outline -------------------------------------------------------------
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-
-// Rows 1 to 4 hang a knob's caption right under it; rows 5 and 6 keep a
-// border all round.
-Line upper(int id, const std::string& caption, std::vector<Line> under = {}) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(wxALL, 0, std::move(items));
-}
-Line lower(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
-// A right-aligned spin line: caption, spin, unit when given.
-Line line(const char* caption, int captionBorder, int id, const char* unit = nullptr) {
-    std::vector<Line> items = {text(caption, kMiddle, captionBorder), win(id, kMiddle, 2)};
-    if (unit != nullptr) {
-        items.push_back(text(unit, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5));
-    }
-    return row(wxALL | wxALIGN_RIGHT, 0, std::move(items));
-}
-Line gap() { return spacer(5, 5, kMiddle, 5); }
-
+// Rows 1 to 4 hang a knob's caption right under it (upper); rows 5 and 6
+// keep a border all round (lower).
 Line reverseOutline() {
     return box(
-        kBox, wxVERTICAL, wxALL, 5,
+        kReverseBox, wxVERTICAL, wxALL, 5,
         {
             row(wxALL, 0,
                 {
@@ -297,15 +272,15 @@ Line reverseOutline() {
                            {win(26362, wxALL, 5), text("Input Selection", wxLEFT | wxRIGHT | wxTOP, 5),
                             win(26364, kCentred, 5)}),
                 }),
-            box(kRest, wxVERTICAL, wxALL, 5),
+            box(kReverseRest, wxVERTICAL, wxALL, 5),
         });
 }
 
 // ---- The controls the handlers read --------------------------------------------
 
 // A spin with the unit caption created right after it, if any.
-Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, const char* unit, double minimum,
-               double maximum, double step, int digits, double start) {
+Parameter spinWithUnit(const char* name, wxtySpinCtrlDouble* P::*member, const char* label, const char* unit,
+                       double minimum, double maximum, double step, int digits, double start) {
     Parameter p = orvel::test::group::spin(name, member, label, minimum, maximum, step, digits, start);
     p.unit = unit;
     return p;
@@ -313,15 +288,15 @@ Parameter spin(const char* name, wxtySpinCtrlDouble* P::*member, const char* lab
 
 // Every control of the group the handlers know, in panel order, with the
 // kind, range and start the handlers read once the panel is made.
-std::vector<Parameter> handledControls() {
+std::vector<Parameter> handledReverseControls() {
     return {
         knob("m_reverse_time", &P::m_reverse_time, "Time", 127),
         choice("m_reverse_time_warp", &P::m_reverse_time_warp, nullptr, kTimeWarps, 2),
-        spin("m_reverse_time_scale", &P::m_reverse_time_scale, "Scale", nullptr, 0, 1.5, 0.01, 2, 0.99),
-        spin("m_reverse_delay_left", &P::m_reverse_delay_left, "Reverse Left", "ms", 20, 150, 0.01, 2, 57),
-        spin("m_reverse_delay_right", &P::m_reverse_delay_right, "Reverse Right", "ms", 20, 150, 0.01, 2, 45),
-        spin("m_reverse_pd_left", &P::m_reverse_pd_left, "Pre-Delay Left", "ms", 0, 1, 0.01, 2, 0.96),
-        spin("m_reverse_pd_right", &P::m_reverse_pd_right, "Pre-Delay Right", "ms", 0, 1, 0.01, 2, 0.93),
+        spinWithUnit("m_reverse_time_scale", &P::m_reverse_time_scale, "Scale", nullptr, 0, 1.5, 0.01, 2, 0.99),
+        spinWithUnit("m_reverse_delay_left", &P::m_reverse_delay_left, "Reverse Left", "ms", 20, 150, 0.01, 2, 57),
+        spinWithUnit("m_reverse_delay_right", &P::m_reverse_delay_right, "Reverse Right", "ms", 20, 150, 0.01, 2, 45),
+        spinWithUnit("m_reverse_pd_left", &P::m_reverse_pd_left, "Pre-Delay Left", "ms", 0, 1, 0.01, 2, 0.96),
+        spinWithUnit("m_reverse_pd_right", &P::m_reverse_pd_right, "Pre-Delay Right", "ms", 0, 1, 0.01, 2, 0.93),
         knob("m_reverse_pd_master", &P::m_reverse_pd_master, "Master Pre-Delay", 0),
         knob("m_reverse_mix", &P::m_reverse_mix, "Mix", 127),
         check("m_reverse_kill_dry", &P::m_reverse_kill_dry, "Kill Dry", true),
@@ -338,33 +313,36 @@ std::vector<Parameter> handledControls() {
         knob("m_reverse_loop_lp", &P::m_reverse_loop_lp, "Loop Low Pass", 0),
         knob("m_reverse_pd_hp", &P::m_reverse_pd_hp, "Pre-Delay High Pass", 0),
         knob("m_reverse_pd_lp", &P::m_reverse_pd_lp, "Pre-Delay Low Pass", 0),
-        spin("m_reverse_pd_left_left", &P::m_reverse_pd_left_left, "Left to Left", nullptr, 0, 1, 0.01, 2, 0),
-        spin("m_reverse_pd_left_right", &P::m_reverse_pd_left_right, "Left to Right", nullptr, 0, 1, 0.01, 2, 0),
-        spin("m_reverse_pd_right_left", &P::m_reverse_pd_right_left, "Right to Left", nullptr, 0, 1, 0.01, 2, 0),
-        spin("m_reverse_pd_right_right", &P::m_reverse_pd_right_right, "Right to Right", nullptr, 0, 1, 0.01, 2, 0),
+        spinWithUnit("m_reverse_pd_left_left", &P::m_reverse_pd_left_left, "Left to Left", nullptr, 0, 1, 0.01, 2, 0),
+        spinWithUnit("m_reverse_pd_left_right", &P::m_reverse_pd_left_right, "Left to Right", nullptr, 0, 1, 0.01, 2,
+                     0),
+        spinWithUnit("m_reverse_pd_right_left", &P::m_reverse_pd_right_left, "Right to Left", nullptr, 0, 1, 0.01, 2,
+                     0),
+        spinWithUnit("m_reverse_pd_right_right", &P::m_reverse_pd_right_right, "Right to Right", nullptr, 0, 1, 0.01, 2,
+                     0),
         knob("m_reverse_pd_feedback", &P::m_reverse_pd_feedback, "Pre-Delay Feedback", 0),
-        spin("m_reverse_pd_mix", &P::m_reverse_pd_mix, "Left/Right Mix", nullptr, 0, 90, 0.01, 2, 45),
+        spinWithUnit("m_reverse_pd_mix", &P::m_reverse_pd_mix, "Left/Right Mix", nullptr, 0, 90, 0.01, 2, 45),
         knob("m_reverse_pd_io_mix", &P::m_reverse_pd_io_mix, "Pre-Delay In/Out Mix to Reverb", 0),
-        spin("m_reverse_ap1", &P::m_reverse_ap1, "Main", nullptr, 0, 1, 0.01, 2, 0.62),
-        spin("m_reverse_ap2", &P::m_reverse_ap2, "Pre-Delay", nullptr, 0, 1, 0.01, 2, 0.62),
-        spin("m_reverse_ap3", &P::m_reverse_ap3, "INT", nullptr, 0, 1, 0.01, 2, 0.6),
-        spin("m_reverse_ap4", &P::m_reverse_ap4, "INT Pre-Delay", nullptr, 0, 1, 0.01, 2, 0.62),
-        spin("m_reverse_diffusion_scale", &P::m_reverse_diffusion_scale, "Main", nullptr, 0, 1, 0.01, 2, 0.99),
-        spin("m_reverse_pd_diffusion_scale", &P::m_reverse_pd_diffusion_scale, "Pre-Delay", nullptr, 0, 1, 0.01, 2,
-             0.4),
-        spin("m_reverse_diffusion_tap_spacing", &P::m_reverse_diffusion_tap_spacing, "Tap Length Scale", nullptr, 0, 1,
-             0.01, 2, 0.3),
+        spinWithUnit("m_reverse_ap1", &P::m_reverse_ap1, "Main", nullptr, 0, 1, 0.01, 2, 0.62),
+        spinWithUnit("m_reverse_ap2", &P::m_reverse_ap2, "Pre-Delay", nullptr, 0, 1, 0.01, 2, 0.62),
+        spinWithUnit("m_reverse_ap3", &P::m_reverse_ap3, "INT", nullptr, 0, 1, 0.01, 2, 0.6),
+        spinWithUnit("m_reverse_ap4", &P::m_reverse_ap4, "INT Pre-Delay", nullptr, 0, 1, 0.01, 2, 0.62),
+        spinWithUnit("m_reverse_diffusion_scale", &P::m_reverse_diffusion_scale, "Main", nullptr, 0, 1, 0.01, 2, 0.99),
+        spinWithUnit("m_reverse_pd_diffusion_scale", &P::m_reverse_pd_diffusion_scale, "Pre-Delay", nullptr, 0, 1, 0.01,
+                     2, 0.4),
+        spinWithUnit("m_reverse_diffusion_tap_spacing", &P::m_reverse_diffusion_tap_spacing, "Tap Length Scale",
+                     nullptr, 0, 1, 0.01, 2, 0.3),
         knob("m_reverse_pd_mod_depth", &P::m_reverse_pd_mod_depth, "Pre-Delay Mod Depth", 0),
         knob("m_reverse_pd_mod_rate", &P::m_reverse_pd_mod_rate, "Mod Rate", 127),
         knob("m_reverse_pd_mod_scale", &P::m_reverse_pd_mod_scale, "Mod Rate Scale", 0),
-        spin("m_reverse_pd_mod_offset", &P::m_reverse_pd_mod_offset, "Left-Right Phase Offset", nullptr, 0, 90, 1, 0,
-             90),
+        spinWithUnit("m_reverse_pd_mod_offset", &P::m_reverse_pd_mod_offset, "Left-Right Phase Offset", nullptr, 0, 90,
+                     1, 0, 90),
         knob("m_reverse_ap_mod_depth", &P::m_reverse_ap_mod_depth, "All Pass Mod Depth", 0),
         knob("m_reverse_ap_mod_rate", &P::m_reverse_ap_mod_rate, "All Pass Mod Rate", 127),
         knob("m_reverse_ap_mod_scale", &P::m_reverse_ap_mod_scale, "AP Mod Rate Scale", 0),
-        spin("m_reverse_ap_lr_offset", &P::m_reverse_ap_lr_offset, "Left-Right", nullptr, 0, 90, 1, 0, 90),
-        spin("m_reverse_ap_lfo2", &P::m_reverse_ap_lfo2, "LFO 2", nullptr, 0, 60, 1, 0, 60),
-        spin("m_reverse_ap_lfo3", &P::m_reverse_ap_lfo3, "LFO 3", nullptr, 0, 120, 1, 0, 120),
+        spinWithUnit("m_reverse_ap_lr_offset", &P::m_reverse_ap_lr_offset, "Left-Right", nullptr, 0, 90, 1, 0, 90),
+        spinWithUnit("m_reverse_ap_lfo2", &P::m_reverse_ap_lfo2, "LFO 2", nullptr, 0, 60, 1, 0, 60),
+        spinWithUnit("m_reverse_ap_lfo3", &P::m_reverse_ap_lfo3, "LFO 3", nullptr, 0, 120, 1, 0, 120),
         knob("m_reverse_wet_bass_level", &P::m_reverse_wet_bass_level, "Wet Bass Shelf Level", 127),
         knob("m_reverse_wet_bass_freq", &P::m_reverse_wet_bass_freq, "Wet Bass Shelf Freq", 127),
         knob("m_reverse_wet_treble_level", &P::m_reverse_wet_treble_level, "Wet Treble Shelf Level", 127),
@@ -392,7 +370,7 @@ TEST_F(ReverseLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInTheP
     int sections = 0;
     int units = 0;
     for (const wxString& label : captionsIn(*box)) {
-        sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+        sections += int(std::count_if(std::begin(kReverseSectionCaptions), std::end(kReverseSectionCaptions),
                                       [&label](const char* s) { return label == s; }));
         units += label == "ms" ? 1 : 0;
     }
@@ -424,7 +402,7 @@ TEST_F(ReverseLayoutTest, BoxSizerHoldsTheSixRowsAndTheInnerBoxWithTheirPlacemen
 // configuration file and of Create's tooltip pass), kept in its member, in
 // the group box, of its kind, beside its caption and unit.
 TEST_F(ReverseLayoutTest, EveryHandledControlIsFoundByNameAndMemberBesideItsLabel) {
-    const auto all = handledControls();
+    const auto all = handledReverseControls();
     EXPECT_EQ(all.size(), 59u) << "every control of the group";
     for (const Parameter& p : all) {
         SCOPED_TRACE(p.name);
@@ -442,7 +420,7 @@ TEST_F(ReverseLayoutTest, EveryHandledControlIsFoundByNameAndMemberBesideItsLabe
 TEST_F(ReverseLayoutTest, SettingsAfterCreate) {
     ASSERT_NE(panel->m_reverse_box, nullptr);
     expectReverseGroup(*panel->m_reverse_box, panel->m_reverse_rest_box, reverseGroup(Stage::created));
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledReverseControls()) {
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
@@ -455,7 +433,7 @@ TEST_F(ReverseLayoutTest, SettingsAfterCreate) {
 // only receives the member pointers.
 class ReverseDescriptionTest : public DescriptionFixture {
 protected:
-    ReverseDescriptionTest() : DescriptionFixture(kBox, orvel::engineering::layout::reverseControls()) {}
+    ReverseDescriptionTest() : DescriptionFixture(kReverseBox, orvel::engineering::layout::reverseControls()) {}
 };
 
 TEST_F(ReverseDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
@@ -465,7 +443,7 @@ TEST_F(ReverseDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
 // Every member holds the window built under its name, and the inner box is
 // left empty for the reverse page.
 TEST_F(ReverseDescriptionTest, MembersHoldTheWindowsBuiltAndTheInnerBoxIsEmpty) {
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledReverseControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

@@ -7,6 +7,7 @@
 // message for words beyond the buffer Create leaves, and the page loop of
 // send all.
 
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/ExParamPageFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -31,18 +32,17 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-constexpr int kReverse = 7;
-constexpr std::size_t kRows = 66;
+constexpr std::size_t kReverseRows = 66;
 
 // Every row's parameter index (the cosine word's for the angles), in page
 // order.
-const int kIndices[kRows] = {
+const int kReverseIndices[kReverseRows] = {
     29, 30, 31, 32, 33, 34, 35, 36, 37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,
     51, 52, 53, 54, 55, 56, 57, 58, 59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  70,  72,  74,  76,
     78, 80, 82, 84, 86, 88, 90, 92, 142, 144, 146, 148, 150, 152, 154, 141, 143, 145, 147, 149, 151, 153,
 };
 // Every row's default, in page order.
-const double kDefaults[kRows] = {
+const double kReverseDefaults[kReverseRows] = {
     0.05, 0.1,  0.13, 0.17, 0.26, 0.4,  0.6,  1,                    // tap weights
     0,    0,    0,    0,                                            // reverb feedback
     0.7,  0.6,  0.5,  0.4,  0.3,  0.2,  0.1,  0,                    // tap low passes
@@ -87,8 +87,8 @@ wxString descriptionOf(std::size_t i) {
 // The words a row sends for v, written out: a fraction's fixed-point word;
 // an angle's cosine and sine (of v degrees with π as 3.14159) as fixed-point
 // words to the index and the next; a tap length's v × 43200 cut toward zero.
-std::vector<Word> wordsOf(std::size_t i, double v) {
-    const int index = kIndices[i];
+std::vector<Word> reverseWordsOf(std::size_t i, double v) {
+    const int index = kReverseIndices[i];
     if (angleRow(i)) {
         const double radians = v * 3.14159 / 180.0;
         return {{index, fixedPoint(std::cos(radians))}, {index + 1, fixedPoint(std::sin(radians))}};
@@ -112,8 +112,8 @@ protected:
 
 TEST_F(ReversePageTest, EveryRowHasItsNamedControlShowingTheDefault) {
     P* panel = construct("262");
-    ASSERT_EQ(panel->reverseExInfos.size(), kRows);
-    ASSERT_EQ(panel->reverseExControls.size(), kRows);
+    ASSERT_EQ(panel->reverseExInfos.size(), kReverseRows);
+    ASSERT_EQ(panel->reverseExControls.size(), kReverseRows);
     // The values are set by program while Create builds the page, and the
     // tooltip pass that follows it walks these spins too: neither sends.
     EXPECT_EQ(wordsSent(*pedal, sentBeforePanel), std::vector<Word>{});
@@ -121,7 +121,7 @@ TEST_F(ReversePageTest, EveryRowHasItsNamedControlShowingTheDefault) {
     EXPECT_TRUE(prompter.requests().empty());
 
     std::set<int> ids;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kReverseRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         wxtySpinCtrlDouble& spin = row(*panel, i);
         const wxString name = wxString::Format("m_reverse_ex_param_%d", static_cast<int>(i));
@@ -134,10 +134,10 @@ TEST_F(ReversePageTest, EveryRowHasItsNamedControlShowingTheDefault) {
         EXPECT_TRUE(ids.insert(spin.GetId()).second) << "a second control on id " << spin.GetId();
         EXPECT_NE(spin.GetId(), wxID_STATIC);
         // The row at the same position is the control's.
-        EXPECT_EQ(panel->reverseExInfos[i].paramIndex, kIndices[i]);
+        EXPECT_EQ(panel->reverseExInfos[i].paramIndex, kReverseIndices[i]);
         // No tooltip: the tooltip pass leaves the default in place.
         EXPECT_EQ(spin.GetToolTip(), nullptr);
-        EXPECT_DOUBLE_EQ(spin.GetValue(), kDefaults[i]);
+        EXPECT_DOUBLE_EQ(spin.GetValue(), kReverseDefaults[i]);
         EXPECT_EQ(spin.GetMin(), 0.0);
         if (angleRow(i)) {
             EXPECT_EQ(spin.GetMax(), 90.0);
@@ -167,11 +167,11 @@ TEST_F(ReversePageTest, EachRowIsANameLabelTheControlAndADescription) {
     EXPECT_EQ(panel->m_reverse_rest_box->GetLabel(), "The Rest of the Reverse Controls");
     wxStaticBoxSizer* page = panel->m_reverse_rest_sizer;
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->GetItemCount(), kRows);
-    ASSERT_EQ(panel->reverseExControls.size(), kRows);
+    ASSERT_EQ(page->GetItemCount(), kReverseRows);
+    ASSERT_EQ(panel->reverseExControls.size(), kReverseRows);
 
     const wxColour white(255, 255, 255);
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kReverseRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const wxSizerItem* item = page->GetItem(i);
         EXPECT_EQ(item->GetFlag(), wxEXPAND | wxALL);
@@ -222,15 +222,9 @@ TEST_F(ReversePageTest, EachRowIsANameLabelTheControlAndADescription) {
 
 // ---- Changing a row ----
 
-struct Change {
-    const char* what;
-    std::function<void(P&)> act;
-    std::vector<Word> words;
-};
-
 // An event with a control's id handed straight to one handler, as the
 // binding of a control of another kind would never do.
-std::function<void(P&)> handOver(void (P::*handler)(wxSpinDoubleEvent&), std::size_t i, double v) {
+std::function<void(P&)> handOverReverseRow(void (P::*handler)(wxSpinDoubleEvent&), std::size_t i, double v) {
     return [handler, i, v](P& p) {
         wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, p.reverseExControls.at(i)->GetId(), v);
         event.SetEventObject(p.reverseExControls.at(i));
@@ -239,7 +233,7 @@ std::function<void(P&)> handOver(void (P::*handler)(wxSpinDoubleEvent&), std::si
 }
 
 TEST_F(ReversePageTest, AChangedRowSendsItsWordsToItsIndex) {
-    const std::vector<Change> changes = {
+    const std::vector<RowChange> changes = {
         {"a tap low pass at 0.7", [](P& p) { spin(row(p, 12), 0.7); }, {{41, 0x599999}}},
         {"the first row at 0", [](P& p) { spin(row(p, 0), 0); }, {{29, 0}}},
         {"a fraction row at its maximum", [](P& p) { spin(row(p, 39), 1); }, {{68, 0x800000}}},
@@ -274,17 +268,17 @@ TEST_F(ReversePageTest, AChangedRowSendsItsWordsToItsIndex) {
          },
          {}},
         // Each handler serves its own kinds only.
-        {"the tap length handler given a fraction row", handOver(&P::OnReverseExTapLength, 12, 0.7), {}},
-        {"the tap length handler given an angle row", handOver(&P::OnReverseExTapLength, 40, 45), {}},
-        {"the angle handler given a fraction row", handOver(&P::OnReverseExMixAngle, 12, 0.7), {}},
-        {"the angle handler given a tap length row", handOver(&P::OnReverseExMixAngle, 63, 0.7), {}},
-        {"the fraction handler given an angle row", handOver(&P::OnReverseExParam, 40, 45), {}},
-        {"the fraction handler given a tap length row", handOver(&P::OnReverseExParam, 63, 0.7), {}},
+        {"the tap length handler given a fraction row", handOverReverseRow(&P::OnReverseExTapLength, 12, 0.7), {}},
+        {"the tap length handler given an angle row", handOverReverseRow(&P::OnReverseExTapLength, 40, 45), {}},
+        {"the angle handler given a fraction row", handOverReverseRow(&P::OnReverseExMixAngle, 12, 0.7), {}},
+        {"the angle handler given a tap length row", handOverReverseRow(&P::OnReverseExMixAngle, 63, 0.7), {}},
+        {"the fraction handler given an angle row", handOverReverseRow(&P::OnReverseExParam, 40, 45), {}},
+        {"the fraction handler given a tap length row", handOverReverseRow(&P::OnReverseExParam, 63, 0.7), {}},
     };
     P* panel = construct("262");
     // The reverse engine's buffer holds every row's index.
     pick(*panel->m_program_type, kReverse);
-    for (const Change& c : changes) {
+    for (const RowChange& c : changes) {
         SCOPED_TRACE(c.what);
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal->sent().size();
@@ -363,9 +357,9 @@ TEST_F(ReversePageTest, ThePageLoopSendsEveryRowFromItsControlInOrder) {
     row(*panel, 44).SetValue(90);
     row(*panel, 60).SetValue(0.5);
     std::vector<Word> expected;
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const double v = i == 3 ? 0.25 : i == 44 ? 90 : i == 60 ? 0.5 : kDefaults[i];
-        for (const Word& w : wordsOf(i, v)) {
+    for (std::size_t i = 0; i < kReverseRows; ++i) {
+        const double v = i == 3 ? 0.25 : i == 44 ? 90 : i == 60 ? 0.5 : kReverseDefaults[i];
+        for (const Word& w : reverseWordsOf(i, v)) {
             expected.push_back(w);
         }
     }

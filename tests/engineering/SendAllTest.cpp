@@ -9,6 +9,7 @@
 // distortion stage, the Lo-Fi formant words, Pitch Single's word 72, a
 // missing sequencer slider, and the button.
 
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -36,13 +37,6 @@ namespace {
 using namespace orvel::test;
 using P = TY261_Test_Editor;
 
-constexpr int kOrsolo = 0;
-constexpr int kLofi = 1;
-constexpr int kPitchSingle = 2;
-constexpr int kEcho = 5;
-constexpr int kYelvin = 6;
-constexpr int kComb = 12;
-constexpr int kOutboardSpring = 11;
 constexpr int kNoSelection = -1;
 
 // −1/750 as the engine's fixed-point word.
@@ -74,10 +68,10 @@ void raiseOwnEvent(wxWindow& control) {
 }
 
 // One step of the reference run, acting on the reference panel.
-using Step = std::function<void(P&)>;
-using Steps = std::vector<Step>;
+using SendStep = std::function<void(P&)>;
+using SendSteps = std::vector<SendStep>;
 
-void append(Steps& steps, std::initializer_list<const char*> names) {
+void append(SendSteps& steps, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         steps.emplace_back([name](P& p) {
             wxWindow* control = p.FindWindow(name);
@@ -90,14 +84,14 @@ void append(Steps& steps, std::initializer_list<const char*> names) {
     }
 }
 // Fixed words: stored, never sent.
-void store(Steps& steps, std::vector<std::pair<int, std::uint32_t>> words) {
+void store(SendSteps& steps, std::vector<std::pair<int, std::uint32_t>> words) {
     steps.emplace_back([words = std::move(words)](P& p) {
         for (const auto& [index, w] : words) {
             p.StoreConfigWord(index, w);
         }
     });
 }
-void storeZero(Steps& steps, std::vector<int> indices) {
+void storeZero(SendSteps& steps, std::vector<int> indices) {
     std::vector<std::pair<int, std::uint32_t>> words;
     for (const int i : indices) {
         words.emplace_back(i, 0);
@@ -134,21 +128,21 @@ void sendPageRow(P& p, const orvel::engineering::ExParamInfo& row, wxWindow* con
             return;
     }
 }
-Step springPage() {
+SendStep springPage() {
     return [](P& p) {
         for (std::size_t i = 0; i < p.springExControls.size(); ++i) {
             sendPageRow(p, p.springExInfos[i], p.springExControls[i], false);
         }
     };
 }
-Step reversePage() {
+SendStep reversePage() {
     return [](P& p) {
         for (std::size_t i = 0; i < p.reverseExControls.size(); ++i) {
             sendPageRow(p, p.reverseExInfos[i], p.reverseExControls[i], true);
         }
     };
 }
-Step hallPage() {
+SendStep hallPage() {
     return [](P& p) {
         using K = orvel::engineering::ExParamKind;
         for (std::size_t i = 0; i < p.hallExControls.size(); ++i) {
@@ -171,7 +165,7 @@ Step hallPage() {
         }
     };
 }
-Step sequencer() {
+SendStep sequencer() {
     return [](P& p) {
         for (int i = 0; i < 16; ++i) {
             if (wxWindow* slider = p.FindWindow(wxString::Format("m_pitch_seq_%d", i))) {
@@ -182,8 +176,8 @@ Step sequencer() {
 }
 
 // The engine's send-all order for algorithm n (kNoSelection: none).
-Steps sendAllOrder(int n) {
-    Steps s;
+SendSteps sendAllOrder(int n) {
+    SendSteps s;
     if (n <= 5) {
         append(s, {"m_sub_type", "m_time", "m_time_scale", "m_mix", "m_kill_dry", "m_pre_pd_mix", "m_post_pd_mix",
                    "m_analog_dry", "m_pre_delay"});
@@ -858,7 +852,7 @@ protected:
     // The reference run against send all: reports, buffer, log line.
     void expectSendAllLikeTheOrder(int algorithm) {
         const std::size_t wantFrom = m_pedal.sent().size();
-        for (const Step& step : sendAllOrder(algorithm)) {
+        for (const SendStep& step : sendAllOrder(algorithm)) {
             step(*m_want);
         }
         const std::size_t gotFrom = m_pedal.sent().size();

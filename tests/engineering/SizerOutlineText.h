@@ -3,7 +3,9 @@
 // proportion, flags, border, then what the item is (a row or column, a group
 // box by caption, a window by id, a caption by its text, a spacer by size).
 // A test writes the expected tree with the makers below and compares the two
-// texts, so a misplaced item shows as a one-line difference.
+// texts, so a misplaced item shows as a one-line difference. The engine
+// groups' boxes are written with the blocks at the end: knob blocks, spin
+// lines, filter lines, spacers and modulation sections.
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -113,6 +115,63 @@ inline std::string render(const std::vector<Line>& lines, const std::string& ind
         s += render(line.children, indent + "  ");
     }
     return s;
+}
+
+// ---- The engine groups' blocks -------------------------------------------------
+
+inline const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
+inline const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
+inline const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
+inline const int kAbove = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL;
+inline const int kRightAligned = wxALL | wxALIGN_RIGHT;
+
+// A knob and its caption as they sit in a sizer.
+inline std::vector<Line> knobItems(int id, const std::string& caption) {
+    return {win(id, kCentred, 0), text(caption, kCentred, 5)};
+}
+// A knob block whose caption hangs right under the knob, with what stands
+// under it in the same column.
+inline Line upper(int id, const std::string& caption, std::vector<Line> under = {}, int flags = wxALL) {
+    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
+    items.insert(items.end(), under.begin(), under.end());
+    return column(flags, 0, std::move(items));
+}
+// A knob block whose caption keeps a border all round, with what stands
+// under it in the same column: its own column, added with wxALL and no
+// border.
+inline Line lower(int id, const std::string& caption, std::vector<Line> under = {}) {
+    std::vector<Line> items = knobItems(id, caption);
+    items.insert(items.end(), under.begin(), under.end());
+    return column(wxALL, 0, std::move(items));
+}
+// A right-aligned spin line: its caption when given, the spin, its unit when
+// given.
+inline Line line(const char* caption, int captionBorder, int id, const char* unit = nullptr) {
+    std::vector<Line> items;
+    if (caption != nullptr) {
+        items.push_back(text(caption, kMiddle, captionBorder));
+    }
+    items.push_back(win(id, kMiddle, 2));
+    if (unit != nullptr) {
+        items.push_back(text(unit, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5));
+    }
+    return row(kRightAligned, 0, std::move(items));
+}
+// A line of a filter section: the line keeps the border, its items none.
+inline Line filterLine(const std::string& caption, int id) {
+    return row(kRightAligned, 2, {text(caption, kMiddle, 0), win(id, kMiddle, 0)});
+}
+// The 5 x 5 spacer between a row's groups.
+inline Line gap(int border = 5) { return spacer(5, 5, kMiddle, border); }
+// A modulation section: its heading, the depth, rate and rate scale knobs,
+// and the left/right phase spin.
+inline Line modulation(const std::string& heading, int depth, int rate, int scale, int phase) {
+    return column(kMiddle, 0,
+                  {
+                      text(heading, kCentred, 5),
+                      row(kCentred, 0, {upper(depth, "Depth"), upper(rate, "Rate"), upper(scale, "Rate Scale")}),
+                      row(kCentred, 0, {text("Left/Right Phase ", kMiddle, 5), win(phase, kMiddle, 2)}),
+                  });
 }
 
 }  // namespace orvel::test::sizer

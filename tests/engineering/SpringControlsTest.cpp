@@ -6,6 +6,7 @@
 // nothing; the treble loop's scale spins; the wet injection biquad.
 
 #include "device/wxtyUsbDevice.h"
+#include "engineering/AlgorithmPositions.h"
 #include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -30,14 +31,11 @@ using namespace orvel::test;
 using P = TY261_Test_Editor;
 using Word = SentWord;
 
-// "Outboard Spring": its block holds every index the group writes (0-171).
-constexpr int kOutboardSpring = 11;
+// The "Outboard Spring" block holds every index the group writes (0-171).
 constexpr std::size_t kOutboardSpringBlock = 688;
 // The spring engine designs its one-pole filters at 16000 Hz.
 constexpr double kSpringRate = 16000.0;
 
-// The envelope time of a knob fraction, in seconds.
-double envelope(double x) { return std::log10(x * 9 + 1) * 15.874 + 0.125; }
 // The wide-parameter words a 24X-family pedal received since report `from`:
 // its reports carry the index at bytes 1-2 and the word at 3-6.
 std::vector<SentWord> pedalWordsSent(Pedal& pedal, std::size_t from) {
@@ -485,30 +483,6 @@ TEST_F(SpringControlsTest, TheTrebleLoopScaleSpinsTakeEffectAtTheKnobsNextMove) 
     EXPECT_TRUE(m_prompter.requests().empty());
 }
 
-// The low-pass design worked out here at the spring engine's 16000 Hz, with
-// the boost as the output gain in dB: the engine takes b0, b1, b2, -a1, -a2.
-std::vector<std::uint32_t> lowPassWords(double f, double q, double gainDb) {
-    const double w = 6.28318530718 * f / 16000.0;
-    const double alpha = std::sin(w) / (2 * q);
-    const double a0 = 1 + alpha;
-    const double b1 = std::pow(10.0, gainDb / 20) * (1 - std::cos(w)) / a0;
-    const double a1 = -2 * std::cos(w) / a0;
-    const double a2 = (1 - alpha) / a0;
-    return {word(b1 / 2), word(b1), word(b1 / 2), word(-a1), word(-a2)};
-}
-
-Bytes biquadReport(int base, const std::vector<std::uint32_t>& words) {
-    Bytes report = {0x73, 0};
-    for (int i = 0; i < 5; ++i) {
-        report.insert(report.end(), {static_cast<std::uint8_t>((base + i) >> 8), static_cast<std::uint8_t>(base + i)});
-    }
-    for (const std::uint32_t w : words) {
-        report.insert(report.end(), {0, static_cast<std::uint8_t>(w >> 24), static_cast<std::uint8_t>(w >> 16),
-                                     static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w)});
-    }
-    return report;
-}
-
 // Each of the wet injection filter's four controls designs the section at
 // 16000 Hz from all four current values: one biquad report to the reverb at
 // 70 and five stored words, nothing on the log line.
@@ -529,7 +503,7 @@ TEST_F(SpringControlsTest, EveryWetInjectionFilterControlWritesTheSection) {
     panel->m_spring_wet_biquad_freq->SetValue(2000);
     for (const Action& a : actions) {
         SCOPED_TRACE(a.control);
-        const auto words = lowPassWords(a.f, a.q, a.gainDb);
+        const auto words = lowPassWords(a.f, a.q, a.gainDb, kSpringRate);
         const Bytes expected = biquadReport(70, words);
         panel->logText->ChangeValue("none");
         // A fresh block shows that the change itself stored the words.

@@ -35,22 +35,13 @@ using namespace orvel::test::group;
 
 using P = TY261_Test_Editor;
 
-const wxColour kYellow(251, 228, 70);
-const wxColour kBlue(128, 128, 255);
-const wxColour kWhite(255, 255, 255);
+const char* const kSpringBox = "Yelvin Controls";
+const char* const kSpringRest = "The Rest of the Spring Controls";
 
-const char* const kBox = "Yelvin Controls";
-const char* const kRest = "The Rest of the Spring Controls";
-
-const Items kTimeWarps = {"Cubic", "Quadratic", "Linear", "Inv. Quad", "Inv. Cubic"};
 const Items kDispersions = {"Normal", "Less", "Even Less"};
 const Items kCentreLocks = {"Unlocked", "Lock to Left", "Lock to Right"};
 // Worded differently from the first lock choice.
 const Items kRightLocks = {"Unlocked", "Locked to Left"};
-// Without "Peaking"; the fourth entry keeps its trailing blank.
-const Items kFilterTypes = {"Off-Bypassed", "Low Pass", "High Pass", "Low Shelf ", "High Shelf", "Band Pass"};
-const Items kShapes = {"Opto", "Smooth", "Square", "Attack", "Reverse"};
-const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 
 // ---- The group's windows as a table -----------------------------------------
 
@@ -60,7 +51,7 @@ const Items kInputs = {"Digital Input (normal)", "Analog Input (for cascade)"};
 // a tooltip or help text.
 class SpringTable : public Table {
 public:
-    explicit SpringTable(Stage stage) : Table(stage, kBox, kYellow) {}
+    explicit SpringTable(Stage stage) : Table(stage, kSpringBox, kYellow) {}
 
     void driveKnob(int id, const char* name, const char* text) {
         knob(id, name, text, nullptr, kKnobCaption, kYellow, kBlue);
@@ -233,7 +224,7 @@ std::vector<Control> springGroup(Stage stage) {
     // The inner box; its id is the toolkit's own, so the row takes it from
     // the box found.
     Control& rest = t.add(wxID_ANY, "wxStaticBox", "groupBox");
-    rest.row.label = kRest;
+    rest.row.label = kSpringRest;
     return t.rows;
 }
 
@@ -241,49 +232,21 @@ std::vector<Control> springGroup(Stage stage) {
 // up one to one, in order. The inner box's own windows (the spring page,
 // after Create) are not the builder's and are left out.
 void expectSpringGroup(wxStaticBox& box, wxStaticBox* rest, std::vector<Control> table) {
-    expectGroupWithInnerBox(box, kBox, rest, std::move(table));
+    expectGroupWithInnerBox(box, kSpringBox, rest, std::move(table));
 }
 
 // ---- Sizer outline -------------------------------------------------------------
 
 using namespace orvel::test::sizer;
 
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-const int kUnder = wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL;
-const int kRightAligned = wxALL | wxALIGN_RIGHT;
-
-// Rows 1 to 4 hang a knob's caption right under it; rows 5 to 8 keep a
-// border all round.
-Line upper(int id, const std::string& caption, std::vector<Line> under = {}, int flags = wxALL) {
-    std::vector<Line> items = {win(id, kCentred, 0), text(caption, kUnder, 5)};
-    items.insert(items.end(), under.begin(), under.end());
-    return column(flags, 0, std::move(items));
-}
-Line lower(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
-// A right-aligned spin line: caption when given, spin, unit when given.
-Line line(const char* caption, int captionBorder, int id, const char* unit = nullptr) {
-    std::vector<Line> items;
-    if (caption != nullptr) {
-        items.push_back(text(caption, kMiddle, captionBorder));
-    }
-    items.push_back(win(id, kMiddle, 2));
-    if (unit != nullptr) {
-        items.push_back(text(unit, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5));
-    }
-    return row(kRightAligned, 0, std::move(items));
-}
 Line filters(const std::string& heading, int lowPass, int highPass) {
     return column(wxALL, 0,
                   {text(heading, kCentred, 5), win(lowPass, kCentred, 0), text("Low Pass", kUnder, 5),
                    win(highPass, kCentred, 0), text("High Pass", kUnder, 5)});
 }
-Line wetLine(const std::string& caption, int id) {
-    return row(kRightAligned, 2, {text(caption, kMiddle, 0), win(id, kMiddle, 0)});
-}
 
+// Rows 1 to 4 hang a knob's caption right under it (upper); rows 5 to 8 keep
+// a border all round (lower).
 Line springOutline() {
     const Line rows[] = {
         row(wxALL, 0,
@@ -362,9 +325,9 @@ Line springOutline() {
                        {
                            text("Wet Injection Filter", kCentred, 2),
                            row(kCentred, 5, {text("Filter Type", kMiddle, 0), win(26272, kMiddle, 0)}),
-                           wetLine("Frequency", 26273),
-                           wetLine("Q/Slope", 26274),
-                           wetLine("Boost", 26275),
+                           filterLine("Frequency", 26273),
+                           filterLine("Q/Slope", 26274),
+                           filterLine("Boost", 26275),
                        }),
             }),
         row(wxALL, 0,
@@ -404,8 +367,8 @@ Line springOutline() {
             }),
     };
     std::vector<Line> groupColumn(std::begin(rows), std::end(rows));
-    groupColumn.push_back(box(kRest, wxVERTICAL, wxALL, 5));
-    return box(kBox, wxHORIZONTAL, wxALL | wxEXPAND, 5, {column(kMiddle, 5, std::move(groupColumn))});
+    groupColumn.push_back(box(kSpringRest, wxVERTICAL, wxALL, 5));
+    return box(kSpringBox, wxHORIZONTAL, wxALL | wxEXPAND, 5, {column(kMiddle, 5, std::move(groupColumn))});
 }
 
 // ---- Identifiers ---------------------------------------------------------------
@@ -423,18 +386,18 @@ std::vector<int> springIds() {
     return ids;
 }
 
-const char* const kSectionCaptions[] = {"Fixed Spring Delay Lengths",
-                                        "Pre-Delay Lengths",
-                                        "Pre-Delay Modulation",
-                                        "Center Filter",
-                                        "Right Filter",
-                                        "Left Filter",
-                                        "All Pass Filter Modulation",
-                                        "LFO Rate",
-                                        "Rate Scaling",
-                                        "LFO Lock",
-                                        "Wet Injection Filter",
-                                        "Apply Tremolo:"};
+const char* const kSpringSectionCaptions[] = {"Fixed Spring Delay Lengths",
+                                              "Pre-Delay Lengths",
+                                              "Pre-Delay Modulation",
+                                              "Center Filter",
+                                              "Right Filter",
+                                              "Left Filter",
+                                              "All Pass Filter Modulation",
+                                              "LFO Rate",
+                                              "Rate Scaling",
+                                              "LFO Lock",
+                                              "Wet Injection Filter",
+                                              "Apply Tremolo:"};
 
 // ---- Fixtures ------------------------------------------------------------------
 
@@ -464,7 +427,7 @@ TEST_F(SpringLayoutTest, GroupHasItsCountsOfControlsAndEachIdentifierOnceInThePa
     ASSERT_NE(box, nullptr);
     int sections = 0;
     for (const wxString& label : captionsIn(*box)) {
-        sections += int(std::count_if(std::begin(kSectionCaptions), std::end(kSectionCaptions),
+        sections += int(std::count_if(std::begin(kSpringSectionCaptions), std::end(kSpringSectionCaptions),
                                       [&label](const char* s) { return label == s; }));
     }
     const std::map<std::string, int> expected = {{"knob", 44}, {"spin", 26}, {"choice", 7}, {"check", 8}, {"box", 1}};
@@ -549,7 +512,7 @@ TEST_F(SpringLayoutTest, HiddenInputControlsTakeNoRoomOnceTheGroupShows) {
 
 // Every control of the group the handlers know, as they find it once the
 // panel is made.
-std::vector<Parameter> handledControls() {
+std::vector<Parameter> handledSpringControls() {
     return {
         knob("m_spring_time", &P::m_spring_time, "Time", 127),
         choice("m_spring_time_warp", &P::m_spring_time_warp, nullptr, kTimeWarps, 2),
@@ -640,7 +603,7 @@ std::vector<Parameter> handledControls() {
 }
 
 TEST_F(SpringLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
-    const auto all = handledControls();
+    const auto all = handledSpringControls();
     EXPECT_EQ(all.size(), 85u) << "every control of the group";
     for (const Parameter& p : all) {
         SCOPED_TRACE(p.name);
@@ -658,7 +621,8 @@ TEST_F(SpringLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandl
 class SpringDescriptionTest : public DescriptionFixture {
 protected:
     SpringDescriptionTest()
-        : DescriptionFixture(kBox, orvel::engineering::layout::springControls(), wxHORIZONTAL, wxALL | wxEXPAND) {}
+        : DescriptionFixture(kSpringBox, orvel::engineering::layout::springControls(), wxHORIZONTAL, wxALL | wxEXPAND) {
+    }
 };
 
 TEST_F(SpringDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
@@ -668,7 +632,7 @@ TEST_F(SpringDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
 // Every member holds the window built under its name, and the inner box is
 // left empty for the spring page.
 TEST_F(SpringDescriptionTest, MembersHoldTheWindowsBuiltAndTheInnerBoxIsEmpty) {
-    for (const Parameter& p : handledControls()) {
+    for (const Parameter& p : handledSpringControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

@@ -4,6 +4,7 @@
 // the input row, boxes with a kept sizer, the members the walk fills, and the
 // shared entry lists.
 
+#include "engineering/GroupLayoutValues.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorLayout.h"
@@ -23,9 +24,12 @@
 #include <utility>
 #include <vector>
 
+// The tests sit in the layout's own namespace: its makers (row, column,
+// spacer, box, knob, spin, ...) share their names with the outline and table
+// makers of the test helpers, and are found first from here.
+namespace orvel::engineering::layout {
 namespace {
 
-using namespace orvel::engineering::layout;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
@@ -69,9 +73,9 @@ Line boxOf(const std::string& caption, int orientation, int flags, int border, s
 
 // ---- Fixture ------------------------------------------------------------
 
-const wxColour kGreen(173, 255, 47);
-const wxColour kBlue(128, 128, 255);
-const wxColour kWhite(255, 255, 255);
+using orvel::test::group::kBlue;
+using orvel::test::group::kGreen;
+using orvel::test::group::kWhite;
 
 // A caption long enough to wrap at 60 and at 80 pixels, differently.
 const char* const kLongCaption = "Early Reflections Level Feedback Into Left Output";
@@ -681,7 +685,7 @@ TEST_F(TestEditorBlocksTest, WindowsAreKeptInThePanelMembersTheyName) {
 
 // ---- Entry lists --------------------------------------------------------
 
-Items itemsOf(Entries entries) {
+Items itemsOfList(Entries entries) {
     Items items;
     for (const char* entry : entries) {
         items.emplace_back(entry);
@@ -703,8 +707,9 @@ TEST(TestEditorEntryLists, ListsHoldTheirEntriesInOrder) {
           "Engine Default Control"}},
     };
     for (const auto& [list, expected] : lists) {
-        EXPECT_EQ(itemsOf(list), expected);
+        EXPECT_EQ(itemsOfList(list), expected);
     }
 }
 
 }  // namespace
+}  // namespace orvel::engineering::layout

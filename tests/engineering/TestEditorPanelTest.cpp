@@ -8,6 +8,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
@@ -34,21 +35,22 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, orvel::sim::DeviceEmulator>;
+using orvel::test::Bytes;
+using orvel::test::kCreateSize;
+using orvel::test::Pedal;
+using orvel::test::tick;
 using Reports = std::vector<orvel::sim::Report>;
 using orvel::testing::outReport;
 namespace ids = orvel::engineering::ids;
 
-constexpr std::size_t kCreateSize = 296;
 constexpr std::size_t kSpringSize = 688;
 
 // The fourteen group boxes in panel order, with their captions.
-struct Group {
+struct PanelGroup {
     const char* caption;
     wxStaticBox* TY261_Test_Editor::*member;
 };
-const Group kGroups[] = {
+const PanelGroup kPanelGroups[] = {
     {"Common Controls", &TY261_Test_Editor::m_common_box},
     {"Lo-Fi Controls - Duck and Swell", &TY261_Test_Editor::m_lofi_duck_swell_box},
     {"Lo-Fi Controls Destructive", &TY261_Test_Editor::m_lofi_destructive_box},
@@ -68,7 +70,7 @@ const Group kGroups[] = {
 // The captions of the boxes that are shown, in panel order.
 std::vector<std::string> shownGroups(const TY261_Test_Editor& panel) {
     std::vector<std::string> shown;
-    for (const Group& g : kGroups) {
+    for (const PanelGroup& g : kPanelGroups) {
         wxStaticBox* box = panel.*g.member;
         EXPECT_NE(box, nullptr) << g.caption;
         if (box == nullptr) {
@@ -280,7 +282,7 @@ TEST_F(TestEditorPanelSend, EveryWordIsLoggedAndStoredAndReachesOnlyAnOpenPedalO
         const std::size_t messagesBefore = boundsMessages();
         const int last = static_cast<int>(c.bufferSize / 4) - 1;
 
-        const struct Word {
+        const struct WordCase {
             int index;
             std::uint32_t word;
             const char* logged;
@@ -292,7 +294,7 @@ TEST_F(TestEditorPanelSend, EveryWordIsLoggedAndStoredAndReachesOnlyAnOpenPedalO
         };
         Bytes expectedBuffer(c.bufferSize, 0xFF);
         Reports expectedReports;
-        for (const Word& w : words) {
+        for (const WordCase& w : words) {
             SCOPED_TRACE(w.index);
             if (!w.fits) {
                 prompter.answerMessage(wxOK);
@@ -348,21 +350,13 @@ TEST_F(TestEditorPanelSend, KnownWordsLandWhereTheyShould) {
 
 // The user picks an item: the selection changes, then the control raises its
 // event, which rises through the parents.
-void pick(wxChoice& choice, int index) {
+void pickEntry(wxChoice& choice, int index) {
     choice.SetSelection(index);
     wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
     event.SetEventObject(&choice);
     event.SetInt(index);
     event.SetString(choice.GetString(static_cast<unsigned>(index)));
     choice.GetEventHandler()->ProcessEvent(event);
-}
-
-void tick(wxCheckBox& box, bool on) {
-    box.SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX, box.GetId());
-    event.SetEventObject(&box);
-    event.SetInt(on ? 1 : 0);
-    box.GetEventHandler()->ProcessEvent(event);
 }
 
 // Only an open reverb (the 262 or a model derived from it) hears the routing
@@ -384,11 +378,11 @@ TEST_F(TestEditorPanel, RoutingAndParam70ChoicesReachOnlyAnOpenReverb) {
         const Bytes buffer = bytesOf(*panel);
         const std::size_t before = pedal != nullptr ? pedal->sent().size() : 0;
 
-        pick(*panel->routingChoice, 3);
-        pick(*panel->param70Choice, 10);
-        pick(*panel->routingChoice, 6);
-        pick(*panel->routingChoice, 0);
-        pick(*panel->param70Choice, 1);
+        pickEntry(*panel->routingChoice, 3);
+        pickEntry(*panel->param70Choice, 10);
+        pickEntry(*panel->routingChoice, 6);
+        pickEntry(*panel->routingChoice, 0);
+        pickEntry(*panel->param70Choice, 1);
 
         const Reports heard = c.hears ? Reports{reverbParam(0x3F, 3), reverbParam(0x46, 10), reverbParam(0x3F, 6),
                                                 reverbParam(0x3F, 0), reverbParam(0x46, 1)}
@@ -433,7 +427,7 @@ TEST_F(TestEditorPanel, AssignmentChoicesAndRunTimerSendNothingAndOnlyTwoReachTh
         seenByParent.clear();
         if (c.choice != nullptr) {
             ASSERT_EQ(c.choice->GetId(), c.id);
-            pick(*c.choice, 2);
+            pickEntry(*c.choice, 2);
         } else {
             ASSERT_EQ(panel->m_run_timer->GetId(), c.id);
             tick(*panel->m_run_timer, true);

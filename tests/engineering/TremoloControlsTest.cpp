@@ -5,6 +5,7 @@
 
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "engineering/GroupControlsFixture.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
@@ -32,10 +33,6 @@ using Word = SentWord;
 
 constexpr int kTremoloAlgorithm = 4;
 
-std::uint32_t word(double x) { return fixedPoint(x); }
-// The envelope time of a knob fraction, in seconds.
-double envelope(double x) { return 15.874 * std::log10(9 * x + 1) + 0.125; }
-
 // Sets the three envelope knobs without an event, as a user left them.
 void leaveEnvelope(P& p, double attack, double release, double duty) {
     p.m_trem_attack->SetValue(attack);
@@ -62,7 +59,7 @@ protected:
 // go out (in order), what the value text shows afterwards (nullopt:
 // unchanged), and whether the attack, release and duty-cycle knobs take input
 // afterwards.
-struct Change {
+struct TremoloChange {
     const char* what;
     std::function<void(P&)> act;
     std::vector<Word> words;
@@ -71,7 +68,7 @@ struct Change {
 };
 
 TEST_F(TremoloControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) {
-    const std::vector<Change> changes = {
+    const std::vector<TremoloChange> changes = {
         {"swell depth at 254", [](P& p) { turn(*p.m_trem_swell_depth, 254); }, {{78, 0x800000}}, std::nullopt},
         {"swell rate at 127", [](P& p) { turn(*p.m_trem_swell_rate, 127); }, {{79, 0x400000}}, std::nullopt},
         {"swell rate off", [](P& p) { turn(*p.m_trem_swell_rate, 255); }, {{79, 0x808102}}, std::nullopt},
@@ -171,7 +168,7 @@ TEST_F(TremoloControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem
     P* panel =
         new TY261_Test_Editor(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, &pedal.device());
     pick(*panel->m_program_type, kTremoloAlgorithm);
-    for (const Change& c : changes) {
+    for (const TremoloChange& c : changes) {
         SCOPED_TRACE(c.what);
         panel->valueText->ChangeValue("unchanged");
         panel->logText->ChangeValue("none");

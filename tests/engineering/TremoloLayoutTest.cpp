@@ -5,6 +5,8 @@
 // flags and border; and the controls the handlers read, each found by its
 // name and member with the kind, range and start the handlers rely on.
 
+#include "engineering/GroupLayoutTable.h"
+#include "engineering/GroupLayoutValues.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
@@ -28,29 +30,25 @@
 
 namespace {
 
+using namespace orvel::test::group;
+
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using P = TY261_Test_Editor;
-using Items = std::vector<wxString>;
 
 const wxColour kViolet(128, 128, 192);
-const Items kShapes = {"Opto", "Smooth", "Square", "Attack", "Reverse"};
-
-// The description built alone, or the group inside a panel after Create
-// (named knobs lowered to 254).
-enum class Stage { built, created };
 
 // One window of the box; `centred` and `wrap` say how a caption is drawn.
-struct Control {
+struct TremoloControl {
     ExpectedWindow row;
     const char* captionText = nullptr;
     bool centred = false;
     int wrap = 0;
 };
 
-Control windowOf(int id, const char* className, const char* name) {
-    Control c;
+TremoloControl tremoloWindow(int id, const char* className, const char* name) {
+    TremoloControl c;
     c.row.id = id;
     c.row.className = className;
     c.row.name = name;
@@ -58,8 +56,8 @@ Control windowOf(int id, const char* className, const char* name) {
     return c;
 }
 
-Control captionOf(const char* text, bool centred, int wrap) {
-    Control c = windowOf(wxID_STATIC, "wxtyStaticText", "staticText");
+TremoloControl tremoloCaption(const char* text, bool centred, int wrap) {
+    TremoloControl c = tremoloWindow(wxID_STATIC, "wxtyStaticText", "staticText");
     c.captionText = text;
     c.centred = centred;
     c.wrap = wrap;
@@ -70,9 +68,9 @@ Control captionOf(const char* text, bool centred, int wrap) {
 constexpr const char* kNoText = nullptr;
 
 // A knob and its centred caption, wrapped at 60.
-void addKnob(std::vector<Control>& table, Stage stage, int id, const char* name, const char* caption,
-             const char* initial) {
-    Control c = windowOf(id, "wxtyColorKnob", name);
+void addTremoloKnob(std::vector<TremoloControl>& table, Stage stage, int id, const char* name, const char* caption,
+                    const char* initial) {
+    TremoloControl c = tremoloWindow(id, "wxtyColorKnob", name);
     c.row.size = wxSize(60, 60);
     c.row.range = std::pair{0.0, stage == Stage::created ? 254.0 : 255.0};
     c.row.value = initial == kNoText ? 127 : std::stod(initial);
@@ -80,54 +78,47 @@ void addKnob(std::vector<Control>& table, Stage stage, int id, const char* name,
     c.row.foreground = kViolet;
     c.row.background = kViolet;
     table.push_back(c);
-    table.push_back(captionOf(caption, true, 60));
+    table.push_back(tremoloCaption(caption, true, 60));
 }
 
-void addCheck(std::vector<Control>& table, int id, const char* name, const char* label) {
-    Control c = windowOf(id, "wxCheckBox", name);
+void addTremoloCheck(std::vector<TremoloControl>& table, int id, const char* name, const char* label) {
+    TremoloControl c = tremoloWindow(id, "wxCheckBox", name);
     c.row.label = label;
     c.row.value = 0;
     table.push_back(c);
 }
 
 // Every window of the box, in creation order.
-std::vector<Control> tremoloGroup(Stage stage) {
-    std::vector<Control> t;
-    addKnob(t, stage, 26200, "m_trem_swell_depth", "Swell Trem Depth", "0");
-    addKnob(t, stage, 26215, "m_trem_swell_rate", "Swell Trem Rate", "0");
-    addKnob(t, stage, 26202, "m_trem_rate", "Tremolo Rate", kNoText);
-    addKnob(t, stage, 26203, "m_trem_rate_scale", "Tremolo Rate Scale", kNoText);
-    addCheck(t, 26204, "m_trem_lfo_sync", "Sync to Main LFO");
-    addKnob(t, stage, 26205, "m_trem_lr_offset", "Stereo Spread", "127");
-    addKnob(t, stage, 26207, "m_trem_attack", "Tremolo Attack", "127");
-    addKnob(t, stage, 26206, "m_trem_release", "Tremolo Release", "127");
-    addKnob(t, stage, 26208, "m_trem_duty_cycle", "Duty Cycle", "127");
-    addKnob(t, stage, 26209, "m_trem_depth", "Tremolo Depth", "127");
-    addCheck(t, 26155, "m_trem_use_shapes", "Use Preset Shapes");
-    Control shapes = windowOf(26156, "wxtyChoice", "m_trem_shapes");
+std::vector<TremoloControl> tremoloGroup(Stage stage) {
+    std::vector<TremoloControl> t;
+    addTremoloKnob(t, stage, 26200, "m_trem_swell_depth", "Swell Trem Depth", "0");
+    addTremoloKnob(t, stage, 26215, "m_trem_swell_rate", "Swell Trem Rate", "0");
+    addTremoloKnob(t, stage, 26202, "m_trem_rate", "Tremolo Rate", kNoText);
+    addTremoloKnob(t, stage, 26203, "m_trem_rate_scale", "Tremolo Rate Scale", kNoText);
+    addTremoloCheck(t, 26204, "m_trem_lfo_sync", "Sync to Main LFO");
+    addTremoloKnob(t, stage, 26205, "m_trem_lr_offset", "Stereo Spread", "127");
+    addTremoloKnob(t, stage, 26207, "m_trem_attack", "Tremolo Attack", "127");
+    addTremoloKnob(t, stage, 26206, "m_trem_release", "Tremolo Release", "127");
+    addTremoloKnob(t, stage, 26208, "m_trem_duty_cycle", "Duty Cycle", "127");
+    addTremoloKnob(t, stage, 26209, "m_trem_depth", "Tremolo Depth", "127");
+    addTremoloCheck(t, 26155, "m_trem_use_shapes", "Use Preset Shapes");
+    TremoloControl shapes = tremoloWindow(26156, "wxtyChoice", "m_trem_shapes");
     shapes.row.items = kShapes;
     shapes.row.selection = "Opto";
     t.push_back(shapes);
     // The switch column's heading keeps its colon.
-    t.push_back(captionOf("Apply Tremolo:", false, 0));
-    addCheck(t, 26210, "m_trem_sw_dry", "Input Dry");
-    addCheck(t, 26211, "m_trem_sw_send", "Reverb Send");
-    addCheck(t, 26212, "m_trem_sw_wet", "Wet Signal");
-    addCheck(t, 26213, "m_trem_sw_mix", "Final Mix");
-    addCheck(t, 26214, "m_trem_sw_loop", "Reverb Loop");
+    t.push_back(tremoloCaption("Apply Tremolo:", false, 0));
+    addTremoloCheck(t, 26210, "m_trem_sw_dry", "Input Dry");
+    addTremoloCheck(t, 26211, "m_trem_sw_send", "Reverb Send");
+    addTremoloCheck(t, 26212, "m_trem_sw_wet", "Wet Signal");
+    addTremoloCheck(t, 26213, "m_trem_sw_mix", "Final Mix");
+    addTremoloCheck(t, 26214, "m_trem_sw_loop", "Reverb Loop");
     return t;
-}
-
-void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
-    for (const wxWindow* child : parent.GetChildren()) {
-        out.push_back(child);
-        collect(*child, out);
-    }
 }
 
 // What a caption reads under `parent`: the toolkit's own wrapping of the
 // text, as a plain static text of the same font and alignment wraps it.
-wxString wrapped(wxWindow& parent, const Control& c) {
+wxString wrappedCaption(wxWindow& parent, const TremoloControl& c) {
     auto* reference = new wxStaticText(&parent, wxID_ANY, c.captionText, wxDefaultPosition, wxDefaultSize,
                                        c.centred ? wxALIGN_CENTRE : 0);
     if (c.wrap > 0) {
@@ -140,13 +131,13 @@ wxString wrapped(wxWindow& parent, const Control& c) {
 
 // The table lists every window of the box, so rows and windows pair up one
 // to one, in order.
-void expectGroup(wxStaticBox& box, std::vector<Control> table) {
+void expectTremoloGroup(wxStaticBox& box, std::vector<TremoloControl> table) {
     EXPECT_EQ(box.GetLabel(), "Tremolo Controls");
     EXPECT_EQ(box.GetName(), "groupBox");
     std::vector<ExpectedWindow> rows;
-    for (Control& c : table) {
+    for (TremoloControl& c : table) {
         if (c.captionText != nullptr) {
-            c.row.label = wrapped(box, c);
+            c.row.label = wrappedCaption(box, c);
         }
         rows.push_back(c.row);
     }
@@ -157,7 +148,7 @@ void expectGroup(wxStaticBox& box, std::vector<Control> table) {
     collect(box, windows);
     ASSERT_EQ(windows.size(), table.size()) << "windows in the box that the table does not list, or missing ones";
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const Control& c = table[i];
+        const TremoloControl& c = table[i];
         const wxWindow* w = windows[i];
         SCOPED_TRACE("row " + std::to_string(i) + ", id " + std::to_string(c.row.id));
         EXPECT_TRUE(w->IsShown());
@@ -176,14 +167,6 @@ void expectGroup(wxStaticBox& box, std::vector<Control> table) {
 // ---- Sizer outline -----------------------------------------------------------
 
 using namespace orvel::test::sizer;
-
-const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-const int kMiddle = wxALL | wxALIGN_CENTER_VERTICAL;
-
-// A knob block: its own column, added with wxALL and no border.
-Line block(int id, const std::string& caption) {
-    return column(wxALL, 0, {win(id, kCentred, 0), text(caption, kCentred, 5)});
-}
 
 // ---- Fixtures ----------------------------------------------------------------
 
@@ -205,7 +188,7 @@ TEST_F(TremoloLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreat
     ASSERT_NE(panel->m_tremolo_box, nullptr);
     EXPECT_EQ(panel->m_tremolo_box->GetParent(), panel->scrolledWindow);
     EXPECT_FALSE(panel->m_tremolo_box->IsShown());
-    expectGroup(*panel->m_tremolo_box, tremoloGroup(Stage::created));
+    expectTremoloGroup(*panel->m_tremolo_box, tremoloGroup(Stage::created));
 }
 
 TEST_F(TremoloLayoutTest, BoxSizerHoldsTheColumnsWithTheirPlacements) {
@@ -224,20 +207,20 @@ TEST_F(TremoloLayoutTest, BoxSizerHoldsTheColumnsWithTheirPlacements) {
     EXPECT_EQ(sizer->GetOrientation(), wxHORIZONTAL);
 
     const std::vector<Line> expected = {
-        block(26200, "Swell Trem Depth"),
-        block(26215, "Swell Trem Rate"),
+        lower(26200, "Swell Trem Depth"),
+        lower(26215, "Swell Trem Rate"),
         spacer(5, 5, kMiddle, 5),
         column(wxALL, 0,
                {
-                   row(kCentred, 0, {block(26202, "Tremolo Rate"), block(26203, "Tremolo Rate Scale")}),
+                   row(kCentred, 0, {lower(26202, "Tremolo Rate"), lower(26203, "Tremolo Rate Scale")}),
                    win(26204, kCentred, 5),
                }),
         spacer(5, 5, kMiddle, 5),
         column(kMiddle, 0,
                {
                    row(kCentred, 0,
-                       {block(26205, "Stereo Spread"), block(26207, "Tremolo Attack"), block(26206, "Tremolo Release"),
-                        block(26208, "Duty Cycle"), block(26209, "Tremolo Depth")}),
+                       {lower(26205, "Stereo Spread"), lower(26207, "Tremolo Attack"), lower(26206, "Tremolo Release"),
+                        lower(26208, "Duty Cycle"), lower(26209, "Tremolo Depth")}),
                    row(kCentred, 0, {win(26155, kMiddle, 5), win(26156, kMiddle, 5)}),
                }),
         column(kMiddle, 5,
@@ -255,44 +238,39 @@ TEST_F(TremoloLayoutTest, BoxSizerHoldsTheColumnsWithTheirPlacements) {
 
 // ---- The controls the handlers read ----------------------------------------
 
-enum class Kind { knob, check, choice };
+enum class TremoloKind { knob, check, choice };
 
-struct Parameter {
+struct TremoloParameter {
     const char* name;
     std::function<const wxWindow*(const P&)> member;
-    Kind kind;
+    TremoloKind kind;
     // A knob's caption or a check's own label; null for the shape choice.
     const char* label;
     double start = 0;
 };
 
-template <class W>
-std::function<const wxWindow*(const P&)> at(W* P::*member) {
-    return [member](const P& p) -> const wxWindow* { return p.*member; };
-}
-
 // Every tremolo control the handlers read, with its label and start: knobs
 // run 0 to 254 once the panel is made, checks start unchecked, the shape
 // choice holds the five shapes and starts on "Opto".
-std::vector<Parameter> handledControls() {
+std::vector<TremoloParameter> handledTremoloControls() {
     return {
-        {"m_trem_swell_depth", at(&P::m_trem_swell_depth), Kind::knob, "Swell Trem Depth", 0},
-        {"m_trem_swell_rate", at(&P::m_trem_swell_rate), Kind::knob, "Swell Trem Rate", 0},
-        {"m_trem_rate", at(&P::m_trem_rate), Kind::knob, "Tremolo Rate", 127},
-        {"m_trem_rate_scale", at(&P::m_trem_rate_scale), Kind::knob, "Tremolo Rate Scale", 127},
-        {"m_trem_lfo_sync", at(&P::m_trem_lfo_sync), Kind::check, "Sync to Main LFO"},
-        {"m_trem_lr_offset", at(&P::m_trem_lr_offset), Kind::knob, "Stereo Spread", 127},
-        {"m_trem_attack", at(&P::m_trem_attack), Kind::knob, "Tremolo Attack", 127},
-        {"m_trem_release", at(&P::m_trem_release), Kind::knob, "Tremolo Release", 127},
-        {"m_trem_duty_cycle", at(&P::m_trem_duty_cycle), Kind::knob, "Duty Cycle", 127},
-        {"m_trem_depth", at(&P::m_trem_depth), Kind::knob, "Tremolo Depth", 127},
-        {"m_trem_use_shapes", at(&P::m_trem_use_shapes), Kind::check, "Use Preset Shapes"},
-        {"m_trem_shapes", at(&P::m_trem_shapes), Kind::choice, nullptr},
-        {"m_trem_sw_dry", at(&P::m_trem_sw_dry), Kind::check, "Input Dry"},
-        {"m_trem_sw_send", at(&P::m_trem_sw_send), Kind::check, "Reverb Send"},
-        {"m_trem_sw_wet", at(&P::m_trem_sw_wet), Kind::check, "Wet Signal"},
-        {"m_trem_sw_mix", at(&P::m_trem_sw_mix), Kind::check, "Final Mix"},
-        {"m_trem_sw_loop", at(&P::m_trem_sw_loop), Kind::check, "Reverb Loop"},
+        {"m_trem_swell_depth", at(&P::m_trem_swell_depth), TremoloKind::knob, "Swell Trem Depth", 0},
+        {"m_trem_swell_rate", at(&P::m_trem_swell_rate), TremoloKind::knob, "Swell Trem Rate", 0},
+        {"m_trem_rate", at(&P::m_trem_rate), TremoloKind::knob, "Tremolo Rate", 127},
+        {"m_trem_rate_scale", at(&P::m_trem_rate_scale), TremoloKind::knob, "Tremolo Rate Scale", 127},
+        {"m_trem_lfo_sync", at(&P::m_trem_lfo_sync), TremoloKind::check, "Sync to Main LFO"},
+        {"m_trem_lr_offset", at(&P::m_trem_lr_offset), TremoloKind::knob, "Stereo Spread", 127},
+        {"m_trem_attack", at(&P::m_trem_attack), TremoloKind::knob, "Tremolo Attack", 127},
+        {"m_trem_release", at(&P::m_trem_release), TremoloKind::knob, "Tremolo Release", 127},
+        {"m_trem_duty_cycle", at(&P::m_trem_duty_cycle), TremoloKind::knob, "Duty Cycle", 127},
+        {"m_trem_depth", at(&P::m_trem_depth), TremoloKind::knob, "Tremolo Depth", 127},
+        {"m_trem_use_shapes", at(&P::m_trem_use_shapes), TremoloKind::check, "Use Preset Shapes"},
+        {"m_trem_shapes", at(&P::m_trem_shapes), TremoloKind::choice, nullptr},
+        {"m_trem_sw_dry", at(&P::m_trem_sw_dry), TremoloKind::check, "Input Dry"},
+        {"m_trem_sw_send", at(&P::m_trem_sw_send), TremoloKind::check, "Reverb Send"},
+        {"m_trem_sw_wet", at(&P::m_trem_sw_wet), TremoloKind::check, "Wet Signal"},
+        {"m_trem_sw_mix", at(&P::m_trem_sw_mix), TremoloKind::check, "Final Mix"},
+        {"m_trem_sw_loop", at(&P::m_trem_sw_loop), TremoloKind::check, "Reverb Loop"},
     };
 }
 
@@ -309,14 +287,14 @@ wxString captionAfter(const wxWindow& knob) {
 }
 
 TEST_F(TremoloLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHandlersReadAfterCreate) {
-    for (const Parameter& p : handledControls()) {
+    for (const TremoloParameter& p : handledTremoloControls()) {
         SCOPED_TRACE(p.name);
         const wxWindow* member = p.member(*panel);
         ASSERT_NE(member, nullptr);
         EXPECT_EQ(panel->FindWindow(p.name), member) << "found by name";
         EXPECT_EQ(member->GetParent(), panel->m_tremolo_box);
         switch (p.kind) {
-            case Kind::knob: {
+            case TremoloKind::knob: {
                 const auto* knob = dynamic_cast<const wxtyColorKnob*>(member);
                 ASSERT_NE(knob, nullptr);
                 EXPECT_EQ(knob->GetMin(), 0);
@@ -327,14 +305,14 @@ TEST_F(TremoloLayoutTest, EveryHandledControlHasTheKindLabelRangeAndStartTheHand
                 EXPECT_EQ(caption, p.label);
                 break;
             }
-            case Kind::check: {
+            case TremoloKind::check: {
                 const auto* check = dynamic_cast<const wxCheckBox*>(member);
                 ASSERT_NE(check, nullptr);
                 EXPECT_FALSE(check->GetValue());
                 EXPECT_EQ(check->GetLabel(), p.label);
                 break;
             }
-            case Kind::choice: {
+            case TremoloKind::choice: {
                 const auto* choice = dynamic_cast<const wxtyChoice*>(member);
                 ASSERT_NE(choice, nullptr);
                 Items items;
@@ -374,10 +352,12 @@ protected:
     wxStaticBox* box = nullptr;
 };
 
-TEST_F(TremoloDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) { expectGroup(*box, tremoloGroup(Stage::built)); }
+TEST_F(TremoloDescriptionTest, BuildsTheGroupAsTheBuilderLeavesIt) {
+    expectTremoloGroup(*box, tremoloGroup(Stage::built));
+}
 
 TEST_F(TremoloDescriptionTest, MembersHoldTheWindowsBuilt) {
-    for (const Parameter& p : handledControls()) {
+    for (const TremoloParameter& p : handledTremoloControls()) {
         const wxWindow* member = p.member(holder);
         ASSERT_NE(member, nullptr) << p.name;
         EXPECT_EQ(member, box->FindWindow(p.name)) << p.name;

@@ -14,7 +14,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using F = DataTextFormat;
 
-struct Case {
+struct ExactLengthCase {
     const char* what;
     const char* text;
     int length;
@@ -23,7 +23,7 @@ struct Case {
 };
 
 TEST(CheckedDataTextTest, ReadsExactlyTheBytesAskedFor) {
-    const Case cases[] = {
+    const ExactLengthCase cases[] = {
         {"hex bytes", "01,ff, 0x7E ,A", 4, F::HexBytes, Bytes{0x01, 0xFF, 0x7E, 0x0A}},
         {"a final comma", "01,02,", 2, F::HexBytes, Bytes{1, 2}},
         {"line breaks between entries", "01,\r\n02", 2, F::HexBytes, Bytes{1, 2}},
@@ -62,7 +62,7 @@ TEST(CheckedDataTextTest, ReadsExactlyTheBytesAskedFor) {
         {"firmware records", ":10000000000102030405060708090A0B0C0D0E0F78", 16, F::HexRecordsAppended, std::nullopt},
         {"a negative length", "", -1, F::HexBytes, std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const ExactLengthCase& c : cases) {
         EXPECT_EQ(parseDataTextChecked(c.text, c.length, c.format), c.expected) << c.what;
     }
 }

@@ -1,6 +1,8 @@
 // Data texts of backups and programming files, one row per quirk: the codes and
 // their placement rules are part of the file formats.
 
+#include "FormatTesting.h"
+
 #include "formats/DataTextCodec.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using orvel::test::concat;
 
 std::string hex(const Bytes& bytes) {
     std::string text;
@@ -29,18 +32,13 @@ std::string hex(const Bytes& bytes) {
 
 Bytes repeated(std::size_t n, std::uint8_t value) { return Bytes(n, value); }
 
-Bytes concat(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const Bytes kSixteen{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
 const wchar_t* const kDataRecord =
     L":10000000"
     L"00112233445566778899AABBCCDDEEFF"
     L"78";
 
-struct Case {
+struct CodecCase {
     const char* what;
     std::wstring text;
     int length;
@@ -49,17 +47,17 @@ struct Case {
     Bytes expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const CodecCase& c, std::ostream* os) { *os << c.what; }
 
-class DataTextTest : public ::testing::TestWithParam<Case> {};
+class DataTextTest : public ::testing::TestWithParam<CodecCase> {};
 
 TEST_P(DataTextTest, ConvertsAsTheFormatSays) {
-    const Case& c = GetParam();
+    const CodecCase& c = GetParam();
     EXPECT_EQ(hex(parseDataText(wxString(c.text), c.length, c.format, c.keepAnyLength)), hex(c.expected)) << c.what;
 }
 
 // clang-format off
-const Case kCases[] = {
+const CodecCase kCases[] = {
     // 0: hexadecimal bytes, appended; the result must hold exactly `length` bytes.
     {.what = "hex bytes",
      .text = L"0A,0B,0C", .length = 3, .format = 0, .keepAnyLength = false, .expected = {0x0A, 0x0B, 0x0C}},
@@ -215,7 +213,7 @@ const Case kCases[] = {
 };
 // clang-format on
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+std::string caseName(const ::testing::TestParamInfo<CodecCase>& info) {
     std::string name = std::to_string(info.index) + "_";
     for (const char* p = info.param.what; *p != 0; ++p) {
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

@@ -1,6 +1,8 @@
 // Backup texts in, checked records out: what a restore may write, and what it
 // must leave alone and tell the user about.
 
+#include "FormatTesting.h"
+
 #include "formats/DeviceBackupFile.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +17,11 @@ namespace orvel {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using test::concat;
+using test::record;
 
 // Distinct bytes, so a shifted or cut data line shows.
-Bytes pattern(int n, int seed = 1) {
+Bytes backupPattern(int n, int seed = 1) {
     Bytes bytes;
     for (int i = 0; i < n; ++i) {
         bytes.push_back(static_cast<std::uint8_t>(i * 37 + seed));
@@ -35,21 +39,7 @@ std::string hexOf(const Bytes& bytes) {
     return text;
 }
 
-std::string digits(int n, int seed = 1) { return hexOf(pattern(n, seed)); }
-
-Bytes concat(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// One record as the writer lays it out: each item a line ending in ";".
-std::string record(std::initializer_list<std::string> items, const std::string& eol = "\r\n") {
-    std::string text = "START_DATA" + eol;
-    for (const std::string& item : items) {
-        text += item + ";" + eol;
-    }
-    return text + "END_DATA" + eol;
-}
+std::string digits(int n, int seed = 1) { return hexOf(backupPattern(n, seed)); }
 
 std::string info(int model) { return record({"BACKUP_INFO", "PRODUCT_ID=" + std::to_string(model)}); }
 
@@ -142,19 +132,19 @@ const KindCase kKindCases[] = {
     {"midi map of length 100 from 256 digits",
      k260,
      record({"USER_MIDI_CC_MAP", "SIZE=100", digits(128)}),
-     {.kind = K::MidiMap, .size = 100, .data = pattern(100)}},
+     {.kind = K::MidiMap, .size = 100, .data = backupPattern(100)}},
     {"globals of length 64",
      k260,
      record({"USER_GLOBALS", "SIZE=64", digits(64)}),
-     {.kind = K::Globals, .size = 64, .data = pattern(64)}},
+     {.kind = K::Globals, .size = 64, .data = backupPattern(64)}},
     {"eeprom of 256 bytes",
      k250,
      record({"USER_EEPROM", "SIZE=256", digits(256)}),
-     {.kind = K::Eeprom, .size = 256, .data = pattern(256)}},
+     {.kind = K::Eeprom, .size = 256, .data = backupPattern(256)}},
     {"unnamed preset of 55 bytes from 110 digits",
      k260,
      record({"USER_PRESET", "LOCATION=0", "SIZE=55", "NAME=NONAME", digits(55)}),
-     {.kind = K::Preset, .size = 55, .name = "NONAME", .data = pattern(55)}},
+     {.kind = K::Preset, .size = 55, .name = "NONAME", .data = backupPattern(55)}},
     {"named preset from 174 digits, trailing blanks off the name",
      k260,
      record({"USER_PRESET", "LOCATION=127", "SIZE=55", "NAME=Lead  ", digits(55) + hexOf(storedName("Lead"))}),
@@ -163,28 +153,34 @@ const KindCase kKindCases[] = {
       .size = 55,
       .named = true,
       .name = "Lead",
-      .data = concat(pattern(55), storedName("Lead"))}},
+      .data = concat(backupPattern(55), storedName("Lead"))}},
     // An all-blank stored name writes "NAME=;" and still its 32 name bytes.
     {"all-blank name restores unnamed",
      k260,
      record({"USER_PRESET", "LOCATION=3", "SIZE=55", "NAME=", digits(55) + hexOf(storedName(""))}),
-     {.kind = K::Preset, .location = 3, .size = 55, .data = pattern(55)}},
+     {.kind = K::Preset, .location = 3, .size = 55, .data = backupPattern(55)}},
     {"NONAME with name bytes restores unnamed",
      k260,
      record({"USER_PRESET", "LOCATION=3", "SIZE=55", "NAME=NONAME", digits(55) + hexOf(storedName("NONAME"))}),
-     {.kind = K::Preset, .location = 3, .size = 55, .name = "NONAME", .data = pattern(55)}},
+     {.kind = K::Preset, .location = 3, .size = 55, .name = "NONAME", .data = backupPattern(55)}},
     {"preset on 270 carries its version",
      k270,
      record({"USER_PRESET", "LOCATION=9", "SIZE=40", "NAME=Fuzz", "VERSION=3", digits(72)}),
-     {.kind = K::Preset, .location = 9, .size = 40, .named = true, .version = 3, .name = "Fuzz", .data = pattern(72)}},
+     {.kind = K::Preset,
+      .location = 9,
+      .size = 40,
+      .named = true,
+      .version = 3,
+      .name = "Fuzz",
+      .data = backupPattern(72)}},
     {"selector on 270 has no version line",
      k270,
      record({"USER_PRESET_SELECTOR", "LOCATION=3", "SIZE=40", "NAME=NONAME", digits(40)}),
-     {.kind = K::Selector, .location = 3, .size = 40, .name = "NONAME", .data = pattern(40)}},
+     {.kind = K::Selector, .location = 3, .size = 40, .name = "NONAME", .data = backupPattern(40)}},
     {"selector at the last position",
      k260,
      record({"USER_PRESET_SELECTOR", "LOCATION=11", "SIZE=8", "NAME=Amp", digits(40)}),
-     {.kind = K::Selector, .location = 11, .size = 8, .named = true, .name = "Amp", .data = pattern(40)}},
+     {.kind = K::Selector, .location = 11, .size = 8, .named = true, .name = "Amp", .data = backupPattern(40)}},
     {"preset of no bytes",
      k260,
      record({"USER_PRESET", "LOCATION=1", "SIZE=0", "NAME=NONAME", ""}),
@@ -193,11 +189,11 @@ const KindCase kKindCases[] = {
     {"scene name keeps NAME and = inside it",
      kHub,
      record({"USER_SCENE", "LOCATION=127", "SIZE=776", "NAME=MY NAME=Solo ", digits(776)}),
-     {.kind = K::Scene, .location = 127, .size = 776, .name = "MY NAME=Solo", .data = pattern(776)}},
+     {.kind = K::Scene, .location = 127, .size = 776, .name = "MY NAME=Solo", .data = backupPattern(776)}},
     {"short scene block",
      kHub,
      record({"USER_SCENE", "LOCATION=0", "SIZE=10", "NAME=A", digits(10)}),
-     {.kind = K::Scene, .size = 10, .name = "A", .data = pattern(10)}},
+     {.kind = K::Scene, .size = 10, .name = "A", .data = backupPattern(10)}},
     {"hub globals, seven values in file order",
      kHub,
      record({"HUB_GLOBALS", "MIDI_CHANNEL=15", "MIDI_OMNI=1", "MIDI_OUT_MODE=2", "MIDI_CC_X=20", "MIDI_CC_Y=21",
@@ -207,15 +203,15 @@ const KindCase kKindCases[] = {
     {"junk before the kind",
      k260,
      record({"xx junk USER_PRESET", "LOCATION=2", "SIZE=4", "NAME=NONAME", digits(4)}),
-     {.kind = K::Preset, .location = 2, .size = 4, .name = "NONAME", .data = pattern(4)}},
+     {.kind = K::Preset, .location = 2, .size = 4, .name = "NONAME", .data = backupPattern(4)}},
     {"selector never taken for a preset",
      k260,
      record({"ZUSER_PRESET_SELECTOR", "LOCATION=0", "SIZE=4", "NAME=NONAME", digits(4)}),
-     {.kind = K::Selector, .size = 4, .name = "NONAME", .data = pattern(4)}},
+     {.kind = K::Selector, .size = 4, .name = "NONAME", .data = backupPattern(4)}},
     {"lower-case digits",
      k260,
      record({"USER_GLOBALS", "SIZE=2", "ab" + digits(31)}),
-     {.kind = K::Globals, .size = 2, .data = {0xAB, pattern(31)[0]}}},
+     {.kind = K::Globals, .size = 2, .data = {0xAB, backupPattern(31)[0]}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BackupRecordKindTest, ::testing::ValuesIn(kKindCases));
@@ -384,7 +380,7 @@ TEST(DeviceBackupFileTest, UnknownKindsAreLeftOutSilentlyButStillCounted) {
     EXPECT_EQ(parsed.records[0].ordinal, 3);
 }
 
-struct OutcomeCase {
+struct BackupOutcomeCase {
     const char* what;
     std::string text;
     BackupTarget target;
@@ -397,7 +393,7 @@ struct OutcomeCase {
 TEST(DeviceBackupFileTest, NothingIsTrustedBeforeTheFileNamesTheDevicesModel) {
     using O = ParsedBackup::Outcome;
     const std::string before = " @0: no backup information before it\n";
-    const OutcomeCase cases[] = {
+    const BackupOutcomeCase cases[] = {
         {"no information record",
          preset(0, 4) + preset(1, 4),
          k250,
@@ -436,7 +432,7 @@ TEST(DeviceBackupFileTest, NothingIsTrustedBeforeTheFileNamesTheDevicesModel) {
          ""},
         {"junk before the first record", "garbage\r\n" + info(250) + preset(2, 4), k250, O::Ready, 250, {2}, ""},
     };
-    for (const OutcomeCase& c : cases) {
+    for (const BackupOutcomeCase& c : cases) {
         const ParsedBackup parsed = parse(c.text, c.target);
         EXPECT_EQ(parsed.outcome, c.outcome) << c.what;
         EXPECT_EQ(parsed.productId, c.productId) << c.what;

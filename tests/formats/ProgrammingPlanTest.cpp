@@ -2,6 +2,8 @@
 // lands, what its block header carries, and which records refuse the whole
 // download or are let go.
 
+#include "FormatTesting.h"
+
 #include "formats/Checksums.h"
 #include "formats/ProgrammingPlan.h"
 #include "formats/ScrambledFile.h"
@@ -31,15 +33,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Kind = PlanRecordKind;
 using Skip = SkippedRecord::Reason;
 using Refuse = PlanRefusal::Reason;
-
-// One record as the files write it: one item per line, CR LF line ends.
-std::string record(std::initializer_list<std::string> items) {
-    std::string text = "START_DATA\r\n";
-    for (const std::string& item : items) {
-        text += item + ";\r\n";
-    }
-    return text + "END_DATA\r\n";
-}
+using test::record;
 
 // A data text of "0x" bytes, as most program records carry their data.
 std::string hexList(const Bytes& bytes) {
@@ -53,7 +47,7 @@ std::string hexList(const Bytes& bytes) {
 }
 
 // Bytes that differ from block to block, so a block's data shows where it came from.
-Bytes pattern(std::size_t n, std::uint8_t seed) {
+Bytes planPattern(std::size_t n, std::uint8_t seed) {
     Bytes bytes(n);
     for (std::size_t i = 0; i < n; ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed + 3 * i);
@@ -131,8 +125,8 @@ TEST_P(PlacementTest, RecordsLandWhereTheFormatPutsThem) {
     EXPECT_EQ(placed(plan), c.expected);
 }
 
-const std::string k5000 = hexList(pattern(5000, 1));
-const std::string k3000 = hexList(pattern(3000, 2));
+const std::string k5000 = hexList(planPattern(5000, 1));
+const std::string k3000 = hexList(planPattern(3000, 2));
 
 const PlacementCase kPlacements[] = {
     {"two PROGRAM records of 5000 bytes take two sectors each",
@@ -160,8 +154,8 @@ const PlacementCase kPlacements[] = {
     {"CONFIG 100 at LOCATION 1, then its chain of a KNOB_ASSIGN of 10 and a CONFIG_ORVEL",
      263,
      record({"CONFIG", "LOCATION=1", "SIZE=100", "DSP_ADDRESS=16", "NAME=Hall", "DSP_PROGRAM=1", "DRY_PATH=0",
-             hexList(pattern(100, 5))}) +
-         record({"KNOB_ASSIGN", "CONFIGURATION=1", "LOCATION=7", "SIZE=10", "NAME=Mix", hexList(pattern(12, 6))}) +
+             hexList(planPattern(100, 5))}) +
+         record({"KNOB_ASSIGN", "CONFIGURATION=1", "LOCATION=7", "SIZE=10", "NAME=Mix", hexList(planPattern(12, 6))}) +
          record({"CONFIG_ORVEL", "LOCATION=1", "SIZE=2", "NAME=Params", "A=1,B=2"}),
      {{Kind::Config, 0x80000 + 4096, 100, true},
       {Kind::KnobAssign, 0x80000 + 4256, 10, false},
@@ -169,10 +163,10 @@ const PlacementCase kPlacements[] = {
     {"a second CONFIG starts a new chain",
      263,
      record({"CONFIG", "LOCATION=0", "SIZE=4", "DSP_ADDRESS=16", "NAME=A", "DSP_PROGRAM=1", "DRY_PATH=0",
-             hexList(pattern(4, 5))}) +
+             hexList(planPattern(4, 5))}) +
          record({"CONFIG", "LOCATION=2", "SIZE=4", "DSP_ADDRESS=16", "NAME=B", "DSP_PROGRAM=1", "DRY_PATH=0",
-                 hexList(pattern(4, 5))}) +
-         record({"KNOB_ASSIGN", "CONFIGURATION=0", "LOCATION=0", "SIZE=4", "NAME=Mix", hexList(pattern(4, 6))}),
+                 hexList(planPattern(4, 5))}) +
+         record({"KNOB_ASSIGN", "CONFIGURATION=0", "LOCATION=0", "SIZE=4", "NAME=Mix", hexList(planPattern(4, 6))}),
      {{Kind::Config, 0x80000, 4, true},
       {Kind::Config, 0x80000 + 8192, 4, true},
       {Kind::KnobAssign, 0x80000 + 8192 + 64, 4, false}}},
@@ -217,7 +211,7 @@ ProgrammingPlan planFor(int model, const std::string& file) {
 }
 
 TEST(ProgrammingPlanTest, ProgramBlockCarriesItsDataIdAndVerification) {
-    const Bytes data = pattern(5000, 9);
+    const Bytes data = planPattern(5000, 9);
     const ProgrammingPlan plan =
         planFor(262, record({"PROGRAM", "SIZE=5000", hexList(data)}) + record({"PROGRAM", "SIZE=5000", hexList(data)}));
     ASSERT_EQ(plan.writes.size(), 2u);
@@ -391,9 +385,9 @@ TEST(ProgrammingPlanTest, HeaderValuesPerModel) {
 TEST(ProgrammingPlanTest, ConfigSizeIsTheLastConfigsSize) {
     const std::string config263 = "DSP_ADDRESS=5;NAME=A;DSP_PROGRAM=8;DRY_PATH=9";
     const ProgrammingPlan plan =
-        planFor(263, "START_DATA\r\nCONFIG;LOCATION=0;SIZE=8;" + config263 + ";" + hexList(pattern(8, 1)) +
+        planFor(263, "START_DATA\r\nCONFIG;LOCATION=0;SIZE=8;" + config263 + ";" + hexList(planPattern(8, 1)) +
                          ";END_DATA\r\nSTART_DATA\r\nCONFIG;LOCATION=1;SIZE=12;" + config263 + ";" +
-                         hexList(pattern(12, 1)) + ";END_DATA");
+                         hexList(planPattern(12, 1)) + ";END_DATA");
     ASSERT_FALSE(plan.refused()) << plan.refusal->message;
     EXPECT_EQ(plan.configSize, 12);
 }
@@ -434,7 +428,7 @@ TEST(ProgrammingPlanTest, NamedPresetsCarryTheirNameIn32Bytes) {
     }
 }
 
-struct OutcomeCase {
+struct PlanOutcomeCase {
     const char* what;
     int model;
     std::string file;
@@ -444,12 +438,12 @@ struct OutcomeCase {
     std::vector<Kind> written = {};  // when not refused
 };
 
-void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const PlanOutcomeCase& c, std::ostream* os) { *os << c.what; }
 
-class OutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
+class OutcomeTest : public ::testing::TestWithParam<PlanOutcomeCase> {};
 
 TEST_P(OutcomeTest, RefusesOrSkipsAsTheRecordDeserves) {
-    const OutcomeCase& c = GetParam();
+    const PlanOutcomeCase& c = GetParam();
     const ProgrammingPlan plan = planFor(c.model, c.file);
     if (c.refusal) {
         ASSERT_TRUE(plan.refused());
@@ -478,7 +472,7 @@ const std::string kGood = record({"PARAM", "SIZE=2", "01,02"});
 const std::string kConfig263 =
     record({"CONFIG", "LOCATION=0", "SIZE=4", "DSP_ADDRESS=5", "NAME=A", "DSP_PROGRAM=8", "DRY_PATH=9", "1,2,3,4"});
 
-const OutcomeCase kOutcomes[] = {
+const PlanOutcomeCase kOutcomes[] = {
     // Refusals: the whole plan goes, also the good records around the bad one.
     {"negative SIZE", 262, kGood + record({"PROGRAM", "SIZE=-1", "01"}) + kGood, Refuse::NegativeNumber, 1},
     {"negative LOCATION", 262, record({"TABLE", "LOCATION=-1", "SIZE=1", "01"}), Refuse::NegativeNumber, 0},
@@ -491,7 +485,7 @@ const OutcomeCase kOutcomes[] = {
     {"a SIZE larger than the flash, before its data is read", 262, record({"PROGRAM", "SIZE=2147483647", "01"}),
      Refuse::OutsideFlash, 0},
     {"a table reaching into the next location's sector that a later table erases", 262,
-     record({"TABLE_BYTE", "LOCATION=0", "SIZE=4096", hexList(pattern(4096, 0))}) +
+     record({"TABLE_BYTE", "LOCATION=0", "SIZE=4096", hexList(planPattern(4096, 0))}) +
          record({"TABLE_BYTE", "LOCATION=1", "SIZE=1", "01"}),
      Refuse::OutsideSectorSpan, 1},
     {"two records at the same LOCATION", 262,
@@ -499,8 +493,8 @@ const OutcomeCase kOutcomes[] = {
      Refuse::OutsideSectorSpan, 1},
     {"a chain block that does not end in its CONFIG's sector", 263,
      record({"CONFIG", "LOCATION=0", "SIZE=4000", "DSP_ADDRESS=5", "NAME=A", "DSP_PROGRAM=8", "DRY_PATH=9",
-             hexList(pattern(4000, 0))}) +
-         record({"KNOB_ASSIGN", "CONFIGURATION=0", "LOCATION=0", "SIZE=40", "NAME=K", hexList(pattern(40, 0))}),
+             hexList(planPattern(4000, 0))}) +
+         record({"KNOB_ASSIGN", "CONFIGURATION=0", "LOCATION=0", "SIZE=40", "NAME=K", hexList(planPattern(40, 0))}),
      Refuse::OutsideConfigSector, 1},
     {"fewer data entries than SIZE", 262, record({"PROGRAM", "SIZE=3", "01,02"}), Refuse::DataMismatch, 0},
     {"more data entries than SIZE", 262, record({"PROGRAM", "SIZE=1", "01,02"}), Refuse::DataMismatch, 0},
@@ -512,7 +506,7 @@ const OutcomeCase kOutcomes[] = {
      Refuse::DataMismatch, 0},
     {"a knob block with a short last group", 263,
      kConfig263 +
-         record({"KNOB_ASSIGN", "CONFIGURATION=0", "LOCATION=0", "SIZE=10", "NAME=K", hexList(pattern(10, 0))}),
+         record({"KNOB_ASSIGN", "CONFIGURATION=0", "LOCATION=0", "SIZE=10", "NAME=K", hexList(planPattern(10, 0))}),
      Refuse::DataMismatch, 1},
 
     // Skips: listed, and the download goes on with the rest.

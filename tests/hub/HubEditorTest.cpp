@@ -62,7 +62,7 @@ TY164Emulator::Pedal storedPedal(int productId, std::uint8_t channel, std::uint8
 }
 
 // A scene pedal whose settings are a pattern over the model's whole block.
-HUB_PEDAL_DATA scenePedal(int productId, std::uint8_t channel, std::uint8_t engaged) {
+HUB_PEDAL_DATA patternedScenePedal(int productId, std::uint8_t channel, std::uint8_t engaged) {
     HUB_PEDAL_DATA pedal;
     pedal.productId = static_cast<std::uint16_t>(productId);
     pedal.midiChannel = channel;
@@ -547,9 +547,9 @@ protected:
         HUB_SCENE_DATA scene;
         scene.name = "Live set";
         scene.location = 255;
-        scene.pedals[0] = scenePedal(243, 4, 1);
-        scene.pedals[1] = scenePedal(263, 15, 3);
-        scene.pedals[2] = scenePedal(250, 0, 0);
+        scene.pedals[0] = patternedScenePedal(243, 4, 1);
+        scene.pedals[1] = patternedScenePedal(263, 15, 3);
+        scene.pedals[2] = patternedScenePedal(250, 0, 0);
         document.setScene(keyedSettings(scene));
         editor->RefreshSceneView();
         element = file.create();

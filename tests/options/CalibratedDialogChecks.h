@@ -1,12 +1,13 @@
 #pragma once
 // The parts of a hardware options dialog's expected window tree that the
-// dialogs with the two-input calibration pane share: the MIDI channel list,
-// rows of captions, lists and check boxes, the collapsible pane and its
-// calibration groups, and the pane's indicators.
+// dialogs with the two-input calibration pane share: rows of captions, lists
+// and check boxes, the collapsible pane and its calibration groups, and the
+// pane's indicators and their colours.
 // Each dialog's test keeps its own rows for what differs; the forms below say
 // what a dialog's calibration rows carry, so a test checks exactly what it
 // checked when it wrote the rows itself.
 
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogDriver.h"
 #include "support/LayoutCheck.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -24,14 +25,10 @@
 
 namespace orvel::test::options {
 
-// The MIDI channel list's entries, "1" to "16".
-inline std::vector<wxString> midiChannels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
+// The calibration indicator's colours: grey at rest, green while a run
+// blinks it.
+inline const wxColour kGreen(0, 255, 0);
+inline const wxColour kGrey(128, 128, 128);
 
 // The indicators in the calibration pane `paneId`, expression group first.
 inline std::vector<wxWindow*> calibrationIndicators(wxWindow& dialog, int paneId) {

@@ -157,6 +157,14 @@ struct DialogDeleter {
     }
 };
 
+// No reports at all.
+inline const std::vector<Report> kNothing{};
+
+// A 0x6F option request's first four bytes: code, option, value big-endian.
+inline Report optionRequest(std::uint8_t option, int value) {
+    return {0x6F, option, static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)};
+}
+
 // The reports written after the first `from`.
 inline std::vector<Report> sentSince(const std::vector<Report>& all, std::size_t from) {
     return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};

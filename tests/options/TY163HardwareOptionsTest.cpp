@@ -10,6 +10,7 @@
 
 #include "device/models/TY163_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY163_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -39,14 +40,14 @@ using orvel::sim::Fault;
 using orvel::sim::TY163Emulator;
 using orvel::sim::TY164Emulator;
 using orvel::test::ExpectedWindow;
-using Globals = TY163Emulator::Globals;
+using TY163Globals = TY163Emulator::Globals;
 
-constexpr int kMin = 10001;
-constexpr int kMax = 10002;
-constexpr int kChannel = 10003;
-constexpr int kMuteRestart = 10004;
-constexpr int kMerge = 10005;
-const std::vector<int> kSettingIds = {kMin, kMax, kChannel, kMuteRestart, kMerge};
+constexpr int kTY163Min = 10001;
+constexpr int kTY163Max = 10002;
+constexpr int kTY163Channel = 10003;
+constexpr int kTY163MuteRestart = 10004;
+constexpr int kTY163Merge = 10005;
+const std::vector<int> kTY163SettingIds = {kTY163Min, kTY163Max, kTY163Channel, kTY163MuteRestart, kTY163Merge};
 
 // A request as the device receives it (the report id left off): the given
 // head, then zeros.
@@ -60,7 +61,7 @@ const Report kRead = request({0x43});
 
 // ---- What the dialog shows ----------------------------------------------------
 
-struct Shown {
+struct TY163Shown {
     int min;
     int max;
     wxString channel;  // "" for no selection
@@ -68,17 +69,9 @@ struct Shown {
     bool merge;
 };
 
-const Shown kCreation{0, 1023, "1", false, false};
+const TY163Shown kTY163Creation{0, 1023, "1", false, false};
 
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
-
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty163Layout(const TY163Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](const wxString& caption) {
         ExpectedWindow r;
@@ -108,18 +101,18 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         rows.push_back(r);
     };
     text("Hardware Options (Global)");
-    spin(kMin, "Expression Cal Min.", shown.min);
-    spin(kMax, "Expression Cal Max.", shown.max);
+    spin(kTY163Min, "Expression Cal Min.", shown.min);
+    spin(kTY163Max, "Expression Cal Max.", shown.max);
     text("MIDI Input Channel");
     ExpectedWindow choice;
-    choice.id = kChannel;
+    choice.id = kTY163Channel;
     choice.className = "wxtyChoice";
     choice.name = "choice";
-    choice.items = channels();
+    choice.items = midiChannels();
     choice.selection = shown.channel;
     rows.push_back(choice);
-    check(kMuteRestart, "Enable Mute Restart Mode", shown.muteRestart);
-    check(kMerge, "Enable MIDI Merge", shown.merge);
+    check(kTY163MuteRestart, "Enable Mute Restart Mode", shown.muteRestart);
+    check(kTY163Merge, "Enable MIDI Merge", shown.merge);
     return rows;
 }
 
@@ -127,9 +120,9 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
 // An emulated device of any class, and the dialog opened over it.
 template <class Emulator>
-class Bed {
+class TY163Bed {
 public:
-    explicit Bed(std::shared_ptr<Emulator> emulator) : m_device(std::move(emulator)) {}
+    explicit TY163Bed(std::shared_ptr<Emulator> emulator) : m_device(std::move(emulator)) {}
 
     Emulator& emulator() { return m_device.emulator(); }
     wxtyUsbDevice& device() { return m_device.device(); }
@@ -149,22 +142,22 @@ public:
     // What the device was sent since the dialog was made.
     std::vector<Report> sent() const { return sentSince(m_device.sent(), m_before); }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY163Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty163Layout(shown))), "");
     }
     void expectSettingsEnabled(bool enabled) {
-        for (int id : kSettingIds) {
+        for (int id : kTY163SettingIds) {
             EXPECT_EQ(find(dialog(), id).IsEnabled(), enabled) << id;
         }
     }
 
     // Every control's handler once, as a user would change each.
     void changeEverySetting() {
-        stepWhole(dialog(), kMin, 12);
-        stepWhole(dialog(), kMax, 1000);
-        choose(dialog(), kChannel, 2);
-        tick(dialog(), kMuteRestart, true);
-        tick(dialog(), kMerge, true);
+        stepWhole(dialog(), kTY163Min, 12);
+        stepWhole(dialog(), kTY163Max, 1000);
+        choose(dialog(), kTY163Channel, 2);
+        tick(dialog(), kTY163MuteRestart, true);
+        tick(dialog(), kTY163Merge, true);
     }
 
 private:
@@ -175,7 +168,7 @@ private:
 
 // A controller holding `globals` (bytes 0-1 minimum and 2-3 maximum
 // little-endian, 4 channel - 1, 5 mute restart, 6 merge).
-std::shared_ptr<TY163Emulator> controller(const Globals& globals) {
+std::shared_ptr<TY163Emulator> controller(const TY163Globals& globals) {
     auto emulator = std::make_shared<TY163Emulator>();
     emulator->setGlobals(globals);
     return emulator;
@@ -188,8 +181,8 @@ std::shared_ptr<TY163Emulator> controller(const Globals& globals) {
 TEST(TY163HardwareOptionsTest, OpeningReadsOnceAndShowsTheBlockWithoutSending) {
     struct Case {
         const char* name;
-        Globals globals;
-        Shown shown;
+        TY163Globals globals;
+        TY163Shown shown;
     };
     const Case cases[] = {
         {"as shipped", {0x00, 0x00, 0xFF, 0x03, 0, 0, 0}, {0, 1023, "1", false, false}},
@@ -207,7 +200,7 @@ TEST(TY163HardwareOptionsTest, OpeningReadsOnceAndShowsTheBlockWithoutSending) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(controller(c.globals));
+        TY163Bed bed(controller(c.globals));
         bed.open();
         bed.expectShows(c.shown);
         bed.expectSettingsEnabled(true);
@@ -219,7 +212,7 @@ TEST(TY163HardwareOptionsTest, OpeningReadsOnceAndShowsTheBlockWithoutSending) {
 // is at least 150 px wide, the title is centred in the dialog's own font, and
 // nothing is cut off by the dialog's edge.
 TEST(TY163HardwareOptionsTest, LabelsStandAboveTheirControlsAndNothingIsCutOff) {
-    Bed bed(controller({0x0C, 0x00, 0xE8, 0x03, 2, 0, 0}));
+    TY163Bed bed(controller({0x0C, 0x00, 0xE8, 0x03, 2, 0, 0}));
     TY163_Hardware_Options& dialog = bed.open();
     const auto labelled = [&](const wxString& caption) -> wxWindow& {
         for (wxWindow* child : dialog.GetChildren()) {
@@ -232,7 +225,8 @@ TEST(TY163HardwareOptionsTest, LabelsStandAboveTheirControlsAndNothingIsCutOff) 
     const struct {
         const char* label;
         int control;
-    } lines[] = {{"Expression Cal Min.", kMin}, {"Expression Cal Max.", kMax}, {"MIDI Input Channel", kChannel}};
+    } lines[] = {
+        {"Expression Cal Min.", kTY163Min}, {"Expression Cal Max.", kTY163Max}, {"MIDI Input Channel", kTY163Channel}};
     int previousBottom = labelled("Hardware Options (Global)").GetRect().GetBottom();
     for (const auto& line : lines) {
         SCOPED_TRACE(line.label);
@@ -244,9 +238,9 @@ TEST(TY163HardwareOptionsTest, LabelsStandAboveTheirControlsAndNothingIsCutOff) 
         EXPECT_GT(label.GetRight(), control.GetLeft());
         previousBottom = control.GetBottom();
     }
-    EXPECT_GE(find(dialog, kChannel).GetSize().x, 150);
-    const wxRect muteRestart = find(dialog, kMuteRestart).GetRect();
-    const wxRect merge = find(dialog, kMerge).GetRect();
+    EXPECT_GE(find(dialog, kTY163Channel).GetSize().x, 150);
+    const wxRect muteRestart = find(dialog, kTY163MuteRestart).GetRect();
+    const wxRect merge = find(dialog, kTY163Merge).GetRect();
     EXPECT_GT(muteRestart.GetTop(), previousBottom);
     EXPECT_GT(merge.GetTop(), muteRestart.GetBottom());
 
@@ -271,56 +265,56 @@ TEST(TY163HardwareOptionsTest, LabelsStandAboveTheirControlsAndNothingIsCutOff) 
 TEST(TY163HardwareOptionsTest, EachChangeSendsOneReportWithAllFiveSettings) {
     struct Case {
         const char* name;
-        Globals globals;
+        TY163Globals globals;
         std::function<void(wxWindow&)> act;
         Report sent;
     };
     const Case cases[] = {
         {"MIDI merge checked",
          {0x0C, 0x00, 0xE8, 0x03, 2, 0, 0},
-         [](wxWindow& d) { tick(d, kMerge, true); },
+         [](wxWindow& d) { tick(d, kTY163Merge, true); },
          request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x00, 0x01})},
         {"minimum 0 to 1",
          {0x00, 0x00, 0x20, 0x03, 9, 1, 1},
-         [](wxWindow& d) { stepWhole(d, kMin, 1); },
+         [](wxWindow& d) { stepWhole(d, kTY163Min, 1); },
          request({0x42, 0x01, 0x00, 0x20, 0x03, 0x09, 0x01, 0x01})},
         {"maximum to 1023",
          {0x0C, 0x00, 0xE8, 0x03, 2, 1, 0},
-         [](wxWindow& d) { stepWhole(d, kMax, 1023); },
+         [](wxWindow& d) { stepWhole(d, kTY163Max, 1023); },
          request({0x42, 0x0C, 0x00, 0xFF, 0x03, 0x02, 0x01, 0x00})},
         {"channel 16",
          {0x0C, 0x00, 0xE8, 0x03, 2, 0, 1},
-         [](wxWindow& d) { choose(d, kChannel, 15); },
+         [](wxWindow& d) { choose(d, kTY163Channel, 15); },
          request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x0F, 0x00, 0x01})},
         {"channel 1",
          {0x0C, 0x00, 0xE8, 0x03, 9, 0, 0},
-         [](wxWindow& d) { choose(d, kChannel, 0); },
+         [](wxWindow& d) { choose(d, kTY163Channel, 0); },
          request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x00, 0x00, 0x00})},
         {"mute restart unchecked",
          {0x0C, 0x00, 0xE8, 0x03, 2, 1, 1},
-         [](wxWindow& d) { tick(d, kMuteRestart, false); },
+         [](wxWindow& d) { tick(d, kTY163MuteRestart, false); },
          request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x00, 0x01})},
         // A maximum below the minimum goes as read.
         {"maximum below the minimum",
          {0x84, 0x03, 0x64, 0x00, 4, 0, 0},
-         [](wxWindow& d) { tick(d, kMuteRestart, true); },
+         [](wxWindow& d) { tick(d, kTY163MuteRestart, true); },
          request({0x42, 0x84, 0x03, 0x64, 0x00, 0x04, 0x01, 0x00})},
         // Limits read beyond 1023 go as the spins show them; flag bytes
         // other than 1 go as 1.
         {"limits beyond 1023",
          {0xFF, 0xFF, 0x00, 0x04, 3, 0x80, 0x00},
-         [](wxWindow& d) { tick(d, kMerge, true); },
+         [](wxWindow& d) { tick(d, kTY163Merge, true); },
          request({0x42, 0xFF, 0x03, 0xFF, 0x03, 0x03, 0x01, 0x01})},
         // No channel is shown for a byte beyond 0-15, and the device call
         // takes "no channel" as channel 1.
         {"channel byte beyond 15",
          {0x0C, 0x00, 0xE8, 0x03, 0x20, 0, 0},
-         [](wxWindow& d) { tick(d, kMuteRestart, true); },
+         [](wxWindow& d) { tick(d, kTY163MuteRestart, true); },
          request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x00, 0x01, 0x00})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(controller(c.globals));
+        TY163Bed bed(controller(c.globals));
         c.act(bed.open());
         EXPECT_EQ(bed.sent(), (std::vector<Report>{kRead, c.sent}));
     }
@@ -329,7 +323,7 @@ TEST(TY163HardwareOptionsTest, EachChangeSendsOneReportWithAllFiveSettings) {
 // Changes one after another each send the whole set as it then stands, and
 // the controller keeps the last.
 TEST(TY163HardwareOptionsTest, SuccessiveChangesEachSendTheWholeSetAsItStands) {
-    Bed bed(controller({0, 0, 0xFF, 0x03, 0, 0, 0}));
+    TY163Bed bed(controller({0, 0, 0xFF, 0x03, 0, 0, 0}));
     bed.open();
     bed.changeEverySetting();
     EXPECT_EQ(bed.sent(), (std::vector<Report>{kRead, request({0x42, 0x0C, 0x00, 0xFF, 0x03, 0x00, 0x00, 0x00}),
@@ -337,7 +331,7 @@ TEST(TY163HardwareOptionsTest, SuccessiveChangesEachSendTheWholeSetAsItStands) {
                                                request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x00, 0x00}),
                                                request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x01, 0x00}),
                                                request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x01, 0x01})}));
-    EXPECT_EQ(bed.emulator().globals(), (Globals{0x0C, 0x00, 0xE8, 0x03, 2, 1, 1}));
+    EXPECT_EQ(bed.emulator().globals(), (TY163Globals{0x0C, 0x00, 0xE8, 0x03, 2, 1, 1}));
 }
 
 // ---- A failed read ------------------------------------------------------------------
@@ -346,7 +340,7 @@ TEST(TY163HardwareOptionsTest, SuccessiveChangesEachSendTheWholeSetAsItStands) {
 // and are disabled, and no handler sends (a send would put maximum 0 on the
 // controller). The next opening reads again.
 TEST(TY163HardwareOptionsTest, AFailedReadDisablesTheSettingsSendsNothingAndTheNextOpeningReadsAgain) {
-    const Globals stored = {0x0C, 0x00, 0xE8, 0x03, 2, 1, 1};
+    const TY163Globals stored = {0x0C, 0x00, 0xE8, 0x03, 2, 1, 1};
     struct Case {
         const char* name;
         Fault fault;
@@ -358,10 +352,10 @@ TEST(TY163HardwareOptionsTest, AFailedReadDisablesTheSettingsSendsNothingAndTheN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(controller(stored));
+        TY163Bed bed(controller(stored));
         bed.injectFault(c.fault);
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY163Creation);
         bed.expectSettingsEnabled(false);
         bed.changeEverySetting();
         EXPECT_EQ(bed.sent(), std::vector<Report>{kRead});
@@ -371,7 +365,7 @@ TEST(TY163HardwareOptionsTest, AFailedReadDisablesTheSettingsSendsNothingAndTheN
         bed.open();
         bed.expectShows({12, 1000, "3", true, true});
         bed.expectSettingsEnabled(true);
-        tick(bed.dialog(), kMerge, false);
+        tick(bed.dialog(), kTY163Merge, false);
         EXPECT_EQ(bed.sent(), (std::vector<Report>{kRead, request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x01, 0x00})}));
     }
 }
@@ -382,10 +376,10 @@ TEST(TY163HardwareOptionsTest, AFailedReadDisablesTheSettingsSendsNothingAndTheN
 // nothing, shows its creation values and sends nothing, whatever changes.
 template <class Emulator>
 void expectNeitherReadNorWritten(std::shared_ptr<Emulator> emulator) {
-    Bed bed(std::move(emulator));
+    TY163Bed bed(std::move(emulator));
     ASSERT_EQ(dynamic_cast<TY163_USB*>(&bed.device()), nullptr);
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY163Creation);
     bed.changeEverySetting();
     EXPECT_EQ(bed.sent(), std::vector<Report>{});
 }
@@ -423,9 +417,9 @@ TEST(TY163HardwareOptionsTest, TheMainWindowsTableMakesTheDialogWithItsIdSizeAnd
     EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
     EXPECT_EQ(wxString(dialog->GetClassInfo()->GetClassName()), "TY163_Hardware_Options");
     EXPECT_EQ(sentSince(bed.sent(), before), std::vector<Report>{kRead});
-    EXPECT_EQ(dynamic_cast<wxSpinCtrl&>(find(*dialog, kMax)).GetValue(), 1000);
-    EXPECT_EQ(dynamic_cast<wxChoice&>(find(*dialog, kChannel)).GetStringSelection(), "3");
-    EXPECT_TRUE(dynamic_cast<wxCheckBox&>(find(*dialog, kMerge)).GetValue());
+    EXPECT_EQ(dynamic_cast<wxSpinCtrl&>(find(*dialog, kTY163Max)).GetValue(), 1000);
+    EXPECT_EQ(dynamic_cast<wxChoice&>(find(*dialog, kTY163Channel)).GetStringSelection(), "3");
+    EXPECT_TRUE(dynamic_cast<wxCheckBox&>(find(*dialog, kTY163Merge)).GetValue());
 }
 
 }  // namespace

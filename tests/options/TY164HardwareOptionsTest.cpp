@@ -11,6 +11,7 @@
 #include "device/models/TY164_USB.h"
 #include "device/wxtySubDevice.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY164_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -39,23 +40,24 @@ using orvel::sim::EmulatedHub;
 using orvel::sim::Fault;
 using orvel::sim::TY164Emulator;
 using orvel::test::ExpectedWindow;
-using Globals = TY164Emulator::Globals;
+using TY164Globals = TY164Emulator::Globals;
 using Bytes = std::map<int, std::uint8_t>;  // byte number in the 39-byte report -> value
 
-enum Id : int {
-    kDialog = 16490,
-    kChannel = 16491,
-    kOmni = 16492,
-    kOutMode = 16493,
-    kMotionX = 16494,
-    kMotionY = 16495,
-    kExpressionCc = 16496,
-    kAutoSave = 16497,
-    kCalibrationMin = 16498,
-    kCalibrationMax = 16499,
+enum TY164Id : int {
+    kTY164Dialog = 16490,
+    kTY164Channel = 16491,
+    kTY164Omni = 16492,
+    kTY164OutMode = 16493,
+    kTY164MotionX = 16494,
+    kTY164MotionY = 16495,
+    kTY164ExpressionCc = 16496,
+    kTY164AutoSave = 16497,
+    kTY164CalibrationMin = 16498,
+    kTY164CalibrationMax = 16499,
 };
-const std::vector<int> kSettingIds = {kChannel,      kOmni,     kOutMode,        kMotionX,       kMotionY,
-                                      kExpressionCc, kAutoSave, kCalibrationMin, kCalibrationMax};
+const std::vector<int> kTY164SettingIds = {kTY164Channel,  kTY164Omni,           kTY164OutMode,
+                                           kTY164MotionX,  kTY164MotionY,        kTY164ExpressionCc,
+                                           kTY164AutoSave, kTY164CalibrationMin, kTY164CalibrationMax};
 
 constexpr std::uint8_t kIdentify = 0x45;
 constexpr std::uint8_t kPortTable = 0x46;
@@ -64,19 +66,19 @@ constexpr std::uint8_t kHubGlobals = 0x4A;
 
 // Every setting away from the hub emulator's defaults, and the CCs and
 // calibration limits away from the dialog's creation values too.
-const Globals kLoaded{.midiChannel = 5,
-                      .omni = 1,
-                      .midiOutMode = 1,
-                      .motionXController = 20,
-                      .motionYController = 21,
-                      .expressionController = 4,
-                      .autoSceneSave = 1,
-                      .calibrationMin = 40,
-                      .calibrationMax = 1000};
+const TY164Globals kLoaded{.midiChannel = 5,
+                           .omni = 1,
+                           .midiOutMode = 1,
+                           .motionXController = 20,
+                           .motionYController = 21,
+                           .expressionController = 4,
+                           .autoSceneSave = 1,
+                           .calibrationMin = 40,
+                           .calibrationMax = 1000};
 
 // ---- What the dialog shows ------------------------------------------------------
 
-struct Shown {
+struct TY164Shown {
     wxString channel;  // the selected item, "" for none
     bool omni;
     wxString outMode;
@@ -88,21 +90,13 @@ struct Shown {
     int calibrationMax;
 };
 
-const Shown kCreation{"1", false, "MIDI Through", 7, 8, 10, false, 2, 875};
-const Shown kLoadedShown{"6", true, "MIDI Through", 20, 21, 4, true, 40, 1000};
-
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
+const TY164Shown kTY164Creation{"1", false, "MIDI Through", 7, 8, 10, false, 2, 875};
+const TY164Shown kLoadedShown{"6", true, "MIDI Through", 20, 21, 4, true, 40, 1000};
 
 // The setting controls top to bottom, after the title. The captions are a
 // table of their own: which caption stands beside which control is a matter
 // of the rows on screen, not of the order the windows were made in.
-std::vector<ExpectedWindow> controls(const Shown& shown) {
+std::vector<ExpectedWindow> controls(const TY164Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto list = [&](int id, std::vector<wxString> items, const wxString& selection) {
         ExpectedWindow r;
@@ -131,26 +125,26 @@ std::vector<ExpectedWindow> controls(const Shown& shown) {
         r.value = value;
         rows.push_back(r);
     };
-    list(kChannel, channels(), shown.channel);
-    check(kOmni, "MIDI Input Omni Mode", shown.omni);
-    list(kOutMode, {"MIDI Out", "MIDI Through"}, shown.outMode);
-    spin(kMotionX, 127, shown.motionX);
-    spin(kMotionY, 127, shown.motionY);
-    spin(kExpressionCc, 127, shown.expressionCc);
-    check(kAutoSave, "Auto Save Scene to Pedal (Vandrimel 2)", shown.autoSave);
-    spin(kCalibrationMin, 1023, shown.calibrationMin);
-    spin(kCalibrationMax, 1023, shown.calibrationMax);
+    list(kTY164Channel, midiChannels(), shown.channel);
+    check(kTY164Omni, "MIDI Input Omni Mode", shown.omni);
+    list(kTY164OutMode, {"MIDI Out", "MIDI Through"}, shown.outMode);
+    spin(kTY164MotionX, 127, shown.motionX);
+    spin(kTY164MotionY, 127, shown.motionY);
+    spin(kTY164ExpressionCc, 127, shown.expressionCc);
+    check(kTY164AutoSave, "Auto Save Scene to Pedal (Vandrimel 2)", shown.autoSave);
+    spin(kTY164CalibrationMin, 1023, shown.calibrationMin);
+    spin(kTY164CalibrationMax, 1023, shown.calibrationMax);
     return rows;
 }
 
-const char* const kTitle = "Hardware Options (Global)";
+const char* const kTY164Title = "Hardware Options (Global)";
 
 // Each labelled control with its caption.
 const std::vector<std::pair<int, const char*>> kCaptions = {
-    {kChannel, "MIDI Input Channel"},          {kOutMode, "MIDI Out Mode"},
-    {kMotionX, "Trelmo X MIDI Out CC"},        {kMotionY, "Trelmo Y MIDI Out CC"},
-    {kExpressionCc, "Expression MIDI Out CC"}, {kCalibrationMin, "Expression Cal. Min"},
-    {kCalibrationMax, "Expression Cal. Max"},
+    {kTY164Channel, "MIDI Input Channel"},          {kTY164OutMode, "MIDI Out Mode"},
+    {kTY164MotionX, "Trelmo X MIDI Out CC"},        {kTY164MotionY, "Trelmo Y MIDI Out CC"},
+    {kTY164ExpressionCc, "Expression MIDI Out CC"}, {kTY164CalibrationMin, "Expression Cal. Min"},
+    {kTY164CalibrationMax, "Expression Cal. Max"},
 };
 
 // The title, then the captions top to bottom.
@@ -164,7 +158,7 @@ std::vector<ExpectedWindow> captions() {
         r.label = label;
         rows.push_back(r);
     };
-    text(kTitle);
+    text(kTY164Title);
     for (const auto& [id, label] : kCaptions) {
         text(label);
     }
@@ -181,7 +175,7 @@ wxWindow& caption(wxWindow& dialog, const wxString& text) {
     throw std::logic_error("no caption " + text.ToStdString());
 }
 
-void expectShows(wxWindow& dialog, const Shown& shown) {
+void expectShows(wxWindow& dialog, const TY164Shown& shown) {
     EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog, controls(shown))), "");
     EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog, captions())), "");
 }
@@ -190,7 +184,7 @@ void expectShows(wxWindow& dialog, const Shown& shown) {
 
 // The globals command carrying `g`, as the program writes it: 39 bytes, the
 // report id 0 first, zeros after the calibration maximum.
-Report globalsCommand(const Globals& g, const Bytes& changed = {}) {
+Report globalsCommand(const TY164Globals& g, const Bytes& changed = {}) {
     Report report(39, 0);
     report[1] = kHubGlobals;
     report[2] = g.midiChannel;
@@ -218,15 +212,15 @@ std::vector<std::uint8_t> identificationCodes() {
     return codes;
 }
 
-bool sameGlobals(const Globals& a, const Globals& b) { return globalsCommand(a) == globalsCommand(b); }
+bool sameGlobals(const TY164Globals& a, const TY164Globals& b) { return globalsCommand(a) == globalsCommand(b); }
 
 // ---- The bed ------------------------------------------------------------------------------
 
 // A hub with these globals, identified as the device list does before any
 // dialog can open, and nothing recorded since.
-class Bed {
+class TY164Bed {
 public:
-    explicit Bed(const Globals& globals = kLoaded) {
+    explicit TY164Bed(const TY164Globals& globals = kLoaded) {
         m_hub.emulator().setGlobals(globals);
         m_hub.hub().queryDeviceInfo();
         m_hub.transport().clearRecord();
@@ -238,7 +232,7 @@ public:
     TY164_Hardware_Options& open() {
         m_dialog.reset();
         m_before = m_hub.sent().size();
-        m_dialog.reset(new TY164_Hardware_Options(nullptr, &m_hub.device(), kDialog, "TY164_Hardware_Options",
+        m_dialog.reset(new TY164_Hardware_Options(nullptr, &m_hub.device(), kTY164Dialog, "TY164_Hardware_Options",
                                                   wxDefaultPosition, wxDefaultSize, orvel::kHardwareOptionsStyle));
         m_dialog->Show();
         return *m_dialog;
@@ -283,15 +277,15 @@ void chooseItem(wxWindow& dialog, int id, const wxString& item) {
 
 // Raises every setting control's change once.
 void changeEverySetting(wxWindow& dialog) {
-    chooseItem(dialog, kChannel, "3");
-    tick(dialog, kOmni, true);
-    chooseItem(dialog, kOutMode, "MIDI Out");
-    step(dialog, kMotionX, 50);
-    step(dialog, kMotionY, 51);
-    step(dialog, kExpressionCc, 52);
-    tick(dialog, kAutoSave, true);
-    step(dialog, kCalibrationMin, 100);
-    step(dialog, kCalibrationMax, 900);
+    chooseItem(dialog, kTY164Channel, "3");
+    tick(dialog, kTY164Omni, true);
+    chooseItem(dialog, kTY164OutMode, "MIDI Out");
+    step(dialog, kTY164MotionX, 50);
+    step(dialog, kTY164MotionY, 51);
+    step(dialog, kTY164ExpressionCc, 52);
+    tick(dialog, kTY164AutoSave, true);
+    step(dialog, kTY164CalibrationMin, 100);
+    step(dialog, kTY164CalibrationMax, 900);
 }
 
 // ---- Opening ------------------------------------------------------------------------------
@@ -301,12 +295,12 @@ void changeEverySetting(wxWindow& dialog) {
 TEST(TY164HardwareOptionsTest, OpeningIdentifiesTheHubOnceShowsItsSettingsAndSendsNothing) {
     struct Case {
         const char* name;
-        Globals globals;
-        Shown shown;
+        TY164Globals globals;
+        TY164Shown shown;
     };
     const Case cases[] = {
         {"every setting set", kLoaded, kLoadedShown},
-        {"the emulator's defaults", Globals{}, {"1", false, "MIDI Out", 16, 17, 11, false, 0, 1023}},
+        {"the emulator's defaults", TY164Globals{}, {"1", false, "MIDI Out", 16, 17, 11, false, 0, 1023}},
         {"all zero",
          {.motionXController = 0, .motionYController = 0, .expressionController = 0, .calibrationMax = 0},
          {"1", false, "MIDI Out", 0, 0, 0, false, 0, 0}},
@@ -326,10 +320,10 @@ TEST(TY164HardwareOptionsTest, OpeningIdentifiesTheHubOnceShowsItsSettingsAndSen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(c.globals);
+        TY164Bed bed(c.globals);
         wxWindow& dialog = bed.open();
         expectShows(dialog, c.shown);
-        for (int id : kSettingIds) {
+        for (int id : kTY164SettingIds) {
             EXPECT_TRUE(find(dialog, id).IsEnabled()) << id;
         }
         EXPECT_EQ(bed.codes(), identificationCodes());
@@ -341,7 +335,7 @@ TEST(TY164HardwareOptionsTest, OpeningIdentifiesTheHubOnceShowsItsSettingsAndSen
 // firmware and a scene stored since the device list identified the hub all
 // reach the hub object when the dialog opens.
 TEST(TY164HardwareOptionsTest, OpeningRefreshesTheHubsPortsFirmwareAndSceneNames) {
-    Bed bed;
+    TY164Bed bed;
     TY164_USB& hub = bed.hub().hub();
     const wxtySubDevice& port = *hub.m_subDevices.at(2);
     ASSERT_FALSE(port.m_present);
@@ -366,7 +360,7 @@ TEST(TY164HardwareOptionsTest, OpeningRefreshesTheHubsPortsFirmwareAndSceneNames
 // boxes are indented 15 px; the title is centred, the rows keep their order
 // and nothing lies outside the dialog.
 TEST(TY164HardwareOptionsTest, CaptionsStandBesideTheirControlsAndNothingIsCut) {
-    Bed bed;
+    TY164Bed bed;
     wxWindow& dialog = bed.open();
     const wxRect client(dialog.GetClientSize());
     for (const wxWindow* child : dialog.GetChildren()) {
@@ -384,17 +378,17 @@ TEST(TY164HardwareOptionsTest, CaptionsStandBesideTheirControlsAndNothingIsCut) 
         EXPECT_GE(c.width, std::max(100, control.GetBestSize().x));
     }
     // The two lists' rows are centred: with one width they line up.
-    EXPECT_EQ(find(dialog, kChannel).GetRect().x, find(dialog, kOutMode).GetRect().x);
-    EXPECT_EQ(find(dialog, kChannel).GetSize().x, find(dialog, kOutMode).GetSize().x);
-    for (int id : {kOmni, kAutoSave}) {
+    EXPECT_EQ(find(dialog, kTY164Channel).GetRect().x, find(dialog, kTY164OutMode).GetRect().x);
+    EXPECT_EQ(find(dialog, kTY164Channel).GetSize().x, find(dialog, kTY164OutMode).GetSize().x);
+    for (int id : {kTY164Omni, kTY164AutoSave}) {
         wxWindow& box = find(dialog, id);
         EXPECT_EQ(box.GetPosition().x, 15 + 2) << id;
         EXPECT_GE(box.GetSize().x, box.GetBestSize().x) << id;
     }
-    const wxRect title = caption(dialog, kTitle).GetRect();
+    const wxRect title = caption(dialog, kTY164Title).GetRect();
     EXPECT_NEAR(title.x + title.width / 2, client.width / 2, 1);
     int above = title.GetBottom();
-    for (int id : kSettingIds) {
+    for (int id : kTY164SettingIds) {
         const wxRect row = find(dialog, id).GetRect();
         EXPECT_GT(row.y, above) << id;
         above = row.GetBottom();
@@ -412,22 +406,22 @@ TEST(TY164HardwareOptionsTest, EachChangeSendsOneCommandWithAllNineSettings) {
         Bytes changed;
     };
     const Case cases[] = {
-        {"MIDI input channel 16", [](wxWindow& d) { chooseItem(d, kChannel, "16"); }, {{2, 15}}},
-        {"MIDI input channel 1", [](wxWindow& d) { chooseItem(d, kChannel, "1"); }, {{2, 0}}},
-        {"omni off", [](wxWindow& d) { tick(d, kOmni, false); }, {{3, 0}}},
-        {"MIDI Out", [](wxWindow& d) { chooseItem(d, kOutMode, "MIDI Out"); }, {{4, 0}}},
-        {"X controller 127", [](wxWindow& d) { step(d, kMotionX, 127); }, {{5, 127}}},
-        {"Y controller 0", [](wxWindow& d) { step(d, kMotionY, 0); }, {{6, 0}}},
-        {"expression controller 64", [](wxWindow& d) { step(d, kExpressionCc, 64); }, {{7, 64}}},
-        {"auto save off", [](wxWindow& d) { tick(d, kAutoSave, false); }, {{8, 0}}},
-        {"calibration minimum 2", [](wxWindow& d) { step(d, kCalibrationMin, 2); }, {{9, 0x00}, {10, 0x02}}},
-        {"calibration minimum 1023", [](wxWindow& d) { step(d, kCalibrationMin, 1023); }, {{9, 0x03}, {10, 0xFF}}},
-        {"calibration maximum 875", [](wxWindow& d) { step(d, kCalibrationMax, 875); }, {{11, 0x03}, {12, 0x6B}}},
-        {"calibration maximum 0", [](wxWindow& d) { step(d, kCalibrationMax, 0); }, {{11, 0x00}, {12, 0x00}}},
+        {"MIDI input channel 16", [](wxWindow& d) { chooseItem(d, kTY164Channel, "16"); }, {{2, 15}}},
+        {"MIDI input channel 1", [](wxWindow& d) { chooseItem(d, kTY164Channel, "1"); }, {{2, 0}}},
+        {"omni off", [](wxWindow& d) { tick(d, kTY164Omni, false); }, {{3, 0}}},
+        {"MIDI Out", [](wxWindow& d) { chooseItem(d, kTY164OutMode, "MIDI Out"); }, {{4, 0}}},
+        {"X controller 127", [](wxWindow& d) { step(d, kTY164MotionX, 127); }, {{5, 127}}},
+        {"Y controller 0", [](wxWindow& d) { step(d, kTY164MotionY, 0); }, {{6, 0}}},
+        {"expression controller 64", [](wxWindow& d) { step(d, kTY164ExpressionCc, 64); }, {{7, 64}}},
+        {"auto save off", [](wxWindow& d) { tick(d, kTY164AutoSave, false); }, {{8, 0}}},
+        {"calibration minimum 2", [](wxWindow& d) { step(d, kTY164CalibrationMin, 2); }, {{9, 0x00}, {10, 0x02}}},
+        {"calibration minimum 1023", [](wxWindow& d) { step(d, kTY164CalibrationMin, 1023); }, {{9, 0x03}, {10, 0xFF}}},
+        {"calibration maximum 875", [](wxWindow& d) { step(d, kTY164CalibrationMax, 875); }, {{11, 0x03}, {12, 0x6B}}},
+        {"calibration maximum 0", [](wxWindow& d) { step(d, kTY164CalibrationMax, 0); }, {{11, 0x00}, {12, 0x00}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY164Bed bed;
         c.act(bed.open());
         const Report expected = globalsCommand(kLoaded, c.changed);
         EXPECT_EQ(bed.globalsCommands(), std::vector<Report>{expected});
@@ -438,11 +432,11 @@ TEST(TY164HardwareOptionsTest, EachChangeSendsOneCommandWithAllNineSettings) {
 
 // A command carries every earlier change, not only the last one.
 TEST(TY164HardwareOptionsTest, ACommandCarriesEveryEarlierChange) {
-    Bed bed;
+    TY164Bed bed;
     wxWindow& dialog = bed.open();
-    step(dialog, kCalibrationMax, 875);
-    chooseItem(dialog, kChannel, "16");
-    tick(dialog, kOmni, false);
+    step(dialog, kTY164CalibrationMax, 875);
+    chooseItem(dialog, kTY164Channel, "16");
+    tick(dialog, kTY164Omni, false);
     const std::vector<Report> sent = bed.globalsCommands();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0], globalsCommand(kLoaded, {{11, 0x03}, {12, 0x6B}}));
@@ -456,53 +450,56 @@ TEST(TY164HardwareOptionsTest, ACommandCarriesEveryEarlierChange) {
 TEST(TY164HardwareOptionsTest, ValuesBeyondTheControlsGoBackAsShownOrAsRead) {
     struct Case {
         const char* name;
-        Globals globals;
+        TY164Globals globals;
         std::function<void(wxWindow&)> act;
         Bytes sent;  // the whole command is the loaded globals with these bytes
     };
-    Globals maxFFFF = kLoaded;
+    TY164Globals maxFFFF = kLoaded;
     maxFFFF.calibrationMax = 0xFFFF;
-    Globals listsBeyond = kLoaded;
+    TY164Globals listsBeyond = kLoaded;
     listsBeyond.midiChannel = 20;
     listsBeyond.midiOutMode = 3;
-    Globals ccBeyond = kLoaded;
+    TY164Globals ccBeyond = kLoaded;
     ccBeyond.expressionController = 200;
     const Case cases[] = {
         {"calibration maximum FF FF",
          maxFFFF,
-         [](wxWindow& d) { tick(d, kOmni, false); },
+         [](wxWindow& d) { tick(d, kTY164Omni, false); },
          {{3, 0}, {11, 0x03}, {12, 0xFF}}},
         {"channel 20 and out mode 3, another control changed",
          listsBeyond,
-         [](wxWindow& d) { step(d, kMotionX, 30); },
+         [](wxWindow& d) { step(d, kTY164MotionX, 30); },
          {{2, 20}, {4, 3}, {5, 30}}},
         {"channel 20 and out mode 3, a channel picked",
          listsBeyond,
-         [](wxWindow& d) { chooseItem(d, kChannel, "3"); },
+         [](wxWindow& d) { chooseItem(d, kTY164Channel, "3"); },
          {{2, 2}, {4, 3}}},
-        {"expression controller 200", ccBeyond, [](wxWindow& d) { tick(d, kAutoSave, false); }, {{7, 127}, {8, 0}}},
+        {"expression controller 200",
+         ccBeyond,
+         [](wxWindow& d) { tick(d, kTY164AutoSave, false); },
+         {{7, 127}, {8, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(c.globals);
+        TY164Bed bed(c.globals);
         c.act(bed.open());
         EXPECT_EQ(bed.globalsCommands(), std::vector<Report>{globalsCommand(kLoaded, c.sent)});
     }
     // The maximum shows its range's end.
-    Bed bed(maxFFFF);
-    EXPECT_EQ(spin(bed.open(), kCalibrationMax), 1023);
+    TY164Bed bed(maxFFFF);
+    EXPECT_EQ(spin(bed.open(), kTY164CalibrationMax), 1023);
 }
 
 // Only a user's change sends: updating or repainting the dialog's window, by
 // the toolkit or by the program, sends nothing.
 TEST(TY164HardwareOptionsTest, UpdatingOrRepaintingTheWindowSendsNothing) {
-    Bed bed;
+    TY164Bed bed;
     TY164_Hardware_Options& dialog = bed.open();
     dialog.Update();
     dialog.Refresh();
     orvel::test::flushToolkitEvents();
     dialog.Update();
-    for (int id : kSettingIds) {
+    for (int id : kTY164SettingIds) {
         find(dialog, id).Update();
     }
     dialog.UpdateWindowUI();
@@ -531,12 +528,12 @@ TEST(TY164HardwareOptionsTest, AHubThatDoesNotAnswerGetsNothingUntilAnOpeningRea
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY164Bed bed;
         c.fault(bed.hub());
         wxWindow& dialog = bed.open();
         EXPECT_EQ(bed.codes().at(0), kIdentify);
-        expectShows(dialog, kCreation);
-        for (int id : kSettingIds) {
+        expectShows(dialog, kTY164Creation);
+        for (int id : kTY164SettingIds) {
             EXPECT_FALSE(find(dialog, id).IsEnabled()) << id;
         }
         changeEverySetting(dialog);
@@ -545,10 +542,10 @@ TEST(TY164HardwareOptionsTest, AHubThatDoesNotAnswerGetsNothingUntilAnOpeningRea
 
         wxWindow& again = bed.open();
         expectShows(again, kLoadedShown);
-        for (int id : kSettingIds) {
+        for (int id : kTY164SettingIds) {
             EXPECT_TRUE(find(again, id).IsEnabled()) << id;
         }
-        chooseItem(again, kChannel, "16");
+        chooseItem(again, kTY164Channel, "16");
         EXPECT_EQ(bed.globalsCommands(), std::vector<Report>{globalsCommand(kLoaded, {{2, 15}})});
     }
 }
@@ -574,10 +571,10 @@ TEST(TY164HardwareOptionsTest, ADeviceOfAnotherClassIsNeitherReadNorWritten) {
         bed.device().queryDeviceInfo();
         bed.transport().clearRecord();
         std::unique_ptr<TY164_Hardware_Options, DialogDeleter<TY164_Hardware_Options>> dialog(
-            new TY164_Hardware_Options(nullptr, &bed.device(), kDialog, "TY164_Hardware_Options", wxDefaultPosition,
-                                       wxDefaultSize, orvel::kHardwareOptionsStyle));
+            new TY164_Hardware_Options(nullptr, &bed.device(), kTY164Dialog, "TY164_Hardware_Options",
+                                       wxDefaultPosition, wxDefaultSize, orvel::kHardwareOptionsStyle));
         dialog->Show();
-        expectShows(*dialog, kCreation);
+        expectShows(*dialog, kTY164Creation);
         changeEverySetting(*dialog);
         dialog->Update();
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
@@ -588,11 +585,11 @@ TEST(TY164HardwareOptionsTest, ADeviceOfAnotherClassIsNeitherReadNorWritten) {
 
 TEST(TY164HardwareOptionsTest, TheMainWindowsTableMakesTheDialogForTheHub) {
     orvel::registerTY164HardwareOptions();
-    Bed bed;
+    TY164Bed bed;
     TY164_USB& hub = bed.hub().hub();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(hub);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->windowId, kDialog);
+    EXPECT_EQ(row->windowId, kTY164Dialog);
     EXPECT_EQ(orvel::hardwareOptionsTitle(*row, hub), "Orvel Hub Hardware Options");
     EXPECT_EQ(orvel::hardwareOptionsCaption(*row), "TY164_Hardware_Options");
     EXPECT_EQ(orvel::hardwareOptionsSize(*row), wxDefaultSize);
@@ -604,7 +601,7 @@ TEST(TY164HardwareOptionsTest, TheMainWindowsTableMakesTheDialogForTheHub) {
         });
     auto* dialog = dynamic_cast<TY164_Hardware_Options*>(made.get());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetId(), kDialog);
+    EXPECT_EQ(dialog->GetId(), kTY164Dialog);
     EXPECT_EQ(dialog->GetTitle(), "TY164_Hardware_Options");
     EXPECT_EQ(dialog->GetName(), "dialog");
     EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));

@@ -46,29 +46,30 @@ using orvel::test::ScriptedPrompter;
 using Controller = orvel::sim::EmulatedDevice<TY165_USB, TY165Emulator>;
 using Block = std::array<std::uint8_t, 32>;
 
-constexpr int kMidiInput = 10004;
-constexpr int kMidiOutput = 10014;
-constexpr int kFavoriteScene = 10006;
-constexpr int kCalibrationMin = 10007;
-constexpr int kCalibrationMax = 10008;
-constexpr int kRemoteTap = 10012;
-constexpr int kRemoteTapCc = 10013;
-constexpr int kSwitch1 = 10001;
-constexpr int kSwitch2 = 10098;
-constexpr int kLargeDigits = 10009;
-constexpr int kHubNames = 10010;
-constexpr int kFavoriteTap = 10011;
-constexpr int kCreateBackup = 10003;
-constexpr int kLoadBackup = 10077;
+constexpr int kTY165MidiInput = 10004;
+constexpr int kTY165MidiOutput = 10014;
+constexpr int kTY165FavoriteScene = 10006;
+constexpr int kTY165CalibrationMin = 10007;
+constexpr int kTY165CalibrationMax = 10008;
+constexpr int kTY165RemoteTap = 10012;
+constexpr int kTY165RemoteTapCc = 10013;
+constexpr int kTY165Switch1 = 10001;
+constexpr int kTY165Switch2 = 10098;
+constexpr int kTY165LargeDigits = 10009;
+constexpr int kTY165HubNames = 10010;
+constexpr int kTY165FavoriteTap = 10011;
+constexpr int kTY165CreateBackup = 10003;
+constexpr int kTY165LoadBackup = 10077;
 
 constexpr int kSettingsAddress = 0x7FC0;
 constexpr std::uint8_t kWriteMemory = 0xB1;
 constexpr std::uint8_t kSaveSettings = 0xB4;
 constexpr std::uint8_t kSetOption = 0xB6;
 
-const std::vector<int> kSettingIds = {kMidiInput,      kMidiOutput,  kFavoriteScene, kCalibrationMin,
-                                      kCalibrationMax, kRemoteTap,   kRemoteTapCc,   kSwitch1,
-                                      kSwitch2,        kLargeDigits, kHubNames,      kFavoriteTap};
+const std::vector<int> kTY165SettingIds = {kTY165MidiInput,      kTY165MidiOutput,     kTY165FavoriteScene,
+                                           kTY165CalibrationMin, kTY165CalibrationMax, kTY165RemoteTap,
+                                           kTY165RemoteTapCc,    kTY165Switch1,        kTY165Switch2,
+                                           kTY165LargeDigits,    kTY165HubNames,       kTY165FavoriteTap};
 
 // A programmed block: bytes the dialog never shows (0-6, 21 and the ten
 // after the settings) set apart, every field away from its creation value.
@@ -102,7 +103,7 @@ Block with(Block block, const std::map<int, std::uint8_t>& bytes) {
 
 // ---- What the dialog shows ----------------------------------------------------
 
-struct Shown {
+struct TY165Shown {
     int midiInput;
     int midiOutput;
     wxString favoriteScene;  // "" for no selection
@@ -117,7 +118,7 @@ struct Shown {
     wxString favoriteTap;
 };
 
-const Shown kCreation{1, 1, "", 0, 1023, false, 0, "", "", false, false, ""};
+const TY165Shown kTY165Creation{1, 1, "", 0, 1023, false, 0, "", "", false, false, ""};
 
 std::vector<wxString> scenes() {
     std::vector<wxString> items;
@@ -132,7 +133,7 @@ const std::vector<wxString> kSwitch1Items = {"Scene/List/Panel Up", "Scene/List/
 const std::vector<wxString> kSwitch2Items = {"Scene/List/Panel Up", "Scene/List/Panel Down", "Mode Select",
                                              "Tap Tempo"};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty165Layout(const TY165Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](const wxString& caption) {
         ExpectedWindow r;
@@ -177,22 +178,22 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         r.label = caption;
         rows.push_back(r);
     };
-    spin(kMidiInput, "MIDI Input Channel", 1, 16, shown.midiInput);
-    spin(kMidiOutput, "MIDI Out Channel (default)", 1, 16, shown.midiOutput);
-    list(kFavoriteScene, "Favorite Scene", scenes(), shown.favoriteScene);
-    spin(kCalibrationMin, "Expression Calibrate Min", 0, 1023, shown.calibrationMin);
-    spin(kCalibrationMax, "Expression Calibrate Max", 0, 1023, shown.calibrationMax);
-    check(kRemoteTap, "Use CC for Remote Tap Tempo", shown.remoteTap);
+    spin(kTY165MidiInput, "MIDI Input Channel", 1, 16, shown.midiInput);
+    spin(kTY165MidiOutput, "MIDI Out Channel (default)", 1, 16, shown.midiOutput);
+    list(kTY165FavoriteScene, "Favorite Scene", scenes(), shown.favoriteScene);
+    spin(kTY165CalibrationMin, "Expression Calibrate Min", 0, 1023, shown.calibrationMin);
+    spin(kTY165CalibrationMax, "Expression Calibrate Max", 0, 1023, shown.calibrationMax);
+    check(kTY165RemoteTap, "Use CC for Remote Tap Tempo", shown.remoteTap);
     text("(Disables MIDI Clock)");
-    spin(kRemoteTapCc, "Remote Tap Tempo CC ", 0, 127, shown.remoteTapCc);
-    list(kSwitch1, "Ext. Switch 1", kSwitch1Items, shown.switch1);
-    list(kSwitch2, "Ext. Switch 2", kSwitch2Items, shown.switch2);
+    spin(kTY165RemoteTapCc, "Remote Tap Tempo CC ", 0, 127, shown.remoteTapCc);
+    list(kTY165Switch1, "Ext. Switch 1", kSwitch1Items, shown.switch1);
+    list(kTY165Switch2, "Ext. Switch 2", kSwitch2Items, shown.switch2);
     text("Scene Mode only Options");
-    check(kLargeDigits, "Use Large LCD Digits", shown.largeDigits);
-    check(kHubNames, "Get Scene Names from Hub", shown.hubNames);
-    list(kFavoriteTap, "Favorite/Tap\nSwitch", {"Favorite", "Tap Tempo"}, shown.favoriteTap);
-    button(kCreateBackup, "Create Backup");
-    button(kLoadBackup, "Load Backup");
+    check(kTY165LargeDigits, "Use Large LCD Digits", shown.largeDigits);
+    check(kTY165HubNames, "Get Scene Names from Hub", shown.hubNames);
+    list(kTY165FavoriteTap, "Favorite/Tap\nSwitch", {"Favorite", "Tap Tempo"}, shown.favoriteTap);
+    button(kTY165CreateBackup, "Create Backup");
+    button(kTY165LoadBackup, "Load Backup");
     return rows;
 }
 
@@ -209,9 +210,9 @@ std::vector<std::uint8_t> patternMemory() {
 
 // ---- The bed ------------------------------------------------------------------------
 
-class Bed {
+class TY165Bed {
 public:
-    explicit Bed(const Block& block = kProgrammed) { setBlock(block); }
+    explicit TY165Bed(const Block& block = kProgrammed) { setBlock(block); }
 
     TY165Emulator& emulator() { return m_controller.emulator(); }
     Controller& controller() { return m_controller; }
@@ -258,18 +259,18 @@ public:
         return all.back().bytes;
     }
 
-    Shown shown() {
+    TY165Shown shown() {
         TY165_Hardware_Options& d = dialog();
         const auto spinValue = [&](int id) { return dynamic_cast<wxSpinCtrl&>(find(d, id)).GetValue(); };
         const auto listText = [&](int id) { return dynamic_cast<wxChoice&>(find(d, id)).GetStringSelection(); };
         const auto checked = [&](int id) { return dynamic_cast<wxCheckBox&>(find(d, id)).GetValue(); };
-        return {spinValue(kMidiInput),      spinValue(kMidiOutput),     listText(kFavoriteScene),
-                spinValue(kCalibrationMin), spinValue(kCalibrationMax), checked(kRemoteTap),
-                spinValue(kRemoteTapCc),    listText(kSwitch1),         listText(kSwitch2),
-                checked(kLargeDigits),      checked(kHubNames),         listText(kFavoriteTap)};
+        return {spinValue(kTY165MidiInput),      spinValue(kTY165MidiOutput),     listText(kTY165FavoriteScene),
+                spinValue(kTY165CalibrationMin), spinValue(kTY165CalibrationMax), checked(kTY165RemoteTap),
+                spinValue(kTY165RemoteTapCc),    listText(kTY165Switch1),         listText(kTY165Switch2),
+                checked(kTY165LargeDigits),      checked(kTY165HubNames),         listText(kTY165FavoriteTap)};
     }
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY165Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty165Layout(shown))), "");
     }
 
 private:
@@ -309,7 +310,7 @@ const Report kSettingsRead = [] {
 TEST(TY165HardwareOptionsTest, TheMainWindowsTableMakesTheDialogByFactoryAndByClassName) {
     for (const bool registered : {true, false}) {
         SCOPED_TRACE(registered ? "registered factory" : "class name");
-        Bed bed;
+        TY165Bed bed;
         if (registered) {
             orvel::registerTY165HardwareOptions();
         } else {
@@ -332,7 +333,7 @@ TEST(TY165HardwareOptionsTest, TheMainWindowsTableMakesTheDialogByFactoryAndByCl
         EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY165_Hardware_Options"));
         EXPECT_FALSE(dialog->IsBackupLoaded());
         EXPECT_EQ(sentSince(bed.controller().sent(), before), std::vector<Report>{kSettingsRead});
-        EXPECT_EQ(dynamic_cast<wxSpinCtrl&>(find(*dialog, kMidiInput)).GetValue(), 5);
+        EXPECT_EQ(dynamic_cast<wxSpinCtrl&>(find(*dialog, kTY165MidiInput)).GetValue(), 5);
     }
     orvel::registerTY165HardwareOptions();
 }
@@ -343,7 +344,7 @@ TEST(TY165HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutWriting)
     struct Case {
         const char* name;
         Block block;
-        Shown shown;
+        TY165Shown shown;
     };
     const Case cases[] = {
         {"programmed",
@@ -366,7 +367,7 @@ TEST(TY165HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutWriting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(c.block);
+        TY165Bed bed(c.block);
         bed.open();
         bed.expectShows(c.shown);
         EXPECT_EQ(bed.sent(), std::vector<Report>{kSettingsRead});
@@ -386,15 +387,15 @@ wxWindow& textLine(wxWindow& dialog, const wxString& text) {
 // further left, the two notes are centred, and the buttons sit side by side
 // below everything.
 TEST(TY165HardwareOptionsTest, TheControlsFormAColumnTheNotesAreCentredAndTheButtonsSitBelow) {
-    Bed bed;
+    TY165Bed bed;
     wxWindow& dialog = bed.open();
-    const int right = find(dialog, kMidiInput).GetRect().GetRight();
-    for (int id : {kMidiOutput, kFavoriteScene, kCalibrationMin, kCalibrationMax, kRemoteTapCc, kSwitch1, kSwitch2,
-                   kFavoriteTap}) {
+    const int right = find(dialog, kTY165MidiInput).GetRect().GetRight();
+    for (int id : {kTY165MidiOutput, kTY165FavoriteScene, kTY165CalibrationMin, kTY165CalibrationMax, kTY165RemoteTapCc,
+                   kTY165Switch1, kTY165Switch2, kTY165FavoriteTap}) {
         EXPECT_EQ(find(dialog, id).GetRect().GetRight(), right) << id;
     }
-    const int left = find(dialog, kRemoteTap).GetPosition().x;
-    for (int id : {kLargeDigits, kHubNames}) {
+    const int left = find(dialog, kTY165RemoteTap).GetPosition().x;
+    for (int id : {kTY165LargeDigits, kTY165HubNames}) {
         EXPECT_EQ(find(dialog, id).GetPosition().x, left) << id;
     }
     EXPECT_LT(left, textLine(dialog, "MIDI Input Channel").GetPosition().x);
@@ -404,14 +405,15 @@ TEST(TY165HardwareOptionsTest, TheControlsFormAColumnTheNotesAreCentredAndTheBut
         const wxRect rect = textLine(dialog, note).GetRect();
         EXPECT_NEAR(rect.x + rect.width / 2, middle, 1) << note;
     }
-    EXPECT_GT(textLine(dialog, "(Disables MIDI Clock)").GetPosition().y, find(dialog, kRemoteTap).GetPosition().y);
-    EXPECT_LT(textLine(dialog, "(Disables MIDI Clock)").GetPosition().y, find(dialog, kRemoteTapCc).GetPosition().y);
+    EXPECT_GT(textLine(dialog, "(Disables MIDI Clock)").GetPosition().y, find(dialog, kTY165RemoteTap).GetPosition().y);
+    EXPECT_LT(textLine(dialog, "(Disables MIDI Clock)").GetPosition().y,
+              find(dialog, kTY165RemoteTapCc).GetPosition().y);
 
-    const wxRect create = find(dialog, kCreateBackup).GetRect();
-    const wxRect load = find(dialog, kLoadBackup).GetRect();
+    const wxRect create = find(dialog, kTY165CreateBackup).GetRect();
+    const wxRect load = find(dialog, kTY165LoadBackup).GetRect();
     EXPECT_EQ(create.y, load.y);
     EXPECT_LT(create.GetRight(), load.x);
-    EXPECT_GT(create.y, find(dialog, kFavoriteTap).GetRect().GetBottom());
+    EXPECT_GT(create.y, find(dialog, kTY165FavoriteTap).GetRect().GetBottom());
 }
 
 // ---- Changes --------------------------------------------------------------------------
@@ -425,22 +427,24 @@ TEST(TY165HardwareOptionsTest, EveryChangeWritesTheBlockAsReadWithTheNewValueThe
         std::map<int, std::uint8_t> stored;
     };
     const Case cases[] = {
-        {"MIDI input channel 16", [](wxWindow& d) { spinTo(d, kMidiInput, 16); }, {{7, 15}}},
-        {"MIDI out channel 1", [](wxWindow& d) { spinTo(d, kMidiOutput, 1); }, {{8, 0}}},
-        {"favourite scene 127", [](wxWindow& d) { choose(d, kFavoriteScene, 127); }, {{9, 127}}},
-        {"calibration minimum 5", [](wxWindow& d) { spinTo(d, kCalibrationMin, 5); }, {{10, 5}, {11, 0}}},
-        {"calibration maximum 1000", [](wxWindow& d) { spinTo(d, kCalibrationMax, 1000); }, {{12, 0xE8}, {13, 0x03}}},
-        {"remote tap tempo on", [](wxWindow& d) { tick(d, kRemoteTap, true); }, {{17, 1}}},
-        {"remote tap tempo CC 100", [](wxWindow& d) { spinTo(d, kRemoteTapCc, 100); }, {{18, 100}}},
-        {"ext. switch 1 up", [](wxWindow& d) { choose(d, kSwitch1, 0); }, {{19, 0}}},
-        {"ext. switch 2 tap tempo", [](wxWindow& d) { choose(d, kSwitch2, 3); }, {{20, 3}}},
-        {"large digits off", [](wxWindow& d) { tick(d, kLargeDigits, false); }, {{14, 0}}},
-        {"hub names on", [](wxWindow& d) { tick(d, kHubNames, true); }, {{15, 1}}},
-        {"favourite/tap switch favourite", [](wxWindow& d) { choose(d, kFavoriteTap, 0); }, {{16, 0}}},
+        {"MIDI input channel 16", [](wxWindow& d) { spinTo(d, kTY165MidiInput, 16); }, {{7, 15}}},
+        {"MIDI out channel 1", [](wxWindow& d) { spinTo(d, kTY165MidiOutput, 1); }, {{8, 0}}},
+        {"favourite scene 127", [](wxWindow& d) { choose(d, kTY165FavoriteScene, 127); }, {{9, 127}}},
+        {"calibration minimum 5", [](wxWindow& d) { spinTo(d, kTY165CalibrationMin, 5); }, {{10, 5}, {11, 0}}},
+        {"calibration maximum 1000",
+         [](wxWindow& d) { spinTo(d, kTY165CalibrationMax, 1000); },
+         {{12, 0xE8}, {13, 0x03}}},
+        {"remote tap tempo on", [](wxWindow& d) { tick(d, kTY165RemoteTap, true); }, {{17, 1}}},
+        {"remote tap tempo CC 100", [](wxWindow& d) { spinTo(d, kTY165RemoteTapCc, 100); }, {{18, 100}}},
+        {"ext. switch 1 up", [](wxWindow& d) { choose(d, kTY165Switch1, 0); }, {{19, 0}}},
+        {"ext. switch 2 tap tempo", [](wxWindow& d) { choose(d, kTY165Switch2, 3); }, {{20, 3}}},
+        {"large digits off", [](wxWindow& d) { tick(d, kTY165LargeDigits, false); }, {{14, 0}}},
+        {"hub names on", [](wxWindow& d) { tick(d, kTY165HubNames, true); }, {{15, 1}}},
+        {"favourite/tap switch favourite", [](wxWindow& d) { choose(d, kTY165FavoriteTap, 0); }, {{16, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY165Bed bed;
         c.act(bed.open());
         EXPECT_EQ(bed.codes(), (std::vector<std::uint8_t>{0xB0, kWriteMemory, kSetOption, kSaveSettings}));
         ASSERT_EQ(bed.writes().size(), 1u);
@@ -456,11 +460,11 @@ TEST(TY165HardwareOptionsTest, EveryChangeWritesTheBlockAsReadWithTheNewValueThe
 // Every write carries the last edited value of each field, not only the
 // field just changed.
 TEST(TY165HardwareOptionsTest, AWriteCarriesEveryEarlierChange) {
-    Bed bed;
+    TY165Bed bed;
     wxWindow& dialog = bed.open();
-    spinTo(dialog, kCalibrationMax, 1000);
-    choose(dialog, kSwitch2, 0);
-    tick(dialog, kRemoteTap, true);
+    spinTo(dialog, kTY165CalibrationMax, 1000);
+    choose(dialog, kTY165Switch2, 0);
+    tick(dialog, kTY165RemoteTap, true);
     ASSERT_EQ(bed.writes().size(), 3u);
     EXPECT_EQ(bed.lastWrittenBlock(), with(kProgrammed, {{12, 0xE8}, {13, 0x03}, {20, 0}, {17, 1}}));
 }
@@ -471,22 +475,22 @@ TEST(TY165HardwareOptionsTest, AWriteCarriesEveryEarlierChange) {
 TEST(TY165HardwareOptionsTest, BytesTheControlsCannotShowGoBackAsReadUntilTheirControlChanges) {
     {
         SCOPED_TRACE("erased");
-        Bed bed(filled(0xFF));
+        TY165Bed bed(filled(0xFF));
         wxWindow& dialog = bed.open();
-        tick(dialog, kHubNames, false);
+        tick(dialog, kTY165HubNames, false);
         EXPECT_EQ(bed.lastWrittenBlock(), with(filled(0xFF), {{15, 0}}));
         // The shown channel 1 goes in once its own control raises a change.
-        spinTo(dialog, kMidiInput, 1);
+        spinTo(dialog, kTY165MidiInput, 1);
         EXPECT_EQ(bed.lastWrittenBlock(), with(filled(0xFF), {{15, 0}, {7, 0}}));
     }
     {
         SCOPED_TRACE("list bytes beyond the items");
         const Block block = with(kProgrammed, {{9, 200}, {19, 9}, {16, 0x80}});
-        Bed bed(block);
+        TY165Bed bed(block);
         wxWindow& dialog = bed.open();
-        spinTo(dialog, kRemoteTapCc, 1);
+        spinTo(dialog, kTY165RemoteTapCc, 1);
         EXPECT_EQ(bed.lastWrittenBlock(), with(block, {{18, 1}}));
-        choose(dialog, kSwitch1, 2);
+        choose(dialog, kTY165Switch1, 2);
         EXPECT_EQ(bed.lastWrittenBlock(), with(block, {{18, 1}, {19, 2}}));
     }
 }
@@ -496,7 +500,7 @@ TEST(TY165HardwareOptionsTest, BytesTheControlsCannotShowGoBackAsReadUntilTheirC
 TEST(TY165HardwareOptionsTest, AFailedSaveIsReportedOnStandardOutputOnly) {
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "save fails" : "save sent");
-        Bed bed;
+        TY165Bed bed;
         ScriptedPrompter prompts;  // any message box would fail the test
         wxWindow& dialog = bed.open();
         if (fails) {
@@ -504,10 +508,10 @@ TEST(TY165HardwareOptionsTest, AFailedSaveIsReportedOnStandardOutputOnly) {
             bed.controller().transport().failWriteAfter(bed.controller().path(), 2);
         }
         testing::internal::CaptureStdout();
-        choose(dialog, kSwitch1, 1);
+        choose(dialog, kTY165Switch1, 1);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), fails ? "Hardware options write failed\n" : "");
         EXPECT_TRUE(prompts.requests().empty());
-        EXPECT_EQ(dynamic_cast<wxChoice&>(find(dialog, kSwitch1)).GetSelection(), 1) << "the user's value stays";
+        EXPECT_EQ(dynamic_cast<wxChoice&>(find(dialog, kTY165Switch1)).GetSelection(), 1) << "the user's value stays";
     }
 }
 
@@ -527,19 +531,19 @@ TEST(TY165HardwareOptionsTest, AFailedReadDisablesTheSettingsAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY165Bed bed;
         c.fault(bed.controller());
         wxWindow& dialog = bed.open();
-        bed.expectShows(kCreation);
-        for (int id : kSettingIds) {
+        bed.expectShows(kTY165Creation);
+        for (int id : kTY165SettingIds) {
             EXPECT_FALSE(find(dialog, id).IsEnabled()) << id;
         }
-        EXPECT_TRUE(find(dialog, kCreateBackup).IsEnabled());
-        EXPECT_TRUE(find(dialog, kLoadBackup).IsEnabled());
+        EXPECT_TRUE(find(dialog, kTY165CreateBackup).IsEnabled());
+        EXPECT_TRUE(find(dialog, kTY165LoadBackup).IsEnabled());
 
-        spinTo(dialog, kMidiInput, 3);
-        tick(dialog, kLargeDigits, true);
-        choose(dialog, kFavoriteTap, 1);
+        spinTo(dialog, kTY165MidiInput, 3);
+        tick(dialog, kTY165LargeDigits, true);
+        choose(dialog, kTY165FavoriteTap, 1);
         EXPECT_TRUE(bed.writes().empty());
         EXPECT_TRUE(bed.commands().empty());
         EXPECT_LE(bed.sent().size(), 1u) << "the one read at most";
@@ -572,7 +576,7 @@ TEST(TY165HardwareOptionsTest, LoadBackupSetsTheFlagOnlyWhenWholeAndClosesAfterA
     const std::vector<std::uint8_t> memory = patternMemory();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY165Bed bed;
         const std::filesystem::path file = bed.home() / "backup.gdbf";
         std::ofstream(file, std::ios::binary) << backupFileText(memory, "\r\n", static_cast<std::size_t>(c.lines));
         TY165_Hardware_Options& dialog = bed.open();
@@ -589,7 +593,7 @@ TEST(TY165HardwareOptionsTest, LoadBackupSetsTheFlagOnlyWhenWholeAndClosesAfterA
             // The begin-transfer command and the lines before go out.
             bed.controller().transport().failWriteAfter(bed.controller().path(), c.failingLine);
         }
-        click(dialog, kLoadBackup);
+        click(dialog, kTY165LoadBackup);
 
         EXPECT_EQ(dialog.IsBackupLoaded(), c.loaded);
         EXPECT_EQ(dialog.WasBackupLoaded(), c.loaded);
@@ -618,7 +622,7 @@ TEST(TY165HardwareOptionsTest, LoadBackupSetsTheFlagOnlyWhenWholeAndClosesAfterA
 // "Create Backup" saves the memory to the chosen file and leaves the dialog
 // open with no flag set.
 TEST(TY165HardwareOptionsTest, CreateBackupSavesTheMemoryAndKeepsTheDialogOpen) {
-    Bed bed;
+    TY165Bed bed;
     const std::vector<std::uint8_t> memory = patternMemory();
     bed.emulator().loadMemory(0, memory);
     TY165_Hardware_Options& dialog = bed.open();
@@ -627,7 +631,7 @@ TEST(TY165HardwareOptionsTest, CreateBackupSavesTheMemoryAndKeepsTheDialogOpen) 
     ScriptedPrompter prompts;
     prompts.answerSaveFile(file.string());
     prompts.answerMessage(wxOK);
-    click(dialog, kCreateBackup);
+    click(dialog, kTY165CreateBackup);
 
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,6 +5,7 @@
 
 #include "device/models/TY164_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY22X_Hardware_Editor.h"
 #include "sim/EmulatedHub.h"
@@ -25,7 +26,7 @@ using namespace orvel::test::options;
 using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
 
-constexpr int kChannelChoice = 10001;
+constexpr int kTY22XChannelChoice = 10001;
 
 using Dialog = std::unique_ptr<TY22X_Hardware_Editor, DialogDeleter<TY22X_Hardware_Editor>>;
 
@@ -39,15 +40,7 @@ Dialog open(wxtyUsbDevice* device, int productId, int port, int channel, int fir
     return dialog;
 }
 
-std::vector<wxString> channelItems() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
-
-std::vector<ExpectedWindow> layout(const wxString& selection, const wxString& firmwareText) {
+std::vector<ExpectedWindow> ty22xLayout(const wxString& selection, const wxString& firmwareText) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](const wxString& label) {
         ExpectedWindow r;
@@ -60,10 +53,10 @@ std::vector<ExpectedWindow> layout(const wxString& selection, const wxString& fi
     text("Hardware Options (Global)");
     text("MIDI/Scene Channel");
     ExpectedWindow choice;
-    choice.id = kChannelChoice;
+    choice.id = kTY22XChannelChoice;
     choice.className = "wxtyChoice";
     choice.name = "choice";
-    choice.items = channelItems();
+    choice.items = midiChannels();
     choice.selection = selection;
     rows.push_back(choice);
     text(firmwareText);
@@ -93,9 +86,9 @@ TEST(TY22XHardwareEditorTest, ShowsThePortsChannelAndFirmwareAndReadsNothing) {
         SCOPED_TRACE(c.channel);
         const std::size_t before = bed.sent().size();
         Dialog dialog = open(&bed.hub(), 227, 3, c.channel, c.firmware);
-        EXPECT_EQ(
-            orvel::test::describeMismatches(orvel::test::checkLayout(*dialog, layout(c.selection, c.firmwareText))),
-            "");
+        EXPECT_EQ(orvel::test::describeMismatches(
+                      orvel::test::checkLayout(*dialog, ty22xLayout(c.selection, c.firmwareText))),
+                  "");
         EXPECT_TRUE(sentSince(bed.sent(), before).empty()) << "opening neither reads nor sends";
     }
 }
@@ -161,12 +154,12 @@ TEST(TY22XHardwareEditorTest, AChoiceSendsTheChannelThroughTheHubToThePedalsPort
         orvel::sim::EmulatedHub bed({{.port = c.port, .productId = c.productId, .midiChannel = 5}});
         Dialog dialog = open(&bed.hub(), c.productId, c.port, 5, 12);
         const std::size_t before = bed.sent().size();
-        choose(*dialog, kChannelChoice, c.chosen);
+        choose(*dialog, kTY22XChannelChoice, c.chosen);
         const std::vector<Report> sent = sentSince(bed.sent(), before);
         ASSERT_EQ(sent.size(), 1u) << "one request per choice, no reply awaited";
         EXPECT_EQ(Report(sent[0].begin(), sent[0].begin() + 4), c.request);
         EXPECT_EQ(bed.pedal(c.port).midiChannel, c.chosen) << "the hub passed it to the pedal";
-        EXPECT_EQ(dynamic_cast<wxChoice&>(*dialog->FindWindow(kChannelChoice)).GetSelection(), c.chosen);
+        EXPECT_EQ(dynamic_cast<wxChoice&>(*dialog->FindWindow(kTY22XChannelChoice)).GetSelection(), c.chosen);
     }
 }
 
@@ -177,12 +170,12 @@ TEST(TY22XHardwareEditorTest, ADeviceThatIsNotTheHubGetsNothing) {
         std::make_shared<orvel::sim::TY24XEmulator>(244));
     Dialog dialog = open(&pedal.device(), 227, 3, 0, 12);
     const std::size_t before = pedal.sent().size();
-    choose(*dialog, kChannelChoice, 15);
+    choose(*dialog, kTY22XChannelChoice, 15);
     EXPECT_TRUE(sentSince(pedal.sent(), before).empty());
 
     Dialog without = open(nullptr, 227, 3, 0, 12);
-    choose(*without, kChannelChoice, 15);
-    EXPECT_EQ(dynamic_cast<wxChoice&>(*without->FindWindow(kChannelChoice)).GetSelection(), 15);
+    choose(*without, kTY22XChannelChoice, 15);
+    EXPECT_EQ(dynamic_cast<wxChoice&>(*without->FindWindow(kTY22XChannelChoice)).GetSelection(), 15);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "device/models/TY24X_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY247_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -32,17 +33,17 @@ using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
 using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 
-constexpr int kTitle = 10015;
-constexpr int kPresetMode = 10001;
-constexpr int kBypassMode = 10002;
-constexpr int kMidiChannel = 10003;
-constexpr int kControlInput = 10004;
-constexpr int kReverbTrails = 10005;
-constexpr int kExtLoopSafe = 10006;
-constexpr int kPowerUp = 10007;
-constexpr int kKillDry = 10008;
-constexpr int kRouting = 10009;
-constexpr int kQuickChange = 10010;
+constexpr int kTY247Title = 10015;
+constexpr int kTY247PresetMode = 10001;
+constexpr int kTY247BypassMode = 10002;
+constexpr int kTY247MidiChannel = 10003;
+constexpr int kTY247ControlInput = 10004;
+constexpr int kTY247ReverbTrails = 10005;
+constexpr int kTY247ExtLoopSafe = 10006;
+constexpr int kTY247PowerUp = 10007;
+constexpr int kTY247KillDry = 10008;
+constexpr int kTY247Routing = 10009;
+constexpr int kTY247QuickChange = 10010;
 
 // ---- What the dialog shows ------------------------------------------------------
 
@@ -51,40 +52,32 @@ const std::vector<wxString> kRoutings = {"Auto-Detect (Default)",      "Mono In,
                                          "Stereo In, Stereo Out",      "Mono In/Out, Dry Through",
                                          "Stereo In, Sum to Mono Out", "External Loop, Pre-Effect"};
 
-struct Shown {
+struct TY247Shown {
     // bypass mode, channel, control input, power up, routing; "" for none
     std::vector<wxString> choices;
     // preset mode, reverb trails, external loop safe, kill dry, quick change
     std::vector<double> checks;
 };
 
-const Shown kCreation{{"True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
-                      {0, 0, 0, 0, 0}};
+const TY247Shown kTY247Creation{{"True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
+                                {0, 0, 0, 0, 0}};
 
 // The creation states with one control changed.
-Shown withChoice(std::size_t index, const wxString& text) {
-    Shown shown = kCreation;
+TY247Shown ty247WithChoice(std::size_t index, const wxString& text) {
+    TY247Shown shown = kTY247Creation;
     shown.choices[index] = text;
     return shown;
 }
-Shown withCheck(std::size_t index) {
-    Shown shown = kCreation;
+TY247Shown ty247WithCheck(std::size_t index) {
+    TY247Shown shown = kTY247Creation;
     shown.checks[index] = 1;
     return shown;
 }
 
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
-
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty247Layout(const TY247Shown& shown) {
     std::vector<ExpectedWindow> rows;
     ExpectedWindow title;
-    title.id = kTitle;
+    title.id = kTY247Title;
     title.className = "wxtyStaticText";
     title.name = "m_title";
     title.label = "Hardware Options (Global)";
@@ -116,24 +109,24 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         r.selection = shown.choices[nextChoice++];
         rows.push_back(r);
     };
-    check(kPresetMode, "Preset Mode Enable");
-    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"});
-    list(kMidiChannel, "MIDI Channel", channels());
-    list(kControlInput, "Control Input Option", kControlInputs);
-    check(kReverbTrails, "Reverb Trails Mode");
-    check(kExtLoopSafe, "External Loop Safe Mode");
-    list(kPowerUp, "Power Up State", {"Bypass", "Engaged"});
-    check(kKillDry, "Kill Dry Mode");
-    list(kRouting, "Default Routing Option", kRoutings);
-    check(kQuickChange, "Quick Change to Preset Mode");
+    check(kTY247PresetMode, "Preset Mode Enable");
+    list(kTY247BypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"});
+    list(kTY247MidiChannel, "MIDI Channel", midiChannels());
+    list(kTY247ControlInput, "Control Input Option", kControlInputs);
+    check(kTY247ReverbTrails, "Reverb Trails Mode");
+    check(kTY247ExtLoopSafe, "External Loop Safe Mode");
+    list(kTY247PowerUp, "Power Up State", {"Bypass", "Engaged"});
+    check(kTY247KillDry, "Kill Dry Mode");
+    list(kTY247Routing, "Default Routing Option", kRoutings);
+    check(kTY247QuickChange, "Quick Change to Preset Mode");
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class TY247Bed {
 public:
-    explicit Bed(int model = 247) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
+    explicit TY247Bed(int model = 247) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
         // Identification tells the device object its model, as the device
         // list has it done.
         m_pedal.device().queryDeviceInfo();
@@ -163,8 +156,8 @@ public:
     std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 3); }
     int settingsReads() const { return countStartingWith(sent(), {0x45}); }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY247Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty247Layout(shown))), "");
     }
 
 private:
@@ -177,7 +170,7 @@ private:
 
 TEST(TY247HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForTheReverbAndNotForItsSiblings) {
     orvel::registerTY247HardwareOptions();
-    Bed reverb;
+    TY247Bed reverb;
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(reverb.pedal().device());
     ASSERT_NE(row, nullptr);
     std::unique_ptr<wxDialog, void (*)(wxDialog*)> made(
@@ -191,21 +184,21 @@ TEST(TY247HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForTheReverbAnd
     EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
     EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY247_Hardware_Options"));
 
-    Bed sibling(246);
+    TY247Bed sibling(246);
     const orvel::HardwareOptionsRow* siblingRow = orvel::hardwareOptionsRowFor(sibling.pedal().device());
     ASSERT_NE(siblingRow, nullptr);
     EXPECT_STRNE(siblingRow->dialogClass, "TY247_Hardware_Options");
 }
 
 TEST(TY247HardwareOptionsTest, CaptionsFormOneColumnBesideTheLists) {
-    Bed bed;
+    TY247Bed bed;
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
-    EXPECT_EQ(find(bed.dialog(), kTitle).GetFont().GetPointSize(), 12);
+    bed.expectShows(kTY247Creation);
+    EXPECT_EQ(find(bed.dialog(), kTY247Title).GetFont().GetPointSize(), 12);
 
     std::vector<wxRect> labels;
-    for (int id : {kBypassMode, kMidiChannel, kControlInput, kPowerUp, kRouting}) {
+    for (int id : {kTY247BypassMode, kTY247MidiChannel, kTY247ControlInput, kTY247PowerUp, kTY247Routing}) {
         const wxWindow& list = find(bed.dialog(), id);
         const wxRect label = list.GetPrevSibling()->GetRect();
         EXPECT_LE(label.GetRight(), list.GetRect().GetLeft()) << id;
@@ -224,35 +217,35 @@ TEST(TY247HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY247Shown shown;
     };
     const Case cases[] = {
         // One byte at a time: each reaches its own control and no other;
         // bytes 4 and 11 belong to none.
-        {"byte 0", {{0, 1}}, withCheck(0)},
-        {"byte 1", {{1, 1}}, withChoice(0, "Active Analog (Buffered)")},
-        {"byte 2", {{2, 15}}, withChoice(1, "16")},
-        {"byte 3", {{3, 2}}, withChoice(2, "Tremolo Bypass/Engage")},
-        {"byte 4", {{4, 0xFF}}, kCreation},
-        {"byte 5", {{5, 1}}, withCheck(1)},
-        {"byte 6", {{6, 1}}, withCheck(2)},
-        {"byte 7", {{7, 1}}, withChoice(3, "Engaged")},
-        {"byte 8", {{8, 1}}, withCheck(3)},
-        {"byte 9", {{9, 5}}, withChoice(4, "External Loop, Pre-Effect")},
-        {"byte 10", {{10, 1}}, withCheck(4)},
-        {"byte 11", {{11, 0xFF}}, kCreation},
+        {"byte 0", {{0, 1}}, ty247WithCheck(0)},
+        {"byte 1", {{1, 1}}, ty247WithChoice(0, "Active Analog (Buffered)")},
+        {"byte 2", {{2, 15}}, ty247WithChoice(1, "16")},
+        {"byte 3", {{3, 2}}, ty247WithChoice(2, "Tremolo Bypass/Engage")},
+        {"byte 4", {{4, 0xFF}}, kTY247Creation},
+        {"byte 5", {{5, 1}}, ty247WithCheck(1)},
+        {"byte 6", {{6, 1}}, ty247WithCheck(2)},
+        {"byte 7", {{7, 1}}, ty247WithChoice(3, "Engaged")},
+        {"byte 8", {{8, 1}}, ty247WithCheck(3)},
+        {"byte 9", {{9, 5}}, ty247WithChoice(4, "External Loop, Pre-Effect")},
+        {"byte 10", {{10, 1}}, ty247WithCheck(4)},
+        {"byte 11", {{11, 0xFF}}, kTY247Creation},
         // Any non-zero byte checks a box; a list byte beyond its items
         // selects nothing.
         {"bytes outside what the controls offer",
          {{0, 2}, {1, 2}, {2, 16}, {3, 3}, {5, 0x80}, {6, 0xFF}, {7, 2}, {8, 3}, {9, 6}, {10, 0x40}},
          {{"", "", "", "", ""}, {1, 1, 1, 1, 1}}},
         // The block ends at byte 11.
-        {"bytes past the block", {{12, 1}, {13, 1}}, kCreation},
-        {"all zero", {}, kCreation},
+        {"bytes past the block", {{12, 1}, {13, 1}}, kTY247Creation},
+        {"all zero", {}, kTY247Creation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY247Bed bed;
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -266,20 +259,20 @@ TEST(TY247HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
 // Every control once, in screen order: the reverb's option ids differ from
 // the other one-knob pedals', and options 4 and 11 are never sent.
 TEST(TY247HardwareOptionsTest, EachControlSendsItsOwnOptionAsOneByteAtOnce) {
-    Bed bed;
+    TY247Bed bed;
     bed.open();
     wxWindow& d = bed.dialog();
-    tick(d, kPresetMode, true);
-    choose(d, kBypassMode, 1);
-    choose(d, kMidiChannel, 15);
-    choose(d, kControlInput, 2);
-    tick(d, kReverbTrails, true);
-    tick(d, kExtLoopSafe, true);
-    choose(d, kPowerUp, 1);
-    tick(d, kKillDry, true);
-    choose(d, kRouting, 5);
-    tick(d, kQuickChange, true);
-    tick(d, kQuickChange, false);
+    tick(d, kTY247PresetMode, true);
+    choose(d, kTY247BypassMode, 1);
+    choose(d, kTY247MidiChannel, 15);
+    choose(d, kTY247ControlInput, 2);
+    tick(d, kTY247ReverbTrails, true);
+    tick(d, kTY247ExtLoopSafe, true);
+    choose(d, kTY247PowerUp, 1);
+    tick(d, kTY247KillDry, true);
+    choose(d, kTY247Routing, 5);
+    tick(d, kTY247QuickChange, true);
+    tick(d, kTY247QuickChange, false);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x00, 0x01},
                                                          {0x6F, 0x01, 0x01},
                                                          {0x6F, 0x02, 0x0F},
@@ -297,16 +290,16 @@ TEST(TY247HardwareOptionsTest, EachControlSendsItsOwnOptionAsOneByteAtOnce) {
 // ---- Reading again from the title -------------------------------------------------
 
 TEST(TY247HardwareOptionsTest, ATitlePressShowsThePedalsNewSettingsWithoutSending) {
-    Bed bed;
+    TY247Bed bed;
     bed.setBytes({{1, 1}, {3, 1}, {5, 1}, {9, 2}});
     bed.open();
-    const Shown first{{"Active Analog (Buffered)", "1", "Tap Tempo", "Bypass", "Stereo In, Stereo Out"},
-                      {0, 1, 0, 0, 0}};
+    const TY247Shown first{{"Active Analog (Buffered)", "1", "Tap Tempo", "Bypass", "Stereo In, Stereo Out"},
+                           {0, 1, 0, 0, 0}};
     bed.expectShows(first);
 
     // Changed on the pedal itself.
     bed.setBytes({{1, 0}, {2, 9}, {3, 2}, {5, 0}, {8, 1}, {9, 4}, {10, 1}});
-    EXPECT_TRUE(pressTitle(bed.dialog(), kTitle)) << "the press goes no further";
+    EXPECT_TRUE(pressTitle(bed.dialog(), kTY247Title)) << "the press goes no further";
     bed.expectShows({{"True Bypass (Relay)", "10", "Tremolo Bypass/Engage", "Bypass", "Stereo In, Sum to Mono Out"},
                      {0, 0, 0, 1, 1}});
     EXPECT_EQ(bed.settingsReads(), 2);
@@ -315,7 +308,7 @@ TEST(TY247HardwareOptionsTest, ATitlePressShowsThePedalsNewSettingsWithoutSendin
     // A failed read is no block of zeros: what is shown stays.
     bed.setBytes({{2, 3}, {8, 0}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY247Title);
     EXPECT_EQ(bed.settingsReads(), 3);
     bed.expectShows({{"True Bypass (Relay)", "10", "Tremolo Bypass/Engage", "Bypass", "Stereo In, Sum to Mono Out"},
                      {0, 0, 0, 1, 1}});
@@ -323,11 +316,11 @@ TEST(TY247HardwareOptionsTest, ATitlePressShowsThePedalsNewSettingsWithoutSendin
 }
 
 TEST(TY247HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationStates) {
-    Bed bed;
+    TY247Bed bed;
     bed.setBytes({{0, 1}, {2, 7}, {3, 2}, {9, 5}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY247Creation);
     EXPECT_EQ(bed.settingsReads(), 1);
     EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
 }
@@ -335,19 +328,19 @@ TEST(TY247HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationStates) {
 // The user is operating the focused list; a re-read must not pull it away
 // from under them. The other controls follow the pedal.
 TEST(TY247HardwareOptionsTest, AListWithTheKeyboardFocusKeepsItsSelectionOnAReRead) {
-    Bed bed;
+    TY247Bed bed;
     bed.setBytes({{2, 4}, {9, 1}});
     bed.open();
-    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kMidiChannel));
+    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kTY247MidiChannel));
     ASSERT_EQ(channel.GetSelection(), 4);
     bed.dialog().Raise();
     channel.SetFocus();
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
 
     bed.setBytes({{2, 9}, {9, 3}});
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY247Title);
     EXPECT_EQ(channel.GetSelection(), 4);
-    EXPECT_EQ(dynamic_cast<wxChoice&>(find(bed.dialog(), kRouting)).GetSelection(), 3);
+    EXPECT_EQ(dynamic_cast<wxChoice&>(find(bed.dialog(), kTY247Routing)).GetSelection(), 3);
     EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
 }
 
@@ -356,15 +349,15 @@ TEST(TY247HardwareOptionsTest, AListWithTheKeyboardFocusKeepsItsSelectionOnAReRe
 TEST(TY247HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
     for (int model : {249, 253}) {
         SCOPED_TRACE(model);
-        Bed bed(model);
+        TY247Bed bed(model);
         ASSERT_NE(bed.pedal().device().GetClassInfo(), wxCLASSINFO(TY24X_USB));
         bed.setBytes({{0, 1}, {2, 7}, {3, 1}, {9, 2}});
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY247Creation);
 
-        tick(bed.dialog(), kQuickChange, true);
-        choose(bed.dialog(), kRouting, 5);
-        pressTitle(bed.dialog(), kTitle);
+        tick(bed.dialog(), kTY247QuickChange, true);
+        choose(bed.dialog(), kTY247Routing, 5);
+        pressTitle(bed.dialog(), kTY247Title);
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
     }
 }

@@ -9,6 +9,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY249_Hardware_Options.h"
@@ -45,49 +46,46 @@ using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
 
-constexpr int kTitle = 10001;
-constexpr int kPresetMode = 10002;
-constexpr int kBypassMode = 10003;
-constexpr int kMidiChannel = 10004;
-constexpr int kControlInput = 10005;
-constexpr int kExtLoopSafe = 10006;
-constexpr int kPowerUp = 10007;
-constexpr int kInputRouting = 10008;
-constexpr int kQuickBank = 10009;
-constexpr int kPane = 10010;
-constexpr int kExpressionMin = 10011;
-constexpr int kExpressionRange = 10012;
-constexpr int kControlMin = 10013;
-constexpr int kControlRange = 10014;
-constexpr int kSkipPowerCheck = 10015;
-constexpr int kExpressionCalibrate = 10016;
-constexpr int kControlCalibrate = 10017;
-constexpr int kControlReset = 10018;
-constexpr int kExpressionReset = 10019;
+constexpr int kTY249Title = 10001;
+constexpr int kTY249PresetMode = 10002;
+constexpr int kTY249BypassMode = 10003;
+constexpr int kTY249MidiChannel = 10004;
+constexpr int kTY249ControlInput = 10005;
+constexpr int kTY249ExtLoopSafe = 10006;
+constexpr int kTY249PowerUp = 10007;
+constexpr int kTY249InputRouting = 10008;
+constexpr int kTY249QuickBank = 10009;
+constexpr int kTY249Pane = 10010;
+constexpr int kTY249ExpressionMin = 10011;
+constexpr int kTY249ExpressionRange = 10012;
+constexpr int kTY249ControlMin = 10013;
+constexpr int kTY249ControlRange = 10014;
+constexpr int kTY249SkipPowerCheck = 10015;
+constexpr int kTY249ExpressionCalibrate = 10016;
+constexpr int kTY249ControlCalibrate = 10017;
+constexpr int kTY249ControlReset = 10018;
+constexpr int kTY249ExpressionReset = 10019;
 
 // Where the block keeps the live readings.
-constexpr int kExpressionLiveAt = 21;
-constexpr int kControlLiveAt = 17;
-
-const wxColour kGreen(0, 255, 0);
-const wxColour kGrey(128, 128, 128);
+constexpr int kTY249ExpressionLiveAt = 21;
+constexpr int kTY249ControlLiveAt = 17;
 
 // ---- What the user does ---------------------------------------------------
 
 // ---- The expected window tree -------------------------------------------------
 
-struct Shown {
+struct TY249Shown {
     std::vector<wxString> choices;  // selected text per list, "" for none
     std::vector<double> checks;     // ext loop safe, quick bank, skip power check
     std::vector<double> spins;      // expression Min, Range, control-input Min, Range
 };
 
-const Shown kCreation{
+const TY249Shown kTY249Creation{
     {"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
     {0, 0, 0},
     {0, 920, 0, 920}};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty249Layout(const TY249Shown& shown) {
     std::vector<ExpectedWindow> rows;
     OptionRows add(rows);
     const auto list = [&](int id, const char* caption, std::vector<wxString> items, std::size_t shownAt) {
@@ -97,37 +95,37 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         add.check(id, caption, shown.checks.at(shownAt));
     };
 
-    add.text(kTitle, "Hardware Options (Global)", "m_title");
+    add.text(kTY249Title, "Hardware Options (Global)", "m_title");
     // Lists and check boxes interleave, as on screen.
-    list(kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
-    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
-    list(kMidiChannel, "MIDI Channel", midiChannels(), 2);
-    list(kControlInput, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}, 3);
-    check(kExtLoopSafe, "External Loop Safe Mode", 0);
-    list(kPowerUp, "Power Up State", {"Bypass", "Engaged"}, 4);
-    list(kInputRouting, "Default Input Routing",
+    list(kTY249PresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
+    list(kTY249BypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
+    list(kTY249MidiChannel, "MIDI Channel", midiChannels(), 2);
+    list(kTY249ControlInput, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}, 3);
+    check(kTY249ExtLoopSafe, "External Loop Safe Mode", 0);
+    list(kTY249PowerUp, "Power Up State", {"Bypass", "Engaged"}, 4);
+    list(kTY249InputRouting, "Default Input Routing",
          {"Auto-Detect (Default)", "Single Input 1", "Dual Input 1 & 2", "External Loop"}, 5);
-    check(kQuickBank, "Quick Bank Switch Using Footswitch (2 seconds)", 1);
-    check(kSkipPowerCheck, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", 2);
+    check(kTY249QuickBank, "Quick Bank Switch Using Footswitch (2 seconds)", 1);
+    check(kTY249SkipPowerCheck, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", 2);
 
-    rows.push_back(collapsiblePaneRow(kPane));
+    rows.push_back(collapsiblePaneRow(kTY249Pane));
 
-    appendCalibrationGroups(
-        rows,
-        {
-            {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-             kExpressionReset},
-            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-        },
-        shown.spins, CalibrationRowForm().withIndicator(kGrey));
+    appendCalibrationGroups(rows,
+                            {
+                                {"Orvel Hub Expression Pedal Input Calibration", kTY249ExpressionMin,
+                                 kTY249ExpressionRange, kTY249ExpressionCalibrate, kTY249ExpressionReset},
+                                {"Control Input Calibration", kTY249ControlMin, kTY249ControlRange,
+                                 kTY249ControlCalibrate, kTY249ControlReset},
+                            },
+                            shown.spins, CalibrationRowForm().withIndicator(kGrey));
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed : public OptionsDialogBed<TY249_Hardware_Options, TY24XEmulator> {
+class TY249Bed : public OptionsDialogBed<TY249_Hardware_Options, TY24XEmulator> {
 public:
-    explicit Bed(int model) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
+    explicit TY249Bed(int model) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         for (const auto& [at, value] : bytes) {
@@ -143,12 +141,10 @@ public:
 
     int infoReads() const { return countStartingWith(sent(), {0x45}); }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY249Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty249Layout(shown))), "");
     }
 };
-
-const std::vector<Report> kNothing{};
 
 struct ModelCase {
     int model;
@@ -169,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Models, TY249HardwareOptionsTest,
 // ---- Opening ------------------------------------------------------------------
 
 TEST_P(TY249HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     wxtyUsbDevice& device = bed.pedal().device();
     // Each model has its own device object, and the dialog serves both.
     EXPECT_EQ(dynamic_cast<TY248_USB*>(&device) != nullptr, GetParam().filter);
@@ -194,7 +190,7 @@ TEST_P(TY249HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSendin
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY249Shown shown;
     };
     const Case cases[] = {
         // 16-bit values are little-endian in the block: 98 03 is 920, not
@@ -226,11 +222,11 @@ TEST_P(TY249HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSendin
          {{0, 3}, {1, 2}, {2, 16}, {4, 0x80}, {5, 0xFF}, {6, 4}, {7, 2}, {14, 0xFF}, {15, 0xFF}, {16, 0xFF}},
          {{"", "", "", "Orvel Hub/Expression", "", ""}, {1, 1, 1}, {0, 0, 0, 1023}}},
         // An answered all-zero block is shown: it is data, not a failure.
-        {"all zero", {}, {kCreation.choices, {0, 0, 0}, {0, 0, 0, 0}}},
+        {"all zero", {}, {kTY249Creation.choices, {0, 0, 0}, {0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(GetParam().model);
+        TY249Bed bed(GetParam().model);
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -243,18 +239,18 @@ TEST_P(TY249HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSendin
 // values, nothing is sent, the controls still send what the user picks, and
 // a title click reads again.
 TEST_P(TY249HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     bed.setBytes({{0, 1}, {2, 7}, {6, 1}, {8, 0x2C}, {9, 0x01}, {16, 1}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY249Creation);
     EXPECT_EQ(bed.infoReads(), 1);
     EXPECT_EQ(bed.optionRequests(), kNothing);
 
-    choose(bed.dialog(), kMidiChannel, 15);
+    choose(bed.dialog(), kTY249MidiChannel, 15);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x02, 0x00, 0x0F}}));
 
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY249Title);
     EXPECT_EQ(bed.infoReads(), 2);
     bed.expectShows({{"Preset Mode", "True Bypass (Relay)", "16", "Orvel Hub/Expression", "Bypass", "Single Input 1"},
                      {0, 0, 1},
@@ -262,10 +258,10 @@ TEST_P(TY249HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
 }
 
 TEST_P(TY249HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     bed.setBytes({{2, 4}, {5, 1}, {8, 0x2C}, {9, 0x01}});
     bed.open();
-    const Shown first{
+    const TY249Shown first{
         {"Off (Default)", "True Bypass (Relay)", "5", "Orvel Hub/Expression", "Engaged", "Auto-Detect (Default)"},
         {0, 0, 0},
         {300, 0, 0, 0}};
@@ -274,11 +270,11 @@ TEST_P(TY249HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
     // The pedal's settings change on the pedal itself.
     bed.setBytes({{2, 9}, {4, 1}, {5, 0}, {6, 2}, {8, 0xF4}, {9, 0x01}, {14, 0x10}, {16, 1}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY249Title);
     EXPECT_EQ(bed.infoReads(), 2);
     bed.expectShows(first);
 
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY249Title);
     EXPECT_EQ(bed.infoReads(), 3);
     bed.expectShows(
         {{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass", "Dual Input 1 & 2"},
@@ -290,17 +286,17 @@ TEST_P(TY249HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
 // The dialog opens with the keyboard focus in a list; a title click is the
 // user asking for the pedal's settings, so that list follows the read too.
 TEST_P(TY249HardwareOptionsTest, TheTitleReadShowsAListThatHasTheKeyboardFocus) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     bed.setBytes({{2, 4}});
     bed.open();
-    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kMidiChannel));
+    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kTY249MidiChannel));
     ASSERT_EQ(channel.GetSelection(), 4);
     bed.dialog().Raise();
     channel.SetFocus();
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
 
     bed.setBytes({{2, 9}});
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY249Title);
     EXPECT_EQ(channel.GetSelection(), 9);
     EXPECT_EQ(bed.optionRequests(), kNothing);
 }
@@ -315,39 +311,48 @@ TEST_P(TY249HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
         std::vector<std::pair<int, double>> spins;
     };
     const Case cases[] = {
-        {"WYSIWYG Mode", [](wxWindow& d) { choose(d, kPresetMode, 2); }, {{0x6F, 0x00, 0x00, 0x02}}, {}},
-        {"buffered bypass", [](wxWindow& d) { choose(d, kBypassMode, 1); }, {{0x6F, 0x01, 0x00, 0x01}}, {}},
-        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
-        {"tap tempo", [](wxWindow& d) { choose(d, kControlInput, 1); }, {{0x6F, 0x03, 0x00, 0x01}}, {}},
-        {"external loop safe on", [](wxWindow& d) { tick(d, kExtLoopSafe, true); }, {{0x6F, 0x04, 0x00, 0x01}}, {}},
-        {"engaged at power up", [](wxWindow& d) { choose(d, kPowerUp, 1); }, {{0x6F, 0x05, 0x00, 0x01}}, {}},
-        {"external loop routing", [](wxWindow& d) { choose(d, kInputRouting, 3); }, {{0x6F, 0x06, 0x00, 0x03}}, {}},
-        {"quick bank switch on", [](wxWindow& d) { tick(d, kQuickBank, true); }, {{0x6F, 0x07, 0x00, 0x01}}, {}},
+        {"WYSIWYG Mode", [](wxWindow& d) { choose(d, kTY249PresetMode, 2); }, {{0x6F, 0x00, 0x00, 0x02}}, {}},
+        {"buffered bypass", [](wxWindow& d) { choose(d, kTY249BypassMode, 1); }, {{0x6F, 0x01, 0x00, 0x01}}, {}},
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kTY249MidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
+        {"tap tempo", [](wxWindow& d) { choose(d, kTY249ControlInput, 1); }, {{0x6F, 0x03, 0x00, 0x01}}, {}},
+        {"external loop safe on",
+         [](wxWindow& d) { tick(d, kTY249ExtLoopSafe, true); },
+         {{0x6F, 0x04, 0x00, 0x01}},
+         {}},
+        {"engaged at power up", [](wxWindow& d) { choose(d, kTY249PowerUp, 1); }, {{0x6F, 0x05, 0x00, 0x01}}, {}},
+        {"external loop routing",
+         [](wxWindow& d) { choose(d, kTY249InputRouting, 3); },
+         {{0x6F, 0x06, 0x00, 0x03}},
+         {}},
+        {"quick bank switch on", [](wxWindow& d) { tick(d, kTY249QuickBank, true); }, {{0x6F, 0x07, 0x00, 0x01}}, {}},
         // The last check box has the id after the calibration values.
         {"skip power check on then off",
          [](wxWindow& d) {
-             tick(d, kSkipPowerCheck, true);
-             tick(d, kSkipPowerCheck, false);
+             tick(d, kTY249SkipPowerCheck, true);
+             tick(d, kTY249SkipPowerCheck, false);
          },
          {{0x6F, 0x0C, 0x00, 0x01}, {0x6F, 0x0C, 0x00, 0x00}},
          {}},
-        {"control-input Min arrows", [](wxWindow& d) { step(d, kControlMin, 700); }, {{0x6F, 0x0A, 0x02, 0xBC}}, {}},
+        {"control-input Min arrows",
+         [](wxWindow& d) { step(d, kTY249ControlMin, 700); },
+         {{0x6F, 0x0A, 0x02, 0xBC}},
+         {}},
         {"expression Range arrows",
-         [](wxWindow& d) { step(d, kExpressionRange, 921); },
+         [](wxWindow& d) { step(d, kTY249ExpressionRange, 921); },
          {{0x6F, 0x09, 0x03, 0x99}},
          {}},
         {"control-input Reset",
-         [](wxWindow& d) { click(d, kControlReset); },
+         [](wxWindow& d) { click(d, kTY249ControlReset); },
          {{0x6F, 0x0A, 0x01, 0x9A}, {0x6F, 0x0B, 0x00, 0xF0}},
-         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+         {{kTY249ControlMin, 410}, {kTY249ControlRange, 240}, {kTY249ExpressionMin, 0}, {kTY249ExpressionRange, 920}}},
         {"expression Reset",
-         [](wxWindow& d) { click(d, kExpressionReset); },
+         [](wxWindow& d) { click(d, kTY249ExpressionReset); },
          {{0x6F, 0x08, 0x00, 0x00}, {0x6F, 0x09, 0x03, 0xFF}},
-         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+         {{kTY249ExpressionMin, 0}, {kTY249ExpressionRange, 1023}, {kTY249ControlMin, 0}, {kTY249ControlRange, 920}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(GetParam().model);
+        TY249Bed bed(GetParam().model);
         // The pedal does not answer, so the spins keep 0 and 920 as created.
         bed.pedal().injectFault(orvel::sim::Fault::noReply());
         bed.open();
@@ -362,13 +367,13 @@ TEST_P(TY249HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
 // Typed into a spin and confirmed with Enter, with real key presses: a
 // number is clamped, shown and sent once; anything else puts the value back.
 TEST_P(TY249HardwareOptionsTest, EnterInASpinCommitsTheTypedValue) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     bed.setBytes({{10, 0x90}, {11, 0x01}});
     bed.open();
-    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).Expand();
+    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kTY249Pane)).Expand();
     bed.dialog().Layout();
     bed.dialog().Raise();
-    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kExpressionRange));
+    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kTY249ExpressionRange));
     ASSERT_EQ(range.GetValue(), 400);
     SpinTyper typer(range);
 
@@ -384,7 +389,7 @@ TEST_P(TY249HardwareOptionsTest, EnterInASpinCommitsTheTypedValue) {
 
 // ---- Calibration -----------------------------------------------------------------
 
-struct GroupCase {
+struct TY249GroupCase {
     const char* name;
     orvel::CalibrationBinding* (TY249_Hardware_Options::*binding)() const;
     int calibrate, minimum, range;
@@ -393,16 +398,12 @@ struct GroupCase {
     int otherMinimum, otherRange;
 };
 
-const GroupCase kGroups[] = {
-    {"expression", &TY249_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionMin,
-     kExpressionRange, kExpressionLiveAt, 8, 9, kControlMin, kControlRange},
-    {"control input", &TY249_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlMin, kControlRange,
-     kControlLiveAt, 10, 11, kExpressionMin, kExpressionRange},
+const TY249GroupCase kTY249Groups[] = {
+    {"expression", &TY249_Hardware_Options::expressionCalibration, kTY249ExpressionCalibrate, kTY249ExpressionMin,
+     kTY249ExpressionRange, kTY249ExpressionLiveAt, 8, 9, kTY249ControlMin, kTY249ControlRange},
+    {"control input", &TY249_Hardware_Options::controlInputCalibration, kTY249ControlCalibrate, kTY249ControlMin,
+     kTY249ControlRange, kTY249ControlLiveAt, 10, 11, kTY249ExpressionMin, kTY249ExpressionRange},
 };
-
-Report optionRequest(std::uint8_t option, int value) {
-    return {0x6F, option, static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)};
-}
 
 // Each group reads its own live bytes on its ticks, shows the lowest reading
 // and the span, sends nothing until "Stop and Set", then sends Min and Range
@@ -421,15 +422,15 @@ TEST_P(TY249HardwareOptionsTest, ACalibrationShowsWhatItMeasuredAndStopSendsIt) 
         // Stopped before any tick: the values the block gave at opening.
         {"stopped at once", {}, 300, 600},
     };
-    for (const GroupCase& g : kGroups) {
+    for (const TY249GroupCase& g : kTY249Groups) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(g.name) + ", " + c.name);
-            Bed bed(GetParam().model);
+            TY249Bed bed(GetParam().model);
             // Both groups show Min 300 and Range 600 at opening.
             bed.setBytes(
                 {{8, 0x2C}, {9, 0x01}, {10, 0x58}, {11, 0x02}, {12, 0x2C}, {13, 0x01}, {14, 0x58}, {15, 0x02}});
             // The other group's live reading is there to be ignored.
-            bed.setLive(g.liveAt == kExpressionLiveAt ? kControlLiveAt : kExpressionLiveAt, 1000);
+            bed.setLive(g.liveAt == kTY249ExpressionLiveAt ? kTY249ControlLiveAt : kTY249ExpressionLiveAt, 1000);
             bed.open();
             orvel::CalibrationBinding& group = *(bed.dialog().*g.binding)();
             click(bed.dialog(), g.calibrate);
@@ -463,14 +464,14 @@ TEST_P(TY249HardwareOptionsTest, ACalibrationShowsWhatItMeasuredAndStopSendsIt) 
 // with its own timer and blinks its own indicator, green from its third
 // tick, grey from its sixth, green again from its ninth.
 TEST_P(TY249HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachOnItsOwnBytes) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     bed.open();
     auto& expression = *bed.dialog().expressionCalibration();
     auto& control = *bed.dialog().controlInputCalibration();
-    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kPane);
+    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kTY249Pane);
     ASSERT_EQ(lamps.size(), 2u);
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY249ExpressionCalibrate);
+    click(bed.dialog(), kTY249ControlCalibrate);
     ASSERT_TRUE(expression.timer().IsRunning());
     ASSERT_TRUE(control.timer().IsRunning());
     EXPECT_NE(expression.timer().GetId(), control.timer().GetId());
@@ -481,8 +482,8 @@ TEST_P(TY249HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachOnItsOwnBytes) {
     int expressionLive = 100;
     int controlLive = 600;
     for (std::size_t t = 0; t < std::size(expected); ++t) {
-        bed.setLive(kExpressionLiveAt, expressionLive);
-        bed.setLive(kControlLiveAt, controlLive);
+        bed.setLive(kTY249ExpressionLiveAt, expressionLive);
+        bed.setLive(kTY249ControlLiveAt, controlLive);
         fire(expression);
         EXPECT_EQ(lamps[0]->GetBackgroundColour(), expected[t]) << "expression tick " << t + 1;
         if (t % 3 == 2) {
@@ -493,24 +494,24 @@ TEST_P(TY249HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachOnItsOwnBytes) {
     }
     // The control input has had three ticks: its indicator just turned green.
     EXPECT_EQ(lamps[1]->GetBackgroundColour(), kGreen);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionMin), 100);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionRange), 800);
-    EXPECT_EQ(spin(bed.dialog(), kControlMin), 600);
-    EXPECT_EQ(spin(bed.dialog(), kControlRange), 50);
+    EXPECT_EQ(spin(bed.dialog(), kTY249ExpressionMin), 100);
+    EXPECT_EQ(spin(bed.dialog(), kTY249ExpressionRange), 800);
+    EXPECT_EQ(spin(bed.dialog(), kTY249ControlMin), 600);
+    EXPECT_EQ(spin(bed.dialog(), kTY249ControlRange), 50);
 
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY249ControlCalibrate);
     EXPECT_EQ(lamps[1]->GetBackgroundColour(), kGrey);
     EXPECT_TRUE(expression.timer().IsRunning());
-    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kTY249ExpressionCalibrate);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{optionRequest(10, 600), optionRequest(11, 50),
                                                          optionRequest(8, 100), optionRequest(9, 800)}));
 }
 
 TEST_P(TY249HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
-    Bed bed(GetParam().model);
+    TY249Bed bed(GetParam().model);
     bed.open();
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY249ExpressionCalibrate);
+    click(bed.dialog(), kTY249ControlCalibrate);
     ASSERT_TRUE(bed.dialog().expressionCalibration()->timer().IsRunning());
     ASSERT_TRUE(bed.dialog().controlInputCalibration()->timer().IsRunning());
 
@@ -528,22 +529,22 @@ TEST_P(TY249HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
 TEST(TY249HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
     for (int model : {250, 244}) {
         SCOPED_TRACE(model);
-        Bed bed(model);
+        TY249Bed bed(model);
         bed.setBytes({{0, 1}, {2, 7}, {8, 0x2C}, {9, 0x01}, {16, 0x10}, {21, 0x20}});
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY249Creation);
 
-        choose(bed.dialog(), kMidiChannel, 15);
-        tick(bed.dialog(), kSkipPowerCheck, true);
-        click(bed.dialog(), kControlReset);
-        step(bed.dialog(), kExpressionMin, 12);
-        for (const GroupCase& g : kGroups) {
+        choose(bed.dialog(), kTY249MidiChannel, 15);
+        tick(bed.dialog(), kTY249SkipPowerCheck, true);
+        click(bed.dialog(), kTY249ControlReset);
+        step(bed.dialog(), kTY249ExpressionMin, 12);
+        for (const TY249GroupCase& g : kTY249Groups) {
             click(bed.dialog(), g.calibrate);
             fire(*(bed.dialog().*g.binding)());
             fire(*(bed.dialog().*g.binding)());
             click(bed.dialog(), g.calibrate);
         }
-        pressTitle(bed.dialog(), kTitle);
+        pressTitle(bed.dialog(), kTY249Title);
         EXPECT_EQ(bed.sent(), kNothing);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "device/models/TY24X_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY24X_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
@@ -33,43 +34,35 @@ using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
 using Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 
-constexpr int kPresetMode = 10920;
-constexpr int kBypassMode = 10921;
-constexpr int kMidiChannel = 10922;
-constexpr int kExternalInput = 10923;
-constexpr int kQuickChange = 10924;
-constexpr int kPowerUp = 10925;
+constexpr int kTY24XPresetMode = 10920;
+constexpr int kTY24XBypassMode = 10921;
+constexpr int kTY24XMidiChannel = 10922;
+constexpr int kTY24XExternalInput = 10923;
+constexpr int kTY24XQuickChange = 10924;
+constexpr int kTY24XPowerUp = 10925;
 
 // ---- What the dialog shows ------------------------------------------------------
 
-struct Shown {
+struct TY24XShown {
     std::vector<wxString> choices;  // bypass mode, channel, power up; "" for none
     std::vector<double> checks;     // preset mode, external input, quick change
 };
 
-const Shown kCreation{{"True Bypass (Relay)", "1", "Bypass"}, {0, 0, 0}};
+const TY24XShown kTY24XCreation{{"True Bypass (Relay)", "1", "Bypass"}, {0, 0, 0}};
 
 // The creation states with one control changed.
-Shown withChoice(std::size_t index, const wxString& text) {
-    Shown shown = kCreation;
+TY24XShown ty24xWithChoice(std::size_t index, const wxString& text) {
+    TY24XShown shown = kTY24XCreation;
     shown.choices[index] = text;
     return shown;
 }
-Shown withCheck(std::size_t index) {
-    Shown shown = kCreation;
+TY24XShown ty24xWithCheck(std::size_t index) {
+    TY24XShown shown = kTY24XCreation;
     shown.checks[index] = 1;
     return shown;
 }
 
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
-
-std::vector<ExpectedWindow> layout(const Shown& shown, const wxString& externalCaption) {
+std::vector<ExpectedWindow> ty24xLayout(const TY24XShown& shown, const wxString& externalCaption) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](const wxString& caption) {
         ExpectedWindow r;
@@ -99,20 +92,21 @@ std::vector<ExpectedWindow> layout(const Shown& shown, const wxString& externalC
         rows.push_back(r);
     };
     text("Hardware Options (Global)");
-    check(kPresetMode, "Preset Mode Enable", shown.checks[0]);
-    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, shown.choices[0]);
-    list(kMidiChannel, "MIDI Channel", channels(), shown.choices[1]);
-    check(kExternalInput, externalCaption, shown.checks[1]);
-    check(kQuickChange, "Quick Change to Preset Mode", shown.checks[2]);
-    list(kPowerUp, "Power Up State", {"Bypass", "Engaged"}, shown.choices[2]);
+    check(kTY24XPresetMode, "Preset Mode Enable", shown.checks[0]);
+    list(kTY24XBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"},
+         shown.choices[0]);
+    list(kTY24XMidiChannel, "MIDI Channel", midiChannels(), shown.choices[1]);
+    check(kTY24XExternalInput, externalCaption, shown.checks[1]);
+    check(kTY24XQuickChange, "Quick Change to Preset Mode", shown.checks[2]);
+    list(kTY24XPowerUp, "Power Up State", {"Bypass", "Engaged"}, shown.choices[2]);
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed {
+class TY24XBed {
 public:
-    explicit Bed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
+    explicit TY24XBed(int model) : m_pedal(std::make_shared<TY24XEmulator>(model)) {
         // The one-knob pedals share a product id: identification tells the
         // device object its model, as the device list has it done.
         m_pedal.device().queryDeviceInfo();
@@ -142,9 +136,10 @@ public:
     std::vector<Report> optionRequests() const { return orvel::test::options::optionRequests(sent(), 3); }
     int settingsReads() const { return countStartingWith(sent(), {0x45}); }
 
-    void expectShows(const Shown& shown, const wxString& externalCaption = "Enable External Tap Tempo") {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown, externalCaption))),
-                  "");
+    void expectShows(const TY24XShown& shown, const wxString& externalCaption = "Enable External Tap Tempo") {
+        EXPECT_EQ(
+            orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty24xLayout(shown, externalCaption))),
+            "");
     }
 
 private:
@@ -156,7 +151,7 @@ private:
 // ---- Opening ------------------------------------------------------------------
 
 TEST(TY24XHardwareOptionsTest, TheMainWindowsTableMakesThisDialogForAOneKnobPedal) {
-    Bed bed(242);
+    TY24XBed bed(242);
     orvel::registerTY24XHardwareOptions();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.pedal().device());
     ASSERT_NE(row, nullptr);
@@ -183,14 +178,14 @@ TEST(TY24XHardwareOptionsTest, TheRowsStackTheirCaptionsAboveTheListsAndNameOpti
     };
     for (const auto& [model, caption] : cases) {
         SCOPED_TRACE(model);
-        Bed bed(model);
+        TY24XBed bed(model);
         bed.pedal().injectFault(orvel::sim::Fault::noReply());
         bed.open();
-        bed.expectShows(kCreation, caption);
+        bed.expectShows(kTY24XCreation, caption);
 
         wxWindow& title = *bed.dialog().GetChildren().front();
         EXPECT_EQ(title.GetFont().GetPointSize(), 12);
-        for (int id : {kBypassMode, kMidiChannel, kPowerUp}) {
+        for (int id : {kTY24XBypassMode, kTY24XMidiChannel, kTY24XPowerUp}) {
             const wxWindow& list = find(bed.dialog(), id);
             const wxWindow& label = *list.GetPrevSibling();
             EXPECT_LE(label.GetRect().GetBottom(), list.GetRect().GetTop()) << id;
@@ -206,29 +201,29 @@ TEST(TY24XHardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY24XShown shown;
     };
     const Case cases[] = {
         // One byte at a time: each reaches its own control and no other.
-        {"byte 0", {{0, 1}}, withCheck(0)},
-        {"byte 1", {{1, 1}}, withChoice(0, "Active Analog (Buffered)")},
-        {"byte 2", {{2, 15}}, withChoice(1, "16")},
-        {"byte 3", {{3, 1}}, withCheck(1)},
-        {"byte 4", {{4, 1}}, withCheck(2)},
-        {"byte 5", {{5, 1}}, withChoice(2, "Engaged")},
+        {"byte 0", {{0, 1}}, ty24xWithCheck(0)},
+        {"byte 1", {{1, 1}}, ty24xWithChoice(0, "Active Analog (Buffered)")},
+        {"byte 2", {{2, 15}}, ty24xWithChoice(1, "16")},
+        {"byte 3", {{3, 1}}, ty24xWithCheck(1)},
+        {"byte 4", {{4, 1}}, ty24xWithCheck(2)},
+        {"byte 5", {{5, 1}}, ty24xWithChoice(2, "Engaged")},
         // Any non-zero byte checks a box; a list byte beyond its items
         // selects nothing.
         {"bytes outside what the controls offer",
          {{0, 0x80}, {1, 2}, {2, 16}, {3, 2}, {4, 0xFF}, {5, 0xFF}},
          {{"", "", ""}, {1, 1, 1}}},
         // Bytes past the block belong to no control.
-        {"only bytes past the block", {{6, 1}, {7, 1}, {10, 5}}, kCreation},
+        {"only bytes past the block", {{6, 1}, {7, 1}, {10, 5}}, kTY24XCreation},
         // An answered all-zero block is shown: it is data, not a failure.
-        {"all zero", {}, kCreation},
+        {"all zero", {}, kTY24XCreation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(242);
+        TY24XBed bed(242);
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -244,15 +239,15 @@ TEST(TY24XHardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
 // A failed read is no block of zeros: the controls keep their creation
 // states, nothing is sent, and they still send what the user picks.
 TEST(TY24XHardwareOptionsTest, AFailedReadLeavesTheCreationStates) {
-    Bed bed(245);
+    TY24XBed bed(245);
     bed.setBytes({{0, 1}, {2, 7}, {3, 1}, {5, 1}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation, "Enable External Switch");
+    bed.expectShows(kTY24XCreation, "Enable External Switch");
     EXPECT_EQ(bed.settingsReads(), 1);
     EXPECT_EQ(bed.optionRequests(), std::vector<Report>{});
 
-    choose(bed.dialog(), kMidiChannel, 3);
+    choose(bed.dialog(), kTY24XMidiChannel, 3);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x02, 0x03}}));
 }
 
@@ -274,24 +269,24 @@ TEST_P(TY24XHardwareOptionsSendTest, EachControlSendsItsOptionAsOneByteAtOnce) {
     const Case cases[] = {
         {"preset mode on, then off",
          [](wxWindow& d) {
-             tick(d, kPresetMode, true);
-             tick(d, kPresetMode, false);
+             tick(d, kTY24XPresetMode, true);
+             tick(d, kTY24XPresetMode, false);
          },
          {{0x6F, 0x00, 0x01}, {0x6F, 0x00, 0x00}}},
-        {"buffered bypass", [](wxWindow& d) { choose(d, kBypassMode, 1); }, {{0x6F, 0x01, 0x01}}},
+        {"buffered bypass", [](wxWindow& d) { choose(d, kTY24XBypassMode, 1); }, {{0x6F, 0x01, 0x01}}},
         {"MIDI channel 16, then 1",
          [](wxWindow& d) {
-             choose(d, kMidiChannel, 15);
-             choose(d, kMidiChannel, 0);
+             choose(d, kTY24XMidiChannel, 15);
+             choose(d, kTY24XMidiChannel, 0);
          },
          {{0x6F, 0x02, 0x0F}, {0x6F, 0x02, 0x00}}},
-        {"external input on", [](wxWindow& d) { tick(d, kExternalInput, true); }, {{0x6F, 0x03, 0x01}}},
-        {"quick change on", [](wxWindow& d) { tick(d, kQuickChange, true); }, {{0x6F, 0x04, 0x01}}},
-        {"power up engaged", [](wxWindow& d) { choose(d, kPowerUp, 1); }, {{0x6F, 0x05, 0x01}}},
+        {"external input on", [](wxWindow& d) { tick(d, kTY24XExternalInput, true); }, {{0x6F, 0x03, 0x01}}},
+        {"quick change on", [](wxWindow& d) { tick(d, kTY24XQuickChange, true); }, {{0x6F, 0x04, 0x01}}},
+        {"power up engaged", [](wxWindow& d) { choose(d, kTY24XPowerUp, 1); }, {{0x6F, 0x05, 0x01}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(GetParam());
+        TY24XBed bed(GetParam());
         bed.open();
         c.act(bed.dialog());
         EXPECT_EQ(bed.optionRequests(), c.requests);
@@ -301,13 +296,13 @@ TEST_P(TY24XHardwareOptionsSendTest, EachControlSendsItsOptionAsOneByteAtOnce) {
 
 // A box read from a byte of 2 shows checked, and sends 1 or 0 from then on.
 TEST(TY24XHardwareOptionsTest, ABoxReadFromAnyNonZeroByteSendsOnlyZeroOrOne) {
-    Bed bed(245);
+    TY24XBed bed(245);
     bed.setBytes({{3, 2}});
     bed.open();
-    auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kExternalInput));
+    auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kTY24XExternalInput));
     EXPECT_TRUE(box.GetValue());
-    tick(bed.dialog(), kExternalInput, false);
-    tick(bed.dialog(), kExternalInput, true);
+    tick(bed.dialog(), kTY24XExternalInput, false);
+    tick(bed.dialog(), kTY24XExternalInput, true);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x03, 0x00}, {0x6F, 0x03, 0x01}}));
 }
 
@@ -319,15 +314,15 @@ TEST(TY24XHardwareOptionsTest, ABoxReadFromAnyNonZeroByteSendsOnlyZeroOrOne) {
 TEST(TY24XHardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
     for (int model : {248, 253, 270}) {
         SCOPED_TRACE(model);
-        Bed bed(model);
+        TY24XBed bed(model);
         ASSERT_NE(bed.pedal().device().GetClassInfo(), wxCLASSINFO(TY24X_USB));
         bed.setBytes({{0, 1}, {1, 1}, {2, 7}, {3, 1}});
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY24XCreation);
 
-        tick(bed.dialog(), kPresetMode, true);
-        choose(bed.dialog(), kMidiChannel, 15);
-        choose(bed.dialog(), kPowerUp, 1);
+        tick(bed.dialog(), kTY24XPresetMode, true);
+        choose(bed.dialog(), kTY24XMidiChannel, 15);
+        choose(bed.dialog(), kTY24XPowerUp, 1);
         bed.dialog().ReadOptions();
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
     }
@@ -335,7 +330,7 @@ TEST(TY24XHardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWrit
 
 // The main window offers the model-253 device no hardware options at all.
 TEST(TY24XHardwareOptionsOtherDeviceTest, TheMainWindowsTableHasNoRowForTheModel253Device) {
-    Bed bed(253);
+    TY24XBed bed(253);
     EXPECT_EQ(orvel::hardwareOptionsRowFor(bed.pedal().device()), nullptr);
 }
 

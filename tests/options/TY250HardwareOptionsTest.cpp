@@ -7,6 +7,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY250_Hardware_Options.h"
@@ -38,34 +39,34 @@ using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
 using Option = std::pair<int, int>;  // id, value
 
-constexpr int kPresetMode = 10002;
-constexpr int kMidiChannel = 10004;
-constexpr int kInputRouting = 10008;
-constexpr int kQuickBank = 10009;
-constexpr int kExpressionMin = 10011;
-constexpr int kExpressionRange = 10012;
-constexpr int kControlMin = 10013;
-constexpr int kControlRange = 10014;
-constexpr int kExpressionCalibrate = 10016;
-constexpr int kControlCalibrate = 10017;
-constexpr int kControlReset = 10018;
-constexpr int kExpressionReset = 10019;
-constexpr int kTitle = 10001;
+constexpr int kTY250PresetMode = 10002;
+constexpr int kTY250MidiChannel = 10004;
+constexpr int kTY250InputRouting = 10008;
+constexpr int kTY250QuickBank = 10009;
+constexpr int kTY250ExpressionMin = 10011;
+constexpr int kTY250ExpressionRange = 10012;
+constexpr int kTY250ControlMin = 10013;
+constexpr int kTY250ControlRange = 10014;
+constexpr int kTY250ExpressionCalibrate = 10016;
+constexpr int kTY250ControlCalibrate = 10017;
+constexpr int kTY250ControlReset = 10018;
+constexpr int kTY250ExpressionReset = 10019;
+constexpr int kTY250Title = 10001;
 
 // ---- The expected window tree -------------------------------------------------
 
-struct Shown {
+struct TY250Shown {
     std::vector<wxString> choices;  // selected text per list, "" for none
     std::vector<double> checks;
     std::vector<double> spins;  // expression Min, Range, control-input Min, Range
 };
 
-const Shown kCreation{
+const TY250Shown kTY250Creation{
     {"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
     {0, 0},
     {0, 920, 0, 920}};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty250Layout(const TY250Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](int id, const wxString& caption, const char* name = "staticText") {
         ExpectedWindow r;
@@ -75,15 +76,15 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         r.label = caption;
         rows.push_back(r);
     };
-    text(kTitle, "Hardware Options (Global)", "m_title");
+    text(kTY250Title, "Hardware Options (Global)", "m_title");
 
     const std::vector<std::tuple<int, const char*, std::vector<wxString>>> lists = {
-        {kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}},
+        {kTY250PresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}},
         {10003, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
-        {kMidiChannel, "MIDI Channel", midiChannels()},
+        {kTY250MidiChannel, "MIDI Channel", midiChannels()},
         {10005, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}},
         {10007, "Power Up State", {"Bypass", "Engaged"}},
-        {kInputRouting,
+        {kTY250InputRouting,
          "Default Input Routing",
          {"Auto-Detect (Default)", "Mono In, Stereo Out", "Stereo In, Stereo Out", "Stereo In, Mono Out",
           "Cascade Channels 1->2", "Mono->Stereo->Mono"}},
@@ -101,7 +102,7 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     }
 
     const std::vector<std::pair<int, const char*>> checks = {
-        {kQuickBank, "Quick Bank Switch Using Footswitch (2 seconds)"},
+        {kTY250QuickBank, "Quick Bank Switch Using Footswitch (2 seconds)"},
         {10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)"},
     };
     for (std::size_t i = 0; i < checks.size(); ++i) {
@@ -116,22 +117,22 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
 
     rows.push_back(collapsiblePaneRow(10010));
 
-    appendCalibrationGroups(
-        rows,
-        {
-            {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-             kExpressionReset},
-            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-        },
-        shown.spins, CalibrationRowForm());
+    appendCalibrationGroups(rows,
+                            {
+                                {"Orvel Hub Expression Pedal Input Calibration", kTY250ExpressionMin,
+                                 kTY250ExpressionRange, kTY250ExpressionCalibrate, kTY250ExpressionReset},
+                                {"Control Input Calibration", kTY250ControlMin, kTY250ControlRange,
+                                 kTY250ControlCalibrate, kTY250ControlReset},
+                            },
+                            shown.spins, CalibrationRowForm());
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed : public OptionsDialogBed<TY250_Hardware_Options, TY24XEmulator> {
+class TY250Bed : public OptionsDialogBed<TY250_Hardware_Options, TY24XEmulator> {
 public:
-    explicit Bed(int model) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
+    explicit TY250Bed(int model) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         for (const auto& [at, value] : bytes) {
@@ -145,8 +146,8 @@ public:
 
     TY250_Hardware_Options& open() { return openDialog(nullptr, 10000, "TY250_Hardware_Options", wxSize(400, 300)); }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY250Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty250Layout(shown))), "");
     }
 };
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Models, TY250HardwareOptionsTest, ::testing::Values(250
 // ---- Opening ------------------------------------------------------------------
 
 TEST_P(TY250HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
-    Bed bed(GetParam());
+    TY250Bed bed(GetParam());
     orvel::registerTY250HardwareOptions();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.pedal().device());
     ASSERT_NE(row, nullptr);
@@ -180,7 +181,7 @@ TEST_P(TY250HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSendin
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY250Shown shown;
     };
     const Case cases[] = {
         {"every setting at its last item, calibration values little-endian",
@@ -209,11 +210,11 @@ TEST_P(TY250HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSendin
          {{0, 3}, {2, 16}, {5, 0xFF}, {6, 0x80}, {7, 2}, {10, 0xFF}, {11, 0xFF}},
          {{"", "True Bypass (Relay)", "", "Orvel Hub/Expression", "Bypass", ""}, {1, 1}, {0, 1023, 0, 0}}},
         // An answered all-zero block is shown: it is data, not a failure.
-        {"all zero", {}, {kCreation.choices, {0, 0}, {0, 0, 0, 0}}},
+        {"all zero", {}, {kTY250Creation.choices, {0, 0}, {0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(GetParam());
+        TY250Bed bed(GetParam());
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -225,23 +226,23 @@ TEST_P(TY250HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSendin
 // A failed read is no block of zeros: the controls keep their creation
 // values, nothing is sent, and they still send what the user picks.
 TEST_P(TY250HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
-    Bed bed(GetParam());
+    TY250Bed bed(GetParam());
     bed.setBytes({{0, 1}, {2, 7}, {6, 1}, {8, 0x2C}, {9, 0x01}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY250Creation);
     EXPECT_EQ(bed.settingsReads(), 1);
     EXPECT_EQ(bed.options(), std::vector<Option>{});
 
-    choose(bed.dialog(), kMidiChannel, 15);
+    choose(bed.dialog(), kTY250MidiChannel, 15);
     EXPECT_EQ(bed.options(), (std::vector<Option>{{2, 15}}));
 }
 
 TEST_P(TY250HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown) {
-    Bed bed(GetParam());
+    TY250Bed bed(GetParam());
     bed.setBytes({{2, 4}, {4, 1}, {8, 0x2C}, {9, 0x01}});
     bed.open();
-    const Shown first{
+    const TY250Shown first{
         {"Off (Default)", "True Bypass (Relay)", "5", "Orvel Hub/Expression", "Engaged", "Auto-Detect (Default)"},
         {0, 0},
         {300, 0, 0, 0}};
@@ -250,11 +251,11 @@ TEST_P(TY250HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
     // The pedal's settings change elsewhere.
     bed.setBytes({{2, 9}, {4, 0}, {6, 1}, {8, 0xF4}, {9, 0x01}, {14, 0x10}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY250Title);
     EXPECT_EQ(bed.settingsReads(), 2);
     bed.expectShows(first);
 
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY250Title);
     EXPECT_EQ(bed.settingsReads(), 3);
     bed.expectShows(
         {{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass", "Auto-Detect (Default)"},
@@ -266,17 +267,17 @@ TEST_P(TY250HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShow
 // The dialog opens with the keyboard focus in a list; a title click is the
 // user asking for the pedal's settings, so that list follows the read too.
 TEST_P(TY250HardwareOptionsTest, TheTitleReadShowsAListThatHasTheKeyboardFocus) {
-    Bed bed(GetParam());
+    TY250Bed bed(GetParam());
     bed.setBytes({{0, 0}, {2, 4}});
     bed.open();
-    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kMidiChannel));
+    auto& channel = dynamic_cast<wxChoice&>(find(bed.dialog(), kTY250MidiChannel));
     ASSERT_EQ(channel.GetSelection(), 4);
     bed.dialog().Raise();
     channel.SetFocus();
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return channel.HasFocus(); }));
 
     bed.setBytes({{2, 9}});
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY250Title);
     EXPECT_EQ(channel.GetSelection(), 9);
     EXPECT_EQ(bed.options(), std::vector<Option>{});
 }
@@ -291,21 +292,21 @@ TEST_P(TY250HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
         std::vector<std::pair<int, double>> spins;
     };
     const Case cases[] = {
-        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
-        {"last input routing", [](wxWindow& d) { choose(d, kInputRouting, 5); }, {{0x6F, 0x05, 0x00, 0x05}}, {}},
-        {"quick bank switch on", [](wxWindow& d) { tick(d, kQuickBank, true); }, {{0x6F, 0x06, 0x00, 0x01}}, {}},
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kTY250MidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
+        {"last input routing", [](wxWindow& d) { choose(d, kTY250InputRouting, 5); }, {{0x6F, 0x05, 0x00, 0x05}}, {}},
+        {"quick bank switch on", [](wxWindow& d) { tick(d, kTY250QuickBank, true); }, {{0x6F, 0x06, 0x00, 0x01}}, {}},
         {"control-input Reset",
-         [](wxWindow& d) { click(d, kControlReset); },
+         [](wxWindow& d) { click(d, kTY250ControlReset); },
          {{0x6F, 0x0C, 0x01, 0x9A}, {0x6F, 0x0E, 0x00, 0xF0}},
-         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+         {{kTY250ControlMin, 410}, {kTY250ControlRange, 240}, {kTY250ExpressionMin, 0}, {kTY250ExpressionRange, 920}}},
         {"expression Reset",
-         [](wxWindow& d) { click(d, kExpressionReset); },
+         [](wxWindow& d) { click(d, kTY250ExpressionReset); },
          {{0x6F, 0x08, 0x00, 0x00}, {0x6F, 0x0A, 0x03, 0xFF}},
-         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+         {{kTY250ExpressionMin, 0}, {kTY250ExpressionRange, 1023}, {kTY250ControlMin, 0}, {kTY250ControlRange, 920}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed(GetParam());
+        TY250Bed bed(GetParam());
         // The pedal does not answer, so the spins keep 0 and 920 as created.
         bed.pedal().injectFault(orvel::sim::Fault::noReply());
         bed.open();
@@ -319,7 +320,7 @@ TEST_P(TY250HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
 
 // ---- Calibration -----------------------------------------------------------------
 
-struct GroupCase {
+struct TY250GroupCase {
     const char* name;
     orvel::CalibrationBinding* (TY250_Hardware_Options::*binding)() const;
     int calibrate, minimum, range;
@@ -327,17 +328,17 @@ struct GroupCase {
     int minimumOption, rangeOption;
 };
 
-const GroupCase kGroups[] = {
-    {"expression", &TY250_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionMin,
-     kExpressionRange, 20, 8, 10},
-    {"control input", &TY250_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlMin, kControlRange,
-     16, 12, 14},
+const TY250GroupCase kTY250Groups[] = {
+    {"expression", &TY250_Hardware_Options::expressionCalibration, kTY250ExpressionCalibrate, kTY250ExpressionMin,
+     kTY250ExpressionRange, 20, 8, 10},
+    {"control input", &TY250_Hardware_Options::controlInputCalibration, kTY250ControlCalibrate, kTY250ControlMin,
+     kTY250ControlRange, 16, 12, 14},
 };
 
 TEST_P(TY250HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
-    for (const GroupCase& g : kGroups) {
+    for (const TY250GroupCase& g : kTY250Groups) {
         SCOPED_TRACE(g.name);
-        Bed bed(GetParam());
+        TY250Bed bed(GetParam());
         bed.open();
         orvel::CalibrationBinding& group = *(bed.dialog().*g.binding)();
         click(bed.dialog(), g.calibrate);
@@ -358,10 +359,10 @@ TEST_P(TY250HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange)
 }
 
 TEST_P(TY250HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
-    Bed bed(GetParam());
+    TY250Bed bed(GetParam());
     bed.open();
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY250ExpressionCalibrate);
+    click(bed.dialog(), kTY250ControlCalibrate);
     ASSERT_TRUE(bed.dialog().expressionCalibration()->timer().IsRunning());
     ASSERT_TRUE(bed.dialog().controlInputCalibration()->timer().IsRunning());
 
@@ -379,22 +380,22 @@ TEST_P(TY250HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
 TEST(TY250HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
     for (int model : {252, 270}) {
         SCOPED_TRACE(model);
-        Bed bed(model);
+        TY250Bed bed(model);
         ASSERT_EQ(dynamic_cast<TY250_USB*>(&bed.pedal().device()), nullptr);
         bed.setBytes({{0, 1}, {2, 7}, {8, 0x2C}, {9, 0x01}, {16, 0x10}, {20, 0x20}});
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY250Creation);
 
-        choose(bed.dialog(), kMidiChannel, 15);
-        tick(bed.dialog(), kQuickBank, true);
-        click(bed.dialog(), kControlReset);
-        for (const GroupCase& g : kGroups) {
+        choose(bed.dialog(), kTY250MidiChannel, 15);
+        tick(bed.dialog(), kTY250QuickBank, true);
+        click(bed.dialog(), kTY250ControlReset);
+        for (const TY250GroupCase& g : kTY250Groups) {
             click(bed.dialog(), g.calibrate);
             fire(*(bed.dialog().*g.binding)());
             fire(*(bed.dialog().*g.binding)());
             click(bed.dialog(), g.calibrate);
         }
-        pressTitle(bed.dialog(), kTitle);
+        pressTitle(bed.dialog(), kTY250Title);
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
     }
 }

@@ -9,6 +9,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY252_Hardware_Options.h"
@@ -45,55 +46,46 @@ using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
 
-constexpr int kDialogId = 20252;
-constexpr int kTitle = 10001;
-constexpr int kPresetMode = 10002;
-constexpr int kBypassMode = 10003;
-constexpr int kMidiChannel = 10004;
-constexpr int kControlInput = 10005;
-constexpr int kPowerUp = 10006;
-constexpr int kInputRouting = 10007;
-constexpr int kQuickBank = 10008;
-constexpr int kLedGainReduction = 10009;
-constexpr int kFactoryPresets = 10010;
-constexpr int kPane = 10011;
-constexpr int kExpressionMin = 10012;
-constexpr int kExpressionRange = 10013;
-constexpr int kExpressionCalibrate = 10014;
-constexpr int kExpressionReset = 10015;
-constexpr int kControlMin = 10016;
-constexpr int kControlRange = 10017;
-constexpr int kControlCalibrate = 10018;
-constexpr int kControlReset = 10019;
-constexpr int kExtendedResponse = 10020;
+constexpr int kTY252DialogId = 20252;
+constexpr int kTY252Title = 10001;
+constexpr int kTY252PresetMode = 10002;
+constexpr int kTY252BypassMode = 10003;
+constexpr int kTY252MidiChannel = 10004;
+constexpr int kTY252ControlInput = 10005;
+constexpr int kTY252PowerUp = 10006;
+constexpr int kTY252InputRouting = 10007;
+constexpr int kTY252QuickBank = 10008;
+constexpr int kTY252LedGainReduction = 10009;
+constexpr int kTY252FactoryPresets = 10010;
+constexpr int kTY252Pane = 10011;
+constexpr int kTY252ExpressionMin = 10012;
+constexpr int kTY252ExpressionRange = 10013;
+constexpr int kTY252ExpressionCalibrate = 10014;
+constexpr int kTY252ExpressionReset = 10015;
+constexpr int kTY252ControlMin = 10016;
+constexpr int kTY252ControlRange = 10017;
+constexpr int kTY252ControlCalibrate = 10018;
+constexpr int kTY252ControlReset = 10019;
+constexpr int kTY252ExtendedResponse = 10020;
 
 // Where the block keeps the live readings.
-constexpr int kExpressionLiveAt = 21;
-constexpr int kControlLiveAt = 17;
-
-const wxColour kGreen(0, 255, 0);
-const wxColour kGrey(128, 128, 128);
-
-const std::vector<Report> kNothing{};
-
-Report optionRequest(std::uint8_t option, int value) {
-    return {0x6F, option, static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)};
-}
+constexpr int kTY252ExpressionLiveAt = 21;
+constexpr int kTY252ControlLiveAt = 17;
 
 // ---- The expected window tree -------------------------------------------------
 
-struct Shown {
+struct TY252Shown {
     std::vector<wxString> choices;  // selected text per list in row order, "" for none
     std::vector<double> checks;     // quick bank, LED gain reduction, 20 kHz
     std::vector<double> spins;      // expression Min, Range, control-input Min, Range
 };
 
-const Shown kCreation{{"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass",
-                       "Auto-Detect (Default)", "Optimized for Guitar"},
-                      {0, 0, 0},
-                      {0, 920, 0, 920}};
+const TY252Shown kTY252Creation{{"Off (Default)", "True Bypass (Relay)", "1", "Orvel Hub/Expression", "Bypass",
+                                 "Auto-Detect (Default)", "Optimized for Guitar"},
+                                {0, 0, 0},
+                                {0, 920, 0, 920}};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty252Layout(const TY252Shown& shown) {
     std::vector<ExpectedWindow> rows;
     OptionRows add(rows);
     const auto list = [&](int id, const char* caption, std::vector<wxString> items, std::size_t shownAt) {
@@ -103,37 +95,37 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         add.check(id, caption, shown.checks.at(shownAt));
     };
 
-    add.text(kTitle, "Hardware Options (Global)", "m_title");
-    list(kPresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
-    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
-    list(kMidiChannel, "MIDI Channel", midiChannels(), 2);
-    list(kControlInput, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}, 3);
-    list(kPowerUp, "Power Up State", {"Bypass", "Engaged"}, 4);
-    list(kInputRouting, "Default Input Routing",
+    add.text(kTY252Title, "Hardware Options (Global)", "m_title");
+    list(kTY252PresetMode, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, 0);
+    list(kTY252BypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 1);
+    list(kTY252MidiChannel, "MIDI Channel", midiChannels(), 2);
+    list(kTY252ControlInput, "Control Input Option", {"Orvel Hub/Expression", "Tap Tempo"}, 3);
+    list(kTY252PowerUp, "Power Up State", {"Bypass", "Engaged"}, 4);
+    list(kTY252InputRouting, "Default Input Routing",
          {"Auto-Detect (Default)", "Mono In, Stereo Out", "Stereo In, Stereo Out"}, 5);
-    check(kQuickBank, "Quick Bank Switch Using Footswitch (2 seconds)", 0);
-    check(kLedGainReduction, "Always use main LED to display Gain Reduction", 1);
-    list(kFactoryPresets, "Factory Presets", {"Optimized for Guitar", "Optimized for Bass"}, 6);
-    check(kExtendedResponse, "Frequency response extension to 20kHz", 2);
+    check(kTY252QuickBank, "Quick Bank Switch Using Footswitch (2 seconds)", 0);
+    check(kTY252LedGainReduction, "Always use main LED to display Gain Reduction", 1);
+    list(kTY252FactoryPresets, "Factory Presets", {"Optimized for Guitar", "Optimized for Bass"}, 6);
+    check(kTY252ExtendedResponse, "Frequency response extension to 20kHz", 2);
 
-    rows.push_back(collapsiblePaneRow(kPane));
+    rows.push_back(collapsiblePaneRow(kTY252Pane));
 
-    appendCalibrationGroups(
-        rows,
-        {
-            {"Orvel Hub Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-             kExpressionReset},
-            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-        },
-        shown.spins, CalibrationRowForm().withIndicator(kGrey).withNamedButtons());
+    appendCalibrationGroups(rows,
+                            {
+                                {"Orvel Hub Expression Pedal Input Calibration", kTY252ExpressionMin,
+                                 kTY252ExpressionRange, kTY252ExpressionCalibrate, kTY252ExpressionReset},
+                                {"Control Input Calibration", kTY252ControlMin, kTY252ControlRange,
+                                 kTY252ControlCalibrate, kTY252ControlReset},
+                            },
+                            shown.spins, CalibrationRowForm().withIndicator(kGrey).withNamedButtons());
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed : public OptionsDialogBed<TY252_Hardware_Options, TY24XEmulator> {
+class TY252Bed : public OptionsDialogBed<TY252_Hardware_Options, TY24XEmulator> {
 public:
-    explicit Bed(int model = 252) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
+    explicit TY252Bed(int model = 252) : OptionsDialogBed(std::make_shared<TY24XEmulator>(model)) {}
 
     void setBytes(const std::map<int, std::uint8_t>& bytes) {
         for (const auto& [at, value] : bytes) {
@@ -147,18 +139,18 @@ public:
     }
 
     TY252_Hardware_Options& open(wxWindow* parent = nullptr) {
-        return openDialog(parent, kDialogId, "TY252_Hardware_Options", wxSize(400, 300));
+        return openDialog(parent, kTY252DialogId, "TY252_Hardware_Options", wxSize(400, 300));
     }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY252Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty252Layout(shown))), "");
     }
 };
 
 // ---- Opening ------------------------------------------------------------------
 
 TEST(TY252HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
-    Bed bed;
+    TY252Bed bed;
     wxtyUsbDevice& device = bed.pedal().device();
     ASSERT_NE(dynamic_cast<TY252_USB*>(&device), nullptr);
     orvel::registerTY252HardwareOptions();
@@ -170,7 +162,7 @@ TEST(TY252HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
         [](wxDialog* d) { d->Destroy(); });
     auto* dialog = dynamic_cast<TY252_Hardware_Options*>(made.get());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetId(), kDialogId);
+    EXPECT_EQ(dialog->GetId(), kTY252DialogId);
     EXPECT_EQ(dialog->GetName(), "dialog");
     EXPECT_TRUE(dialog->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
     EXPECT_EQ(dialog->GetClassInfo()->GetClassName(), wxString("TY252_Hardware_Options"));
@@ -186,12 +178,12 @@ TEST(TY252HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
 // a place nor room on screen; the factory preset row sits centred when the
 // dialog is wider than its rows.
 TEST(TY252HardwareOptionsTest, TheControlInputOptionIsNeverShownAndTheFactoryRowIsCentred) {
-    Bed bed;
+    TY252Bed bed;
     bed.open();
-    EXPECT_EQ(find(bed.dialog(), kTitle).GetFont().GetPointSize(), 12);
+    EXPECT_EQ(find(bed.dialog(), kTY252Title).GetFont().GetPointSize(), 12);
     // The row is there, so the block's byte 3 still reaches it, but it is
     // neither on screen nor taking room.
-    wxWindow& hidden = find(bed.dialog(), kControlInput);
+    wxWindow& hidden = find(bed.dialog(), kTY252ControlInput);
     EXPECT_FALSE(hidden.IsShown());
     bool captionShown = true;
     for (wxWindow* child : bed.dialog().GetChildren()) {
@@ -200,18 +192,18 @@ TEST(TY252HardwareOptionsTest, TheControlInputOptionIsNeverShownAndTheFactoryRow
         }
     }
     EXPECT_FALSE(captionShown);
-    EXPECT_TRUE(find(bed.dialog(), kPowerUp).IsShown());
-    EXPECT_EQ(find(bed.dialog(), kFactoryPresets).GetSize().x, 200);
+    EXPECT_TRUE(find(bed.dialog(), kTY252PowerUp).IsShown());
+    EXPECT_EQ(find(bed.dialog(), kTY252FactoryPresets).GetSize().x, 200);
     const auto top = [&](int id) { return find(bed.dialog(), id).GetPosition().y; };
-    EXPECT_EQ(top(kPowerUp) - top(kMidiChannel), top(kMidiChannel) - top(kBypassMode));
+    EXPECT_EQ(top(kTY252PowerUp) - top(kTY252MidiChannel), top(kTY252MidiChannel) - top(kTY252BypassMode));
 
     const auto left = [&](int id) { return find(bed.dialog(), id).GetPosition().x; };
-    EXPECT_EQ(left(kFactoryPresets), left(kPowerUp));
+    EXPECT_EQ(left(kTY252FactoryPresets), left(kTY252PowerUp));
     const wxSize fitted = bed.dialog().GetClientSize();
     bed.dialog().SetClientSize(fitted.x + 200, fitted.y);
     bed.dialog().Layout();
-    EXPECT_EQ(left(kFactoryPresets), left(kPowerUp) + 100);
-    EXPECT_FALSE(dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).IsExpanded());
+    EXPECT_EQ(left(kTY252FactoryPresets), left(kTY252PowerUp) + 100);
+    EXPECT_FALSE(dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kTY252Pane)).IsExpanded());
     EXPECT_FALSE(bed.dialog().expressionCalibration()->timer().IsRunning());
     EXPECT_EQ(bed.dialog().expressionCalibration()->timer().GetId(), 10098);
     EXPECT_EQ(bed.dialog().controlInputCalibration()->timer().GetId(), 10099);
@@ -222,7 +214,7 @@ TEST(TY252HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY252Shown shown;
     };
     const Case cases[] = {
         // 16-bit values are little-endian in the block: 2C 01 is 300.
@@ -268,11 +260,11 @@ TEST(TY252HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
           {24, 0x55}},
          {{"", "True Bypass (Relay)", "", "Orvel Hub/Expression", "Bypass", "", ""}, {1, 1, 1}, {0, 1023, 0, 0}}},
         // An answered all-zero block is shown: it is data, not a failure.
-        {"all zero", {}, {kCreation.choices, {0, 0, 0}, {0, 0, 0, 0}}},
+        {"all zero", {}, {kTY252Creation.choices, {0, 0, 0}, {0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY252Bed bed;
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -286,18 +278,18 @@ TEST(TY252HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
 // values, nothing is sent, the controls still send what the user picks, and
 // a title click reads again.
 TEST(TY252HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
-    Bed bed;
+    TY252Bed bed;
     bed.setBytes({{0, 1}, {2, 7}, {6, 1}, {8, 1}, {9, 0x2C}, {10, 0x01}, {23, 1}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY252Creation);
     EXPECT_EQ(bed.settingsReads(), 1);
     EXPECT_EQ(bed.optionRequests(), kNothing);
 
-    choose(bed.dialog(), kMidiChannel, 15);
+    choose(bed.dialog(), kTY252MidiChannel, 15);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{{0x6F, 0x02, 0x00, 0x0F}}));
 
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY252Title);
     EXPECT_EQ(bed.settingsReads(), 2);
     bed.expectShows({{"Preset Mode", "True Bypass (Relay)", "16", "Orvel Hub/Expression", "Bypass",
                       "Auto-Detect (Default)", "Optimized for Bass"},
@@ -306,23 +298,23 @@ TEST(TY252HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
 }
 
 TEST(TY252HardwareOptionsTest, TheTitleReadsAgainWithoutSendingAndAFailedReadKeepsWhatIsShown) {
-    Bed bed;
+    TY252Bed bed;
     bed.setBytes({{2, 4}, {4, 1}, {9, 0x2C}, {10, 0x01}});
     bed.open();
-    const Shown first{{"Off (Default)", "True Bypass (Relay)", "5", "Orvel Hub/Expression", "Engaged",
-                       "Auto-Detect (Default)", "Optimized for Guitar"},
-                      {0, 0, 0},
-                      {300, 0, 0, 0}};
+    const TY252Shown first{{"Off (Default)", "True Bypass (Relay)", "5", "Orvel Hub/Expression", "Engaged",
+                            "Auto-Detect (Default)", "Optimized for Guitar"},
+                           {0, 0, 0},
+                           {300, 0, 0, 0}};
     bed.expectShows(first);
 
     // The pedal's settings change on the pedal itself.
     bed.setBytes({{2, 9}, {4, 0}, {5, 1}, {7, 1}, {8, 1}, {9, 0xF4}, {15, 0x10}, {23, 1}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY252Title);
     EXPECT_EQ(bed.settingsReads(), 2);
     bed.expectShows(first);
 
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY252Title);
     EXPECT_EQ(bed.settingsReads(), 3);
     bed.expectShows({{"Off (Default)", "True Bypass (Relay)", "10", "Orvel Hub/Expression", "Bypass",
                       "Mono In, Stereo Out", "Optimized for Bass"},
@@ -341,43 +333,55 @@ TEST(TY252HardwareOptionsTest, EachControlSendsItsSettingAtOnce) {
         std::vector<std::pair<int, double>> spins;
     };
     const Case cases[] = {
-        {"WYSIWYG Mode", [](wxWindow& d) { choose(d, kPresetMode, 2); }, {{0x6F, 0x00, 0x00, 0x02}}, {}},
-        {"buffered bypass", [](wxWindow& d) { choose(d, kBypassMode, 1); }, {{0x6F, 0x01, 0x00, 0x01}}, {}},
+        {"WYSIWYG Mode", [](wxWindow& d) { choose(d, kTY252PresetMode, 2); }, {{0x6F, 0x00, 0x00, 0x02}}, {}},
+        {"buffered bypass", [](wxWindow& d) { choose(d, kTY252BypassMode, 1); }, {{0x6F, 0x01, 0x00, 0x01}}, {}},
         // The channel goes as its number minus one.
-        {"MIDI channel 1", [](wxWindow& d) { choose(d, kMidiChannel, 0); }, {{0x6F, 0x02, 0x00, 0x00}}, {}},
-        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
-        {"tap tempo (hidden list)", [](wxWindow& d) { choose(d, kControlInput, 1); }, {{0x6F, 0x03, 0x00, 0x01}}, {}},
-        {"engaged at power up", [](wxWindow& d) { choose(d, kPowerUp, 1); }, {{0x6F, 0x04, 0x00, 0x01}}, {}},
-        {"stereo routing", [](wxWindow& d) { choose(d, kInputRouting, 2); }, {{0x6F, 0x05, 0x00, 0x02}}, {}},
-        {"quick bank switch on", [](wxWindow& d) { tick(d, kQuickBank, true); }, {{0x6F, 0x06, 0x00, 0x01}}, {}},
+        {"MIDI channel 1", [](wxWindow& d) { choose(d, kTY252MidiChannel, 0); }, {{0x6F, 0x02, 0x00, 0x00}}, {}},
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kTY252MidiChannel, 15); }, {{0x6F, 0x02, 0x00, 0x0F}}, {}},
+        {"tap tempo (hidden list)",
+         [](wxWindow& d) { choose(d, kTY252ControlInput, 1); },
+         {{0x6F, 0x03, 0x00, 0x01}},
+         {}},
+        {"engaged at power up", [](wxWindow& d) { choose(d, kTY252PowerUp, 1); }, {{0x6F, 0x04, 0x00, 0x01}}, {}},
+        {"stereo routing", [](wxWindow& d) { choose(d, kTY252InputRouting, 2); }, {{0x6F, 0x05, 0x00, 0x02}}, {}},
+        {"quick bank switch on", [](wxWindow& d) { tick(d, kTY252QuickBank, true); }, {{0x6F, 0x06, 0x00, 0x01}}, {}},
         {"LED gain reduction on then off",
          [](wxWindow& d) {
-             tick(d, kLedGainReduction, true);
-             tick(d, kLedGainReduction, false);
+             tick(d, kTY252LedGainReduction, true);
+             tick(d, kTY252LedGainReduction, false);
          },
          {{0x6F, 0x07, 0x00, 0x01}, {0x6F, 0x07, 0x00, 0x00}},
          {}},
-        {"20 kHz on", [](wxWindow& d) { tick(d, kExtendedResponse, true); }, {{0x6F, 0x17, 0x00, 0x01}}, {}},
+        {"20 kHz on", [](wxWindow& d) { tick(d, kTY252ExtendedResponse, true); }, {{0x6F, 0x17, 0x00, 0x01}}, {}},
         // 300 goes big-endian: 01 2C.
-        {"expression Min arrows", [](wxWindow& d) { step(d, kExpressionMin, 300); }, {{0x6F, 0x09, 0x01, 0x2C}}, {}},
+        {"expression Min arrows",
+         [](wxWindow& d) { step(d, kTY252ExpressionMin, 300); },
+         {{0x6F, 0x09, 0x01, 0x2C}},
+         {}},
         {"expression Range arrows",
-         [](wxWindow& d) { step(d, kExpressionRange, 921); },
+         [](wxWindow& d) { step(d, kTY252ExpressionRange, 921); },
          {{0x6F, 0x0B, 0x03, 0x99}},
          {}},
-        {"control-input Min arrows", [](wxWindow& d) { step(d, kControlMin, 700); }, {{0x6F, 0x0D, 0x02, 0xBC}}, {}},
-        {"control-input Range arrows", [](wxWindow& d) { step(d, kControlRange, 1); }, {{0x6F, 0x0F, 0x00, 0x01}}, {}},
+        {"control-input Min arrows",
+         [](wxWindow& d) { step(d, kTY252ControlMin, 700); },
+         {{0x6F, 0x0D, 0x02, 0xBC}},
+         {}},
+        {"control-input Range arrows",
+         [](wxWindow& d) { step(d, kTY252ControlRange, 1); },
+         {{0x6F, 0x0F, 0x00, 0x01}},
+         {}},
         {"expression Reset",
-         [](wxWindow& d) { click(d, kExpressionReset); },
+         [](wxWindow& d) { click(d, kTY252ExpressionReset); },
          {{0x6F, 0x09, 0x00, 0x00}, {0x6F, 0x0B, 0x03, 0xFF}},
-         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+         {{kTY252ExpressionMin, 0}, {kTY252ExpressionRange, 1023}, {kTY252ControlMin, 0}, {kTY252ControlRange, 920}}},
         {"control-input Reset",
-         [](wxWindow& d) { click(d, kControlReset); },
+         [](wxWindow& d) { click(d, kTY252ControlReset); },
          {{0x6F, 0x0D, 0x01, 0x9A}, {0x6F, 0x0F, 0x00, 0xF0}},
-         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+         {{kTY252ControlMin, 410}, {kTY252ControlRange, 240}, {kTY252ExpressionMin, 0}, {kTY252ExpressionRange, 920}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY252Bed bed;
         // The pedal does not answer, so the spins keep 0 and 920 as created.
         bed.pedal().injectFault(orvel::sim::Fault::noReply());
         bed.open();
@@ -398,7 +402,7 @@ TEST(TY252HardwareOptionsTest, TheFactoryPresetSetTellsTheParentAtOnceAfterSendi
         wxObject* object;
         std::vector<Report> sentBefore;
     };
-    Bed bed;
+    TY252Bed bed;
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
     std::vector<Heard> heard;
@@ -407,20 +411,20 @@ TEST(TY252HardwareOptionsTest, TheFactoryPresetSetTellsTheParentAtOnceAfterSendi
     });
     bed.open(parent);
 
-    choose(bed.dialog(), kPresetMode, 1);
-    tick(bed.dialog(), kQuickBank, true);
-    click(bed.dialog(), kExpressionReset);
+    choose(bed.dialog(), kTY252PresetMode, 1);
+    tick(bed.dialog(), kTY252QuickBank, true);
+    click(bed.dialog(), kTY252ExpressionReset);
     EXPECT_TRUE(heard.empty());
 
     const std::size_t before = bed.optionRequests().size();
-    choose(bed.dialog(), kFactoryPresets, 1);
+    choose(bed.dialog(), kTY252FactoryPresets, 1);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].id, kDialogId);
+    EXPECT_EQ(heard[0].id, kTY252DialogId);
     EXPECT_EQ(heard[0].object, &bed.dialog());
     ASSERT_EQ(heard[0].sentBefore.size(), before + 1);
     EXPECT_EQ(heard[0].sentBefore.back(), (Report{0x6F, 0x08, 0x00, 0x01}));
 
-    choose(bed.dialog(), kFactoryPresets, 0);
+    choose(bed.dialog(), kTY252FactoryPresets, 0);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[1].sentBefore.back(), (Report{0x6F, 0x08, 0x00, 0x00}));
 
@@ -432,13 +436,13 @@ TEST(TY252HardwareOptionsTest, TheFactoryPresetSetTellsTheParentAtOnceAfterSendi
 // Typed into a spin and confirmed with Enter, with real key presses: a
 // number is clamped, shown and sent once; anything else puts the value back.
 TEST(TY252HardwareOptionsTest, EnterInASpinCommitsTheTypedValue) {
-    Bed bed;
+    TY252Bed bed;
     bed.setWord(15, 400);
     bed.open();
-    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).Expand();
+    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kTY252Pane)).Expand();
     bed.dialog().Layout();
     bed.dialog().Raise();
-    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kControlRange));
+    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kTY252ControlRange));
     ASSERT_EQ(range.GetValue(), 400);
     SpinTyper typer(range);
 
@@ -454,7 +458,7 @@ TEST(TY252HardwareOptionsTest, EnterInASpinCommitsTheTypedValue) {
 
 // ---- Calibration -----------------------------------------------------------------
 
-struct GroupCase {
+struct TY252GroupCase {
     const char* name;
     orvel::CalibrationBinding* (TY252_Hardware_Options::*binding)() const;
     int calibrate, reset, minimum, range;
@@ -464,11 +468,13 @@ struct GroupCase {
     int otherMinimum, otherRange;
 };
 
-const GroupCase kGroups[] = {
-    {"expression", &TY252_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionReset,
-     kExpressionMin, kExpressionRange, kExpressionLiveAt, 9, 11, 0, 1023, kControlMin, kControlRange},
-    {"control input", &TY252_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlReset, kControlMin,
-     kControlRange, kControlLiveAt, 13, 15, 410, 240, kExpressionMin, kExpressionRange},
+const TY252GroupCase kTY252Groups[] = {
+    {"expression", &TY252_Hardware_Options::expressionCalibration, kTY252ExpressionCalibrate, kTY252ExpressionReset,
+     kTY252ExpressionMin, kTY252ExpressionRange, kTY252ExpressionLiveAt, 9, 11, 0, 1023, kTY252ControlMin,
+     kTY252ControlRange},
+    {"control input", &TY252_Hardware_Options::controlInputCalibration, kTY252ControlCalibrate, kTY252ControlReset,
+     kTY252ControlMin, kTY252ControlRange, kTY252ControlLiveAt, 13, 15, 410, 240, kTY252ExpressionMin,
+     kTY252ExpressionRange},
 };
 
 // Each group reads its own live bytes on its ticks, shows the lowest reading
@@ -495,17 +501,17 @@ TEST(TY252HardwareOptionsTest, ACalibrationShowsWhatItMeasuredAndStopSendsIt) {
         // Reset sends its values; the next tick shows the run's own again.
         {"reset during the run", {600, kReset, 400}, 400, 200, true},
     };
-    for (const GroupCase& g : kGroups) {
+    for (const TY252GroupCase& g : kTY252Groups) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(g.name) + ", " + c.name);
-            Bed bed;
+            TY252Bed bed;
             // Both groups show Min 123 and Range 456 at opening.
             for (int at : {9, 13}) {
                 bed.setWord(at, 123);
                 bed.setWord(at + 2, 456);
             }
             // The other group's live reading is there to be ignored.
-            bed.setWord(g.liveAt == kExpressionLiveAt ? kControlLiveAt : kExpressionLiveAt, 1000);
+            bed.setWord(g.liveAt == kTY252ExpressionLiveAt ? kTY252ControlLiveAt : kTY252ExpressionLiveAt, 1000);
             bed.open();
             orvel::CalibrationBinding& group = *(bed.dialog().*g.binding)();
             click(bed.dialog(), g.calibrate);
@@ -552,14 +558,14 @@ TEST(TY252HardwareOptionsTest, ACalibrationShowsWhatItMeasuredAndStopSendsIt) {
 // its third tick, grey from its sixth, green again from its ninth; a tick
 // whose read failed still keeps the blinking going.
 TEST(TY252HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachBlinkingItsOwnLamp) {
-    Bed bed;
+    TY252Bed bed;
     bed.open();
     auto& expression = *bed.dialog().expressionCalibration();
     auto& control = *bed.dialog().controlInputCalibration();
-    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kPane);
+    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kTY252Pane);
     ASSERT_EQ(lamps.size(), 2u);
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY252ExpressionCalibrate);
+    click(bed.dialog(), kTY252ControlCalibrate);
     ASSERT_TRUE(expression.timer().IsRunning());
     ASSERT_TRUE(control.timer().IsRunning());
     EXPECT_EQ(lamps[0]->GetBackgroundColour(), kGrey);
@@ -570,8 +576,8 @@ TEST(TY252HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachBlinkingItsOwnLamp)
     int expressionLive = 100;
     int controlLive = 600;
     for (std::size_t t = 0; t < std::size(expected); ++t) {
-        bed.setWord(kExpressionLiveAt, expressionLive);
-        bed.setWord(kControlLiveAt, controlLive);
+        bed.setWord(kTY252ExpressionLiveAt, expressionLive);
+        bed.setWord(kTY252ControlLiveAt, controlLive);
         if (t == 3) {
             bed.pedal().injectFault(orvel::sim::Fault::noReply());
         }
@@ -585,15 +591,15 @@ TEST(TY252HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachBlinkingItsOwnLamp)
     }
     // The control input has had three ticks: its indicator just turned green.
     EXPECT_EQ(lamps[1]->GetBackgroundColour(), kGreen);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionMin), 100);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionRange), 800);
-    EXPECT_EQ(spin(bed.dialog(), kControlMin), 600);
-    EXPECT_EQ(spin(bed.dialog(), kControlRange), 50);
+    EXPECT_EQ(spin(bed.dialog(), kTY252ExpressionMin), 100);
+    EXPECT_EQ(spin(bed.dialog(), kTY252ExpressionRange), 800);
+    EXPECT_EQ(spin(bed.dialog(), kTY252ControlMin), 600);
+    EXPECT_EQ(spin(bed.dialog(), kTY252ControlRange), 50);
 
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY252ControlCalibrate);
     EXPECT_EQ(lamps[1]->GetBackgroundColour(), kGrey);
     EXPECT_TRUE(expression.timer().IsRunning());
-    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kTY252ExpressionCalibrate);
     EXPECT_EQ(lamps[0]->GetBackgroundColour(), kGrey);
     EXPECT_EQ(bed.optionRequests(), (std::vector<Report>{optionRequest(13, 600), optionRequest(15, 50),
                                                          optionRequest(9, 100), optionRequest(11, 800)}));
@@ -604,12 +610,12 @@ TEST(TY252HardwareOptionsTest, BothGroupsRunAtTheSameTimeEachBlinkingItsOwnLamp)
 TEST(TY252HardwareOptionsTest, ClosingOrDestroyingDuringARunStopsItWithoutSending) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "closed");
-        Bed bed;
+        TY252Bed bed;
         bed.open();
         auto& expression = *bed.dialog().expressionCalibration();
         auto& control = *bed.dialog().controlInputCalibration();
-        click(bed.dialog(), kExpressionCalibrate);
-        click(bed.dialog(), kControlCalibrate);
+        click(bed.dialog(), kTY252ExpressionCalibrate);
+        click(bed.dialog(), kTY252ControlCalibrate);
         fire(expression);
         ASSERT_TRUE(expression.timer().IsRunning());
         ASSERT_TRUE(control.timer().IsRunning());
@@ -621,7 +627,7 @@ TEST(TY252HardwareOptionsTest, ClosingOrDestroyingDuringARunStopsItWithoutSendin
             bed.dialog().Close();
             EXPECT_FALSE(expression.timer().IsRunning());
             EXPECT_FALSE(control.timer().IsRunning());
-            EXPECT_EQ(label(bed.dialog(), kExpressionCalibrate), "Calibrate");
+            EXPECT_EQ(label(bed.dialog(), kTY252ExpressionCalibrate), "Calibrate");
             // A tick the toolkit had already queued finds the run ended.
             fire(expression);
         }
@@ -639,23 +645,23 @@ TEST(TY252HardwareOptionsTest, ClosingOrDestroyingDuringARunStopsItWithoutSendin
 TEST(TY252HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
     for (int model : {250, 244}) {
         SCOPED_TRACE(model);
-        Bed bed(model);
+        TY252Bed bed(model);
         ASSERT_EQ(dynamic_cast<TY252_USB*>(&bed.pedal().device()), nullptr);
         bed.setBytes({{0, 1}, {2, 7}, {8, 1}, {9, 0x2C}, {10, 0x01}, {17, 0x10}, {21, 0x20}});
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY252Creation);
 
-        choose(bed.dialog(), kMidiChannel, 15);
-        tick(bed.dialog(), kExtendedResponse, true);
-        click(bed.dialog(), kControlReset);
-        step(bed.dialog(), kExpressionMin, 12);
-        for (const GroupCase& g : kGroups) {
+        choose(bed.dialog(), kTY252MidiChannel, 15);
+        tick(bed.dialog(), kTY252ExtendedResponse, true);
+        click(bed.dialog(), kTY252ControlReset);
+        step(bed.dialog(), kTY252ExpressionMin, 12);
+        for (const TY252GroupCase& g : kTY252Groups) {
             click(bed.dialog(), g.calibrate);
             fire(*(bed.dialog().*g.binding)());
             fire(*(bed.dialog().*g.binding)());
             click(bed.dialog(), g.calibrate);
         }
-        pressTitle(bed.dialog(), kTitle);
+        pressTitle(bed.dialog(), kTY252Title);
         EXPECT_EQ(bed.sent(), kNothing);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "device/models/TY260_USB.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/TY260_Hardware_Options.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/Family26xEmulator.h"
@@ -37,50 +38,46 @@ using orvel::sim::Family26xEmulator;
 using orvel::sim::Fault;
 using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
-using Bed = orvel::sim::EmulatedDevice<wxtyUsbDevice, Family26xEmulator>;
+using orvel::test::options::midiChannels;
+using TY260Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, Family26xEmulator>;
 using Head = std::vector<std::uint8_t>;  // 6F, option id, value
 using Bytes = std::map<int, std::uint8_t>;
 
-enum Id : int {
-    kBypass = 10900,
-    kChannel = 10901,
-    kLoopSafe = 10907,
-    kKillDry = 10908,
-    kMixShape = 10909,
-    kFootswitch1 = 10910,
-    kFootswitch2 = 10911,
-    kPowerUp = 10912,
-    kHoldFeedback = 10913,
+enum TY260Id : int {
+    kTY260Bypass = 10900,
+    kTY260Channel = 10901,
+    kTY260LoopSafe = 10907,
+    kTY260KillDry = 10908,
+    kTY260MixShape = 10909,
+    kTY260Footswitch1 = 10910,
+    kTY260Footswitch2 = 10911,
+    kTY260PowerUp = 10912,
+    kTY260HoldFeedback = 10913,
 };
 
 // The controls that wait for a newer firmware, with the firmware that
 // enables each.
-const std::vector<std::pair<int, int>> kGated = {
-    {kMixShape, 114}, {kFootswitch1, 117}, {kFootswitch2, 117}, {kPowerUp, 122}, {kHoldFeedback, 124}};
+const std::vector<std::pair<int, int>> kGated = {{kTY260MixShape, 114},
+                                                 {kTY260Footswitch1, 117},
+                                                 {kTY260Footswitch2, 117},
+                                                 {kTY260PowerUp, 122},
+                                                 {kTY260HoldFeedback, 124}};
 
 // ---- The expected window tree ----
 
-const std::vector<wxString> kFootswitchItems = {"Increment Preset", "Decrement Preset", "Tap Tempo", "Hold - Momentary",
-                                                "Hold - Latching"};
-
-std::vector<wxString> channels() {
-    std::vector<wxString> items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items.push_back(wxString::Format("%d", channel));
-    }
-    return items;
-}
+const std::vector<wxString> kTY260FootswitchItems = {"Increment Preset", "Decrement Preset", "Tap Tempo",
+                                                     "Hold - Momentary", "Hold - Latching"};
 
 // What the controls show, in screen order: the five lists' selected texts
 // ("" for none) and the nine boxes.
-struct Shown {
+struct TY260Shown {
     std::vector<wxString> lists;  // bypass, channel, footswitch 1, footswitch 2, power up
     std::vector<double> checks;   // options 2 to 9, then 13
 };
 
-const Shown kCreation{{"", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+const TY260Shown kTY260Creation{{"", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty260Layout(const TY260Shown& shown) {
     std::vector<ExpectedWindow> rows;
     std::size_t list = 0;
     std::size_t box = 0;
@@ -112,28 +109,28 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         rows.push_back(r);
     };
     caption(wxID_STATIC, "Hardware Options (Global)");
-    choice(kBypass, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"});
-    choice(kChannel, "MIDI Channel", channels());
+    choice(kTY260Bypass, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"});
+    choice(kTY260Channel, "MIDI Channel", midiChannels());
     check(10902, "Use Control Input for External Switch");
     check(10903, "Preset Extension Mode");
     check(10904, "Delay Trails Mode");
     check(10905, "Keep Delay Time Constant with New Preset");
     check(10906, "Maintain Input Filter on Bypass (Requires Trails)");
-    check(kLoopSafe, "External Loop \"Safe\" Mode (Prevents Feedback)");
-    check(kKillDry, "Kill Dry Mode");
-    check(kMixShape, "Use Alternate Mix Knob Shape");
-    choice(kFootswitch1, "Ext. Footswitch 1 Function", kFootswitchItems);
-    choice(kFootswitch2, "Ext. Footswitch 2 Function", kFootswitchItems);
-    choice(kPowerUp, "Power Up State", {"Bypassed", "Engaged"});
-    check(kHoldFeedback, "Use Feedback Max Setting for Hold Function");
+    check(kTY260LoopSafe, "External Loop \"Safe\" Mode (Prevents Feedback)");
+    check(kTY260KillDry, "Kill Dry Mode");
+    check(kTY260MixShape, "Use Alternate Mix Knob Shape");
+    choice(kTY260Footswitch1, "Ext. Footswitch 1 Function", kTY260FootswitchItems);
+    choice(kTY260Footswitch2, "Ext. Footswitch 2 Function", kTY260FootswitchItems);
+    choice(kTY260PowerUp, "Power Up State", {"Bypassed", "Engaged"});
+    check(kTY260HoldFeedback, "Use Feedback Max Setting for Hold Function");
     return rows;
 }
 
 // A block with every setting away from its first item, and what it shows.
-const Bytes kRichBlock = {{0, 1}, {1, 9},    {2, 1}, {3, 0},  {4, 2},  {5, 0},  {6, 1},
-                          {7, 1}, {8, 0x01}, {9, 3}, {10, 4}, {11, 1}, {12, 1}, {13, 0xAA}};
-const Shown kRichShown{{"Active Analog (Buffered)", "10", "Hold - Momentary", "Hold - Latching", "Engaged"},
-                       {1, 0, 1, 0, 1, 1, 1, 0, 1}};
+const Bytes kTY260RichBlock = {{0, 1}, {1, 9},    {2, 1}, {3, 0},  {4, 2},  {5, 0},  {6, 1},
+                               {7, 1}, {8, 0x01}, {9, 3}, {10, 4}, {11, 1}, {12, 1}, {13, 0xAA}};
+const TY260Shown kTY260RichShown{{"Active Analog (Buffered)", "10", "Hold - Momentary", "Hold - Latching", "Engaged"},
+                                 {1, 0, 1, 0, 1, 1, 1, 0, 1}};
 
 class TY260Options : public ::testing::Test {
 public:
@@ -243,8 +240,8 @@ public:
         return heads;
     }
 
-    void expectShown(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(*dialog, layout(shown))), "");
+    void expectShown(const TY260Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(*dialog, ty260Layout(shown))), "");
     }
     void expectEnabledFrom(int firmware) {
         for (const auto& [id, from] : kGated) {
@@ -254,7 +251,7 @@ public:
 
     wxFrame* frame = nullptr;
     TY260_Hardware_Options* dialog = nullptr;
-    Bed bed;
+    TY260Pedal bed;
 };
 
 // ---- Opening ----
@@ -265,10 +262,10 @@ TEST_F(TY260Options, OpeningReadsOnceSendsNothingAndShowsTheBlock) {
     struct Case {
         const char* name;
         Bytes bytes;
-        Shown shown;
+        TY260Shown shown;
     };
     const Case cases[] = {
-        {"every setting set", kRichBlock, kRichShown},
+        {"every setting set", kTY260RichBlock, kTY260RichShown},
         // An answered all-zero block is data: first items, boxes off.
         {"all zero",
          {},
@@ -308,8 +305,8 @@ TEST_F(TY260Options, Byte8ShowsKillDryAndTheMixShape) {
         SCOPED_TRACE("byte 8 = " + std::to_string(c.byte8));
         plug({{8, c.byte8}});
         open();
-        EXPECT_EQ(find<wxCheckBox>(kKillDry).GetValue(), c.killDry);
-        EXPECT_EQ(find<wxCheckBox>(kMixShape).GetValue(), c.mixShape);
+        EXPECT_EQ(find<wxCheckBox>(kTY260KillDry).GetValue(), c.killDry);
+        EXPECT_EQ(find<wxCheckBox>(kTY260MixShape).GetValue(), c.mixShape);
         closeDialog();
     }
 }
@@ -319,10 +316,10 @@ TEST_F(TY260Options, Byte8ShowsKillDryAndTheMixShape) {
 TEST_F(TY260Options, FirmwareEnablesItsControlsAndDisabledOnesShowTheirValues) {
     for (int minor : {13, 14, 16, 17, 21, 22, 23, 24, 30}) {
         SCOPED_TRACE("firmware 1." + std::to_string(minor));
-        plug(kRichBlock, minor);
+        plug(kTY260RichBlock, minor);
         open();
         expectEnabledFrom(100 + minor);
-        expectShown(kRichShown);
+        expectShown(kTY260RichShown);
         closeDialog();
     }
 }
@@ -333,23 +330,23 @@ TEST_F(TY260Options, FirmwareEnablesItsControlsAndDisabledOnesShowTheirValues) {
 TEST_F(TY260Options, AFailedReadLeavesTheControlsAsCreatedAndTheNextOpeningTriesAgain) {
     for (int minor : {13, 24}) {
         SCOPED_TRACE("firmware 1." + std::to_string(minor));
-        plug(kRichBlock, minor);
+        plug(kTY260RichBlock, minor);
         bed.injectFault(Fault::noReply());
         open();
         EXPECT_EQ(reads(), 1u);
-        expectShown(kCreation);
+        expectShown(kTY260Creation);
         expectEnabledFrom(100 + minor);
         EXPECT_EQ(options(), std::vector<Head>{});
 
         // The controls still send what the user picks.
-        choose(kChannel, "16");
+        choose(kTY260Channel, "16");
         EXPECT_EQ(options(), (std::vector<Head>{{0x6F, 0x01, 0x0F}}));
         closeDialog();
 
         bed.transport().clearRecord();
         open();
         EXPECT_EQ(reads(), 1u);
-        Shown after = kRichShown;
+        TY260Shown after = kTY260RichShown;
         after.lists[1] = "16";  // the pedal took the channel sent above
         expectShown(after);
         closeDialog();
@@ -366,17 +363,21 @@ TEST_F(TY260Options, EachControlSendsItsOptionAsOneByte) {
     };
     const Case cases[] = {
         // Whatever bits of byte 8 the pedal reported, the box sends 1.
-        {"mix shape on", [](TY260Options& t) { t.check(kMixShape, true); }, {0x6F, 0x09, 0x01}},
-        {"kill dry off", [](TY260Options& t) { t.check(kKillDry, false); }, {0x6F, 0x08, 0x00}},
-        {"loop safe mode on", [](TY260Options& t) { t.check(kLoopSafe, true); }, {0x6F, 0x07, 0x01}},
+        {"mix shape on", [](TY260Options& t) { t.check(kTY260MixShape, true); }, {0x6F, 0x09, 0x01}},
+        {"kill dry off", [](TY260Options& t) { t.check(kTY260KillDry, false); }, {0x6F, 0x08, 0x00}},
+        {"loop safe mode on", [](TY260Options& t) { t.check(kTY260LoopSafe, true); }, {0x6F, 0x07, 0x01}},
         {"footswitch 2 latching hold",
-         [](TY260Options& t) { t.choose(kFootswitch2, "Hold - Latching"); },
+         [](TY260Options& t) { t.choose(kTY260Footswitch2, "Hold - Latching"); },
          {0x6F, 0x0B, 0x04}},
-        {"footswitch 1 tap tempo", [](TY260Options& t) { t.choose(kFootswitch1, "Tap Tempo"); }, {0x6F, 0x0A, 0x02}},
-        {"MIDI channel 16", [](TY260Options& t) { t.choose(kChannel, "16"); }, {0x6F, 0x01, 0x0F}},
-        {"bypass buffered", [](TY260Options& t) { t.choose(kBypass, "Active Analog (Buffered)"); }, {0x6F, 0x00, 0x01}},
-        {"power up engaged", [](TY260Options& t) { t.choose(kPowerUp, "Engaged"); }, {0x6F, 0x0C, 0x01}},
-        {"hold feedback on", [](TY260Options& t) { t.check(kHoldFeedback, true); }, {0x6F, 0x0D, 0x01}},
+        {"footswitch 1 tap tempo",
+         [](TY260Options& t) { t.choose(kTY260Footswitch1, "Tap Tempo"); },
+         {0x6F, 0x0A, 0x02}},
+        {"MIDI channel 16", [](TY260Options& t) { t.choose(kTY260Channel, "16"); }, {0x6F, 0x01, 0x0F}},
+        {"bypass buffered",
+         [](TY260Options& t) { t.choose(kTY260Bypass, "Active Analog (Buffered)"); },
+         {0x6F, 0x00, 0x01}},
+        {"power up engaged", [](TY260Options& t) { t.choose(kTY260PowerUp, "Engaged"); }, {0x6F, 0x0C, 0x01}},
+        {"hold feedback on", [](TY260Options& t) { t.check(kTY260HoldFeedback, true); }, {0x6F, 0x0D, 0x01}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,13 +397,13 @@ TEST_F(TY260Options, EachControlSendsItsOptionAsOneByte) {
 TEST_F(TY260Options, ADeviceOfAnotherClassIsNeitherReadNorWritten) {
     for (auto model : {Family26xEmulator::Model::Oskaran, Family26xEmulator::Model::Dravmor}) {
         SCOPED_TRACE(static_cast<int>(model));
-        plug(kRichBlock, 30, model);
+        plug(kTY260RichBlock, 30, model);
         ASSERT_EQ(dynamic_cast<TY260_USB*>(&bed.device()), nullptr);
         open();
-        expectShown(kCreation);
+        expectShown(kTY260Creation);
         expectEnabledFrom(0);
-        choose(kChannel, "16");
-        check(kKillDry, true);
+        choose(kTY260Channel, "16");
+        check(kTY260KillDry, true);
         clickTitle();
         EXPECT_EQ(bed.sent(), std::vector<Report>{});
         closeDialog();
@@ -417,7 +418,7 @@ TEST_F(TY260Options, TheTableMakesTheDialogForBothProducts) {
     orvel::registerTY260HardwareOptions();
     for (auto model : {Family26xEmulator::Model::Velmora, Family26xEmulator::Model::VelmoraAdt}) {
         SCOPED_TRACE(static_cast<int>(model));
-        plug(kRichBlock, 24, model);
+        plug(kTY260RichBlock, 24, model);
         const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.device());
         ASSERT_NE(row, nullptr);
         wxDialog* made = orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, frame, &bed.device()));
@@ -429,7 +430,7 @@ TEST_F(TY260Options, TheTableMakesTheDialogForBothProducts) {
         EXPECT_EQ(wxString(dialog->GetClassInfo()->GetClassName()), "TY260_Hardware_Options");
         EXPECT_EQ(orvel::hardwareOptionsTitle(*row, bed.device()), "Velmora Delay Hardware Options");
         EXPECT_EQ(reads(), 1u);
-        expectShown(kRichShown);
+        expectShown(kTY260RichShown);
         closeDialog();
     }
 }

@@ -7,6 +7,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY262_Hardware_Options.h"
@@ -42,24 +43,24 @@ using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
 using Option = std::pair<int, int>;  // id, value
 
-constexpr int kBypassMode = 10901;
-constexpr int kMidiChannel = 10902;
-constexpr int kSwitchFunction = 10904;
-constexpr int kKillDry = 10908;
-constexpr int kFootswitch2 = 10910;
-constexpr int kRouting = 10913;
-constexpr int kPane = 10916;
-constexpr int kExpressionMin = 10917;
-constexpr int kExpressionRange = 10918;
-constexpr int kExpressionCalibrate = 10919;
-constexpr int kExpressionReset = 10920;
-constexpr int kControlMin = 10921;
-constexpr int kControlRange = 10922;
-constexpr int kControlCalibrate = 10923;
-constexpr int kControlReset = 10924;
+constexpr int kTY262BypassMode = 10901;
+constexpr int kTY262MidiChannel = 10902;
+constexpr int kTY262SwitchFunction = 10904;
+constexpr int kTY262KillDry = 10908;
+constexpr int kTY262Footswitch2 = 10910;
+constexpr int kTY262Routing = 10913;
+constexpr int kTY262Pane = 10916;
+constexpr int kTY262ExpressionMin = 10917;
+constexpr int kTY262ExpressionRange = 10918;
+constexpr int kTY262ExpressionCalibrate = 10919;
+constexpr int kTY262ExpressionReset = 10920;
+constexpr int kTY262ControlMin = 10921;
+constexpr int kTY262ControlRange = 10922;
+constexpr int kTY262ControlCalibrate = 10923;
+constexpr int kTY262ControlReset = 10924;
 
-constexpr int kExpressionLiveAt = 27;
-constexpr int kControlLiveAt = 23;
+constexpr int kTY262ExpressionLiveAt = 27;
+constexpr int kTY262ControlLiveAt = 23;
 
 // ---- What the user does ---------------------------------------------------
 
@@ -76,19 +77,19 @@ void clickTitle(wxWindow& dialog) {
 
 // ---- The expected window tree -------------------------------------------------
 
-struct Shown {
+struct TY262Shown {
     std::vector<wxString> choices;  // selected text per list, "" for none
     std::vector<double> checks;
     std::vector<double> spins;  // expression Min, Range, control-input Min, Range
 };
 
 // No list selects anything before the pedal's settings are shown.
-const Shown kCreation{{"", "", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0}, {0, 920, 0, 920}};
+const TY262Shown kTY262Creation{{"", "", "", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0, 0}, {0, 920, 0, 920}};
 
 const std::vector<wxString> kSwitchFunctions = {"Increment Preset", "Decrement Preset", "Engine Tap Function",
                                                 "Toggle Single A/B Mode"};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty262Layout(const TY262Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](const wxString& caption) {
         ExpectedWindow r;
@@ -120,19 +121,19 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     const auto& c = shown.choices;
     const auto& k = shown.checks;
     text("Hardware Options (Global)");
-    list(kBypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, c[0]);
-    list(kMidiChannel, "MIDI Channel", midiChannels(), c[1]);
+    list(kTY262BypassMode, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, c[0]);
+    list(kTY262MidiChannel, "MIDI Channel", midiChannels(), c[1]);
     check(10903, "Use Control Input for External Switch", k[0]);
-    list(kSwitchFunction, "Control Input Sw. Function", kSwitchFunctions, c[2]);
+    list(kTY262SwitchFunction, "Control Input Sw. Function", kSwitchFunctions, c[2]);
     check(10905, "Preset Extension Mode", k[1]);
     check(10906, "Reverb Trails Mode", k[2]);
     check(10907, "External Loop \"Safe\" Mode (Prevents Feedback)", k[3]);
-    check(kKillDry, "Kill Dry Mode", k[4]);
+    check(kTY262KillDry, "Kill Dry Mode", k[4]);
     list(10909, "Ext. Footswitch 1 Function", kSwitchFunctions, c[3]);
-    list(kFootswitch2, "Ext. Footswitch 2 Function", kSwitchFunctions, c[4]);
+    list(kTY262Footswitch2, "Ext. Footswitch 2 Function", kSwitchFunctions, c[4]);
     list(10911, "Power Up State", {"Bypass", "Engaged"}, c[5]);
     list(10912, "Default A+B Mode", {"Dual Parallel", "Dual Cascade"}, c[6]);
-    list(kRouting, "Default I/O Routing Option",
+    list(kTY262Routing, "Default I/O Routing Option",
          {"Auto Detect - Default", "Mono In, Stereo Out", "Stereo In, Stereo Out", "Mono In, Mono Out, Dry Out 2",
           "Stereo In, Wet Sum to Mono", "Dual Mono (Independent Stereo)", "Mono In, Independent Stereo Out",
           "Pre-Processing External Loop"},
@@ -140,23 +141,24 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
     check(10914, "Override Preset Routing with Auto Detect", k[5]);
     check(10915, "Use Internal Expression In when Hub is Connnected ", k[6]);
 
-    rows.push_back(collapsiblePaneRow(kPane));
+    rows.push_back(collapsiblePaneRow(kTY262Pane));
 
-    appendCalibrationGroups(
-        rows,
-        {
-            {"Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate, kExpressionReset},
-            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-        },
-        shown.spins, CalibrationRowForm().withUnnamedSpins());
+    appendCalibrationGroups(rows,
+                            {
+                                {"Pedal Input Calibration", kTY262ExpressionMin, kTY262ExpressionRange,
+                                 kTY262ExpressionCalibrate, kTY262ExpressionReset},
+                                {"Control Input Calibration", kTY262ControlMin, kTY262ControlRange,
+                                 kTY262ControlCalibrate, kTY262ControlReset},
+                            },
+                            shown.spins, CalibrationRowForm().withUnnamedSpins());
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed : public OptionsDialogBed<TY262_Hardware_Options, Family26xEmulator> {
+class TY262Bed : public OptionsDialogBed<TY262_Hardware_Options, Family26xEmulator> {
 public:
-    explicit Bed(Family26xEmulator::Model model = Family26xEmulator::Model::Oskaran)
+    explicit TY262Bed(Family26xEmulator::Model model = Family26xEmulator::Model::Oskaran)
         : OptionsDialogBed(std::make_shared<Family26xEmulator>(model)) {
         // A block of zeros to start from; the emulator's own is a pattern.
         emulator().setGlobals(std::vector<std::uint8_t>(emulator().globals().size(), 0));
@@ -176,15 +178,15 @@ public:
 
     TY262_Hardware_Options& open() { return openDialog(nullptr, 10900, "TY262_Hardware_Options", wxSize(400, 400)); }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY262Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty262Layout(shown))), "");
     }
 };
 
 // ---- Opening ------------------------------------------------------------------
 
 TEST(TY262HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
-    Bed bed;
+    TY262Bed bed;
     orvel::registerTY262HardwareOptions();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.pedal().device());
     ASSERT_NE(row, nullptr);
@@ -205,7 +207,7 @@ TEST(TY262HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY262Shown shown;
     };
     const Case cases[] = {
         {"every list at its last item, every box on, calibration values little-endian",
@@ -232,7 +234,7 @@ TEST(TY262HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY262Bed bed;
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -245,11 +247,11 @@ TEST(TY262HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
 // values (no list selects anything), nothing is sent, and a title click with
 // the pedal answering shows the block.
 TEST(TY262HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValuesAndTheTitleTriesAgain) {
-    Bed bed;
+    TY262Bed bed;
     bed.setBytes({{1, 4}, {19, 1}, {11, 0x2C}, {12, 0x01}});
     bed.pedal().injectFault(orvel::sim::Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY262Creation);
     EXPECT_EQ(bed.settingsReads(), 1);
 
     clickTitle(bed.dialog());
@@ -262,13 +264,13 @@ TEST(TY262HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValuesAndTheTi
 }
 
 TEST(TY262HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown) {
-    Bed bed;
+    TY262Bed bed;
     bed.setBytes({{1, 4}, {9, 1}, {11, 0x2C}, {12, 0x01}});
     bed.open();
-    const Shown first{{"True Bypass (Relay)", "5", "Increment Preset", "Increment Preset", "Increment Preset",
-                       "Engaged", "Dual Parallel", "Auto Detect - Default"},
-                      {0, 0, 0, 0, 0, 0, 0},
-                      {300, 0, 0, 0}};
+    const TY262Shown first{{"True Bypass (Relay)", "5", "Increment Preset", "Increment Preset", "Increment Preset",
+                            "Engaged", "Dual Parallel", "Auto Detect - Default"},
+                           {0, 0, 0, 0, 0, 0, 0},
+                           {300, 0, 0, 0}};
     bed.expectShows(first);
 
     // The pedal's settings change elsewhere.
@@ -297,25 +299,28 @@ TEST(TY262HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
         std::vector<std::pair<int, double>> spins;
     };
     const Case cases[] = {
-        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 1, 0x00, 15}}, {}},
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kTY262MidiChannel, 15); }, {{0x6F, 1, 0x00, 15}}, {}},
         // Footswitch and control-input functions go out as the selection, no offset.
-        {"footswitch 2 toggles single A/B", [](wxWindow& d) { choose(d, kFootswitch2, 3); }, {{0x6F, 8, 0x00, 3}}, {}},
-        {"control input decrements", [](wxWindow& d) { choose(d, kSwitchFunction, 1); }, {{0x6F, 3, 0x00, 1}}, {}},
-        {"pre-processing external loop", [](wxWindow& d) { choose(d, kRouting, 7); }, {{0x6F, 16, 0x00, 7}}, {}},
-        {"kill dry on", [](wxWindow& d) { tick(d, kKillDry, true); }, {{0x6F, 15, 0x00, 1}}, {}},
+        {"footswitch 2 toggles single A/B",
+         [](wxWindow& d) { choose(d, kTY262Footswitch2, 3); },
+         {{0x6F, 8, 0x00, 3}},
+         {}},
+        {"control input decrements", [](wxWindow& d) { choose(d, kTY262SwitchFunction, 1); }, {{0x6F, 3, 0x00, 1}}, {}},
+        {"pre-processing external loop", [](wxWindow& d) { choose(d, kTY262Routing, 7); }, {{0x6F, 16, 0x00, 7}}, {}},
+        {"kill dry on", [](wxWindow& d) { tick(d, kTY262KillDry, true); }, {{0x6F, 15, 0x00, 1}}, {}},
         {"hub expression off", [](wxWindow& d) { tick(d, 10915, false); }, {{0x6F, 18, 0x00, 0}}, {}},
         {"control-input Reset",
-         [](wxWindow& d) { click(d, kControlReset); },
+         [](wxWindow& d) { click(d, kTY262ControlReset); },
          {{0x6F, 13, 0x01, 0x9A}, {0x6F, 14, 0x00, 0xF0}},
-         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+         {{kTY262ControlMin, 410}, {kTY262ControlRange, 240}, {kTY262ExpressionMin, 0}, {kTY262ExpressionRange, 920}}},
         {"expression Reset",
-         [](wxWindow& d) { click(d, kExpressionReset); },
+         [](wxWindow& d) { click(d, kTY262ExpressionReset); },
          {{0x6F, 11, 0x00, 0x00}, {0x6F, 12, 0x03, 0xFF}},
-         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+         {{kTY262ExpressionMin, 0}, {kTY262ExpressionRange, 1023}, {kTY262ControlMin, 0}, {kTY262ControlRange, 920}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY262Bed bed;
         // The pedal does not answer, so the spins keep 0 and 920 as created.
         bed.pedal().injectFault(orvel::sim::Fault::noReply());
         bed.open();
@@ -330,13 +335,13 @@ TEST(TY262HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
 // Typed with real key presses: a number beyond the range is clamped and sent
 // once; a text that is no number puts the shown value back and sends nothing.
 TEST(TY262HardwareOptionsTest, TypedSpinTextIsCommittedOnEnter) {
-    Bed bed;
+    TY262Bed bed;
     bed.setBytes({{13, 0x90}, {14, 0x01}});
     bed.open();
-    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kPane)).Expand();
+    dynamic_cast<wxCollapsiblePane&>(find(bed.dialog(), kTY262Pane)).Expand();
     bed.dialog().Layout();
     bed.dialog().Raise();
-    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kExpressionRange));
+    auto& range = dynamic_cast<wxSpinCtrlDouble&>(find(bed.dialog(), kTY262ExpressionRange));
     ASSERT_EQ(range.GetValue(), 400);
     SpinTyper typer(range);
 
@@ -351,7 +356,7 @@ TEST(TY262HardwareOptionsTest, TypedSpinTextIsCommittedOnEnter) {
 
 // ---- Calibration -----------------------------------------------------------------
 
-struct GroupCase {
+struct TY262GroupCase {
     const char* name;
     orvel::CalibrationBinding* (TY262_Hardware_Options::*binding)() const;
     int calibrate, minimum, range;
@@ -360,19 +365,19 @@ struct GroupCase {
     int otherMinimum, otherRange;
 };
 
-const GroupCase kGroups[] = {
-    {"expression", &TY262_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionMin,
-     kExpressionRange, kExpressionLiveAt, 11, 12, kControlMin, kControlRange},
-    {"control input", &TY262_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlMin, kControlRange,
-     kControlLiveAt, 13, 14, kExpressionMin, kExpressionRange},
+const TY262GroupCase kTY262Groups[] = {
+    {"expression", &TY262_Hardware_Options::expressionCalibration, kTY262ExpressionCalibrate, kTY262ExpressionMin,
+     kTY262ExpressionRange, kTY262ExpressionLiveAt, 11, 12, kTY262ControlMin, kTY262ControlRange},
+    {"control input", &TY262_Hardware_Options::controlInputCalibration, kTY262ControlCalibrate, kTY262ControlMin,
+     kTY262ControlRange, kTY262ControlLiveAt, 13, 14, kTY262ExpressionMin, kTY262ExpressionRange},
 };
 
 // A failed tick in the middle is skipped: it neither widens the span nor
 // counts as a reading of 0.
 TEST(TY262HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
-    for (const GroupCase& g : kGroups) {
+    for (const TY262GroupCase& g : kTY262Groups) {
         SCOPED_TRACE(g.name);
-        Bed bed;
+        TY262Bed bed;
         bed.setBytes({{15, 0x9A}, {16, 0x01}, {17, 0xF0}, {11, 0x10}, {13, 0x20}});
         bed.open();
         const double otherMinimum = spin(bed.dialog(), g.otherMinimum);
@@ -404,14 +409,14 @@ TEST(TY262HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
 // Both inputs calibrated at once: each group follows its own live reading
 // with its own timer and blinks its own indicator.
 TEST(TY262HardwareOptionsTest, BothGroupsRunAtTheSameTime) {
-    Bed bed;
+    TY262Bed bed;
     bed.open();
     auto& expression = *bed.dialog().expressionCalibration();
     auto& control = *bed.dialog().controlInputCalibration();
-    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kPane);
+    const std::vector<wxWindow*> lamps = calibrationIndicators(bed.dialog(), kTY262Pane);
     ASSERT_EQ(lamps.size(), 2u);
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY262ExpressionCalibrate);
+    click(bed.dialog(), kTY262ControlCalibrate);
     ASSERT_TRUE(expression.timer().IsRunning());
     ASSERT_TRUE(control.timer().IsRunning());
     EXPECT_NE(expression.timer().GetId(), control.timer().GetId());
@@ -420,8 +425,8 @@ TEST(TY262HardwareOptionsTest, BothGroupsRunAtTheSameTime) {
     const wxColour grey(128, 128, 128);
     // Three expression ticks light its indicator; the control input has had one.
     for (const auto& [expressionLive, controlLive] : {std::pair{100, 600}, {200, 0}, {900, 0}}) {
-        bed.setLive(kExpressionLiveAt, expressionLive);
-        bed.setLive(kControlLiveAt, controlLive);
+        bed.setLive(kTY262ExpressionLiveAt, expressionLive);
+        bed.setLive(kTY262ControlLiveAt, controlLive);
         fire(expression);
         if (controlLive != 0) {
             fire(control);
@@ -429,24 +434,24 @@ TEST(TY262HardwareOptionsTest, BothGroupsRunAtTheSameTime) {
     }
     EXPECT_EQ(lamps[0]->GetBackgroundColour(), green);
     EXPECT_EQ(lamps[1]->GetBackgroundColour(), grey);
-    bed.setLive(kControlLiveAt, 650);
+    bed.setLive(kTY262ControlLiveAt, 650);
     fire(control);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionMin), 100);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionRange), 800);
-    EXPECT_EQ(spin(bed.dialog(), kControlMin), 600);
-    EXPECT_EQ(spin(bed.dialog(), kControlRange), 50);
+    EXPECT_EQ(spin(bed.dialog(), kTY262ExpressionMin), 100);
+    EXPECT_EQ(spin(bed.dialog(), kTY262ExpressionRange), 800);
+    EXPECT_EQ(spin(bed.dialog(), kTY262ControlMin), 600);
+    EXPECT_EQ(spin(bed.dialog(), kTY262ControlRange), 50);
 
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY262ControlCalibrate);
     EXPECT_TRUE(expression.timer().IsRunning());
-    click(bed.dialog(), kExpressionCalibrate);
+    click(bed.dialog(), kTY262ExpressionCalibrate);
     EXPECT_EQ(bed.options(), (std::vector<Option>{{13, 600}, {14, 50}, {11, 100}, {12, 800}}));
 }
 
 TEST(TY262HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
-    Bed bed;
+    TY262Bed bed;
     bed.open();
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY262ExpressionCalibrate);
+    click(bed.dialog(), kTY262ControlCalibrate);
     ASSERT_TRUE(bed.dialog().expressionCalibration()->timer().IsRunning());
     ASSERT_TRUE(bed.dialog().controlInputCalibration()->timer().IsRunning());
 
@@ -465,15 +470,15 @@ TEST(TY262HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
 TEST(TY262HardwareOptionsOtherDeviceTest, ADeviceOfAnotherClassIsNeverReadOrWritten) {
     for (auto model : {Family26xEmulator::Model::Dravmor, Family26xEmulator::Model::Velmora}) {
         SCOPED_TRACE(static_cast<int>(model));
-        Bed bed(model);
+        TY262Bed bed(model);
         bed.setBytes({{0, 1}, {1, 7}, {8, 2}, {11, 0x2C}, {12, 0x01}, {19, 1}});
         bed.open();
-        bed.expectShows(kCreation);
+        bed.expectShows(kTY262Creation);
 
-        choose(bed.dialog(), kMidiChannel, 15);
-        tick(bed.dialog(), kKillDry, true);
-        click(bed.dialog(), kControlReset);
-        for (const GroupCase& g : kGroups) {
+        choose(bed.dialog(), kTY262MidiChannel, 15);
+        tick(bed.dialog(), kTY262KillDry, true);
+        click(bed.dialog(), kTY262ControlReset);
+        for (const TY262GroupCase& g : kTY262Groups) {
             click(bed.dialog(), g.calibrate);
             fire(*(bed.dialog().*g.binding)());
             fire(*(bed.dialog().*g.binding)());

@@ -9,6 +9,7 @@
 #include "options/CalibratedDialogChecks.h"
 #include "options/CalibrationRow.h"
 #include "options/HardwareOptionsRegistry.h"
+#include "options/MidiChannelItems.h"
 #include "options/OptionsDialogBed.h"
 #include "options/OptionsDialogDriver.h"
 #include "options/TY263_Hardware_Options.h"
@@ -44,103 +45,105 @@ using orvel::sim::Report;
 using orvel::test::ExpectedWindow;
 using Option = std::pair<int, int>;  // id, value
 
-constexpr int kTitle = 11026;
-constexpr int kPane = 11017;
-constexpr int kBypass = 11001;
-constexpr int kMidiChannel = 11002;
-constexpr int kKillDry = 11006;
-constexpr int kFootswitch1 = 11008;
-constexpr int kFootswitch2 = 11009;
-constexpr int kRouting = 11011;
-constexpr int kTapRight = 11016;
-constexpr int kHoldTime = 11027;
-constexpr int kDecrementEnabled = 11029;
-constexpr int kIncrementEnabled = 11030;
-constexpr int kRecallStates = 11031;
-constexpr int kSumToMono = 11032;
-constexpr int kExpressionMin = 11018;
-constexpr int kExpressionRange = 11019;
-constexpr int kExpressionCalibrate = 11020;
-constexpr int kExpressionReset = 11021;
-constexpr int kControlMin = 11022;
-constexpr int kControlRange = 11023;
-constexpr int kControlCalibrate = 11024;
-constexpr int kControlReset = 11025;
+constexpr int kTY263Title = 11026;
+constexpr int kTY263Pane = 11017;
+constexpr int kTY263Bypass = 11001;
+constexpr int kTY263MidiChannel = 11002;
+constexpr int kTY263KillDry = 11006;
+constexpr int kTY263Footswitch1 = 11008;
+constexpr int kTY263Footswitch2 = 11009;
+constexpr int kTY263Routing = 11011;
+constexpr int kTY263TapRight = 11016;
+constexpr int kTY263HoldTime = 11027;
+constexpr int kTY263DecrementEnabled = 11029;
+constexpr int kTY263IncrementEnabled = 11030;
+constexpr int kTY263RecallStates = 11031;
+constexpr int kTY263SumToMono = 11032;
+constexpr int kTY263ExpressionMin = 11018;
+constexpr int kTY263ExpressionRange = 11019;
+constexpr int kTY263ExpressionCalibrate = 11020;
+constexpr int kTY263ExpressionReset = 11021;
+constexpr int kTY263ControlMin = 11022;
+constexpr int kTY263ControlRange = 11023;
+constexpr int kTY263ControlCalibrate = 11024;
+constexpr int kTY263ControlReset = 11025;
 
 // ---- The expected window tree -------------------------------------------------
 
-const std::vector<wxString> kFootswitchItems = {"Increment Preset", "Decrement Preset", "Tap Tempo"};
+const std::vector<wxString> kTY263FootswitchItems = {"Increment Preset", "Decrement Preset", "Tap Tempo"};
 const std::vector<wxString> kTapItems = {"Quarter", "Dotted Eighth", "Golden Ratio", "Eighth", "Triplet", "Sixteenth"};
 
 // The rows on screen: id, caption (a box's own text), the list's items (none
 // for a box).
 const std::vector<std::tuple<int, const char*, std::vector<wxString>>> kRows = {
-    {kBypass, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
-    {kMidiChannel, "MIDI Channel", midiChannels()},
+    {kTY263Bypass, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}},
+    {kTY263MidiChannel, "MIDI Channel", midiChannels()},
     {11003, "Control Input Function", {"Orvel Hub/Expression", "Increment Preset", "Decrement Preset", "Tap Tempo"}},
     {11004, "Preset Extension Mode", {}},
     {11005, "Delay and Reverb Trails Mode", {}},
-    {kKillDry, "Kill Dry Mode", {}},
+    {kTY263KillDry, "Kill Dry Mode", {}},
     {11007,
      "Knob Action after Preset Recall",
      {"Always Write", "Show Preset Value", "Write after Preset Value is reached"}},
-    {kFootswitch1, "Ext. Footswitch 1 Function", kFootswitchItems},
-    {kFootswitch2, "Ext. Footswitch 2 Function", kFootswitchItems},
+    {kTY263Footswitch1, "Ext. Footswitch 1 Function", kTY263FootswitchItems},
+    {kTY263Footswitch2, "Ext. Footswitch 2 Function", kTY263FootswitchItems},
     {11010, "Power Up State", {"Both Bypassed", "Delay Engaged", "Reverb Engaged", "Both Engaged"}},
-    {kRouting, "Default I/O Routing Option", {"Auto Detect - Default", "Mono In, Stereo Out", "Stereo In, Stereo Out"}},
+    {kTY263Routing,
+     "Default I/O Routing Option",
+     {"Auto Detect - Default", "Mono In, Stereo Out", "Stereo In, Stereo Out"}},
     {11012, "Keep Delay Time Constant with Preset Change", {}},
     {11013, "Enable Tap Tempo on Delay/Tap Footswitch", {}},
     {11014, "Tap Tempo Toggle Left", kTapItems},
     {11015, "Tap Tempo Toggle Middle", kTapItems},
-    {kTapRight, "Tap Tempo Toggle Right", kTapItems},
-    {kHoldTime,
+    {kTY263TapRight, "Tap Tempo Toggle Right", kTapItems},
+    {kTY263HoldTime,
      "Delay Bypass Hold Time",
      {"100ms", "200ms", "300ms", "400ms", "500ms", "600ms", "700ms", "800ms", "900ms", "1 second"}},
-    {kDecrementEnabled, "Enable Delay/Tap Footswitch Preset Decrement Function", {}},
-    {kIncrementEnabled, "Enable Reverb Footswitch Preset Increment Function", {}},
-    {kRecallStates, "Recall Effect On/Off States On Preset Increment/Decrement", {}},
-    {kSumToMono, "Sum Stereo Delays to Mono if Output 2 Disconnected", {}},
+    {kTY263DecrementEnabled, "Enable Delay/Tap Footswitch Preset Decrement Function", {}},
+    {kTY263IncrementEnabled, "Enable Reverb Footswitch Preset Increment Function", {}},
+    {kTY263RecallStates, "Recall Effect On/Off States On Preset Increment/Decrement", {}},
+    {kTY263SumToMono, "Sum Stereo Delays to Mono if Output 2 Disconnected", {}},
 };
 
 // What the rows show, in row order: a list's selected text ("" for none), a
 // box's "1" or "0"; then the spins: expression Min, Range, control-input Min,
 // Range.
-struct Shown {
+struct TY263Shown {
     std::vector<wxString> rows;
     std::vector<double> spins;
 };
 
 // As created: no list item selected (the dialog preselects none, and this
 // toolkit then shows an empty list), every box off.
-const Shown kCreation{{"", "", "", "0", "0", "0", "", "", "", "", "", "0", "0", "", "", "", "", "0", "0", "0", "0"},
-                      {0, 920, 0, 920}};
+const TY263Shown kTY263Creation{
+    {"", "", "", "0", "0", "0", "", "", "", "", "", "0", "0", "", "", "", "", "0", "0", "0", "0"}, {0, 920, 0, 920}};
 
 // An answered all-zero block: data, not a failure. The footswitch lists,
 // counted from one, select nothing, and the two boxes shown inverted are on.
-const Shown kZeroBlock{{"True Bypass (Relay)",
-                        "1",
-                        "Orvel Hub/Expression",
-                        "0",
-                        "0",
-                        "0",
-                        "Always Write",
-                        "",
-                        "",
-                        "Both Bypassed",
-                        "Auto Detect - Default",
-                        "0",
-                        "0",
-                        "Quarter",
-                        "Quarter",
-                        "Quarter",
-                        "100ms",
-                        "1",
-                        "1",
-                        "0",
-                        "0"},
-                       {0, 0, 0, 0}};
+const TY263Shown kZeroBlock{{"True Bypass (Relay)",
+                             "1",
+                             "Orvel Hub/Expression",
+                             "0",
+                             "0",
+                             "0",
+                             "Always Write",
+                             "",
+                             "",
+                             "Both Bypassed",
+                             "Auto Detect - Default",
+                             "0",
+                             "0",
+                             "Quarter",
+                             "Quarter",
+                             "Quarter",
+                             "100ms",
+                             "1",
+                             "1",
+                             "0",
+                             "0"},
+                            {0, 0, 0, 0}};
 
-std::vector<ExpectedWindow> layout(const Shown& shown) {
+std::vector<ExpectedWindow> ty263Layout(const TY263Shown& shown) {
     std::vector<ExpectedWindow> rows;
     const auto text = [&](int id, const wxString& caption) {
         ExpectedWindow r;
@@ -150,7 +153,7 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         r.label = caption;
         rows.push_back(r);
     };
-    text(kTitle, "Hardware Options (Global)");
+    text(kTY263Title, "Hardware Options (Global)");
 
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const auto& [id, caption, items] = kRows[i];
@@ -171,26 +174,26 @@ std::vector<ExpectedWindow> layout(const Shown& shown) {
         rows.push_back(r);
     }
 
-    rows.push_back(collapsiblePaneRow(kPane));
+    rows.push_back(collapsiblePaneRow(kTY263Pane));
 
-    appendCalibrationGroups(
-        rows,
-        {
-            {"Expression Pedal Input Calibration", kExpressionMin, kExpressionRange, kExpressionCalibrate,
-             kExpressionReset},
-            {"Control Input Calibration", kControlMin, kControlRange, kControlCalibrate, kControlReset},
-        },
-        shown.spins, CalibrationRowForm());
+    appendCalibrationGroups(rows,
+                            {
+                                {"Expression Pedal Input Calibration", kTY263ExpressionMin, kTY263ExpressionRange,
+                                 kTY263ExpressionCalibrate, kTY263ExpressionReset},
+                                {"Control Input Calibration", kTY263ControlMin, kTY263ControlRange,
+                                 kTY263ControlCalibrate, kTY263ControlReset},
+                            },
+                            shown.spins, CalibrationRowForm());
     return rows;
 }
 
 // ---- The bed ------------------------------------------------------------------
 
-class Bed : public OptionsDialogBed<TY263_Hardware_Options, Family26xEmulator> {
+class TY263Bed : public OptionsDialogBed<TY263_Hardware_Options, Family26xEmulator> {
 public:
     // A pedal identified at the firmware 1.`minor` (so the device knows it),
     // with an all-zero settings block.
-    explicit Bed(int minor = 20, Family26xEmulator::Model model = Family26xEmulator::Model::Dravmor)
+    explicit TY263Bed(int minor = 20, Family26xEmulator::Model model = Family26xEmulator::Model::Dravmor)
         : OptionsDialogBed(makeEmulator(model, minor)) {
         pedal().device().queryDeviceInfo();
         emulator().setGlobals(std::vector<std::uint8_t>(emulator().globals().size(), 0));
@@ -210,8 +213,8 @@ public:
 
     TY263_Hardware_Options& open() { return openDialog(nullptr, 11000, "TY263_Hardware_Options", wxSize(400, 400)); }
 
-    void expectShows(const Shown& shown) {
-        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), layout(shown))), "");
+    void expectShows(const TY263Shown& shown) {
+        EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(dialog(), ty263Layout(shown))), "");
     }
 
 private:
@@ -225,7 +228,7 @@ private:
 // ---- Opening ------------------------------------------------------------------
 
 TEST(TY263HardwareOptionsTest, TheMainWindowsTableMakesThisDialogForThePedal) {
-    Bed bed;
+    TY263Bed bed;
     orvel::registerTY263HardwareOptions();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.pedal().device());
     ASSERT_NE(row, nullptr);
@@ -245,7 +248,7 @@ TEST(TY263HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     struct Case {
         const char* name;
         std::map<int, std::uint8_t> bytes;
-        Shown shown;
+        TY263Shown shown;
     };
     const Case cases[] = {
         {"every list at its last item; byte 31 with only the decrement function disabled",
@@ -328,7 +331,7 @@ TEST(TY263HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY263Bed bed;
         bed.setBytes(c.bytes);
         bed.open();
         bed.expectShows(c.shown);
@@ -341,23 +344,23 @@ TEST(TY263HardwareOptionsTest, OpeningReadsTheBlockOnceAndShowsItWithoutSending)
 // functions enabled and the footswitch lists empty): the controls keep their
 // creation values, nothing is sent, and they still send what the user picks.
 TEST(TY263HardwareOptionsTest, AFailedOpeningReadLeavesTheCreationValues) {
-    Bed bed;
+    TY263Bed bed;
     bed.setBytes({{1, 7}, {5, 3}, {31, 0x08}, {9, 0x2C}, {10, 0x01}});
     bed.pedal().injectFault(Fault::noReply());
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY263Creation);
     EXPECT_EQ(bed.settingsReads(), 1);
     EXPECT_EQ(bed.options(), std::vector<Option>{});
 
-    choose(bed.dialog(), kMidiChannel, 15);
+    choose(bed.dialog(), kTY263MidiChannel, 15);
     EXPECT_EQ(bed.options(), (std::vector<Option>{{1, 15}}));
 }
 
 TEST(TY263HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown) {
-    Bed bed;
+    TY263Bed bed;
     bed.setBytes({{1, 4}, {6, 3}, {31, 0x02}, {13, 0x2C}, {14, 0x01}});
     bed.open();
-    Shown first = kZeroBlock;
+    TY263Shown first = kZeroBlock;
     first.rows[1] = "5";
     first.rows[8] = "Tap Tempo";
     first.rows[17] = "0";
@@ -368,13 +371,13 @@ TEST(TY263HardwareOptionsTest, TheTitleReadsAgainAndAFailedReadKeepsWhatIsShown)
     // The pedal's settings change elsewhere.
     bed.setBytes({{1, 9}, {6, 1}, {31, 0x04}, {13, 0xF4}, {14, 0x01}});
     bed.pedal().injectFault(Fault::noReply());
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY263Title);
     EXPECT_EQ(bed.settingsReads(), 2);
     bed.expectShows(first);
 
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY263Title);
     EXPECT_EQ(bed.settingsReads(), 3);
-    Shown second = first;
+    TY263Shown second = first;
     second.rows[1] = "10";
     second.rows[8] = "Increment Preset";
     second.rows[17] = "1";
@@ -394,37 +397,40 @@ TEST(TY263HardwareOptionsTest, EachControlSendsItsOptionAtOnce) {
         std::vector<std::pair<int, double>> spins;
     };
     const Case cases[] = {
-        {"MIDI channel 16", [](wxWindow& d) { choose(d, kMidiChannel, 15); }, {{0x6F, 1, 0x00, 0x0F}}, {}},
+        {"MIDI channel 16", [](wxWindow& d) { choose(d, kTY263MidiChannel, 15); }, {{0x6F, 1, 0x00, 0x0F}}, {}},
         {"footswitch 1 Tap Tempo, counted from one",
-         [](wxWindow& d) { choose(d, kFootswitch1, 2); },
+         [](wxWindow& d) { choose(d, kTY263Footswitch1, 2); },
          {{0x6F, 5, 0x00, 0x03}},
          {}},
-        {"footswitch 2 Increment Preset", [](wxWindow& d) { choose(d, kFootswitch2, 0); }, {{0x6F, 6, 0x00, 0x01}}, {}},
-        {"routing to its own option", [](wxWindow& d) { choose(d, kRouting, 2); }, {{0x6F, 14, 0x00, 0x02}}, {}},
-        {"tap tempo right Sixteenth", [](wxWindow& d) { choose(d, kTapRight, 5); }, {{0x6F, 19, 0x00, 0x05}}, {}},
-        {"hold time 1 second", [](wxWindow& d) { choose(d, kHoldTime, 9); }, {{0x6F, 20, 0x00, 0x09}}, {}},
-        {"kill dry on", [](wxWindow& d) { tick(d, kKillDry, true); }, {{0x6F, 13, 0x00, 0x01}}, {}},
+        {"footswitch 2 Increment Preset",
+         [](wxWindow& d) { choose(d, kTY263Footswitch2, 0); },
+         {{0x6F, 6, 0x00, 0x01}},
+         {}},
+        {"routing to its own option", [](wxWindow& d) { choose(d, kTY263Routing, 2); }, {{0x6F, 14, 0x00, 0x02}}, {}},
+        {"tap tempo right Sixteenth", [](wxWindow& d) { choose(d, kTY263TapRight, 5); }, {{0x6F, 19, 0x00, 0x05}}, {}},
+        {"hold time 1 second", [](wxWindow& d) { choose(d, kTY263HoldTime, 9); }, {{0x6F, 20, 0x00, 0x09}}, {}},
+        {"kill dry on", [](wxWindow& d) { tick(d, kTY263KillDry, true); }, {{0x6F, 13, 0x00, 0x01}}, {}},
         {"decrement function unchecked sends disabled",
-         [](wxWindow& d) { tick(d, kDecrementEnabled, false); },
+         [](wxWindow& d) { tick(d, kTY263DecrementEnabled, false); },
          {{0x6F, 21, 0x00, 0x01}},
          {}},
         {"increment function checked sends enabled",
-         [](wxWindow& d) { tick(d, kIncrementEnabled, true); },
+         [](wxWindow& d) { tick(d, kTY263IncrementEnabled, true); },
          {{0x6F, 22, 0x00, 0x00}},
          {}},
-        {"recall states on", [](wxWindow& d) { tick(d, kRecallStates, true); }, {{0x6F, 23, 0x00, 0x01}}, {}},
+        {"recall states on", [](wxWindow& d) { tick(d, kTY263RecallStates, true); }, {{0x6F, 23, 0x00, 0x01}}, {}},
         {"control-input Reset",
-         [](wxWindow& d) { click(d, kControlReset); },
+         [](wxWindow& d) { click(d, kTY263ControlReset); },
          {{0x6F, 11, 0x01, 0x9A}, {0x6F, 12, 0x00, 0xF0}},
-         {{kControlMin, 410}, {kControlRange, 240}, {kExpressionMin, 0}, {kExpressionRange, 920}}},
+         {{kTY263ControlMin, 410}, {kTY263ControlRange, 240}, {kTY263ExpressionMin, 0}, {kTY263ExpressionRange, 920}}},
         {"expression Reset",
-         [](wxWindow& d) { click(d, kExpressionReset); },
+         [](wxWindow& d) { click(d, kTY263ExpressionReset); },
          {{0x6F, 9, 0x00, 0x00}, {0x6F, 10, 0x03, 0xFF}},
-         {{kExpressionMin, 0}, {kExpressionRange, 1023}, {kControlMin, 0}, {kControlRange, 920}}},
+         {{kTY263ExpressionMin, 0}, {kTY263ExpressionRange, 1023}, {kTY263ControlMin, 0}, {kTY263ControlRange, 920}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bed bed;
+        TY263Bed bed;
         // The pedal does not answer, so the spins keep 0 and 920 as created.
         bed.pedal().injectFault(Fault::noReply());
         bed.open();
@@ -445,30 +451,30 @@ TEST(TY263HardwareOptionsTest, FirmwareEnablesTheMonoSumBoxWhichShowsItsBitEithe
     };
     for (const Case& c : {Case{10, false}, Case{11, true}, Case{20, true}}) {
         SCOPED_TRACE("firmware 1." + std::to_string(c.minor));
-        Bed bed(c.minor);
+        TY263Bed bed(c.minor);
         bed.setBytes({{31, 0x08}});
         bed.open();
-        auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kSumToMono));
+        auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kTY263SumToMono));
         EXPECT_EQ(box.IsEnabled(), c.enabled);
         EXPECT_TRUE(box.GetValue());
         if (c.enabled) {
-            tick(bed.dialog(), kSumToMono, false);
+            tick(bed.dialog(), kTY263SumToMono, false);
             EXPECT_EQ(bed.options(), (std::vector<Option>{{24, 0}}));
         }
     }
     // A failed read leaves the box unchecked, still enabled by the firmware.
-    Bed bed(11);
+    TY263Bed bed(11);
     bed.setBytes({{31, 0x08}});
     bed.pedal().injectFault(Fault::noReply());
     bed.open();
-    auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kSumToMono));
+    auto& box = dynamic_cast<wxCheckBox&>(find(bed.dialog(), kTY263SumToMono));
     EXPECT_TRUE(box.IsEnabled());
     EXPECT_FALSE(box.GetValue());
 }
 
 // ---- Calibration -----------------------------------------------------------------
 
-struct GroupCase {
+struct TY263GroupCase {
     const char* name;
     orvel::CalibrationBinding* (TY263_Hardware_Options::*binding)() const;
     int calibrate, minimum, range;
@@ -476,21 +482,21 @@ struct GroupCase {
     int minimumOption, rangeOption;
 };
 
-const GroupCase kGroups[] = {
-    {"expression", &TY263_Hardware_Options::expressionCalibration, kExpressionCalibrate, kExpressionMin,
-     kExpressionRange, 28, 9, 10},
-    {"control input", &TY263_Hardware_Options::controlInputCalibration, kControlCalibrate, kControlMin, kControlRange,
-     24, 11, 12},
+const TY263GroupCase kTY263Groups[] = {
+    {"expression", &TY263_Hardware_Options::expressionCalibration, kTY263ExpressionCalibrate, kTY263ExpressionMin,
+     kTY263ExpressionRange, 28, 9, 10},
+    {"control input", &TY263_Hardware_Options::controlInputCalibration, kTY263ControlCalibrate, kTY263ControlMin,
+     kTY263ControlRange, 24, 11, 12},
 };
 
 // A failed tick in the middle counts as no reading, not as 0; the other
 // group's spins keep what the pedal holds.
 TEST(TY263HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
-    for (std::size_t i = 0; i < std::size(kGroups); ++i) {
-        const GroupCase& g = kGroups[i];
-        const GroupCase& other = kGroups[1 - i];
+    for (std::size_t i = 0; i < std::size(kTY263Groups); ++i) {
+        const TY263GroupCase& g = kTY263Groups[i];
+        const TY263GroupCase& other = kTY263Groups[1 - i];
         SCOPED_TRACE(g.name);
-        Bed bed;
+        TY263Bed bed;
         bed.setBytes({{9, 50}, {11, 60}, {13, 70}, {15, 80}});
         bed.open();
         const double otherMinimum = spin(bed.dialog(), other.minimum);
@@ -520,12 +526,12 @@ TEST(TY263HardwareOptionsTest, ASweptInputIsShownAndStopSendsMinimumThenRange) {
 }
 
 TEST(TY263HardwareOptionsTest, BothGroupsRunAtOnceEachOnItsOwnInput) {
-    Bed bed;
+    TY263Bed bed;
     bed.open();
     auto& expression = *bed.dialog().expressionCalibration();
     auto& control = *bed.dialog().controlInputCalibration();
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY263ExpressionCalibrate);
+    click(bed.dialog(), kTY263ControlCalibrate);
     EXPECT_TRUE(expression.timer().IsRunning());
     EXPECT_TRUE(control.timer().IsRunning());
     for (const auto& [expressionLive, controlLive] : {std::pair{100, 900}, {200, 600}}) {
@@ -534,21 +540,21 @@ TEST(TY263HardwareOptionsTest, BothGroupsRunAtOnceEachOnItsOwnInput) {
         fire(expression);
         fire(control);
     }
-    EXPECT_EQ(spin(bed.dialog(), kExpressionMin), 100);
-    EXPECT_EQ(spin(bed.dialog(), kExpressionRange), 100);
-    EXPECT_EQ(spin(bed.dialog(), kControlMin), 600);
-    EXPECT_EQ(spin(bed.dialog(), kControlRange), 300);
+    EXPECT_EQ(spin(bed.dialog(), kTY263ExpressionMin), 100);
+    EXPECT_EQ(spin(bed.dialog(), kTY263ExpressionRange), 100);
+    EXPECT_EQ(spin(bed.dialog(), kTY263ControlMin), 600);
+    EXPECT_EQ(spin(bed.dialog(), kTY263ControlRange), 300);
 
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY263ControlCalibrate);
     EXPECT_TRUE(expression.timer().IsRunning());
     EXPECT_EQ(bed.options(), (std::vector<Option>{{11, 600}, {12, 300}}));
 }
 
 TEST(TY263HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
-    Bed bed;
+    TY263Bed bed;
     bed.open();
-    click(bed.dialog(), kExpressionCalibrate);
-    click(bed.dialog(), kControlCalibrate);
+    click(bed.dialog(), kTY263ExpressionCalibrate);
+    click(bed.dialog(), kTY263ControlCalibrate);
     ASSERT_TRUE(bed.dialog().expressionCalibration()->timer().IsRunning());
     ASSERT_TRUE(bed.dialog().controlInputCalibration()->timer().IsRunning());
 
@@ -561,13 +567,13 @@ TEST(TY263HardwareOptionsTest, ClosingDuringARunStopsItWithoutSending) {
 // Typed with real key presses: a number is committed and sent once; a text
 // that is no number puts the shown value back and sends nothing.
 TEST(TY263HardwareOptionsTest, TypedSpinTextIsCommittedOnEnter) {
-    Bed bed;
+    TY263Bed bed;
     bed.setBytes({{13, 0x2C}, {14, 0x01}});
     auto& dialog = bed.open();
-    dynamic_cast<wxCollapsiblePane&>(find(dialog, kPane)).Expand();
+    dynamic_cast<wxCollapsiblePane&>(find(dialog, kTY263Pane)).Expand();
     dialog.Layout();
     dialog.Raise();
-    auto& field = dynamic_cast<wxSpinCtrlDouble&>(find(dialog, kControlMin));
+    auto& field = dynamic_cast<wxSpinCtrlDouble&>(find(dialog, kTY263ControlMin));
     SpinTyper typer(field);
 
     typer.typeAndEnter("abc");
@@ -585,22 +591,22 @@ TEST(TY263HardwareOptionsTest, TypedSpinTextIsCommittedOnEnter) {
 // the model-263 class derives from its class; still it is not this pedal, so
 // nothing reaches it, not even from a calibration tick.
 TEST(TY263HardwareOptionsTest, AModel262DeviceIsNeverReadOrWritten) {
-    Bed bed(20, Family26xEmulator::Model::Oskaran);
+    TY263Bed bed(20, Family26xEmulator::Model::Oskaran);
     ASSERT_EQ(dynamic_cast<TY263_USB*>(&bed.pedal().device()), nullptr);
     ASSERT_NE(dynamic_cast<TY262_USB*>(&bed.pedal().device()), nullptr);
     bed.setBytes({{1, 7}, {5, 3}, {9, 0x2C}, {10, 0x01}, {24, 0x10}, {28, 0x20}});
     bed.open();
-    bed.expectShows(kCreation);
+    bed.expectShows(kTY263Creation);
 
-    choose(bed.dialog(), kMidiChannel, 15);
-    tick(bed.dialog(), kKillDry, true);
-    click(bed.dialog(), kControlReset);
-    for (const GroupCase& g : kGroups) {
+    choose(bed.dialog(), kTY263MidiChannel, 15);
+    tick(bed.dialog(), kTY263KillDry, true);
+    click(bed.dialog(), kTY263ControlReset);
+    for (const TY263GroupCase& g : kTY263Groups) {
         click(bed.dialog(), g.calibrate);
         fire(*(bed.dialog().*g.binding)());
         click(bed.dialog(), g.calibrate);
     }
-    pressTitle(bed.dialog(), kTitle);
+    pressTitle(bed.dialog(), kTY263Title);
     EXPECT_EQ(bed.sent(), std::vector<Report>{});
 }
 

@@ -42,34 +42,34 @@ using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::ExpectedWindow;
 using orvel::test::options::SpinTyper;
-using Bed = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
+using TY270Pedal = orvel::sim::EmulatedDevice<wxtyUsbDevice, TY24XEmulator>;
 using Head = std::vector<std::uint8_t>;
-using Bytes = std::vector<std::pair<int, std::uint8_t>>;
+using TY270Bytes = std::vector<std::pair<int, std::uint8_t>>;
 
-enum Id : int {
-    kTitle = 10001,
-    kBypass = 10002,
-    kChannel = 10003,
-    kExtension = 10004,
-    kControlInput = 10005,
-    kLoopSafe = 10006,
-    kPowerUp = 10007,
-    kRouting = 10008,
-    kPane = 10009,
-    kExpressionMin = 10010,
-    kExpressionRange = 10011,
-    kExpressionCalibrate = 10012,
-    kExpressionReset = 10013,
-    kControlMin = 10014,
-    kControlRange = 10015,
-    kControlCalibrate = 10016,
-    kControlReset = 10017,
-    kFootswitch = 10018,
-    kPitch = 10019,
-    kTunerRange = 10020,
-    kTunerInput = 10021,
-    kEncoder = 10022,
-    kSwitching = 10023,
+enum TY270Id : int {
+    kTY270Title = 10001,
+    kTY270Bypass = 10002,
+    kTY270Channel = 10003,
+    kTY270Extension = 10004,
+    kTY270ControlInput = 10005,
+    kTY270LoopSafe = 10006,
+    kTY270PowerUp = 10007,
+    kTY270Routing = 10008,
+    kTY270Pane = 10009,
+    kTY270ExpressionMin = 10010,
+    kTY270ExpressionRange = 10011,
+    kTY270ExpressionCalibrate = 10012,
+    kTY270ExpressionReset = 10013,
+    kTY270ControlMin = 10014,
+    kTY270ControlRange = 10015,
+    kTY270ControlCalibrate = 10016,
+    kTY270ControlReset = 10017,
+    kTY270Footswitch = 10018,
+    kTY270Pitch = 10019,
+    kTY270TunerRange = 10020,
+    kTY270TunerInput = 10021,
+    kTY270Encoder = 10022,
+    kTY270Switching = 10023,
 };
 
 // A row of an expected window table.
@@ -97,52 +97,52 @@ struct Row {
 
 // A settings block away from every creation value, so a control that shows
 // its own default instead of the block is caught.
-const Bytes kRichBlock = {
+const TY270Bytes kTY270RichBlock = {
     {0, 1},     {1, 15},    {2, 5},     {3, 2},     {4, 1},     {5, 1},  {6, 5},     {7, 0x2C}, {8, 0x01},  {9, 0x58},
     {10, 0x02}, {11, 0x64}, {12, 0x00}, {13, 0xC8}, {14, 0x00}, {21, 7}, {22, 0x9C}, {23, 2},   {24, 0x09},
 };
 
-// What the controls show for kRichBlock.
+// What the controls show for kTY270RichBlock.
 std::vector<ExpectedWindow> richShown() {
     return {
-        Row(kBypass).selection("Active Analog (Buffered)"),
-        Row(kChannel).selection("16"),
-        Row(kExtension).value(1),
-        Row(kFootswitch).selection("8 - Add Extra Switch Function"),
-        Row(kControlInput).selection("External Switch (Preset Up/Down)"),
-        Row(kLoopSafe).value(1),
-        Row(kPowerUp).selection("Engaged"),
-        Row(kRouting).selection("Cascade - Channels 1->2"),
-        Row(kTunerRange).selection("Bass Low"),
-        Row(kTunerInput).selection("Input 2"),
-        Row(kEncoder).value(0),
-        Row(kSwitching).selection("Bypass On Config Change Only"),
-        Row(kExpressionMin).value(300),
-        Row(kExpressionRange).value(600),
-        Row(kControlMin).value(100),
-        Row(kControlRange).value(200),
+        Row(kTY270Bypass).selection("Active Analog (Buffered)"),
+        Row(kTY270Channel).selection("16"),
+        Row(kTY270Extension).value(1),
+        Row(kTY270Footswitch).selection("8 - Add Extra Switch Function"),
+        Row(kTY270ControlInput).selection("External Switch (Preset Up/Down)"),
+        Row(kTY270LoopSafe).value(1),
+        Row(kTY270PowerUp).selection("Engaged"),
+        Row(kTY270Routing).selection("Cascade - Channels 1->2"),
+        Row(kTY270TunerRange).selection("Bass Low"),
+        Row(kTY270TunerInput).selection("Input 2"),
+        Row(kTY270Encoder).value(0),
+        Row(kTY270Switching).selection("Bypass On Config Change Only"),
+        Row(kTY270ExpressionMin).value(300),
+        Row(kTY270ExpressionRange).value(600),
+        Row(kTY270ControlMin).value(100),
+        Row(kTY270ControlRange).value(200),
     };
 }
 
 // What the controls show before any block reached them.
 std::vector<ExpectedWindow> creationShown() {
     return {
-        Row(kBypass).selection("True Bypass (Relay)"),
-        Row(kChannel).selection("1"),
-        Row(kExtension).value(0),
-        Row(kFootswitch).selection("1 - Downstroke + Hold Presets"),
-        Row(kControlInput).selection("Orvel Hub/Expression"),
-        Row(kLoopSafe).value(0),
-        Row(kPowerUp).selection("Bypass"),
-        Row(kRouting).selection("Auto-Detect (Default)"),
-        Row(kTunerRange).selection("Guitar"),
-        Row(kTunerInput).selection("Input 1"),
-        Row(kEncoder).value(0),
-        Row(kSwitching).selection("Always Bypass"),
-        Row(kExpressionMin).value(0),
-        Row(kExpressionRange).value(920),
-        Row(kControlMin).value(0),
-        Row(kControlRange).value(920),
+        Row(kTY270Bypass).selection("True Bypass (Relay)"),
+        Row(kTY270Channel).selection("1"),
+        Row(kTY270Extension).value(0),
+        Row(kTY270Footswitch).selection("1 - Downstroke + Hold Presets"),
+        Row(kTY270ControlInput).selection("Orvel Hub/Expression"),
+        Row(kTY270LoopSafe).value(0),
+        Row(kTY270PowerUp).selection("Bypass"),
+        Row(kTY270Routing).selection("Auto-Detect (Default)"),
+        Row(kTY270TunerRange).selection("Guitar"),
+        Row(kTY270TunerInput).selection("Input 1"),
+        Row(kTY270Encoder).value(0),
+        Row(kTY270Switching).selection("Always Bypass"),
+        Row(kTY270ExpressionMin).value(0),
+        Row(kTY270ExpressionRange).value(920),
+        Row(kTY270ControlMin).value(0),
+        Row(kTY270ControlRange).value(920),
     };
 }
 
@@ -166,7 +166,7 @@ protected:
 
     // A model-270 pedal at a firmware with some settings bytes, identified
     // (so the device knows its firmware) and with nothing recorded yet.
-    void plug(const Bytes& bytes = {}, int minor = 16, int model = 270) {
+    void plug(const TY270Bytes& bytes = {}, int minor = 16, int model = 270) {
         auto pedal = std::make_shared<TY24XEmulator>(model);
         pedal->setFirmware(1, minor);
         for (const auto& [at, value] : bytes) {
@@ -229,14 +229,14 @@ protected:
         button.ProcessWindowEvent(event);
     }
     void setPitch(double hz) {
-        auto& field = find<wxtyCustomSpin>(kPitch);
+        auto& field = find<wxtyCustomSpin>(kTY270Pitch);
         field.SetValue(hz);
         wxSpinDoubleEvent event(wxEVT_CUSTOM_SPIN_CHANGED);
         event.SetValue(field.GetValue());
         raiseControlEvent(field, event);
     }
     void clickTitle() {
-        auto& title = find<wxStaticText>(kTitle);
+        auto& title = find<wxStaticText>(kTY270Title);
         wxMouseEvent event(wxEVT_LEFT_DOWN);
         event.SetEventObject(&title);
         title.GetEventHandler()->ProcessEvent(event);
@@ -265,12 +265,12 @@ protected:
 
     void expectShown(const std::vector<ExpectedWindow>& table, double pitch, const std::string& when) {
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(*dialog, table)), "") << when;
-        EXPECT_DOUBLE_EQ(find<wxtyCustomSpin>(kPitch).GetValue(), pitch) << when;
+        EXPECT_DOUBLE_EQ(find<wxtyCustomSpin>(kTY270Pitch).GetValue(), pitch) << when;
     }
 
     wxFrame* frame = nullptr;
     TY270_Hardware_Options* dialog = nullptr;
-    Bed bed;
+    TY270Pedal bed;
 };
 
 // ---- Opening ----
@@ -278,68 +278,71 @@ protected:
 // One settings read, nothing sent, every control showing its byte; the ids,
 // texts, items and widths of the rows.
 TEST_F(TY270Options, OpeningReadsOnceSendsNothingAndShowsTheBlock) {
-    plug(kRichBlock);
+    plug(kTY270RichBlock);
     open();
     EXPECT_EQ(reads(), 1u);
     EXPECT_TRUE(options().empty());
     expectShown(richShown(), kRichPitch, "opened");
 
     const std::vector<ExpectedWindow> rows = {
-        Row(kTitle).className("wxtyStaticText").name("m_title").label("Hardware Options (Global)"),
+        Row(kTY270Title).className("wxtyStaticText").name("m_title").label("Hardware Options (Global)"),
         Row(wxID_STATIC).label("Hardware Bypass Mode"),
-        Row(kBypass)
+        Row(kTY270Bypass)
             .className("wxtyChoice")
             .name("choice")
             .items(std::vector<wxString>{"True Bypass (Relay)", "Active Analog (Buffered)"}),
         Row(wxID_STATIC).label("MIDI Channel"),
-        Row(kChannel).items(std::vector<wxString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
-                                                  "14", "15", "16"}),
-        Row(kExtension).className("wxCheckBox").name("check").label("Preset Extension Mode"),
+        Row(kTY270Channel)
+            .items(std::vector<wxString>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                                         "15", "16"}),
+        Row(kTY270Extension).className("wxCheckBox").name("check").label("Preset Extension Mode"),
         Row(wxID_STATIC).label("ON/OFF Footswitch Option"),
-        Row(kFootswitch)
+        Row(kTY270Footswitch)
             .items(std::vector<wxString>{"1 - Downstroke + Hold Presets", "2 - No Hold Functions",
                                          "3 - Upstroke + Hold Presets", "4 - Upstroke + Hold Tuner",
                                          "5 - Upstroke + Hold Presets/Tuner", "6 - Upstroke + Hold Tuner/Presets",
                                          "7 - Hold Presets/Double Tap Tuner", "8 - Add Extra Switch Function"}),
         Row(wxID_STATIC).label("Control Input Option"),
-        Row(kControlInput)
+        Row(kTY270ControlInput)
             .items(std::vector<wxString>{"Orvel Hub/Expression", "External Switch (Assignable)",
                                          "External Switch (Preset Up/Down)", "External Switch (Tuner)"}),
-        Row(kLoopSafe).label("External Loop Safe Mode"),
+        Row(kTY270LoopSafe).label("External Loop Safe Mode"),
         Row(wxID_STATIC).label("Power Up State"),
-        Row(kPowerUp).items(std::vector<wxString>{"Bypass", "Engaged"}),
+        Row(kTY270PowerUp).items(std::vector<wxString>{"Bypass", "Engaged"}),
         Row(wxID_STATIC).label("Default Routing Option"),
-        Row(kRouting).items(std::vector<wxString>{"Auto-Detect (Default)", "Mono Input, Stereo Output",
-                                                  "Stereo Input, Stereo Output", "Stereo Input, Mono Output",
-                                                  "External Loop, 2->Loop->1", "Cascade - Channels 1->2"}),
+        Row(kTY270Routing)
+            .items(std::vector<wxString>{"Auto-Detect (Default)", "Mono Input, Stereo Output",
+                                         "Stereo Input, Stereo Output", "Stereo Input, Mono Output",
+                                         "External Loop, 2->Loop->1", "Cascade - Channels 1->2"}),
         Row(wxID_STATIC).label("Tuner Reference Pitch (Hz)"),
-        Row(kPitch)
+        Row(kTY270Pitch)
             .className("wxtyCustomSpin")
             .size(wxSize(100, 22))
             .foreground(wxColour(255, 255, 255))
             .background(wxColour(82, 82, 82)),
         Row(wxID_STATIC).label("Tuner Instrument Range"),
-        Row(kTunerRange).items(std::vector<wxString>{"Guitar", "Bass High", "Bass Low"}),
+        Row(kTY270TunerRange).items(std::vector<wxString>{"Guitar", "Bass High", "Bass Low"}),
         Row(wxID_STATIC).label("Tuner Default Input"),
-        Row(kTunerInput).items(std::vector<wxString>{"Input 1", "Input 2"}),
-        Row(kEncoder).label("Push and Release Encoder for Quick Access\nTo Frequency and Q"),
+        Row(kTY270TunerInput).items(std::vector<wxString>{"Input 1", "Input 2"}),
+        Row(kTY270Encoder).label("Push and Release Encoder for Quick Access\nTo Frequency and Q"),
         Row(wxID_STATIC).label("Preset Switching Mode"),
-        Row(kSwitching).items(std::vector<wxString>{"Always Bypass", "Never Bypass*", "Bypass On Config Change Only"}),
+        Row(kTY270Switching)
+            .items(std::vector<wxString>{"Always Bypass", "Never Bypass*", "Bypass On Config Change Only"}),
         Row(wxID_STATIC).label("*Bypass on preset change prevents pops/clicks"),
-        Row(kPane).name("collapsiblePane"),
-        Row(kExpressionMin).range(std::pair{0.0, 1023.0}),
-        Row(kExpressionRange).range(std::pair{0.0, 1023.0}),
-        Row(kExpressionCalibrate).label("Calibrate"),
-        Row(kExpressionReset).label("Reset"),
-        Row(kControlMin).range(std::pair{0.0, 1023.0}),
-        Row(kControlRange).range(std::pair{0.0, 1023.0}),
-        Row(kControlCalibrate).label("Calibrate"),
-        Row(kControlReset).label("Reset"),
+        Row(kTY270Pane).name("collapsiblePane"),
+        Row(kTY270ExpressionMin).range(std::pair{0.0, 1023.0}),
+        Row(kTY270ExpressionRange).range(std::pair{0.0, 1023.0}),
+        Row(kTY270ExpressionCalibrate).label("Calibrate"),
+        Row(kTY270ExpressionReset).label("Reset"),
+        Row(kTY270ControlMin).range(std::pair{0.0, 1023.0}),
+        Row(kTY270ControlRange).range(std::pair{0.0, 1023.0}),
+        Row(kTY270ControlCalibrate).label("Calibrate"),
+        Row(kTY270ControlReset).label("Reset"),
     };
     EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(*dialog, rows)), "");
-    EXPECT_TRUE(find<wxCollapsiblePane>(kPane).IsCollapsed());
+    EXPECT_TRUE(find<wxCollapsiblePane>(kTY270Pane).IsCollapsed());
     EXPECT_EQ(dialog->GetName(), "dialog");
-    EXPECT_EQ(find<wxStaticText>(kTitle).GetFont().GetPointSize(), 12);
+    EXPECT_EQ(find<wxStaticText>(kTY270Title).GetFont().GetPointSize(), 12);
     EXPECT_EQ(wxString(dialog->GetClassInfo()->GetClassName()), "TY270_Hardware_Options");
 }
 
@@ -355,8 +358,8 @@ TEST_F(TY270Options, FirmwareShowsItsControlsAndHiddenOnesKeepTheirLabels) {
         SCOPED_TRACE("firmware 1." + std::to_string(c.minor));
         plug({}, c.minor);
         open();
-        EXPECT_EQ(find<wxWindow>(kTunerRange).IsShown(), c.tunerRange);
-        for (int id : {kTunerInput, kEncoder, kSwitching}) {
+        EXPECT_EQ(find<wxWindow>(kTY270TunerRange).IsShown(), c.tunerRange);
+        for (int id : {kTY270TunerInput, kTY270Encoder, kTY270Switching}) {
             EXPECT_EQ(find<wxWindow>(id).IsShown(), c.byte24Controls) << id;
         }
         for (const char* label : {"Tuner Instrument Range", "Tuner Default Input", "Preset Switching Mode"}) {
@@ -367,7 +370,7 @@ TEST_F(TY270Options, FirmwareShowsItsControlsAndHiddenOnesKeepTheirLabels) {
             EXPECT_TRUE(shown) << label;
         }
         // Every shown control fits the dialog.
-        for (int id : {kTunerRange, kSwitching}) {
+        for (int id : {kTY270TunerRange, kTY270Switching}) {
             const wxRect rect = find<wxWindow>(id).GetRect();
             if (find<wxWindow>(id).IsShown()) {
                 EXPECT_LE(rect.GetBottom(), dialog->GetClientSize().GetHeight()) << id;
@@ -381,7 +384,7 @@ TEST_F(TY270Options, FirmwareShowsItsControlsAndHiddenOnesKeepTheirLabels) {
 TEST_F(TY270Options, DecodesPitchAndByte24) {
     struct Case {
         const char* what;
-        Bytes bytes;
+        TY270Bytes bytes;
         double pitch;
         wxString input;  // "" for no selection
         bool encoder;
@@ -400,8 +403,8 @@ TEST_F(TY270Options, DecodesPitchAndByte24) {
         SCOPED_TRACE(c.what);
         plug(c.bytes);
         open();
-        expectShown({Row(kTunerInput).selection(c.input), Row(kEncoder).value(c.encoder ? 1 : 0),
-                     Row(kSwitching).selection(c.switching)},
+        expectShown({Row(kTY270TunerInput).selection(c.input), Row(kTY270Encoder).value(c.encoder ? 1 : 0),
+                     Row(kTY270Switching).selection(c.switching)},
                     c.pitch, c.what);
         EXPECT_TRUE(options().empty());
         closeDialog();
@@ -418,35 +421,35 @@ TEST_F(TY270Options, EachActionSendsItsOption) {
         std::vector<Head> sent;
     };
     const Case cases[] = {
-        {"bypass mode", [this] { choose(kBypass, "Active Analog (Buffered)"); }, {{0x6F, 0, 0, 1}}},
-        {"channel 16", [this] { choose(kChannel, "16"); }, {{0x6F, 1, 0, 15}}},
-        {"preset extension", [this] { check(kExtension, true); }, {{0x6F, 2, 0, 1}}},
-        {"control input", [this] { choose(kControlInput, "External Switch (Tuner)"); }, {{0x6F, 3, 0, 3}}},
-        {"loop safe off", [this] { check(kLoopSafe, false); }, {{0x6F, 4, 0, 0}}},
-        {"power up", [this] { choose(kPowerUp, "Engaged"); }, {{0x6F, 5, 0, 1}}},
-        {"routing", [this] { choose(kRouting, "External Loop, 2->Loop->1"); }, {{0x6F, 6, 0, 4}}},
-        {"footswitch", [this] { choose(kFootswitch, "8 - Add Extra Switch Function"); }, {{0x6F, 11, 0, 7}}},
+        {"bypass mode", [this] { choose(kTY270Bypass, "Active Analog (Buffered)"); }, {{0x6F, 0, 0, 1}}},
+        {"channel 16", [this] { choose(kTY270Channel, "16"); }, {{0x6F, 1, 0, 15}}},
+        {"preset extension", [this] { check(kTY270Extension, true); }, {{0x6F, 2, 0, 1}}},
+        {"control input", [this] { choose(kTY270ControlInput, "External Switch (Tuner)"); }, {{0x6F, 3, 0, 3}}},
+        {"loop safe off", [this] { check(kTY270LoopSafe, false); }, {{0x6F, 4, 0, 0}}},
+        {"power up", [this] { choose(kTY270PowerUp, "Engaged"); }, {{0x6F, 5, 0, 1}}},
+        {"routing", [this] { choose(kTY270Routing, "External Loop, 2->Loop->1"); }, {{0x6F, 6, 0, 4}}},
+        {"footswitch", [this] { choose(kTY270Footswitch, "8 - Add Extra Switch Function"); }, {{0x6F, 11, 0, 7}}},
         // Tenths of a hertz from 440, negative as two's complement.
         {"pitch 437.5", [this] { setPitch(437.5); }, {{0x6F, 12, 0xFF, 0xE7}}},
         {"pitch 440.3", [this] { setPitch(440.3); }, {{0x6F, 12, 0x00, 0x03}}},
         {"pitch 450", [this] { setPitch(450.0); }, {{0x6F, 12, 0x00, 0x64}}},
-        {"tuner range", [this] { choose(kTunerRange, "Bass High"); }, {{0x6F, 13, 0, 1}}},
-        {"tuner input", [this] { choose(kTunerInput, "Input 2"); }, {{0x6F, 14, 0, 1}}},
-        {"encoder", [this] { check(kEncoder, true); }, {{0x6F, 15, 0, 1}}},
-        {"switching", [this] { choose(kSwitching, "Never Bypass*"); }, {{0x6F, 16, 0, 1}}},
-        {"expression reset", [this] { press(kExpressionReset); }, {{0x6F, 7, 0, 0}, {0x6F, 8, 0x03, 0xFF}}},
-        {"control reset", [this] { press(kControlReset); }, {{0x6F, 9, 0x01, 0x9A}, {0x6F, 10, 0x00, 0xF0}}},
+        {"tuner range", [this] { choose(kTY270TunerRange, "Bass High"); }, {{0x6F, 13, 0, 1}}},
+        {"tuner input", [this] { choose(kTY270TunerInput, "Input 2"); }, {{0x6F, 14, 0, 1}}},
+        {"encoder", [this] { check(kTY270Encoder, true); }, {{0x6F, 15, 0, 1}}},
+        {"switching", [this] { choose(kTY270Switching, "Never Bypass*"); }, {{0x6F, 16, 0, 1}}},
+        {"expression reset", [this] { press(kTY270ExpressionReset); }, {{0x6F, 7, 0, 0}, {0x6F, 8, 0x03, 0xFF}}},
+        {"control reset", [this] { press(kTY270ControlReset); }, {{0x6F, 9, 0x01, 0x9A}, {0x6F, 10, 0x00, 0xF0}}},
         // Stop before any tick sends what the spins hold.
         {"expression calibrate and stop",
          [this] {
-             press(kExpressionCalibrate);
-             press(kExpressionCalibrate);
+             press(kTY270ExpressionCalibrate);
+             press(kTY270ExpressionCalibrate);
          },
          {{0x6F, 7, 0x01, 0x2C}, {0x6F, 8, 0x02, 0x58}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plug(kRichBlock);
+        plug(kTY270RichBlock);
         open();
         c.act();
         EXPECT_EQ(options(), c.sent);
@@ -460,32 +463,32 @@ TEST_F(TY270Options, ControlInputAlsoUpdatesTheKeptCopy) {
     plug({{3, 3}});
     open();
     ASSERT_EQ(device().m_globalsCopy[3].load(), 3);
-    choose(kControlInput, "External Switch (Assignable)");
+    choose(kTY270ControlInput, "External Switch (Assignable)");
     EXPECT_EQ(options(), (std::vector<Head>{{0x6F, 3, 0, 1}}));
     EXPECT_EQ(device().m_globalsCopy[3].load(), 1);
     EXPECT_EQ(reads(), 1u);  // the copy was written, not read again
 }
 
 TEST_F(TY270Options, ResetShowsTheResetValues) {
-    plug(kRichBlock);
+    plug(kTY270RichBlock);
     open();
-    press(kControlReset);
-    press(kExpressionReset);
-    EXPECT_EQ(find<wxSpinCtrlDouble>(kControlMin).GetValue(), 410);
-    EXPECT_EQ(find<wxSpinCtrlDouble>(kControlRange).GetValue(), 240);
-    EXPECT_EQ(find<wxSpinCtrlDouble>(kExpressionMin).GetValue(), 0);
-    EXPECT_EQ(find<wxSpinCtrlDouble>(kExpressionRange).GetValue(), 1023);
+    press(kTY270ControlReset);
+    press(kTY270ExpressionReset);
+    EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ControlMin).GetValue(), 410);
+    EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ControlRange).GetValue(), 240);
+    EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ExpressionMin).GetValue(), 0);
+    EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ExpressionRange).GetValue(), 1023);
 }
 
 // Typed with real key presses: a number beyond the range is clamped and sent
 // once; a text that is no number puts the shown value back and sends nothing.
 TEST_F(TY270Options, TypedSpinTextIsCommittedOnEnter) {
-    plug(kRichBlock);
+    plug(kTY270RichBlock);
     open();
-    find<wxCollapsiblePane>(kPane).Expand();
+    find<wxCollapsiblePane>(kTY270Pane).Expand();
     dialog->Layout();
     dialog->Raise();
-    auto& spin = find<wxSpinCtrlDouble>(kExpressionMin);
+    auto& spin = find<wxSpinCtrlDouble>(kTY270ExpressionMin);
     SpinTyper typer(spin);
 
     typer.typeAndEnter("abc");
@@ -503,7 +506,7 @@ TEST_F(TY270Options, TypedSpinTextIsCommittedOnEnter) {
 TEST_F(TY270Options, TitleClickReloadsWithoutSending) {
     plug();
     open();
-    for (const auto& [at, value] : kRichBlock) {
+    for (const auto& [at, value] : kTY270RichBlock) {
         pedal().setGlobalValue(at, value);
     }
     clickTitle();
@@ -518,7 +521,7 @@ TEST_F(TY270Options, TitleClickReloadsWithoutSending) {
 TEST_F(TY270Options, FailedReadsChangeNothingAndTheTitleTriesAgain) {
     {
         SCOPED_TRACE("at opening");
-        plug(kRichBlock);
+        plug(kTY270RichBlock);
         bed.injectFault(Fault::noReply());
         open();
         EXPECT_EQ(reads(), 1u);
@@ -530,7 +533,7 @@ TEST_F(TY270Options, FailedReadsChangeNothingAndTheTitleTriesAgain) {
     }
     {
         SCOPED_TRACE("on a title click");
-        plug(kRichBlock);
+        plug(kTY270RichBlock);
         open();
         pedal().setGlobalValue(22, 0x00);
         pedal().setGlobalValue(1, 3);
@@ -538,8 +541,8 @@ TEST_F(TY270Options, FailedReadsChangeNothingAndTheTitleTriesAgain) {
         clickTitle();
         expectShown(richShown(), kRichPitch, "failed title read");
         clickTitle();
-        EXPECT_DOUBLE_EQ(find<wxtyCustomSpin>(kPitch).GetValue(), 440.0);
-        EXPECT_EQ(find<wxChoice>(kChannel).GetStringSelection(), "4");
+        EXPECT_DOUBLE_EQ(find<wxtyCustomSpin>(kTY270Pitch).GetValue(), 440.0);
+        EXPECT_EQ(find<wxChoice>(kTY270Channel).GetStringSelection(), "4");
         EXPECT_EQ(reads(), 3u);
         EXPECT_TRUE(options().empty());
     }
@@ -552,26 +555,26 @@ TEST_F(TY270Options, FailedReadsChangeNothingAndTheTitleTriesAgain) {
 TEST_F(TY270Options, TicksReadEachGroupsLiveValue) {
     plug({{19, 0x2C}, {20, 0x01}, {15, 0x90}, {16, 0x01}});
     open();
-    press(kExpressionCalibrate);
-    press(kControlCalibrate);
+    press(kTY270ExpressionCalibrate);
+    press(kTY270ControlCalibrate);
     dialog->expressionCalibration().group().tick();
     dialog->controlInputCalibration().group().tick();
-    EXPECT_EQ(find<wxSpinCtrlDouble>(kExpressionMin).GetValue(), 300);
-    EXPECT_EQ(find<wxSpinCtrlDouble>(kControlMin).GetValue(), 400);
-    EXPECT_EQ(find<wxButton>(kExpressionCalibrate).GetLabel(), "Stop and Set");
-    press(kExpressionCalibrate);
-    press(kControlCalibrate);
+    EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ExpressionMin).GetValue(), 300);
+    EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ControlMin).GetValue(), 400);
+    EXPECT_EQ(find<wxButton>(kTY270ExpressionCalibrate).GetLabel(), "Stop and Set");
+    press(kTY270ExpressionCalibrate);
+    press(kTY270ControlCalibrate);
     EXPECT_EQ(options(),
               (std::vector<Head>{{0x6F, 7, 0x01, 0x2C}, {0x6F, 8, 0, 0}, {0x6F, 9, 0x01, 0x90}, {0x6F, 10, 0, 0}}));
-    EXPECT_EQ(find<wxButton>(kExpressionCalibrate).GetLabel(), "Calibrate");
+    EXPECT_EQ(find<wxButton>(kTY270ExpressionCalibrate).GetLabel(), "Calibrate");
 }
 
 // Closing the dialog ends both runs without sending.
 TEST_F(TY270Options, ClosingStopsRunningCalibrations) {
     plug();
     open();
-    press(kExpressionCalibrate);
-    press(kControlCalibrate);
+    press(kTY270ExpressionCalibrate);
+    press(kTY270ControlCalibrate);
     ASSERT_TRUE(dialog->expressionCalibration().timer().IsRunning());
     ASSERT_TRUE(dialog->controlInputCalibration().timer().IsRunning());
     dialog->Close();
@@ -589,16 +592,16 @@ TEST_F(TY270Options, ClosingStopsRunningCalibrations) {
 TEST_F(TY270Options, DeviceOfAnotherClassIsNeitherReadNorWritten) {
     for (int model : {243, 250}) {
         SCOPED_TRACE("model " + std::to_string(model));
-        plug(kRichBlock, 20, model);
+        plug(kTY270RichBlock, 20, model);
         ASSERT_EQ(dynamic_cast<TY270_USB*>(&bed.device()), nullptr);
         open();
         expectShown(creationShown(), kCreationPitch, "opened");
-        choose(kChannel, "16");
+        choose(kTY270Channel, "16");
         setPitch(437.5);
-        press(kControlReset);
-        press(kExpressionCalibrate);
+        press(kTY270ControlReset);
+        press(kTY270ExpressionCalibrate);
         dialog->expressionCalibration().group().tick();
-        press(kExpressionCalibrate);
+        press(kTY270ExpressionCalibrate);
         clickTitle();
         EXPECT_TRUE(bed.sent().empty());
         closeDialog();
@@ -617,7 +620,7 @@ TEST_F(TY270Options, TheTableMakesTheDialog) {
         } else {
             orvel::registerHardwareOptionsFactory("TY270_Hardware_Options", {});
         }
-        plug(kRichBlock);
+        plug(kTY270RichBlock);
         const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(bed.device());
         ASSERT_NE(row, nullptr);
         wxDialog* made = orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, frame, &bed.device()));

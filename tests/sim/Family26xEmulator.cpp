@@ -8,7 +8,6 @@ namespace orvel::sim {
 
 namespace {
 
-constexpr std::size_t kSector = FlashMemory::kSectorSize;
 constexpr std::size_t kReportLength = 38;
 constexpr std::size_t kDataPerReply = 37;
 
@@ -58,10 +57,6 @@ std::size_t globalsSizeOf(Family26xEmulator::Model model) {
             return 34;
     }
     return 0;
-}
-
-std::uint32_t address24(const Report& r, std::size_t at) {
-    return static_cast<std::uint32_t>(r[at]) << 16 | static_cast<std::uint32_t>(r[at + 1]) << 8 | r[at + 2];
 }
 
 std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
@@ -166,7 +161,7 @@ std::optional<std::vector<Report>> Family26xEmulator::handleModelCommand(const R
             return std::vector<Report>{};
         }
         case 0x3B: {
-            const std::uint32_t address = address24(report, 1);
+            const auto address = static_cast<std::uint32_t>(address24(report, 1));
             const std::uint8_t bank = isVelmora(m_model) ? 0 : report[4];
             std::vector<std::uint8_t> reply{';'};
             const auto found = m_dsp.find({address, bank});

@@ -6,16 +6,6 @@
 
 namespace orvel::sim {
 
-namespace {
-
-constexpr std::size_t kSector = FlashMemory::kSectorSize;
-
-std::size_t address24(const Report& r, std::size_t at) {
-    return static_cast<std::size_t>(r[at]) << 16 | static_cast<std::size_t>(r[at + 1]) << 8 | r[at + 2];
-}
-
-}  // namespace
-
 FlashDeviceEmulator::FlashDeviceEmulator(std::uint16_t productId, std::wstring productString, std::size_t flashSize,
                                          std::size_t firmwareCapacity)
     : DeviceEmulator(productId, std::move(productString)), m_flash(flashSize), m_firmwareCapacity(firmwareCapacity) {}

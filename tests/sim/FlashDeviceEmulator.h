@@ -63,6 +63,15 @@ protected:
     // What a factory reset clears. By default: every preset location.
     virtual void factoryResetMemory();
 
+    // A flash sector: the unit of an erase, and what one preset location takes.
+    static constexpr std::size_t kSector = FlashMemory::kSectorSize;
+    // The flash address a command carries from byte `at` on: three bytes,
+    // high byte first.
+    static std::size_t address24(const Report& report, std::size_t at) {
+        return static_cast<std::size_t>(report[at]) << 16 | static_cast<std::size_t>(report[at + 1]) << 8 |
+               report[at + 2];
+    }
+
     // Guards the emulator's own state; model emulators may use it for theirs.
     mutable std::recursive_mutex m_stateMutex;
 

@@ -8,10 +8,9 @@ namespace orvel::sim {
 
 namespace {
 
-constexpr std::size_t kSector = FlashMemory::kSectorSize;
 constexpr std::size_t kNameSize = 32;
 
-std::vector<std::uint8_t> presetRecord(const std::vector<std::uint8_t>& data, const std::uint8_t* name) {
+std::vector<std::uint8_t> outputsPresetRecord(const std::vector<std::uint8_t>& data, const std::uint8_t* name) {
     std::vector<std::uint8_t> record(32, 0);
     record[0] = 0xBB;
     record[1] = 0x76;
@@ -76,7 +75,7 @@ void TY163Emulator::storePreset(int location, const std::vector<std::uint8_t>& d
     std::copy_n(name.begin(), std::min(name.size(), kNameSize), field.begin());
     const std::size_t address = static_cast<std::size_t>(location) * kSector;
     flash().eraseSector(address / kSector);
-    flash().program(address, presetRecord(data, name.empty() ? nullptr : field.data()));
+    flash().program(address, outputsPresetRecord(data, name.empty() ? nullptr : field.data()));
 }
 
 std::vector<std::uint8_t> TY163Emulator::currentOutputs() const {
@@ -147,7 +146,7 @@ std::optional<std::vector<Report>> TY163Emulator::handleModelCommand(const Repor
             const bool named = report[2] == 1;
             const std::size_t address = number * kSector;
             flash().eraseSector(address / kSector);
-            flash().program(address, presetRecord(currentOutputs(), named ? &report[3] : nullptr));
+            flash().program(address, outputsPresetRecord(currentOutputs(), named ? &report[3] : nullptr));
             return std::vector<Report>{makeReply({'n'})};
         }
         case 0x77: {

@@ -19,10 +19,12 @@ namespace {
 
 using bandsplit::Band;
 using orvel::test::colourAt;
+using orvel::test::kFace;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
+using orvel::test::sameImage;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNaNFrequency = std::numeric_limits<double>::quiet_NaN();
 
 // The model-250 editor's display, 530 x 50: plot x 5, width 520.
 constexpr int kPlotX = 5;
@@ -67,7 +69,7 @@ TEST(BandSplitMathTest, AxisIsLogarithmicAndHeldOnlyAtTheRightEdge) {
         {"other range", 22000, 20, 22000, 524.0},
         {"zero frequency", 0, 20, 20000, std::nullopt},
         {"negative frequency", -100, 20, 20000, std::nullopt},
-        {"NaN frequency", kNaN, 20, 20000, std::nullopt},
+        {"NaN frequency", kNaNFrequency, 20, 20000, std::nullopt},
         {"zero lower limit", 100, 0, 20000, std::nullopt},
         {"negative upper limit", 100, 20, -20000, std::nullopt},
         {"equal limits", 100, 100, 100, std::nullopt},
@@ -159,7 +161,7 @@ TEST(BandSplitMathTest, BandsOfEachModeWithTheirLabelsAndColours) {
         {"centre mode, zero and negative left out", {0, 100, -3, 1000}, true, 20, 20000, {"100", "1.0k"}, {1, 3}},
         {"centre mode, one positive left", {-5, 100}, true, 20, 20000, {}, {}},
         {"split mode, zero point left out", {20, 0, 1000, 20000}, false, 20, 20000, {"1.0k", "20.0k"}, {2, 3}},
-        {"NaN left out", {20, kNaN, 20000}, false, 20, 20000, {"20.0k"}, {2}},
+        {"NaN left out", {20, kNaNFrequency, 20000}, false, 20, 20000, {"20.0k"}, {2}},
         {"centre below 0 Hz: that band left out", {1000, 100}, true, 20, 20000, {"1.0k"}, {0}},
         {"zero lower limit", kDefaults, true, 0, 20000, {}, {}},
         {"negative upper limit", {20, 100, 20000}, false, 20, -1, {}, {}},
@@ -215,7 +217,6 @@ TEST(BandSplitMathTest, BandEdgesAndLabelPoints) {
     EXPECT_DOUBLE_EQ(bands[1].right, 524);
 }
 
-const wxColour kFace(40, 40, 40);
 const wxColour kParent(200, 200, 200);
 
 class BandSplitDisplayTest : public ::testing::Test {
@@ -254,10 +255,6 @@ protected:
     wxFrame* frame;
     wxPanel* panel;
 };
-
-bool sameImage(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() && std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
-}
 
 TEST_F(BandSplitDisplayTest, NewDisplayShowsTenCentreBandsInTheRamp) {
     wxtyBandSplitDisplay* d = display();

@@ -18,20 +18,20 @@ namespace {
 
 using orvel::test::click;
 using orvel::test::colourAt;
+using orvel::test::kGreen;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
-constexpr int kId = 5150;
+constexpr int kChoiceId = 5150;
 const wxColour kParentBackground(230, 230, 230);
 const wxColour kBackground(255, 255, 255);
-const wxColour kText(0, 0, 255);
+const wxColour kChoiceText(0, 0, 255);
 const wxColour kDisabledText(180, 180, 180);
 const wxColour kDisabledArrow(82, 82, 82);
 const wxColour kStrip(100, 100, 100);
 const wxColour kFrame(128, 128, 128);
-const wxColour kGreen(0, 200, 0);
 
 wxArrayString items(std::initializer_list<const char*> texts) {
     wxArrayString result;
@@ -78,17 +78,17 @@ protected:
 
     wxtyCustomChoice* choice(const wxArrayString& texts, int mode = 0, wxSize size = wxSize(120, 22),
                              const wxString& label = "") {
-        auto* control = new wxtyCustomChoice(panel, kId, label, wxPoint(5, 5), size, 0, 5, mode);
+        auto* control = new wxtyCustomChoice(panel, kChoiceId, label, wxPoint(5, 5), size, 0, 5, mode);
         control->SetBackgroundColour(kBackground);
-        control->SetForegroundColour(kText);
+        control->SetForegroundColour(kChoiceText);
         control->Set(texts);
         return control;
     }
 
     wxtyCustomToggle* toggle(const wxString& label, wxSize size = wxSize(60, 22)) {
-        auto* control = new wxtyCustomToggle(panel, kId, label, wxPoint(5, 40), size, 0, 5);
+        auto* control = new wxtyCustomToggle(panel, kChoiceId, label, wxPoint(5, 40), size, 0, 5);
         control->SetBackgroundColour(kBackground);
-        control->SetForegroundColour(kText);
+        control->SetForegroundColour(kChoiceText);
         return control;
     }
 
@@ -136,7 +136,7 @@ TEST_F(ChoiceToggleTest, ArrowKeysStepAndReportOnlyChanges) {
         } else {
             ASSERT_EQ(events.size(), 1u);
             EXPECT_EQ(events[0].GetInt(), 0) << "a key reports 0, not the index";
-            EXPECT_EQ(events[0].GetId(), kId);
+            EXPECT_EQ(events[0].GetId(), kChoiceId);
             EXPECT_EQ(events[0].GetEventObject(), control);
         }
         control->Destroy();
@@ -219,7 +219,7 @@ TEST_F(ChoiceToggleTest, MenuChoicesRaiseEvenWhenUnchangedAndForeignIdsAreIgnore
         ASSERT_EQ(events.size(), c.raised ? 1u : 0u);
         if (c.raised) {
             EXPECT_EQ(events[0].GetInt(), c.selection) << "a menu choice reports the index";
-            EXPECT_EQ(events[0].GetId(), kId);
+            EXPECT_EQ(events[0].GetId(), kChoiceId);
         }
     }
     // The real path: a menu event reaching the control.
@@ -269,21 +269,21 @@ TEST_F(ChoiceToggleTest, ChoiceDrawsLabelUntilSelectedThenTheItem) {
     const wxRect area = choiceText(*control);
     const int centre = (control->GetClientSize().x - 20) / 2;
 
-    TextShape label = textShape(renderControl(*control), area, kText);
+    TextShape label = textShape(renderControl(*control), area, kChoiceText);
     EXPECT_EQ(label.bands, 1) << "the constructor's text while nothing is selected";
     EXPECT_NEAR(label.box.x + label.box.width / 2.0, centre, 2);
 
     control->SetSelection(1);
-    TextShape twoLines = textShape(renderControl(*control), area, kText);
+    TextShape twoLines = textShape(renderControl(*control), area, kChoiceText);
     EXPECT_EQ(twoLines.bands, 2);
     EXPECT_NEAR(twoLines.box.x + twoLines.box.width / 2.0, centre, 3);
     EXPECT_NEAR(twoLines.box.y + twoLines.box.height / 2.0, control->GetClientSize().y / 2.0, 3);
 
     control->SetSelection(-1);
     control->SetLabel("");
-    EXPECT_EQ(textShape(renderControl(*control), area, kText).bands, 0) << "SetLabel replaced it";
+    EXPECT_EQ(textShape(renderControl(*control), area, kChoiceText).bands, 0) << "SetLabel replaced it";
     control->SetLabel("Custom Settings");
-    EXPECT_EQ(textShape(renderControl(*control), area, kText).bands, 1);
+    EXPECT_EQ(textShape(renderControl(*control), area, kChoiceText).bands, 1);
 }
 
 TEST_F(ChoiceToggleTest, ChoiceFrameStripArrowAndDisabledColours) {
@@ -296,7 +296,7 @@ TEST_F(ChoiceToggleTest, ChoiceFrameStripArrowAndDisabledColours) {
         wxColour text;
         wxColour arrow;
     };
-    const Case cases[] = {{true, kText, *wxWHITE}, {false, kDisabledText, kDisabledArrow}};
+    const Case cases[] = {{true, kChoiceText, *wxWHITE}, {false, kDisabledText, kDisabledArrow}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enabled);
         control->Enable(c.enabled);
@@ -307,7 +307,7 @@ TEST_F(ChoiceToggleTest, ChoiceFrameStripArrowAndDisabledColours) {
         EXPECT_TRUE(colourAt(image, arrow, c.arrow));
         EXPECT_GT(pixelsNear(image, choiceText(*control), c.text, 40), 0);
         if (!c.enabled) {
-            EXPECT_EQ(pixelsNear(image, choiceText(*control), kText, 60), 0);
+            EXPECT_EQ(pixelsNear(image, choiceText(*control), kChoiceText, 60), 0);
         }
     }
 }
@@ -338,7 +338,7 @@ TEST_F(ChoiceToggleTest, ToggleClicksFlipAndReport) {
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].GetEventType(), wxEVT_CUSTOM_TOGGLE_CHANGED);
         EXPECT_EQ(events[0].GetInt(), expected);
-        EXPECT_EQ(events[0].GetId(), kId);
+        EXPECT_EQ(events[0].GetId(), kChoiceId);
         EXPECT_EQ(events[0].GetEventObject(), control);
     }
     events.clear();
@@ -376,9 +376,9 @@ TEST_F(ChoiceToggleTest, ToggleGreenOnlyWhenOnAndEnabled) {
         EXPECT_TRUE(colourAt(image, wxPoint(2, size.y / 2), kBackground)) << "the green stays inside";
         const bool active = c.enabled && c.parentEnabled;
         const wxRect text(6, 3, size.x - 12, size.y - 6);
-        EXPECT_GT(pixelsNear(image, text, active ? kText : kDisabledText, 40), 0);
+        EXPECT_GT(pixelsNear(image, text, active ? kChoiceText : kDisabledText, 40), 0);
         if (!active) {
-            EXPECT_EQ(pixelsNear(image, text, kText, 60), 0);
+            EXPECT_EQ(pixelsNear(image, text, kChoiceText, 60), 0);
         }
         panel->Enable();
         control->Destroy();
@@ -399,7 +399,7 @@ TEST_F(ChoiceToggleTest, ToggleEnableTwiceIsANoOp) {
 TEST_F(ChoiceToggleTest, ToggleLabelLinesAndFontShrink) {
     wxtyCustomToggle* control = toggle("Pre\r\nPost", wxSize(60, 44));
     const wxRect inside(2, 2, 56, 40);
-    const TextShape lines = textShape(renderControl(*control), inside, kText);
+    const TextShape lines = textShape(renderControl(*control), inside, kChoiceText);
     EXPECT_EQ(lines.bands, 2);
     EXPECT_NEAR(lines.box.x + lines.box.width / 2.0, 30, 2);
     EXPECT_NEAR(lines.box.y + lines.box.height / 2.0, 22, 3);
@@ -413,8 +413,8 @@ TEST_F(ChoiceToggleTest, ToggleLabelLinesAndFontShrink) {
     ASSERT_GT(tight->GetTextExtent("Hg").y, 0.85 * 22) << "the case needs a tall font";
     ASSERT_LT(roomy->GetTextExtent("Hg").y, 0.85 * 60);
     // Widths: the tall font would also lose its top and bottom to the box.
-    const int roomyWidth = textShape(renderControl(*roomy), wxRect(0, 0, 60, 60), kText).box.width;
-    const int tightWidth = textShape(renderControl(*tight), wxRect(0, 0, 60, 22), kText).box.width;
+    const int roomyWidth = textShape(renderControl(*roomy), wxRect(0, 0, 60, 60), kChoiceText).box.width;
+    const int tightWidth = textShape(renderControl(*tight), wxRect(0, 0, 60, 22), kChoiceText).box.width;
     EXPECT_GT(roomyWidth, 10);
     EXPECT_NEAR(tightWidth, roomyWidth * 5.0 / 6.0, 2.5);
 }

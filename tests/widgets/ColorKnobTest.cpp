@@ -25,7 +25,7 @@ using orvel::test::renderControl;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
-constexpr int kKnobId = 5150;
+constexpr int kColorKnobId = 5150;
 constexpr int kValueTimerId = 8001;
 
 // An editor as the knob sees it: a window whose polling it pauses.
@@ -45,7 +45,7 @@ protected:
     ColorKnobTest() : frame(new wxFrame(nullptr, wxID_ANY, "knobs")), editor(new FakeEditor(frame)) {
         editor->SetBackgroundColour(kGround);
         editor->Bind(wxEVT_COLOR_KNOB_CHANGED, [this](wxSpinDoubleEvent& event) {
-            EXPECT_EQ(event.GetId(), kKnobId);
+            EXPECT_EQ(event.GetId(), kColorKnobId);
             EXPECT_NE(event.GetEventObject(), nullptr);
             EXPECT_TRUE(event.IsAllowed());
             values.push_back(event.GetValue());
@@ -55,8 +55,8 @@ protected:
     ~ColorKnobTest() override { frame->Destroy(); }
 
     wxtyColorKnob* makeKnob(double minimum, double maximum, double value, wxWindow* parent = nullptr) {
-        auto* knob = new wxtyColorKnob(parent != nullptr ? parent : editor, kKnobId, wxPoint(10, 10), wxSize(60, 50),
-                                       wxBORDER_NONE, minimum, maximum, value);
+        auto* knob = new wxtyColorKnob(parent != nullptr ? parent : editor, kColorKnobId, wxPoint(10, 10),
+                                       wxSize(60, 50), wxBORDER_NONE, minimum, maximum, value);
         knob->SetForegroundColour(kBand);
         return knob;
     }

@@ -13,6 +13,7 @@
 namespace {
 
 using orvel::test::colourAt;
+using orvel::test::kFace;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
 using orvel::test::sendMouse;
@@ -20,7 +21,6 @@ using orvel::test::sendMouse;
 const wxColour kRed(255, 0, 0);
 const wxColour kBlue(30, 30, 255);
 const wxColour kTitle(127, 127, 127);
-const wxColour kFace(40, 40, 40);
 
 // Below the threshold 1:1, a knee at -30 dB, 4:1 above.
 const wxtyCustomGraph::Curve kStaticCurve = {{-80, -80}, {-36, -36}, {-30, -30}, {-24, -28.5}, {0, -22.5}};

@@ -22,7 +22,7 @@ using orvel::test::renderControl;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
-constexpr int kSliderId = 5230;
+constexpr int kDualSliderId = 5230;
 
 // (int, extra long) of one wxEVT_CUSTOM_DUAL_SLIDER_CHANGED.
 using Raised = std::pair<int, long>;
@@ -32,21 +32,21 @@ protected:
     CustomDualSliderTest() : frame(new wxFrame(nullptr, wxID_ANY, "dual sliders")), panel(new wxPanel(frame)) {
         panel->SetBackgroundColour(kGround);
         panel->Bind(wxEVT_CUSTOM_DUAL_SLIDER_CHANGED, [this](wxCommandEvent& event) {
-            EXPECT_EQ(event.GetId(), kSliderId);
+            EXPECT_EQ(event.GetId(), kDualSliderId);
             EXPECT_NE(event.GetEventObject(), nullptr);
             raised.emplace_back(event.GetInt(), event.GetExtraLong());
         });
         // The EQ slider's type on the same id: a dual slider never raises it.
         panel->Bind(
             wxEVT_CUSTOM_EQ_CHANGED, [](wxCommandEvent&) { ADD_FAILURE() << "EQ event from a dual slider"; },
-            kSliderId);
+            kDualSliderId);
         frame->Show();  // a hidden window cannot take the mouse
     }
     ~CustomDualSliderTest() override { frame->Destroy(); }
 
     // The editors' 30 x 120 slider: track (13, 10, 4, 100), centre x 15.
     wxtyCustomDualSlider* slider(int value = 127, int minimum = 0, int maximum = 254, wxSize size = kSize) {
-        return new wxtyCustomDualSlider(panel, kSliderId, value, minimum, maximum, wxPoint(10, 10), size, 8, 2);
+        return new wxtyCustomDualSlider(panel, kDualSliderId, value, minimum, maximum, wxPoint(10, 10), size, 8, 2);
     }
 
     static wxRect square(const wxtyCustomDualSlider& s, int thumb) {

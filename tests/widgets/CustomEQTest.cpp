@@ -23,15 +23,15 @@ using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
 constexpr int kEqId = 25120;
-const wxColour kFace(60, 60, 60);
+const wxColour kEqFace(60, 60, 60);
 
-struct Raised {
+struct EqRaised {
     int value;
     long extra;
-    bool operator==(const Raised&) const = default;
+    bool operator==(const EqRaised&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Raised& r) {
+std::ostream& operator<<(std::ostream& out, const EqRaised& r) {
     return out << "{int " << r.value << ", extra " << r.extra << "}";
 }
 
@@ -52,7 +52,7 @@ protected:
     // pixels and the thumb is 40 wide from x 5.
     wxtyCustomEQ* eq(int value = 0, int minimum = -90, int maximum = 90, wxSize size = wxSize(50, 100)) {
         auto* made = new wxtyCustomEQ(panel, kEqId, value, minimum, maximum, wxPoint(0, 0), size, wxBORDER_NONE, 2);
-        made->SetBackgroundColour(kFace);
+        made->SetBackgroundColour(kEqFace);
         return made;
     }
 
@@ -60,7 +60,7 @@ protected:
 
     wxFrame* frame;
     wxPanel* panel;
-    std::vector<Raised> raised;
+    std::vector<EqRaised> raised;
 };
 
 TEST_F(CustomEQTest, ThumbPlacementAndMouseValue) {
@@ -111,8 +111,8 @@ TEST_F(CustomEQTest, NewSliderHasItsThumbCentredOnTheTrack) {
     EXPECT_LT(image.GetRed(25, 49), 160) << "the thumb's dark outline";
     EXPECT_TRUE(colourAt(image, wxPoint(25, 30), wxColour(90, 90, 90))) << "track above the thumb";
     EXPECT_TRUE(colourAt(image, wxPoint(25, 80), wxColour(90, 90, 90))) << "track below the thumb";
-    EXPECT_TRUE(colourAt(image, wxPoint(10, 30), kFace)) << "no frame: the control's colour";
-    EXPECT_TRUE(colourAt(image, wxPoint(0, 50), kFace));
+    EXPECT_TRUE(colourAt(image, wxPoint(10, 30), kEqFace)) << "no frame: the control's colour";
+    EXPECT_TRUE(colourAt(image, wxPoint(0, 50), kEqFace));
 
     auto* top = eq(90);
     EXPECT_EQ(top->GetThumbRect().y, 9);
@@ -149,7 +149,7 @@ TEST_F(CustomEQTest, DraggingTheThumbRaisesTheValueAsInt) {
     EXPECT_FALSE(made->HasCapture());
     sendMouse(*made, wxEVT_MOTION, wxPoint(25, 55));
     EXPECT_EQ(made->GetValue(), 90) << "no drag after the release";
-    EXPECT_EQ(raised, (std::vector<Raised>{{11, 0}, {-90, 0}, {90, 0}}));
+    EXPECT_EQ(raised, (std::vector<EqRaised>{{11, 0}, {-90, 0}, {90, 0}}));
 }
 
 TEST_F(CustomEQTest, PressesBesideTheThumbMoveNothing) {
@@ -192,7 +192,7 @@ TEST_F(CustomEQTest, ArrowKeysRaiseTheValueAsExtraLong) {
         raised.clear();
         sendKey(*made, c.key);
         EXPECT_EQ(made->GetValue(), c.expected);
-        EXPECT_EQ(raised, (c.raises ? std::vector<Raised>{{0, c.expected}} : std::vector<Raised>{}));
+        EXPECT_EQ(raised, (c.raises ? std::vector<EqRaised>{{0, c.expected}} : std::vector<EqRaised>{}));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(CustomEQTest, DoubleClickReturnsToTheCreatedValue) {
     sendMouse(*made, wxEVT_LEFT_DCLICK, wxPoint(25, 20));
     EXPECT_EQ(made->GetValue(), 0);
     EXPECT_EQ(made->GetThumbRect().y, 49);
-    EXPECT_EQ(raised, (std::vector<Raised>{{0, 0}}));
+    EXPECT_EQ(raised, (std::vector<EqRaised>{{0, 0}}));
     sendMouse(*made, wxEVT_LEFT_DCLICK, wxPoint(25, 20));
     EXPECT_EQ(raised.size(), 1u) << "already there: nothing";
 
@@ -214,7 +214,7 @@ TEST_F(CustomEQTest, DoubleClickReturnsToTheCreatedValue) {
     raised.clear();
     sendMouse(*shifted, wxEVT_LEFT_DCLICK, wxPoint(25, 20));
     EXPECT_EQ(shifted->GetValue(), -30) << "back to the constructor's value, not to 0";
-    EXPECT_EQ(raised, (std::vector<Raised>{{0, -30}}));
+    EXPECT_EQ(raised, (std::vector<EqRaised>{{0, -30}}));
 }
 
 TEST_F(CustomEQTest, LostCaptureEndsTheDrag) {
@@ -226,7 +226,7 @@ TEST_F(CustomEQTest, LostCaptureEndsTheDrag) {
     EXPECT_FALSE(made->HasCapture());
     sendMouse(*made, wxEVT_MOTION, wxPoint(25, 90));
     EXPECT_EQ(made->GetValue(), 11);
-    EXPECT_EQ(raised, (std::vector<Raised>{{11, 0}}));
+    EXPECT_EQ(raised, (std::vector<EqRaised>{{11, 0}}));
 }
 
 // A track of no height gives the mouse nothing to measure against.

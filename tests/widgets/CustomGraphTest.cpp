@@ -176,14 +176,14 @@ TEST(CustomGraphMapping, DegenerateAxesStayFiniteAndInside) {
 }
 
 // What the graph raised, in order.
-struct Raised {
+struct GraphRaised {
     std::string what;
     int index;
     long extra;
-    bool operator==(const Raised& other) const = default;
+    bool operator==(const GraphRaised& other) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Raised& raised) {
+std::ostream& operator<<(std::ostream& out, const GraphRaised& raised) {
     return out << raised.what << "(" << raised.index << ", " << raised.extra << ")";
 }
 
@@ -234,7 +234,7 @@ protected:
     wxFrame* frame;
     wxPanel* editor;
     wxtyCustomGraph* graph = nullptr;
-    std::vector<Raised> raised;
+    std::vector<GraphRaised> raised;
 };
 
 TEST_F(CustomGraphTest, MapsThroughItsPlotRect) {
@@ -293,7 +293,7 @@ TEST_F(CustomGraphTest, OverlappingPointsAreGrabbedAndMovedTogether) {
     sendMouse(*graph, wxEVT_MOTION, to);
     sendMouse(*graph, wxEVT_LEFT_UP, to);
     EXPECT_FALSE(graph->HasCapture());
-    const std::vector<Raised> expected = {
+    const std::vector<GraphRaised> expected = {
         {"pressed", 0, 0}, {"pressed", 1, 0}, {"moved", 0, 0}, {"moved", 1, 0}, {"released", 1, 0}};
     EXPECT_EQ(raised, expected);
     for (int i = 0; i < 2; ++i) {
@@ -325,7 +325,7 @@ TEST_F(CustomGraphTest, RightPressGrabsAnyPointWithoutMovingIt) {
     sendMouse(*graph, wxEVT_MOTION, at + wxPoint(3, -12));
     sendMouse(*graph, wxEVT_MOTION, at + wxPoint(3, -20));
     sendMouse(*graph, wxEVT_RIGHT_UP, at + wxPoint(3, -20));
-    const std::vector<Raised> expected = {
+    const std::vector<GraphRaised> expected = {
         {"pressed", 0, 0}, {"alt", 0, at.y - 12}, {"alt", 0, at.y - 20}, {"released", 0, 0}};
     EXPECT_EQ(raised, expected);
     EXPECT_EQ(centre(*graph->GetPoint(0)), at);
@@ -395,7 +395,7 @@ TEST_F(CustomGraphTest, LostCaptureEndsTheDrag) {
     EXPECT_FALSE(graph->HasCapture());
     sendMouse(*graph, wxEVT_MOTION, at + wxPoint(20, 0));
     sendMouse(*graph, wxEVT_LEFT_UP, at + wxPoint(20, 0));
-    const std::vector<Raised> expected = {{"pressed", 0, 0}, {"released", 0, 0}};
+    const std::vector<GraphRaised> expected = {{"pressed", 0, 0}, {"released", 0, 0}};
     EXPECT_EQ(raised, expected);
     EXPECT_EQ(centre(*graph->GetPoint(0)), at);
 }

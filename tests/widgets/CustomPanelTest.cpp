@@ -13,13 +13,13 @@
 namespace {
 
 using orvel::test::colourAt;
+using orvel::test::kGreen;
 using orvel::test::renderControl;
 using orvel::test::sendMouse;
 using orvel::test::solidImage;
 
 constexpr int kPanelId = 15002;
 const wxColour kGrey(89, 89, 89);
-const wxColour kGreen(0, 200, 0);
 
 class CustomPanelTest : public ::testing::Test {
 protected:

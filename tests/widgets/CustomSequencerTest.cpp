@@ -18,16 +18,16 @@
 namespace {
 
 using orvel::test::colourAt;
+using orvel::test::kAmber;
+using orvel::test::kForeground;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
 constexpr int kSequencerId = 25110;
-const wxColour kAmber(255, 192, 0);
 const wxColour kInactive(180, 180, 180);
 const wxColour kEmpty(150, 150, 150);
-const wxColour kForeground(0, 0, 220);
 
 // step, value
 using Change = std::pair<int, long>;

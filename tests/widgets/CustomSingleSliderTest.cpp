@@ -22,7 +22,7 @@ using orvel::test::renderControl;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
-constexpr int kSliderId = 5231;
+constexpr int kSingleSliderId = 5231;
 constexpr int kHorizontal = wxtyCustomSingleSlider::kHorizontal;
 constexpr int kVertical = wxtyCustomSingleSlider::kVertical;
 
@@ -34,7 +34,7 @@ protected:
     CustomSingleSliderTest() : frame(new wxFrame(nullptr, wxID_ANY, "single sliders")), panel(new wxPanel(frame)) {
         panel->SetBackgroundColour(kGround);
         panel->Bind(wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED, [this](wxCommandEvent& event) {
-            EXPECT_EQ(event.GetId(), kSliderId);
+            EXPECT_EQ(event.GetId(), kSingleSliderId);
             EXPECT_NE(event.GetEventObject(), nullptr);
             raised.emplace_back(event.GetInt(), event.GetExtraLong());
         });
@@ -47,7 +47,7 @@ protected:
     wxtyCustomSingleSlider* slider(int orientation, int value = 127, int minimum = 0, int maximum = 254,
                                    std::optional<wxSize> size = std::nullopt) {
         const wxSize made = size ? *size : (orientation == kVertical ? wxSize(25, 110) : wxSize(90, 20));
-        auto* s = new wxtyCustomSingleSlider(panel, kSliderId, value, minimum, maximum, wxPoint(10, 10), made,
+        auto* s = new wxtyCustomSingleSlider(panel, kSingleSliderId, value, minimum, maximum, wxPoint(10, 10), made,
                                              orientation == kVertical ? 8 : 4, orientation, 15, 2);
         s->SetForegroundColour(kThumb);
         return s;

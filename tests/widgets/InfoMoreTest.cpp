@@ -15,14 +15,14 @@
 namespace {
 
 using orvel::test::colourAt;
+using orvel::test::kFace;
+using orvel::test::kParentGround;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
 using orvel::test::ScriptedPrompter;
 using orvel::test::sendMouse;
 
-constexpr int kId = 5105;
-const wxColour kParentGround(60, 90, 60);
-const wxColour kFace(40, 40, 40);
+constexpr int kInfoMoreId = 5105;
 
 class InfoMoreTest : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(InfoMoreTest, InfoIconShowsAYellowRingWithAnI) {
-    auto* info = new wxtyInfo(panel, kId, wxDefaultPosition, wxSize(48, 48), 0, "Help");
+    auto* info = new wxtyInfo(panel, kInfoMoreId, wxDefaultPosition, wxSize(48, 48), 0, "Help");
     const wxImage image = renderControl(*info);
     const wxColour yellow(255, 242, 0);
     EXPECT_TRUE(colourAt(image, wxPoint(24, 4), yellow, 8)) << "ring, top";
@@ -47,13 +47,13 @@ TEST_F(InfoMoreTest, InfoIconShowsAYellowRingWithAnI) {
     EXPECT_TRUE(colourAt(image, wxPoint(12, 24), kParentGround, 8)) << "transparent between";
     EXPECT_TRUE(colourAt(image, wxPoint(1, 1), kParentGround, 8)) << "transparent corner";
 
-    auto* small = new wxtyInfo(panel, kId, wxDefaultPosition, wxSize(16, 16), 0, "Help");
+    auto* small = new wxtyInfo(panel, kInfoMoreId, wxDefaultPosition, wxSize(16, 16), 0, "Help");
     EXPECT_GT(pixelsNear(renderControl(*small), wxRect(0, 0, 16, 16), yellow, 40), 10) << "stretched to the window";
 }
 
 TEST_F(InfoMoreTest, InfoClickShowsTheCurrentMessage) {
     ScriptedPrompter prompter;
-    auto* info = new wxtyInfo(panel, kId, wxDefaultPosition, wxSize(16, 16), 0, "Sets the attack time.");
+    auto* info = new wxtyInfo(panel, kInfoMoreId, wxDefaultPosition, wxSize(16, 16), 0, "Sets the attack time.");
     const wxImage before = renderControl(*info);
 
     prompter.answerMessage(wxOK);
@@ -77,7 +77,7 @@ TEST_F(InfoMoreTest, InfoClickShowsTheCurrentMessage) {
 }
 
 TEST_F(InfoMoreTest, MoreButtonLightsWhileTheMouseIsOverIt) {
-    auto* more = new wxtyMoreButton(panel, kId, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* more = new wxtyMoreButton(panel, kInfoMoreId, wxDefaultPosition, wxSize(22, 8), 0);
     more->SetBackgroundColour(kFace);
     // The veil: white at alpha 70 over the face.
     const wxColour lit(40 + (255 - 40) * 70 / 255, 40 + (255 - 40) * 70 / 255, 40 + (255 - 40) * 70 / 255);
@@ -106,7 +106,7 @@ TEST_F(InfoMoreTest, MoreButtonLightsWhileTheMouseIsOverIt) {
 }
 
 TEST_F(InfoMoreTest, MoreButtonRaisesOneEventPerPress) {
-    auto* more = new wxtyMoreButton(panel, kId, wxDefaultPosition, wxSize(22, 8), 0);
+    auto* more = new wxtyMoreButton(panel, kInfoMoreId, wxDefaultPosition, wxSize(22, 8), 0);
     struct Case {
         const char* what;
         std::vector<wxEventType> gesture;
@@ -129,7 +129,7 @@ TEST_F(InfoMoreTest, MoreButtonRaisesOneEventPerPress) {
         }
         ASSERT_EQ(presses.size(), c.expected);
         for (const wxCommandEvent& event : presses) {
-            EXPECT_EQ(event.GetId(), kId);
+            EXPECT_EQ(event.GetId(), kInfoMoreId);
             EXPECT_EQ(event.GetEventObject(), more);
         }
     }

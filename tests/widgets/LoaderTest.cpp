@@ -18,11 +18,11 @@ namespace {
 
 using orvel::test::colourAt;
 using orvel::test::expireTimer;
+using orvel::test::kParentGround;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
 
-constexpr int kId = 24220;
-const wxColour kParentGround(60, 90, 60);
+constexpr int kLoaderId = 24220;
 
 // Frame i of the test animations is one solid colour of its own.
 wxColour frameColour(int i) { return wxColour(20 * i, 250 - 20 * i, 100); }
@@ -58,7 +58,7 @@ protected:
     ~LoaderTest() override { frame->Destroy(); }
 
     wxtyLoader* loader(wxAnimation* animation, bool reverse, wxSize size = wxSize(30, 20)) {
-        auto* made = new wxtyLoader(panel, kId, wxDefaultPosition, size, 0);
+        auto* made = new wxtyLoader(panel, kLoaderId, wxDefaultPosition, size, 0);
         made->m_reverse = reverse;
         made->SetAnimation(animation);
         return made;

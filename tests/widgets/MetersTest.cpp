@@ -15,15 +15,16 @@
 namespace {
 
 using orvel::test::colourAt;
+using orvel::test::kAmber;
+using orvel::test::kFace;
+using orvel::test::kForeground;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
+using orvel::test::sameImage;
 
-const wxColour kAmber(255, 192, 0);
 const wxColour kTrack(150, 150, 150);
 const wxColour kInactiveFill(165, 165, 165);
 const wxColour kInactiveLabel(160, 160, 160);
-const wxColour kFace(40, 40, 40);
-const wxColour kForeground(0, 0, 220);
 
 class MetersTest : public ::testing::Test {
 protected:
@@ -54,10 +55,6 @@ protected:
     wxFrame* frame;
     wxPanel* panel;
 };
-
-bool sameImage(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() && std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
-}
 
 TEST_F(MetersTest, MonitorFillsItsTracksByLevelAndGreysInactiveVoices) {
     struct Case {

@@ -28,7 +28,7 @@ using orvel::test::renderControl;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
-constexpr int kKnobId = 6160;
+constexpr int kRangeKnobId = 6160;
 
 // The editors' knob: 75 x 70, 0..254, body radius 21; its centre is (37, 37).
 constexpr double kMaximum = 254;
@@ -52,14 +52,14 @@ wxPoint pieSample(double degrees, double distance) {
             static_cast<int>(36.5 - distance * std::sin(radians))};
 }
 
-struct Raised {
+struct KnobRaised {
     std::string what;
     double value;  // GetValue of the spin events, GetInt of the link event
 
-    bool operator==(const Raised& other) const = default;
+    bool operator==(const KnobRaised& other) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Raised& raised) {
+std::ostream& operator<<(std::ostream& out, const KnobRaised& raised) {
     return out << raised.what << "(" << raised.value << ")";
 }
 
@@ -81,12 +81,12 @@ protected:
         };
         for (const auto& [type, name] : spins) {
             editor->Bind(wxEventTypeTag<wxSpinDoubleEvent>(type), [this, name = name](wxSpinDoubleEvent& event) {
-                EXPECT_EQ(event.GetId(), kKnobId);
+                EXPECT_EQ(event.GetId(), kRangeKnobId);
                 raised.push_back({name, event.GetValue()});
             });
         }
         editor->Bind(wxEVT_RANGE_KNOB_LINK, [this](wxCommandEvent& event) {
-            EXPECT_EQ(event.GetId(), kKnobId);
+            EXPECT_EQ(event.GetId(), kRangeKnobId);
             raised.push_back({"link", static_cast<double>(event.GetInt())});
         });
         frame->Show();
@@ -97,8 +97,8 @@ protected:
     }
 
     wxtyRangeKnob* makeKnob(double value = 127) {
-        auto* knob =
-            new wxtyRangeKnob(editor, kKnobId, wxPoint(5, 5), wxSize(75, 70), wxBORDER_NONE, 0, kMaximum, value, 21.62);
+        auto* knob = new wxtyRangeKnob(editor, kRangeKnobId, wxPoint(5, 5), wxSize(75, 70), wxBORDER_NONE, 0, kMaximum,
+                                       value, 21.62);
         knob->SetForegroundColour(kGround);
         return knob;
     }
@@ -116,7 +116,7 @@ protected:
 
     wxFrame* frame;
     CountingEditor* editor;
-    std::vector<Raised> raised;
+    std::vector<KnobRaised> raised;
 };
 
 TEST_F(RangeKnobTest, RangeSettersClampAndTellWhetherAnythingChanged) {
@@ -185,7 +185,7 @@ TEST_F(RangeKnobTest, APressOnTwoHandlesTakesTheOneThatCanMove) {
     EXPECT_EQ(low->GetRangeStart(), 0);
     EXPECT_NEAR(low->GetRangeEnd(), 100, 1.5);
     ASSERT_FALSE(raised.empty());
-    EXPECT_EQ(raised.back(), (Raised{"end", 127})) << "the event carries the value, not the end";
+    EXPECT_EQ(raised.back(), (KnobRaised{"end", 127})) << "the event carries the value, not the end";
 
     raised.clear();
     wxtyRangeKnob* high = makeKnob();
@@ -194,7 +194,7 @@ TEST_F(RangeKnobTest, APressOnTwoHandlesTakesTheOneThatCanMove) {
     EXPECT_NEAR(high->GetRangeStart(), 100, 1.5);
     EXPECT_EQ(high->GetRangeEnd(), 254);
     ASSERT_FALSE(raised.empty());
-    EXPECT_EQ(raised.back(), (Raised{"start", 127}));
+    EXPECT_EQ(raised.back(), (KnobRaised{"start", 127}));
 }
 
 TEST_F(RangeKnobTest, HandlesStopAtEachOther) {
@@ -210,7 +210,7 @@ TEST_F(RangeKnobTest, HandlesStopAtEachOther) {
     drag(*knob, ringPoint(150), {ringPoint(20), ringPoint(10)});
     EXPECT_EQ(knob->GetRangeStart(), 50);
     EXPECT_EQ(knob->GetRangeEnd(), 50);
-    EXPECT_EQ(raised, (std::vector<Raised>{{"end", 127}}));
+    EXPECT_EQ(raised, (std::vector<KnobRaised>{{"end", 127}}));
 
     // Below the knob the left half is the minimum, the right half the maximum.
     knob->SetRange(50, 150);
@@ -245,8 +245,8 @@ TEST_F(RangeKnobTest, ValueDragAndCaptureLoss) {
     drag(*knob, kBody, up);
     EXPECT_EQ(knob->GetValue(), 137);
     ASSERT_EQ(raised.size(), 10u);
-    EXPECT_EQ(raised.front(), (Raised{"value", 128}));
-    EXPECT_EQ(raised.back(), (Raised{"value", 137}));
+    EXPECT_EQ(raised.front(), (KnobRaised{"value", 128}));
+    EXPECT_EQ(raised.back(), (KnobRaised{"value", 137}));
     EXPECT_DOUBLE_EQ(knob->GetMappedRatio(), (50 + 100 * 137.0 / 254) / 254);
 
     // Another window taking the mouse ends the drag like a release.
@@ -268,7 +268,7 @@ TEST_F(RangeKnobTest, LinkClicksToggleAndReport) {
     EXPECT_FALSE(knob->HasCapture()) << "a link click starts no drag";
     sendMouse(*knob, wxEVT_LEFT_UP, kLinkSymbol);
     EXPECT_FALSE(knob->IsLinked());
-    EXPECT_EQ(raised, (std::vector<Raised>{{"link", 1}, {"link", 0}}));
+    EXPECT_EQ(raised, (std::vector<KnobRaised>{{"link", 1}, {"link", 0}}));
 
     raised.clear();
     knob->SetLinked(true);
@@ -286,7 +286,7 @@ TEST_F(RangeKnobTest, ArrowKeysActOnTheLastPressesTarget) {
         wxPoint press;
         bool clickLinkAfter;
         std::vector<int> keys;
-        std::vector<Raised> events;
+        std::vector<KnobRaised> events;
         double expectedStart, expectedEnd, expectedValue;
     };
     const Case cases[] = {
@@ -370,14 +370,14 @@ TEST_F(RangeKnobTest, PressAtTheRingsEndsGrabsTheHiddenRangesHandles) {
     sendMouse(*knob, wxEVT_LEFT_UP, wxPoint(from.x, from.y - 5));
     EXPECT_EQ(knob->GetRange2Start(), 5);
     EXPECT_EQ(raised.size(), 5u);
-    EXPECT_EQ(raised.back(), (Raised{"start2", 127}));
+    EXPECT_EQ(raised.back(), (KnobRaised{"start2", 127}));
     EXPECT_EQ(std::memcmp(before.GetData(), after.GetData(), 75 * 70 * 3), 0) << "nothing visible moved";
 
     raised.clear();
     const wxPoint top = ringPoint(254);
     drag(*knob, top, {wxPoint(top.x, top.y + 1), wxPoint(top.x, top.y + 3), wxPoint(top.x, top.y - 10)});
     EXPECT_EQ(knob->GetRange2End(), 254);
-    EXPECT_EQ(raised, (std::vector<Raised>{{"end2", 127}, {"end2", 127}, {"end2", 127}}));
+    EXPECT_EQ(raised, (std::vector<KnobRaised>{{"end2", 127}, {"end2", 127}, {"end2", 127}}));
     EXPECT_EQ(knob->GetRangeStart(), 50);
     EXPECT_EQ(knob->GetRangeEnd(), 150);
     EXPECT_EQ(knob->GetValue(), 127);

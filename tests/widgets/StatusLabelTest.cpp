@@ -18,12 +18,12 @@ namespace {
 using orvel::test::colourAt;
 using orvel::test::renderControl;
 
-constexpr int kId = 24210;
-const wxColour kParentGround(60, 90, 150);
-const wxColour kFace(255, 255, 255);
-const wxColour kText(0, 0, 0);
+constexpr int kLabelId = 24210;
+const wxColour kLabelParentGround(60, 90, 150);
+const wxColour kLabelFace(255, 255, 255);
+const wxColour kLabelText(0, 0, 0);
 const wxColour kEdge(128, 128, 128);
-const wxColour kGreen(0, 255, 0);
+const wxColour kLabelGreen(0, 255, 0);
 
 // Counts the repaints the label asks for.
 class CountingLabel : public wxtyStatusLabel {
@@ -39,14 +39,14 @@ public:
 class StatusLabelTest : public ::testing::Test {
 protected:
     StatusLabelTest() : frame(new wxFrame(nullptr, wxID_ANY, "status")), panel(new wxPanel(frame)) {
-        panel->SetBackgroundColour(kParentGround);
+        panel->SetBackgroundColour(kLabelParentGround);
     }
     ~StatusLabelTest() override { frame->Destroy(); }
 
     CountingLabel* label(const wxString& text, wxSize size, int radius = 8) {
-        auto* made = new CountingLabel(panel, kId, text, wxDefaultPosition, size, 0, radius);
-        made->SetBackgroundColour(kFace);
-        made->SetForegroundColour(kText);
+        auto* made = new CountingLabel(panel, kLabelId, text, wxDefaultPosition, size, 0, radius);
+        made->SetBackgroundColour(kLabelFace);
+        made->SetForegroundColour(kLabelText);
         return made;
     }
 
@@ -123,9 +123,9 @@ TEST_F(StatusLabelTest, EmptyTextDrawsOnlyTheShape) {
     const wxImage image = renderControl(*empty);
     EXPECT_TRUE(textRows(image).empty());
     EXPECT_EQ(largestDifference(renderControl(*label("\r\n", wxSize(60, 30))), image), 0);
-    EXPECT_TRUE(colourAt(image, wxPoint(30, 15), kFace));
+    EXPECT_TRUE(colourAt(image, wxPoint(30, 15), kLabelFace));
     EXPECT_TRUE(colourAt(image, wxPoint(0, 15), kEdge));
-    EXPECT_TRUE(colourAt(image, wxPoint(0, 0), kParentGround, 8));
+    EXPECT_TRUE(colourAt(image, wxPoint(0, 0), kLabelParentGround, 8));
 }
 
 // The lines stack from one point above the centre less half the block, each
@@ -188,15 +188,15 @@ TEST_F(StatusLabelTest, FaceIsAGreyEdgeAroundTheInnerShapeWithTheGreenOutlineIns
             const int w = c.size.x;
             const int h = c.size.y;
             gc.SetPen(*wxTRANSPARENT_PEN);
-            gc.SetBrush(wxBrush(kParentGround));
+            gc.SetBrush(wxBrush(kLabelParentGround));
             gc.DrawRectangle(0, 0, w, h);
             gc.SetBrush(wxBrush(kEdge));
             gc.DrawRoundedRectangle(0, 0, w, h, c.radius);
-            gc.SetBrush(wxBrush(kFace));
+            gc.SetBrush(wxBrush(kLabelFace));
             gc.DrawRoundedRectangle(1, 1, w - 2, h - 2, c.innerRadius);
             if (c.highlight) {
                 gc.SetBrush(*wxTRANSPARENT_BRUSH);
-                gc.SetPen(wxPen(kGreen, 2));
+                gc.SetPen(wxPen(kLabelGreen, 2));
                 gc.DrawRoundedRectangle(1, 1, w - 3, h - 3, c.outlineRadius);
             }
         });
@@ -204,17 +204,17 @@ TEST_F(StatusLabelTest, FaceIsAGreyEdgeAroundTheInnerShapeWithTheGreenOutlineIns
 
         const int midY = c.size.y / 2;
         EXPECT_TRUE(colourAt(image, wxPoint(c.size.x - 1, midY), kEdge)) << "grey edge, right";
-        EXPECT_TRUE(colourAt(image, wxPoint(c.size.x / 2, midY), kFace)) << "face, middle";
+        EXPECT_TRUE(colourAt(image, wxPoint(c.size.x / 2, midY), kLabelFace)) << "face, middle";
         if (c.highlight) {
-            EXPECT_TRUE(colourAt(image, wxPoint(1, midY), kGreen)) << "outline, left";
-            EXPECT_TRUE(colourAt(image, wxPoint(c.size.x - 2, midY), kGreen)) << "outline, right";
-            EXPECT_TRUE(colourAt(image, wxPoint(3, midY), kFace)) << "inside the outline";
+            EXPECT_TRUE(colourAt(image, wxPoint(1, midY), kLabelGreen)) << "outline, left";
+            EXPECT_TRUE(colourAt(image, wxPoint(c.size.x - 2, midY), kLabelGreen)) << "outline, right";
+            EXPECT_TRUE(colourAt(image, wxPoint(3, midY), kLabelFace)) << "inside the outline";
         } else {
             EXPECT_TRUE(colourAt(image, wxPoint(0, midY), kEdge)) << "grey edge, left";
-            EXPECT_TRUE(colourAt(image, wxPoint(1, midY), kFace)) << "face from 1 in";
+            EXPECT_TRUE(colourAt(image, wxPoint(1, midY), kLabelFace)) << "face from 1 in";
         }
         if (c.radius >= 4) {
-            EXPECT_TRUE(colourAt(image, wxPoint(0, 0), kParentGround, 8)) << "parent in the corner";
+            EXPECT_TRUE(colourAt(image, wxPoint(0, 0), kLabelParentGround, 8)) << "parent in the corner";
         }
     }
 }

@@ -10,12 +10,26 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace orvel::test {
 
 // What a control leaves undrawn shows in this colour.
 inline const wxColour kUntouched(255, 0, 255);
+
+// Colours the controls draw with: the amber of a level or of an active step,
+// the green of a switch or a toggle that is on.
+inline const wxColour kAmber(255, 192, 0);
+inline const wxColour kGreen(0, 200, 0);
+
+// Colours a test gives a control or its parent, to tell them apart from what
+// the control draws: a dark face, a blue foreground for its texts and a
+// parent's ground that shows where the control is transparent.
+inline const wxColour kFace(40, 40, 40);
+inline const wxColour kForeground(0, 0, 220);
+inline const wxColour kParentGround(60, 90, 60);
 
 // The control's drawing over its client area, on a kUntouched ground.
 template <typename Control>
@@ -27,6 +41,13 @@ wxImage renderControl(Control& control) {
         gc.DrawRectangle(0, 0, size.x, size.y);
         control.Render(gc);
     });
+}
+
+// The same size and the same pixels.
+inline bool sameImage(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3,
+                      b.GetData());
 }
 
 // A mouse event of `type` at `position` (window coordinates), handled by the

@@ -53,8 +53,6 @@ using Reply = ScriptedHttpClient::Reply;
 
 using PedalBed = orvel::sim::EmulatedDevice<TY262_USB, orvel::sim::Family26xEmulator>;
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
 // What the stand-in frame received from the pane.
 struct Upload {
     orvel::cloud::PublishData data;
@@ -117,7 +115,7 @@ protected:
         }
         if (key == "POST logout") return Reply::answer(200, "{}");
         if (key == "POST login") return Reply::answer(200, loginReply());
-        if (startsWith(key, "GET classes/")) return Reply::answer(200, R"({"results":[],"count":0})");
+        if (key.starts_with("GET classes/")) return Reply::answer(200, R"({"results":[],"count":0})");
         return Reply::answer(404, R"({"code":101,"error":"Object not found."})");
     }
 

@@ -15,6 +15,7 @@
 #include "widgets/wxtyLoader.h"
 
 #include "LoopbackHttpServer.h"
+#include "PngBytes.h"
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
 #include "support/GuiTest.h"
@@ -22,7 +23,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-#include <wx/mstream.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/thread.h>
@@ -48,17 +48,6 @@ using namespace orvel::cloud::test;
 using orvel::test::flushToolkitEvents;
 using orvel::test::waitForToolkit;
 using Reply = ScriptedHttpClient::Reply;
-
-std::string pngOf(int width, int height) {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    wxImage image(width, height);
-    image.SetRGB(wxRect(0, 0, width, height), 200, 40, 40);
-    wxMemoryOutputStream out;
-    EXPECT_TRUE(image.SaveFile(out, wxBITMAP_TYPE_PNG));
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
 
 // Accepts connections on a loopback port and never answers: all the
 // reachability probe needs to find the service there.

@@ -11,6 +11,7 @@
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyImageButton.h"
 
+#include "PngBytes.h"
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
 #include "support/GuiTest.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-#include <wx/mstream.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -40,16 +40,6 @@ using WebPresetManager::Preset;
 
 constexpr int kRowWidth = 420;
 const wxColour kListColour(30, 60, 90);
-
-std::string pngOf(int width, int height) {
-    wxImage image(width, height);
-    image.SetRGB(wxRect(0, 0, width, height), 200, 40, 40);
-    wxMemoryOutputStream out;
-    EXPECT_TRUE(image.SaveFile(out, wxBITMAP_TYPE_PNG));
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
 
 // A creator of the scripted service and the photo it has.
 struct Creator {

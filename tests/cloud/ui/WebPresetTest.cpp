@@ -48,8 +48,6 @@ using Reply = ScriptedHttpClient::Reply;
 const std::string kListUser = "Us3r";
 const std::string kListInfo = "Inf0";
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
 // A page answer of `size` presets out of `count`.
 std::string pageBody(int size, int count) {
     std::string results;
@@ -61,7 +59,7 @@ std::string pageBody(int size, int count) {
     return R"({"results":[)" + results + R"(],"count":)" + std::to_string(count) + "}";
 }
 
-bool isPageQuery(const std::string& target) { return startsWith(target, "classes/presetPublished?limit="); }
+bool isPageQuery(const std::string& target) { return target.starts_with("classes/presetPublished?limit="); }
 
 // What the browser shows in its content area.
 enum class View { list, loading, failed, empty };
@@ -90,13 +88,13 @@ protected:
                                       R"("objectId":")" +
                                           kListUser + R"("}})");
         }
-        if (startsWith(target, "classes/_User/")) {
+        if (target.starts_with("classes/_User/")) {
             return Reply::answer(200, R"({"objectId":")" + kListUser +
                                           R"(","username":"Tester","userInfoObject":{)"
                                           R"("objectId":")" +
                                           kListInfo + R"("}})");
         }
-        if (startsWith(target, "classes/userInfoObject/")) {
+        if (target.starts_with("classes/userInfoObject/")) {
             return Reply::answer(200, R"({"objectId":")" + kListInfo + R"("})");
         }
         if (!isPageQuery(target)) return Reply::answer(200, R"({"results":[],"count":0})");

@@ -20,7 +20,7 @@ namespace {
 using sim::SweepFault;
 using sim::SweepPoint;
 
-std::vector<std::uint8_t> image(std::uint8_t seed) {
+std::vector<std::uint8_t> updateImage(std::uint8_t seed) {
     std::vector<std::uint8_t> bytes(TY270_USB::kDisplayImageSize);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed + i * 31 + i / 64);
@@ -35,7 +35,7 @@ constexpr int kStart = 1;
 constexpr int kChecksum = 2 + 2 * TY270_USB::kDisplayBlockCount;
 constexpr int kFinish = kChecksum + 1;
 
-struct Outcome {
+struct UpdateOutcome {
     bool updated;
     int seen;      // reports the display received
     int finishes;  // of them, finishes
@@ -45,7 +45,7 @@ struct Outcome {
 // block goes out whatever happened to the one before, the checksum tells, and
 // the finish is sent whatever the checksum gave, so the display leaves its
 // update. Only a lost ready query or start ends the update at once.
-Outcome expected(const SweepPoint& point) {
+UpdateOutcome expectedUpdate(const SweepPoint& point) {
     const int all = kFinish + 1;
     if (sim::hitsAReply(point.fault)) {
         if (point.index == 0) {
@@ -79,8 +79,8 @@ protected:
 TEST_F(DisplayUpdateFaultSweep, EveryStepFaultedSucceedsOnlyWithTheWholeImageAndTheNextUpdateSucceeds) {
     // The faulted update sends one image and the clean one after it another,
     // so that every point starts with the display holding the other image.
-    const std::vector<std::uint8_t> faulted = image(0);
-    const std::vector<std::uint8_t> next = image(0x55);
+    const std::vector<std::uint8_t> faulted = updateImage(0);
+    const std::vector<std::uint8_t> next = updateImage(0x55);
     ASSERT_TRUE(update(next));
 
     bool cleanUpdate = false;
@@ -99,10 +99,10 @@ TEST_F(DisplayUpdateFaultSweep, EveryStepFaultedSucceedsOnlyWithTheWholeImageAnd
 
         sim::inject(*transport, path, point);
         const bool updated = update(faulted);
-        const Outcome got = {updated, static_cast<int>(transport->outputReportCount() - before),
-                             pedal->displayFinishes() - finishesBefore};
+        const UpdateOutcome got = {updated, static_cast<int>(transport->outputReportCount() - before),
+                                   pedal->displayFinishes() - finishesBefore};
 
-        const Outcome want = expected(point);
+        const UpdateOutcome want = expectedUpdate(point);
         if (updated) {
             ASSERT_EQ(pedal->displayImage(), faulted) << "a success without the whole image";
         }

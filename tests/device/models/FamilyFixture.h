@@ -11,6 +11,7 @@
 #include "device/models/TY252_USB.h"
 #include "device/models/TY253_USB.h"
 #include "device/models/TY270_USB.h"
+#include "formats/Checksums.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
@@ -98,6 +99,22 @@ inline std::vector<std::uint8_t> midiMapWith(std::initializer_list<std::pair<int
         map[static_cast<std::size_t>(cc)] = static_cast<std::uint8_t>(id);
     }
     return map;
+}
+
+// A MIDI map's block in flash, as a checked write leaves it: id CF 92 (CF and
+// another `idLow` is no map block), the map's length and byte sum low byte
+// first, the rest of the 32-byte header zero, then the map.
+inline std::vector<std::uint8_t> mapBlock(const std::vector<std::uint8_t>& map, std::uint8_t idLow = 0x92) {
+    std::vector<std::uint8_t> block(32, 0);
+    block[0] = 0xCF;
+    block[1] = idLow;
+    block[2] = static_cast<std::uint8_t>(map.size());
+    block[3] = static_cast<std::uint8_t>(map.size() >> 8);
+    const int sum = byteSum16(map);
+    block[4] = static_cast<std::uint8_t>(sum);
+    block[5] = static_cast<std::uint8_t>(sum >> 8);
+    block.insert(block.end(), map.begin(), map.end());
+    return block;
 }
 
 // The remote functions' default map of models 248 to 251.

@@ -78,7 +78,7 @@ struct Expected {
 
 // `steps`: enter, erase and checksum read. The second of two late replies
 // hits the next answered step.
-Expected expected(const SweepPoint& point, const std::array<Answered, 3>& steps, int reports) {
+Expected expectedDownload(const SweepPoint& point, const std::array<Answered, 3>& steps, int reports) {
     if (!sim::hitsAReply(point.fault)) {
         return {false, point.index};  // a lost report is a lost command, and the download stops there
     }
@@ -94,7 +94,7 @@ Expected expected(const SweepPoint& point, const std::array<Answered, 3>& steps,
 
 constexpr int kBlocks = 8;
 
-std::vector<std::uint8_t> image(std::uint8_t seed) { return pattern(32 * kBlocks, seed); }
+std::vector<std::uint8_t> firmwareImage(std::uint8_t seed) { return pattern(32 * kBlocks, seed); }
 
 template <class Device, class Emulator>
 void sweepTheDownload(std::shared_ptr<Emulator> emulator, const std::array<Answered, 3>& steps, Leave leave) {
@@ -106,8 +106,8 @@ void sweepTheDownload(std::shared_ptr<Emulator> emulator, const std::array<Answe
 
     // The faulted download sends one image and the clean one after it
     // another, so that every point starts with the device running the other.
-    const std::vector<std::uint8_t> faulted = image(0x11);
-    const std::vector<std::uint8_t> next = image(0x80);
+    const std::vector<std::uint8_t> faulted = firmwareImage(0x11);
+    const std::vector<std::uint8_t> next = firmwareImage(0x80);
     ASSERT_TRUE(download(*device, next, leave));
 
     bool clean = false;
@@ -135,7 +135,7 @@ void sweepTheDownload(std::shared_ptr<Emulator> emulator, const std::array<Answe
         } else {
             ASSERT_EQ(emulator->inBootMode(), seen > 0) << "a failed download left the boot loader";
         }
-        const Expected want = expected(point, steps, size.reports);
+        const Expected want = expectedDownload(point, steps, size.reports);
         ASSERT_EQ(downloaded, want.downloaded);
         ASSERT_EQ(seen, want.seen) << "reports the device received";
 

@@ -5,6 +5,8 @@
 // never commits and leaves the location with its old scene. After every
 // point the next clean read or write gets its own answer.
 
+#include "HubPedalRecord.h"
+
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "sim/EmulatedHub.h"
@@ -31,16 +33,6 @@ using sim::SweepPoint;
 using sim::TY164Emulator;
 
 constexpr std::uint8_t kCmdCommitScene = 0x4F;
-
-HUB_PEDAL_DATA pedalRecord(int productId, std::uint8_t channel, const std::vector<std::uint8_t>& params) {
-    HUB_PEDAL_DATA pedal;
-    pedal.productId = static_cast<std::uint16_t>(productId);
-    pedal.midiChannel = channel;
-    pedal.firmwareMajor = 1;
-    pedal.engaged = 1;
-    EXPECT_TRUE(pedal.setParameters(params));
-    return pedal;
-}
 
 // A record the read must leave alone when it fails.
 HUB_SCENE_DATA foreignRecord() {

@@ -18,8 +18,6 @@
 #include "FamilyFixture.h"
 #include "Pedal26xFixture.h"
 
-#include "base/ByteFields.h"
-#include "formats/Checksums.h"
 #include "sim/FaultSweep.h"
 #include "sim/FlashDeviceEmulator.h"
 
@@ -117,16 +115,6 @@ constexpr int kUserBlock = 0x6000;
 constexpr int kFactoryBlock = 0x5000;
 constexpr std::size_t kBlockSize = 32 + kMapSize;  // header and map
 constexpr std::size_t kUnits = kBlockSize / 32;    // the reports that write it
-
-// The block a map write leaves: id CF 92, length and sum low byte first.
-std::vector<std::uint8_t> mapBlock(const std::vector<std::uint8_t>& map) {
-    std::vector<std::uint8_t> block(32, 0);
-    putBe16(block, 0, kMidiMapBlockId);
-    putLe16(block, 2, static_cast<std::uint16_t>(map.size()));
-    putLe16(block, 4, static_cast<std::uint16_t>(byteSum16(map)));
-    block.insert(block.end(), map.begin(), map.end());
-    return block;
-}
 
 // How many 32-byte units of `block` the flash holds when it holds them in
 // order and the rest erased; nothing when it holds anything else.

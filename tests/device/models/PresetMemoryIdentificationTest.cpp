@@ -11,14 +11,14 @@
 namespace orvel::testing {
 namespace {
 
-struct Member {
+struct PresetMemoryMember {
     int model;
     const char* bootName;
     int minBootLoaderVersion;
     bool takesModelNumber;  // from byte 3; 253 and 270 keep the constructor's
 };
 
-const Member kMembers[] = {
+const PresetMemoryMember kMembers[] = {
     {248, "Lorivan Filter", 3, true}, {249, "QY9 Synth", 3, true},         {250, "Skarvo", 3, true},
     {251, "Skarvo", 3, true},         {252, "Brovel Compressor", 3, true}, {253, "Quintar Lo-Fi", 3, false},
     {270, "Zorb", 2, false},
@@ -27,7 +27,7 @@ const Member kMembers[] = {
 class PresetMemoryIdentification : public FamilyFixture {};
 
 TEST_F(PresetMemoryIdentification, SendsTheBareInfoRequestAndReturnsTheWholeReply) {
-    for (const Member& m : kMembers) {
+    for (const PresetMemoryMember& m : kMembers) {
         SCOPED_TRACE(m.model);
         plug(m.model);
         transport->clearRecord();
@@ -48,7 +48,7 @@ TEST_F(PresetMemoryIdentification, VersionTextAndNumberFollowTheMinorVersion) {
     };
     const Version versions[] = {
         {5, "fw 1.05", 1.05}, {19, "fw 1.19", 1.19}, {10, "fw 1.10", 1.1}, {100, "fw 1.100", 1.1}};
-    for (const Member& m : kMembers) {
+    for (const PresetMemoryMember& m : kMembers) {
         plug(m.model);
         for (const Version& v : versions) {
             SCOPED_TRACE(::testing::Message() << m.model << " minor " << v.minor);
@@ -61,7 +61,7 @@ TEST_F(PresetMemoryIdentification, VersionTextAndNumberFollowTheMinorVersion) {
 }
 
 TEST_F(PresetMemoryIdentification, ModelNumberComesFromTheReplyExceptOn253And270) {
-    for (const Member& m : kMembers) {
+    for (const PresetMemoryMember& m : kMembers) {
         SCOPED_TRACE(m.model);
         plug(m.model);
         pedal->setModelByte(0x60);  // where 253 and 270 put nothing of the kind
@@ -77,7 +77,7 @@ TEST_F(PresetMemoryIdentification, ModelNumberComesFromTheReplyExceptOn253And270
 // 'B' with the boot loader's version: boot mode and the member's boot name
 // from its own bound on; model number and firmware number stay.
 TEST_F(PresetMemoryIdentification, BootLoaderAnswerFromEachMembersBound) {
-    for (const Member& m : kMembers) {
+    for (const PresetMemoryMember& m : kMembers) {
         for (int version : {2, 3}) {
             SCOPED_TRACE(::testing::Message() << m.model << " boot loader v" << version);
             plug(m.model);
@@ -120,7 +120,7 @@ TEST_F(PresetMemoryIdentification, FailedAnswersChangeNothing) {
         {"6-byte report", sim::Fault::shortReport(6)},
         {"1-byte report", sim::Fault::shortReport(1)},
     };
-    for (const Member& m : kMembers) {
+    for (const PresetMemoryMember& m : kMembers) {
         for (const Failure& f : failures) {
             for (bool boot : {false, true}) {
                 SCOPED_TRACE(::testing::Message() << m.model << ", " << f.label << (boot ? ", in boot mode" : ""));
@@ -158,7 +158,7 @@ TEST_F(PresetMemoryIdentification, UnpluggedPedalIsNoAnswer) {
 
 // Identification never touches the tables the constructor built.
 TEST_F(PresetMemoryIdentification, TablesOutliveIdentificationAndBootMode) {
-    for (const Member& m : kMembers) {
+    for (const PresetMemoryMember& m : kMembers) {
         SCOPED_TRACE(m.model);
         plug(m.model);
         const std::vector<Row> rows = rowsOf(*device);

@@ -2,6 +2,8 @@
 // scene names, scene and pedal reads and writes with their wire formats, the
 // pass-through writes and the older-line pedal firmware commands.
 
+#include "HubPedalRecord.h"
+
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "formats/Checksums.h"
@@ -27,24 +29,12 @@ using sim::Fault;
 using sim::Report;
 using sim::TY164Emulator;
 
-std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
+std::vector<std::uint8_t> paramsPattern(std::size_t n, std::uint8_t seed) {
     std::vector<std::uint8_t> bytes(n);
     for (std::size_t i = 0; i < n; ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed + i * 29);  // crosses 0x80 often
     }
     return bytes;
-}
-
-HUB_PEDAL_DATA pedalRecord(int productId, std::uint8_t channel, const std::vector<std::uint8_t>& params,
-                           std::uint8_t engaged = 1, std::uint8_t firmwareMinor = 0) {
-    HUB_PEDAL_DATA pedal;
-    pedal.productId = static_cast<std::uint16_t>(productId);
-    pedal.midiChannel = channel;
-    pedal.firmwareMajor = 1;
-    pedal.firmwareMinor = firmwareMinor;
-    pedal.engaged = engaged;
-    EXPECT_TRUE(pedal.setParameters(params));
-    return pedal;
 }
 
 // Fails one write of the process-wide transport (counted from 1) and passes
@@ -463,10 +453,10 @@ TEST_F(HubTest, SceneWriteReportsCarryTheImageFromByteFourAndCommitWithTheMode) 
 TEST_F(HubTest, SceneWrittenAndReadBackIsByteIdentical) {
     HUB_SCENE_DATA scene;
     scene.name = "Round trip";
-    scene.pedals[0] = pedalRecord(250, 0, pattern(32, 0x80));     // raw
-    scene.pedals[1] = pedalRecord(243, 1, pattern(38, 0xF0), 0);  // 7-bit pairs
-    scene.pedals[3] = pedalRecord(270, 4, pattern(120, 0x11));    // raw, 120 bytes
-    scene.pedals[4] = pedalRecord(262, 5, pattern(61, 0xC3), 1);  // pairs, 122 bytes on the wire
+    scene.pedals[0] = pedalRecord(250, 0, paramsPattern(32, 0x80));     // raw
+    scene.pedals[1] = pedalRecord(243, 1, paramsPattern(38, 0xF0), 0);  // 7-bit pairs
+    scene.pedals[3] = pedalRecord(270, 4, paramsPattern(120, 0x11));    // raw, 120 bytes
+    scene.pedals[4] = pedalRecord(262, 5, paramsPattern(61, 0xC3), 1);  // pairs, 122 bytes on the wire
     ASSERT_TRUE(hub->writeScene(9, scene, 1));
 
     HUB_SCENE_DATA back;
@@ -491,14 +481,14 @@ TEST_F(HubTest, SceneImageEntriesDecodeByPortCode) {
         std::copy(head.begin(), head.end(), image.begin() + 4 + 133 * static_cast<std::ptrdiff_t>(k));
         std::copy(data.begin(), data.end(), image.begin() + 9 + 133 * static_cast<std::ptrdiff_t>(k));
     };
-    putEntry(0, {50, 2, 9, 1, 32}, pattern(32, 0x90));  // product 250: raw
+    putEntry(0, {50, 2, 9, 1, 32}, paramsPattern(32, 0x90));  // product 250: raw
     std::vector<std::uint8_t> pairs;
     for (int i = 0; i < 21; ++i) {
         pairs.push_back(static_cast<std::uint8_t>(i % 2));
         pairs.push_back(static_cast<std::uint8_t>(i));
     }
-    putEntry(1, {20, 6, 4, 0, 42}, pairs);           // product 220: 42 pair bytes
-    putEntry(3, {29, 1, 1, 1, 10}, pattern(10, 1));  // 229 is no pedal the hub knows
+    putEntry(1, {20, 6, 4, 0, 42}, pairs);                 // product 220: 42 pair bytes
+    putEntry(3, {29, 1, 1, 1, 10}, paramsPattern(10, 1));  // 229 is no pedal the hub knows
     emulator->storeSceneImage(12, image);
 
     HUB_SCENE_DATA scene;
@@ -509,7 +499,7 @@ TEST_F(HubTest, SceneImageEntriesDecodeByPortCode) {
     EXPECT_EQ(raw.firmwareMajor, 1);
     EXPECT_EQ(raw.firmwareMinor, 9);
     ASSERT_EQ(raw.paramCount, 32);
-    EXPECT_EQ(std::vector<std::uint8_t>(raw.parameters().begin(), raw.parameters().end()), pattern(32, 0x90));
+    EXPECT_EQ(std::vector<std::uint8_t>(raw.parameters().begin(), raw.parameters().end()), paramsPattern(32, 0x90));
     const HUB_PEDAL_DATA& decoded = scene.pedals[1];
     EXPECT_EQ(decoded.productId, 220);
     ASSERT_EQ(decoded.paramCount, 21) << "42 pair bytes give 21 parameter bytes";
@@ -557,7 +547,7 @@ TEST_F(HubTest, SceneReadFailsWholeAndLeavesTheRecordUntouched) {
     HUB_SCENE_DATA kept;
     kept.name = "keep";
     kept.location = 99;
-    kept.pedals[2] = pedalRecord(243, 4, pattern(38, 0));
+    kept.pedals[2] = pedalRecord(243, 4, paramsPattern(38, 0));
     const HUB_SCENE_DATA original = kept;
 
     for (const Case& c : cases) {
@@ -574,12 +564,12 @@ TEST_F(HubTest, SceneReadFailsWholeAndLeavesTheRecordUntouched) {
 TEST_F(HubTest, PedalThatDoesNotFitASceneEntryIsRefusedBeforeAnythingIsSent) {
     HUB_SCENE_DATA scene;
     scene.name = "Too big";
-    scene.pedals[1] = pedalRecord(243, 0, pattern(65, 3));  // 130 bytes as pairs
+    scene.pedals[1] = pedalRecord(243, 0, paramsPattern(65, 3));  // 130 bytes as pairs
     EXPECT_FALSE(hub->writeScene(4, scene, 2));
     EXPECT_TRUE(sentWith(0x4E).empty());
     EXPECT_FALSE(emulator->sceneImage(4));
 
-    scene.pedals[1] = pedalRecord(249, 0, pattern(128, 3));  // 128 raw bytes fill an entry exactly
+    scene.pedals[1] = pedalRecord(249, 0, paramsPattern(128, 3));  // 128 raw bytes fill an entry exactly
     EXPECT_TRUE(hub->writeScene(4, scene, 2));
     HUB_SCENE_DATA back;
     ASSERT_TRUE(hub->readScene(4, back));
@@ -593,7 +583,7 @@ TEST_F(HubTest, SceneWriteChecksEveryReport) {
         transport->clearRecord();
         HUB_SCENE_DATA scene;
         scene.name = "Partial";
-        scene.pedals[0] = pedalRecord(250, 0, pattern(32, 5));
+        scene.pedals[0] = pedalRecord(250, 0, paramsPattern(32, 5));
         {
             ScopedFailingWrite fail(*transport, failing);
             EXPECT_FALSE(hub->writeScene(location, scene, 2));
@@ -607,13 +597,13 @@ TEST_F(HubTest, RecallAndEraseScenes) {
     emulator->plugPedal(1, 243, 2, 18, 0);
     TY164Emulator::Pedal stored = emulator->pedal(1);
     stored.engaged = 1;
-    stored.settings = pattern(38, 7);
+    stored.settings = paramsPattern(38, 7);
     emulator->storeScene(20, "Bridge", {stored});
 
     EXPECT_TRUE(hub->recallScene(20));
     EXPECT_EQ(sentWith(0x43).back(), outReport({0x43, 20}));
     EXPECT_EQ(emulator->recalledScene(), 20);
-    EXPECT_EQ(emulator->pedal(1).settings, pattern(38, 7));
+    EXPECT_EQ(emulator->pedal(1).settings, paramsPattern(38, 7));
     EXPECT_TRUE(transport->readCalls().empty()) << "a recall reads no reply";
 
     transport->injectFault(path, Fault::lateReply(4500ms));
@@ -698,7 +688,7 @@ TEST_F(HubTest, PedalPresetReadFailsWholeAndLeavesTheRecordUntouched) {
         {"the entry says 220 where 249 was asked: 256 pair bytes", 249, 3,
          [](std::vector<Report>& r) { r[0][5] = 20; }},
     };
-    HUB_PEDAL_DATA kept = pedalRecord(252, 9, pattern(112, 1));
+    HUB_PEDAL_DATA kept = pedalRecord(252, 9, paramsPattern(112, 1));
     const HUB_PEDAL_DATA original = kept;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -720,13 +710,13 @@ TEST_F(HubTest, PedalPresetReadFailsWholeAndLeavesTheRecordUntouched) {
 
 TEST_F(HubTest, PedalPresetWriteReportsAndRoundTrip) {
     emulator->plugPedal(1, 243, 6, 12, 0);
-    const HUB_PEDAL_DATA pedal = pedalRecord(243, 6, pattern(38, 0xA5), 1, 12);
+    const HUB_PEDAL_DATA pedal = pedalRecord(243, 6, paramsPattern(38, 0xA5), 1, 12);
     TY164Emulator::Pedal written;
     written.productId = 243;
     written.midiChannel = 6;
     written.firmwareMinor = 12;
     written.engaged = 1;
-    written.settings = pattern(38, 0xA5);
+    written.settings = paramsPattern(38, 0xA5);
     const std::vector<std::uint8_t> entry = TY164Emulator::pedalEntry(written);
     ASSERT_EQ(entry[4], 76);
     transport->clearRecord();
@@ -747,7 +737,7 @@ TEST_F(HubTest, PedalPresetWriteReportsAndRoundTrip) {
     commit[0] = 0x6F;
     EXPECT_EQ(reports[6], commit);
     EXPECT_EQ(emulator->lastPedalWrite(), entry);
-    EXPECT_EQ(emulator->pedal(1).settings, pattern(38, 0xA5));
+    EXPECT_EQ(emulator->pedal(1).settings, paramsPattern(38, 0xA5));
     EXPECT_EQ(emulator->pedal(1).engaged, 1);
 
     HUB_PEDAL_DATA back;
@@ -755,7 +745,7 @@ TEST_F(HubTest, PedalPresetWriteReportsAndRoundTrip) {
     EXPECT_EQ(back, pedal);
 
     emulator->plugPedal(4, 252, 0);
-    const HUB_PEDAL_DATA raw = pedalRecord(252, 0, pattern(112, 0x33), 0, 18);
+    const HUB_PEDAL_DATA raw = pedalRecord(252, 0, paramsPattern(112, 0x33), 0, 18);
     ASSERT_TRUE(hub->writePedalPreset(raw));
     ASSERT_TRUE(hub->readPedalPreset(252, 0, back));
     EXPECT_EQ(back, raw);
@@ -763,7 +753,7 @@ TEST_F(HubTest, PedalPresetWriteReportsAndRoundTrip) {
 
 TEST_F(HubTest, PedalPresetWriteChecksEveryReportAndRefusesOversizedSettings) {
     emulator->plugPedal(0, 250, 1);
-    const HUB_PEDAL_DATA pedal = pedalRecord(250, 1, pattern(32, 9));
+    const HUB_PEDAL_DATA pedal = pedalRecord(250, 1, paramsPattern(32, 9));
     for (const int failing : {1, 3, 6, 7}) {
         SCOPED_TRACE(failing);
         transport->clearRecord();
@@ -772,12 +762,12 @@ TEST_F(HubTest, PedalPresetWriteChecksEveryReportAndRefusesOversizedSettings) {
             EXPECT_FALSE(hub->writePedalPreset(pedal));
         }
         EXPECT_EQ(sent().size(), static_cast<std::size_t>(failing - 1));
-        EXPECT_NE(emulator->pedal(0).settings, pattern(32, 9));
+        EXPECT_NE(emulator->pedal(0).settings, paramsPattern(32, 9));
     }
 
     transport->clearRecord();
-    EXPECT_FALSE(hub->writePedalPreset(pedalRecord(243, 1, pattern(65, 0))));
-    EXPECT_FALSE(hub->writePedalPreset(pedalRecord(249, 1, pattern(129, 0))));
+    EXPECT_FALSE(hub->writePedalPreset(pedalRecord(243, 1, paramsPattern(65, 0))));
+    EXPECT_FALSE(hub->writePedalPreset(pedalRecord(249, 1, paramsPattern(129, 0))));
     EXPECT_TRUE(sent().empty());
 }
 

@@ -24,7 +24,7 @@ using Command = sim::TY165Emulator::Command;
 // A request as the device receives it: 64 bytes (65 with the report ID).
 sim::Report longReport(std::initializer_list<std::uint8_t> head) { return outReport(head, 64); }
 
-std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
+std::vector<std::uint8_t> memoryPattern(std::size_t n, std::uint8_t seed) {
     std::vector<std::uint8_t> bytes(n);
     for (std::size_t i = 0; i < n; ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed + i * 13 + (i >> 8));
@@ -81,7 +81,7 @@ TEST_F(TY165Test, FailedIdentificationChangesNothing) {
 }
 
 TEST_F(TY165Test, MemoryIsReadIn32ByteBlocks) {
-    const auto whole = pattern(0x10000, 3);
+    const auto whole = memoryPattern(0x10000, 3);
     emulator->loadMemory(0, whole);
     EXPECT_EQ(device->readEeprom(0, 2048 * 32), whole);
     EXPECT_EQ(sent().size(), 2048u);
@@ -97,7 +97,7 @@ TEST_F(TY165Test, MemoryIsReadIn32ByteBlocks) {
 }
 
 TEST_F(TY165Test, AFailedBlockFailsTheWholeRead) {
-    emulator->loadMemory(0, pattern(256, 1));
+    emulator->loadMemory(0, memoryPattern(256, 1));
     for (int block = 0; block < 4; ++block) {
         // 20 bytes cannot hold a block; 0xB1 acknowledges a write, it brings no data.
         for (const Fault& fault : {Fault::noReply(), Fault::shortReport(20), Fault::wrongReplyCode(0xB1)}) {
@@ -135,7 +135,7 @@ TEST_F(TY165Test, MemoryOutsideIts64KBIsRefused) {
 }
 
 TEST_F(TY165Test, MemoryWritesAnnounceWholeBlocksAndZeroTheTail) {
-    const auto record = pattern(48, 7);  // a scene record in its 64-byte slot
+    const auto record = memoryPattern(48, 7);  // a scene record in its 64-byte slot
     emulator->loadMemory(0x0140, std::vector<std::uint8_t>(64, 0x55));
     EXPECT_TRUE(device->writeMemory(0x0140, record));
     const auto reports = sent();
@@ -153,18 +153,18 @@ TEST_F(TY165Test, MemoryWritesAnnounceWholeBlocksAndZeroTheTail) {
     transport->clearRecord();
     EXPECT_TRUE(device->writeMemory(0x100, {}));
     EXPECT_TRUE(sent().empty());
-    EXPECT_TRUE(device->writeMemory(0xFFE0, pattern(32, 1)));
-    EXPECT_EQ(emulator->memory(0xFFE0, 32), pattern(32, 1));
+    EXPECT_TRUE(device->writeMemory(0xFFE0, memoryPattern(32, 1)));
+    EXPECT_EQ(emulator->memory(0xFFE0, 32), memoryPattern(32, 1));
 }
 
 TEST_F(TY165Test, AWrongAcknowledgementStillSendsTheRestButAMissingOneStops) {
     transport->injectFault(path, Fault::wrongReplyCode(0xB0));
-    EXPECT_FALSE(device->writeMemory(0, pattern(48, 1)));
+    EXPECT_FALSE(device->writeMemory(0, memoryPattern(48, 1)));
     EXPECT_EQ(sent().size(), 2u);
 
     transport->clearRecord();
     transport->injectFault(path, Fault::noReply());
-    EXPECT_FALSE(device->writeMemory(0, pattern(96, 1)));
+    EXPECT_FALSE(device->writeMemory(0, memoryPattern(96, 1)));
     EXPECT_EQ(sent().size(), 1u);
 }
 
@@ -199,7 +199,7 @@ TEST_F(TY165Test, OneShotCommandsAwaitNoReply) {
 TEST_F(TY165Test, ClosedDeviceSendsNothing) {
     TY165_USB closed = sim::constructed<TY165_USB>(sim::constructionFor(*emulator, path));
     EXPECT_TRUE(closed.readEeprom(0, 32).empty());
-    EXPECT_FALSE(closed.writeMemory(0, pattern(32, 1)));
+    EXPECT_FALSE(closed.writeMemory(0, memoryPattern(32, 1)));
     EXPECT_FALSE(closed.commitScene(0, 1));
     EXPECT_FALSE(closed.commitList(0, 1));
     EXPECT_FALSE(closed.commitPanel(0, 1, 0));
@@ -219,8 +219,8 @@ TEST_F(TY165Test, FirmwareUpdateRunsInLongReports) {
     EXPECT_TRUE(emulator->inBootMode());
     ASSERT_TRUE(device->eraseFirmware());
     EXPECT_EQ(device->beginFirmwareWrite(), 65);
-    const auto first = pattern(32, 1);
-    const auto second = pattern(20, 9);  // padded with zeros to 32
+    const auto first = memoryPattern(32, 1);
+    const auto second = memoryPattern(20, 9);  // padded with zeros to 32
     ASSERT_TRUE(device->writeFirmwareBlock(first));
     ASSERT_TRUE(device->writeFirmwareBlock(second));
     auto image = first;
@@ -270,7 +270,7 @@ TEST_F(TY165Test, BootLoaderFailuresAreReported) {
     transport->injectFault(path, Fault::noReply());
     EXPECT_EQ(device->readFirmwareChecksumChecked(), std::nullopt);
     transport->unplug(path);
-    EXPECT_FALSE(device->writeFirmwareBlock(pattern(32, 1)));
+    EXPECT_FALSE(device->writeFirmwareBlock(memoryPattern(32, 1)));
     EXPECT_EQ(device->beginFirmwareWrite(), -1);
     EXPECT_EQ(device->exitBootMode(), -1);
     EXPECT_EQ(device->resetDevice(), -1);
@@ -313,7 +313,7 @@ TEST_F(TY165Test, BootExitAndResetDoNotWaitForTheIoMutex) {
 // Memory and commit commands are sent without the I/O mutex: another thread
 // holding it does not hold them up.
 TEST_F(TY165Test, MemoryCommandsDoNotWaitForTheIoMutex) {
-    emulator->loadMemory(0x200, pattern(32, 5));
+    emulator->loadMemory(0x200, memoryPattern(32, 5));
     std::promise<void> locked;
     std::promise<void> release;
     std::thread holder([&] {
@@ -323,8 +323,9 @@ TEST_F(TY165Test, MemoryCommandsDoNotWaitForTheIoMutex) {
     });
     locked.get_future().wait();
     auto read = std::async(std::launch::async, [&] {
-        const bool ok = device->readEeprom(0x200, 32) == pattern(32, 5) && device->writeMemory(0x300, pattern(32, 6)) &&
-                        device->commitScene(1, 1) && device->saveSettings();
+        const bool ok = device->readEeprom(0x200, 32) == memoryPattern(32, 5) &&
+                        device->writeMemory(0x300, memoryPattern(32, 6)) && device->commitScene(1, 1) &&
+                        device->saveSettings();
         return ok;
     });
     const bool finished = read.wait_for(5s) == std::future_status::ready;

@@ -47,7 +47,7 @@ enum class Start {
 
 enum class Answer { Running, BootLoader, NoReply, WriteFails, WrongCode };
 
-struct Outcome {
+struct IdentifyOutcome {
     int model;
     const char* name;
     const char* firmwareText;
@@ -71,60 +71,60 @@ struct StateCase {
     int minor = 0;
     int hardware = 0;
     std::size_t shortLength = 0;  // Running, BootLoader: the report is cut to this length
-    Outcome expected{};
+    IdentifyOutcome expected{};
 };
 
 // What a device in each start state holds before the answer.
-constexpr Outcome kNew = {.model = 0,
-                          .name = "",
-                          .firmwareText = "",
-                          .firmware = 0.0,
-                          .boot = false,
-                          .pending = true,
-                          .result = 0,
-                          .userLocations = 0,
-                          .engines = 0,
-                          .params = 0,
-                          .firmwareImageSize = 0x6400,
-                          .configAddress = 0x24000};
-constexpr Outcome kFuzz = {.model = 245,
-                           .name = "Baltrum Fuzz",
-                           .firmwareText = "fw 1.05",
-                           .firmware = 1.05,
-                           .boot = false,
-                           .pending = false,
-                           .result = 38,
-                           .userLocations = 6,
-                           .engines = 3,
-                           .params = 38,
-                           .firmwareImageSize = 0x6400,
-                           .configAddress = 0x24000};
-constexpr Outcome kFuzzInBoot = {.model = 0,
-                                 .name = "Kalo Series",
-                                 .firmwareText = "bootloader v3",
-                                 .firmware = 1.05,
-                                 .boot = true,
-                                 .pending = true,
-                                 .result = 0,
-                                 .userLocations = 6,
-                                 .engines = 3,
-                                 .params = 38,
-                                 .firmwareImageSize = 0x6400,
-                                 .configAddress = 0x24000};
-constexpr Outcome kNewInBoot = {.model = 0,
-                                .name = "Kalo Series",
-                                .firmwareText = "bootloader v3",
-                                .firmware = 0.0,
-                                .boot = true,
-                                .pending = true,
-                                .result = 0,
-                                .userLocations = 0,
-                                .engines = 0,
-                                .params = 0,
-                                .firmwareImageSize = 0x6400,
-                                .configAddress = 0x24000};
+constexpr IdentifyOutcome kNew = {.model = 0,
+                                  .name = "",
+                                  .firmwareText = "",
+                                  .firmware = 0.0,
+                                  .boot = false,
+                                  .pending = true,
+                                  .result = 0,
+                                  .userLocations = 0,
+                                  .engines = 0,
+                                  .params = 0,
+                                  .firmwareImageSize = 0x6400,
+                                  .configAddress = 0x24000};
+constexpr IdentifyOutcome kFuzz = {.model = 245,
+                                   .name = "Baltrum Fuzz",
+                                   .firmwareText = "fw 1.05",
+                                   .firmware = 1.05,
+                                   .boot = false,
+                                   .pending = false,
+                                   .result = 38,
+                                   .userLocations = 6,
+                                   .engines = 3,
+                                   .params = 38,
+                                   .firmwareImageSize = 0x6400,
+                                   .configAddress = 0x24000};
+constexpr IdentifyOutcome kFuzzInBoot = {.model = 0,
+                                         .name = "Kalo Series",
+                                         .firmwareText = "bootloader v3",
+                                         .firmware = 1.05,
+                                         .boot = true,
+                                         .pending = true,
+                                         .result = 0,
+                                         .userLocations = 6,
+                                         .engines = 3,
+                                         .params = 38,
+                                         .firmwareImageSize = 0x6400,
+                                         .configAddress = 0x24000};
+constexpr IdentifyOutcome kNewInBoot = {.model = 0,
+                                        .name = "Kalo Series",
+                                        .firmwareText = "bootloader v3",
+                                        .firmware = 0.0,
+                                        .boot = true,
+                                        .pending = true,
+                                        .result = 0,
+                                        .userLocations = 0,
+                                        .engines = 0,
+                                        .params = 0,
+                                        .firmwareImageSize = 0x6400,
+                                        .configAddress = 0x24000};
 
-Outcome unchanged(Outcome before) {
+IdentifyOutcome unchanged(IdentifyOutcome before) {
     before.result = 0;
     return before;
 }
@@ -478,7 +478,7 @@ TEST_P(OneKnobStateTable, AnswerInState) {
     const int hardwareBefore = device->m_hardwareVersion;
     const std::vector<std::uint8_t> result = device->queryDeviceInfo();
 
-    const Outcome& e = c.expected;
+    const IdentifyOutcome& e = c.expected;
     EXPECT_EQ(device->m_model, e.model);
     EXPECT_EQ(device->m_name.load(), e.name);
     EXPECT_EQ(device->m_firmwareText.load(), e.firmwareText);

@@ -248,18 +248,6 @@ TEST_F(TY270Commands, LengthFromThePedalNeverWritesPastTheCallersBuffer) {
 
 // ---- MIDI map in flash ----
 
-std::vector<std::uint8_t> mapBlock(const std::vector<std::uint8_t>& map, std::uint8_t second = 0x92) {
-    std::vector<std::uint8_t> block(32, 0);
-    block[0] = 0xCF;
-    block[1] = second;
-    block[2] = 0x80;
-    const int sum = byteSum16(map);
-    block[4] = static_cast<std::uint8_t>(sum);
-    block[5] = static_cast<std::uint8_t>(sum >> 8);
-    block.insert(block.end(), map.begin(), map.end());
-    return block;
-}
-
 sim::Report flashWrite(int address, const std::vector<std::uint8_t>& bytes) {
     sim::Report r = outReport({0x35, static_cast<std::uint8_t>(address >> 16), static_cast<std::uint8_t>(address >> 8),
                                static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(bytes.size())});

@@ -14,6 +14,7 @@
 namespace {
 
 using orvel::testing::colourNear;
+using orvel::testing::ev;
 using orvel::testing::ManagerFixture;
 using orvel::testing::PostedEvent;
 using orvel::testing::renderPane;
@@ -21,8 +22,6 @@ using orvel::testing::reselected;
 using orvel::testing::selected;
 using orvel::testing::whitePixels;
 namespace card = orvel::card;
-
-PostedEvent ev(wxEventType type, int value) { return {type, value}; }
 
 // The hub alone in the list: its card at (10,10), 220 x 197; pedal card i at
 // (15, 55 + 30 i), 210 x 26, with the update (and editor) place at

@@ -129,5 +129,6 @@ protected:
 inline PostedEvent listChanged() { return {wxEVT_USB_DEVICE_LIST_CHANGED, 0}; }
 inline PostedEvent selected(int index) { return {wxEVT_USB_DEVICE_SELECTED, index}; }
 inline PostedEvent reselected(int index) { return {wxEVT_USB_DEVICE_RESELECTED, index}; }
+inline PostedEvent ev(wxEventType type, int value) { return {type, value}; }
 
 }  // namespace orvel::testing

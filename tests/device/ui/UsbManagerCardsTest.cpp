@@ -12,13 +12,12 @@
 namespace {
 
 using orvel::testing::colourNear;
+using orvel::testing::ev;
 using orvel::testing::ManagerFixture;
 using orvel::testing::PostedEvent;
 using orvel::testing::renderPane;
 using orvel::testing::whitePixels;
 namespace card = orvel::card;
-
-PostedEvent ev(wxEventType type, int value) { return {type, value}; }
 
 class CardsFixture : public ManagerFixture {
 protected:

@@ -16,14 +16,9 @@ namespace {
 
 using orvel::test::BrovelRig;
 using orvel::test::Emulated252;
+using orvel::test::writesNothing;
 
 class BrovelClassTest : public BrovelRig {};
-
-// No parameter (0x70) or edit-buffer (0x76) write among the reports.
-bool writesNothing(const std::vector<orvel::sim::Report>& reports) {
-    return std::none_of(reports.begin(), reports.end(),
-                        [](const orvel::sim::Report& r) { return !r.empty() && (r[0] == 0x70 || r[0] == 0x76); });
-}
 
 TEST_F(BrovelClassTest, ConstructionWritesNothingAndLeavesAZeroRecordAndTheFastPoll) {
     const std::vector<std::uint8_t> zeros(orvel::test::kBrovelRecordSize, 0);

@@ -18,15 +18,15 @@ namespace {
 
 using namespace orvel::brovel;
 
-constexpr double kTolerance = 1e-9;
+constexpr double kCurveTolerance = 1e-9;
 // The ratio knob at its top: 20 : 1.
 constexpr double kRatio20 = 1;
 // The threshold knob in the middle: -30 dB.
 constexpr double kThresholdMinus30 = 0.5;
 
 void expectNear(const GraphPoint& actual, const GraphPoint& expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what << " x";
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what << " y";
+    EXPECT_NEAR(actual.x, expected.x, kCurveTolerance) << what << " x";
+    EXPECT_NEAR(actual.y, expected.y, kCurveTolerance) << what << " y";
 }
 
 // ---- Knee widths ----
@@ -43,9 +43,9 @@ TEST(BrovelCurves, KneeWidthsRunFromOneDecibelForOffToThirtyAndNoneOutsideTheLis
 
 TEST(BrovelCurves, StraightLinesGiveYAtXAndXAtY) {
     EXPECT_DOUBLE_EQ(lineYAt(0, 0, 10, 5, 4), 2);
-    EXPECT_NEAR(lineYAt(-30, -30, 0, -28.5, -27), -29.85, kTolerance);
+    EXPECT_NEAR(lineYAt(-30, -30, 0, -28.5, -27), -29.85, kCurveTolerance);
     EXPECT_DOUBLE_EQ(lineYAt(3, 1, 3, 7, 3), 0) << "a vertical line gives 0";
-    EXPECT_NEAR(lineXAt(-32.5, -80, -30, -30, -33), -30.15, kTolerance);
+    EXPECT_NEAR(lineXAt(-32.5, -80, -30, -30, -33), -30.15, kCurveTolerance);
     EXPECT_DOUBLE_EQ(lineXAt(2, 4, 9, 4, 4), 2) << "a horizontal line gives its first x";
 }
 
@@ -106,8 +106,8 @@ TEST(BrovelCurves, CurvesPointsAndGainFigures) {
             expectNear(drawn.curve[i], c.curve[i], ("pair " + std::to_string(i)).c_str());
         }
         expectNear(drawn.point, c.point, "point");
-        EXPECT_NEAR(drawn.gain, c.gain, kTolerance);
-        EXPECT_NEAR(drawn.meter, c.meter, kTolerance);
+        EXPECT_NEAR(drawn.gain, c.gain, kCurveTolerance);
+        EXPECT_NEAR(drawn.meter, c.meter, kCurveTolerance);
     }
 }
 
@@ -122,12 +122,12 @@ TEST(BrovelCurves, RatioOneDrawsTheIdentityWithNoGainWhateverTheRest) {
                                                     << width << " level " << level);
                     const TransferCurve drawn = transferCurve(mode, {thresholdV, 0, width}, level);
                     for (const GraphPoint& pair : drawn.curve) {
-                        EXPECT_NEAR(pair.x, pair.y, kTolerance);
+                        EXPECT_NEAR(pair.x, pair.y, kCurveTolerance);
                     }
-                    EXPECT_NEAR(drawn.curve.front().x, -80, kTolerance);
-                    EXPECT_NEAR(drawn.curve.back().x, 0, kTolerance);
+                    EXPECT_NEAR(drawn.curve.front().x, -80, kCurveTolerance);
+                    EXPECT_NEAR(drawn.curve.back().x, 0, kCurveTolerance);
                     EXPECT_EQ(drawn.gain, 0);
-                    EXPECT_NEAR(drawn.point.x, drawn.point.y, kTolerance);
+                    EXPECT_NEAR(drawn.point.x, drawn.point.y, kCurveTolerance);
                 }
             }
         }
@@ -139,11 +139,11 @@ TEST(BrovelCurves, TheKneeOffLiesHalfADecibelEitherSideOfTheThreshold) {
     for (const double thresholdV : {0.0, 0.25, 0.9}) {
         const double threshold = thresholdDb(thresholdV);
         const TransferCurve compressor = compressorCurve({thresholdV, 0.7, width}, -40);
-        EXPECT_NEAR(compressor.curve[1].x, threshold - 0.5, kTolerance);
-        EXPECT_NEAR(compressor.curve[3].x, threshold + 0.5, kTolerance);
+        EXPECT_NEAR(compressor.curve[1].x, threshold - 0.5, kCurveTolerance);
+        EXPECT_NEAR(compressor.curve[3].x, threshold + 0.5, kCurveTolerance);
         const TransferCurve expander = expanderCurve({thresholdV, 0.7, width}, -40);
-        EXPECT_NEAR(expander.curve[1].y, threshold - 0.5, kTolerance);
-        EXPECT_NEAR(expander.curve[3].x, threshold + 0.5, kTolerance);
+        EXPECT_NEAR(expander.curve[1].y, threshold - 0.5, kCurveTolerance);
+        EXPECT_NEAR(expander.curve[3].x, threshold + 0.5, kCurveTolerance);
     }
 }
 
@@ -239,12 +239,12 @@ TEST(BrovelCurves, MakeupTrimSpansMinus24To30AndAutoAddsThePedalsGain) {
     const std::vector<TrimCase> trims = {
         {0, -24}, {63, -24 * (0.5 - 63.0 / 254) * 2}, {127, 0}, {128, (128.0 / 254 - 0.5) * 60}, {254, 30}};
     for (const TrimCase& c : trims) {
-        EXPECT_NEAR(makeupTrimDb(c.slider), c.trim, kTolerance) << c.slider;
+        EXPECT_NEAR(makeupTrimDb(c.slider), c.trim, kCurveTolerance) << c.slider;
     }
-    EXPECT_NEAR(makeupGainDb(true, -6.5, 127), -6.5, kTolerance);
-    EXPECT_NEAR(makeupGainDb(true, -6.5, 254), 23.5, kTolerance);
-    EXPECT_NEAR(makeupGainDb(false, -6.5, 254), 30, kTolerance);
-    EXPECT_NEAR(makeupGainDb(false, -6.5, 127), 0, kTolerance);
+    EXPECT_NEAR(makeupGainDb(true, -6.5, 127), -6.5, kCurveTolerance);
+    EXPECT_NEAR(makeupGainDb(true, -6.5, 254), 23.5, kCurveTolerance);
+    EXPECT_NEAR(makeupGainDb(false, -6.5, 254), 30, kCurveTolerance);
+    EXPECT_NEAR(makeupGainDb(false, -6.5, 127), 0, kCurveTolerance);
 }
 
 }  // namespace

@@ -325,9 +325,9 @@ TEST_F(BrovelDocumentsTest, OfflineOrClosedALoadChangesOnlyTheRecordAndTheContro
     }
 }
 
-constexpr int kPort = 1;
-constexpr int kChannel = 6;
-constexpr int kSlot = 2;
+constexpr int kLoadPort = 1;
+constexpr int kLoadChannel = 6;
+constexpr int kLoadSlot = 2;
 
 // The 252 on hub port 1; the scene holds a 262 in slot 0, a 248 in slot 1 and
 // the 252 in slot 2, whose MIDI channel is not yet the editor's.
@@ -335,7 +335,7 @@ class BrovelHubDocumentsTest : public BrovelRig {
 protected:
     void openOnHub(int port, int slot) {
         scene = std::make_unique<orvel::test::HubScene>(262, 4, 2, 61);
-        scene->hub.plugPedal({.port = kPort, .productId = 252, .midiChannel = kChannel, .settings = sound(8)});
+        scene->hub.plugPedal({.port = kLoadPort, .productId = 252, .midiChannel = kLoadChannel, .settings = sound(8)});
         scene->hub.hub().updateSubDevices();
         HUB_PEDAL_DATA filter;
         filter.paramCount = 128;
@@ -350,7 +350,7 @@ protected:
             e.m_sceneDocument = &scene->document;
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = slot;
-            e.m_midiChannel = kChannel;
+            e.m_midiChannel = kLoadChannel;
         });
         orvel::test::flushToolkitEvents();
         scene->document.setModified(false);
@@ -369,7 +369,7 @@ protected:
     }
 
     Bytes slotBytes() const {
-        const HUB_PEDAL_DATA& slot = *scene->document.slot(kSlot);
+        const HUB_PEDAL_DATA& slot = *scene->document.slot(kLoadSlot);
         return Bytes(slot.params.begin(), slot.params.begin() + kBrovelRecordSize);
     }
 
@@ -378,11 +378,11 @@ protected:
 };
 
 TEST_F(BrovelHubDocumentsTest, PortAndSlotTakeTheRecordIntoTheSlotAndThroughTheHub) {
-    openOnHub(kPort, kSlot);
+    openOnHub(kLoadPort, kLoadSlot);
     load();
     EXPECT_EQ(slotBytes(), record());
-    EXPECT_EQ(scene->document.slot(kSlot)->midiChannel, kChannel);
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, record()) << "the pedal holds it";
+    EXPECT_EQ(scene->document.slot(kLoadSlot)->midiChannel, kLoadChannel);
+    EXPECT_EQ(scene->hub.pedal(kLoadPort).settings, record()) << "the pedal holds it";
     EXPECT_TRUE(requestsOf(scene->hub.sent(), kWriteRecord).empty()) << "never an edit-buffer write to the hub";
     EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
     EXPECT_TRUE(scene->document.isModified());
@@ -392,22 +392,22 @@ TEST_F(BrovelHubDocumentsTest, PortAndSlotTakeTheRecordIntoTheSlotAndThroughTheH
 }
 
 TEST_F(BrovelHubDocumentsTest, ASlotWithoutAKnownPortTakesTheRecordAndNothingIsSent) {
-    openOnHub(-1, kSlot);
-    const Bytes onPedal = scene->hub.pedal(kPort).settings;
+    openOnHub(-1, kLoadSlot);
+    const Bytes onPedal = scene->hub.pedal(kLoadPort).settings;
     load();
     EXPECT_EQ(slotBytes(), record());
     EXPECT_TRUE(scene->hub.sent().empty());
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, onPedal);
+    EXPECT_EQ(scene->hub.pedal(kLoadPort).settings, onPedal);
     EXPECT_TRUE(scene->document.isModified());
     EXPECT_TRUE(editor->IsPresetEdited());
 }
 
 TEST_F(BrovelHubDocumentsTest, APortWithoutASlotTakesNothingWhole) {
-    openOnHub(kPort, -1);
-    const Bytes onPedal = scene->hub.pedal(kPort).settings;
+    openOnHub(kLoadPort, -1);
+    const Bytes onPedal = scene->hub.pedal(kLoadPort).settings;
     load();
     EXPECT_TRUE(scene->hub.sent().empty());
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, onPedal);
+    EXPECT_EQ(scene->hub.pedal(kLoadPort).settings, onPedal);
     EXPECT_EQ(slotBytes(), Bytes(kBrovelRecordSize, 0x55)) << "no slot is touched";
     EXPECT_FALSE(scene->document.isModified());
     EXPECT_FALSE(editor->IsPresetEdited());

@@ -43,12 +43,12 @@ using Editor = TY252_Brovel_Editor;
 using C = orvel::brovel::BrovelControls;
 namespace br = orvel::brovel;
 
-constexpr int kChannel = 5;
-constexpr int kPort = 1;
-constexpr int kSlot = 2;
+constexpr int kEditChannel = 5;
+constexpr int kEditPort = 1;
+constexpr int kEditSlot = 2;
 constexpr std::uint8_t kUntouched = 0xEE;
 
-struct Case {
+struct EditCase {
     std::string what;
     int controlId;  // the bound control it changes; 0 for a handler of the editor's own
     std::function<void(Editor&)> act;
@@ -106,8 +106,8 @@ const Knob kKnobs[] = {
     {"side-chain low-pass", &C::m_comp_sc_lp_a, &C::m_comp_sc_lp_b, 24, 27, 55, 61},
 };
 
-std::vector<Case> editCases() {
-    std::vector<Case> rows;
+std::vector<EditCase> editCases() {
+    std::vector<EditCase> rows;
     int next = 100;  // values one apart
     auto knob = [&](std::string what, wxtyColorKnob* C::*member, int id, int number, std::size_t byte) {
         const int v = next++;
@@ -273,7 +273,7 @@ std::vector<Case> editCases() {
     }
     // "Flat": the eight levels at 127, each with its band.
     {
-        Case flat{"EQ flat", 0, [](Editor& e) { raiseControlEvent(*e.m_eq_flat, wxEVT_BUTTON); }, {}, {}};
+        EditCase flat{"EQ flat", 0, [](Editor& e) { raiseControlEvent(*e.m_eq_flat, wxEVT_BUTTON); }, {}, {}};
         for (int i = 0; i < 8; ++i) {
             flat.sends.push_back({82 + i, 127, i});
             flat.writes.push_back({static_cast<std::size_t>(75 + i), 127});
@@ -331,7 +331,7 @@ class BrovelEdits : public BrovelRig {
 protected:
     // Before each change: the start record as a preset load leaves it, the
     // case's state, and nothing marked since.
-    void prepare(const Case& c) {
+    void prepare(const EditCase& c) {
         editor->WriteBlock(orvel::test::brovelStartRecord());
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
@@ -342,7 +342,7 @@ protected:
         editor->SetPresetEdited(false);
     }
 
-    void act(const Case& c) {
+    void act(const EditCase& c) {
         c.act(*editor);
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
@@ -356,7 +356,7 @@ protected:
 // Each bound control has a case, so none of the rows below goes untried.
 TEST(BrovelEditCases, EveryBoundControlIsChanged) {
     std::set<int> changed;
-    for (const Case& c : editCases()) {
+    for (const EditCase& c : editCases()) {
         changed.insert(c.controlId);
     }
     for (const orvel::ControlBinding& row : br::brovelBindings()) {
@@ -367,7 +367,7 @@ TEST(BrovelEditCases, EveryBoundControlIsChanged) {
 TEST_F(BrovelEdits, DirectlyEachChangeSendsItsReportsAndStoresItsBits) {
     Emulated252 pedal;
     construct(&pedal.device());
-    for (const Case& c : editCases()) {
+    for (const EditCase& c : editCases()) {
         SCOPED_TRACE(c.what);
         prepare(c);
         pedal.transport().clearRecord();
@@ -382,30 +382,30 @@ TEST_F(BrovelEdits, DirectlyEachChangeSendsItsReportsAndStoresItsBits) {
 // Behind the hub, the scene holding a 250, a 248 and the pedal in slot 2,
 // whose record holds 129 bytes; first with the pedal on port 1, then on none.
 TEST_F(BrovelEdits, BehindTheHubThePassThroughGoesWithAPortAndTheSlotTakesTheRecord) {
-    for (const int port : {kPort, -1}) {
+    for (const int port : {kEditPort, -1}) {
         SCOPED_TRACE(port >= 0 ? "on port 1" : "on no port");
-        orvel::sim::EmulatedHub hub({{.port = kPort, .productId = 252, .midiChannel = kChannel}});
+        orvel::sim::EmulatedHub hub({{.port = kEditPort, .productId = 252, .midiChannel = kEditChannel}});
         hub.hub().updateSubDevices();
         HubSceneDocument document;
         document.newScene();
         for (const int model : {250, 248, 252}) {
             HUB_PEDAL_DATA pedal;
-            pedal.midiChannel = kChannel;
+            pedal.midiChannel = kEditChannel;
             pedal.paramCount = static_cast<std::uint8_t>(HUB_PEDAL_DATA::kParamCapacity);
             ASSERT_TRUE(document.addPedal(model, pedal));
         }
         open(&hub.hub(), [&](Editor& e) {
             e.m_sceneDocument = &document;
-            e.m_hubSceneSlot = kSlot;
+            e.m_hubSceneSlot = kEditSlot;
             e.m_hubPortIndex = port;
-            e.m_midiChannel = kChannel;
+            e.m_midiChannel = kEditChannel;
         });
         ASSERT_TRUE(editor->IsHubBound());
 
-        for (const Case& c : editCases()) {
+        for (const EditCase& c : editCases()) {
             SCOPED_TRACE(c.what);
             prepare(c);
-            document.slot(kSlot)->params.fill(kUntouched);
+            document.slot(kEditSlot)->params.fill(kUntouched);
             document.setModified(false);
             const std::size_t before = hub.passThroughs().size();
 
@@ -417,11 +417,11 @@ TEST_F(BrovelEdits, BehindTheHubThePassThroughGoesWithAPortAndTheSlotTakesTheRec
                 const auto& sent = through[before + i];
                 EXPECT_EQ(sent.command, 0x71);
                 EXPECT_EQ(sent.portCode, orvel::test::kBrovelPortCode);
-                EXPECT_EQ(sent.midiChannel, kChannel);
+                EXPECT_EQ(sent.midiChannel, kEditChannel);
                 EXPECT_EQ(sent.paramId, c.sends[i].number);
                 EXPECT_EQ(sent.value, c.sends[i].value);
             }
-            const auto& params = document.slot(kSlot)->params;
+            const auto& params = document.slot(kEditSlot)->params;
             Bytes expectedSlot(params.size(), kUntouched);
             const Bytes expected = record();
             std::copy(expected.begin(), expected.end(), expectedSlot.begin());
@@ -441,7 +441,7 @@ TEST_F(BrovelEdits, BehindTheHubThePassThroughGoesWithAPortAndTheSlotTakesTheRec
 // them all); nothing is sent or marked.
 TEST_F(BrovelEdits, OfflineEachChangeReachesTheRecordAlone) {
     construct(nullptr);
-    for (const Case& c : editCases()) {
+    for (const EditCase& c : editCases()) {
         SCOPED_TRACE(c.what);
         prepare(c);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Expected-window rows for the compressor editor's "Compressor/Expander"
-// panel, in the palette of its page.
+// The palette of the compressor editor's page, and expected-window rows for
+// its "Compressor/Expander" panel.
 
 #include "support/LayoutCheck.h"
 

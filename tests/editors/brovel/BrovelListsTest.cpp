@@ -34,6 +34,8 @@ namespace {
 using orvel::test::BrovelRig;
 using orvel::test::Emulated252;
 using orvel::test::renderControl;
+using orvel::test::sameImage;
+using orvel::test::writesNothing;
 
 constexpr const char* kLayoutLabel = "Pitch Detect Input 1";
 const std::vector<std::string> kModes = {"single", "series", "parallel", "split", "dual", "extsc"};
@@ -44,18 +46,6 @@ std::vector<std::string> entriesOf(const wxArrayString& list) {
         entries.push_back(entry.utf8_string());
     }
     return entries;
-}
-
-bool sameImage(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3,
-                      b.GetData());
-}
-
-// No parameter (0x70) or edit-buffer (0x76) write among the reports.
-bool writesNothing(const std::vector<orvel::sim::Report>& reports) {
-    return std::none_of(reports.begin(), reports.end(),
-                        [](const orvel::sim::Report& r) { return !r.empty() && (r[0] == 0x70 || r[0] == 0x76); });
 }
 
 const std::vector<std::string> kKnobTargets = {"Default",

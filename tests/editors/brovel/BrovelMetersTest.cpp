@@ -43,11 +43,13 @@ using orvel::brovel::TransferCurve;
 using orvel::test::BrovelRig;
 using orvel::test::Emulated252;
 using orvel::test::renderControl;
+using orvel::test::sameImage;
+using Editor = TY252_Brovel_Editor;
 using Readings = TY252_Brovel_Editor::MeterReadings;
 
 constexpr int kCurveA = 1;
 constexpr int kCurveB = 0;
-constexpr double kTolerance = 1e-9;
+constexpr double kGraphTolerance = 1e-9;
 
 // A reading in dB as the pedal's level word (dB / 192 as a fixed-point
 // word). Multiples of 1.5 dB come back exactly, the tenth reading's missing
@@ -61,12 +63,6 @@ void setRangeKnob(wxtyRangeKnob& knob, double start, double end, double value) {
     knob.SetValue(-1);
     knob.SetRange(start, end);
     knob.SetValue(value);
-}
-
-bool sameImage(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3,
-                      b.GetData());
 }
 
 // Whether the meter shows `value`: setting it again draws nothing new.
@@ -88,8 +84,8 @@ void expectCurve(wxtyCompressorGraph& graph, int which, const TransferCurve& exp
     const std::vector<GraphPoint> drawn = curveOf(graph, which);
     ASSERT_EQ(drawn.size(), expected.curve.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        EXPECT_NEAR(drawn[i].x, expected.curve[i].x, kTolerance) << "pair " << i;
-        EXPECT_NEAR(drawn[i].y, expected.curve[i].y, kTolerance) << "pair " << i;
+        EXPECT_NEAR(drawn[i].x, expected.curve[i].x, kGraphTolerance) << "pair " << i;
+        EXPECT_NEAR(drawn[i].y, expected.curve[i].y, kGraphTolerance) << "pair " << i;
     }
 }
 
@@ -97,10 +93,10 @@ void expectCurve(wxtyCompressorGraph& graph, int which, const TransferCurve& exp
 void expectPoint(wxtyCompressorGraph& graph, int which, const GraphPoint& expected) {
     const wxtyGraphPoint* point = graph.GetPoint(which);
     ASSERT_NE(point, nullptr);
-    EXPECT_NEAR(point->xValue, expected.x, kTolerance);
-    EXPECT_NEAR(point->yValue, expected.y, kTolerance);
-    EXPECT_NEAR(point->pixelX, graph.ValueToX(expected.x), kTolerance);
-    EXPECT_NEAR(point->pixelY, graph.ValueToY(expected.y), kTolerance);
+    EXPECT_NEAR(point->xValue, expected.x, kGraphTolerance);
+    EXPECT_NEAR(point->yValue, expected.y, kGraphTolerance);
+    EXPECT_NEAR(point->pixelX, graph.ValueToX(expected.x), kGraphTolerance);
+    EXPECT_NEAR(point->pixelY, graph.ValueToY(expected.y), kGraphTolerance);
 }
 
 void expectIdentity(wxtyCompressorGraph& graph) {
@@ -210,8 +206,8 @@ TEST_F(BrovelMeters, APollMovesTheCurvesPointsMetersAndMakeupOfBothChannels) {
         expectPoint(*d.graph, d.curve, d.expected.point);
         EXPECT_TRUE(meterShows(*d.meter, d.meterValue));
     }
-    EXPECT_NEAR(drawn[0].expected.point.y, -29.55, kTolerance);
-    EXPECT_NEAR(drawn[1].expected.point.x, -21 + 6 * (1 - 1 / 5.75), kTolerance);
+    EXPECT_NEAR(drawn[0].expected.point.y, -29.55, kGraphTolerance);
+    EXPECT_NEAR(drawn[1].expected.point.x, -21 + 6 * (1 - 1 / 5.75), kGraphTolerance);
     EXPECT_EQ(drawn[3].expected.point, (GraphPoint{-80, -80}));
 
     EXPECT_TRUE(meterShows(*editor->m_channel1_level_out, -12));
@@ -263,7 +259,7 @@ TEST_F(BrovelMeters, ARedrawUsesTheLastPollsReadingsWithTheKnobsAsTheyAreNow) {
         expectCurve(*graph, kCurveA, expected);
         expectPoint(*graph, kCurveA, expected.point);
     }
-    EXPECT_NEAR(expected.point.y, -21 - 39 * (1 - 1.0 / 20), kTolerance);
+    EXPECT_NEAR(expected.point.y, -21 - 39 * (1 - 1.0 / 20), kGraphTolerance);
 }
 
 TEST_F(BrovelMeters, AKneeWithoutASelectionKeepsTheWidthLastDrawnAndOneDecibelBeforeAny) {
@@ -399,7 +395,6 @@ TEST_F(BrovelMetersElsewhere, OfflineAndBehindTheHubTheGraphsMetersAndMakeupStay
 
 TEST_F(BrovelMetersElsewhere, EveryReadoutFollowsItsOwnKnobAndOnlyIt) {
     construct(nullptr);
-    using Editor = TY252_Brovel_Editor;
     struct ReadoutCase {
         const char* what;
         std::function<void()> setKnob;

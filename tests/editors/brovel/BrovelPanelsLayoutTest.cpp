@@ -5,6 +5,7 @@
 // with the empty box between them, and the three panels the editor does not
 // keep.
 
+#include "BrovelLayoutRows.h"
 #include "BrovelTestRig.h"
 #include "editors/brovel/BrovelLayout.h"
 #include "support/LayoutCheck.h"
@@ -36,10 +37,10 @@ using orvel::test::ExpectedWindow;
 using orvel::test::sizerOutline;
 using Rows = std::vector<ExpectedWindow>;
 
-const wxColour kPanelGrey(126, 126, 126);
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-const wxColour kKnobFace(237, 234, 214);
+using orvel::test::brovelrows::kCream;
+using orvel::test::brovelrows::kFill;
+using orvel::test::brovelrows::kPanelGrey;
+using orvel::test::brovelrows::kWhite;
 
 ExpectedWindow panel(int id, const wxString& title, const wxString& name, bool hasSwitch) {
     ExpectedWindow r;
@@ -55,7 +56,7 @@ ExpectedWindow panel(int id, const wxString& title, const wxString& name, bool h
     return r;
 }
 
-ExpectedWindow caption(const wxString& parent, const wxString& text, const wxSize& size = wxDefaultSize) {
+ExpectedWindow captionIn(const wxString& parent, const wxString& text, const wxSize& size = wxDefaultSize) {
     ExpectedWindow r;
     r.id = wxID_STATIC;
     r.className = "wxtyStaticText";
@@ -71,7 +72,7 @@ ExpectedWindow caption(const wxString& parent, const wxString& text, const wxSiz
 
 // Items and selections are the lists' business; the label stays whatever
 // is selected.
-ExpectedWindow choice(int id, const wxString& parent, const wxSize& size, const wxString& name = "") {
+ExpectedWindow choiceIn(int id, const wxString& parent, const wxSize& size, const wxString& name = "") {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomChoice";
@@ -85,8 +86,8 @@ ExpectedWindow choice(int id, const wxString& parent, const wxSize& size, const 
     return r;
 }
 
-ExpectedWindow toggle(int id, const wxString& parent, const wxSize& size, const wxString& label,
-                      const wxString& name = "") {
+ExpectedWindow toggleIn(int id, const wxString& parent, const wxSize& size, const wxString& label,
+                        const wxString& name = "") {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomToggle";
@@ -126,8 +127,8 @@ ExpectedWindow knob(int id, const wxString& parent, const wxString& name) {
     r.range = std::pair{0.0, 254.0};
     r.value = 127;
     r.toolTip = "127";
-    r.foreground = kKnobFace;
-    r.background = kKnobFace;
+    r.foreground = kCream;
+    r.background = kCream;
     return r;
 }
 
@@ -139,14 +140,14 @@ ExpectedWindow slider(int band) {
     r.name = "m_eq" + std::to_string(band + 1);
     r.parent = "Graphic EQ";
     r.size = wxSize(band == 7 ? 42 : 25, 110);
-    r.foreground = kKnobFace;
+    r.foreground = kCream;
     return r;
 }
 
 Rows graphicEqRows() {
     const wxString p = "Graphic EQ";
-    Rows rows{panel(kEqPanelId, p, "m_eq_panel", true), caption(p, "Location"),
-              choice(kGeqLocationId, p, {125, 22}, "m_geq_location")};
+    Rows rows{panel(kEqPanelId, p, "m_eq_panel", true), captionIn(p, "Location"),
+              choiceIn(kGeqLocationId, p, {125, 22}, "m_geq_location")};
     ExpectedWindow flat;
     flat.id = kEqFlatId;
     flat.className = "wxtyFlatButton";
@@ -161,23 +162,23 @@ Rows graphicEqRows() {
     }
     for (const char* band : {"62", "125", "250", "500", "1k", "2k", "4k", "8k"}) {
         // The height is the font's; width and style are checked below.
-        rows.push_back(caption(p, band));
+        rows.push_back(captionIn(p, band));
     }
     return rows;
 }
 
 Rows parametricEqRows() {
     const wxString p = "Parametric EQ";
-    Rows rows{panel(kTonePanelId, p, "m_tone_panel", true), caption(p, "Location"),
-              choice(kToneLocationId, p, {125, 22}, "m_tone_location")};
+    Rows rows{panel(kTonePanelId, p, "m_tone_panel", true), captionIn(p, "Location"),
+              choiceIn(kToneLocationId, p, {125, 22}, "m_tone_location")};
     rows.push_back(knob(kBassId, p, "m_bass"));
-    rows.push_back(caption(p, "Bass"));
+    rows.push_back(captionIn(p, "Bass"));
     rows.push_back(spin(kBassFrequencyId, p, {25, 275}, 275, "275 Hz", "m_bass_frequency"));
     rows.push_back(knob(kMidId, p, "m_mid"));
-    rows.push_back(caption(p, "Mid"));
+    rows.push_back(captionIn(p, "Mid"));
     rows.push_back(spin(kMidFrequencyId, p, {0, 254}, 254, "2500 Hz", "m_mid_frequency"));
     rows.push_back(knob(kTrebleId, p, "m_treble"));
-    rows.push_back(caption(p, "Treble"));
+    rows.push_back(captionIn(p, "Treble"));
     rows.push_back(spin(kTrebleFrequencyId, p, {0, 254}, 254, "6000 Hz", "m_treble_frequency"));
     return rows;
 }
@@ -190,15 +191,15 @@ Rows knobAssignmentRows() {
         int knob;
     } columns[] = {{"Threshold", 1}, {"Ratio/Tone", 2}, {"Blend/Attack", 3}, {"Output/Release", 4}};
     for (int box = 0; box < 2; ++box) {
-        rows.push_back(caption(p, "Norm"));
-        rows.push_back(caption(p, "Alt"));
+        rows.push_back(captionIn(p, "Norm"));
+        rows.push_back(captionIn(p, "Alt"));
         for (int column = 0; column < 2; ++column) {
             const auto& c = columns[box * 2 + column];
-            rows.push_back(caption(p, c.caption));
+            rows.push_back(captionIn(p, c.caption));
             // Created 1, 5, 2, 6, ...: numbered by knob.
             for (int knob : {c.knob, c.knob + 4}) {
                 rows.push_back(
-                    choice(kKnobAssignPanelId + knob, p, {150, 22}, "m_knob" + std::to_string(knob) + "_assign"));
+                    choiceIn(kKnobAssignPanelId + knob, p, {150, 22}, "m_knob" + std::to_string(knob) + "_assign"));
             }
         }
     }
@@ -208,19 +209,19 @@ Rows knobAssignmentRows() {
 Rows externalRows() {
     const wxString p = "External Control";
     Rows rows{panel(kExtPanelId, p, "panel", true)};
-    rows.push_back(caption(p, "Control Source"));
+    rows.push_back(captionIn(p, "Control Source"));
     for (int slot = 0; slot < 3; ++slot) {
-        rows.push_back(choice(kExtSource1Id + slot, p, {200, 22}));
+        rows.push_back(choiceIn(kExtSource1Id + slot, p, {200, 22}));
     }
-    rows.push_back(caption(p, "Control Option"));
+    rows.push_back(captionIn(p, "Control Option"));
     for (int slot = 0; slot < 3; ++slot) {
-        rows.push_back(choice(kExtOption1Id + slot, p, {200, 22}));
+        rows.push_back(choiceIn(kExtOption1Id + slot, p, {200, 22}));
     }
-    rows.push_back(caption(p, "Min"));
+    rows.push_back(captionIn(p, "Min"));
     for (int slot = 0; slot < 3; ++slot) {
         rows.push_back(spin(kExtMin1Id + slot, p, {0, 254}, 254, "254"));
     }
-    rows.push_back(caption(p, "Max"));
+    rows.push_back(captionIn(p, "Max"));
     for (int slot = 0; slot < 3; ++slot) {
         rows.push_back(spin(kExtMax1Id + slot, p, {0, 254}, 254, "254"));
     }
@@ -230,16 +231,16 @@ Rows externalRows() {
 // The makeup references start at -30 dB: the editor's start values, set
 // after the layout.
 Rows globalRows() {
-    Rows rows{panel(kOnOffPanelId, "On/Off", "panel", false), caption("On/Off", "MIDI Preset\nRecall State"),
-              toggle(kOnOffId, "On/Off", {65, 25}, "Bypassed", "m_on_off")};
+    Rows rows{panel(kOnOffPanelId, "On/Off", "panel", false), captionIn("On/Off", "MIDI Preset\nRecall State"),
+              toggleIn(kOnOffId, "On/Off", {65, 25}, "Bypassed", "m_on_off")};
     const wxString p = "Auto-Makeup Gain";
     rows.push_back(panel(kMakeupPanelId, p, "panel", false));
-    rows.push_back(caption(p, "A Ref. Level"));
+    rows.push_back(captionIn(p, "A Ref. Level"));
     rows.push_back(spin(kMugRefAId, p, {-36, -6}, -30, "-30 dB"));
-    rows.push_back(toggle(kMugIncAtkAId, p, {120, 22}, "Include Attack Knob"));
-    rows.push_back(caption(p, "B Ref. Level"));
+    rows.push_back(toggleIn(kMugIncAtkAId, p, {120, 22}, "Include Attack Knob"));
+    rows.push_back(captionIn(p, "B Ref. Level"));
     rows.push_back(spin(kMugRefBId, p, {-36, -6}, -30, "-30 dB"));
-    rows.push_back(toggle(kMugIncAtkBId, p, {120, 22}, "Include Attack Knob"));
+    rows.push_back(toggleIn(kMugIncAtkBId, p, {120, 22}, "Include Attack Knob"));
     return rows;
 }
 

@@ -241,9 +241,9 @@ TEST_F(BrovelPoll, AReadOlderThanALoadIsDropped) {
 
 // ---- Behind the hub ----
 
-constexpr int kPort = 2;
-constexpr int kChannel = 4;
-constexpr int kSlot = 2;
+constexpr int kPollPort = 2;
+constexpr int kPollChannel = 4;
+constexpr int kPollSlot = 2;
 constexpr std::uint8_t kSlotMark = 0xEE;
 
 // The 252 on port 2 holding its own sound; the scene holds a 262 in slot 0,
@@ -256,9 +256,9 @@ protected:
         if (misnaming) {
             scene->hub.plug(std::make_shared<orvel::test::PortMisnamingHub>(48));  // a model 248's port code
         }
-        scene->hub.plugPedal({.port = kPort,
+        scene->hub.plugPedal({.port = kPollPort,
                               .productId = TY252_Brovel_Editor::kModel,
-                              .midiChannel = kChannel,
+                              .midiChannel = kPollChannel,
                               .firmwareMinor = 21,
                               .engaged = 0,
                               .settings = onPedal});
@@ -268,7 +268,7 @@ protected:
         filter.params.fill(0x55);
         ASSERT_TRUE(scene->document.addPedal(248, filter));
         HUB_PEDAL_DATA compressor;
-        compressor.midiChannel = kChannel;
+        compressor.midiChannel = kPollChannel;
         compressor.paramCount = kBrovelRecordSize;
         compressor.params.fill(kSlotMark);
         compressor.firmwareMajor = 1;
@@ -279,7 +279,7 @@ protected:
             e.m_sceneDocument = &scene->document;
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = slot;
-            e.m_midiChannel = kChannel;
+            e.m_midiChannel = kPollChannel;
         });
         orvel::test::flushToolkitEvents();
         scene->hub.transport().clearRecord();
@@ -290,7 +290,7 @@ protected:
         editor->ReadDevicePreset();
         orvel::test::flushToolkitEvents();
     }
-    const HUB_PEDAL_DATA& ownSlot() const { return *scene->document.slot(kSlot); }
+    const HUB_PEDAL_DATA& ownSlot() const { return *scene->document.slot(kPollSlot); }
     Bytes slotBytes() const { return Bytes(ownSlot().params.begin(), ownSlot().params.begin() + kBrovelRecordSize); }
     void closeEditor() {
         frame->Destroy();
@@ -304,7 +304,7 @@ protected:
 };
 
 TEST_F(BrovelHubPoll, APortReadAsksThePedalOnItsPortAndReplacesTheLinkedSlotWhole) {
-    openOnHub(compressorSound(3), kPort, kSlot);
+    openOnHub(compressorSound(3), kPollPort, kPollSlot);
     HandOverEvents events;
     MetersEvents meters;
     read();
@@ -312,7 +312,7 @@ TEST_F(BrovelHubPoll, APortReadAsksThePedalOnItsPortAndReplacesTheLinkedSlotWhol
     const auto asked = requestsOf(scene->hub.sent(), kReadPedal);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0][1], orvel::test::kBrovelPortCode);
-    EXPECT_EQ(asked[0][2], kChannel);
+    EXPECT_EQ(asked[0][2], kPollChannel);
     EXPECT_EQ(requestsOf(scene->hub.sent(), kIdentify).size(), 0u) << "no identification through the hub";
     EXPECT_EQ(blockOf(*editor), compressorSound(3));
     EXPECT_EQ(events.refreshes, 1);
@@ -343,11 +343,11 @@ TEST_F(BrovelHubPoll, WhatAReadTakesByPortSlotAndReply) {
         bool takesSlot;
     };
     const Case cases[] = {
-        {"port, no slot: the pedal's record", kPort, -1, false, {}, true, true, false},
-        {"port, no reply", kPort, kSlot, false, [](orvel::test::HubScene& s) { s.hub.injectFault(Fault::noReply()); },
-         true, false, false},
-        {"port, a reply naming another model", kPort, kSlot, true, {}, true, false, false},
-        {"no port, a slot holding a 252", -1, kSlot, false, {}, false, false, true},
+        {"port, no slot: the pedal's record", kPollPort, -1, false, {}, true, true, false},
+        {"port, no reply", kPollPort, kPollSlot, false,
+         [](orvel::test::HubScene& s) { s.hub.injectFault(Fault::noReply()); }, true, false, false},
+        {"port, a reply naming another model", kPollPort, kPollSlot, true, {}, true, false, false},
+        {"no port, a slot holding a 252", -1, kPollSlot, false, {}, false, false, true},
         {"no port, a slot holding a 248", -1, 1, false, {}, false, false, false},
         {"no port, no slot", -1, -1, false, {}, false, false, false},
     };
@@ -357,7 +357,7 @@ TEST_F(BrovelHubPoll, WhatAReadTakesByPortSlotAndReply) {
         if (c.misnaming) {
             // The hub's own answer names a 248, so the editor's refusal is the product id's.
             HUB_PEDAL_DATA reply;
-            ASSERT_TRUE(scene->hub.hub().readPedalPreset(TY252_Brovel_Editor::kModel, kChannel, reply));
+            ASSERT_TRUE(scene->hub.hub().readPedalPreset(TY252_Brovel_Editor::kModel, kPollChannel, reply));
             ASSERT_EQ(reply.productId, 248);
             scene->hub.transport().clearRecord();
         }
@@ -400,8 +400,8 @@ TEST_F(BrovelHubPoll, SceneSettingsAreShownFromASlotHoldingA252BoundedToTheRecor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene =
-            std::make_unique<orvel::test::HubScene>(TY252_Brovel_Editor::kModel, kPort, kChannel, kBrovelRecordSize);
+        scene = std::make_unique<orvel::test::HubScene>(TY252_Brovel_Editor::kModel, kPollPort, kPollChannel,
+                                                        kBrovelRecordSize);
         scene->document.scene()->name = "Squeeze";
         HUB_PEDAL_DATA& own = *scene->document.slot(0);
         own.params.fill(kSlotMark);

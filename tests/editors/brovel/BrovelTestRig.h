@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,12 @@ namespace orvel::test {
 
 inline constexpr std::size_t kBrovelRecordSize = 112;
 inline constexpr int kBrovelPortCode = 52;
+
+// No parameter (0x70) or edit-buffer (0x76) write among the reports.
+inline bool writesNothing(const std::vector<sim::Report>& reports) {
+    return std::none_of(reports.begin(), reports.end(),
+                        [](const sim::Report& r) { return !r.empty() && (r[0] == 0x70 || r[0] == 0x76); });
+}
 
 // A model-252 pedal on the fake bus, identified.
 class Emulated252 : public sim::EmulatedDevice<TY252_USB, sim::TY24XEmulator> {

@@ -39,9 +39,9 @@ namespace {
 using orvel::test::BrovelRig;
 using orvel::test::Emulated252;
 using Editor = TY252_Brovel_Editor;
-using Dialog = TY252_Type_Editor;
+using TypeDialog = TY252_Type_Editor;
 
-constexpr int kChannel = 3;
+constexpr int kSettingsChannel = 3;
 
 orvel::sim::Report paramReport(int parameter, int value) {
     return orvel::testing::outReport({0x70, static_cast<std::uint8_t>(parameter),
@@ -61,7 +61,7 @@ void pickItem(wxtyCustomChoice& choice, int index) { choice.ChooseMenuItem(wxtyC
 struct Change {
     Editor::Compressor compressor;
     const char* key;
-    std::function<void(Dialog&)> act;
+    std::function<void(TypeDialog&)> act;
     int parameter;
     int value;
 };
@@ -69,7 +69,7 @@ struct Change {
 // Every setting of both compressors, each to a value other than the
 // record's zero, so a store that reaches a neighbour's bits shows later.
 std::vector<Change> everyChange() {
-    const auto both = [](const char* keyA, const char* keyB, std::function<void(Dialog&)> act, int parameterA,
+    const auto both = [](const char* keyA, const char* keyB, std::function<void(TypeDialog&)> act, int parameterA,
                          int value) {
         return std::vector<Change>{{Editor::kCompressorA, keyA, act, parameterA, value},
                                    {Editor::kCompressorB, keyB, act, parameterA + 6, value}};
@@ -77,20 +77,20 @@ std::vector<Change> everyChange() {
     std::vector<Change> changes;
     for (auto pair : {
              both(
-                 "mode_a", "mode_b", [](Dialog& d) { pickItem(*d.m_ate_mode, 1); }, 101, 1),
+                 "mode_a", "mode_b", [](TypeDialog& d) { pickItem(*d.m_ate_mode, 1); }, 101, 1),
              both(
-                 "detect_a", "detect_b", [](Dialog& d) { pickItem(*d.m_ate_detect, 1); }, 102, 1),
+                 "detect_a", "detect_b", [](TypeDialog& d) { pickItem(*d.m_ate_detect, 1); }, 102, 1),
              both(
-                 "instant_attack_a", "instant_attack_b", [](Dialog& d) { orvel::test::click(*d.m_ate_instant); }, 103,
-                 1),
+                 "instant_attack_a", "instant_attack_b", [](TypeDialog& d) { orvel::test::click(*d.m_ate_instant); },
+                 103, 1),
              both(
-                 "opto_attack_a", "opto_attack_b", [](Dialog& d) { orvel::test::turn(*d.m_ate_attack_sd, 37); }, 104,
-                 37),
+                 "opto_attack_a", "opto_attack_b", [](TypeDialog& d) { orvel::test::turn(*d.m_ate_attack_sd, 37); },
+                 104, 37),
              both(
-                 "opto_speed_a", "opto_speed_b", [](Dialog& d) { orvel::test::sendKey(*d.m_ate_release_sd, WXK_UP); },
-                 105, 1),
+                 "opto_speed_a", "opto_speed_b",
+                 [](TypeDialog& d) { orvel::test::sendKey(*d.m_ate_release_sd, WXK_UP); }, 105, 1),
              both(
-                 "opto_cf_a", "opto_cf_b", [](Dialog& d) { orvel::test::turn(*d.m_ate_sd_mix, 254); }, 106, 254),
+                 "opto_cf_a", "opto_cf_b", [](TypeDialog& d) { orvel::test::turn(*d.m_ate_sd_mix, 254); }, 106, 254),
          }) {
         changes.insert(changes.end(), pair.begin(), pair.end());
     }
@@ -99,7 +99,7 @@ std::vector<Change> everyChange() {
 
 class BrovelTypeSettings : public orvel::test::OnPedalFixture<BrovelRig, Emulated252> {
 protected:
-    Dialog& dialogOf(Editor::Compressor compressor) {
+    TypeDialog& dialogOf(Editor::Compressor compressor) {
         editor->OpenTypeEditor(compressor);
         return *editor->GetTypeEditor(compressor);
     }
@@ -124,7 +124,7 @@ TEST_F(BrovelTypeSettings, AFirstOpeningMakesTheDialogAndWritesTheMirrorWithoutA
         SCOPED_TRACE(c.caption);
         ASSERT_EQ(e.GetTypeEditor(c.compressor), nullptr);
         e.OpenTypeEditor(c.compressor);
-        Dialog* d = e.GetTypeEditor(c.compressor);
+        TypeDialog* d = e.GetTypeEditor(c.compressor);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->GetId(), c.id);
         EXPECT_EQ(d->GetTitle(), c.caption);
@@ -158,7 +158,7 @@ TEST_F(BrovelTypeSettings, ALaterClickOnlyShowsTheSameDialog) {
     Editor& e = onPedal();
     const auto clickMore = [&e] { raiseControlEvent(*e.m_comp_type_more_b, wxEVT_MORE_BUTTON_CLICKED); };
     clickMore();
-    Dialog* d = e.GetTypeEditor(Editor::kCompressorB);
+    TypeDialog* d = e.GetTypeEditor(Editor::kCompressorB);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->GetId(), 15201);
     EXPECT_EQ(e.GetTypeEditor(Editor::kCompressorA), nullptr);
@@ -226,7 +226,7 @@ TEST_F(BrovelTypeSettings, TheControlDecidesAndOtherIdsChangeNothing) {
     };
     const std::vector<std::uint8_t> zeros(orvel::test::kBrovelRecordSize, 0);
 
-    Dialog& b = dialogOf(Editor::kCompressorB);
+    TypeDialog& b = dialogOf(Editor::kCompressorB);
     b.m_ate_release_sd->SetValue(201);
     raise(wxEVT_TYPE_EDITOR_RELEASE_SD_CHANGED, 15201, 7);
     EXPECT_EQ(sent(), (std::vector{paramReport(37, 255), paramReport(111, 201)}));
@@ -263,7 +263,7 @@ TEST_F(BrovelTypeSettings, BehindTheHubOfflineAndClosedTheRecordTakesTheChange) 
         const bool hub = s.hubPort >= -1;
         std::optional<orvel::test::HubScene> scene;
         if (hub) {
-            scene.emplace(252, 1, kChannel, orvel::test::kBrovelRecordSize);
+            scene.emplace(252, 1, kSettingsChannel, orvel::test::kBrovelRecordSize);
             open(&scene->hub.hub(), [&](Editor& e) {
                 scene->bind(e);
                 e.m_hubPortIndex = s.hubPort;
@@ -277,7 +277,7 @@ TEST_F(BrovelTypeSettings, BehindTheHubOfflineAndClosedTheRecordTakesTheChange) 
         }
         pedal.transport().clearRecord();
 
-        Dialog& d = dialogOf(Editor::kCompressorB);
+        TypeDialog& d = dialogOf(Editor::kCompressorB);
         pickItem(*d.m_ate_detect, 1);
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
@@ -295,7 +295,7 @@ TEST_F(BrovelTypeSettings, BehindTheHubOfflineAndClosedTheRecordTakesTheChange) 
             for (std::size_t i = 0; i < through.size(); ++i) {
                 EXPECT_EQ(through[i].command, 0x71);
                 EXPECT_EQ(through[i].portCode, orvel::test::kBrovelPortCode);
-                EXPECT_EQ(through[i].midiChannel, kChannel);
+                EXPECT_EQ(through[i].midiChannel, kSettingsChannel);
                 EXPECT_EQ(through[i].paramId, parameters[i]);
                 EXPECT_EQ(through[i].value, values[i]);
             }

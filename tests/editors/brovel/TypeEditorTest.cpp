@@ -4,6 +4,7 @@
 // own events: the controls' events stay inside), picking the selected entry
 // again, setters that raise nothing, and closing that hides.
 
+#include "BrovelLayoutRows.h"
 #include "TypeDialogSupport.h"
 #include "editors/brovel/TY252_Type_Editor.h"
 #include "editors/kit/KitTestBed.h"
@@ -37,13 +38,13 @@ using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using orvel::test::sizerOutline;
+using orvel::test::brovelrows::kCream;
+using orvel::test::brovelrows::kFill;
+using orvel::test::brovelrows::kWhite;
 
 constexpr int kA = 15200;
 constexpr int kB = 15201;
 constexpr long kStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-const wxColour kKnob(237, 234, 214);
 
 // One of the dialog's events as the parent saw it.
 struct Heard {
@@ -161,8 +162,8 @@ TEST_F(TypeEditorTest, TheDialogIsBuiltAsLaidOut) {
         w.size = wxSize(60, 50);
         w.range = std::pair(0.0, 254.0);
         w.toolTip = "";
-        w.foreground = kKnob;
-        w.background = kKnob;
+        w.foreground = kCream;
+        w.background = kCream;
         return w;
     };
     const auto valueLabel = [&](int id) {

@@ -6,6 +6,8 @@
 // The poll is not started: each test calls ReadDevicePreset itself and then
 // handles the queued events until what it waits for arrived, never on time.
 
+#include "PedalBed.h"
+
 #include "../kit/KitTestBed.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY24X_USB.h"
@@ -18,6 +20,7 @@
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
@@ -39,64 +42,35 @@
 
 namespace {
 
-using Editor = TY24X_Distortion_Editor;
+using DistortionEditor = TY24X_Distortion_Editor;
 using orvel::DistortionControls;
 using orvel::sim::Fault;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
+using orvel::test::childNames;
+using orvel::test::distortionBlockWith;
+using orvel::test::IdentifiedPedal;
+using orvel::test::kDistortionBlockSize;
+using orvel::test::kDistortionChannel;
+using orvel::test::kDistortionPort;
+using orvel::test::pumpUntil;
+using orvel::testing::pattern;
 using Bytes = std::vector<std::uint8_t>;
 using Bed = orvel::sim::EmulatedDevice<TY24X_USB, TY24XEmulator>;
-
-constexpr std::size_t kBlockSize = 53;
-constexpr int kPort = 1;
-constexpr int kChannel = 5;
-
-Bytes pattern(std::size_t size, std::uint8_t seed) {
-    Bytes block(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        block[i] = static_cast<std::uint8_t>(seed + i * 7);
-    }
-    return block;
-}
-
-Bytes blockWith(std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
-    Bytes block(kBlockSize, 0);
-    for (const auto& [at, value] : bytes) {
-        block[static_cast<std::size_t>(at)] = value;
-    }
-    return block;
-}
 
 std::size_t countOf(const std::vector<Report>& reports, std::uint8_t command) {
     return static_cast<std::size_t>(std::count_if(
         reports.begin(), reports.end(), [command](const Report& r) { return !r.empty() && r[0] == command; }));
 }
 
-// Handles what the GUI thread has queued until `condition` holds.
-bool pumpUntil(const std::function<bool()>& condition) {
-    return orvel::test::eventually([&] {
-        orvel::test::flushToolkitEvents();
-        return condition();
-    });
-}
+std::string labelText(const wxtyStatusLabel* label) { return label->GetLabel().utf8_string(); }
 
-std::string text(const wxtyStatusLabel* label) { return label->GetLabel().utf8_string(); }
-
-class IdentifiedPedal {
-public:
-    explicit IdentifiedPedal(int model) : bed(std::make_shared<TY24XEmulator>(model)) {
-        bed.device().queryDeviceInfo();
-        bed.transport().clearRecord();
-    }
-    Bed bed;
-};
-
-using Fixture = orvel::test::EditorFrameFixture<Editor>;
+using DistortionFixture = orvel::test::EditorFrameFixture<DistortionEditor>;
 
 // ---- Direct reads ----
 
-class DistortionDirectRead : public Fixture {
+class DistortionDirectRead : public DistortionFixture {
 protected:
     void SetUp() override {
         open(&bed.device());
@@ -124,7 +98,7 @@ TEST_F(DistortionDirectRead, GoodReadTakesTheBlockEditedAndPresetOnce) {
     ASSERT_GE(firstPreset, 0);
     ASSERT_GE(secondPreset, 0);
     ASSERT_NE(firstPreset, secondPreset);
-    const Bytes onPedal = pattern(kBlockSize, 3);
+    const Bytes onPedal = pattern(kDistortionBlockSize, 3);
     bed.emulator().setEditBuffer(onPedal);
     bed.emulator().setEdited(true);
     bed.emulator().setPresetIndex(2);
@@ -156,7 +130,7 @@ TEST_F(DistortionDirectRead, GoodReadTakesTheBlockEditedAndPresetOnce) {
 // and the controls stay; the next read takes the pedal's block.
 TEST_F(DistortionDirectRead, FailedSecondPartChangesNothing) {
     const int secondPreset = presetNumberOf(bed, 1);
-    const Bytes first = pattern(kBlockSize, 3);
+    const Bytes first = pattern(kDistortionBlockSize, 3);
     bed.emulator().setEditBuffer(first);
     bed.emulator().setPresetIndex(2);
     editor->ReadDevicePreset();
@@ -164,9 +138,9 @@ TEST_F(DistortionDirectRead, FailedSecondPartChangesNothing) {
     presetEvents.clear();
     const bool edited = editor->IsPresetEdited();
     const int preset = editor->GetCurrentPreset();
-    const std::string bassLabel = text(editor->Controls().leftBassLevelLabel);
+    const std::string bassLabel = labelText(editor->Controls().leftBassLevelLabel);
 
-    const Bytes second = pattern(kBlockSize, 100);
+    const Bytes second = pattern(kDistortionBlockSize, 100);
     bed.emulator().setEditBuffer(second);
     bed.emulator().setEdited(!edited);
     bed.emulator().setPresetIndex(1);
@@ -182,7 +156,7 @@ TEST_F(DistortionDirectRead, FailedSecondPartChangesNothing) {
     EXPECT_EQ(editor->GetCurrentPreset(), preset);
     EXPECT_TRUE(presetEvents.empty());
     EXPECT_EQ(editor->Controls().left_drive->GetValue(), first[2]);
-    EXPECT_EQ(text(editor->Controls().leftBassLevelLabel), bassLabel);
+    EXPECT_EQ(labelText(editor->Controls().leftBassLevelLabel), bassLabel);
 
     editor->ReadDevicePreset();
     ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == second && !presetEvents.empty(); }));
@@ -200,9 +174,9 @@ protected:
     }
     // Made on the hub as the factory makes it (so it has the hub header),
     // then given the scene fields and the device again, as the frame does.
-    Editor& openOnHub(int port, int slot) {
-        editor = new Editor(frame, Editor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &scene.hub.hub(),
-                            244);
+    DistortionEditor& openOnHub(int port, int slot) {
+        editor = new DistortionEditor(frame, DistortionEditor::kWindowId, wxDefaultPosition, wxDefaultSize,
+                                      wxBORDER_NONE, &scene.hub.hub(), 244);
         scene.bind(*editor);
         editor->m_hubPortIndex = port;
         editor->m_hubSceneSlot = slot;
@@ -227,8 +201,8 @@ protected:
     }
 
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "distortion on the hub");
-    Editor* editor = nullptr;
-    orvel::test::HubScene scene{244, kPort, kChannel, kBlockSize};
+    DistortionEditor* editor = nullptr;
+    orvel::test::HubScene scene{244, kDistortionPort, kDistortionChannel, kDistortionBlockSize};
 };
 
 // The record read replaces the slot whole (header too), then its parameter
@@ -238,18 +212,19 @@ TEST_F(DistortionHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
         const char* what;
         std::size_t settings;
     };
-    for (const Case& c : {Case{"the block's size", kBlockSize}, Case{"200 bytes", 200}}) {
+    for (const Case& c : {Case{"the block's size", kDistortionBlockSize}, Case{"200 bytes", 200}}) {
         SCOPED_TRACE(c.what);
         const Bytes onPedal = pattern(c.settings, 11);
-        scene.hub.plugPedal({.port = kPort, .productId = 244, .midiChannel = kChannel, .settings = onPedal});
+        scene.hub.plugPedal(
+            {.port = kDistortionPort, .productId = 244, .midiChannel = kDistortionChannel, .settings = onPedal});
         if (editor == nullptr) {
-            openOnHub(kPort, 0);
+            openOnHub(kDistortionPort, 0);
         }
         slot().firmwareMinor = 0;
         slot().engaged = 0;
 
         editor->ReadDevicePreset();
-        const Bytes expected(onPedal.begin(), onPedal.begin() + kBlockSize);
+        const Bytes expected(onPedal.begin(), onPedal.begin() + kDistortionBlockSize);
         ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == expected; }));
         EXPECT_EQ(editor->Controls().left_drive->GetValue(), expected[2]);
         EXPECT_EQ(slot().firmwareMinor, 18) << "the hub's header, not the document's";
@@ -262,14 +237,16 @@ TEST_F(DistortionHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
 }
 
 TEST_F(DistortionHubRead, FailedHubReadChangesNothing) {
-    openOnHub(kPort, 0);
-    const Bytes shown = pattern(kBlockSize, 40);
+    openOnHub(kDistortionPort, 0);
+    const Bytes shown = pattern(kDistortionBlockSize, 40);
     slot().setParameters(shown);
     editor->ShowHubSceneSettings();
     scene.document.setModified(false);
     const HUB_PEDAL_DATA slotBefore = slot();
-    scene.hub.plugPedal(
-        {.port = kPort, .productId = 244, .midiChannel = kChannel, .settings = pattern(kBlockSize, 90)});
+    scene.hub.plugPedal({.port = kDistortionPort,
+                         .productId = 244,
+                         .midiChannel = kDistortionChannel,
+                         .settings = pattern(kDistortionBlockSize, 90)});
     scene.hub.transport().injectFault(scene.hub.path(), Fault::noReply(), 4);
 
     editor->ReadDevicePreset();
@@ -290,17 +267,17 @@ TEST_F(DistortionHubRead, WithoutAPortTheSlotFillsTheBlock) {
     slot().paramCount = 200;
 
     editor->ReadDevicePreset();
-    const Bytes expected(inSlot.begin(), inSlot.begin() + kBlockSize);
+    const Bytes expected(inSlot.begin(), inSlot.begin() + kDistortionBlockSize);
     ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == expected; }));
     EXPECT_EQ(editor->Controls().right_drive->GetValue(), expected[15]);
     EXPECT_TRUE(scene.hub.sent().empty());
 }
 
 TEST_F(DistortionHubRead, SceneSettingsNameTheSceneEvenWithoutASlot) {
-    openOnHub(kPort, -1);
+    openOnHub(kDistortionPort, -1);
     scene.document.scene()->name = "Friday set";
     const Bytes before = blockOf(*editor);
-    slot().setParameters(pattern(kBlockSize, 5));
+    slot().setParameters(pattern(kDistortionBlockSize, 5));
 
     editor->ShowHubSceneSettings();
     EXPECT_EQ(blockOf(*editor), before);
@@ -309,14 +286,14 @@ TEST_F(DistortionHubRead, SceneSettingsNameTheSceneEvenWithoutASlot) {
 
     editor->m_hubSceneSlot = 0;
     editor->ShowHubSceneSettings();
-    EXPECT_EQ(blockOf(*editor), pattern(kBlockSize, 5));
-    EXPECT_EQ(editor->Controls().left_drive->GetValue(), pattern(kBlockSize, 5)[2]);
+    EXPECT_EQ(blockOf(*editor), pattern(kDistortionBlockSize, 5));
+    EXPECT_EQ(editor->Controls().left_drive->GetValue(), pattern(kDistortionBlockSize, 5)[2]);
     EXPECT_EQ(editor->GetScrolledWindow(), editor->Controls().scrolledWindow);
 }
 
 // ---- Refresh and labels ----
 
-class DistortionRefresh : public Fixture {
+class DistortionRefresh : public DistortionFixture {
 protected:
     void SetUp() override { open(nullptr); }
 };
@@ -329,22 +306,23 @@ TEST_F(DistortionRefresh, PackedFieldsShowTheirBits) {
         std::function<bool(const DistortionControls&)> shown;
     };
     const std::vector<Case> cases{
-        {"gate bits clear, filter gate High", blockWith({{26, 0x0C}}),
+        {"gate bits clear, filter gate High", distortionBlockWith({{26, 0x0C}}),
          [](const DistortionControls& c) {
              return !c.noise_gate->GetValue() && c.filter_gate_mode->GetSelection() == 3;
          }},
-        {"gate bit 4", blockWith({{26, 0x10}}), [](const DistortionControls& c) { return c.noise_gate->GetValue(); }},
-        {"gate bits 4-7", blockWith({{26, 0xF0}}),
+        {"gate bit 4", distortionBlockWith({{26, 0x10}}),
          [](const DistortionControls& c) { return c.noise_gate->GetValue(); }},
-        {"external control on, bit 0", blockWith({{40, 0x01}}),
+        {"gate bits 4-7", distortionBlockWith({{26, 0xF0}}),
+         [](const DistortionControls& c) { return c.noise_gate->GetValue(); }},
+        {"external control on, bit 0", distortionBlockWith({{40, 0x01}}),
          [](const DistortionControls& c) { return c.ext_control_enable->GetValue(); }},
-        {"external control off, other bits set", blockWith({{40, 0xFE}}),
+        {"external control off, other bits set", distortionBlockWith({{40, 0xFE}}),
          [](const DistortionControls& c) { return !c.ext_control_enable->GetValue(); }},
-        {"bass rolloff bits 3-7", blockWith({{32, 0xA8}}),
+        {"bass rolloff bits 3-7", distortionBlockWith({{32, 0xA8}}),
          [](const DistortionControls& c) { return c.bass_boost_rolloff->GetValue() == 21; }},
-        {"treble rolloff bits 3-4", blockWith({{30, 0xF0}}),
+        {"treble rolloff bits 3-4", distortionBlockWith({{30, 0xF0}}),
          [](const DistortionControls& c) { return c.treble_boost_rolloff->GetValue() == 2; }},
-        {"range and minimum, low byte first", blockWith({{49, 0x02}, {50, 0x01}, {51, 0x34}, {52, 0x02}}),
+        {"range and minimum, low byte first", distortionBlockWith({{49, 0x02}, {50, 0x01}, {51, 0x34}, {52, 0x02}}),
          [](const DistortionControls& c) {
              return c.control_range->GetValue() == 258 && c.control_min->GetValue() == 564;
          }},
@@ -356,7 +334,7 @@ TEST_F(DistortionRefresh, PackedFieldsShowTheirBits) {
 }
 
 TEST_F(DistortionRefresh, LabelsFollowTheBlock) {
-    editor->WriteBlock(blockWith({
+    editor->WriteBlock(distortionBlockWith({
         {31, 127},     // bass shelf frequency
         {10, 128},     // left bass level
         {23, 127},     // right bass level
@@ -392,17 +370,17 @@ TEST_F(DistortionRefresh, LabelsFollowTheBlock) {
     };
     for (const auto& [label, want] : expected) {
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(text(label), want);
+        EXPECT_EQ(labelText(label), want);
     }
 }
 
 // The boost maximum sets the top of both treble knobs; the knobs keep their values.
 TEST_F(DistortionRefresh, BoostMaximumRewritesBothTrebleLabels) {
-    editor->WriteBlock(blockWith({{29, 0}, {30, 4 << 5}, {9, 255}, {22, 127}}));
+    editor->WriteBlock(distortionBlockWith({{29, 0}, {30, 4 << 5}, {9, 255}, {22, 127}}));
     const DistortionControls& c = editor->Controls();
     orvel::test::choose(*c.treble_boost_maximum, 6);
-    EXPECT_EQ(text(c.leftTrebleLevelLabel), "750 Hz\r\n20.00 dB");
-    EXPECT_EQ(text(c.rightTrebleLevelLabel), "750 Hz\r\n-0.08 dB");
+    EXPECT_EQ(labelText(c.leftTrebleLevelLabel), "750 Hz\r\n20.00 dB");
+    EXPECT_EQ(labelText(c.rightTrebleLevelLabel), "750 Hz\r\n-0.08 dB");
     EXPECT_EQ(c.left_treble_level->GetValue(), 255);
     EXPECT_EQ(c.right_treble_level->GetValue(), 127);
 }
@@ -410,12 +388,12 @@ TEST_F(DistortionRefresh, BoostMaximumRewritesBothTrebleLabels) {
 // The user's choice holds through a refresh while the knobs beside it follow the block.
 TEST_F(DistortionRefresh, FocusedChoiceKeepsItsSelection) {
     const DistortionControls& c = editor->Controls();
-    editor->WriteBlock(blockWith({{4, 3}}));
+    editor->WriteBlock(distortionBlockWith({{4, 3}}));
     frame->Raise();
     c.left_engine->SetFocus();
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return c.left_engine->HasFocus(); }));
 
-    editor->WriteBlock(blockWith({{4, 9}, {17, 9}, {2, 77}}));
+    editor->WriteBlock(distortionBlockWith({{4, 9}, {17, 9}, {2, 77}}));
     EXPECT_EQ(c.left_engine->GetSelection(), 3);
     EXPECT_EQ(c.right_engine->GetSelection(), 9);
     EXPECT_EQ(c.left_drive->GetValue(), 77);
@@ -424,7 +402,7 @@ TEST_F(DistortionRefresh, FocusedChoiceKeepsItsSelection) {
 // ---- Preset documents ----
 
 // The 60 keys in the order the documents carry them.
-const std::vector<std::string>& documentKeys() {
+const std::vector<std::string>& distortionDocumentKeys() {
     static const std::vector<std::string> keys{"left_voice",
                                                "left_voice_frequency",
                                                "left_drive",
@@ -488,15 +466,7 @@ const std::vector<std::string>& documentKeys() {
     return keys;
 }
 
-std::vector<std::string> childNames(const rapidxml::xml_node<>* preset) {
-    std::vector<std::string> names;
-    for (auto* child = preset->first_node(); child != nullptr; child = child->next_sibling()) {
-        names.emplace_back(child->name(), child->name_size());
-    }
-    return names;
-}
-
-class DistortionPresets : public Fixture {
+class DistortionPresets : public DistortionFixture {
 protected:
     // A document holding only the given keys.
     orvel::PresetDocument& documentWith(const std::vector<std::pair<std::string, std::uint32_t>>& values) {
@@ -511,7 +481,7 @@ protected:
 
 TEST_F(DistortionPresets, SaveWritesTheSixtyKeysAsTheDocumentsWriterDoes) {
     open(nullptr);
-    const Bytes block = pattern(kBlockSize, 9);
+    const Bytes block = pattern(kDistortionBlockSize, 9);
     editor->WriteBlock(block);
     orvel::PresetDocument saved;
     auto* preset = saved.create(245);
@@ -520,7 +490,7 @@ TEST_F(DistortionPresets, SaveWritesTheSixtyKeysAsTheDocumentsWriterDoes) {
     writeDistortionPresetXml(written.xml(), written.create(245), block);
 
     std::vector<std::string> expected{"info"};
-    expected.insert(expected.end(), documentKeys().begin(), documentKeys().end());
+    expected.insert(expected.end(), distortionDocumentKeys().begin(), distortionDocumentKeys().end());
     EXPECT_EQ(childNames(preset), expected);
     EXPECT_EQ(saved.text(), written.text());
 }
@@ -533,24 +503,24 @@ TEST_F(DistortionPresets, LoadStoresEachValueByItsField) {
         std::vector<std::pair<int, std::uint8_t>> expected;  // bytes after the load
     };
     const std::vector<Case> cases{
-        {"no range: 1023", Bytes(kBlockSize, 0), {}, {{49, 0xFF}, {50, 0x03}, {51, 0}, {52, 0}}},
-        {"range 0: 1023", Bytes(kBlockSize, 0), {{"control_range", 0}}, {{49, 0xFF}, {50, 0x03}}},
+        {"no range: 1023", Bytes(kDistortionBlockSize, 0), {}, {{49, 0xFF}, {50, 0x03}, {51, 0}, {52, 0}}},
+        {"range 0: 1023", Bytes(kDistortionBlockSize, 0), {{"control_range", 0}}, {{49, 0xFF}, {50, 0x03}}},
         {"range and minimum, 16 bits",
-         Bytes(kBlockSize, 0),
+         Bytes(kDistortionBlockSize, 0),
          {{"control_range", 0x10203}, {"control_min", 0x1FF}},
          {{49, 0x03}, {50, 0x02}, {51, 0xFF}, {52, 0x01}}},
         {"gate on, filter gate 2, bits 0-1 clear",
-         Bytes(kBlockSize, 0),
+         Bytes(kDistortionBlockSize, 0),
          {{"noise_gate", 1}, {"filter_gate_mode", 2}},
          {{26, 0x18}}},
         {"gate fields keep bits 0-1",
-         Bytes(kBlockSize, 0x03),
+         Bytes(kDistortionBlockSize, 0x03),
          {{"noise_gate", 1}, {"filter_gate_mode", 2}},
          {{26, 0x1B}}},
-        {"300 keeps its low byte", Bytes(kBlockSize, 0), {{"left_drive", 300}}, {{2, 44}}},
-        {"letter case differs: ignored", Bytes(kBlockSize, 0x55), {{"Left_drive", 99}}, {{2, 0}}},
-        {"slope 5 keeps its low two bits", Bytes(kBlockSize, 0), {{"treble_shelf_slope", 5}}, {{30, 0x02}}},
-        {"unkeyed bytes 6 and 19 stay", Bytes(kBlockSize, 0x66), {}, {{6, 0x66}, {19, 0x66}}},
+        {"300 keeps its low byte", Bytes(kDistortionBlockSize, 0), {{"left_drive", 300}}, {{2, 44}}},
+        {"letter case differs: ignored", Bytes(kDistortionBlockSize, 0x55), {{"Left_drive", 99}}, {{2, 0}}},
+        {"slope 5 keeps its low two bits", Bytes(kDistortionBlockSize, 0), {{"treble_shelf_slope", 5}}, {{30, 0x02}}},
+        {"unkeyed bytes 6 and 19 stay", Bytes(kDistortionBlockSize, 0x66), {}, {{6, 0x66}, {19, 0x66}}},
     };
     open(nullptr);
     for (const Case& c : cases) {
@@ -575,7 +545,7 @@ TEST_F(DistortionPresets, LoadStoresEachValueByItsField) {
 TEST_F(DistortionPresets, SaveAfterAFullLoadReproducesTheDocument) {
     open(nullptr);
     orvel::PresetDocument source;
-    Bytes block = pattern(kBlockSize, 1);
+    Bytes block = pattern(kDistortionBlockSize, 1);
     block[6] = 0;
     block[19] = 0;
     block[26] &= 0xFC;
@@ -602,7 +572,7 @@ TEST_F(DistortionPresets, DirectLoadWritesTheEditBufferOnlyToAnOpenPedal) {
         pedal.bed.transport().clearRecord();
         const Bytes before = pedal.bed.emulator().editBuffer();
         orvel::PresetDocument source;
-        const Bytes block = pattern(kBlockSize, isOpen ? 17 : 33);
+        const Bytes block = pattern(kDistortionBlockSize, isOpen ? 17 : 33);
         writeDistortionPresetXml(source.xml(), source.create(244), block);
 
         editor->LoadPresetXml(source.preset());
@@ -636,19 +606,21 @@ TEST_F(DistortionHubRead, PresetLoadGoesAsTheSlotsRecord) {
         bool pedalWritten;
     };
     const std::vector<Case> cases{
-        {"port and slot", kPort, 0, true, true},
+        {"port and slot", kDistortionPort, 0, true, true},
         {"slot only", -1, 0, true, false},
-        {"port only", kPort, -1, false, false},
+        {"port only", kDistortionPort, -1, false, false},
     };
-    openOnHub(kPort, 0);
+    openOnHub(kDistortionPort, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        editor->m_hubPortIndex = kPort;
+        editor->m_hubPortIndex = kDistortionPort;
         editor->m_hubSceneSlot = 0;
-        slot().setParameters(Bytes(kBlockSize, 0));
+        slot().setParameters(Bytes(kDistortionBlockSize, 0));
         editor->ShowHubSceneSettings();
-        scene.hub.plugPedal(
-            {.port = kPort, .productId = 244, .midiChannel = kChannel, .settings = Bytes(kBlockSize, 0)});
+        scene.hub.plugPedal({.port = kDistortionPort,
+                             .productId = 244,
+                             .midiChannel = kDistortionChannel,
+                             .settings = Bytes(kDistortionBlockSize, 0)});
         scene.document.setModified(false);
         editor->SetPresetEdited(false);
         scene.hub.transport().clearRecord();
@@ -656,7 +628,7 @@ TEST_F(DistortionHubRead, PresetLoadGoesAsTheSlotsRecord) {
         editor->m_hubSceneSlot = c.slot;
 
         orvel::PresetDocument source;
-        const Bytes block = pattern(kBlockSize, 60);
+        const Bytes block = pattern(kDistortionBlockSize, 60);
         writeDistortionPresetXml(source.xml(), source.create(244), block);
         editor->LoadPresetXml(source.preset());
         editor->WaitForSends();
@@ -665,7 +637,7 @@ TEST_F(DistortionHubRead, PresetLoadGoesAsTheSlotsRecord) {
         EXPECT_EQ(editor->Controls().left_drive->GetValue(), shown[2]);
         EXPECT_EQ(slotBytes() == shown, c.slotTakesIt);
         EXPECT_EQ(scene.document.isModified(), c.slotTakesIt);
-        EXPECT_EQ(scene.hub.emulator().pedal(kPort).settings == shown, c.pedalWritten);
+        EXPECT_EQ(scene.hub.emulator().pedal(kDistortionPort).settings == shown, c.pedalWritten);
         expectNoPedalCommandOnTheHub();
     }
 }

@@ -7,6 +7,8 @@
 // (WaitForSends) and for queued events (flushing until they arrived), never
 // on time.
 
+#include "PedalBed.h"
+
 #include "../kit/KitTestBed.h"
 #include "base/ByteFields.h"
 #include "device/HubSceneRecords.h"
@@ -15,6 +17,7 @@
 #include "editors/distortion_spring/DistortionSpringEditors.h"
 #include "editors/distortion_spring/TY24X_Distortion_Editor.h"
 #include "editors/kit/EditorRegistry.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "editors/kit/TraceLines.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
@@ -33,6 +36,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,60 +45,41 @@
 
 namespace {
 
-using Editor = TY24X_Distortion_Editor;
+using DistortionEditor = TY24X_Distortion_Editor;
 using orvel::DistortionControls;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
+using orvel::test::choiceTo;
 using orvel::test::choose;
+using orvel::test::distortionBlockWith;
+using orvel::test::IdentifiedPedal;
+using orvel::test::kDistortionBlockSize;
+using orvel::test::kDistortionChannel;
+using orvel::test::kDistortionPort;
+using orvel::test::kDistortionPortCode;
+using orvel::test::knobTo;
 using orvel::test::press;
+using orvel::test::report;
+using orvel::test::requestsOf;
 using orvel::test::slide;
 using orvel::test::spinTo;
+using orvel::test::toggleTo;
 using orvel::test::turn;
 using Bed = orvel::sim::EmulatedDevice<TY24X_USB, TY24XEmulator>;
 
-constexpr int kBlockSize = 53;
-constexpr int kPort = 1;
-constexpr int kChannel = 5;
-constexpr std::uint8_t kPortCode = 44;  // model 244 on the hub
+using DistortionAction = std::function<void(DistortionEditor&)>;
 
-using Action = std::function<void(Editor&)>;
-
-template <class Control>
-using Member = Control* DistortionControls::*;
-
-Action knobTo(Member<wxtyColorKnob> knob, double value) {
-    return [=](Editor& e) { turn(*(e.Controls().*knob), value); };
-}
-Action choiceTo(Member<wxtyChoice> choice, int index) {
-    return [=](Editor& e) { choose(*(e.Controls().*choice), index); };
-}
-Action toggleTo(Member<wxtyToggleButton> toggle, bool on) {
-    return [=](Editor& e) { press(*(e.Controls().*toggle), on); };
-}
-Action sliderTo(Member<wxtySlider> slider, int position) {
-    return [=](Editor& e) { slide(*(e.Controls().*slider), position); };
-}
-
-// A report as the pedal receives it: the given bytes, zeros after them.
-std::vector<std::uint8_t> report(std::vector<std::uint8_t> head, std::size_t size) {
-    head.resize(size, 0);
-    return head;
-}
-
-std::vector<Report> withCommand(const std::vector<Report>& reports, std::uint8_t command) {
-    std::vector<Report> found;
-    std::copy_if(reports.begin(), reports.end(), std::back_inserter(found),
-                 [command](const Report& r) { return !r.empty() && r[0] == command; });
-    return found;
+DistortionAction sliderTo(wxtySlider* DistortionControls::*slider, int position) {
+    return [=](DistortionEditor& e) { slide(*(e.Controls().*slider), position); };
 }
 
 // One bound control: what the user does, the byte it changes from `before`
 // to `after`, and the parameter id and value sent. Behind the hub the scene
 // slot takes `after` at the same position (a packed byte whole).
-struct BoundRow {
+struct BoundDistortionRow {
     const char* what;
-    Action act;
+    DistortionAction act;
     int byte;
     std::uint8_t before;
     std::uint8_t after;
@@ -102,9 +87,9 @@ struct BoundRow {
     int sent;
 };
 
-const std::vector<BoundRow>& boundRows() {
+const std::vector<BoundDistortionRow>& boundDistortionRows() {
     using C = DistortionControls;
-    static const std::vector<BoundRow> rows{
+    static const std::vector<BoundDistortionRow> rows{
         {"left engine, last item", choiceTo(&C::left_engine, 49), 4, 0, 49, 4, 49},
         {"left drive", knobTo(&C::left_drive, 200), 2, 0, 200, 2, 200},
         {"left output", knobTo(&C::left_output, 201), 3, 0, 201, 3, 201},
@@ -162,30 +147,16 @@ const std::vector<BoundRow>& boundRows() {
     return rows;
 }
 
-using Fixture = orvel::test::EditorFrameFixture<Editor>;
+using DistortionFixture = orvel::test::EditorFrameFixture<DistortionEditor>;
 
 // A block with `byte` at `value` and the rest zero.
-std::vector<std::uint8_t> blockWith(int byte, std::uint8_t value) {
-    std::vector<std::uint8_t> block(kBlockSize, 0);
-    block[static_cast<std::size_t>(byte)] = value;
-    return block;
-}
+std::vector<std::uint8_t> blockWithByte(int byte, std::uint8_t value) { return distortionBlockWith({{byte, value}}); }
 
 // ---- Directly connected ----
 
-// A pedal as the device list leaves it: identified, so it names its model.
-class IdentifiedPedal {
-public:
-    explicit IdentifiedPedal(int model) : bed(std::make_shared<TY24XEmulator>(model)) {
-        bed.device().queryDeviceInfo();
-        bed.transport().clearRecord();
-    }
-    Bed bed;
-};
-
-class DistortionDirect : public Fixture {
+class DistortionDirect : public DistortionFixture {
 protected:
-    Editor* openDirect() {
+    DistortionEditor* openDirect() {
         open(&bed.device());
         EXPECT_NE(editor->GetLink(), nullptr);
         return editor;
@@ -206,18 +177,19 @@ protected:
 TEST_F(DistortionDirect, EachControlStoresItsBitsAndSendsOneParameterReport) {
     openDirect();
     std::vector<int> paramIdsSent;
-    for (const BoundRow& row : boundRows()) {
+    for (const BoundDistortionRow& row : boundDistortionRows()) {
         SCOPED_TRACE(row.what);
-        start(blockWith(row.byte, row.before));
+        start(blockWithByte(row.byte, row.before));
         row.act(*editor);
         editor->WaitForSends();
 
         const auto block = blockOf(*editor);
         EXPECT_EQ(block[static_cast<std::size_t>(row.byte)], row.after);
-        EXPECT_EQ(std::count(block.begin(), block.end(), 0), kBlockSize - (row.after != 0 ? 1 : 0))
+        EXPECT_EQ(std::count(block.begin(), block.end(), 0),
+                  static_cast<std::ptrdiff_t>(kDistortionBlockSize) - (row.after != 0 ? 1 : 0))
             << "no other byte changed";
         const auto sent = bed.sent();
-        for (const Report& each : withCommand(sent, 0x70)) {
+        for (const Report& each : requestsOf(sent, 0x70)) {
             paramIdsSent.push_back(each[1]);
         }
         ASSERT_EQ(sent.size(), 1u);
@@ -229,12 +201,12 @@ TEST_F(DistortionDirect, EachControlStoresItsBitsAndSendsOneParameterReport) {
     // Bytes 6 and 19 are nobody's control: their ids never go out.
     EXPECT_EQ(std::count(paramIdsSent.begin(), paramIdsSent.end(), 6), 0);
     EXPECT_EQ(std::count(paramIdsSent.begin(), paramIdsSent.end(), 19), 0);
-    EXPECT_EQ(paramIdsSent.size(), boundRows().size());
+    EXPECT_EQ(paramIdsSent.size(), boundDistortionRows().size());
 }
 
 TEST_F(DistortionDirect, LinkedLeftDriveRepeatsOnTheRightAndTheRightStaysOnItsOwn) {
     openDirect();
-    start(std::vector<std::uint8_t>(kBlockSize, 0));
+    start(std::vector<std::uint8_t>(kDistortionBlockSize, 0));
     const DistortionControls& c = editor->Controls();
     press(*c.link_channels, true);
     turn(*c.left_drive, 200);
@@ -260,11 +232,11 @@ TEST_F(DistortionDirect, LinkedLeftDriveRepeatsOnTheRightAndTheRightStaysOnItsOw
 
 TEST_F(DistortionDirect, SwitchingTheLinkOnSendsNothingAndLeavesTheChannelsApart) {
     openDirect();
-    start(blockWith(2, 10));
+    start(blockWithByte(2, 10));
     press(*editor->Controls().link_channels, true);
     editor->WaitForSends();
     EXPECT_TRUE(bed.sent().empty());
-    EXPECT_EQ(blockOf(*editor), blockWith(2, 10));
+    EXPECT_EQ(blockOf(*editor), blockWithByte(2, 10));
 }
 
 // The external-control settings go as bytes 40-52 in one edit-buffer write.
@@ -272,7 +244,7 @@ TEST_F(DistortionDirect, ExternalControlChangesSendTheThirteenBytesAsOneWrite) {
     using C = DistortionControls;
     struct Case {
         const char* what;
-        Action act;
+        DistortionAction act;
         int byte;
         std::uint8_t before;
         std::uint8_t after;
@@ -282,13 +254,13 @@ TEST_F(DistortionDirect, ExternalControlChangesSendTheThirteenBytesAsOneWrite) {
         {"destination, bits 3-4", choiceTo(&C::ext_control_dest, 1), 40, 0xE7, 0xEF},
         {"minimum of drive", knobTo(&C::extmin_0, 11), 41, 0, 11},
         {"maximum of treble", knobTo(&C::extmax_3, 250), 48, 0, 250},
-        {"range, low byte", [](Editor& e) { spinTo(*e.Controls().control_range, 515); }, 49, 0, 0x03},
-        {"minimum, high byte", [](Editor& e) { spinTo(*e.Controls().control_min, 770); }, 52, 0, 0x03},
+        {"range, low byte", [](DistortionEditor& e) { spinTo(*e.Controls().control_range, 515); }, 49, 0, 0x03},
+        {"minimum, high byte", [](DistortionEditor& e) { spinTo(*e.Controls().control_min, 770); }, 52, 0, 0x03},
     };
     openDirect();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        start(blockWith(c.byte, c.before));
+        start(blockWithByte(c.byte, c.before));
         c.act(*editor);
         editor->WaitForSends();
         const auto block = blockOf(*editor);
@@ -318,7 +290,7 @@ TEST_F(DistortionDirect, SourceChangeSetsItsDefaultsAndSendsThemInOneWrite) {
     const DistortionControls& c = editor->Controls();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.source);
-        start(blockWith(40, 0x01));
+        start(blockWithByte(40, 0x01));
         choose(*c.ext_control_source, each.source);
         editor->WaitForSends();
         const auto block = blockOf(*editor);
@@ -340,7 +312,7 @@ TEST_F(DistortionDirect, SourceChangeSetsItsDefaultsAndSendsThemInOneWrite) {
 // back and sends nothing.
 TEST_F(DistortionDirect, TypedRangeIsClampedAndSentOnceNoNumberIsUndone) {
     openDirect();
-    start(std::vector<std::uint8_t>(kBlockSize, 0));
+    start(std::vector<std::uint8_t>(kDistortionBlockSize, 0));
     frame->Raise();
     wxSpinCtrlDouble& range = *editor->Controls().control_range;
     std::vector<int> keysReleased;
@@ -389,13 +361,13 @@ TEST_F(DistortionDirect, CopyButtonsWriteTheWholeBlockWithTheUneditedByte) {
         int to;
     };
     const std::vector<Case> cases{
-        {"Copy 1->2", Editor::kCopy1To2, 0, 13},
-        {"Copy 2->1", Editor::kCopy2To1, 13, 0},
+        {"Copy 1->2", DistortionEditor::kCopy1To2, 0, 13},
+        {"Copy 2->1", DistortionEditor::kCopy2To1, 13, 0},
     };
     openDirect();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::uint8_t> block(kBlockSize);
+        std::vector<std::uint8_t> block(kDistortionBlockSize);
         for (std::size_t i = 0; i < block.size(); ++i) {
             block[i] = static_cast<std::uint8_t>(i + 1);
         }
@@ -426,10 +398,10 @@ TEST_F(DistortionDirect, CopyButtonsWriteTheWholeBlockWithTheUneditedByte) {
 
 // ---- Behind the hub ----
 
-class DistortionHub : public Fixture {
+class DistortionHub : public DistortionFixture {
 protected:
-    Editor* openOnHub() {
-        return open(&hub.hub(), [&](Editor& e) { scene.bind(e); });
+    DistortionEditor* openOnHub() {
+        return open(&hub.hub(), [&](DistortionEditor& e) { scene.bind(e); });
     }
     HUB_PEDAL_DATA& slot() { return *document.slot(0); }
     std::vector<std::uint8_t> slotBytes() {
@@ -444,7 +416,7 @@ protected:
         hub.transport().clearRecord();
     }
 
-    orvel::test::HubScene scene{244, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{244, kDistortionPort, kDistortionChannel, kDistortionBlockSize};
     orvel::sim::EmulatedHub& hub = scene.hub;
     HubSceneDocument& document = scene.document;
 };
@@ -452,22 +424,23 @@ protected:
 TEST_F(DistortionHub, EachControlPassesThroughThenWritesItsByteIntoTheSlot) {
     openOnHub();
     ASSERT_TRUE(editor->IsHubBound());
-    for (const BoundRow& row : boundRows()) {
+    for (const BoundDistortionRow& row : boundDistortionRows()) {
         SCOPED_TRACE(row.what);
-        start(blockWith(row.byte, row.before));
+        start(blockWithByte(row.byte, row.before));
         orvel::trace_lines::Capture trace;
         row.act(*editor);
         editor->WaitForSends();
 
-        const auto through = withCommand(hub.sent(), 0x71);
+        const auto through = requestsOf(hub.sent(), 0x71);
         ASSERT_EQ(through.size(), 1u);
         const auto value = static_cast<std::uint32_t>(row.sent);
-        EXPECT_EQ(through[0], report({0x71, kPortCode, kChannel, static_cast<std::uint8_t>(row.paramId),
-                                      static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), 0, 0},
-                                     through[0].size()));
+        EXPECT_EQ(through[0],
+                  report({0x71, kDistortionPortCode, kDistortionChannel, static_cast<std::uint8_t>(row.paramId),
+                          static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), 0, 0},
+                         through[0].size()));
         EXPECT_EQ(hub.sent().size(), 1u) << "nothing but the pass-through";
         // Only the changed byte: the slot's other bytes are not the editor's block.
-        EXPECT_EQ(slotBytes(), blockWith(row.byte, row.after));
+        EXPECT_EQ(slotBytes(), blockWithByte(row.byte, row.after));
         EXPECT_EQ(trace.text(), "write " + std::to_string(row.paramId) + " " + std::to_string(row.byte) + "\n");
         EXPECT_TRUE(document.isModified());
         EXPECT_TRUE(editor->IsPresetEdited());
@@ -478,7 +451,7 @@ TEST_F(DistortionHub, EachControlPassesThroughThenWritesItsByteIntoTheSlot) {
 // and the editor's block elsewhere stay the slot's.
 TEST_F(DistortionHub, SlotKeepsItsOtherBytes) {
     openOnHub();
-    start(blockWith(5, 0));
+    start(blockWithByte(5, 0));
     slot().params[15] = 0x77;
     turn(*editor->Controls().left_drive, 3);
     editor->WaitForSends();
@@ -488,7 +461,7 @@ TEST_F(DistortionHub, SlotKeepsItsOtherBytes) {
 
 TEST_F(DistortionHub, LinkedEngineSendsBothChannelsAndTellsTheHubTwice) {
     openOnHub();
-    start(std::vector<std::uint8_t>(kBlockSize, 0));
+    start(std::vector<std::uint8_t>(kDistortionBlockSize, 0));
     int hubPedalEvents = 0;
     frame->Bind(wxEVT_EDITOR_HUB_PEDAL_CHANGED, [&](wxCommandEvent&) { ++hubPedalEvents; });
     orvel::test::flushToolkitEvents();
@@ -500,7 +473,7 @@ TEST_F(DistortionHub, LinkedEngineSendsBothChannelsAndTellsTheHubTwice) {
     editor->WaitForSends();
     EXPECT_TRUE(orvel::test::waitForToolkit([&] { return hubPedalEvents >= 2; }));
 
-    const auto through = withCommand(hub.sent(), 0x71);
+    const auto through = requestsOf(hub.sent(), 0x71);
     ASSERT_EQ(through.size(), 2u);
     EXPECT_EQ(through[0][3], 4);
     EXPECT_EQ(through[1][3], 17);
@@ -513,13 +486,13 @@ TEST_F(DistortionHub, LinkedEngineSendsBothChannelsAndTellsTheHubTwice) {
 
 TEST_F(DistortionHub, CopyButtonChangesOnlyTheBlockAndTheControls) {
     openOnHub();
-    std::vector<std::uint8_t> block(kBlockSize, 0);
+    std::vector<std::uint8_t> block(kDistortionBlockSize, 0);
     block[2] = 150;  // left drive
     block[6] = 0x66;
     start(block);
     const auto slotBefore = slotBytes();
 
-    wxCommandEvent click(wxEVT_BUTTON, Editor::kCopy1To2);
+    wxCommandEvent click(wxEVT_BUTTON, DistortionEditor::kCopy1To2);
     editor->ProcessWindowEvent(click);
     editor->WaitForSends();
 
@@ -542,42 +515,42 @@ TEST_F(DistortionHub, ExternalControlGoesAsTheRecordOnlyWithPortAndSlot) {
         bool slotTakesIt;
     };
     const std::vector<Case> cases{
-        {"port and slot", kPort, 0, true, true},
+        {"port and slot", kDistortionPort, 0, true, true},
         {"slot without port", -1, 0, false, true},
-        {"port without slot", kPort, -1, false, false},
+        {"port without slot", kDistortionPort, -1, false, false},
     };
     openOnHub();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        editor->m_hubPortIndex = kPort;
+        editor->m_hubPortIndex = kDistortionPort;
         editor->m_hubSceneSlot = 0;
-        start(std::vector<std::uint8_t>(kBlockSize, 0));
+        start(std::vector<std::uint8_t>(kDistortionBlockSize, 0));
         editor->m_hubPortIndex = c.port;
         editor->m_hubSceneSlot = c.slot;
         turn(*editor->Controls().extmin_1, 99);
         editor->WaitForSends();
 
         EXPECT_EQ(blockOf(*editor)[42], 99);
-        EXPECT_EQ(!withCommand(hub.sent(), 0x6D).empty(), c.recordWritten);
-        EXPECT_TRUE(withCommand(hub.sent(), 0x71).empty());
+        EXPECT_EQ(!requestsOf(hub.sent(), 0x6D).empty(), c.recordWritten);
+        EXPECT_TRUE(requestsOf(hub.sent(), 0x71).empty());
         EXPECT_EQ(slot().params[42], c.slotTakesIt ? 99 : 0);
         EXPECT_EQ(document.isModified(), c.slotTakesIt);
         if (c.recordWritten) {
-            EXPECT_EQ(hub.emulator().pedal(kPort).settings[42], 99);
-            EXPECT_EQ(slot().midiChannel, kChannel);
+            EXPECT_EQ(hub.emulator().pedal(kDistortionPort).settings[42], 99);
+            EXPECT_EQ(slot().midiChannel, kDistortionChannel);
         }
     }
 }
 
 // ---- Offline ----
 
-class DistortionOffline : public Fixture {};
+class DistortionOffline : public DistortionFixture {};
 
 TEST_F(DistortionOffline, StoresEveryChangeAndSendsNothing) {
     open(nullptr);
-    for (const BoundRow& row : boundRows()) {
+    for (const BoundDistortionRow& row : boundDistortionRows()) {
         SCOPED_TRACE(row.what);
-        editor->WriteBlock(blockWith(row.byte, row.before));
+        editor->WriteBlock(blockWithByte(row.byte, row.before));
         row.act(*editor);
         EXPECT_EQ(blockOf(*editor)[static_cast<std::size_t>(row.byte)], row.after);
         EXPECT_FALSE(editor->IsPresetEdited());
@@ -614,16 +587,16 @@ TEST_F(DistortionMaking, AssignLabelsFollowTheDevicesModel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         IdentifiedPedal pedal{c.model};
-        auto* editor =
-            new Editor(frame, Editor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &pedal.bed.device());
+        auto* editor = new DistortionEditor(frame, DistortionEditor::kWindowId, wxDefaultPosition, wxDefaultSize,
+                                            wxBORDER_NONE, &pedal.bed.device());
         EXPECT_EQ(editor->Controls().bassCleanAssignLabel->GetLabel(), c.bass);
         EXPECT_EQ(editor->Controls().trebleAssignLabel->GetLabel(), c.treble);
         EXPECT_EQ(editor->GetModelRow()->model, c.model);
         editor->Destroy();
     }
-    orvel::sim::EmulatedHub hub({{.port = kPort, .productId = 245, .midiChannel = kChannel}});
-    auto* onHub =
-        new Editor(frame, Editor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &hub.hub(), 245);
+    orvel::sim::EmulatedHub hub({{.port = kDistortionPort, .productId = 245, .midiChannel = kDistortionChannel}});
+    auto* onHub = new DistortionEditor(frame, DistortionEditor::kWindowId, wxDefaultPosition, wxDefaultSize,
+                                       wxBORDER_NONE, &hub.hub(), 245);
     EXPECT_EQ(onHub->Controls().bassCleanAssignLabel->GetLabel(), "Bass/Clean Knob Assign");
     EXPECT_EQ(onHub->GetModelRow()->model, 245);
     onHub->Destroy();
@@ -642,9 +615,9 @@ TEST_F(DistortionMaking, FactoryMakesTheEditorByItsClassName) {
     wxtyEditorBase* editor = orvel::createEditor(*row, creation);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IsKindOf(wxCLASSINFO(TY24X_Distortion_Editor)));
-    EXPECT_EQ(editor->GetId(), Editor::kWindowId);
-    EXPECT_EQ(editor->GetScrolledWindow(), static_cast<Editor*>(editor)->Controls().scrolledWindow);
-    EXPECT_EQ(static_cast<Editor*>(editor)->GetBlock().size(), static_cast<std::size_t>(kBlockSize));
+    EXPECT_EQ(editor->GetId(), DistortionEditor::kWindowId);
+    EXPECT_EQ(editor->GetScrolledWindow(), static_cast<DistortionEditor*>(editor)->Controls().scrolledWindow);
+    EXPECT_EQ(static_cast<DistortionEditor*>(editor)->GetBlock().size(), kDistortionBlockSize);
     editor->Destroy();
 
     creation.id = wxID_ANY;
@@ -653,7 +626,7 @@ TEST_F(DistortionMaking, FactoryMakesTheEditorByItsClassName) {
     ASSERT_NE(offline, nullptr);
     EXPECT_TRUE(offline->IsOffline());
     // Zero-filled before any read or load, so an offline save is defined.
-    const auto block = static_cast<Editor*>(offline)->GetBlock();
+    const auto block = static_cast<DistortionEditor*>(offline)->GetBlock();
     EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](std::uint8_t b) { return b == 0; }));
     offline->Destroy();
 }

@@ -2,6 +2,8 @@
 // before any read: every group checked against its layout table, for each
 // model the panel can be opened for.
 
+#include "PanelRows.h"
+
 #include "editors/distortion_spring/DistortionLayout.h"
 #include "support/GuiTest.h"
 #include "support/LayoutCheck.h"
@@ -27,23 +29,17 @@ using orvel::DistortionControls;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::pedal_rows::append;
+using orvel::test::pedal_rows::group;
+using orvel::test::pedal_rows::kExternal;
+using orvel::test::pedal_rows::kGrey;
+using orvel::test::pedal_rows::kOrange;
+using orvel::test::pedal_rows::kWhite;
+using orvel::test::pedal_rows::toggle;
 using Rows = std::vector<ExpectedWindow>;
 using Texts = std::vector<wxString>;
 
-const wxColour kGrey(120, 120, 120);
-const wxColour kWhite(255, 255, 255);
-
 // ---- Row makers: one per kind of control the panel holds --------------------
-
-ExpectedWindow group(const wxString& caption) {
-    ExpectedWindow r;
-    r.id = wxID_ANY;
-    r.className = "wxStaticBox";
-    r.name = "groupBox";
-    r.parent = "scrolledWindow";
-    r.label = caption;
-    return r;
-}
 
 ExpectedWindow knob(int id, const wxString& name, const wxString& parent, const wxColour& colour,
                     const wxString& start = "127", wxSize size = {60, 55}) {
@@ -114,17 +110,6 @@ ExpectedWindow button(int id, const wxString& parent, const wxString& label) {
     return r;
 }
 
-ExpectedWindow toggle(int id, const wxString& name, const wxString& parent, const wxString& label) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyToggleButton";
-    r.name = name;
-    r.parent = parent;
-    r.label = label;
-    r.value = 0;
-    return r;
-}
-
 ExpectedWindow slider(int id, const wxString& name, const wxString& parent, double maximum) {
     ExpectedWindow r;
     r.id = id;
@@ -146,8 +131,6 @@ ExpectedWindow spin(int id, const wxString& name, const wxString& parent, double
     r.value = value;
     return r;
 }
-
-void append(Rows& to, const Rows& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
 
 // ---- Channel groups ------------------------------------------------------------
 
@@ -261,7 +244,6 @@ Rows channelGroup(int side) {
 const wxString kEqualizer = "Parametric Equalizer";
 const wxString kGate = "Noise Gate and Additional Filters";
 const wxColour kYellow(255, 255, 0);
-const wxColour kOrange(255, 128, 0);
 
 Rows equalizerGroup() {
     Rows rows = {group(kEqualizer)};
@@ -332,7 +314,6 @@ Rows gateGroup() {
 // ---- "I/O Routing and Control Options" and "External Control" -----------------
 
 const wxString kRouting = "I/O Routing and Control Options";
-const wxString kExternal = "External Control";
 
 Rows routingGroup() {
     const Texts assignments = {

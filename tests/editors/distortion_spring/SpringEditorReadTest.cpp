@@ -6,6 +6,8 @@
 // The poll is not started: each test calls ReadDevicePreset itself and then
 // handles the queued events until what it waits for arrived, never on time.
 
+#include "PedalBed.h"
+
 #include "../kit/KitTestBed.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY24X_USB.h"
@@ -16,8 +18,10 @@
 #include "editors/distortion_spring/TY24X_Spring_Editor.h"
 #include "editors/kit/EditorTestBed.h"
 #include "editors/kit/HubEditorHeaderPanel.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
@@ -32,71 +36,37 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Editor = TY24X_Spring_Editor;
+using SpringEditor = TY24X_Spring_Editor;
 using orvel::SpringControls;
 using orvel::sim::Fault;
 using orvel::sim::Report;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
+using orvel::test::childNames;
+using orvel::test::IdentifiedPedal;
+using orvel::test::kSpringBlockSize;
+using orvel::test::kSpringPort;
+using orvel::test::pumpUntil;
+using orvel::test::requestsOf;
+using orvel::test::springBlockWith;
+using orvel::testing::pattern;
 using Bytes = std::vector<std::uint8_t>;
 using Bed = orvel::sim::EmulatedDevice<TY24X_USB, TY24XEmulator>;
 
-constexpr std::size_t kBlockSize = 40;
-constexpr int kPort = 2;
-constexpr int kChannel = 4;
+// The MIDI channel the hub's spring pedal is set to.
+constexpr int kSpringReadChannel = 4;
 
-Bytes pattern(std::size_t size, std::uint8_t seed) {
-    Bytes block(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        block[i] = static_cast<std::uint8_t>(seed + i * 7);
-    }
-    return block;
-}
-
-Bytes blockWith(std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
-    Bytes block(kBlockSize, 0);
-    for (const auto& [at, value] : bytes) {
-        block[static_cast<std::size_t>(at)] = value;
-    }
-    return block;
-}
-
-std::vector<Report> ofCommand(const std::vector<Report>& reports, std::uint8_t command) {
-    std::vector<Report> found;
-    std::copy_if(reports.begin(), reports.end(), std::back_inserter(found),
-                 [command](const Report& r) { return !r.empty() && r[0] == command; });
-    return found;
-}
-
-// Handles what the GUI thread has queued until `condition` holds.
-bool pumpUntil(const std::function<bool()>& condition) {
-    return orvel::test::eventually([&] {
-        orvel::test::flushToolkitEvents();
-        return condition();
-    });
-}
-
-class IdentifiedPedal {
-public:
-    IdentifiedPedal() : bed(std::make_shared<TY24XEmulator>(247)) {
-        bed.device().queryDeviceInfo();
-        bed.transport().clearRecord();
-    }
-    Bed bed;
-};
-
-using Fixture = orvel::test::EditorFrameFixture<Editor>;
+using SpringFixture = orvel::test::EditorFrameFixture<SpringEditor>;
 
 // ---- Direct reads ----
 
-class SpringDirectRead : public Fixture {
+class SpringDirectRead : public SpringFixture {
 protected:
     void SetUp() override {
         open(&bed.device());
@@ -110,35 +80,35 @@ protected:
         editor->ReadDevicePreset();
         return pumpUntil([&] { return blockOf(*editor) == expected; });
     }
-    IdentifiedPedal pedal;
+    IdentifiedPedal pedal{247};
     Bed& bed = pedal.bed;
     std::vector<int> presetEvents;
 };
 
 // The preset number the pedal reports with its edit buffer for a preset
 // index, as the device maps it.
-int presetNumberOf(Bed& bed, int index) {
+int presetNumberWithBuffer(Bed& bed, int index) {
     bed.emulator().setPresetIndex(index);
-    Bytes scratch(kBlockSize);
-    bed.device().readEditBuffer(scratch, static_cast<int>(kBlockSize));
+    Bytes scratch(kSpringBlockSize);
+    bed.device().readEditBuffer(scratch, static_cast<int>(kSpringBlockSize));
     bed.transport().clearRecord();
     return bed.device().m_currentPreset;
 }
 
 TEST_F(SpringDirectRead, GoodReadTakesTheBlockEditedAndPresetOnce) {
-    const int firstPreset = presetNumberOf(bed, 2);
-    const int secondPreset = presetNumberOf(bed, 1);
+    const int firstPreset = presetNumberWithBuffer(bed, 2);
+    const int secondPreset = presetNumberWithBuffer(bed, 1);
     ASSERT_GE(firstPreset, 0);
     ASSERT_GE(secondPreset, 0);
     ASSERT_NE(firstPreset, secondPreset);
-    const Bytes onPedal = pattern(kBlockSize, 3);
+    const Bytes onPedal = pattern(kSpringBlockSize, 3);
     bed.emulator().setEditBuffer(onPedal);
     bed.emulator().setEdited(true);
     bed.emulator().setPresetIndex(2);
 
     ASSERT_TRUE(readUntil(onPedal));
     // The edit buffer in two parts: 32 bytes from 0, then 8 from 32.
-    const auto reads = ofCommand(bed.sent(), 0x75);
+    const auto reads = requestsOf(bed.sent(), 0x75);
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(Report(reads[0].begin(), reads[0].begin() + 4), (Report{0x75, 0x00, 0x00, 0x20}));
     EXPECT_EQ(Report(reads[1].begin(), reads[1].begin() + 4), (Report{0x75, 0x00, 0x20, 0x08}));
@@ -165,8 +135,8 @@ TEST_F(SpringDirectRead, GoodReadTakesTheBlockEditedAndPresetOnce) {
 // Either part of the read gets no reply: the block, the flag, the preset and
 // the controls stay; the next read takes the pedal's block.
 TEST_F(SpringDirectRead, FailedPartChangesNothing) {
-    const int presetOne = presetNumberOf(bed, 1);
-    const Bytes first = pattern(kBlockSize, 3);
+    const int presetOne = presetNumberWithBuffer(bed, 1);
+    const Bytes first = pattern(kSpringBlockSize, 3);
     bed.emulator().setEditBuffer(first);
     bed.emulator().setPresetIndex(2);
     ASSERT_TRUE(readUntil(first));
@@ -179,7 +149,7 @@ TEST_F(SpringDirectRead, FailedPartChangesNothing) {
         const Bytes shown = blockOf(*editor);
         const double mix = editor->Controls().mix->GetValue();
 
-        bed.emulator().setEditBuffer(pattern(kBlockSize, secondPart ? 100 : 150));
+        bed.emulator().setEditBuffer(pattern(kSpringBlockSize, secondPart ? 100 : 150));
         bed.emulator().setEdited(!edited);
         bed.emulator().setPresetIndex(preset == presetOne ? 2 : 1);
         if (secondPart) {
@@ -212,9 +182,9 @@ protected:
     }
     // Made on the hub as the factory makes it, then given the scene fields
     // and the device again, as the frame does.
-    Editor& openOnHub(int port, int slot) {
-        editor =
-            new Editor(frame, Editor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &scene.hub.hub());
+    SpringEditor& openOnHub(int port, int slot) {
+        editor = new SpringEditor(frame, SpringEditor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                  &scene.hub.hub());
         scene.bind(*editor);
         editor->m_hubPortIndex = port;
         editor->m_hubSceneSlot = slot;
@@ -242,8 +212,8 @@ protected:
     }
 
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "spring on the hub");
-    Editor* editor = nullptr;
-    orvel::test::HubScene scene{247, kPort, kChannel, kBlockSize};
+    SpringEditor* editor = nullptr;
+    orvel::test::HubScene scene{247, kSpringPort, kSpringReadChannel, kSpringBlockSize};
 };
 
 // The record read replaces the slot whole (header too), then its parameter
@@ -253,18 +223,19 @@ TEST_F(SpringHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
         const char* what;
         std::size_t settings;
     };
-    for (const Case& c : {Case{"the block's size", kBlockSize}, Case{"129 bytes", 129}, Case{"200 bytes", 200}}) {
+    for (const Case& c : {Case{"the block's size", kSpringBlockSize}, Case{"129 bytes", 129}, Case{"200 bytes", 200}}) {
         SCOPED_TRACE(c.what);
         const Bytes onPedal = pattern(c.settings, 11);
-        scene.hub.plugPedal({.port = kPort, .productId = 247, .midiChannel = kChannel, .settings = onPedal});
+        scene.hub.plugPedal(
+            {.port = kSpringPort, .productId = 247, .midiChannel = kSpringReadChannel, .settings = onPedal});
         if (editor == nullptr) {
-            openOnHub(kPort, 0);
+            openOnHub(kSpringPort, 0);
         }
         slot().firmwareMinor = 0;
         slot().engaged = 0;
 
         editor->ReadDevicePreset();
-        const Bytes expected(onPedal.begin(), onPedal.begin() + kBlockSize);
+        const Bytes expected(onPedal.begin(), onPedal.begin() + kSpringBlockSize);
         ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == expected; }));
         EXPECT_EQ(editor->Controls().mix->GetValue(), expected[2]);
         EXPECT_NE(slot().firmwareMinor, 0) << "the hub's header, not the document's";
@@ -272,7 +243,7 @@ TEST_F(SpringHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
 
         // The slot is the record the hub returned, byte for byte.
         HUB_PEDAL_DATA fromHub;
-        ASSERT_TRUE(scene.hub.hub().readPedalPreset(247, kChannel, fromHub));
+        ASSERT_TRUE(scene.hub.hub().readPedalPreset(247, kSpringReadChannel, fromHub));
         EXPECT_TRUE(slot() == fromHub);
         EXPECT_LE(slot().parameters().size(), HUB_PEDAL_DATA::kParamCapacity);
         expectNoPedalCommandOnTheHub();
@@ -280,14 +251,16 @@ TEST_F(SpringHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
 }
 
 TEST_F(SpringHubRead, FailedHubReadChangesNothing) {
-    openOnHub(kPort, 0);
-    const Bytes shown = pattern(kBlockSize, 40);
+    openOnHub(kSpringPort, 0);
+    const Bytes shown = pattern(kSpringBlockSize, 40);
     slot().setParameters(shown);
     editor->ShowHubSceneSettings();
     scene.document.setModified(false);
     const HUB_PEDAL_DATA slotBefore = slot();
-    scene.hub.plugPedal(
-        {.port = kPort, .productId = 247, .midiChannel = kChannel, .settings = pattern(kBlockSize, 90)});
+    scene.hub.plugPedal({.port = kSpringPort,
+                         .productId = 247,
+                         .midiChannel = kSpringReadChannel,
+                         .settings = pattern(kSpringBlockSize, 90)});
     scene.hub.transport().injectFault(scene.hub.path(), Fault::noReply(), 4);
 
     editor->ReadDevicePreset();
@@ -307,17 +280,17 @@ TEST_F(SpringHubRead, WithoutAPortTheSlotFillsTheBlock) {
     slot().paramCount = 129;
 
     editor->ReadDevicePreset();
-    const Bytes expected(inSlot.begin(), inSlot.begin() + kBlockSize);
+    const Bytes expected(inSlot.begin(), inSlot.begin() + kSpringBlockSize);
     ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == expected; }));
     EXPECT_EQ(editor->Controls().tremolo_boost->GetValue(), expected[18]);
     EXPECT_TRUE(scene.hub.sent().empty());
 }
 
 TEST_F(SpringHubRead, SceneSettingsNameTheSceneEvenWithoutASlot) {
-    openOnHub(kPort, -1);
+    openOnHub(kSpringPort, -1);
     scene.document.scene()->name = "Late show";
     const Bytes before = blockOf(*editor);
-    slot().setParameters(pattern(kBlockSize, 5));
+    slot().setParameters(pattern(kSpringBlockSize, 5));
 
     editor->ShowHubSceneSettings();
     EXPECT_EQ(blockOf(*editor), before);
@@ -326,14 +299,14 @@ TEST_F(SpringHubRead, SceneSettingsNameTheSceneEvenWithoutASlot) {
 
     editor->m_hubSceneSlot = 0;
     editor->ShowHubSceneSettings();
-    EXPECT_EQ(blockOf(*editor), pattern(kBlockSize, 5));
-    EXPECT_EQ(editor->Controls().mix->GetValue(), pattern(kBlockSize, 5)[2]);
+    EXPECT_EQ(blockOf(*editor), pattern(kSpringBlockSize, 5));
+    EXPECT_EQ(editor->Controls().mix->GetValue(), pattern(kSpringBlockSize, 5)[2]);
     EXPECT_EQ(editor->GetScrolledWindow(), editor->Controls().scrolledWindow);
 }
 
 // ---- Refresh ----
 
-class SpringRefresh : public Fixture {
+class SpringRefresh : public SpringFixture {
 protected:
     void SetUp() override { open(nullptr); }
 };
@@ -345,50 +318,50 @@ TEST_F(SpringRefresh, ControlsShowTheBlocksFields) {
         std::function<bool(const SpringControls&)> shown;
     };
     const std::vector<Case> cases{
-        {"spring size 15, the pedal's custom size: the last entry", blockWith({{23, 0x7F}}),
+        {"spring size 15, the pedal's custom size: the last entry", springBlockWith({{23, 0x7F}}),
          [](const SpringControls& c) {
              return c.spring_size->GetSelection() == static_cast<int>(c.spring_size->GetCount()) - 1 &&
                     c.spring_size->GetStringSelection() == "Engine Custom" && c.input_low_cut->GetSelection() == 7;
          }},
-        {"spring size 3, low cut 2", blockWith({{23, 0x23}}),
+        {"spring size 3, low cut 2", springBlockWith({{23, 0x23}}),
          [](const SpringControls& c) {
              return c.spring_size->GetSelection() == 3 && c.input_low_cut->GetSelection() == 2;
          }},
-        {"spring size 9: no entry", blockWith({{23, 0x09}}),
+        {"spring size 9: no entry", springBlockWith({{23, 0x09}}),
          [](const SpringControls& c) { return c.spring_size->GetSelection() == wxNOT_FOUND; }},
-        {"start byte 255: not ticked", blockWith({{17, 255}}),
+        {"start byte 255: not ticked", springBlockWith({{17, 255}}),
          [](const SpringControls& c) { return !c.tremolo_start->GetValue(); }},
-        {"start byte 0: not ticked", blockWith({{17, 0}}),
+        {"start byte 0: not ticked", springBlockWith({{17, 0}}),
          [](const SpringControls& c) { return !c.tremolo_start->GetValue(); }},
-        {"start byte 1: ticked", blockWith({{17, 1}}),
+        {"start byte 1: ticked", springBlockWith({{17, 1}}),
          [](const SpringControls& c) { return c.tremolo_start->GetValue(); }},
-        {"start byte 254: ticked", blockWith({{17, 254}}),
+        {"start byte 254: ticked", springBlockWith({{17, 254}}),
          [](const SpringControls& c) { return c.tremolo_start->GetValue(); }},
-        {"external control: enable, MIDI clock, destination 1, source 2", blockWith({{27, 0x4B}}),
+        {"external control: enable, MIDI clock, destination 1, source 2", springBlockWith({{27, 0x4B}}),
          [](const SpringControls& c) {
              return c.ext_control_enable->GetValue() && c.ext_midi_clock->GetValue() &&
                     c.ext_control_destination->GetSelection() == 1 && c.ext_control_source->GetSelection() == 2;
          }},
-        {"external control off, other bits set", blockWith({{27, 0xFC}}),
+        {"external control off, other bits set", springBlockWith({{27, 0xFC}}),
          [](const SpringControls& c) { return !c.ext_control_enable->GetValue() && !c.ext_midi_clock->GetValue(); }},
-        {"routing 5, engaged", blockWith({{26, 0x15}}),
+        {"routing 5, engaged", springBlockWith({{26, 0x15}}),
          [](const SpringControls& c) {
              return c.io_routing_option->GetSelection() == 5 && c.engaged->GetSelection() == 1;
          }},
-        {"knob assigns from their nibbles", blockWith({{24, 0x3A}, {25, 0x51}}),
+        {"knob assigns from their nibbles", springBlockWith({{24, 0x3A}, {25, 0x51}}),
          [](const SpringControls& c) {
              return c.dwell_assign->GetSelection() == 3 && c.tone_assign->GetSelection() == 10 &&
                     c.dwell_alt_assign->GetSelection() == 5 && c.tone_alt_assign->GetSelection() == 1;
          }},
-        {"beat division 4, tap assign 2", blockWith({{16, 0x14}}),
+        {"beat division 4, tap assign 2", springBlockWith({{16, 0x14}}),
          [](const SpringControls& c) {
              return c.beat_division->GetSelection() == 4 && c.tap_assign->GetSelection() == 2;
          }},
-        {"range and minimum, low byte first", blockWith({{36, 0x02}, {37, 0x01}, {38, 0x34}, {39, 0x02}}),
+        {"range and minimum, low byte first", springBlockWith({{36, 0x02}, {37, 0x01}, {38, 0x34}, {39, 0x02}}),
          [](const SpringControls& c) {
              return c.control_range->GetValue() == 258 && c.control_min->GetValue() == 564;
          }},
-        {"knobs by their bytes", blockWith({{1, 11}, {5, 55}, {9, 99}, {15, 150}, {18, 180}, {28, 28}, {35, 35}}),
+        {"knobs by their bytes", springBlockWith({{1, 11}, {5, 55}, {9, 99}, {15, 150}, {18, 180}, {28, 28}, {35, 35}}),
          [](const SpringControls& c) {
              return c.time->GetValue() == 11 && c.bass->GetValue() == 55 && c.mod_depth->GetValue() == 99 &&
                     c.tremolo_offset->GetValue() == 150 && c.tremolo_boost->GetValue() == 180 &&
@@ -404,7 +377,7 @@ TEST_F(SpringRefresh, ControlsShowTheBlocksFields) {
 // The pedal's custom size shows as the last entry; choosing that entry stores
 // and sends its position, 5.
 TEST_F(SpringDirectRead, CustomSizeIsShownFromThePedalAndChosenAsFive) {
-    const Bytes onPedal = blockWith({{23, 0x4F}});
+    const Bytes onPedal = springBlockWith({{23, 0x4F}});
     bed.emulator().setEditBuffer(onPedal);
     ASSERT_TRUE(readUntil(onPedal));
     const SpringControls& c = editor->Controls();
@@ -416,7 +389,7 @@ TEST_F(SpringDirectRead, CustomSizeIsShownFromThePedalAndChosenAsFive) {
     orvel::test::choose(*c.spring_size, static_cast<int>(c.spring_size->GetCount()) - 1);
     editor->WaitForSends();
     EXPECT_EQ(blockOf(*editor)[23], 0x45) << "the size's bits only";
-    const auto sets = ofCommand(bed.sent(), 0x70);
+    const auto sets = requestsOf(bed.sent(), 0x70);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(Report(sets[0].begin(), sets[0].begin() + 4), (Report{0x70, 20, 0x00, 0x05}));
 }
@@ -433,19 +406,20 @@ TEST_F(SpringDirectRead, FocusedControlKeepsItsValueThroughARead) {
     };
     const std::vector<Case> cases{
         {"engine", [](const SpringControls& c) { return static_cast<wxWindow*>(c.engine); },
-         blockWith({{0, 3}, {2, 10}}), blockWith({{0, 7}, {2, 77}, {10, 66}}),
+         springBlockWith({{0, 3}, {2, 10}}), springBlockWith({{0, 7}, {2, 77}, {10, 66}}),
          [](const SpringControls& c) {
              return c.engine->GetSelection() == 3 && c.mix->GetValue() == 77 && c.dwell->GetValue() == 66;
          }},
         {"MIDI clock", [](const SpringControls& c) { return static_cast<wxWindow*>(c.ext_midi_clock); },
-         blockWith({{27, 0x02}}), blockWith({{27, 0x01}, {2, 12}}),
+         springBlockWith({{27, 0x02}}), springBlockWith({{27, 0x01}, {2, 12}}),
          [](const SpringControls& c) {
              return c.ext_midi_clock->GetValue() && c.ext_control_enable->GetValue() && c.mix->GetValue() == 12;
          }},
         // The enable toggle follows the block even while it has the focus.
         {"external control enable",
-         [](const SpringControls& c) { return static_cast<wxWindow*>(c.ext_control_enable); }, blockWith({{27, 0x01}}),
-         blockWith({{27, 0x00}}), [](const SpringControls& c) { return !c.ext_control_enable->GetValue(); }},
+         [](const SpringControls& c) { return static_cast<wxWindow*>(c.ext_control_enable); },
+         springBlockWith({{27, 0x01}}), springBlockWith({{27, 0x00}}),
+         [](const SpringControls& c) { return !c.ext_control_enable->GetValue(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,7 +441,7 @@ TEST_F(SpringDirectRead, FocusedControlKeepsItsValueThroughARead) {
 // ---- Preset documents ----
 
 // The 42 keys in the order the documents carry them.
-const std::vector<std::string>& documentKeys() {
+const std::vector<std::string>& springDocumentKeys() {
     static const std::vector<std::string> keys{"engine",
                                                "mix",
                                                "level",
@@ -513,19 +487,11 @@ const std::vector<std::string>& documentKeys() {
     return keys;
 }
 
-std::vector<std::string> childNames(const rapidxml::xml_node<>* preset) {
-    std::vector<std::string> names;
-    for (auto* child = preset->first_node(); child != nullptr; child = child->next_sibling()) {
-        names.emplace_back(child->name(), child->name_size());
-    }
-    return names;
-}
-
-class SpringPresets : public Fixture {};
+class SpringPresets : public SpringFixture {};
 
 TEST_F(SpringPresets, SaveWritesTheFortyTwoKeysAsTheDocumentsWriterDoes) {
     open(nullptr);
-    const Bytes block = pattern(kBlockSize, 9);
+    const Bytes block = pattern(kSpringBlockSize, 9);
     editor->WriteBlock(block);
     orvel::PresetDocument saved;
     auto* preset = saved.create(247);
@@ -534,7 +500,7 @@ TEST_F(SpringPresets, SaveWritesTheFortyTwoKeysAsTheDocumentsWriterDoes) {
     writeSpringPresetXml(written.xml(), written.create(247), block);
 
     std::vector<std::string> expected{"info"};
-    expected.insert(expected.end(), documentKeys().begin(), documentKeys().end());
+    expected.insert(expected.end(), springDocumentKeys().begin(), springDocumentKeys().end());
     EXPECT_EQ(childNames(preset), expected);
     EXPECT_EQ(saved.text(), written.text());
 }
@@ -547,28 +513,34 @@ TEST_F(SpringPresets, LoadStoresEachValueByItsField) {
         std::vector<std::pair<int, std::uint8_t>> expected;  // bytes after the load
     };
     const std::vector<Case> cases{
-        {"no range: 1023, no minimum: 0", Bytes(kBlockSize, 0x55), {}, {{36, 0xFF}, {37, 0x03}, {38, 0}, {39, 0}}},
-        {"range 0: 1023", Bytes(kBlockSize, 0), {{"control_range", 0}}, {{36, 0xFF}, {37, 0x03}}},
+        {"no range: 1023, no minimum: 0",
+         Bytes(kSpringBlockSize, 0x55),
+         {},
+         {{36, 0xFF}, {37, 0x03}, {38, 0}, {39, 0}}},
+        {"range 0: 1023", Bytes(kSpringBlockSize, 0), {{"control_range", 0}}, {{36, 0xFF}, {37, 0x03}}},
         {"range and minimum, 16 bits",
-         Bytes(kBlockSize, 0),
+         Bytes(kSpringBlockSize, 0),
          {{"control_range", 0x10203}, {"control_min", 0x1FF}},
          {{36, 0x03}, {37, 0x02}, {38, 0xFF}, {39, 0x01}}},
-        {"engaged 3 sets bit 4, the byte's other bits stay", Bytes(kBlockSize, 0xE0), {{"engaged", 3}}, {{26, 0xF0}}},
+        {"engaged 3 sets bit 4, the byte's other bits stay",
+         Bytes(kSpringBlockSize, 0xE0),
+         {{"engaged", 3}},
+         {{26, 0xF0}}},
         {"engaged 3 beside routing 6",
-         blockWith({{26, 0x06}}),
+         springBlockWith({{26, 0x06}}),
          {{"engaged", 3}, {"io_routing_option", 6}},
          {{26, 0x16}}},
         {"spring size 31 keeps its low four bits, low cut its three",
-         Bytes(kBlockSize, 0x80),
+         Bytes(kSpringBlockSize, 0x80),
          {{"spring_size", 31}, {"input_low_cut", 9}},
          {{23, 0x9F}}},
         {"the limits' keys have their underscore",
-         Bytes(kBlockSize, 0),
+         Bytes(kSpringBlockSize, 0),
          {{"ext_min_1", 41}, {"extmin_2", 42}, {"ext_max_3", 43}},
          {{29, 41}, {30, 0}, {35, 43}}},
-        {"300 keeps its low byte", Bytes(kBlockSize, 0), {{"mix", 300}}, {{2, 44}}},
+        {"300 keeps its low byte", Bytes(kSpringBlockSize, 0), {{"mix", 300}}, {{2, 44}}},
         {"bytes 19-22 are the editor's own",
-         Bytes(kBlockSize, 0x66),
+         Bytes(kSpringBlockSize, 0x66),
          {},
          {{19, 0x66}, {20, 0x66}, {21, 0x66}, {22, 0x66}}},
     };
@@ -596,13 +568,13 @@ TEST_F(SpringPresets, LoadStoresEachValueByItsField) {
 // back; bytes 19-22 and the bits no key carries stay the loader's.
 TEST_F(SpringPresets, SavedDocumentLoadsIntoAnotherEditor) {
     open(nullptr);
-    const Bytes source = pattern(kBlockSize, 1);
+    const Bytes source = pattern(kSpringBlockSize, 1);
     editor->WriteBlock(source);
     orvel::PresetDocument saved;
     editor->SavePresetXml(saved.xml(), saved.create(247));
 
-    const Bytes loaderOwn(kBlockSize, 0xFF);
-    auto* other = new Editor(frame);
+    const Bytes loaderOwn(kSpringBlockSize, 0xFF);
+    auto* other = new SpringEditor(frame);
     other->WriteBlock(loaderOwn);
     other->LoadPresetXml(saved.preset());
     Bytes expected = source;
@@ -621,7 +593,7 @@ TEST_F(SpringPresets, SavedDocumentLoadsIntoAnotherEditor) {
 // An open pedal takes the block as two edit-buffer reports and its preset is
 // marked edited; a pedal that is not open takes nothing.
 TEST_F(SpringPresets, DirectLoadWritesTheEditBufferOnlyToAnOpenPedal) {
-    IdentifiedPedal pedal;
+    IdentifiedPedal pedal{247};
     open(&pedal.bed.device());
     for (const bool isOpen : {true, false}) {
         SCOPED_TRACE(isOpen ? "open" : "not open");
@@ -630,7 +602,7 @@ TEST_F(SpringPresets, DirectLoadWritesTheEditBufferOnlyToAnOpenPedal) {
         pedal.bed.transport().clearRecord();
         const Bytes before = pedal.bed.emulator().editBuffer();
         orvel::PresetDocument source;
-        writeSpringPresetXml(source.xml(), source.create(247), pattern(kBlockSize, isOpen ? 17 : 33));
+        writeSpringPresetXml(source.xml(), source.create(247), pattern(kSpringBlockSize, isOpen ? 17 : 33));
 
         editor->LoadPresetXml(source.preset());
         editor->WaitForSends();
@@ -639,7 +611,7 @@ TEST_F(SpringPresets, DirectLoadWritesTheEditBufferOnlyToAnOpenPedal) {
         const auto sent = pedal.bed.sent();
         if (isOpen) {
             EXPECT_EQ(sent.size(), 2u);
-            EXPECT_EQ(ofCommand(sent, 0x76).size(), 2u);
+            EXPECT_EQ(requestsOf(sent, 0x76).size(), 2u);
             EXPECT_EQ(pedal.bed.emulator().editBuffer(), blockOf(*editor));
             EXPECT_TRUE(editor->IsPresetEdited());
         } else {
@@ -663,26 +635,28 @@ TEST_F(SpringHubRead, PresetLoadGoesAsTheSlotsRecord) {
         bool pedalWritten;
     };
     const std::vector<Case> cases{
-        {"port and slot", kPort, 0, true, true},
+        {"port and slot", kSpringPort, 0, true, true},
         {"slot only", -1, 0, true, false},
-        {"port only", kPort, -1, false, false},
+        {"port only", kSpringPort, -1, false, false},
     };
-    openOnHub(kPort, 0);
+    openOnHub(kSpringPort, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        editor->m_hubPortIndex = kPort;
+        editor->m_hubPortIndex = kSpringPort;
         editor->m_hubSceneSlot = 0;
-        slot().setParameters(Bytes(kBlockSize, 0));
+        slot().setParameters(Bytes(kSpringBlockSize, 0));
         editor->ShowHubSceneSettings();
-        scene.hub.plugPedal(
-            {.port = kPort, .productId = 247, .midiChannel = kChannel, .settings = Bytes(kBlockSize, 0)});
+        scene.hub.plugPedal({.port = kSpringPort,
+                             .productId = 247,
+                             .midiChannel = kSpringReadChannel,
+                             .settings = Bytes(kSpringBlockSize, 0)});
         scene.document.setModified(false);
         scene.hub.transport().clearRecord();
         editor->m_hubPortIndex = c.port;
         editor->m_hubSceneSlot = c.slot;
 
         orvel::PresetDocument source;
-        writeSpringPresetXml(source.xml(), source.create(247), pattern(kBlockSize, 60));
+        writeSpringPresetXml(source.xml(), source.create(247), pattern(kSpringBlockSize, 60));
         editor->LoadPresetXml(source.preset());
         editor->WaitForSends();
 
@@ -690,8 +664,8 @@ TEST_F(SpringHubRead, PresetLoadGoesAsTheSlotsRecord) {
         EXPECT_EQ(editor->Controls().mix->GetValue(), shown[2]);
         EXPECT_EQ(slotBytes() == shown, c.slotTakesIt);
         EXPECT_EQ(scene.document.isModified(), c.slotTakesIt);
-        EXPECT_EQ(scene.hub.emulator().pedal(kPort).settings == shown, c.pedalWritten);
-        EXPECT_EQ(ofCommand(scene.hub.sent(), 0x6D).size(), c.pedalWritten ? 1u : 0u);
+        EXPECT_EQ(scene.hub.emulator().pedal(kSpringPort).settings == shown, c.pedalWritten);
+        EXPECT_EQ(requestsOf(scene.hub.sent(), 0x6D).size(), c.pedalWritten ? 1u : 0u);
         expectNoPedalCommandOnTheHub();
     }
 }

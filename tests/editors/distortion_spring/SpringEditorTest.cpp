@@ -7,6 +7,8 @@
 // Sends leave through the editor's sender thread; the tests wait for it
 // (WaitForSends) and for queued events, never on time.
 
+#include "PedalBed.h"
+
 #include "../kit/KitTestBed.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY24X_USB.h"
@@ -35,40 +37,34 @@
 
 namespace {
 
-using Editor = TY24X_Spring_Editor;
+using SpringEditor = TY24X_Spring_Editor;
 using orvel::SpringControls;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
+using orvel::test::choiceTo;
+using orvel::test::knobTo;
+using orvel::test::kSpringBlockSize;
+using orvel::test::kSpringPort;
+using orvel::test::kSpringPortCode;
+using orvel::test::report;
+using orvel::test::toggleTo;
 using Bed = orvel::sim::EmulatedDevice<TY24X_USB, TY24XEmulator>;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kBlockSize = 40;
-constexpr int kPort = 2;
-constexpr int kChannel = 6;
-constexpr std::uint8_t kPortCode = 47;  // model 247 on the hub
+// The MIDI channel the hub's spring pedal is set to.
+constexpr int kSpringSendChannel = 6;
 
-using Action = std::function<void(Editor&)>;
+using SpringAction = std::function<void(SpringEditor&)>;
 
-template <class Control>
-using Member = Control* SpringControls::*;
-
-Action knobTo(Member<wxtyColorKnob> knob, double value) {
-    return [=](Editor& e) { orvel::test::turn(*(e.Controls().*knob), value); };
+SpringAction columnKnobTo(std::array<wxtyColorKnob*, 4> SpringControls::*knobs, int column, double value) {
+    return
+        [=](SpringEditor& e) { orvel::test::turn(*(e.Controls().*knobs).at(static_cast<std::size_t>(column)), value); };
 }
-Action columnKnobTo(std::array<wxtyColorKnob*, 4> SpringControls::*knobs, int column, double value) {
-    return [=](Editor& e) { orvel::test::turn(*(e.Controls().*knobs).at(static_cast<std::size_t>(column)), value); };
+SpringAction spinControlTo(wxtySpinCtrlDouble* SpringControls::*spin, double value) {
+    return [=](SpringEditor& e) { orvel::test::spinTo(*(e.Controls().*spin), value); };
 }
-Action choiceTo(Member<wxtyChoice> choice, int index) {
-    return [=](Editor& e) { orvel::test::choose(*(e.Controls().*choice), index); };
-}
-Action toggleTo(Member<wxtyToggleButton> toggle, bool on) {
-    return [=](Editor& e) { orvel::test::press(*(e.Controls().*toggle), on); };
-}
-Action spinTo(Member<wxtySpinCtrlDouble> spin, double value) {
-    return [=](Editor& e) { orvel::test::spinTo(*(e.Controls().*spin), value); };
-}
-Action startOff(bool ticked) {
-    return [=](Editor& e) { orvel::test::tick(*e.Controls().tremolo_start, ticked); };
+SpringAction startOff(bool ticked) {
+    return [=](SpringEditor& e) { orvel::test::tick(*e.Controls().tremolo_start, ticked); };
 }
 
 // A field of the block: `bits` bits from `firstBit` of `byte`; 16 means two
@@ -86,15 +82,15 @@ struct Param {
 };
 
 // One user action: the fields it writes and the parameters it sends, in order.
-struct BoundRow {
+struct BoundSpringRow {
     const char* what;
-    Action act;
+    SpringAction act;
     std::vector<Field> fields;
     std::vector<Param> sends;
 };
 
 // The usual row: one field, sent as its own parameter with the value as read.
-BoundRow row(const char* what, Action act, Field field, int paramId) {
+BoundSpringRow row(const char* what, SpringAction act, Field field, int paramId) {
     return {what, std::move(act), {field}, {{paramId, field.value}}};
 }
 
@@ -105,7 +101,7 @@ Field wordField(int byte, int value) { return {byte, 0, 16, value}; }
 // Every bit set: a handler that touches a neighbour's bits, bytes 19-22 or
 // the bits no setting covers shows, and so does a send of the packed byte
 // instead of the field's value.
-Bytes pattern() { return Bytes(kBlockSize, 0xFF); }
+Bytes everyBitSet() { return Bytes(kSpringBlockSize, 0xFF); }
 
 Bytes withFields(Bytes block, const std::vector<Field>& fields) {
     for (const Field& f : fields) {
@@ -122,9 +118,9 @@ Bytes withFields(Bytes block, const std::vector<Field>& fields) {
 }
 
 // The rows of every parameter the editor sends, one or more per control.
-const std::vector<BoundRow>& boundRows() {
+const std::vector<BoundSpringRow>& boundSpringRows() {
     using C = SpringControls;
-    static const std::vector<BoundRow> rows{
+    static const std::vector<BoundSpringRow> rows{
         row("engine, the last item", choiceTo(&C::engine, 10), byteField(0, 10), 1),
         // A dragged knob stands between steps: its value is cut, not rounded.
         row("mix between steps", knobTo(&C::mix, 20.7), byteField(2, 20), 2),
@@ -155,8 +151,8 @@ const std::vector<BoundRow>& boundRows() {
          {{26, 2}, {28, 1023}, {29, 0}}},
         row("destination", choiceTo(&C::ext_control_destination, 1), bitField(27, 3, 2, 1), 27),
         row("MIDI clock off", toggleTo(&C::ext_midi_clock, false), bitField(27, 1, 1, 0), 25),
-        row("control range", spinTo(&C::control_range, 512), wordField(36, 512), 28),
-        row("control minimum", spinTo(&C::control_min, 700), wordField(38, 700), 29),
+        row("control range", spinControlTo(&C::control_range, 512), wordField(36, 512), 28),
+        row("control minimum", spinControlTo(&C::control_min, 700), wordField(38, 700), 29),
         row("Mix minimum", columnKnobTo(&C::extMin, 0, 30), byteField(28, 30), 30),
         row("Mix maximum", columnKnobTo(&C::extMax, 0, 31), byteField(32, 31), 31),
         row("Level minimum", columnKnobTo(&C::extMin, 1, 32), byteField(29, 32), 32),
@@ -179,12 +175,6 @@ const std::vector<BoundRow>& boundRows() {
     return rows;
 }
 
-// A report as the pedal receives it: the given bytes, zeros after them.
-Bytes report(Bytes head, std::size_t size) {
-    head.resize(size, 0);
-    return head;
-}
-
 Bytes directReport(const Param& p, std::size_t size) {
     return report({0x70, static_cast<std::uint8_t>(p.id), static_cast<std::uint8_t>(p.value >> 8),
                    static_cast<std::uint8_t>(p.value)},
@@ -194,33 +184,33 @@ Bytes directReport(const Param& p, std::size_t size) {
 Bytes passThroughReport(const Param& p, std::size_t size) {
     const auto v = static_cast<std::uint32_t>(p.value);
     return report(
-        {0x71, kPortCode, kChannel, static_cast<std::uint8_t>(p.id), static_cast<std::uint8_t>(v),
+        {0x71, kSpringPortCode, kSpringSendChannel, static_cast<std::uint8_t>(p.id), static_cast<std::uint8_t>(v),
          static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)},
         size);
 }
 
-using Fixture = orvel::test::EditorFrameFixture<Editor>;
+using SpringFixture = orvel::test::EditorFrameFixture<SpringEditor>;
 
 // The test data itself: each row changes what the pattern holds, so a
 // handler that stores nothing fails.
 TEST(SpringRows, EveryParameterOfTheEditorHasARowThatChangesTheBlock) {
     std::vector<int> ids;
-    for (const BoundRow& r : boundRows()) {
+    for (const BoundSpringRow& r : boundSpringRows()) {
         SCOPED_TRACE(r.what);
-        EXPECT_NE(withFields(pattern(), r.fields), pattern());
+        EXPECT_NE(withFields(everyBitSet(), r.fields), everyBitSet());
         for (const Param& p : r.sends) {
             ids.push_back(p.id);
         }
     }
-    for (const orvel::ControlBinding& binding : Editor::bindings()) {
+    for (const orvel::ControlBinding& binding : SpringEditor::bindings()) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), binding.paramId), ids.end()) << binding.paramId;
     }
-    EXPECT_EQ(Editor::bindings().size(), 42u);
+    EXPECT_EQ(SpringEditor::bindings().size(), 42u);
 }
 
 // ---- Directly connected ----
 
-class SpringDirect : public Fixture {
+class SpringDirect : public SpringFixture {
 protected:
     SpringDirect() : bed(std::make_shared<TY24XEmulator>(247)) {
         bed.device().queryDeviceInfo();
@@ -241,13 +231,13 @@ protected:
 TEST_F(SpringDirect, EachControlStoresItsBitsAndSendsItsValue) {
     open(&bed.device());
     ASSERT_NE(editor->GetLink(), nullptr);
-    for (const BoundRow& r : boundRows()) {
+    for (const BoundSpringRow& r : boundSpringRows()) {
         SCOPED_TRACE(r.what);
-        start(pattern());
+        start(everyBitSet());
         r.act(*editor);
         editor->WaitForSends();
 
-        EXPECT_EQ(blockOf(*editor), withFields(pattern(), r.fields));
+        EXPECT_EQ(blockOf(*editor), withFields(everyBitSet(), r.fields));
         const auto sent = bed.sent();
         ASSERT_EQ(sent.size(), r.sends.size());
         for (std::size_t i = 0; i < sent.size(); ++i) {
@@ -280,7 +270,7 @@ TEST_F(SpringDirect, SourceBringsItsRangeAndMinimumAndSendsThemAfterIt) {
          {{0x70, 0x1A, 0, 0}, {0x70, 0x1C, 0x00, 0xC8}, {0x70, 0x1D, 0x01, 0x9A}}},
     };
     open(&bed.device());
-    start(Bytes(kBlockSize, 0));
+    start(Bytes(kSpringBlockSize, 0));
     const SpringControls& c = editor->Controls();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.source);
@@ -306,7 +296,7 @@ TEST_F(SpringDirect, SourceBringsItsRangeAndMinimumAndSendsThemAfterIt) {
 // sends nothing.
 TEST_F(SpringDirect, TypedRangeIsSentOnceAndNoNumberIsUndone) {
     open(&bed.device());
-    start(Bytes(kBlockSize, 0));
+    start(Bytes(kSpringBlockSize, 0));
     frame->Raise();
     wxSpinCtrlDouble& range = *editor->Controls().control_range;
     std::vector<int> keysReleased;
@@ -354,10 +344,10 @@ TEST_F(SpringDirect, TypedRangeIsSentOnceAndNoNumberIsUndone) {
 
 // ---- Behind the hub ----
 
-class SpringHub : public Fixture {
+class SpringHub : public SpringFixture {
 protected:
-    Editor* openOnHub() {
-        return open(&hub.hub(), [&](Editor& e) { scene.bind(e); });
+    SpringEditor* openOnHub() {
+        return open(&hub.hub(), [&](SpringEditor& e) { scene.bind(e); });
     }
     HUB_PEDAL_DATA& slot() { return *document.slot(0); }
     Bytes slotBytes() {
@@ -374,7 +364,7 @@ protected:
         hub.transport().clearRecord();
     }
 
-    orvel::test::HubScene scene{247, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{247, kSpringPort, kSpringSendChannel, kSpringBlockSize};
     orvel::sim::EmulatedHub& hub = scene.hub;
     HubSceneDocument& document = scene.document;
 };
@@ -385,16 +375,16 @@ protected:
 TEST_F(SpringHub, EachControlPassesThroughAndTheSlotTakesTheWholeBlock) {
     openOnHub();
     ASSERT_TRUE(editor->IsHubBound());
-    for (const int port : {kPort, -1}) {
-        for (const BoundRow& r : boundRows()) {
+    for (const int port : {kSpringPort, -1}) {
+        for (const BoundSpringRow& r : boundSpringRows()) {
             SCOPED_TRACE(testing::Message() << r.what << ", port " << port);
-            editor->m_hubPortIndex = kPort;
-            start(pattern());
+            editor->m_hubPortIndex = kSpringPort;
+            start(everyBitSet());
             editor->m_hubPortIndex = port;
             r.act(*editor);
             editor->WaitForSends();
 
-            const Bytes expected = withFields(pattern(), r.fields);
+            const Bytes expected = withFields(everyBitSet(), r.fields);
             EXPECT_EQ(blockOf(*editor), expected);
             const auto sent = hub.sent();
             const std::size_t reports = port < 0 ? 0 : r.sends.size();
@@ -413,7 +403,7 @@ TEST_F(SpringHub, EachControlPassesThroughAndTheSlotTakesTheWholeBlock) {
 TEST_F(SpringHub, OnlyTheEngineRaisesTheHubPedalChange) {
     struct Case {
         const char* what;
-        Action act;
+        SpringAction act;
         int events;
     };
     using C = SpringControls;
@@ -427,7 +417,7 @@ TEST_F(SpringHub, OnlyTheEngineRaisesTheHubPedalChange) {
     frame->Bind(wxEVT_EDITOR_HUB_PEDAL_CHANGED, [&](wxCommandEvent&) { ++events; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        start(Bytes(kBlockSize, 0));
+        start(Bytes(kSpringBlockSize, 0));
         events = 0;
         c.act(*editor);
         editor->WaitForSends();
@@ -447,9 +437,9 @@ TEST_F(SpringHub, SlotTakesOnlyItsOwnCountOfBytes) {
     };
     constexpr std::uint8_t kMark = 0xEE;
     openOnHub();
-    for (const Case& c : {Case{60}, Case{20}, Case{kBlockSize}, Case{HUB_PEDAL_DATA::kParamCapacity}}) {
+    for (const Case& c : {Case{60}, Case{20}, Case{kSpringBlockSize}, Case{HUB_PEDAL_DATA::kParamCapacity}}) {
         SCOPED_TRACE(c.count);
-        start(Bytes(kBlockSize, 0));
+        start(Bytes(kSpringBlockSize, 0));
         slot().params.fill(kMark);
         slot().paramCount = static_cast<std::uint8_t>(c.count);
         orvel::test::turn(*editor->Controls().mix, 77);
@@ -458,7 +448,7 @@ TEST_F(SpringHub, SlotTakesOnlyItsOwnCountOfBytes) {
 
         Bytes expected(HUB_PEDAL_DATA::kParamCapacity, kMark);
         const auto block = blockOf(*editor);
-        std::copy_n(block.begin(), std::min(c.count, kBlockSize), expected.begin());
+        std::copy_n(block.begin(), std::min(c.count, kSpringBlockSize), expected.begin());
         EXPECT_EQ(Bytes(slot().params.begin(), slot().params.end()), expected);
         EXPECT_EQ(slot().paramCount, c.count);
         EXPECT_TRUE(document.isModified());
@@ -469,7 +459,7 @@ TEST_F(SpringHub, SlotTakesOnlyItsOwnCountOfBytes) {
 
 // A pedal or hub that went away keeps its object; the editor then edits the
 // block alone: nothing written, nothing marked, the scene slot untouched.
-class SpringClosed : public Fixture {};
+class SpringClosed : public SpringFixture {};
 
 TEST_F(SpringClosed, ChangesStayInTheBlock) {
     for (const bool onHub : {false, true}) {
@@ -478,8 +468,8 @@ TEST_F(SpringClosed, ChangesStayInTheBlock) {
         std::unique_ptr<Bed> bed;
         std::unique_ptr<orvel::test::HubScene> scene;
         if (onHub) {
-            scene = std::make_unique<orvel::test::HubScene>(247, kPort, kChannel, kBlockSize);
-            open(&scene->hub.hub(), [&](Editor& e) { scene->bind(e); });
+            scene = std::make_unique<orvel::test::HubScene>(247, kSpringPort, kSpringSendChannel, kSpringBlockSize);
+            open(&scene->hub.hub(), [&](SpringEditor& e) { scene->bind(e); });
         } else {
             bed = std::make_unique<Bed>(std::make_shared<TY24XEmulator>(247));
             bed->device().queryDeviceInfo();
@@ -487,7 +477,7 @@ TEST_F(SpringClosed, ChangesStayInTheBlock) {
         }
         wxtyUsbDevice& device = onHub ? static_cast<wxtyUsbDevice&>(scene->hub.hub()) : bed->device();
         auto& transport = onHub ? scene->hub.transport() : bed->transport();
-        editor->WriteBlock(Bytes(kBlockSize, 0));
+        editor->WriteBlock(Bytes(kSpringBlockSize, 0));
         editor->WaitForSends();
         editor->SetPresetEdited(false);
         Bytes slotBefore;
@@ -520,15 +510,15 @@ TEST_F(SpringClosed, ChangesStayInTheBlock) {
 
 // ---- Offline ----
 
-class SpringOffline : public Fixture {};
+class SpringOffline : public SpringFixture {};
 
 TEST_F(SpringOffline, StoresEveryChangeAndMarksNothing) {
     open(nullptr);
-    for (const BoundRow& r : boundRows()) {
+    for (const BoundSpringRow& r : boundSpringRows()) {
         SCOPED_TRACE(r.what);
-        editor->WriteBlock(pattern());
+        editor->WriteBlock(everyBitSet());
         r.act(*editor);
-        EXPECT_EQ(blockOf(*editor), withFields(pattern(), r.fields));
+        EXPECT_EQ(blockOf(*editor), withFields(everyBitSet(), r.fields));
         EXPECT_FALSE(editor->IsPresetEdited());
     }
 }
@@ -567,8 +557,9 @@ TEST_F(SpringOffline, ColumnLabelIsHighlightedWhileMinimumAndMaximumDiffer) {
 TEST(SpringMaking, BlockStartsZeroFilledOnlineOfflineAndBehindTheHub) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "spring");
     auto check = [&](wxtyUsbDevice* device) {
-        auto* editor = new Editor(frame, Editor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
-        EXPECT_EQ(blockOf(*editor), Bytes(kBlockSize, 0));
+        auto* editor =
+            new SpringEditor(frame, SpringEditor::kWindowId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
+        EXPECT_EQ(blockOf(*editor), Bytes(kSpringBlockSize, 0));
         editor->Destroy();
         wxTheApp->ProcessIdle();
     };
@@ -584,7 +575,7 @@ TEST(SpringMaking, BlockStartsZeroFilledOnlineOfflineAndBehindTheHub) {
     }
     {
         SCOPED_TRACE("hub");
-        orvel::test::HubScene scene{247, kPort, kChannel, kBlockSize};
+        orvel::test::HubScene scene{247, kSpringPort, kSpringSendChannel, kSpringBlockSize};
         check(&scene.hub.hub());
     }
     frame->Destroy();

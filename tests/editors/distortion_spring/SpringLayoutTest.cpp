@@ -3,6 +3,8 @@
 // row cannot say (where the hidden group leaves no room, fonts, spin steps,
 // widths, the minimum-size line).
 
+#include "PanelRows.h"
+
 #include "editors/distortion_spring/SpringLayout.h"
 #include "editors/distortion_spring/TY24X_Spring_Editor.h"
 #include "editors/kit/KitTestBed.h"
@@ -28,29 +30,24 @@ using orvel::SpringControls;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::pedal_rows::append;
+using orvel::test::pedal_rows::group;
+using orvel::test::pedal_rows::kExternal;
+using orvel::test::pedal_rows::kGrey;
+using orvel::test::pedal_rows::kOrange;
+using orvel::test::pedal_rows::kWhite;
+using orvel::test::pedal_rows::toggle;
 using Rows = std::vector<ExpectedWindow>;
 using Texts = std::vector<wxString>;
 
 const wxColour kWheat(245, 222, 179);
-const wxColour kOrange(255, 128, 0);
-const wxColour kWhite(255, 255, 255);
-const wxColour kGrey(120, 120, 120);
 
 // ---- Row makers ---------------------------------------------------------------
 
-ExpectedWindow group(const wxString& caption, int id = wxID_ANY) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxStaticBox";
-    r.name = "groupBox";
-    r.parent = "scrolledWindow";
-    r.label = caption;
-    return r;
-}
-
 // No knob has a window name of its own (the knob's constructor gives none);
 // every one reaches 254 at most.
-ExpectedWindow knob(int id, const wxString& parent, const wxColour& colour, double value, wxSize size = {60, 55}) {
+ExpectedWindow springKnob(int id, const wxString& parent, const wxColour& colour, double value,
+                          wxSize size = {60, 55}) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyColorKnob";
@@ -66,7 +63,7 @@ ExpectedWindow knob(int id, const wxString& parent, const wxColour& colour, doub
 }
 
 // A plain label or a caption; `label` empty leaves the text to a check of its own.
-ExpectedWindow text(const wxString& parent, const wxString& label, const wxString& tip = "") {
+ExpectedWindow springText(const wxString& parent, const wxString& label, const wxString& tip = "") {
     ExpectedWindow r;
     r.id = wxID_STATIC;
     r.className = "wxtyStaticText";
@@ -81,10 +78,10 @@ ExpectedWindow text(const wxString& parent, const wxString& label, const wxStrin
 
 // A knob followed by its caption, whose tip is always "127".
 Rows knobBlock(int id, const wxString& parent, const wxColour& colour, double value, const wxString& caption) {
-    return {knob(id, parent, colour, value), text(parent, caption, "127")};
+    return {springKnob(id, parent, colour, value), springText(parent, caption, "127")};
 }
 
-ExpectedWindow choice(int id, const wxString& parent, const Texts& items, const wxString& selection) {
+ExpectedWindow springChoice(int id, const wxString& parent, const Texts& items, const wxString& selection) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyChoice";
@@ -95,8 +92,8 @@ ExpectedWindow choice(int id, const wxString& parent, const Texts& items, const 
     return r;
 }
 
-ExpectedWindow spin(int id, const wxString& name, const wxString& parent, double minimum, double maximum,
-                    double value) {
+ExpectedWindow springSpin(int id, const wxString& name, const wxString& parent, double minimum, double maximum,
+                          double value) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtySpinCtrlDouble";
@@ -107,24 +104,11 @@ ExpectedWindow spin(int id, const wxString& name, const wxString& parent, double
     return r;
 }
 
-ExpectedWindow toggle(int id, const wxString& name, const wxString& parent, const wxString& label) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyToggleButton";
-    r.name = name;
-    r.parent = parent;
-    r.label = label;
-    r.value = 0;
-    return r;
-}
-
-void append(Rows& to, const Rows& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
-
 // ---- The tables, group by group ---------------------------------------------------
 
-const Texts kEngines = {"Short",           "Long",         "Tank",   "Tiny Tank",        "Triple Spring",
-                        "Space Spring",    "Drip Machine", "Hall S", "Trash Can Spring", "Oskaran Yelvin",
-                        "Oskaran Outboard"};
+const Texts kSpringEngines = {"Short",           "Long",         "Tank",   "Tiny Tank",        "Triple Spring",
+                              "Space Spring",    "Drip Machine", "Hall S", "Trash Can Spring", "Oskaran Yelvin",
+                              "Oskaran Outboard"};
 const Texts kRoutings = {"Auto-Detect (Default)", "Mono to Stereo", "Stereo In, Stereo Out",
                          "Mono w/ Dry Through",   "Sum to Mono",    "External Loop Pre-Effect"};
 const Texts kSizes = {"Extra Small", "Small", "Medium", "Large", "Extra Large", "Engine Custom"};
@@ -137,7 +121,6 @@ const wxString kReverb = "Reverb Controls";
 const wxString kSecret = "Super Secret non-Orvel Params!";
 const wxString kTremolo = "Tremolo Controls";
 const wxString kTap = "Tap Tempo";
-const wxString kExternal = "External Control";
 
 struct KnobRow {
     int id;
@@ -148,12 +131,12 @@ Rows engineToReverb() {
     // The routing choice (24717) is created before the spring size (24715).
     Rows rows = {
         group("Spring Reverb Engine"),
-        choice(24702, "Spring Reverb Engine", kEngines, "Short"),
+        springChoice(24702, "Spring Reverb Engine", kSpringEngines, "Short"),
         group("I/O Routing Option"),
-        choice(24717, "I/O Routing Option", kRoutings, "Auto-Detect (Default)"),
+        springChoice(24717, "I/O Routing Option", kRoutings, "Auto-Detect (Default)"),
         group(kBasic),
-        text(kBasic, "Spring Size"),
-        choice(24715, kBasic, kSizes, "Medium"),
+        springText(kBasic, "Spring Size"),
+        springChoice(24715, kBasic, kSizes, "Medium"),
     };
     for (const KnobRow& k : {KnobRow{24703, "Mix"}, {24704, "Level"}, {24705, "Dwell"}, {24706, "Tone"}}) {
         append(rows, knobBlock(k.id, kBasic, kWheat, 127, k.caption));
@@ -173,7 +156,7 @@ Rows engineToReverb() {
 Rows engineering() {
     ExpectedWindow box = group(kSecret);
     box.foreground = wxColour(255, 0, 0);
-    Rows rows = {box, text(kSecret, "Fixed Spring Delay Lengths")};
+    Rows rows = {box, springText(kSecret, "Fixed Spring Delay Lengths")};
     // Ids out of creation order: 26220, 26304, 26223, 26222. Built with the
     // text "0", they still stand at 22, 22, 31, 31 and 27.
     const struct {
@@ -189,14 +172,15 @@ Rows engineering() {
         {"Long Left", 26222, "m_spring_delay_ll", 73.1, 31},
     };
     for (const auto& d : delays) {
-        append(rows,
-               {text(kSecret, d.label), spin(d.id, d.name, kSecret, 5, d.maximum, d.initial), text(kSecret, "ms")});
+        append(rows, {springText(kSecret, d.label), springSpin(d.id, d.name, kSecret, 5, d.maximum, d.initial),
+                      springText(kSecret, "ms")});
     }
-    append(rows, {text(kSecret, "Crosstalk (degrees)"), spin(26286, "m_spring_crosstalk", kSecret, 0, 90, 27),
-                  toggle(24746, "check", kSecret, "Dispersion Enable")});
+    append(rows,
+           {springText(kSecret, "Crosstalk (degrees)"), springSpin(26286, "m_spring_crosstalk", kSecret, 0, 90, 27),
+            toggle(24746, "check", kSecret, "Dispersion Enable")});
     // The wrapped shelf captions are checked apart.
     for (const int id : {24739, 24740}) {
-        append(rows, {knob(id, kSecret, kOrange, 127), text(kSecret, "", "127")});
+        append(rows, {springKnob(id, kSecret, kOrange, 127), springText(kSecret, "", "127")});
     }
     ExpectedWindow read;
     read.id = 24743;
@@ -211,10 +195,10 @@ Rows engineering() {
 Rows tremoloAndTap() {
     Rows rows = {
         group(kTremolo),
-        text(kTremolo, "Tremolo Type"),
-        choice(24735, kTremolo, {"Opto", "Harmonic", "Bias"}, "Opto"),
-        text(kTremolo, "Tremolo Assign"),
-        choice(24736, kTremolo, {"Dry Signal", "Wet/Dry Mix"}, "Dry Signal"),
+        springText(kTremolo, "Tremolo Type"),
+        springChoice(24735, kTremolo, {"Opto", "Harmonic", "Bias"}, "Opto"),
+        springText(kTremolo, "Tremolo Assign"),
+        springChoice(24736, kTremolo, {"Dry Signal", "Wet/Dry Mix"}, "Dry Signal"),
     };
     // Built at 127, started from the text "0": the knobs stand at 0 with the
     // tip "0" while their captions keep the tip "127".
@@ -232,10 +216,10 @@ Rows tremoloAndTap() {
     }
     append(rows, {
                      group(kTap),
-                     text(kTap, "Beat Division"),
-                     choice(24744, kTap, {"Quarter", "Eighth", "Dotted Eighth", "Triplet", "Sixteenth"}, ""),
-                     text(kTap, "Assign"),
-                     choice(24745, kTap, {"Tremolo", "Modulation", "Both"}, ""),
+                     springText(kTap, "Beat Division"),
+                     springChoice(24744, kTap, {"Quarter", "Eighth", "Dotted Eighth", "Triplet", "Sixteenth"}, ""),
+                     springText(kTap, "Assign"),
+                     springChoice(24745, kTap, {"Tremolo", "Modulation", "Both"}, ""),
                  });
     return rows;
 }
@@ -253,18 +237,18 @@ Rows assignRow() {
         {"Tone Knob Assign", 24741, "Tone (Treble)", 24742, "Tremolo Rate"},
     };
     for (const auto& g : groups) {
-        append(rows,
-               {group(g.caption), text(g.caption, "Normal"), choice(g.normalId, g.caption, kAssignments, g.normal),
-                text(g.caption, "Alternate"), choice(g.alternateId, g.caption, kAssignments, g.alternate)});
+        append(rows, {group(g.caption), springText(g.caption, "Normal"),
+                      springChoice(g.normalId, g.caption, kAssignments, g.normal), springText(g.caption, "Alternate"),
+                      springChoice(g.alternateId, g.caption, kAssignments, g.alternate)});
     }
-    append(rows,
-           {
-               group("Input Low Cut Filter"),
-               choice(24716, "Input Low Cut Filter",
-                      {"OFF", "100 Hz", "125 Hz", "150 Hz", "200 Hz", "250 Hz", "300 Hz", "Engine Default"}, "OFF"),
-               group("ON/OFF State"),
-               choice(24718, "ON/OFF State", {"OFF", "ON"}, "ON"),
-           });
+    append(rows, {
+                     group("Input Low Cut Filter"),
+                     springChoice(24716, "Input Low Cut Filter",
+                                  {"OFF", "100 Hz", "125 Hz", "150 Hz", "200 Hz", "250 Hz", "300 Hz", "Engine Default"},
+                                  "OFF"),
+                     group("ON/OFF State"),
+                     springChoice(24718, "ON/OFF State", {"OFF", "ON"}, "ON"),
+                 });
     return rows;
 }
 
@@ -273,17 +257,18 @@ Rows external() {
         group(kExternal, 24719),
         toggle(24720, "check", kExternal, "Enable External Control"),
         toggle(24721, "m_ext_midi_clock", kExternal, "Sync to MIDI Clock"),
-        text(kExternal, "Control Source"),
-        choice(24722, kExternal, {"Control Input X", "Control Input Y", "Hub Expression Input"}, "Control Input X"),
-        text(kExternal, "Control Destination"),
-        choice(24723, kExternal, {"Reverb Send (default)", "Mapped To Knobs"}, "Reverb Send (default)"),
+        springText(kExternal, "Control Source"),
+        springChoice(24722, kExternal, {"Control Input X", "Control Input Y", "Hub Expression Input"},
+                     "Control Input X"),
+        springText(kExternal, "Control Destination"),
+        springChoice(24723, kExternal, {"Reverb Send (default)", "Mapped To Knobs"}, "Reverb Send (default)"),
         // The hub input's defaults, although the source shows input X.
-        text(kExternal, "Control Range"),
-        spin(24724, "wxSpinCtrlDouble", kExternal, 0, 1023, 1023),
-        text(kExternal, "Control Minimum"),
-        spin(24725, "wxSpinCtrlDouble", kExternal, 0, 1023, 0),
-        text(kExternal, "Min Value"),
-        text(kExternal, "Max Value"),
+        springText(kExternal, "Control Range"),
+        springSpin(24724, "wxSpinCtrlDouble", kExternal, 0, 1023, 1023),
+        springText(kExternal, "Control Minimum"),
+        springSpin(24725, "wxSpinCtrlDouble", kExternal, 0, 1023, 0),
+        springText(kExternal, "Min Value"),
+        springText(kExternal, "Max Value"),
     };
     const struct {
         const char* label;
@@ -298,14 +283,14 @@ Rows external() {
         label.size = wxSize(65, 20);
         label.foreground = kWhite;
         label.background = kGrey;
-        append(rows, {label, knob(column.minId, kExternal, kWhite, 127, {60, 60}),
-                      knob(column.minId + 1, kExternal, kWhite, 127, {60, 60})});
+        append(rows, {label, springKnob(column.minId, kExternal, kWhite, 127, {60, 60}),
+                      springKnob(column.minId + 1, kExternal, kWhite, 127, {60, 60})});
     }
     return rows;
 }
 
 // Every window under the scrolled window, in creation order.
-Rows wholePanel() {
+Rows springPanel() {
     Rows rows;
     for (const Rows& section : {engineToReverb(), engineering(), tremoloAndTap(), assignRow(), external()}) {
         append(rows, section);
@@ -347,7 +332,7 @@ TEST_F(SpringLayoutTest, PanelBeforeAnyReadIsTheTablesAndNothingElse) {
     EXPECT_EQ(c.scrolledWindow->GetId(), 24701);
     EXPECT_EQ(c.scrolledWindow->GetParent(), editor);
 
-    const Rows table = wholePanel();
+    const Rows table = springPanel();
     const auto mismatches = checkLayout(*c.scrolledWindow, table);
     EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches);
     // The table skips nothing: no window the tables leave out, so no other

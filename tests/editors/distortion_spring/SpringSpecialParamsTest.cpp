@@ -2,11 +2,14 @@
 // a control shows, and the engineering group's read button and dispersion
 // switch against the emulated pedal, behind the hub and offline.
 
+#include "PedalBed.h"
+
 #include "../kit/KitTestBed.h"
 #include "device/models/TY24X_USB.h"
 #include "editors/distortion_spring/SpringSpecialParams.h"
 #include "editors/distortion_spring/TY24X_Spring_Editor.h"
 #include "editors/kit/EditorTestBed.h"
+#include "editors/kit/ReadBackSupport.h"
 #include "formats/FixedPoint.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
@@ -30,11 +33,11 @@
 namespace {
 
 namespace special = orvel::spring_special;
-using Editor = TY24X_Spring_Editor;
+using SpringEditor = TY24X_Spring_Editor;
 using orvel::sim::Fault;
 using orvel::sim::Report;
-using orvel::sim::TY24XEmulator;
-using Bed = orvel::sim::EmulatedDevice<TY24X_USB, TY24XEmulator>;
+using orvel::test::IdentifiedPedal;
+using orvel::test::requestsOf;
 
 std::uint32_t fixed(double x) { return static_cast<std::uint32_t>(encodeFixed28(x)); }
 
@@ -101,16 +104,7 @@ TEST(SpringSpecialCurves, EveryWordGivesAFiniteValueInRange) {
 
 // ---- The engineering group on the editor ----
 
-class IdentifiedPedal {
-public:
-    IdentifiedPedal() : bed(std::make_shared<TY24XEmulator>(247)) {
-        bed.device().queryDeviceInfo();
-        bed.transport().clearRecord();
-    }
-    Bed bed;
-};
-
-void pressReadSpecialParams(Editor& editor) {
+void pressReadSpecialParams(SpringEditor& editor) {
     wxtyButton* button = editor.Controls().readSpecialParams;
     ASSERT_NE(button, nullptr);
     raiseControlEvent(*button, wxEVT_BUTTON);
@@ -128,7 +122,7 @@ struct Shown {
     bool dispersion = false;
 };
 
-Shown shownBy(const Editor& editor) {
+Shown shownBy(const SpringEditor& editor) {
     const orvel::SpringControls& c = editor.Controls();
     return {c.spring_delay_sr->GetValue(),  c.spring_delay_sl->GetValue(),  c.spring_delay_lr->GetValue(),
             c.spring_delay_ll->GetValue(),  c.spring_crosstalk->GetValue(), c.wet_bass_shelf->GetValue(),
@@ -149,17 +143,7 @@ void expectShown(const Shown& shown, const Shown& want) {
 // Every word 0: the delays at their minimum, no crosstalk, both shelves at 0 dB.
 const Shown kAllZero{5.0, 5.0, 5.0, 5.0, 0.0, 127.0, 127.0, false};
 
-std::vector<Report> ofCommand(const std::vector<Report>& reports, std::uint8_t command) {
-    std::vector<Report> found;
-    for (const Report& report : reports) {
-        if (!report.empty() && report[0] == command) {
-            found.push_back(report);
-        }
-    }
-    return found;
-}
-
-class SpringSpecialParams : public orvel::test::EditorFrameFixture<Editor> {
+class SpringSpecialParams : public orvel::test::EditorFrameFixture<SpringEditor> {
 protected:
     void openOnPedal() {
         open(&pedal.bed.device());
@@ -171,7 +155,7 @@ protected:
             pedal.bed.emulator().setDspWord(static_cast<std::int16_t>(number), word);
         }
     }
-    IdentifiedPedal pedal;
+    IdentifiedPedal pedal{247};
 };
 
 TEST_F(SpringSpecialParams, ReadShowsThePedalsWords) {
@@ -227,7 +211,7 @@ TEST_F(SpringSpecialParams, FailedReadsShowTheAllZeroDisplay) {
     pedal.bed.transport().injectFault(pedal.bed.path(), Fault::noReply(), 8);
     pressReadSpecialParams(*editor);
     expectShown(shownBy(*editor), kAllZero);
-    EXPECT_EQ(ofCommand(pedal.bed.sent(), 0x3B).size(), 8u);
+    EXPECT_EQ(requestsOf(pedal.bed.sent(), 0x3B).size(), 8u);
 }
 
 // The special values live only in the pedal and the controls: a read of the
@@ -263,10 +247,10 @@ TEST(SpringSpecialParamsElsewhere, PressWithoutAnOpenPedalSendsNothing) {
     enum class Where { offline, closedPedal, behindTheHub };
     for (const Where where : {Where::offline, Where::closedPedal, Where::behindTheHub}) {
         SCOPED_TRACE(static_cast<int>(where));
-        IdentifiedPedal pedal;
+        IdentifiedPedal pedal{247};
         orvel::test::HubScene scene{247, 1, 3, 40};
         auto* frame = new wxFrame(nullptr, wxID_ANY, "spring");
-        auto* editor = new Editor(frame);
+        auto* editor = new SpringEditor(frame);
         wxtyUsbDevice* device = nullptr;
         if (where == Where::closedPedal) {
             pedal.bed.device().m_isOpen = false;

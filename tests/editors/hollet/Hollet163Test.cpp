@@ -37,7 +37,7 @@ const wxColour kDepthColour(173, 255, 47);
 
 // ---- The page ----
 
-ExpectedWindow caption(const wxString& text) {
+ExpectedWindow groupCaption(const wxString& text) {
     ExpectedWindow row;
     row.id = wxID_STATIC;
     row.className = "wxtyStaticText";
@@ -78,7 +78,7 @@ std::vector<wxString> numbered(const char* format, int first, int last) {
 }
 
 // Every window of the page in creation order, as CreateControls leaves it.
-Rows pageRows() {
+Rows panelRows() {
     ExpectedWindow scrolled;
     scrolled.id = Panel::kScrolledWindowId;
     scrolled.className = "wxtyScrolledWindow";
@@ -127,22 +127,22 @@ Rows pageRows() {
     return {
         scrolled,
         group,
-        caption("Minimum"),
+        groupCaption("Minimum"),
         numberField(Panel::kMinimumSpinId, 127, 0),
-        caption("Maximum"),
+        groupCaption("Maximum"),
         numberField(Panel::kMaximumSpinId, 127, 0),
-        caption("Center"),
+        groupCaption("Center"),
         numberField(Panel::kCenterSpinId, 100, 64),
         knob,
-        caption("Depth"),
-        caption("Monitor"),
+        groupCaption("Depth"),
+        groupCaption("Monitor"),
         gauge,
         check,
-        caption("Shape/Waveform"),
+        groupCaption("Shape/Waveform"),
         list(Panel::kShapeChoiceId, shapes),
-        caption("Message Type"),
+        groupCaption("Message Type"),
         list(Panel::kMessageTypeChoiceId, numbered("CC %d", 0, 127)),
-        caption("MIDI Channel"),
+        groupCaption("MIDI Channel"),
         list(Panel::kMidiChannelChoiceId, numbered("%d", 1, 16)),
     };
 }
@@ -198,7 +198,7 @@ protected:
 
 TEST_F(Hollet163Layout, PageAsCreated) {
     build();
-    EXPECT_EQ(describeMismatches(checkLayout(*panel163, pageRows())), "");
+    EXPECT_EQ(describeMismatches(checkLayout(*panel163, panelRows())), "");
 
     // The members are the page's controls.
     const std::vector<std::pair<const wxWindow*, int>> members{
@@ -298,7 +298,7 @@ TEST_F(Hollet163Layout, NothingMovesTheControlsAfterCreation) {
     panel163->RefreshControls();
     flushToolkitEvents();
 
-    EXPECT_EQ(describeMismatches(checkLayout(*panel163, pageRows())), "");
+    EXPECT_EQ(describeMismatches(checkLayout(*panel163, panelRows())), "");
     EXPECT_EQ(preset->first_node(), value);
     EXPECT_EQ(value->next_sibling(), nullptr);
     // Nothing was sent beyond the poll's seven requests.
@@ -324,12 +324,12 @@ void storeRecords(Emulated163& pedal, int seedBase) {
 
 // The announcements a poll hands to the GUI thread, counted as the toolkit
 // processes them.
-class PollEvents : public wxEventFilter {
+class PanelPollEvents : public wxEventFilter {
 public:
-    PollEvents() { wxEvtHandler::AddFilter(this); }
-    ~PollEvents() override { wxEvtHandler::RemoveFilter(this); }
-    PollEvents(const PollEvents&) = delete;
-    PollEvents& operator=(const PollEvents&) = delete;
+    PanelPollEvents() { wxEvtHandler::AddFilter(this); }
+    ~PanelPollEvents() override { wxEvtHandler::RemoveFilter(this); }
+    PanelPollEvents(const PanelPollEvents&) = delete;
+    PanelPollEvents& operator=(const PanelPollEvents&) = delete;
 
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
@@ -367,7 +367,7 @@ protected:
         flushToolkitEvents();
     }
     Emulated163 pedal;
-    PollEvents events;
+    PanelPollEvents events;
 };
 
 TEST_F(Hollet163Poll, OnePollAsksForEveryRecordInOrderAndTakesThemAll) {

@@ -27,7 +27,6 @@ namespace {
 
 using namespace orvel::hollet;
 using Rows = std::vector<ExpectedWindow>;
-using Controls = TY230_Hollet_Editor::OutputControls;
 
 const wxColour kGroupGrey(126, 126, 126);
 const wxColour kWhite(255, 255, 255);

@@ -37,12 +37,12 @@ constexpr std::size_t kChunks = 5;
 
 // The output-levels events the GUI thread processes, and the current-preset
 // events with the object they carry.
-class PollEvents : public wxEventFilter {
+class CorePollEvents : public wxEventFilter {
 public:
-    PollEvents() { wxEvtHandler::AddFilter(this); }
-    ~PollEvents() override { wxEvtHandler::RemoveFilter(this); }
-    PollEvents(const PollEvents&) = delete;
-    PollEvents& operator=(const PollEvents&) = delete;
+    CorePollEvents() { wxEvtHandler::AddFilter(this); }
+    ~CorePollEvents() override { wxEvtHandler::RemoveFilter(this); }
+    CorePollEvents(const CorePollEvents&) = delete;
+    CorePollEvents& operator=(const CorePollEvents&) = delete;
 
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() == wxEVT_OUTPUT_LEVELS) {
@@ -150,7 +150,7 @@ TEST_F(Hollet230Poll, TheBufferIsReadOnlyWhenTheCounterOrThePresetMoved) {
         SCOPED_TRACE(step.what);
         step.change(core.emulator());
         HandOverEvents events;
-        PollEvents polled;
+        CorePollEvents polled;
         poll();
 
         EXPECT_EQ(requests(kIdentify).size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(Hollet230Poll, TheMetersFollowEveryAnsweredIdentification) {
         if (!step.answered) {
             core.injectFault(Fault::noReply());
         }
-        PollEvents events;
+        CorePollEvents events;
         HandOverEvents handOver;
         poll();
         if (step.answered) {
@@ -280,7 +280,7 @@ TEST_F(Hollet230Poll, AClosedDeviceOrNoneIsNotPolled) {
     core.emulator().setConfigBytes({9, 9, 9, 9, 9, 9, 9});
     core.device().m_isOpen = false;
     {
-        PollEvents events;
+        CorePollEvents events;
         HandOverEvents handOver;
         poll();
         EXPECT_TRUE(core.sent().empty());
@@ -294,7 +294,7 @@ TEST_F(Hollet230Poll, AClosedDeviceOrNoneIsNotPolled) {
     frame->Destroy();
     wxTheApp->ProcessIdle();
     construct(nullptr);
-    PollEvents events;
+    CorePollEvents events;
     HandOverEvents handOver;
     pollOnAnotherThread(*editor);
     EXPECT_EQ(events.levels, 0);
@@ -333,7 +333,6 @@ TEST_F(Hollet230Refresh, EveryFieldOfEveryOutputShowsItsByte) {
 // One byte out of the ordinary after a buffer that showed its fields: what
 // the control shows then.
 TEST_F(Hollet230Refresh, BytesOutOfRangeAreBoundedOrLeaveTheListAsItWas) {
-    using Controls = TY230_Hollet_Editor::OutputControls;
     struct Case {
         const char* what;
         std::function<void(Bytes&)> change;

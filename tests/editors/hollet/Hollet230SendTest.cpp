@@ -21,7 +21,6 @@ namespace orvel::test {
 namespace {
 
 using Editor = TY230_Hollet_Editor;
-using Controls = TY230_Hollet_Editor::OutputControls;
 
 enum Field { kOn, kInvert, kMinimum, kMaximum, kChannel, kMessage, kShape, kDepth, kCenter, kSync, kDivision };
 constexpr int kFields = 11;

@@ -36,6 +36,9 @@ namespace orvel::test {
 
 inline constexpr int kCoreModel = 230;
 
+// One output's group of controls on the controller core's page.
+using Controls = TY230_Hollet_Editor::OutputControls;
+
 // The controller core on the fake bus, identified.
 class Emulated230 : public sim::EmulatedDevice<TY230_USB, sim::TY230Emulator> {
 public:
@@ -125,7 +128,7 @@ protected:
         return panel163;
     }
 
-    TY230_Hollet_Editor::OutputControls& output(int n) { return editor->m_outputs[static_cast<std::size_t>(n - 1)]; }
+    Controls& output(int n) { return editor->m_outputs[static_cast<std::size_t>(n - 1)]; }
 
     wxFrame* frame = nullptr;
     TY230_Hollet_Editor* editor = nullptr;

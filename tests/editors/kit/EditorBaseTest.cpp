@@ -4,14 +4,13 @@
 // colours, and the hub header and scene helpers.
 
 #include "EditorTestBed.h"
+#include "Pedal262.h"
 #include "device/models/TY164_USB.h"
-#include "device/models/TY262_USB.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
-#include "sim/Family26xEmulator.h"
 #include "support/GuiTest.h"
 #include "ui/AppearanceManager.h"
 #include "widgets/PollingPauseTarget.h"
@@ -29,15 +28,11 @@
 namespace {
 
 using orvel::sim::DeviceEmulator;
-using orvel::sim::Family26xEmulator;
 using orvel::test::EditorProbe;
+using orvel::test::pedal262;
+using orvel::test::Pedal262Bed;
 using orvel::test::TestEditor;
-using PedalBed = orvel::sim::EmulatedDevice<TY262_USB, Family26xEmulator>;
 using HubBed = orvel::sim::EmulatedDevice<TY164_USB, DeviceEmulator>;
-
-std::shared_ptr<Family26xEmulator> pedal262() {
-    return std::dynamic_pointer_cast<Family26xEmulator>(orvel::sim::createEmulator("262"));
-}
 
 // One queued announcement as the frame received it.
 struct Heard {
@@ -112,7 +107,7 @@ TEST_F(EditorBase, IsCreatedByClassNameWithItsDefaults) {
 }
 
 TEST_F(EditorBase, PresetEditedIsAnnouncedOnChangesOnlyAndCopiedToTheDevice) {
-    PedalBed bed(pedal262());
+    Pedal262Bed bed(pedal262());
     TestEditor* editor = makeEditor(&bed.device());
     const bool sequence[] = {false, true, true, false, false, true};
     const int expectedEvents[] = {0, 1, 0, 1, 0, 1};
@@ -131,7 +126,7 @@ TEST_F(EditorBase, PresetEditedIsAnnouncedOnChangesOnlyAndCopiedToTheDevice) {
 }
 
 TEST_F(EditorBase, AReadAnnouncesEditedStateAndCurrentPresetAndRefreshesOnTheGuiThread) {
-    PedalBed bed(pedal262());
+    Pedal262Bed bed(pedal262());
     bed.emulator().setEdited(true);
     bed.emulator().setCurrentLocation(7);
     TestEditor* editor = makeEditor(&bed.device());
@@ -161,7 +156,7 @@ TEST_F(EditorBase, HubPedalChangeIsAnnouncedForTheHubOnly) {
         EXPECT_TRUE(drainHeard().empty());
     }
     {
-        PedalBed bed(pedal262());
+        Pedal262Bed bed(pedal262());
         TestEditor* pedal = makeEditor(&bed.device());
         pedal->m_hubSceneSlot = 2;
         pedal->NotifyHubPedalChanged();
@@ -185,7 +180,7 @@ TEST_F(EditorBase, RecallsAPresetLocationOnTheDeviceAndNothingOffline) {
     TestEditor* offline = makeEditor();
     EXPECT_EQ(offline->RecallDevicePreset(5), 0);
 
-    PedalBed bed(pedal262());
+    Pedal262Bed bed(pedal262());
     TestEditor* editor = makeEditor(&bed.device());
     EXPECT_GT(editor->RecallDevicePreset(5), 0);
     const auto sent = bed.sent();
@@ -301,7 +296,7 @@ TEST_F(EditorHubHeader, IsNotAddedForAnEditorOffTheHub) {
     EXPECT_EQ(offline->GetSizer()->GetItemCount(), 1u);
     delete offline;
 
-    PedalBed bed(pedal262());
+    Pedal262Bed bed(pedal262());
     TestEditor* pedal = makeEditor(&bed.device());
     pedal->CreateHubHeader();
     EXPECT_EQ(pedal->GetHubHeader(), nullptr);

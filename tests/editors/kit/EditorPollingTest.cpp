@@ -7,11 +7,10 @@
 // The thread tests wait on what the thread does, never on the clock.
 
 #include "EditorTestBed.h"
+#include "Pedal262.h"
 #include "device/models/TY262_USB.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "sim/EmulatedDevice.h"
-#include "sim/EmulatorCatalog.h"
-#include "sim/Family26xEmulator.h"
 #include "support/GuiTest.h"
 
 #include <gmock/gmock.h>
@@ -31,17 +30,13 @@
 namespace {
 
 using namespace std::chrono_literals;
-using orvel::sim::Family26xEmulator;
 using orvel::test::EditorProbe;
 using orvel::test::GateClock;
+using orvel::test::pedal262;
+using orvel::test::Pedal262Bed;
 using orvel::test::TestEditor;
-using Bed = orvel::sim::EmulatedDevice<TY262_USB, Family26xEmulator>;
 
-std::shared_ptr<Family26xEmulator> pedal262() {
-    return std::dynamic_pointer_cast<Family26xEmulator>(orvel::sim::createEmulator("262"));
-}
-
-void press(wxWindow& window, wxEventType type) {
+void raiseMouse(wxWindow& window, wxEventType type) {
     wxMouseEvent event(type);
     event.SetEventObject(&window);
     window.HandleWindowEvent(event);
@@ -82,7 +77,7 @@ protected:
         return sleeps;
     }
 
-    Bed bed;
+    Pedal262Bed bed;
     std::shared_ptr<EditorProbe> probe = std::make_shared<EditorProbe>();
     wxFrame* frame = nullptr;
     TestEditor* editor = nullptr;
@@ -215,8 +210,8 @@ TEST_F(EditorPollTick, NeverReadsADeviceThatIsAbsentClosedOrInItsBootLoader) {
 TEST_F(EditorPollTick, PollingPauseHoldsAgainstMouseUpAndNests) {
     auto outer = std::make_unique<PollingPause>(*editor);
     EXPECT_TRUE(editor->IsPollingPaused());
-    press(*editor, wxEVT_LEFT_DOWN);
-    press(*editor, wxEVT_LEFT_UP);  // the plain flag is clear again, the guard still holds
+    raiseMouse(*editor, wxEVT_LEFT_DOWN);
+    raiseMouse(*editor, wxEVT_LEFT_UP);  // the plain flag is clear again, the guard still holds
     EXPECT_TRUE(editor->IsPollingPaused());
     EXPECT_EQ(ticksThatRead(30), std::vector<int>{});
 
@@ -341,8 +336,8 @@ TEST_F(EditorPollingThread, PauseTakenDuringAReadWaitsForItAndKeepsPollsFromTheP
     // Held: many periods of passes, a mouse press and release on the panel
     // among them, and not one report reaches the pedal.
     const std::uint64_t reportsHeld = bed.transport().outputReportCount();
-    press(*editor, wxEVT_LEFT_DOWN);
-    press(*editor, wxEVT_LEFT_UP);
+    raiseMouse(*editor, wxEVT_LEFT_DOWN);
+    raiseMouse(*editor, wxEVT_LEFT_UP);
     ASSERT_TRUE(gate.waitForSleeps(gate.sleeps() + 60));
     EXPECT_EQ(bed.transport().outputReportCount(), reportsHeld);
     EXPECT_EQ(probe->reads(), 1);

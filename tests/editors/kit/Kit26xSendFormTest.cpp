@@ -101,20 +101,20 @@ struct Model26x {
 };
 
 template <class Device>
-std::unique_ptr<DirectPedal> plugPedal(const char* emulator) {
+std::unique_ptr<DirectPedal> plugDirectPedal(const char* emulator) {
     return std::make_unique<DirectPedalOf<Device>>(emulator);
 }
 
 const Model26x kModels[] = {
-    {260, 55, 60, [] { return plugPedal<TY260_USB>("260"); }},
-    {262, 61, 62, [] { return plugPedal<TY262_USB>("262"); }},
-    {263, 57, 63, [] { return plugPedal<TY263_USB>("263"); }},
+    {260, 55, 60, [] { return plugDirectPedal<TY260_USB>("260"); }},
+    {262, 61, 62, [] { return plugDirectPedal<TY262_USB>("262"); }},
+    {263, 57, 63, [] { return plugDirectPedal<TY263_USB>("263"); }},
 };
 
 constexpr int kParam = 0x21;
 constexpr std::int32_t kValue = 0x01020304;  // every byte of the 32 bits differs
-constexpr int kPort = 2;
-constexpr int kChannel = 5;
+constexpr int kHubPort = 2;
+constexpr int kHubChannel = 5;
 constexpr std::uint8_t kUntouched = 0xEE;  // slot bytes no send may write
 
 class Kit26xSendForm : public orvel::test::EditorFrameFixture<Kit26xEditor> {
@@ -134,7 +134,7 @@ protected:
     void TearDown() override { closeAll(); }
 
     Kit26xEditor* openOnHub(const Model26x& m, int port, int sceneSlot, std::uint8_t slotCount) {
-        scene = std::make_unique<orvel::test::HubScene>(m.model, kPort, kChannel, m.blockSize);
+        scene = std::make_unique<orvel::test::HubScene>(m.model, kHubPort, kHubChannel, m.blockSize);
         HUB_PEDAL_DATA& slot = *scene->document.slot(0);
         slot.params.fill(kUntouched);
         slot.paramCount = slotCount;
@@ -181,11 +181,11 @@ TEST_F(Kit26xSendForm, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock
     };
     constexpr std::size_t kWhole = ~std::size_t{0};  // the block's size
     const Case cases[] = {
-        {"port and slot", kPort, 0, -1, true, kWhole},
-        {"port alone", kPort, -1, -1, true, 0},
+        {"port and slot", kHubPort, 0, -1, true, kWhole},
+        {"port alone", kHubPort, -1, -1, true, 0},
         {"slot alone", -1, 0, -1, false, kWhole},
-        {"a slot counting fewer bytes", kPort, 0, 20, true, 20},
-        {"a slot counting more bytes than the block", kPort, 0, HUB_PEDAL_DATA::kParamCapacity, true, kWhole},
+        {"a slot counting fewer bytes", kHubPort, 0, 20, true, 20},
+        {"a slot counting more bytes than the block", kHubPort, 0, HUB_PEDAL_DATA::kParamCapacity, true, kWhole},
     };
     for (const Model26x& m : kModels) {
         for (const Case& c : cases) {
@@ -206,7 +206,7 @@ TEST_F(Kit26xSendForm, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock
                 ASSERT_EQ(through.size(), 1u);
                 EXPECT_EQ(through[0].command, 0x71);
                 EXPECT_EQ(through[0].portCode, m.portCode);
-                EXPECT_EQ(through[0].midiChannel, kChannel);
+                EXPECT_EQ(through[0].midiChannel, kHubChannel);
                 EXPECT_EQ(through[0].paramId, kParam);
                 EXPECT_EQ(through[0].value, kValue);
             } else {
@@ -252,7 +252,7 @@ TEST_F(Kit26xSendForm, AClosedDeviceOrNoneTakesOnlyTheBlock) {
                     device = &pedal->device();
                     break;
                 case Where::closedHub:
-                    openOnHub(m, kPort, 0, static_cast<std::uint8_t>(m.blockSize));
+                    openOnHub(m, kHubPort, 0, static_cast<std::uint8_t>(m.blockSize));
                     device = &scene->hub.hub();
                     break;
                 case Where::offline:
@@ -355,13 +355,13 @@ TEST_F(Kit26xSendForm, BehindTheHubAWholeBlockGoesIntoThePedalsOwnRecordAndTheSl
     };
     const Bytes readThenWrite{0x6C, 0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F};
     const Case cases[] = {
-        {"port and slot", kPort, 0, Reply::asIs, readThenWrite, true},
-        {"port alone", kPort, -1, Reply::asIs, readThenWrite, true},
+        {"port and slot", kHubPort, 0, Reply::asIs, readThenWrite, true},
+        {"port alone", kHubPort, -1, Reply::asIs, readThenWrite, true},
         {"slot alone", -1, 0, Reply::asIs, {}, false},
         {"neither", -1, -1, Reply::asIs, {}, false},
         // A port index gone stale: what answers is not the editor's pedal.
-        {"a record of another model", kPort, 0, Reply::anotherModel, {0x6C}, false},
-        {"no pedal answering", kPort, 0, Reply::pedalGone, {0x6C}, false},
+        {"a record of another model", kHubPort, 0, Reply::anotherModel, {0x6C}, false},
+        {"no pedal answering", kHubPort, 0, Reply::pedalGone, {0x6C}, false},
     };
     for (const Model26x& m : kModels) {
         for (const Case& c : cases) {
@@ -369,9 +369,9 @@ TEST_F(Kit26xSendForm, BehindTheHubAWholeBlockGoesIntoThePedalsOwnRecordAndTheSl
             openOnHub(m, c.port, c.sceneSlot, static_cast<std::uint8_t>(m.blockSize));
             ASSERT_TRUE(editor->IsHubBound());
             // The pedal bypassed, its scene slot engaged: the write keeps the pedal's.
-            scene->hub.unplugPedal(kPort);
-            scene->hub.plugPedal({.port = kPort, .productId = m.model, .midiChannel = kChannel, .engaged = 0});
-            const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
+            scene->hub.unplugPedal(kHubPort);
+            scene->hub.plugPedal({.port = kHubPort, .productId = m.model, .midiChannel = kHubChannel, .engaged = 0});
+            const Bytes settingsBefore = scene->hub.pedal(kHubPort).settings;
             const int otherCode = m.portCode == 60 ? 62 : 60;
             scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
                 if (request[0] == 0x6C && c.reply == Reply::anotherModel && !replies.empty()) {
@@ -379,7 +379,7 @@ TEST_F(Kit26xSendForm, BehindTheHubAWholeBlockGoesIntoThePedalsOwnRecordAndTheSl
                 }
             });
             if (c.reply == Reply::pedalGone) {
-                scene->hub.unplugPedal(kPort);
+                scene->hub.unplugPedal(kHubPort);
             }
             scene->hub.transport().clearRecord();
             scene->document.setModified(false);
@@ -394,7 +394,7 @@ TEST_F(Kit26xSendForm, BehindTheHubAWholeBlockGoesIntoThePedalsOwnRecordAndTheSl
             EXPECT_EQ(commandsOf(scene->hub.sent()), c.commands);
             EXPECT_TRUE(scene->hub.passThroughs().empty());
             if (c.reply != Reply::pedalGone) {
-                const auto hubPedal = scene->hub.pedal(kPort);
+                const auto hubPedal = scene->hub.pedal(kHubPort);
                 EXPECT_EQ(hubPedal.settings, c.pedalTakesBlock ? block : settingsBefore);
                 EXPECT_EQ(hubPedal.engaged, 0);
             }
@@ -420,8 +420,8 @@ TEST_F(Kit26xSendForm, BehindTheHubAWholeBlockGoesIntoThePedalsOwnRecordAndTheSl
 TEST_F(Kit26xSendForm, BehindAClosedHubAWholeBlockChangesOnlyTheBlock) {
     for (const Model26x& m : kModels) {
         SCOPED_TRACE(m.model);
-        openOnHub(m, kPort, 0, static_cast<std::uint8_t>(m.blockSize));
-        const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
+        openOnHub(m, kHubPort, 0, static_cast<std::uint8_t>(m.blockSize));
+        const Bytes settingsBefore = scene->hub.pedal(kHubPort).settings;
         scene->hub.transport().clearRecord();
         scene->document.setModified(false);
         scene->hub.hub().m_isOpen = false;
@@ -431,7 +431,7 @@ TEST_F(Kit26xSendForm, BehindAClosedHubAWholeBlockChangesOnlyTheBlock) {
         editor->WaitForSends();
         EXPECT_EQ(blockOf(*editor), block);
         EXPECT_TRUE(scene->hub.sent().empty());
-        EXPECT_EQ(scene->hub.pedal(kPort).settings, settingsBefore);
+        EXPECT_EQ(scene->hub.pedal(kHubPort).settings, settingsBefore);
         const auto& params = scene->document.slot(0)->params;
         EXPECT_EQ(std::count(params.begin(), params.end(), kUntouched), static_cast<std::ptrdiff_t>(params.size()));
         EXPECT_FALSE(scene->document.isModified());
@@ -497,16 +497,23 @@ TEST_F(Kit26xSendForm, BehindTheHubTheDelayPedalsChunkReachesThePedalWithOrWitho
     Bytes readThenWrite{0x6C};
     readThenWrite.insert(readThenWrite.end(), recordWrite.begin(), recordWrite.end());
     const Case cases[] = {
-        {"port and slot", kPort, 0, Reply::asIs, true, recordWrite, Case::slotRecord, true},
-        {"port alone", kPort, -1, Reply::asIs, true, readThenWrite, Case::chunkPatched, false},
-        {"port alone, a record of another model", kPort, -1, Reply::anotherModel, true, {0x6C}, Case::unchanged, false},
+        {"port and slot", kHubPort, 0, Reply::asIs, true, recordWrite, Case::slotRecord, true},
+        {"port alone", kHubPort, -1, Reply::asIs, true, readThenWrite, Case::chunkPatched, false},
+        {"port alone, a record of another model",
+         kHubPort,
+         -1,
+         Reply::anotherModel,
+         true,
+         {0x6C},
+         Case::unchanged,
+         false},
         {"slot alone", -1, 0, Reply::asIs, true, {}, Case::unchanged, true},
-        {"port alone, the hub closed", kPort, -1, Reply::asIs, false, {}, Case::unchanged, false},
+        {"port alone, the hub closed", kHubPort, -1, Reply::asIs, false, {}, Case::unchanged, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openOnHub(m, c.port, c.sceneSlot, static_cast<std::uint8_t>(m.blockSize));
-        const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
+        const Bytes settingsBefore = scene->hub.pedal(kHubPort).settings;
         scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
             if (request[0] == 0x6C && c.reply == Reply::anotherModel && !replies.empty()) {
                 replies[0][5] = 62;
@@ -537,7 +544,7 @@ TEST_F(Kit26xSendForm, BehindTheHubTheDelayPedalsChunkReachesThePedalWithOrWitho
         } else if (c.pedalSettings == Case::slotRecord) {
             settingsExpected.assign(slotExpected.begin(), slotExpected.begin() + m.blockSize);
         }
-        EXPECT_EQ(scene->hub.pedal(kPort).settings, settingsExpected);
+        EXPECT_EQ(scene->hub.pedal(kHubPort).settings, settingsExpected);
         EXPECT_EQ(scene->document.isModified(), c.slotTakes);
         EXPECT_EQ(editor->IsPresetEdited(), c.slotTakes);
         closeAll();
@@ -561,7 +568,7 @@ TEST_F(Kit26xSendForm, TheBlockIsResentOnlyToAnOpenPedalTalkedToDirectlyAndMarks
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(m.model) + ": " + c.what);
             if (c.where == Where::hub) {
-                openOnHub(m, kPort, 0, static_cast<std::uint8_t>(m.blockSize));
+                openOnHub(m, kHubPort, 0, static_cast<std::uint8_t>(m.blockSize));
                 scene->hub.transport().clearRecord();
             } else {
                 if (c.where != Where::offline) {

@@ -35,7 +35,7 @@ using orvel::SendForm;
 using orvel::sim::Fault;
 using orvel::sim::TY24XEmulator;
 using orvel::test::blockOf;
-using Bed = orvel::sim::EmulatedDevice<TY250_USB, TY24XEmulator>;
+using Pedal250Bed = orvel::sim::EmulatedDevice<TY250_USB, TY24XEmulator>;
 
 constexpr std::uint8_t kIdentify = 0x45;
 constexpr std::uint8_t kReadEditBuffer = 0x75;
@@ -96,7 +96,7 @@ protected:
         return bytes;
     }
 
-    Bed bed{std::make_shared<TY24XEmulator>(250)};
+    Pedal250Bed bed{std::make_shared<TY24XEmulator>(250)};
 };
 
 // ---- Polls ----

@@ -9,7 +9,7 @@
 #include "EditorTestBed.h"
 #include "KitTestBed.h"
 #include "KitTestEditor.h"
-#include "base/ByteFields.h"
+#include "Pedal262.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "device/models/TY260_USB.h"
@@ -21,6 +21,7 @@
 #include "sim/EmulatedHub.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/Family26xEmulator.h"
+#include "sim/Reports.h"
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
 
@@ -49,48 +50,21 @@ using orvel::test::choose;
 using orvel::test::flip;
 using orvel::test::GateClock;
 using orvel::test::KitTestEditor;
+using orvel::test::kPedal262BlockSize;
+using orvel::test::kPedal262ParamCommand;
+using orvel::test::pedal262;
+using orvel::test::Pedal262Bed;
+using orvel::test::Pedal262Param;
+using orvel::test::pedal262Params;
 using orvel::test::turn;
-using Bed = orvel::sim::EmulatedDevice<TY262_USB, Family26xEmulator>;
-
-constexpr std::uint8_t kParamCommand = 0x74;
-constexpr int kBlockSize = 61;
-
-std::shared_ptr<Family26xEmulator> pedal262() {
-    return std::dynamic_pointer_cast<Family26xEmulator>(orvel::sim::createEmulator("262"));
-}
-
-struct ParamReport {
-    int paramId;
-    std::int32_t value;
-    bool operator==(const ParamReport&) const = default;
-};
-
-// The parameter writes among the reports a model-262 pedal received.
-std::vector<ParamReport> paramReports(const std::vector<orvel::sim::Report>& reports) {
-    std::vector<ParamReport> params;
-    for (const auto& report : reports) {
-        if (report.size() >= 7 && report[0] == kParamCommand) {
-            params.push_back({report[1], static_cast<std::int32_t>(orvel::getLe32(report, 2))});
-        }
-    }
-    return params;
-}
-
-std::vector<std::uint8_t> pattern(std::uint8_t seed) {
-    std::vector<std::uint8_t> bytes(kBlockSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
-    }
-    return bytes;
-}
-
+using orvel::testing::pattern;
 using KitEditorFixture = orvel::test::EditorFrameFixture<KitTestEditor>;
 
 // ---- Sends ----
 
 class KitEditorSend : public KitEditorFixture {
 protected:
-    Bed bed{pedal262()};
+    Pedal262Bed bed{pedal262()};
 };
 
 TEST_F(KitEditorSend, KnobChangeSendsTheParameterReportByteForByte) {
@@ -102,7 +76,7 @@ TEST_F(KitEditorSend, KnobChangeSendsTheParameterReportByteForByte) {
     const auto sent = bed.sent();
     ASSERT_EQ(sent.size(), 1u);
     // Command, parameter, value little-endian, no acknowledgement asked.
-    const std::vector<std::uint8_t> head{kParamCommand, 2, 77, 0, 0, 0, 0};
+    const std::vector<std::uint8_t> head{kPedal262ParamCommand, 2, 77, 0, 0, 0, 0};
     ASSERT_GE(sent[0].size(), head.size());
     EXPECT_TRUE(std::equal(head.begin(), head.end(), sent[0].begin()));
     EXPECT_TRUE(std::all_of(sent[0].begin() + head.size(), sent[0].end(), [](std::uint8_t b) { return b == 0; }));
@@ -121,7 +95,7 @@ TEST_F(KitEditorSend, EachControlWritesItsFieldAndSendsItsParameter) {
         int byte;
         std::uint8_t before;
         std::uint8_t after;
-        std::vector<ParamReport> sends;
+        std::vector<Pedal262Param> sends;
     };
     const std::vector<Case> cases{
         {"knob on a byte", [](KitTestEditor& e) { turn(*e.mix, 200); }, 2, 0x11, 200, {{3, 200}}},
@@ -143,7 +117,7 @@ TEST_F(KitEditorSend, EachControlWritesItsFieldAndSendsItsParameter) {
         c.act(*editor);
         editor->WaitForSends();
         EXPECT_EQ(editor->GetBlock()[c.byte], c.after);
-        EXPECT_EQ(paramReports(bed.sent()), c.sends);
+        EXPECT_EQ(pedal262Params(bed.sent()), c.sends);
     }
 }
 
@@ -158,7 +132,7 @@ TEST_F(KitEditorFixture, OfflineChangesStayInTheBlock) {
     // Export sees them.
     orvel::PresetDocument document;
     editor->SavePresetXml(document.xml(), document.create(262));
-    std::vector<std::uint8_t> back(kBlockSize);
+    std::vector<std::uint8_t> back(kPedal262BlockSize);
     ASSERT_TRUE(orvel::readPresetKeys(*editor->GetKeyTable(), document.preset(), back));
     EXPECT_EQ(back[1], 12);
     EXPECT_EQ(back[0], 2);
@@ -171,7 +145,7 @@ TEST_F(KitEditorFixture, RefreshBoundsValuesToTheControlsAndRaisesNothing) {
     frame->Bind(wxEVT_CUSTOM_CHOICE_CHANGED, [&](wxCommandEvent&) { ++events; });
     frame->Bind(wxEVT_COLOR_KNOB_CHANGED, [&](wxSpinDoubleEvent&) { ++events; });
 
-    std::vector<std::uint8_t> block(kBlockSize);
+    std::vector<std::uint8_t> block(kPedal262BlockSize);
     block[0] = 9;   // engine: only four items
     block[1] = 99;  // time
     block[12] = 0x0F;
@@ -196,7 +170,7 @@ protected:
         return open(&hub.hub(), [&](KitTestEditor& e) { scene.bind(e); });
     }
 
-    orvel::test::HubScene scene{262, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{262, kPort, kChannel, kPedal262BlockSize};
     orvel::sim::EmulatedHub& hub = scene.hub;
     HubSceneDocument& document = scene.document;
 };
@@ -254,7 +228,7 @@ TEST_F(KitEditorHub, ASlotOfAnotherModelSendsNothing) {
 TEST_F(KitEditorHub, HubReadWritesTheSceneSlotOnlyOnTheGuiThread) {
     openOnHub();
     hub.unplugPedal(kPort);
-    const auto settings = pattern(3);
+    const auto settings = pattern(kPedal262BlockSize, 3);
     hub.plugPedal({.port = kPort, .productId = 262, .midiChannel = kChannel, .settings = settings});
 
     std::thread poller([&] { editor->ReadDevicePreset(); });
@@ -272,13 +246,13 @@ class KitEditorHandOver : public KitEditorSend {};
 
 TEST_F(KitEditorHandOver, AReadIsAppliedToBlockStateAndControls) {
     open(&bed.device());
-    bed.emulator().setEditBuffer(pattern(1));
+    bed.emulator().setEditBuffer(pattern(kPedal262BlockSize, 1));
     bed.emulator().setEdited(true);
     editor->ReadDevicePreset();
     orvel::test::flushToolkitEvents();
-    EXPECT_EQ(blockOf(*editor), pattern(1));
+    EXPECT_EQ(blockOf(*editor), pattern(kPedal262BlockSize, 1));
     EXPECT_TRUE(editor->IsPresetEdited());
-    EXPECT_EQ(editor->time->GetValue(), pattern(1)[1]);
+    EXPECT_EQ(editor->time->GetValue(), pattern(kPedal262BlockSize, 1)[1]);
 }
 
 TEST_F(KitEditorHandOver, AReadOvertakenByAnEditOrASendIsDropped) {
@@ -297,20 +271,20 @@ TEST_F(KitEditorHandOver, AReadOvertakenByAnEditOrASendIsDropped) {
     open(&bed.device());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bed.emulator().setEditBuffer(pattern(40));
+        bed.emulator().setEditBuffer(pattern(kPedal262BlockSize, 40));
         editor->ReadDevicePreset();  // queued, not yet applied
         c.between(*editor);
         const auto kept = blockOf(*editor);
         orvel::test::flushToolkitEvents();
         EXPECT_EQ(blockOf(*editor), kept);
-        EXPECT_NE(blockOf(*editor), pattern(40));
+        EXPECT_NE(blockOf(*editor), pattern(kPedal262BlockSize, 40));
     }
     // The next poll reads afresh and is applied.
     editor->WaitForSends();
-    bed.emulator().setEditBuffer(pattern(40));
+    bed.emulator().setEditBuffer(pattern(kPedal262BlockSize, 40));
     editor->ReadDevicePreset();
     orvel::test::flushToolkitEvents();
-    EXPECT_EQ(blockOf(*editor), pattern(40));
+    EXPECT_EQ(blockOf(*editor), pattern(kPedal262BlockSize, 40));
 }
 
 TEST_F(KitEditorHandOver, NoReadWhileSendsAreQueued) {
@@ -324,7 +298,7 @@ TEST_F(KitEditorHandOver, NoReadWhileSendsAreQueued) {
     EXPECT_EQ(bed.transport().outputReportCount(), written);
     holdDevice.unlock();
     editor->WaitForSends();
-    EXPECT_EQ(paramReports(bed.sent()).back(), (ParamReport{2, 8}));
+    EXPECT_EQ(pedal262Params(bed.sent()).back(), (Pedal262Param{2, 8}));
 }
 
 TEST_F(KitEditorHandOver, AFailedReadChangesNothingAndTheNextSucceeds) {
@@ -339,7 +313,7 @@ TEST_F(KitEditorHandOver, AFailedReadChangesNothingAndTheNextSucceeds) {
         const auto before = blockOf(*editor);
         const double knob = editor->time->GetValue();
         const int refreshes = editor->refreshes.load();
-        bed.emulator().setEditBuffer(pattern(90));
+        bed.emulator().setEditBuffer(pattern(kPedal262BlockSize, 90));
         bed.injectFault(c.fault);
         editor->ReadDevicePreset();
         orvel::test::flushToolkitEvents();
@@ -350,8 +324,8 @@ TEST_F(KitEditorHandOver, AFailedReadChangesNothingAndTheNextSucceeds) {
 
         editor->ReadDevicePreset();
         orvel::test::flushToolkitEvents();
-        EXPECT_EQ(blockOf(*editor), pattern(90));
-        bed.emulator().setEditBuffer(std::vector<std::uint8_t>(kBlockSize));
+        EXPECT_EQ(blockOf(*editor), pattern(kPedal262BlockSize, 90));
+        bed.emulator().setEditBuffer(std::vector<std::uint8_t>(kPedal262BlockSize));
         editor->ReadDevicePreset();
         orvel::test::flushToolkitEvents();
     }
@@ -365,7 +339,7 @@ TEST_F(KitEditorSend, LoadThenSavePresetXmlRoundTripsTheBlockWithPollingPaused) 
     orvel::PresetDocument written;
     {
         KitTestEditor other(frame);
-        other.WriteBlock(pattern(17));
+        other.WriteBlock(pattern(kPedal262BlockSize, 17));
         other.SavePresetXml(written.xml(), written.create(262));
     }
     editor->LoadPresetXml(written.preset());
@@ -378,9 +352,9 @@ TEST_F(KitEditorSend, LoadThenSavePresetXmlRoundTripsTheBlockWithPollingPaused) 
     // And the whole block went to the pedal.
     editor->WaitForSends();
     std::vector<std::uint8_t> onPedal = bed.emulator().editBuffer();
-    std::vector<std::uint8_t> expected(kBlockSize);
+    std::vector<std::uint8_t> expected(kPedal262BlockSize);
     ASSERT_TRUE(orvel::readPresetKeys(*editor->GetKeyTable(), written.preset(), expected));
-    onPedal.resize(kBlockSize);
+    onPedal.resize(kPedal262BlockSize);
     EXPECT_EQ(blockOf(*editor), expected);
     EXPECT_EQ(onPedal, expected);
 }
@@ -413,7 +387,7 @@ TEST_F(KitEditorThreads, FortyChangesOfOneKnobArriveRisingAndEndWithTheLast) {
     editor->StopPolling();
 
     std::vector<int> values;
-    for (const ParamReport& r : paramReports(bed.sent())) {
+    for (const Pedal262Param& r : pedal262Params(bed.sent())) {
         EXPECT_EQ(r.paramId, 2);
         values.push_back(r.value);
     }
@@ -438,7 +412,7 @@ TEST_F(KitEditorThreads, TwoParametersKeepTheirOrder) {
     editor->WaitForSends();
     editor->StopPolling();
 
-    EXPECT_EQ(paramReports(bed.sent()), (std::vector<ParamReport>{{13, 3}, {2, 20}, {3, 120}}));
+    EXPECT_EQ(pedal262Params(bed.sent()), (std::vector<Pedal262Param>{{13, 3}, {2, 20}, {3, 120}}));
 }
 
 // While the frame holds the editor's mutex no poll reaches the pedal; the
@@ -504,11 +478,11 @@ TEST_F(KitEditorSend, ClosingSendsEverythingQueuedThenEndsTheThreads) {
     editor->CloseKit();
     holder.join();
 
-    EXPECT_EQ(paramReports(bed.sent()), (std::vector<ParamReport>{{2, 31}, {3, 32}, {1, 2}}));
+    EXPECT_EQ(pedal262Params(bed.sent()), (std::vector<Pedal262Param>{{2, 31}, {3, 32}, {1, 2}}));
     // Closed: later changes send nothing.
     turn(*editor->time, 50);
     editor->WaitForSends();
-    EXPECT_EQ(paramReports(bed.sent()).size(), 3u);
+    EXPECT_EQ(pedal262Params(bed.sent()).size(), 3u);
 }
 
 TEST_F(KitEditorSend, ClosingWithThePedalUnpluggedStillReturns) {

@@ -36,13 +36,13 @@ using orvel::test::choose;
 using orvel::test::turn;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kModel = 227;
+constexpr int kOlderModel = 227;
 constexpr int kOtherModel = 228;
 constexpr std::size_t kCount = 21;
 constexpr int kPortCode = 27;
-constexpr int kPort = 0;       // the 227
-constexpr int kOtherPort = 1;  // the 228
-constexpr int kChannel = 3;    // the 227's channel on the hub
+constexpr int kOlderPort = 0;     // the 227
+constexpr int kOtherPort = 1;     // the 228
+constexpr int kOlderChannel = 3;  // the 227's channel on the hub
 constexpr int kSceneChannel = 9;
 constexpr std::uint8_t kDriveParam = 85;
 constexpr std::uint8_t kEffectParam = 90;
@@ -76,7 +76,7 @@ public:
         option = list(kOptionChoice, {"Off", "On"});
         row->Add(option);
         SetSizer(row);
-        InitKit(kModel, kBindings, HubForm::portThenSlot);
+        InitKit(kOlderModel, kBindings, HubForm::portThenSlot);
     }
     ~OlderLineTestEditor() override { CloseKit(); }
 
@@ -107,7 +107,7 @@ private:
     }
 };
 
-Bytes pattern(std::uint8_t seed) {
+Bytes pattern227(std::uint8_t seed) {
     Bytes bytes(kCount);
     for (std::size_t i = 0; i < kCount; ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed + 37 * i);
@@ -131,7 +131,7 @@ protected:
         jvt.firmwareMinor = 33;
         jvt.engaged = 0;
         jvt.paramCount = kCount;
-        document.addPedal(kModel, jvt);
+        document.addPedal(kOlderModel, jvt);
         HUB_PEDAL_DATA bass = jvt;
         document.addPedal(kOtherModel, bass);
         slotBefore = *document.slot(0);
@@ -143,7 +143,7 @@ protected:
         bool scene = true;
     };
 
-    OlderLineTestEditor* openWith(Links links, int portIndex = kPort, int channel = kChannel) {
+    OlderLineTestEditor* openWith(Links links, int portIndex = kOlderPort, int channel = kOlderChannel) {
         return open(&hub.hub(), [&](OlderLineTestEditor& e) {
             e.m_sceneDocument = links.scene ? &document : nullptr;
             e.m_hubSceneSlot = links.slot ? 0 : -1;
@@ -161,8 +161,9 @@ protected:
     // A fresh start for the next case: the pedals' settings, the scene, the
     // hub's record of reports.
     void reset() {
-        hub.unplugPedal(kPort);
-        hub.plugPedal({.port = kPort, .productId = kModel, .midiChannel = kChannel, .settings = onPedal});
+        hub.unplugPedal(kOlderPort);
+        hub.plugPedal(
+            {.port = kOlderPort, .productId = kOlderModel, .midiChannel = kOlderChannel, .settings = onPedal});
         hub.hub().m_isOpen = true;
         hub.hub().updateSubDevices();
         *document.slot(0) = slotBefore;
@@ -177,10 +178,10 @@ protected:
 
     std::vector<orvel::sim::TY164Emulator::PassThrough> passThroughs() const { return hub.passThroughs(); }
 
-    orvel::sim::EmulatedHub hub{{{.port = kPort, .productId = kModel, .midiChannel = kChannel},
+    orvel::sim::EmulatedHub hub{{{.port = kOlderPort, .productId = kOlderModel, .midiChannel = kOlderChannel},
                                  {.port = kOtherPort, .productId = kOtherModel, .midiChannel = 5}}};
     HubSceneDocument document;
-    const Bytes onPedal = hub.pedal(kPort).settings;
+    const Bytes onPedal = hub.pedal(kOlderPort).settings;
     HUB_PEDAL_DATA slotBefore;
 };
 
@@ -229,7 +230,7 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
                 ASSERT_EQ(through.size(), 1u);
                 EXPECT_EQ(through[0].command, 0x70);
                 EXPECT_EQ(through[0].portCode, kPortCode);
-                EXPECT_EQ(through[0].midiChannel, kChannel);
+                EXPECT_EQ(through[0].midiChannel, kOlderChannel);
                 EXPECT_EQ(through[0].paramId, kDriveParam);
                 EXPECT_EQ(through[0].value, 200);
             } else {
@@ -237,7 +238,7 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
             }
             const auto sent = hub.sent();
             EXPECT_EQ(countOf(sent, 0x6D), record && hubTakes ? 1u : 0u);
-            EXPECT_EQ(hub.pedal(kPort).settings, record && hubTakes ? block : onPedal);
+            EXPECT_EQ(hub.pedal(kOlderPort).settings, record && hubTakes ? block : onPedal);
             if (sceneTakes) {
                 EXPECT_EQ(slotBytes(), block);
             } else {
@@ -267,7 +268,7 @@ TEST_F(OlderLineHub, AWholeRecordIsAssembledAndTheSlotKeepsTheScenesChannel) {
         SCOPED_TRACE(c.what);
         reset();
         openWith({.port = true, .slot = c.slot});
-        Bytes block = pattern(4);
+        Bytes block = pattern227(4);
         block[0] = 0x80;
         block[1] = 0xFF;
         block[2] = 0x7F;
@@ -281,13 +282,13 @@ TEST_F(OlderLineHub, AWholeRecordIsAssembledAndTheSlotKeepsTheScenesChannel) {
         const Bytes entry = hub.emulator().lastPedalWrite();
         ASSERT_EQ(entry.size(), 133u);
         EXPECT_EQ(entry[0], kPortCode);
-        EXPECT_EQ(entry[1], kChannel);
+        EXPECT_EQ(entry[1], kOlderChannel);
         EXPECT_EQ(entry[2], c.firmwareMinor);
         EXPECT_EQ(entry[3], c.engaged);
         EXPECT_EQ(entry[4], 2 * kCount);  // payload length: 21 bytes as pairs
         const Bytes pairs(entry.begin() + 5, entry.begin() + 11);
         EXPECT_EQ(pairs, (Bytes{0x01, 0x00, 0x01, 0x7F, 0x00, 0x7F}));
-        EXPECT_EQ(hub.pedal(kPort).settings, block);
+        EXPECT_EQ(hub.pedal(kOlderPort).settings, block);
 
         if (c.slot) {
             EXPECT_EQ(slotBytes(), block);
@@ -310,22 +311,22 @@ TEST_F(OlderLineHub, ARefusedHubCommandStillMirrorsIntoTheScene) {
         bool swapPedal;
     };
     const Case cases[] = {
-        {"the port of another model", kOtherPort, kChannel, false},
-        {"the pedal swapped for another model", kPort, kChannel, true},
-        {"channel -1", kPort, -1, false},
-        {"channel 16", kPort, 16, false},
-        {"a port beyond the hub's five", 5, kChannel, false},
+        {"the port of another model", kOtherPort, kOlderChannel, false},
+        {"the pedal swapped for another model", kOlderPort, kOlderChannel, true},
+        {"channel -1", kOlderPort, -1, false},
+        {"channel 16", kOlderPort, 16, false},
+        {"a port beyond the hub's five", 5, kOlderChannel, false},
     };
     for (const Case& c : cases) {
         for (const bool record : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (record ? ": record" : ": parameter"));
             reset();
             if (c.swapPedal) {
-                hub.unplugPedal(kPort);
-                hub.plugPedal({.port = kPort, .productId = kOtherModel, .midiChannel = kChannel});
+                hub.unplugPedal(kOlderPort);
+                hub.plugPedal({.port = kOlderPort, .productId = kOtherModel, .midiChannel = kOlderChannel});
                 hub.hub().updateSubDevices();
             }
-            const Bytes otherBefore = hub.pedal(kPort).settings;
+            const Bytes otherBefore = hub.pedal(kOlderPort).settings;
             openWith({}, c.portIndex, c.channel);
             editor->SetPresetEdited(false);
             const auto throughBefore = passThroughs().size();
@@ -337,7 +338,7 @@ TEST_F(OlderLineHub, ARefusedHubCommandStillMirrorsIntoTheScene) {
             editor->WaitForSends();
             EXPECT_EQ(passThroughs().size(), throughBefore);
             EXPECT_EQ(countOf(hub.sent(), 0x6D), 0u);
-            EXPECT_EQ(hub.pedal(kPort).settings, otherBefore);
+            EXPECT_EQ(hub.pedal(kOlderPort).settings, otherBefore);
             EXPECT_EQ(hub.pedal(kOtherPort).productId, kOtherModel);
             EXPECT_EQ(slotBytes(), blockOf(*editor));
             EXPECT_TRUE(document.isModified());
@@ -383,17 +384,17 @@ TEST_F(OlderLineHub, ReadsCountOnlyForThisModelsRecord) {
         {"no port, no slot", {.port = false, .slot = false}, Case::good, Case::nothing},
         {"the factory's early read", {.port = false, .slot = false, .scene = false}, Case::good, Case::nothing},
     };
-    const Bytes slotSettings = pattern(90);
+    const Bytes slotSettings = pattern227(90);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
         document.slot(0)->setParameters(slotSettings);
         const HUB_PEDAL_DATA slotNow = *document.slot(0);
-        hub.unplugPedal(kPort);
-        const Bytes pedalSettings = pattern(50);
-        hub.plugPedal({.port = kPort,
-                       .productId = kModel,
-                       .midiChannel = kChannel,
+        hub.unplugPedal(kOlderPort);
+        const Bytes pedalSettings = pattern227(50);
+        hub.plugPedal({.port = kOlderPort,
+                       .productId = kOlderModel,
+                       .midiChannel = kOlderChannel,
                        .firmwareMinor = 23,
                        .engaged = 1,
                        .settings = pedalSettings});
@@ -418,7 +419,7 @@ TEST_F(OlderLineHub, ReadsCountOnlyForThisModelsRecord) {
                 EXPECT_EQ(blockOf(*editor), pedalSettings);
                 if (c.links.slot) {
                     EXPECT_EQ(slotBytes(), pedalSettings);
-                    EXPECT_EQ(document.slot(0)->midiChannel, kChannel);
+                    EXPECT_EQ(document.slot(0)->midiChannel, kOlderChannel);
                     EXPECT_EQ(document.slot(0)->firmwareMinor, 23);
                     EXPECT_EQ(document.slot(0)->engaged, 1);
                 } else {
@@ -447,11 +448,11 @@ TEST_F(OlderLineHub, AClosedHubOrARefusedChannelReadsNothing) {
         bool open;
         int channel;
     };
-    const Case cases[] = {{"closed hub", false, kChannel}, {"channel 16", true, 16}};
+    const Case cases[] = {{"closed hub", false, kOlderChannel}, {"channel 16", true, 16}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
-        openWith({}, kPort, c.channel);
+        openWith({}, kOlderPort, c.channel);
         hub.hub().m_isOpen = c.open;
         const Bytes before = blockOf(*editor);
         const HUB_PEDAL_DATA slotNow = *document.slot(0);
@@ -487,8 +488,8 @@ TEST_F(OlderLineHub, AnObjectThatIsNotTheHubGetsNoLink) {
     open(&pedal.device(), [&](OlderLineTestEditor& e) {
         e.m_sceneDocument = &document;
         e.m_hubSceneSlot = 0;
-        e.m_hubPortIndex = kPort;
-        e.m_midiChannel = kChannel;
+        e.m_hubPortIndex = kOlderPort;
+        e.m_midiChannel = kOlderChannel;
     });
     EXPECT_TRUE(editor->IsHubBound());
     EXPECT_EQ(editor->GetLink(), nullptr);

@@ -6,8 +6,8 @@
 
 #include "EditorTestBed.h"
 #include "KitTestBed.h"
+#include "Pedal240.h"
 #include "device/HubSceneRecords.h"
-#include "device/models/TY24X_USB.h"
 #include "documents/HubSceneDocument.h"
 #include "documents/PresetDocument.h"
 #include "editors/kit/ControlBinding.h"
@@ -40,17 +40,17 @@ using orvel::ControlBinding;
 using orvel::SendForm;
 using orvel::test::blockOf;
 using orvel::test::choose;
+using orvel::test::kPedal240BlockSize;
+using orvel::test::kPedal240Model;
+using orvel::test::Pedal240Bed;
 using orvel::test::press;
 using orvel::test::spinTo;
 using orvel::test::tick;
 using orvel::test::turn;
 using Bytes = std::vector<std::uint8_t>;
-using Bed = orvel::sim::EmulatedDevice<TY24X_USB, orvel::sim::TY24XEmulator>;
 
-constexpr int kModel = 240;
-constexpr std::size_t kBlockSize = 42;
-constexpr int kChunkOffset = 29;
-constexpr int kChunkLength = 13;
+constexpr int kExtChunkOffset = 29;
+constexpr int kExtChunkLength = 13;
 
 // A small editor of model 240 as the one-knob pedals' editors build theirs:
 // the toolkit's controls, a few bytes of the block each.
@@ -121,7 +121,7 @@ public:
         routing = list(kRoutingChoice, {"Auto", "Mono In", "Stereo In", "Dry Through"});
         row->Add(routing);
         SetSizer(row);
-        InitKit(kModel, kBindings, HubForm::portThenSlot);
+        InitKit(kPedal240Model, kBindings, HubForm::portThenSlot);
     }
     ~OneKnobTestEditor() override { CloseKit(); }
 
@@ -158,14 +158,14 @@ bool focus(wxFrame& frame, wxWindow& window) {
     return orvel::test::waitForToolkit([&] { return window.HasFocus(); });
 }
 
-Bytes paramReport(int id, int value) {
+Bytes paramHead(int id, int value) {
     return {0x70, static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(value >> 8),
             static_cast<std::uint8_t>(value & 0xFF)};
 }
 
 Bytes chunkReport(const Bytes& block) {
-    Bytes report{0x76, 0x02, kChunkOffset, kChunkLength};
-    report.insert(report.end(), block.begin() + kChunkOffset, block.begin() + kChunkOffset + kChunkLength);
+    Bytes report{0x76, 0x02, kExtChunkOffset, kExtChunkLength};
+    report.insert(report.end(), block.begin() + kExtChunkOffset, block.begin() + kExtChunkOffset + kExtChunkLength);
     return report;
 }
 
@@ -180,7 +180,7 @@ std::vector<Bytes> heads(const std::vector<orvel::sim::Report>& reports, const s
     return got;
 }
 
-Bytes pattern(std::uint8_t seed, std::size_t size = kBlockSize) {
+Bytes pattern240(std::uint8_t seed, std::size_t size = kPedal240BlockSize) {
     Bytes bytes(size);
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = static_cast<std::uint8_t>(seed + i * 11);
@@ -190,7 +190,7 @@ Bytes pattern(std::uint8_t seed, std::size_t size = kBlockSize) {
 
 // What one user action does to the block: the byte it touches before and
 // after (the other bits of a sub-field byte kept, a replaced byte cleared).
-struct Action {
+struct KnobAction {
     const char* what;
     std::function<void(OneKnobTestEditor&)> act;
     int byte;
@@ -200,8 +200,8 @@ struct Action {
     int paramId;
 };
 
-const std::vector<Action>& actions() {
-    static const std::vector<Action> list{
+const std::vector<KnobAction>& actions() {
+    static const std::vector<KnobAction> list{
         {"knob on a byte", [](OneKnobTestEditor& e) { turn(*e.depth, 200); }, 1, 5, 200, false, 1},
         {"list choice", [](OneKnobTestEditor& e) { choose(*e.effect, 3); }, 8, 0, 3, false, 8},
         {"check box", [](OneKnobTestEditor& e) { tick(*e.mixInvert, true); }, 10, 0, 1, false, 10},
@@ -233,13 +233,13 @@ protected:
         bed.device().queryDeviceInfo();  // names the model, as the device list does
         bed.transport().clearRecord();
     }
-    Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kModel)};
+    Pedal240Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kPedal240Model)};
 };
 
 TEST_F(OneKnobDirect, EachControlStoresItsBitsAndSendsTheParameterOrTheChunk) {
     open(&bed.device());
     ASSERT_NE(editor->GetLink(), nullptr);
-    for (const Action& a : actions()) {
+    for (const KnobAction& a : actions()) {
         SCOPED_TRACE(a.what);
         setByte(*editor, a.byte, a.before);
         editor->SetPresetEdited(false);
@@ -249,7 +249,7 @@ TEST_F(OneKnobDirect, EachControlStoresItsBitsAndSendsTheParameterOrTheChunk) {
         editor->WaitForSends();
         const Bytes block = blockOf(*editor);
         EXPECT_EQ(block[static_cast<std::size_t>(a.byte)], a.after);
-        const std::vector<Bytes> expected{a.chunk ? chunkReport(block) : paramReport(a.paramId, a.after)};
+        const std::vector<Bytes> expected{a.chunk ? chunkReport(block) : paramHead(a.paramId, a.after)};
         EXPECT_EQ(heads(bed.sent(), expected), expected);
         EXPECT_TRUE(editor->IsPresetEdited());
     }
@@ -290,7 +290,7 @@ TEST_F(OneKnobDirect, RefreshShowsOnlyWhatTheControlsHold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes block(kBlockSize);
+        Bytes block(kPedal240BlockSize);
         block[8] = c.effect;
         block[10] = 1;
         block[28] = c.routing;
@@ -313,7 +313,7 @@ TEST_F(OneKnobDirect, RefreshShowsOnlyWhatTheControlsHold) {
 
 TEST_F(OneKnobDirect, AFocusedSpinIsNotRefreshed) {
     open(&bed.device());
-    Bytes block(kBlockSize);
+    Bytes block(kPedal240BlockSize);
     block[38] = 100;
     editor->WriteBlock(block);
     ASSERT_EQ(editor->range->GetValue(), 100);
@@ -353,18 +353,18 @@ TEST_F(OneKnobDirect, QueuedChunksCoalesceAndKeepTheirOwnBytes) {
 
 TEST_F(OneKnobDirect, WholeBlockWritesMarkEditedOnlyWhenSent) {
     open(&bed.device());
-    editor->WriteBlock(pattern(3));
+    editor->WriteBlock(pattern240(3));
     editor->WaitForSends();
     EXPECT_TRUE(editor->IsPresetEdited());
     Bytes onPedal = bed.emulator().editBuffer();
-    onPedal.resize(kBlockSize);
-    EXPECT_EQ(onPedal, pattern(3));
+    onPedal.resize(kPedal240BlockSize);
+    EXPECT_EQ(onPedal, pattern240(3));
 }
 
 TEST_F(OneKnobDirect, AClosedPedalTakesNothingAndNothingIsMarkedEdited) {
     open(&bed.device());
     bed.device().m_isOpen = false;
-    for (const Action& a : actions()) {
+    for (const KnobAction& a : actions()) {
         SCOPED_TRACE(a.what);
         setByte(*editor, a.byte, a.before);
         a.act(*editor);
@@ -379,13 +379,13 @@ TEST_F(OneKnobDirect, AClosedPedalTakesNothingAndNothingIsMarkedEdited) {
 
 TEST_F(OneKnobEditor, OfflineChangesOnlyTheBlock) {
     open(nullptr);
-    for (const Action& a : actions()) {
+    for (const KnobAction& a : actions()) {
         SCOPED_TRACE(a.what);
         setByte(*editor, a.byte, a.before);
         a.act(*editor);
         EXPECT_EQ(editor->GetBlock()[static_cast<std::size_t>(a.byte)], a.after);
     }
-    editor->WriteBlock(pattern(4));
+    editor->WriteBlock(pattern240(4));
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 
@@ -395,7 +395,7 @@ class OneKnobHub : public OneKnobEditor {
 protected:
     static constexpr int kPort = 1;
     static constexpr int kChannel = 6;
-    static constexpr int kPortCode = kModel - 200;
+    static constexpr int kPortCode = kPedal240Model - 200;
 
     // The editor behind the hub with the port, the slot, both or neither set.
     OneKnobTestEditor* openOnHub(bool withPort, bool withSlot) {
@@ -415,7 +415,7 @@ protected:
         return {params.begin(), params.end()};
     }
 
-    orvel::test::HubScene scene{kModel, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{kPedal240Model, kPort, kChannel, kPedal240BlockSize};
     orvel::sim::EmulatedHub& hub = scene.hub;
     HubSceneDocument& document = scene.document;
 };
@@ -428,7 +428,7 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
     const Case cases[] = {{"port and slot", true, true}, {"port alone", true, false}, {"slot alone", false, true}};
     const Bytes onPedal = hub.pedal(kPort).settings;
     for (const Case& c : cases) {
-        for (const Action& a : actions()) {
+        for (const KnobAction& a : actions()) {
             SCOPED_TRACE(std::string(c.what) + ": " + a.what);
             openOnHub(c.port, c.slot);
             ASSERT_TRUE(editor->IsHubBound());
@@ -472,7 +472,7 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
             wxTheApp->ProcessIdle();
             // The next case's pedal starts from the same settings.
             hub.unplugPedal(kPort);
-            hub.plugPedal({.port = kPort, .productId = kModel, .midiChannel = kChannel, .settings = onPedal});
+            hub.plugPedal({.port = kPort, .productId = kPedal240Model, .midiChannel = kChannel, .settings = onPedal});
         }
     }
 }
@@ -484,7 +484,7 @@ TEST_F(OneKnobHub, AClosedHubTakesNothingAndTheSlotStaysAsItIs) {
     editor->SetPresetEdited(false);
     const Bytes slotBefore = slotBytes();
     const auto throughBefore = hub.passThroughs().size();
-    for (const Action& a : actions()) {
+    for (const KnobAction& a : actions()) {
         SCOPED_TRACE(a.what);
         a.act(*editor);
         editor->WaitForSends();
@@ -527,13 +527,13 @@ TEST_F(OneKnobHub, WholeBlocksGoIntoTheSlotAndAsTheRecord) {
         orvel::PresetDocument file;
         {
             OneKnobTestEditor offline(frame);
-            offline.WriteBlock(pattern(9));
-            offline.SavePresetXml(file.xml(), file.create(kModel));
+            offline.WriteBlock(pattern240(9));
+            offline.SavePresetXml(file.xml(), file.create(kPedal240Model));
         }
         editor->LoadPresetXml(file.preset());
         editor->WaitForSends();
         const Bytes block = blockOf(*editor);
-        EXPECT_EQ(block[1], pattern(9)[1]);
+        EXPECT_EQ(block[1], pattern240(9)[1]);
         EXPECT_EQ(hub.pedal(kPort).settings, c.port && c.slot ? block : onPedal);
         if (c.slot) {
             EXPECT_EQ(slotBytes(), block);
@@ -547,7 +547,7 @@ TEST_F(OneKnobHub, WholeBlocksGoIntoTheSlotAndAsTheRecord) {
         frame = nullptr;
         wxTheApp->ProcessIdle();
         hub.unplugPedal(kPort);
-        hub.plugPedal({.port = kPort, .productId = kModel, .midiChannel = kChannel, .settings = onPedal});
+        hub.plugPedal({.port = kPort, .productId = kPedal240Model, .midiChannel = kChannel, .settings = onPedal});
     }
 }
 
@@ -557,20 +557,20 @@ TEST_F(OneKnobHub, AReadWithAPortReplacesTheSlotWhole) {
     openOnHub(true, true);
     hub.unplugPedal(kPort);
     hub.plugPedal({.port = kPort,
-                   .productId = kModel,
+                   .productId = kPedal240Model,
                    .midiChannel = kChannel,
                    .firmwareMinor = 23,
                    .engaged = 0,
-                   .settings = pattern(5)});
+                   .settings = pattern240(5)});
     std::thread poller([&] { editor->ReadDevicePreset(); });
     poller.join();
     EXPECT_EQ(document.slot(0)->engaged, 1);  // only the GUI thread applies it
     orvel::test::flushToolkitEvents();
-    EXPECT_EQ(blockOf(*editor), pattern(5));
-    EXPECT_EQ(slotBytes(), pattern(5));
+    EXPECT_EQ(blockOf(*editor), pattern240(5));
+    EXPECT_EQ(slotBytes(), pattern240(5));
     EXPECT_EQ(document.slot(0)->engaged, 0);
     EXPECT_EQ(document.slot(0)->firmwareMinor, 23);
-    EXPECT_EQ(editor->depth->GetValue(), pattern(5)[1]);
+    EXPECT_EQ(editor->depth->GetValue(), pattern240(5)[1]);
 }
 
 TEST_F(OneKnobHub, AFailedReadChangesNothing) {
@@ -578,7 +578,7 @@ TEST_F(OneKnobHub, AFailedReadChangesNothing) {
     const Bytes before = blockOf(*editor);
     const HUB_PEDAL_DATA slotBefore = *document.slot(0);
     hub.unplugPedal(kPort);
-    hub.plugPedal({.port = kPort, .productId = kModel, .midiChannel = kChannel, .settings = pattern(7)});
+    hub.plugPedal({.port = kPort, .productId = kPedal240Model, .midiChannel = kChannel, .settings = pattern240(7)});
     hub.injectFault(orvel::sim::Fault::noReply());
     editor->ReadDevicePreset();
     orvel::test::flushToolkitEvents();
@@ -595,8 +595,8 @@ TEST_F(OneKnobHub, WithoutAPortTheBlockComesFromTheSlotBounded) {
         std::size_t copied;
     };
     const Case cases[] = {
-        {"the record's size", kBlockSize, kBlockSize},
-        {"a count beyond the block", HUB_PEDAL_DATA::kParamCapacity, kBlockSize},
+        {"the record's size", kPedal240BlockSize, kPedal240BlockSize},
+        {"a count beyond the block", HUB_PEDAL_DATA::kParamCapacity, kPedal240BlockSize},
         {"a shorter count", 20, 20},
     };
     for (const Case& c : cases) {
@@ -604,7 +604,7 @@ TEST_F(OneKnobHub, WithoutAPortTheBlockComesFromTheSlotBounded) {
         openOnHub(false, true);
         const Bytes before = blockOf(*editor);
         HUB_PEDAL_DATA& slot = *document.slot(0);
-        const Bytes settings = pattern(13, HUB_PEDAL_DATA::kParamCapacity);
+        const Bytes settings = pattern240(13, HUB_PEDAL_DATA::kParamCapacity);
         std::copy(settings.begin(), settings.end(), slot.params.begin());
         slot.paramCount = c.count;
 
@@ -626,12 +626,12 @@ TEST_F(OneKnobHub, NoSceneDocumentMeansNoHubWork) {
     });
     const Bytes onPedal = hub.pedal(kPort).settings;
     spinTo(*editor->range, 50);
-    editor->WriteBlock(pattern(2));
+    editor->WriteBlock(pattern240(2));
     editor->ReadDevicePreset();
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
     EXPECT_EQ(hub.pedal(kPort).settings, onPedal);
-    EXPECT_EQ(blockOf(*editor), pattern(2));
+    EXPECT_EQ(blockOf(*editor), pattern240(2));
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 
@@ -655,37 +655,37 @@ protected:
         bed.device().queryDeviceInfo();
         bed.transport().clearRecord();
     }
-    Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kModel)};
+    Pedal240Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kPedal240Model)};
 };
 
 TEST_F(CheckedDirect, AWholeBlockIsMarkedEditedOnlyOnceThePedalTookIt) {
     open(&bed.device());
-    editor->WriteBlock(pattern(3));
+    editor->WriteBlock(pattern240(3));
     // The mark waits for the write, which the sender does after this returns.
     EXPECT_FALSE(editor->IsPresetEdited());
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
     EXPECT_TRUE(editor->IsPresetEdited());
     Bytes onPedal = bed.emulator().editBuffer();
-    onPedal.resize(kBlockSize);
-    EXPECT_EQ(onPedal, pattern(3));
+    onPedal.resize(kPedal240BlockSize);
+    EXPECT_EQ(onPedal, pattern240(3));
 
     // A write the pedal refuses marks nothing; the block keeps what the user
     // chose, and the next poll shows what the pedal holds.
     editor->SetPresetEdited(false);
     bed.transport().failWriteAfter(bed.path(), 0);
-    editor->WriteBlock(pattern(5));
+    editor->WriteBlock(pattern240(5));
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
     EXPECT_FALSE(editor->IsPresetEdited());
-    EXPECT_EQ(blockOf(*editor), pattern(5));
+    EXPECT_EQ(blockOf(*editor), pattern240(5));
 }
 
 class CheckedHub : public orvel::test::EditorFrameFixture<CheckedOneKnobTestEditor> {
 protected:
     static constexpr int kPort = 1;
     static constexpr int kChannel = 6;
-    orvel::test::HubScene scene{kModel, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{kPedal240Model, kPort, kChannel, kPedal240BlockSize};
 };
 
 TEST_F(CheckedHub, APedalWithoutAKnownPortStillTakesThePassThrough) {
@@ -698,7 +698,7 @@ TEST_F(CheckedHub, APedalWithoutAKnownPortStillTakesThePassThrough) {
     editor->WaitForSends();
     const auto through = scene.hub.passThroughs();
     ASSERT_EQ(through.size(), before + 1);
-    EXPECT_EQ(through.back().portCode, kModel - 200);
+    EXPECT_EQ(through.back().portCode, kPedal240Model - 200);
     EXPECT_EQ(through.back().midiChannel, kChannel);
     EXPECT_EQ(through.back().paramId, 1);
     EXPECT_EQ(through.back().value, 40);

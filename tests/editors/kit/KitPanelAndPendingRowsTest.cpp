@@ -5,13 +5,10 @@
 // Against an emulated model-262 pedal, so a send would show.
 
 #include "KitTestBed.h"
-#include "device/models/TY262_USB.h"
+#include "Pedal262.h"
 #include "documents/PresetKeyTables.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/wxtyKitEditor.h"
-#include "sim/EmulatedDevice.h"
-#include "sim/EmulatorCatalog.h"
-#include "sim/Family26xEmulator.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomDualSlider.h"
@@ -32,16 +29,18 @@ namespace {
 using orvel::BoundControl;
 using orvel::ControlBinding;
 using orvel::test::blockOf;
+using orvel::test::kPedal262BlockSize;
+using orvel::test::pedal262;
+using orvel::test::Pedal262Bed;
+using orvel::test::Pedal262Param;
+using orvel::test::pedal262Params;
 using orvel::test::turn;
-using Bed = orvel::sim::EmulatedDevice<TY262_USB, orvel::sim::Family26xEmulator>;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kModel = 262;
-constexpr std::size_t kBlockSize = 61;
-constexpr std::uint8_t kParamCommand = 0x74;
+constexpr int kPanelRowsModel = 262;
 constexpr int kResetFollowUp = 7;
 
-ControlBinding row(wxWindowID id, BoundControl kind, const char* key, int paramId) {
+ControlBinding paramRow(wxWindowID id, BoundControl kind, const char* key, int paramId) {
     ControlBinding binding;
     binding.controlId = id;
     binding.control = kind;
@@ -71,9 +70,9 @@ public:
     // Parameter ids as the model-262 device lists them.
     static inline const std::array<ControlBinding, 5> kBindings{{
         pendingRow(kPendingKnob, BoundControl::knob),
-        row(kMixSpin, BoundControl::customSpin, "mix_a", 3),
-        row(kSizeSlider, BoundControl::dualSlider, "size_a", 13),
-        row(kClockPanel, BoundControl::panelSwitch, "midi_clock_sync", 109),
+        paramRow(kMixSpin, BoundControl::customSpin, "mix_a", 3),
+        paramRow(kSizeSlider, BoundControl::dualSlider, "size_a", 13),
+        paramRow(kClockPanel, BoundControl::panelSwitch, "midi_clock_sync", 109),
         resetRow(kClockPanel, kResetFollowUp),
     }};
 
@@ -89,7 +88,7 @@ public:
         panel = new wxtyCustomPanel(this, kClockPanel, wxDefaultPosition, wxSize(120, 80), 0, "Clock", true, true);
         sizer->Add(panel);
         SetSizer(sizer);
-        InitKit(kModel, kBindings);
+        InitKit(kPanelRowsModel, kBindings);
     }
     ~PanelRowsEditor() override { CloseKit(); }
 
@@ -102,23 +101,6 @@ public:
 protected:
     void OnBindingApplied(const ControlBinding& binding) override { followUps.push_back(binding.followUp); }
 };
-
-struct ParamReport {
-    int paramId;
-    std::uint32_t value;
-    bool operator==(const ParamReport&) const = default;
-};
-
-std::vector<ParamReport> paramReports(const std::vector<orvel::sim::Report>& reports) {
-    std::vector<ParamReport> params;
-    for (const auto& report : reports) {
-        if (report.size() >= 7 && report[0] == kParamCommand) {
-            params.push_back({report[1], static_cast<std::uint32_t>(report[2] | report[3] << 8 | report[4] << 16 |
-                                                                    report[5] << 24)});
-        }
-    }
-    return params;
-}
 
 class KitPanelRows : public orvel::test::EditorFrameFixture<PanelRowsEditor> {
 protected:
@@ -142,7 +124,7 @@ protected:
     }
     void resetPanel() { raiseControlEvent(*editor->panel, wxEVT_CUSTOM_PANEL_RESET); }
 
-    Bed bed{std::dynamic_pointer_cast<orvel::sim::Family26xEmulator>(orvel::sim::createEmulator("262"))};
+    Pedal262Bed bed{pedal262()};
 };
 
 // A pending row takes its control's event and does nothing: no store, no
@@ -160,7 +142,7 @@ TEST_F(KitPanelRows, APendingRowDoesNothing) {
     EXPECT_TRUE(editor->followUps.empty());
     EXPECT_FALSE(editor->ApplyControlValue(PanelRowsEditor::kPendingKnob, 99));
 
-    editor->WriteBlock(Bytes(kBlockSize, 0x33));
+    editor->WriteBlock(Bytes(kPedal262BlockSize, 0x33));
     EXPECT_EQ(editor->knob->GetValue(), 200);
 }
 
@@ -174,7 +156,7 @@ TEST_F(KitPanelRows, OwnKindsStoreSendAndRefresh) {
     EXPECT_EQ(editor->GetField("mix_a"), 100);
     EXPECT_EQ(editor->GetField("size_a"), 9);
     EXPECT_EQ(editor->GetField("midi_clock_sync"), 0);
-    EXPECT_EQ(paramReports(bed.sent()), (std::vector<ParamReport>{{3, 100}, {13, 9}, {109, 0}}));
+    EXPECT_EQ(pedal262Params(bed.sent()), (std::vector<Pedal262Param>{{3, 100}, {13, 9}, {109, 0}}));
 
     Bytes block = blockOf(*editor);
     block[2] = 42;                                                  // mix_a
@@ -201,13 +183,13 @@ TEST_F(KitPanelRows, SwitchAndResetOfOnePanelAreToldApartByTheirEvent) {
     switchPanel(false);
     editor->WaitForSends();
     EXPECT_TRUE(editor->followUps.empty());
-    EXPECT_EQ(paramReports(bed.sent()), (std::vector<ParamReport>{{109, 0}}));
+    EXPECT_EQ(pedal262Params(bed.sent()), (std::vector<Pedal262Param>{{109, 0}}));
 }
 
 // ---- Rule rows ----
 
 ControlBinding ruleRow(wxWindowID id, BoundControl kind, const char* key, int paramId, std::uint8_t rule) {
-    ControlBinding binding = row(id, kind, key, paramId);
+    ControlBinding binding = paramRow(id, kind, key, paramId);
     binding.rule = rule;
     return binding;
 }
@@ -222,7 +204,7 @@ public:
 
     static inline const std::array<ControlBinding, 3> kBindings{{
         ruleRow(kRuleKnob, BoundControl::knob, "mix_a", 3, kKnobRule),
-        row(kPlainSpin, BoundControl::customSpin, "size_a", 13),
+        paramRow(kPlainSpin, BoundControl::customSpin, "size_a", 13),
         ruleRow(kActionPanel, BoundControl::panelReset, "", -1, kResetRule),
     }};
 
@@ -236,7 +218,7 @@ public:
         panel = new wxtyCustomPanel(this, kActionPanel, wxDefaultPosition, wxSize(120, 80), 0, "Action", false, true);
         sizer->Add(panel);
         SetSizer(sizer);
-        InitKit(kModel, kBindings);
+        InitKit(kPanelRowsModel, kBindings);
     }
     ~RuleRowsEditor() override { CloseKit(); }
 
@@ -267,7 +249,7 @@ protected:
         bed.transport().clearRecord();
     }
 
-    Bed bed{std::dynamic_pointer_cast<orvel::sim::Family26xEmulator>(orvel::sim::createEmulator("262"))};
+    Pedal262Bed bed{pedal262()};
 };
 
 // The change of a rule row's control goes to the editor with the row and the
@@ -313,7 +295,7 @@ TEST_F(KitRuleRows, RefreshApplyControlValueAndSetFieldLeaveTheRowToTheEditor) {
     EXPECT_TRUE(editor->SetField("mix_a", 0, 77));
     editor->WaitForSends();
     EXPECT_EQ(editor->GetField("mix_a"), 77);
-    EXPECT_TRUE(paramReports(bed.sent()).empty());
+    EXPECT_TRUE(pedal262Params(bed.sent()).empty());
     EXPECT_TRUE(editor->applied.empty());
 }
 

@@ -34,13 +34,13 @@ using orvel::ValueTransform;
 using orvel::test::blockOf;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kModel = 252;
+constexpr int kScaledRowsModel = 252;
 constexpr std::size_t kLookAheadByte = 2;  // bit 0 a switch, bits 1-7 the time
 constexpr std::size_t kMakeupByte = 27;    // bits 0-2 switches, bits 3-7 the reference
 constexpr std::size_t kTrimByte = 28;
 
-ControlBinding row(wxWindowID id, BoundControl kind, const char* key, int paramId, ValueTransform transform, int scale,
-                   int offset) {
+ControlBinding transformRow(wxWindowID id, BoundControl kind, const char* key, int paramId, ValueTransform transform,
+                            int scale, int offset) {
     ControlBinding binding;
     binding.controlId = id;
     binding.control = kind;
@@ -58,9 +58,9 @@ public:
     enum : wxWindowID { kTimeSpin = 26401, kReferenceSpin, kTrimSlider };
 
     static inline const std::array<ControlBinding, 3> kBindings{{
-        row(kTimeSpin, BoundControl::customSpin, "lad_time_a", 5, ValueTransform::scaled, 48, 0),
-        row(kReferenceSpin, BoundControl::customSpin, "mug_ref_a", 32, ValueTransform::scaled, 1, -36),
-        row(kTrimSlider, BoundControl::singleSlider, "mug_manual_a", 33, ValueTransform::none, 1, 0),
+        transformRow(kTimeSpin, BoundControl::customSpin, "lad_time_a", 5, ValueTransform::scaled, 48, 0),
+        transformRow(kReferenceSpin, BoundControl::customSpin, "mug_ref_a", 32, ValueTransform::scaled, 1, -36),
+        transformRow(kTrimSlider, BoundControl::singleSlider, "mug_manual_a", 33, ValueTransform::none, 1, 0),
     }};
 
     explicit ScaledRowsEditor(wxWindow* parent) {
@@ -76,7 +76,7 @@ public:
                                           wxtyCustomSingleSlider::kHorizontal, 10, 0);
         sizer->Add(trim);
         SetSizer(sizer);
-        InitKit(kModel, kBindings);
+        InitKit(kScaledRowsModel, kBindings);
     }
     ~ScaledRowsEditor() override { CloseKit(); }
 
@@ -87,10 +87,12 @@ public:
 
 class Emulated252 : public orvel::sim::EmulatedDevice<TY252_USB, orvel::sim::TY24XEmulator> {
 public:
-    Emulated252() : EmulatedDevice(std::make_shared<orvel::sim::TY24XEmulator>(kModel)) { device().queryDeviceInfo(); }
+    Emulated252() : EmulatedDevice(std::make_shared<orvel::sim::TY24XEmulator>(kScaledRowsModel)) {
+        device().queryDeviceInfo();
+    }
 };
 
-orvel::sim::Report paramReport(int param, int value) {
+orvel::sim::Report elementParamReport(int param, int value) {
     return orvel::testing::outReport({0x70, static_cast<std::uint8_t>(param), static_cast<std::uint8_t>(value >> 8),
                                       static_cast<std::uint8_t>(value & 0xFF), 0});
 }
@@ -139,7 +141,7 @@ TEST_F(KitScaledRows, AScaledRowStoresAndSendsTheCutProductInItsBitsAlone) {
         editor->WaitForSends();
         EXPECT_EQ(blockOf(*editor)[c.byte], c.stored);
         const int param = c.spin == &ScaledRowsEditor::time ? 5 : 32;
-        EXPECT_EQ(pedal.sent(), std::vector<orvel::sim::Report>{paramReport(param, c.sent)});
+        EXPECT_EQ(pedal.sent(), std::vector<orvel::sim::Report>{elementParamReport(param, c.sent)});
     }
 }
 
@@ -161,16 +163,16 @@ TEST_F(KitScaledRows, TheSingleSliderStoresAndSendsItsValue) {
     raiseControlEvent(*editor->trim, wxEVT_CUSTOM_SINGLE_SLIDER_CHANGED, 200);
     editor->WaitForSends();
     EXPECT_EQ(blockOf(*editor)[kTrimByte], 200);
-    EXPECT_EQ(pedal.sent(), std::vector<orvel::sim::Report>{paramReport(33, 200)});
+    EXPECT_EQ(pedal.sent(), std::vector<orvel::sim::Report>{elementParamReport(33, 200)});
     EXPECT_TRUE(editor->IsPresetEdited());
 }
 
 // A scale needs a control with a value and a factor of at least 1.
 TEST(KitScaledRowCheck, AScaleOnAChoiceOrBelowOneIsReported) {
     const std::array<ControlBinding, 3> rows{{
-        row(1, BoundControl::choice, "lad_time_a", 5, ValueTransform::scaled, 48, 0),
-        row(2, BoundControl::customSpin, "mug_ref_a", 32, ValueTransform::scaled, 0, -36),
-        row(3, BoundControl::singleSlider, "mug_manual_a", 33, ValueTransform::scaled, 2, 0),
+        transformRow(1, BoundControl::choice, "lad_time_a", 5, ValueTransform::scaled, 48, 0),
+        transformRow(2, BoundControl::customSpin, "mug_ref_a", 32, ValueTransform::scaled, 0, -36),
+        transformRow(3, BoundControl::singleSlider, "mug_manual_a", 33, ValueTransform::scaled, 2, 0),
     }};
     const std::vector<int> params{5, 32, 33};
     EXPECT_EQ(orvel::checkBindings(rows, orvel::kBrovelPresetKeys, params, nullptr),

@@ -4,8 +4,8 @@
 // parameter sent through the hub into its scene slot its own way.
 
 #include "KitTestBed.h"
+#include "Pedal240.h"
 #include "device/HubSceneRecords.h"
-#include "device/models/TY24X_USB.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/ControlBinding.h"
 #include "editors/kit/wxtyKitEditor.h"
@@ -29,15 +29,15 @@ using orvel::BoundControl;
 using orvel::ControlBinding;
 using orvel::SendForm;
 using orvel::test::blockOf;
+using orvel::test::kPedal240BlockSize;
+using orvel::test::kPedal240Model;
+using orvel::test::Pedal240Bed;
 using orvel::test::press;
 using orvel::test::slide;
 using orvel::test::spinTo;
 using orvel::test::turn;
 using Bytes = std::vector<std::uint8_t>;
-using Bed = orvel::sim::EmulatedDevice<TY24X_USB, orvel::sim::TY24XEmulator>;
 
-constexpr int kModel = 240;
-constexpr std::size_t kBlockSize = 42;
 constexpr int kRoutingByte = 28;  // bits 0-6 the routing option, bit 7 the pedal's
 
 class SharedIdEditor : public wxtyKitEditor {
@@ -74,7 +74,7 @@ public:
                                        "spinCtrlDouble");
         row->Add(range);
         SetSizer(row);
-        InitKit(kModel, kBindings, HubForm::portThenSlot);
+        InitKit(kPedal240Model, kBindings, HubForm::portThenSlot);
     }
     ~SharedIdEditor() override { CloseKit(); }
 
@@ -101,7 +101,7 @@ protected:
 using Fixture = orvel::test::EditorFrameFixture<SharedIdEditor>;
 
 Bytes blockWith(int byte, std::uint8_t value) {
-    Bytes block(kBlockSize, 0);
+    Bytes block(kPedal240BlockSize, 0);
     block[static_cast<std::size_t>(byte)] = value;
     return block;
 }
@@ -117,7 +117,7 @@ protected:
         editor->WaitForSends();
         bed.transport().clearRecord();
     }
-    Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kModel)};
+    Pedal240Bed bed{std::make_shared<orvel::sim::TY24XEmulator>(kPedal240Model)};
 };
 
 // The slider's bits go into the field and the pedal's bit 7 stays; the
@@ -141,12 +141,12 @@ TEST_F(KitSharedIdDirect, SliderStoresItsBitsAndSendsTheWholeByte) {
 // sets the bound one, whichever of the two was made first.
 TEST_F(KitSharedIdDirect, ControlsSharingAnIdAreToldApartByTheirKind) {
     open(&bed.device());
-    start(Bytes(kBlockSize, 0));
+    start(Bytes(kPedal240BlockSize, 0));
 
     press(*editor->toggle, true);
     editor->WaitForSends();
     EXPECT_TRUE(bed.sent().empty());
-    EXPECT_EQ(blockOf(*editor), Bytes(kBlockSize, 0));
+    EXPECT_EQ(blockOf(*editor), Bytes(kPedal240BlockSize, 0));
 
     spinTo(*editor->range, 515);
     editor->WaitForSends();
@@ -155,7 +155,7 @@ TEST_F(KitSharedIdDirect, ControlsSharingAnIdAreToldApartByTheirKind) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][0], 0x76);
 
-    Bytes block(kBlockSize, 0);
+    Bytes block(kPedal240BlockSize, 0);
     block[38] = 0x2C;  // 300, low byte first
     block[39] = 0x01;
     editor->WriteBlock(block);
@@ -181,7 +181,7 @@ protected:
         return editor;
     }
 
-    orvel::test::HubScene scene{kModel, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{kPedal240Model, kPort, kChannel, kPedal240BlockSize};
 };
 
 // What the slot takes of a sent parameter is the editor's to say; the

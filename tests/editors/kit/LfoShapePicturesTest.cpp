@@ -11,7 +11,8 @@
 
 namespace {
 
-using namespace orvel;
+using orvel::kLfoShapeCount;
+using orvel::lfoShapePng;
 
 wxImage decode(std::span<const unsigned char> png) {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {

@@ -17,14 +17,14 @@ using namespace std::chrono_literals;
 using orvel::sim::FakeClock;
 using orvel::sim::ScopedDeviceClock;
 
-struct Tap {
+struct TapStep {
     FakeClock::duration after;  // time since the previous tap
     std::optional<int> reported;
 };
 
 struct TapCase {
     const char* name;
-    std::vector<Tap> taps;
+    std::vector<TapStep> taps;
     std::optional<FakeClock::duration> window{};  // taps further apart start anew
 };
 
@@ -35,7 +35,7 @@ TEST_P(TapTempoTaps, ReportsTheIntervalSinceTheReferenceTap) {
     ScopedDeviceClock useClock(clock);
     orvel::TapTempo tempo = GetParam().window ? orvel::TapTempo(*GetParam().window) : orvel::TapTempo();
     int index = 0;
-    for (const Tap& tap : GetParam().taps) {
+    for (const TapStep& tap : GetParam().taps) {
         clock.advance(tap.after);
         EXPECT_EQ(tempo.tap(), tap.reported) << "tap " << index;
         ++index;

@@ -54,9 +54,9 @@ using C = orvel::lorivan::LorivanControls;
 namespace l = orvel::lorivan;
 using Slot = std::pair<int, wxEventType>;  // control id, change event
 
-constexpr int kChannel = 5;
-constexpr int kPort = 1;
-constexpr std::size_t kSlot = 2;
+constexpr int kBindingChannel = 5;
+constexpr int kBindingPort = 1;
+constexpr std::size_t kBindingSlot = 2;
 constexpr std::uint8_t kUntouched = 0xEE;
 
 // ---- The table is sound, every control handled once ----
@@ -158,7 +158,7 @@ TEST_F(LorivanBindings, EveryControlIsHandledOnceByItsEventAndEveryRowReachesOne
 
 // ---- Every row in the four places ----
 
-struct Case {
+struct RowCase {
     std::string what;
     std::function<void(Editor&)> act;
     std::vector<Send> sends;
@@ -171,7 +171,7 @@ struct Case {
 // A voice's switch or destination: its bar on the six Inputs monitors
 // (distortion, filter and mix of both chains) shows what it feeds. `panel`:
 // the voice's switch, set on before the change; null for a switch row.
-void lightsMonitors(Case& c, wxtyCustomPanel* C::*panel, int bar, std::array<bool, 3> feeds) {
+void lightsMonitors(RowCase& c, wxtyCustomPanel* C::*panel, int bar, std::array<bool, 3> feeds) {
     if (panel != nullptr) {
         c.setUp = [setUp = c.setUp, panel](Editor& e) {
             setUp(e);
@@ -191,8 +191,8 @@ void lightsMonitors(Case& c, wxtyCustomPanel* C::*panel, int bar, std::array<boo
 
 // Every handler row, one change each; 103 cases: the 102 rows that send
 // (the reset link is the reset's own test) and the tempo spin.
-std::vector<Case> handlerRows() {
-    std::vector<Case> rows;
+std::vector<RowCase> handlerRows() {
+    std::vector<RowCase> rows;
     int next = 100;  // knob values, one apart
     auto knob = [&](std::string what, wxtyColorKnob* C::*member, int number) {
         const int v = next++;
@@ -413,7 +413,7 @@ class LorivanBindingRows : public LorivanRig {
 protected:
     // Before each change: the start record as a preset load leaves it, the
     // tempo at 0, the case's state, and nothing marked since.
-    void prepare(const Case& c) {
+    void prepare(const RowCase& c) {
         editor->WriteBlock(orvel::test::lorivanStartRecord());
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
@@ -425,7 +425,7 @@ protected:
         editor->SetPresetEdited(false);
     }
 
-    void act(const Case& c) {
+    void act(const RowCase& c) {
         c.act(*editor);
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
@@ -439,9 +439,9 @@ protected:
 TEST_F(LorivanBindingRows, DirectlyEachRowSendsItsReportAndStoresItsBits) {
     Emulated248 pedal;
     construct(&pedal.device());
-    const std::vector<Case> rows = handlerRows();
+    const std::vector<RowCase> rows = handlerRows();
     EXPECT_EQ(rows.size(), 103u);
-    for (const Case& c : rows) {
+    for (const RowCase& c : rows) {
         SCOPED_TRACE(c.what);
         prepare(c);
         pedal.transport().clearRecord();
@@ -456,30 +456,30 @@ TEST_F(LorivanBindingRows, DirectlyEachRowSendsItsReportAndStoresItsBits) {
 // Behind the hub, the pedal on port 1 and the scene holding a 247, a 249
 // and the pedal in slot 2; then the same pedal in no slot.
 TEST_F(LorivanBindingRows, BehindTheHubThePassThroughGoesAndASlotHoldingThePedalFollows) {
-    for (const int slot : {int(kSlot), -1}) {
+    for (const int slot : {int(kBindingSlot), -1}) {
         SCOPED_TRACE(slot >= 0 ? "in slot 2" : "in no slot");
-        orvel::sim::EmulatedHub hub({{.port = kPort, .productId = 248, .midiChannel = kChannel}});
+        orvel::sim::EmulatedHub hub({{.port = kBindingPort, .productId = 248, .midiChannel = kBindingChannel}});
         hub.hub().updateSubDevices();
         HubSceneDocument document;
         document.newScene();
         for (const int model : {247, 249, 248}) {
             HUB_PEDAL_DATA pedal;
-            pedal.midiChannel = kChannel;
+            pedal.midiChannel = kBindingChannel;
             pedal.paramCount = static_cast<std::uint8_t>(orvel::test::kLorivanRecordSize);
             ASSERT_TRUE(document.addPedal(model, pedal));
         }
         open(&hub.hub(), [&](Editor& e) {
             e.m_sceneDocument = &document;
             e.m_hubSceneSlot = slot;
-            e.m_hubPortIndex = kPort;
-            e.m_midiChannel = kChannel;
+            e.m_hubPortIndex = kBindingPort;
+            e.m_midiChannel = kBindingChannel;
         });
         ASSERT_TRUE(editor->IsHubBound());
 
-        for (const Case& c : handlerRows()) {
+        for (const RowCase& c : handlerRows()) {
             SCOPED_TRACE(c.what);
             prepare(c);
-            document.slot(kSlot)->params.fill(kUntouched);
+            document.slot(kBindingSlot)->params.fill(kUntouched);
             document.setModified(false);
             const std::size_t before = hub.passThroughs().size();
 
@@ -491,11 +491,11 @@ TEST_F(LorivanBindingRows, BehindTheHubThePassThroughGoesAndASlotHoldingThePedal
                 const auto& sent = through[before + i];
                 EXPECT_EQ(sent.command, 0x71);
                 EXPECT_EQ(sent.portCode, orvel::test::kLorivanPortCode);
-                EXPECT_EQ(sent.midiChannel, kChannel);
+                EXPECT_EQ(sent.midiChannel, kBindingChannel);
                 EXPECT_EQ(sent.paramId, c.sends[i].number);
                 EXPECT_EQ(static_cast<std::uint32_t>(sent.value), c.sends[i].value);
             }
-            const auto& params = document.slot(kSlot)->params;
+            const auto& params = document.slot(kBindingSlot)->params;
             Bytes expectedSlot(params.size(), kUntouched);
             if (slot >= 0) {
                 const Bytes expected = record();
@@ -517,7 +517,7 @@ TEST_F(LorivanBindingRows, BehindTheHubThePassThroughGoesAndASlotHoldingThePedal
 // them all); nothing is sent or marked.
 TEST_F(LorivanBindingRows, OfflineEachRowChangesTheRecordAlone) {
     construct(nullptr);
-    for (const Case& c : handlerRows()) {
+    for (const RowCase& c : handlerRows()) {
         SCOPED_TRACE(c.what);
         prepare(c);
 

@@ -469,9 +469,9 @@ TEST_F(LorivanDocumentsTest, ResetSendsTheResetImageAsOneRecord) {
     expectShowsReset(*editor);
 }
 
-constexpr int kPort = 1;
-constexpr int kChannel = 6;
-constexpr int kSlot = 2;
+constexpr int kDocumentPort = 1;
+constexpr int kDocumentChannel = 6;
+constexpr int kDocumentSlot = 2;
 
 // The 248 on hub port 1; the scene holds a 262 in slot 0, a 252 in slot 1 and
 // the 248 in slot 2, whose MIDI channel is not yet the editor's.
@@ -479,7 +479,8 @@ class LorivanHubDocumentsTest : public LorivanRig {
 protected:
     void openOnHub(int port, int slot) {
         scene = std::make_unique<orvel::test::HubScene>(262, 4, 2, 61);
-        scene->hub.plugPedal({.port = kPort, .productId = 248, .midiChannel = kChannel, .settings = sound(8)});
+        scene->hub.plugPedal(
+            {.port = kDocumentPort, .productId = 248, .midiChannel = kDocumentChannel, .settings = sound(8)});
         scene->hub.hub().updateSubDevices();
         HUB_PEDAL_DATA compressor;
         compressor.paramCount = 112;
@@ -494,7 +495,7 @@ protected:
             e.m_sceneDocument = &scene->document;
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = slot;
-            e.m_midiChannel = kChannel;
+            e.m_midiChannel = kDocumentChannel;
         });
         orvel::test::flushToolkitEvents();
         scene->document.setModified(false);
@@ -504,7 +505,7 @@ protected:
     }
 
     Bytes slotBytes() const {
-        const HUB_PEDAL_DATA& slot = *scene->document.slot(kSlot);
+        const HUB_PEDAL_DATA& slot = *scene->document.slot(kDocumentSlot);
         return Bytes(slot.params.begin(), slot.params.begin() + lorivan::kRecordSize);
     }
 
@@ -539,11 +540,11 @@ protected:
 };
 
 TEST_F(LorivanHubDocumentsTest, PortAndSlotTakeTheRecordIntoTheSlotAndThroughTheHub) {
-    openOnHub(kPort, kSlot);
+    openOnHub(kDocumentPort, kDocumentSlot);
     loadThenReset([&] {
         EXPECT_EQ(slotBytes(), record());
-        EXPECT_EQ(scene->document.slot(kSlot)->midiChannel, kChannel);
-        EXPECT_EQ(scene->hub.pedal(kPort).settings, record()) << "the pedal holds it";
+        EXPECT_EQ(scene->document.slot(kDocumentSlot)->midiChannel, kDocumentChannel);
+        EXPECT_EQ(scene->hub.pedal(kDocumentPort).settings, record()) << "the pedal holds it";
         EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x76).empty()) << "never an edit-buffer write to the hub";
         EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
         EXPECT_TRUE(scene->document.isModified());
@@ -554,24 +555,24 @@ TEST_F(LorivanHubDocumentsTest, PortAndSlotTakeTheRecordIntoTheSlotAndThroughThe
 }
 
 TEST_F(LorivanHubDocumentsTest, ASlotWithoutAKnownPortTakesTheRecordAndNothingIsSent) {
-    openOnHub(-1, kSlot);
-    const Bytes onPedal = scene->hub.pedal(kPort).settings;
+    openOnHub(-1, kDocumentSlot);
+    const Bytes onPedal = scene->hub.pedal(kDocumentPort).settings;
     loadThenReset([&] {
         EXPECT_EQ(slotBytes(), record());
         EXPECT_TRUE(scene->hub.sent().empty());
-        EXPECT_EQ(scene->hub.pedal(kPort).settings, onPedal);
+        EXPECT_EQ(scene->hub.pedal(kDocumentPort).settings, onPedal);
         EXPECT_TRUE(scene->document.isModified());
         EXPECT_TRUE(editor->IsPresetEdited());
     });
 }
 
 TEST_F(LorivanHubDocumentsTest, APortWithoutASlotTakesNothingWhole) {
-    openOnHub(kPort, -1);
-    const Bytes onPedal = scene->hub.pedal(kPort).settings;
+    openOnHub(kDocumentPort, -1);
+    const Bytes onPedal = scene->hub.pedal(kDocumentPort).settings;
     loadThenReset([&] {
         EXPECT_TRUE(scene->hub.sent().empty());
-        EXPECT_EQ(scene->hub.pedal(kPort).settings, onPedal);
-        EXPECT_EQ(*scene->document.slot(kSlot)->params.begin(), 0x55) << "no slot is touched";
+        EXPECT_EQ(scene->hub.pedal(kDocumentPort).settings, onPedal);
+        EXPECT_EQ(*scene->document.slot(kDocumentSlot)->params.begin(), 0x55) << "no slot is touched";
         EXPECT_EQ(*scene->document.slot(0), others[0]);
         EXPECT_FALSE(scene->document.isModified());
         EXPECT_FALSE(editor->IsPresetEdited());

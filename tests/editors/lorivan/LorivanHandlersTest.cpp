@@ -46,7 +46,7 @@ using Editor = TY248_Lorivan_Editor;
 namespace l = orvel::lorivan;
 using namespace std::chrono_literals;
 
-constexpr int kChannel = 5;
+constexpr int kTapChannel = 5;
 
 void tap(Editor& e) {
     raiseControlEvent(*e.m_tap, wxEVT_BUTTON);
@@ -322,7 +322,7 @@ TEST_F(LorivanHandlers, HzAndBpmExcludeEachOtherAndSendNothing) {
 TEST_F(LorivanHandlers, BehindTheHubTheTapGoesThroughThePassThrough) {
     for (const int port : {1, -1}) {
         SCOPED_TRACE("hub port index " + std::to_string(port));
-        orvel::test::HubScene scene(248, 1, kChannel, orvel::test::kLorivanRecordSize);
+        orvel::test::HubScene scene(248, 1, kTapChannel, orvel::test::kLorivanRecordSize);
         open(&scene.hub.hub(), [&](Editor& e) {
             scene.bind(e);
             e.m_hubPortIndex = port;
@@ -340,7 +340,7 @@ TEST_F(LorivanHandlers, BehindTheHubTheTapGoesThroughThePassThrough) {
         ASSERT_EQ(through.size(), 1u);
         EXPECT_EQ(through[0].command, 0x71);
         EXPECT_EQ(through[0].portCode, orvel::test::kLorivanPortCode);
-        EXPECT_EQ(through[0].midiChannel, kChannel);
+        EXPECT_EQ(through[0].midiChannel, kTapChannel);
         EXPECT_EQ(through[0].paramId, 0xFF);
         EXPECT_EQ(static_cast<std::uint32_t>(through[0].value), kTempoWordOf2Hz);
         EXPECT_EQ(l::tempoWord(editor->GetRecord()), kTempoWordOf2Hz);

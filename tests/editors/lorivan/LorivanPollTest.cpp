@@ -187,8 +187,8 @@ TEST_F(LorivanPoll, AReadOlderThanAnEditOrALoadIsDropped) {
 
 // ---- Behind the hub ----
 
-constexpr int kPort = 2;
-constexpr int kChannel = 4;
+constexpr int kPolledPort = 2;
+constexpr int kPolledChannel = 4;
 constexpr std::uint8_t kSlotMark = 0xEE;
 
 class LorivanHubPoll : public orvel::test::LorivanRig {
@@ -196,11 +196,12 @@ protected:
     // The 248 on port 2 holding `onPedal`; the scene's slot 0 holds a 248
     // with settings kSlotMark and its own header (firmware 1.17, engaged).
     void openOnHub(const Bytes& onPedal, int port, int slot, bool misnaming = false) {
-        scene = std::make_unique<orvel::test::HubScene>(TY248_Lorivan_Editor::kModel, kPort, kChannel, 128);
+        scene = std::make_unique<orvel::test::HubScene>(TY248_Lorivan_Editor::kModel, kPolledPort, kPolledChannel, 128);
         if (misnaming) {
             scene->hub.plug(std::make_shared<orvel::test::PortMisnamingHub>(49));  // a model 249's port code
         }
-        orvel::test::plugPedalBesideOwnSlot(*scene, TY248_Lorivan_Editor::kModel, kPort, kChannel, onPedal, kSlotMark);
+        orvel::test::plugPedalBesideOwnSlot(*scene, TY248_Lorivan_Editor::kModel, kPolledPort, kPolledChannel, onPedal,
+                                            kSlotMark);
         open(&scene->hub.hub(), [&](TY248_Lorivan_Editor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
@@ -221,14 +222,14 @@ protected:
 };
 
 TEST_F(LorivanHubPoll, APortReadAsksThePedalOnItsPortAndReplacesTheLinkedSlotWhole) {
-    openOnHub(filterSound(3), kPort, 0);
+    openOnHub(filterSound(3), kPolledPort, 0);
     HandOverEvents events;
     read();
 
     const auto asked = requestsOf(scene->hub.sent(), kReadPedal);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0][1], orvel::test::kLorivanPortCode);
-    EXPECT_EQ(asked[0][2], kChannel);
+    EXPECT_EQ(asked[0][2], kPolledChannel);
     EXPECT_EQ(blockOf(*editor), filterSound(3));
     EXPECT_EQ(events.refreshes, 1);
     EXPECT_TRUE(events.presets.empty()) << "no current preset through the hub";
@@ -256,10 +257,10 @@ TEST_F(LorivanHubPoll, WhatAReadTakesByPortSlotAndReply) {
         bool takesSlot;
     };
     const Case cases[] = {
-        {"port, no slot: the pedal's record", kPort, -1, false, {}, true, true, false},
-        {"port, no reply", kPort, 0, false, [](orvel::test::HubScene& s) { s.hub.injectFault(Fault::noReply()); }, true,
-         false, false},
-        {"port, a reply naming another model", kPort, 0, true, {}, true, false, false},
+        {"port, no slot: the pedal's record", kPolledPort, -1, false, {}, true, true, false},
+        {"port, no reply", kPolledPort, 0, false, [](orvel::test::HubScene& s) { s.hub.injectFault(Fault::noReply()); },
+         true, false, false},
+        {"port, a reply naming another model", kPolledPort, 0, true, {}, true, false, false},
         {"no port, a slot holding a 248", -1, 0, false, {}, false, false, true},
         {"no port, a slot holding a 249", -1, 0, false,
          [](orvel::test::HubScene& s) { s.document.slot(0)->productId = 249; }, false, false, false},
@@ -271,7 +272,7 @@ TEST_F(LorivanHubPoll, WhatAReadTakesByPortSlotAndReply) {
         if (c.misnaming) {
             // The hub's own answer names a 249, so the editor's refusal is the product id's.
             HUB_PEDAL_DATA reply;
-            ASSERT_TRUE(scene->hub.hub().readPedalPreset(248, kChannel, reply));
+            ASSERT_TRUE(scene->hub.hub().readPedalPreset(248, kPolledChannel, reply));
             ASSERT_EQ(reply.productId, 249);
             scene->hub.transport().clearRecord();
         }
@@ -297,7 +298,7 @@ TEST_F(LorivanHubPoll, WhatAReadTakesByPortSlotAndReply) {
 
 // A read through the hub made before an edit is dropped as well.
 TEST_F(LorivanHubPoll, APortReadOlderThanAnEditIsDropped) {
-    openOnHub(filterSound(6), kPort, 0);
+    openOnHub(filterSound(6), kPolledPort, 0);
     Bytes expected = blockOf(*editor);
     expected[0] = 77;
     std::thread poller([this] { editor->ReadDevicePreset(); });
@@ -331,7 +332,7 @@ TEST_F(LorivanHubPoll, SceneSettingsAreShownFromASlotHoldingA248BoundedToTheReco
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene = std::make_unique<orvel::test::HubScene>(TY248_Lorivan_Editor::kModel, kPort, kChannel, 128);
+        scene = std::make_unique<orvel::test::HubScene>(TY248_Lorivan_Editor::kModel, kPolledPort, kPolledChannel, 128);
         scene->document.scene()->name = "Filter Sweep";
         HUB_PEDAL_DATA& own = *scene->document.slot(0);
         own.params.fill(kSlotMark);

@@ -66,6 +66,12 @@ inline FamilySubject tremoloSubject() {
             }};
 }
 
+// The subjects every editor test runs over: the three modulation models and
+// the tremolo.
+inline auto allSubjects() {
+    return ::testing::Values(modulationSubject(240), modulationSubject(241), modulationSubject(242), tremoloSubject());
+}
+
 inline std::string subjectName(const ::testing::TestParamInfo<FamilySubject>& info) { return info.param.name; }
 
 // What the user does to the control of that id: a knob turns to `value`, a

@@ -34,6 +34,7 @@
 namespace {
 
 using orvel::test::actOn;
+using orvel::test::allSubjects;
 using orvel::test::controlOf;
 using orvel::test::eventually;
 using orvel::test::FamilyEditorFixture;
@@ -59,9 +60,6 @@ bool pumpUntil(const std::function<bool()>& condition) {
 // The depth knob's id, a control every subject has and a read sets.
 wxWindowID depthKnob(const FamilySubject& subject) { return subject.model == 243 ? 24303 : 24002; }
 int depthByte(const FamilySubject& subject) { return subject.model == 243 ? 0 : 1; }
-
-const auto kSubjects = ::testing::Values(orvel::test::modulationSubject(240), orvel::test::modulationSubject(241),
-                                         orvel::test::modulationSubject(242), orvel::test::tremoloSubject());
 
 // ---- Direct reads ----
 
@@ -140,7 +138,7 @@ TEST_P(DirectReads, AReadOlderThanALocalEditIsDropped) {
     EXPECT_EQ(controlOf<wxtyColorKnob>(*editor, depthKnob(GetParam())).GetValue(), 33);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, DirectReads, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, DirectReads, allSubjects(), orvel::test::subjectName);
 
 // ---- Behind the hub ----
 
@@ -293,7 +291,7 @@ TEST_P(HubPaths, SlotCopiesAreBoundedBothWays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, HubPaths, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, HubPaths, allSubjects(), orvel::test::subjectName);
 
 // ---- The tremolo's differences ----
 
@@ -363,7 +361,7 @@ TEST_P(TremoloOnly, ReadDiagnostics) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, TremoloOnly, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, TremoloOnly, allSubjects(), orvel::test::subjectName);
 
 // ---- Made by the factory ----
 
@@ -436,6 +434,6 @@ TEST_P(SameWindows, OnlineOfflineAndBehindTheHub) {
     EXPECT_EQ(trees[0], trees[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, SameWindows, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, SameWindows, allSubjects(), orvel::test::subjectName);
 
 }  // namespace

@@ -40,6 +40,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using orvel::test::actOn;
+using orvel::test::allSubjects;
 using orvel::test::controlOf;
 using orvel::test::FamilyEditorFixture;
 using orvel::test::FamilySubject;
@@ -341,10 +342,8 @@ TEST_P(HubBindingRows, SlotWithoutPortTakesTheChangeAlone) {
     EXPECT_TRUE(scene->document.isModified());
 }
 
-const auto kSubjects = ::testing::Values(orvel::test::modulationSubject(240), orvel::test::modulationSubject(241),
-                                         orvel::test::modulationSubject(242), orvel::test::tremoloSubject());
-INSTANTIATE_TEST_SUITE_P(Editors, BindingRows, kSubjects, orvel::test::subjectName);
-INSTANTIATE_TEST_SUITE_P(Editors, HubBindingRows, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, BindingRows, allSubjects(), orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, HubBindingRows, allSubjects(), orvel::test::subjectName);
 
 // ---- Tap tempo ----
 
@@ -496,7 +495,7 @@ TEST_P(TapTempo, HzAndBpmEntriesSendTheTapValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, TapTempo, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, TapTempo, allSubjects(), orvel::test::subjectName);
 
 // ---- Read-outs, degrees, highlights, source defaults ----
 
@@ -617,7 +616,7 @@ TEST_P(ControlFollowUps, SourceDefaultsFillRangeAndMinimum) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, ControlFollowUps, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, ControlFollowUps, allSubjects(), orvel::test::subjectName);
 
 // ---- Refresh from the block ----
 
@@ -661,7 +660,7 @@ TEST_P(Refresh, TapTextsFollowTheBlockOrShowNothing) {
     EXPECT_EQ(bpm.GetTextValue(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, Refresh, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, Refresh, allSubjects(), orvel::test::subjectName);
 
 // ---- Presets ----
 
@@ -740,6 +739,6 @@ TEST_P(Presets, LoadWritesTheWholeBlockToThePedal) {
     EXPECT_TRUE(editor->IsPresetEdited());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, Presets, kSubjects, orvel::test::subjectName);
+INSTANTIATE_TEST_SUITE_P(Editors, Presets, allSubjects(), orvel::test::subjectName);
 
 }  // namespace

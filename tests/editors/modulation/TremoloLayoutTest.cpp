@@ -18,7 +18,7 @@ using orvel::test::ExpectedWindow;
 const wxColour kBasicAccent(0, 215, 0);
 
 // Eight entries end in a blank that belongs to the entry.
-const std::vector<wxString> kEffects{
+const std::vector<wxString> kTremoloEffects{
     "Normal Opto",
     "Harmonic",
     "Bias ",
@@ -45,7 +45,7 @@ const std::vector<wxString> kEffects{
     "Hot Bias",
 };
 const std::vector<wxString> kSpeeds{".25 Hz", ".5 Hz", "1 Hz", "2 Hz", "5 Hz", "10 Hz", "20 Hz", "50 Hz"};
-const std::vector<wxString> kRoutings{
+const std::vector<wxString> kTremoloRoutings{
     "Auto-Detect (default)",     "Mono Input, Stereo Effect",   "Stereo Input, Mono Effect",
     "Mono Effect, Dry Through",  "Mono Effect, Doubled Output", "True Stereo",
     "External Loop, pre-Effect", "External Loop, post-Effect",  "Bypass Loop, no Effect",
@@ -54,62 +54,62 @@ const std::vector<wxString> kRoutings{
 // The knobs keep the name their constructor gives them.
 const wxString kUnnamed = "";
 
-void basicColumn(std::vector<ExpectedWindow>& t, int id, const wxString& caption, const wxString& parent) {
+void tremoloBasicColumn(std::vector<ExpectedWindow>& t, int id, const wxString& caption, const wxString& parent) {
     t.push_back(knob(id, kUnnamed, parent, kBasicAccent));
     t.push_back(text(caption, parent, "127"));
 }
 
-void eqColumn(std::vector<ExpectedWindow>& t, int id, const wxString& caption, const wxColour& colour,
-              const wxString& reading, const wxSize& readingSize) {
+void tremoloEqColumn(std::vector<ExpectedWindow>& t, int id, const wxString& caption, const wxColour& colour,
+                     const wxString& reading, const wxSize& readingSize) {
     t.push_back(knob(id, kUnnamed, "Parametric EQ", colour));
     t.push_back(text(caption, "Parametric EQ"));
     t.push_back(status(reading, "Parametric EQ", readingSize));
 }
 
-std::vector<ExpectedWindow> builtLayout() {
+std::vector<ExpectedWindow> tremoloLayout() {
     std::vector<ExpectedWindow> t;
     t.push_back(scrolled(24301));
     t.push_back(status("Effect Type", "scrolledWindow", {140, 20}));
-    t.push_back(choice(24302, "choice", "scrolledWindow", kEffects, "Normal Opto"));
+    t.push_back(choice(24302, "choice", "scrolledWindow", kTremoloEffects, "Normal Opto"));
 
     const wxString basic = "Basic Controls";
     const wxString speed = "Speed Controls";
     t.push_back(box(wxID_ANY, basic, "scrolledWindow"));
-    basicColumn(t, 24303, "Depth", basic);
-    basicColumn(t, 24304, "Level", basic);
-    basicColumn(t, 24311, "Shape", basic);
-    basicColumn(t, 24312, "Wet/Dry Mix", basic);
+    tremoloBasicColumn(t, 24303, "Depth", basic);
+    tremoloBasicColumn(t, 24304, "Level", basic);
+    tremoloBasicColumn(t, 24311, "Shape", basic);
+    tremoloBasicColumn(t, 24312, "Wet/Dry Mix", basic);
     // Nested in the "Basic Controls" box, not in the scrolled window.
     t.push_back(box(wxID_ANY, speed, basic));
     t.push_back(text("Min Speed", speed, "127"));
     t.push_back(choice(24305, "choice", speed, kSpeeds, "1 Hz"));
     t.push_back(text("Max Speed", speed, "127"));
     t.push_back(choice(24306, "choice", speed, kSpeeds, "10 Hz"));
-    basicColumn(t, 24307, "Speed", speed);
+    tremoloBasicColumn(t, 24307, "Speed", speed);
     t.push_back(spin(24308, "wxSpinCtrlDouble", speed, 0.1, 10));
     t.push_back(text("Hz", speed));
     t.push_back(spin(24309, "wxSpinCtrlDouble", speed, 6, 400));
     t.push_back(text("BPM", speed));
     t.push_back(control(24310, "wxtyButton", "button", speed, "Tap Tempo"));
-    basicColumn(t, 24315, "Right Offset", basic);
+    tremoloBasicColumn(t, 24315, "Right Offset", basic);
     t.push_back(spin(24318, "wxSpinCtrlDouble", basic, 0, 360, 0));
     t.push_back(text("degrees", basic));
 
     t.push_back(box(wxID_ANY, "Parametric EQ", "scrolledWindow"));
-    eqColumn(t, 24319, "Bass", kEqLevel, "100 Hz\n0 dB", {60, 30});
-    eqColumn(t, 24320, "Mid A", kEqLevel, "240 Hz\n0 dB", {55, 30});
-    eqColumn(t, 24321, "Mid B", kEqLevel, "770 Hz\n0 dB", {55, 30});
-    eqColumn(t, 24322, "Treble", kEqLevel, "1200 Hz\n0 dB", {55, 30});
-    eqColumn(t, 24323, "Low Cut", kEqLevel, "20 Hz", {55, 20});
-    eqColumn(t, 24324, "Bass Freq", kEqShape, "100 Hz", {60, 20});
-    eqColumn(t, 24325, "Mid A Freq", kEqShape, "100 Hz", {60, 20});
-    eqColumn(t, 24326, "Mid A Q", kEqShape, "100 Hz", {60, 20});
-    eqColumn(t, 24327, "Mid B Freq", kEqShape, "100 Hz", {60, 20});
-    eqColumn(t, 24328, "Mid B Q", kEqShape, "100 Hz", {60, 20});
-    eqColumn(t, 24329, "Treble Freq", kEqShape, "100 Hz", {60, 20});
+    tremoloEqColumn(t, 24319, "Bass", kEqLevel, "100 Hz\n0 dB", {60, 30});
+    tremoloEqColumn(t, 24320, "Mid A", kEqLevel, "240 Hz\n0 dB", {55, 30});
+    tremoloEqColumn(t, 24321, "Mid B", kEqLevel, "770 Hz\n0 dB", {55, 30});
+    tremoloEqColumn(t, 24322, "Treble", kEqLevel, "1200 Hz\n0 dB", {55, 30});
+    tremoloEqColumn(t, 24323, "Low Cut", kEqLevel, "20 Hz", {55, 20});
+    tremoloEqColumn(t, 24324, "Bass Freq", kEqShape, "100 Hz", {60, 20});
+    tremoloEqColumn(t, 24325, "Mid A Freq", kEqShape, "100 Hz", {60, 20});
+    tremoloEqColumn(t, 24326, "Mid A Q", kEqShape, "100 Hz", {60, 20});
+    tremoloEqColumn(t, 24327, "Mid B Freq", kEqShape, "100 Hz", {60, 20});
+    tremoloEqColumn(t, 24328, "Mid B Q", kEqShape, "100 Hz", {60, 20});
+    tremoloEqColumn(t, 24329, "Treble Freq", kEqShape, "100 Hz", {60, 20});
 
     t.push_back(status("I/O Routing Option", "scrolledWindow", {140, 20}));
-    t.push_back(choice(24330, "choice", "scrolledWindow", kRoutings, "Auto-Detect (default)"));
+    t.push_back(choice(24330, "choice", "scrolledWindow", kTremoloRoutings, "Auto-Detect (default)"));
 
     const wxString ext = "External Control";
     t.push_back(box(24313, ext, "scrolledWindow"));
@@ -147,7 +147,7 @@ protected:
     orvel::TremoloControls controls;
 };
 
-TEST_F(TremoloLayoutTest, BuildMatchesTheTableForEveryWindow) { expectLayout(builtLayout()); }
+TEST_F(TremoloLayoutTest, BuildMatchesTheTableForEveryWindow) { expectLayout(tremoloLayout()); }
 
 TEST_F(TremoloLayoutTest, SpeedChoicesStartOnTheirOwnEntries) {
     EXPECT_EQ(controls.minSpeed->GetSelection(), 2);

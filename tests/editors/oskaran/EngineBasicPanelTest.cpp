@@ -2,6 +2,7 @@
 // ones out of the way, its values in and out, and a knob turned reaching the
 // block and the pedal directly, behind the hub and offline.
 
+#include "EnginePanelChecks.h"
 #include "OskaranTestRig.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/ProductTable.h"
@@ -30,11 +31,13 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::kEngineAColour;
+using orvel::test::kOskaranBlockSize;
 using orvel::test::turn;
+using orvel::test::unwrapped;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
 
-const wxColour kEngineA(173, 255, 47);
 const wxColour kCreatedColour(0, 128, 192);
 
 wxArrayString captionList(std::initializer_list<const char*> captions) {
@@ -45,9 +48,9 @@ wxArrayString captionList(std::initializer_list<const char*> captions) {
     return list;
 }
 
-const wxArrayString kHallL = captionList({"Phase Shift Modulation", "--", "--", "--", "--", "--"});
-const wxArrayString kRoom = captionList({"Pre-Delay FB High Cut", "Pre-Delay FB Low Cut", "Early Reflections",
-                                         "Reverb Level", "Early/Reverb Crossfade", "--"});
+const wxArrayString kHallLCaptions = captionList({"Phase Shift Modulation", "--", "--", "--", "--", "--"});
+const wxArrayString kRoomCaptions = captionList({"Pre-Delay FB High Cut", "Pre-Delay FB Low Cut", "Early Reflections",
+                                                 "Reverb Level", "Early/Reverb Crossfade", "--"});
 
 class EngineBasicPanel : public ::testing::Test {
 protected:
@@ -60,19 +63,12 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    Engine_Basic_Controls* make(const wxArrayString& captions, const wxColour& colour = kEngineA) {
+    Engine_Basic_Controls* make(const wxArrayString& captions, const wxColour& colour = kEngineAColour) {
         return new Engine_Basic_Controls(frame, nullptr, nullptr, 0, captions, colour);
     }
 
     wxFrame* frame = nullptr;
 };
-
-// A label's text with the wrapping undone.
-wxString unwrapped(const wxtyStaticText& label) {
-    wxString text = label.GetLabel();
-    text.Replace("\n", " ");
-    return text;
-}
 
 std::vector<bool> shownKnobs(const Engine_Basic_Controls& panel) {
     std::vector<bool> shown;
@@ -84,13 +80,13 @@ std::vector<bool> shownKnobs(const Engine_Basic_Controls& panel) {
 }
 
 TEST_F(EngineBasicPanel, HallLShowsOneCaptionedKnobAndTheHiddenOnesTakeNoRoom) {
-    Engine_Basic_Controls* hall = make(kHallL);
-    Engine_Basic_Controls* room = make(kRoom);
+    Engine_Basic_Controls* hall = make(kHallLCaptions);
+    Engine_Basic_Controls* room = make(kRoomCaptions);
 
     EXPECT_EQ(shownKnobs(*hall), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(unwrapped(*hall->GetLabel(1)), "Phase Shift Modulation");
-    EXPECT_EQ(hall->GetKnob(1)->GetForegroundColour(), kEngineA);
-    EXPECT_EQ(hall->GetKnob(1)->GetBackgroundColour(), kEngineA);
+    EXPECT_EQ(hall->GetKnob(1)->GetForegroundColour(), kEngineAColour);
+    EXPECT_EQ(hall->GetKnob(1)->GetBackgroundColour(), kEngineAColour);
     EXPECT_EQ(hall->GetKnob(2)->GetForegroundColour(), kCreatedColour);
     EXPECT_EQ(hall->GetValueControls().size(), 5u);
     EXPECT_EQ(hall->GetCaptionTexts().size(), 5u);
@@ -123,7 +119,7 @@ TEST_F(EngineBasicPanel, OnlyEmptyOrExactlyDashDashCaptionsHideTheirKnob) {
         std::vector<bool> shown;
     };
     const Case cases[] = {
-        {"every engine value", kRoom, {true, true, true, true, true}},
+        {"every engine value", kRoomCaptions, {true, true, true, true, true}},
         {"dashes and empty", captionList({"--", "", "Level", " -- ", "-", "x"}), {false, false, true, true, true}},
         {"fewer captions than knobs", captionList({"Drive", "Tone"}), {true, true, false, false, false}},
         {"none", wxArrayString(), {false, false, false, false, false}},
@@ -142,7 +138,7 @@ TEST_F(EngineBasicPanel, OnlyEmptyOrExactlyDashDashCaptionsHideTheirKnob) {
 }
 
 TEST_F(EngineBasicPanel, ValuesSetTheKnobsWithoutEventsAndComeBackWithAZeroLast) {
-    Engine_Basic_Controls* panel = make(kRoom);
+    Engine_Basic_Controls* panel = make(kRoomCaptions);
     int events = 0;
     frame->Bind(wxEVT_COLOR_KNOB_CHANGED, [&](wxSpinDoubleEvent&) { ++events; });
     struct Case {
@@ -168,13 +164,13 @@ TEST_F(EngineBasicPanel, ValuesSetTheKnobsWithoutEventsAndComeBackWithAZeroLast)
     EXPECT_EQ(events, 0);
 
     // One engine's panel into the other's, as copy and swap do.
-    Engine_Basic_Controls* other = make(kHallL);
+    Engine_Basic_Controls* other = make(kHallLCaptions);
     other->SetValues(panel->GetValues());
     EXPECT_EQ(other->GetValues(), panel->GetValues());
 }
 
 TEST_F(EngineBasicPanel, ChildrenFontReachesChildrenAndGrandchildrenOnly) {
-    Engine_Basic_Controls* panel = make(kRoom);
+    Engine_Basic_Controls* panel = make(kRoomCaptions);
     auto* deeper = new wxWindow(panel->GetKnob(2), wxID_ANY);  // below a grandchild
     const int before = deeper->GetFont().GetPointSize();
     wxFont font = panel->GetFont();
@@ -197,8 +193,6 @@ TEST_F(EngineBasicPanel, ChildrenFontReachesChildrenAndGrandchildrenOnly) {
 }
 
 // ---- A knob turned in the editor ----
-
-constexpr std::size_t kBlockSize = 61;
 
 class EngineBasicSends : public orvel::test::OskaranRig {
 protected:
@@ -310,7 +304,7 @@ TEST_F(EngineBasicSends, AClosedPedalTakesNothingButTheEditIsKept) {
 TEST_F(EngineBasicSends, BehindTheHubWithoutAPortTheSceneSlotTakesTheBlock) {
     constexpr int kPort = 1;
     constexpr int kChannel = 4;
-    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) {
         scene.bind(e);
         e.m_hubPortIndex = -1;
@@ -324,11 +318,11 @@ TEST_F(EngineBasicSends, BehindTheHubWithoutAPortTheSceneSlotTakesTheBlock) {
     editor->WaitForSends();
 
     const Bytes block = blockOf(*editor);
-    ASSERT_EQ(block.size(), kBlockSize);
+    ASSERT_EQ(block.size(), kOskaranBlockSize);
     EXPECT_EQ(block[35], 66);
     EXPECT_EQ(scene.hub.passThroughs().size(), throughBefore);
     const auto& params = scene.document.slot(0)->params;
-    EXPECT_EQ(Bytes(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
+    EXPECT_EQ(Bytes(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(kOskaranBlockSize)), block);
     EXPECT_TRUE(scene.document.isModified());
     EXPECT_TRUE(editor->IsPresetEdited());
     // The editor goes before the hub it holds.

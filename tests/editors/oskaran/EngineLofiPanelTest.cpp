@@ -4,6 +4,7 @@
 // the pedal directly, behind the hub and offline; the editor's copy of
 // engine A to B and a refresh that turns an engine into Lo-Fi.
 
+#include "EnginePanelChecks.h"
 #include "OskaranTestRig.h"
 #include "editors/kit/KitTestBed.h"
 #include "editors/oskaran/Engine_Basic_Controls.h"
@@ -36,26 +37,25 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::captionRow;
 using orvel::test::choose;
+using orvel::test::kEngineAColour;
+using orvel::test::kEngineBColour;
+using orvel::test::kEngineByte;
+using orvel::test::knobRow;
+using orvel::test::kOskaranBlockSize;
+using orvel::test::kPanelBoxTitle;
+using orvel::test::kRoomEngine;
+using orvel::test::selectedText;
 using orvel::test::turn;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
-using Panel = Engine_Lofi_Controls;
+using LofiPanel = Engine_Lofi_Controls;
 
 constexpr int kLofi = 5;
-constexpr int kRoom = 0;
-const wxColour kEngineA(173, 255, 47);
-const wxColour kEngineB(0, 128, 192);
-const wxColour kKnobBackground(0, 128, 192);
-const wxString kBoxTitle = "Engine Specific Controls";
 
 const std::vector<wxString> kQuantizeItems = {"Off",   "8-bit",        "7-bit",        "6-bit",        "5-bit",
                                               "4-bit", "Sticky Bit 1", "Sticky Bit 2", "Sticky Bit 3", "Sticky Bit 4"};
-
-// The selected row's text, "" for none.
-wxString selectionOf(const wxChoice& choice) {
-    return choice.GetSelection() == wxNOT_FOUND ? wxString() : choice.GetStringSelection();
-}
 
 // The window created right after `window` among its siblings.
 const wxWindow* nextSibling(const wxWindow& window) {
@@ -79,13 +79,13 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    Panel* make(int flag = 0) {
+    LofiPanel* make(int flag = 0) {
         // The captions are the editor's for Lo-Fi; the panel has its own.
         wxArrayString captions;
         for (int i = 0; i < 6; ++i) {
             captions.Add("ignored");
         }
-        return new Panel(frame, nullptr, nullptr, flag, captions, flag == 0 ? kEngineA : kEngineB);
+        return new LofiPanel(frame, nullptr, nullptr, flag, captions, flag == 0 ? kEngineAColour : kEngineBColour);
     }
 
     wxFrame* frame = nullptr;
@@ -94,48 +94,27 @@ protected:
 TEST_F(EngineLofiPanel, ControlsStandInTheirOrderWithTheirIdsRangesAndColours) {
     for (int flag : {0, 1}) {
         SCOPED_TRACE(flag == 0 ? "engine A" : "engine B");
-        Panel* panel = make(flag);
-        const wxColour engineColour = flag == 0 ? kEngineA : kEngineB;
+        LofiPanel* panel = make(flag);
+        const wxColour engineColour = flag == 0 ? kEngineAColour : kEngineBColour;
 
-        auto knob = [&](int id) {
-            orvel::test::ExpectedWindow r;
-            r.id = id;
-            r.className = "wxtyColorKnob";
-            r.parent = kBoxTitle;
-            r.size = wxSize(60, 50);
-            r.range = std::pair{0.0, 254.0};
-            r.value = 127;
-            r.toolTip = "127";
-            r.foreground = engineColour;
-            r.background = kKnobBackground;
-            return r;
-        };
-        auto caption = [&](std::optional<wxString> label = std::nullopt) {
-            orvel::test::ExpectedWindow r;
-            r.id = wxID_STATIC;
-            r.className = "wxtyStaticText";
-            r.name = "staticText";
-            r.parent = kBoxTitle;
-            r.label = std::move(label);
-            return r;
-        };
+        auto knob = [&](int id) { return knobRow(id, engineColour); };
         orvel::test::ExpectedWindow box;
         box.id = wxID_ANY;
         box.className = "wxStaticBox";
         box.name = "groupBox";
-        box.label = kBoxTitle;
+        box.label = kPanelBoxTitle;
         orvel::test::ExpectedWindow quantize;
-        quantize.id = Panel::kQuantizeId;
+        quantize.id = LofiPanel::kQuantizeId;
         quantize.className = "wxtyChoice";
         quantize.name = "choice";
-        quantize.parent = kBoxTitle;
+        quantize.parent = kPanelBoxTitle;
         quantize.items = kQuantizeItems;
         quantize.selection = "Off";
 
         // Knob captions may wrap, so their texts are checked below.
         const std::vector<orvel::test::ExpectedWindow> rows = {
-            box,         knob(16200), caption(),   knob(16201), caption(),   caption("Quantize"), quantize,
-            knob(16202), caption(),   knob(16204), caption(),   knob(16205), caption(),
+            box,         knob(16200),  captionRow(), knob(16201),  captionRow(), captionRow("Quantize"), quantize,
+            knob(16202), captionRow(), knob(16204),  captionRow(), knob(16205),  captionRow(),
         };
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(*panel, rows)), "");
 
@@ -188,7 +167,7 @@ TEST_F(EngineLofiPanel, ControlsStandInTheirOrderWithTheirIdsRangesAndColours) {
 // The quantize row shown for a byte, and the byte it gives back: the middle
 // of the row's tenth of 0..254.
 TEST_F(EngineLofiPanel, QuantizeBytesSelectTheirTenthAndOffIsTheFirstRow) {
-    Panel* panel = make();
+    LofiPanel* panel = make();
     struct Case {
         std::uint8_t in;
         const char* shown;  // "" for no selection
@@ -218,13 +197,13 @@ TEST_F(EngineLofiPanel, QuantizeBytesSelectTheirTenthAndOffIsTheFirstRow) {
         // Start from another row, so a case that changes nothing shows.
         panel->GetQuantize()->SetSelection(5);
         panel->SetValues(Bytes{1, c.in, 2, 3, 4, 5});
-        EXPECT_EQ(selectionOf(*panel->GetQuantize()), c.shown);
+        EXPECT_EQ(selectedText(*panel->GetQuantize()), c.shown);
         EXPECT_EQ(panel->GetValues(), (Bytes{1, c.out, 2, 3, 4, 5}));
     }
 }
 
 TEST_F(EngineLofiPanel, SixValuesSetTheControlsWithoutEventsAndFewerChangeNothing) {
-    Panel* panel = make();
+    LofiPanel* panel = make();
     int events = 0;
     frame->Bind(wxEVT_COLOR_KNOB_CHANGED, [&](wxSpinDoubleEvent&) { ++events; });
     frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent&) { ++events; });
@@ -260,27 +239,24 @@ TEST_F(EngineLofiPanel, SixValuesSetTheControlsWithoutEventsAndFewerChangeNothin
 // The editor refreshes its panels on every poll; the list the user is
 // choosing from keeps its row while the knobs follow the pedal.
 TEST_F(EngineLofiPanel, AFocusedQuantizeChoiceKeepsItsRowWhileTheKnobsAreSet) {
-    Panel* panel = make();
+    LofiPanel* panel = make();
     panel->SetValues(Bytes{1, 60, 2, 3, 4, 5});
     frame->Raise();
     panel->GetQuantize()->SetFocus();
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return panel->GetQuantize()->HasFocus(); }));
     panel->SetValues(Bytes{11, 240, 22, 33, 44, 55});
-    EXPECT_EQ(selectionOf(*panel->GetQuantize()), "7-bit");
+    EXPECT_EQ(selectedText(*panel->GetQuantize()), "7-bit");
     EXPECT_EQ(panel->GetValues(), (Bytes{11, 63, 22, 33, 44, 55}));
 }
 
 // ---- Changes in the editor ----
 
-constexpr std::size_t kBlockSize = 61;
-constexpr std::size_t kEngineByte[2] = {0, 22};
-
 class EngineLofiSends : public orvel::test::OskaranRig {
 protected:
     // Engine `flag`'s panel made Lo-Fi as the editor makes it.
-    Panel* lofiOf(int flag) {
+    LofiPanel* lofiOf(int flag) {
         editor->CreateEngineControls(kLofi, flag);
-        auto* panel = dynamic_cast<Panel*>(editor->GetEnginePanel(flag));
+        auto* panel = dynamic_cast<LofiPanel*>(editor->GetEnginePanel(flag));
         EXPECT_NE(panel, nullptr) << "Lo-Fi builds the lo-fi panel";
         return panel;
     }
@@ -293,31 +269,31 @@ protected:
     orvel::test::Oskaran262 pedal{orvel::test::emulated262()};
 };
 
-struct Change {
+struct LofiChange {
     const char* what;
-    std::function<void(Panel&)> act;
+    std::function<void(LofiPanel&)> act;
     int engineValue;
     std::uint8_t value;
 };
 
-const std::vector<Change> kChanges = {
-    {"distortion", [](Panel& p) { turn(*p.GetDistortion(), 200); }, 1, 200},
-    {"quantize Off", [](Panel& p) { choose(*p.GetQuantize(), 0); }, 2, 12},
-    {"quantize Sticky Bit 4", [](Panel& p) { choose(*p.GetQuantize(), 9); }, 2, 241},
-    {"quantize 6-bit", [](Panel& p) { choose(*p.GetQuantize(), 3); }, 2, 88},
-    {"sample rate", [](Panel& p) { turn(*p.GetSampleRate(), 1); }, 3, 1},
-    {"clean mix", [](Panel& p) { turn(*p.GetCleanMix(), 254); }, 4, 254},
-    {"high cut", [](Panel& p) { turn(*p.GetHighCut(), 0); }, 5, 0},
-    {"mod. noise", [](Panel& p) { turn(*p.GetModNoise(), 77); }, 6, 77},
+const std::vector<LofiChange> kChanges = {
+    {"distortion", [](LofiPanel& p) { turn(*p.GetDistortion(), 200); }, 1, 200},
+    {"quantize Off", [](LofiPanel& p) { choose(*p.GetQuantize(), 0); }, 2, 12},
+    {"quantize Sticky Bit 4", [](LofiPanel& p) { choose(*p.GetQuantize(), 9); }, 2, 241},
+    {"quantize 6-bit", [](LofiPanel& p) { choose(*p.GetQuantize(), 3); }, 2, 88},
+    {"sample rate", [](LofiPanel& p) { turn(*p.GetSampleRate(), 1); }, 3, 1},
+    {"clean mix", [](LofiPanel& p) { turn(*p.GetCleanMix(), 254); }, 4, 254},
+    {"high cut", [](LofiPanel& p) { turn(*p.GetHighCut(), 0); }, 5, 0},
+    {"mod. noise", [](LofiPanel& p) { turn(*p.GetModNoise(), 77); }, 6, 77},
 };
 
 TEST_F(EngineLofiSends, EachChangeStoresItsEngineValueAndSendsItsParameterOnce) {
     pedal.device().queryDeviceInfo();
     open(&pedal.device());
     for (int flag : {0, 1}) {
-        Panel* panel = lofiOf(flag);
+        LofiPanel* panel = lofiOf(flag);
         ASSERT_NE(panel, nullptr);
-        for (const Change& c : kChanges) {
+        for (const LofiChange& c : kChanges) {
             SCOPED_TRACE(std::string(flag == 0 ? "engine A, " : "engine B, ") + c.what);
             // A value the change must overwrite.
             panel->SendParameter(parameterOf(flag, c.engineValue), 0xAB);
@@ -344,10 +320,10 @@ TEST_F(EngineLofiSends, OfflineTheNoiseKnobStoresItsByteAndNothingIsSentOrMarked
     open(nullptr);
     for (int flag : {0, 1}) {
         SCOPED_TRACE(flag);
-        Panel* panel = lofiOf(flag);
+        LofiPanel* panel = lofiOf(flag);
         ASSERT_NE(panel, nullptr);
         Bytes expected = blockOf(*editor);
-        ASSERT_EQ(expected.size(), kBlockSize);
+        ASSERT_EQ(expected.size(), kOskaranBlockSize);
         expected[flag == 0 ? 18 : 40] = 99;
         turn(*panel->GetModNoise(), 99);
         EXPECT_EQ(blockOf(*editor), expected);
@@ -359,10 +335,10 @@ TEST_F(EngineLofiSends, OfflineTheNoiseKnobStoresItsByteAndNothingIsSentOrMarked
 TEST_F(EngineLofiSends, BehindTheHubThePortPassesTheNoiseThroughAndTheSlotTakesTheBlock) {
     constexpr int kPort = 0;
     constexpr int kChannel = 4;
-    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
-    Panel* panel = lofiOf(1);
+    LofiPanel* panel = lofiOf(1);
     ASSERT_NE(panel, nullptr);
     scene.document.setModified(false);
     editor->SetPresetEdited(false);
@@ -383,7 +359,7 @@ TEST_F(EngineLofiSends, BehindTheHubThePortPassesTheNoiseThroughAndTheSlotTakesT
 TEST_F(EngineLofiSends, CopyingAToBReproducesEveryControl) {
     open(nullptr);
     Bytes block = blockOf(*editor);
-    ASSERT_EQ(block.size(), kBlockSize);
+    ASSERT_EQ(block.size(), kOskaranBlockSize);
     block[kEngineByte[0]] = kLofi;
     block[kEngineByte[1]] = kLofi;
     const Bytes valuesA = {200, 241, 255, 3, 254, 99};
@@ -392,8 +368,8 @@ TEST_F(EngineLofiSends, CopyingAToBReproducesEveryControl) {
     std::copy(valuesB.begin(), valuesB.end(), block.begin() + 35);
     editor->WriteBlock(block);
     editor->RefreshControls();
-    auto* a = dynamic_cast<Panel*>(editor->GetEnginePanel(0));
-    auto* b = dynamic_cast<Panel*>(editor->GetEnginePanel(1));
+    auto* a = dynamic_cast<LofiPanel*>(editor->GetEnginePanel(0));
+    auto* b = dynamic_cast<LofiPanel*>(editor->GetEnginePanel(1));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(a->GetValues(), valuesA);
@@ -404,15 +380,15 @@ TEST_F(EngineLofiSends, CopyingAToBReproducesEveryControl) {
     raiseControlEvent(*button, wxEVT_BUTTON);
     editor->WaitForSends();
 
-    auto* copied = dynamic_cast<Panel*>(editor->GetEnginePanel(1));
+    auto* copied = dynamic_cast<LofiPanel*>(editor->GetEnginePanel(1));
     ASSERT_NE(copied, nullptr);
-    auto knobs = [](const Panel& p) {
+    auto knobs = [](const LofiPanel& p) {
         return std::vector<double>{p.GetDistortion()->GetValue(), p.GetSampleRate()->GetValue(),
                                    p.GetCleanMix()->GetValue(), p.GetHighCut()->GetValue(),
                                    p.GetModNoise()->GetValue()};
     };
     EXPECT_EQ(knobs(*copied), knobs(*a));
-    EXPECT_EQ(selectionOf(*copied->GetQuantize()), "Sticky Bit 4");
+    EXPECT_EQ(selectedText(*copied->GetQuantize()), "Sticky Bit 4");
     EXPECT_EQ(copied->GetValues(), valuesA);
     const Bytes after = blockOf(*editor);
     EXPECT_EQ(Bytes(after.begin() + 35, after.begin() + 41), valuesA);
@@ -437,9 +413,9 @@ TEST_F(EngineLofiSends, ARefreshThatTurnsEngineAToLofiBuildsItsPanel) {
         return orvel::test::waitForToolkit([&] { return refreshes > before; });
     };
     Bytes buffer = pedal.emulator().editBuffer();
-    ASSERT_EQ(buffer.size(), kBlockSize);
-    buffer[kEngineByte[0]] = kRoom;
-    buffer[kEngineByte[1]] = kRoom;
+    ASSERT_EQ(buffer.size(), kOskaranBlockSize);
+    buffer[kEngineByte[0]] = kRoomEngine;
+    buffer[kEngineByte[1]] = kRoomEngine;
     ASSERT_TRUE(readFromPedal(buffer));
     ASSERT_NE(dynamic_cast<Engine_Basic_Controls*>(editor->GetEnginePanel(0)), nullptr);
     wxtyEngineControlsBase* const panelB = editor->GetEnginePanel(1);
@@ -451,13 +427,13 @@ TEST_F(EngineLofiSends, ARefreshThatTurnsEngineAToLofiBuildsItsPanel) {
 
     EXPECT_EQ(blockOf(*editor), buffer);
     EXPECT_EQ(editor->GetBuiltEngine(0), kLofi);
-    auto* lofi = dynamic_cast<Panel*>(editor->GetEnginePanel(0));
+    auto* lofi = dynamic_cast<LofiPanel*>(editor->GetEnginePanel(0));
     ASSERT_NE(lofi, nullptr);
     EXPECT_TRUE(lofi->IsShown());
     EXPECT_EQ(lofi->GetValues(), (Bytes{10, 38, 30, 255, 50, 60}));
-    EXPECT_EQ(selectionOf(*lofi->GetQuantize()), "8-bit");
+    EXPECT_EQ(selectedText(*lofi->GetQuantize()), "8-bit");
     EXPECT_EQ(lofi->GetModNoise()->GetValue(), 60);
-    EXPECT_EQ(lofi->GetDistortion()->GetForegroundColour(), kEngineA);
+    EXPECT_EQ(lofi->GetDistortion()->GetForegroundColour(), kEngineAColour);
     EXPECT_EQ(editor->GetEnginePanel(1), panelB) << "engine B did not change";
 }
 

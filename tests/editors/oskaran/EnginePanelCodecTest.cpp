@@ -29,15 +29,15 @@ using orvel::oskaran::engineParameterNumber;
 using orvel::oskaran::PanelCodecRow;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr PanelCodecRow knob(int value) {
+constexpr PanelCodecRow codecKnob(int value) {
     return {.controlId = 1, .kind = CodecControl::knob, .engineValue = value, .conversion = CodecConversion::knobValue};
 }
-constexpr PanelCodecRow choice(CodecConversion conversion, int steps = 0) {
+constexpr PanelCodecRow codecChoice(CodecConversion conversion, int steps = 0) {
     return {.controlId = 1, .kind = CodecControl::choice, .engineValue = 1, .conversion = conversion, .steps = steps};
 }
 
-constexpr PanelCodecRow fallback(int rows, int fallbackRow) {
-    PanelCodecRow row = choice(CodecConversion::rowElseFallback);
+constexpr PanelCodecRow codecFallback(int rows, int fallbackRow) {
+    PanelCodecRow row = codecChoice(CodecConversion::rowElseFallback);
     row.rows = rows;
     row.fallbackRow = fallbackRow;
     return row;
@@ -62,18 +62,18 @@ TEST(EnginePanelCodec, ControlValuesBecomeBytes) {
         int byte;
     };
     const Case cases[] = {
-        {"knob, fraction cut", knob(1), 127.9, 127},
-        {"knob at its top", knob(1), 254, 254},
-        {"knob off", knob(1), 255, 255},
-        {"4 steps, row 0: middle of the first share", choice(CodecConversion::steps, 4), 0, 31},
-        {"4 steps, row 1", choice(CodecConversion::steps, 4), 1, 95},
-        {"4 steps, last row", choice(CodecConversion::steps, 4), 3, 222},
-        {"2 steps, last row", choice(CodecConversion::steps, 2), 1, 190},
-        {"steps, no selection is off", choice(CodecConversion::steps, 4), -1, 255},
-        {"steps off-is-first, row 2 of 3", choice(CodecConversion::stepsOffIsFirst, 3), 2, 211},
-        {"steps off-is-first, no selection", choice(CodecConversion::stepsOffIsFirst, 3), -1, 255},
-        {"row number", choice(CodecConversion::row), 3, 3},
-        {"row, no selection", choice(CodecConversion::row), -1, 255},
+        {"knob, fraction cut", codecKnob(1), 127.9, 127},
+        {"knob at its top", codecKnob(1), 254, 254},
+        {"knob off", codecKnob(1), 255, 255},
+        {"4 steps, row 0: middle of the first share", codecChoice(CodecConversion::steps, 4), 0, 31},
+        {"4 steps, row 1", codecChoice(CodecConversion::steps, 4), 1, 95},
+        {"4 steps, last row", codecChoice(CodecConversion::steps, 4), 3, 222},
+        {"2 steps, last row", codecChoice(CodecConversion::steps, 2), 1, 190},
+        {"steps, no selection is off", codecChoice(CodecConversion::steps, 4), -1, 255},
+        {"steps off-is-first, row 2 of 3", codecChoice(CodecConversion::stepsOffIsFirst, 3), 2, 211},
+        {"steps off-is-first, no selection", codecChoice(CodecConversion::stepsOffIsFirst, 3), -1, 255},
+        {"row number", codecChoice(CodecConversion::row), 3, 3},
+        {"row, no selection", codecChoice(CodecConversion::row), -1, 255},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(byteOfControlValue(c.row, c.controlValue), c.byte) << c.what;
@@ -88,24 +88,24 @@ TEST(EnginePanelCodec, BytesBecomeWhatTheControlShows) {
         std::optional<double> shown;
     };
     const Case cases[] = {
-        {"knob", knob(1), 200, 200.0},
-        {"knob off", knob(1), 255, 255.0},
-        {"4 steps, bottom", choice(CodecConversion::steps, 4), 0, 0.0},
-        {"4 steps, last byte of the first share", choice(CodecConversion::steps, 4), 63, 0.0},
-        {"4 steps, first byte of the second share", choice(CodecConversion::steps, 4), 64, 1.0},
+        {"knob", codecKnob(1), 200, 200.0},
+        {"knob off", codecKnob(1), 255, 255.0},
+        {"4 steps, bottom", codecChoice(CodecConversion::steps, 4), 0, 0.0},
+        {"4 steps, last byte of the first share", codecChoice(CodecConversion::steps, 4), 63, 0.0},
+        {"4 steps, first byte of the second share", codecChoice(CodecConversion::steps, 4), 64, 1.0},
         // 252 is still in the last share of 63.5; 254 is one step past the
         // last row, which the choice shows as no selection.
-        {"4 steps, near the top", choice(CodecConversion::steps, 4), 252, 3.0},
-        {"4 steps, top", choice(CodecConversion::steps, 4), 254, 4.0},
-        {"2 steps, top", choice(CodecConversion::steps, 2), 254, 2.0},
-        {"steps, off selects nothing", choice(CodecConversion::steps, 4), 255, std::nullopt},
-        {"off-is-first, off selects row 0", choice(CodecConversion::stepsOffIsFirst, 3), 255, 0.0},
-        {"off-is-first, top", choice(CodecConversion::stepsOffIsFirst, 3), 254, 3.0},
-        {"row", choice(CodecConversion::row), 4, 4.0},
-        {"row beyond any list is the caller's to check", choice(CodecConversion::row), 255, 255.0},
-        {"row or fallback, a row", fallback(27, 25), 26, 26.0},
-        {"row or fallback, past the rows", fallback(27, 25), 27, 25.0},
-        {"row or fallback, off", fallback(27, 25), 255, 25.0},
+        {"4 steps, near the top", codecChoice(CodecConversion::steps, 4), 252, 3.0},
+        {"4 steps, top", codecChoice(CodecConversion::steps, 4), 254, 4.0},
+        {"2 steps, top", codecChoice(CodecConversion::steps, 2), 254, 2.0},
+        {"steps, off selects nothing", codecChoice(CodecConversion::steps, 4), 255, std::nullopt},
+        {"off-is-first, off selects row 0", codecChoice(CodecConversion::stepsOffIsFirst, 3), 255, 0.0},
+        {"off-is-first, top", codecChoice(CodecConversion::stepsOffIsFirst, 3), 254, 3.0},
+        {"row", codecChoice(CodecConversion::row), 4, 4.0},
+        {"row beyond any list is the caller's to check", codecChoice(CodecConversion::row), 255, 255.0},
+        {"row or fallback, a row", codecFallback(27, 25), 26, 26.0},
+        {"row or fallback, past the rows", codecFallback(27, 25), 27, 25.0},
+        {"row or fallback, off", codecFallback(27, 25), 255, 25.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(controlValueOfByte(c.row, c.byte), c.shown) << c.what;
@@ -118,7 +118,7 @@ TEST(EnginePanelCodec, BytesBecomeWhatTheControlShows) {
 TEST(EnginePanelCodec, EveryRowSurvivesTheWayToItsByteAndBack) {
     for (CodecConversion conversion : {CodecConversion::steps, CodecConversion::stepsOffIsFirst}) {
         for (int steps = 1; steps <= 30; ++steps) {
-            const PanelCodecRow row = choice(conversion, steps);
+            const PanelCodecRow row = codecChoice(conversion, steps);
             for (int r = 0; r < steps; ++r) {
                 const int byte = byteOfControlValue(row, r);
                 ASSERT_GE(byte, 0);

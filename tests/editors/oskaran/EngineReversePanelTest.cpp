@@ -4,6 +4,7 @@
 // left alone by a refresh, and a choice made reaching the block and the pedal
 // directly, behind the hub and offline.
 
+#include "EnginePanelChecks.h"
 #include "OskaranTestRig.h"
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
@@ -31,50 +32,33 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::captionRow;
+using orvel::test::choiceRow;
 using orvel::test::choose;
 using orvel::test::ExpectedWindow;
+using orvel::test::kEngineAColour;
+using orvel::test::kEngineBColour;
+using orvel::test::kEngineByte;
+using orvel::test::kOskaranBlockSize;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kReverse = 11;
 constexpr int kShapeId = Engine_Reverse_Controls::kCurveShapeId;
 constexpr int kFilteringId = Engine_Reverse_Controls::kCurveFilteringId;
-constexpr std::size_t kBlockSize = 61;
-constexpr std::size_t kEngineByte[2] = {0, 22};
 constexpr std::size_t kFirstValueByte[2] = {13, 35};
 
-const std::vector<wxString> kShapes = {"Exponential Rise", "Linear Rise", "Constant Level",
-                                       "Rise And Fall",    "Linear Fall", "Exponential Fall"};
+const std::vector<wxString> kCurveShapes = {"Exponential Rise", "Linear Rise", "Constant Level",
+                                            "Rise And Fall",    "Linear Fall", "Exponential Fall"};
 const std::vector<wxString> kFilterings = {"Early Delay Tap Filtering", "Late Delay Tap Filtering",
                                            "No Filtering (OFF)"};
 // The byte each row stands for on the pedal.
 const std::vector<std::uint8_t> kShapeBytes = {21, 63, 105, 148, 190, 232};
 const std::vector<std::uint8_t> kFilteringBytes = {42, 127, 211};
 
-const wxColour kEngineColours[2] = {wxColour(173, 255, 47), wxColour(0, 128, 192)};
+const wxColour kEngineColours[2] = {kEngineAColour, kEngineBColour};
 
 // ---- Layout ----
-
-ExpectedWindow caption(const wxString& text) {
-    ExpectedWindow r;
-    r.id = wxID_STATIC;
-    r.className = "wxtyStaticText";
-    r.name = "staticText";
-    r.parent = "Engine Specific Controls";
-    r.label = text;
-    return r;
-}
-
-ExpectedWindow choiceRow(int id, const std::vector<wxString>& items) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyChoice";
-    r.name = "choice";
-    r.parent = "Engine Specific Controls";
-    r.items = items;
-    r.selection = items.front();
-    return r;
-}
 
 std::vector<ExpectedWindow> expectedLayout() {
     ExpectedWindow box;
@@ -82,7 +66,7 @@ std::vector<ExpectedWindow> expectedLayout() {
     box.className = "wxStaticBox";
     box.name = "groupBox";
     box.label = "Engine Specific Controls";
-    return {box, caption("Delay Tap Curve Shape"), choiceRow(kShapeId, kShapes), caption("Curve Filtering"),
+    return {box, captionRow("Delay Tap Curve Shape"), choiceRow(kShapeId, kCurveShapes), captionRow("Curve Filtering"),
             choiceRow(kFilteringId, kFilterings)};
 }
 
@@ -291,7 +275,7 @@ TEST_F(EngineReverseSends, EachRowStoresAndSendsItsByteAsTheEnginesParameter) {
 TEST_F(EngineReverseSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock) {
     constexpr int kPort = 0;
     constexpr int kChannel = 4;
-    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kBlockSize};
+    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
     Engine_Reverse_Controls* panel = reversePanel(1);
@@ -344,7 +328,7 @@ TEST_F(EngineReverseSends, AReadThatTurnsRoomIntoReverseShowsThePedalsChoices) {
     };
 
     Bytes buffer = pedal.emulator().editBuffer();
-    ASSERT_EQ(buffer.size(), kBlockSize);
+    ASSERT_EQ(buffer.size(), kOskaranBlockSize);
     buffer[kEngineByte[0]] = 0;
     buffer[kEngineByte[1]] = 0;
     ASSERT_TRUE(read(buffer));

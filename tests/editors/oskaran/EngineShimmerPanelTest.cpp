@@ -4,6 +4,7 @@
 // the block and the pedal directly, behind the hub and offline; a copy of
 // engine A onto engine B, both on Shimmer.
 
+#include "EnginePanelChecks.h"
 #include "OskaranTestRig.h"
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
@@ -32,17 +33,21 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::captionRow;
 using orvel::test::choose;
 using orvel::test::ExpectedWindow;
+using orvel::test::kEngineAColour;
+using orvel::test::kEngineBColour;
+using orvel::test::knobRow;
+using orvel::test::kOskaranBlockSize;
+using orvel::test::selectedText;
 using orvel::test::turn;
+using orvel::test::unwrapped;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
-using Panel = Engine_Shimmer_Controls;
+using ShimmerPanel = Engine_Shimmer_Controls;
 
-const wxColour kEngineA(173, 255, 47);
-const wxColour kEngineB(0, 128, 192);
 constexpr int kShimmer = 7;
-constexpr std::size_t kBlockSize = 61;
 // Where engine value 1 of each engine sits in the block.
 constexpr std::size_t kValueOffset[2] = {13, 35};
 
@@ -51,16 +56,6 @@ const std::vector<wxString> kIntervals = {
     "-Perfect 4th", "-Major 3rd", "-Minor 3rd", "-Major 2nd", "-Minor 2nd",   "-10 cents",    "+10 cents",
     "+Minor 2nd",   "+Major 2nd", "+Minor 3rd", "+Major 3rd", "+Perfect 4th", "+Tritone",     "+Perfect 5th",
     "+Minor 6th",   "+Major 6th", "+Minor 7th", "+Major 7th", "+Octave",      "+2 Octaves"};
-
-wxString selectedText(const wxChoice& choice) {
-    return choice.GetSelection() == wxNOT_FOUND ? wxString() : choice.GetStringSelection();
-}
-
-wxString unwrapped(const wxtyStaticText& label) {
-    wxString text = label.GetLabel();
-    text.Replace("\n", " ");
-    return text;
-}
 
 class EngineShimmerPanel : public ::testing::Test {
 protected:
@@ -73,40 +68,17 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    Panel* make(const wxColour& colour = kEngineA, int flag = 0) {
-        return new Panel(frame, nullptr, nullptr, flag, wxArrayString(), colour);
+    ShimmerPanel* make(const wxColour& colour = kEngineAColour, int flag = 0) {
+        return new ShimmerPanel(frame, nullptr, nullptr, flag, wxArrayString(), colour);
     }
 
     wxFrame* frame = nullptr;
 };
 
-ExpectedWindow knobRow(int id, const wxColour& engineColour) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyColorKnob";
-    r.parent = "Engine Specific Controls";
-    r.size = wxSize(60, 50);
-    r.range = std::pair{0.0, 254.0};
-    r.value = 127;
-    r.toolTip = "127";
-    r.foreground = engineColour;
-    r.background = kEngineB;
-    return r;
-}
-
-ExpectedWindow captionRow() {
-    ExpectedWindow r;
-    r.id = wxID_STATIC;
-    r.className = "wxtyStaticText";
-    r.name = "staticText";
-    r.parent = "Engine Specific Controls";
-    return r;
-}
-
 TEST_F(EngineShimmerPanel, LayoutIdsCaptionsAndColours) {
-    for (const wxColour& colour : {kEngineA, kEngineB}) {
+    for (const wxColour& colour : {kEngineAColour, kEngineBColour}) {
         SCOPED_TRACE(colour.GetAsString().ToStdString());
-        Panel* panel = make(colour);
+        ShimmerPanel* panel = make(colour);
 
         ExpectedWindow box;
         box.id = wxID_ANY;
@@ -116,7 +88,7 @@ TEST_F(EngineShimmerPanel, LayoutIdsCaptionsAndColours) {
         ExpectedWindow intervalCaption = captionRow();
         intervalCaption.label = "Pitch Interval";
         ExpectedWindow interval;
-        interval.id = Panel::kPitchIntervalId;
+        interval.id = ShimmerPanel::kPitchIntervalId;
         interval.className = "wxtyChoice";
         interval.name = "choice";
         interval.parent = "Engine Specific Controls";
@@ -124,9 +96,9 @@ TEST_F(EngineShimmerPanel, LayoutIdsCaptionsAndColours) {
         interval.selection = "+Octave";
         const std::vector<ExpectedWindow> rows = {
             box,          intervalCaption,
-            interval,     knobRow(Panel::kCrossfadeId, colour),
-            captionRow(), knobRow(Panel::kPitchModulationId, colour),
-            captionRow(), knobRow(Panel::kFeedbackId, colour),
+            interval,     knobRow(ShimmerPanel::kCrossfadeId, colour),
+            captionRow(), knobRow(ShimmerPanel::kPitchModulationId, colour),
+            captionRow(), knobRow(ShimmerPanel::kFeedbackId, colour),
             captionRow(),
         };
         EXPECT_EQ(orvel::test::describeMismatches(orvel::test::checkLayout(*panel, rows)), "");
@@ -163,7 +135,7 @@ TEST_F(EngineShimmerPanel, LayoutIdsCaptionsAndColours) {
 }
 
 TEST_F(EngineShimmerPanel, ValuesSetTheControlsWithoutEventsAndComeBackWithZerosWhereNoControlIs) {
-    Panel* panel = make();
+    ShimmerPanel* panel = make();
     int events = 0;
     frame->Bind(wxEVT_COLOR_KNOB_CHANGED, [&](wxSpinDoubleEvent&) { ++events; });
     frame->Bind(wxEVT_CHOICE, [&](wxCommandEvent&) { ++events; });
@@ -204,7 +176,7 @@ TEST_F(EngineShimmerPanel, ValuesSetTheControlsWithoutEventsAndComeBackWithZeros
 // The editor refreshes its panels on every poll; the list the user has open
 // keeps its row while the knobs follow the pedal.
 TEST_F(EngineShimmerPanel, AFocusedIntervalKeepsItsRowWhileTheKnobsAreSet) {
-    Panel* panel = make();
+    ShimmerPanel* panel = make();
     frame->Raise();
     panel->GetPitchInterval()->SetFocus();
     ASSERT_TRUE(orvel::test::waitForToolkit([&] { return panel->GetPitchInterval()->HasFocus(); }));
@@ -225,7 +197,7 @@ protected:
     // brings them; the panels show the block's engine values.
     void bothOnShimmer(const Bytes& valuesA = Bytes(6, 100), const Bytes& valuesB = Bytes(6, 100)) {
         Bytes block(blockOf(*editor));
-        ASSERT_EQ(block.size(), kBlockSize);
+        ASSERT_EQ(block.size(), kOskaranBlockSize);
         block[0] = kShimmer;
         block[22] = kShimmer;
         std::copy(valuesA.begin(), valuesA.end(), block.begin() + kValueOffset[0]);
@@ -238,7 +210,7 @@ protected:
         }
     }
 
-    Panel* panelOf(int flag) const { return dynamic_cast<Panel*>(editor->GetEnginePanel(flag)); }
+    ShimmerPanel* panelOf(int flag) const { return dynamic_cast<ShimmerPanel*>(editor->GetEnginePanel(flag)); }
 
     orvel::test::Oskaran262 pedal{orvel::test::emulated262()};
 };
@@ -246,21 +218,21 @@ protected:
 struct SendCase {
     const char* what;
     int flag;
-    std::function<void(Panel&)> act;
+    std::function<void(ShimmerPanel&)> act;
     std::uint8_t id;
     std::uint8_t value;
     std::size_t offset;
 };
 
 const SendCase kSendCases[] = {
-    {"A: -Octave", 0, [](Panel& p) { choose(*p.GetPitchInterval(), 0); }, 18, 0, 16},
-    {"A: +2 Octaves", 0, [](Panel& p) { choose(*p.GetPitchInterval(), 26); }, 18, 26, 16},
-    {"B: -Octave", 1, [](Panel& p) { choose(*p.GetPitchInterval(), 0); }, 42, 0, 38},
-    {"B: +2 Octaves", 1, [](Panel& p) { choose(*p.GetPitchInterval(), 26); }, 42, 26, 38},
-    {"A: crossfade", 0, [](Panel& p) { turn(*p.GetCrossfade(), 201); }, 15, 201, 13},
-    {"B: pitch shift modulation", 1, [](Panel& p) { turn(*p.GetPitchModulation(), 3); }, 40, 3, 36},
-    {"A: feedback", 0, [](Panel& p) { turn(*p.GetFeedback(), 254); }, 19, 254, 17},
-    {"B: feedback", 1, [](Panel& p) { turn(*p.GetFeedback(), 77); }, 43, 77, 39},
+    {"A: -Octave", 0, [](ShimmerPanel& p) { choose(*p.GetPitchInterval(), 0); }, 18, 0, 16},
+    {"A: +2 Octaves", 0, [](ShimmerPanel& p) { choose(*p.GetPitchInterval(), 26); }, 18, 26, 16},
+    {"B: -Octave", 1, [](ShimmerPanel& p) { choose(*p.GetPitchInterval(), 0); }, 42, 0, 38},
+    {"B: +2 Octaves", 1, [](ShimmerPanel& p) { choose(*p.GetPitchInterval(), 26); }, 42, 26, 38},
+    {"A: crossfade", 0, [](ShimmerPanel& p) { turn(*p.GetCrossfade(), 201); }, 15, 201, 13},
+    {"B: pitch shift modulation", 1, [](ShimmerPanel& p) { turn(*p.GetPitchModulation(), 3); }, 40, 3, 36},
+    {"A: feedback", 0, [](ShimmerPanel& p) { turn(*p.GetFeedback(), 254); }, 19, 254, 17},
+    {"B: feedback", 1, [](ShimmerPanel& p) { turn(*p.GetFeedback(), 77); }, 43, 77, 39},
 };
 
 TEST_F(EngineShimmerSends, AChangeStoresItsEngineValueAndSendsItsParameter) {
@@ -284,7 +256,7 @@ TEST_F(EngineShimmerSends, AChangeStoresItsEngineValueAndSendsItsParameter) {
 
 TEST_F(EngineShimmerSends, BehindTheHubThePortPassesTheIntervalAndTheSlotTakesTheBlock) {
     constexpr int kChannel = 4;
-    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, 0, kChannel, kBlockSize};
+    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, 0, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
     ASSERT_NO_FATAL_FAILURE(bothOnShimmer());
@@ -322,14 +294,14 @@ TEST_F(EngineShimmerSends, OfflineOnlyTheBlockTakesTheChange) {
 TEST_F(EngineShimmerSends, CopyingAOntoBReproducesEveryControl) {
     open(nullptr);
     ASSERT_NO_FATAL_FAILURE(bothOnShimmer(Bytes{255, 50, 99, 26, 60, 77}, Bytes{1, 2, 3, 4, 5, 6}));
-    Panel* a = panelOf(0);
+    ShimmerPanel* a = panelOf(0);
     ASSERT_EQ(a->GetValues(), (Bytes{255, 50, 0, 26, 60, 0})) << "the block's bytes 2 and 5 are not shown";
 
     wxCommandEvent click(wxEVT_BUTTON);
     editor->OnCopySettingsButtonClick(click);
     editor->WaitForSends();
 
-    Panel* b = panelOf(1);
+    ShimmerPanel* b = panelOf(1);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetValues(), a->GetValues());
     EXPECT_EQ(selectedText(*b->GetPitchInterval()), "+2 Octaves");

@@ -4,6 +4,7 @@
 // change reaching the block and the pedal directly, behind the hub and
 // offline.
 
+#include "EnginePanelChecks.h"
 #include "OskaranTestRig.h"
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
@@ -30,28 +31,28 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::captionRow;
 using orvel::test::checkLayout;
+using orvel::test::choiceRow;
 using orvel::test::choose;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::kEngineAColour;
+using orvel::test::kEngineBColour;
+using orvel::test::knobRow;
+using orvel::test::kOskaranBlockSize;
+using orvel::test::selectedText;
 using orvel::test::turn;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
-using Panel = Engine_Tremolo_Controls;
+using TremoloPanel = Engine_Tremolo_Controls;
 
-const wxColour kEngineA(173, 255, 47);
-const wxColour kEngineB(0, 128, 192);
-const wxColour kKnobBackground(0, 128, 192);
 constexpr int kModVerb = 6;
 constexpr int kEngineFlagA = 0;
 constexpr int kEngineFlagB = 1;
 
-const std::vector<wxString> kShapes = {"Opto", "Smooth", "Square", "Attack", "Reverse"};
+const std::vector<wxString> kTremoloShapes = {"Opto", "Smooth", "Square", "Attack", "Reverse"};
 const std::vector<wxString> kOptions = {"Dry Only", "Wet Only", "Dry+Wet"};
-
-wxString selectedText(const wxChoice& choice) {
-    return choice.GetSelection() == wxNOT_FOUND ? wxString() : choice.GetStringSelection();
-}
 
 class EngineTremoloPanel : public ::testing::Test {
 protected:
@@ -64,53 +65,18 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    Panel* make(int flag = kEngineFlagA, const wxColour& colour = kEngineA) {
+    TremoloPanel* make(int flag = kEngineFlagA, const wxColour& colour = kEngineAColour) {
         wxArrayString captions;
         for (const char* c : {"Tremolo Depth", "Tremolo Rate", "Tremolo Shapes", "--", "Tremolo Offset", "x"}) {
             captions.Add(c);
         }
-        return new Panel(frame, nullptr, nullptr, flag, captions, colour);
+        return new TremoloPanel(frame, nullptr, nullptr, flag, captions, colour);
     }
 
     wxFrame* frame = nullptr;
 };
 
 // ---- Layout ----
-
-ExpectedWindow knobRow(int id, const wxColour& colour) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyColorKnob";
-    r.parent = "Engine Specific Controls";
-    r.size = wxSize(60, 50);
-    r.range = std::pair{0.0, 254.0};
-    r.value = 127;
-    r.toolTip = "127";
-    r.foreground = colour;
-    r.background = kKnobBackground;
-    return r;
-}
-
-ExpectedWindow textRow(const std::optional<wxString>& label = std::nullopt) {
-    ExpectedWindow r;
-    r.id = wxID_STATIC;
-    r.className = "wxtyStaticText";
-    r.name = "staticText";
-    r.parent = "Engine Specific Controls";
-    r.label = label;
-    return r;
-}
-
-ExpectedWindow choiceRow(int id, const std::vector<wxString>& items) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyChoice";
-    r.name = "choice";
-    r.parent = "Engine Specific Controls";
-    r.items = items;
-    r.selection = items.front();
-    return r;
-}
 
 std::vector<ExpectedWindow> layoutOf(const wxColour& colour) {
     ExpectedWindow box;
@@ -120,22 +86,23 @@ std::vector<ExpectedWindow> layoutOf(const wxColour& colour) {
     box.parent = "panel";
     box.label = "Engine Specific Controls";
     return {box,
-            knobRow(Panel::kDepthId, colour),
-            textRow(),
-            knobRow(Panel::kRateId, colour),
-            textRow(),
-            knobRow(Panel::kSpreadId, colour),
-            textRow(),
-            textRow("Tremolo Shape"),
-            choiceRow(Panel::kShapeId, kShapes),
-            textRow("Tremolo Option"),
-            choiceRow(Panel::kOptionId, kOptions)};
+            knobRow(TremoloPanel::kDepthId, colour),
+            captionRow(),
+            knobRow(TremoloPanel::kRateId, colour),
+            captionRow(),
+            knobRow(TremoloPanel::kSpreadId, colour),
+            captionRow(),
+            captionRow("Tremolo Shape"),
+            choiceRow(TremoloPanel::kShapeId, kTremoloShapes),
+            captionRow("Tremolo Option"),
+            choiceRow(TremoloPanel::kOptionId, kOptions)};
 }
 
 TEST_F(EngineTremoloPanel, ControlsStandInFourColumnsInTheEngineColour) {
-    for (const auto& [flag, colour] : {std::pair{kEngineFlagA, kEngineA}, std::pair{kEngineFlagB, kEngineB}}) {
+    for (const auto& [flag, colour] :
+         {std::pair{kEngineFlagA, kEngineAColour}, std::pair{kEngineFlagB, kEngineBColour}}) {
         SCOPED_TRACE(flag);
-        Panel* panel = make(flag, colour);
+        TremoloPanel* panel = make(flag, colour);
         EXPECT_EQ(describeMismatches(checkLayout(*panel, layoutOf(colour))), "");
 
         // The depth label is 70 x 35, the others 70 wide; every line fits the
@@ -183,19 +150,19 @@ TEST_F(EngineTremoloPanel, ControlsStandInFourColumnsInTheEngineColour) {
 
 // ---- Values in and out ----
 
-struct Shown {
+struct TremoloShown {
     double depth, rate;
     wxString shape, option;
     double spread;
 };
 
-Shown shownBy(const Panel& panel) {
+TremoloShown shownBy(const TremoloPanel& panel) {
     return {panel.GetDepthKnob()->GetValue(), panel.GetRateKnob()->GetValue(), selectedText(*panel.GetShapeChoice()),
             selectedText(*panel.GetOptionChoice()), panel.GetSpreadKnob()->GetValue()};
 }
 
-void expectShown(const Panel& panel, const Shown& expected) {
-    const Shown shown = shownBy(panel);
+void expectShown(const TremoloPanel& panel, const TremoloShown& expected) {
+    const TremoloShown shown = shownBy(panel);
     EXPECT_EQ(shown.depth, expected.depth);
     EXPECT_EQ(shown.rate, expected.rate);
     EXPECT_EQ(shown.shape, expected.shape);
@@ -204,11 +171,11 @@ void expectShown(const Panel& panel, const Shown& expected) {
 }
 
 TEST_F(EngineTremoloPanel, AVectorShowsInItsControlsAndComesBack) {
-    Panel* panel = make();
+    TremoloPanel* panel = make();
     struct Case {
         const char* what;
         Bytes in;
-        Shown shown;
+        TremoloShown shown;
         Bytes out;
     };
     const Case cases[] = {
@@ -245,7 +212,7 @@ TEST_F(EngineTremoloPanel, AVectorShowsInItsControlsAndComesBack) {
     // One engine's panel into the other's, as copy and swap do, no
     // selection included.
     panel->SetValues(Bytes{10, 20, 255, 54, 40, 0});
-    Panel* other = make(kEngineFlagB, kEngineB);
+    TremoloPanel* other = make(kEngineFlagB, kEngineBColour);
     other->SetValues(panel->GetValues());
     EXPECT_EQ(other->GetValues(), (Bytes{10, 20, 255, 54, 40, 0}));
     EXPECT_EQ(selectedText(*other->GetShapeChoice()), "");
@@ -254,7 +221,7 @@ TEST_F(EngineTremoloPanel, AVectorShowsInItsControlsAndComesBack) {
 // Where each row's share of 0..254 starts and ends; a byte past the last
 // row shows no selection and reads back as off, not as a row's value.
 TEST_F(EngineTremoloPanel, ChoiceBytesSelectByTheirShare) {
-    Panel* panel = make();
+    TremoloPanel* panel = make();
     struct Case {
         std::size_t position;  // 2: shape, 3: option
         std::uint8_t byte;
@@ -289,15 +256,15 @@ TEST_F(EngineTremoloPanel, AFocusedChoiceKeepsTheUsersSelection) {
     struct Case {
         const char* what;
         int focusedId;
-        Shown shown;
+        TremoloShown shown;
     };
     const Case cases[] = {
-        {"shape focused", Panel::kShapeId, {100, 200, "Attack", "Dry+Wet", 30}},
-        {"option focused", Panel::kOptionId, {100, 200, "Square", "Wet Only", 30}},
+        {"shape focused", TremoloPanel::kShapeId, {100, 200, "Attack", "Dry+Wet", 30}},
+        {"option focused", TremoloPanel::kOptionId, {100, 200, "Square", "Wet Only", 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Panel* panel = make();
+        TremoloPanel* panel = make();
         panel->GetShapeChoice()->SetSelection(3);
         panel->GetOptionChoice()->SetSelection(1);
         wxWindow* focused = panel->FindWindow(c.focusedId);
@@ -315,29 +282,26 @@ TEST_F(EngineTremoloPanel, AFocusedChoiceKeepsTheUsersSelection) {
 
 // ---- A change in the editor ----
 
-constexpr std::size_t kBlockSize = 61;
-constexpr int kChannel = 4;
-
-struct Change {
+struct TremoloChange {
     const char* what;
     int flag;
-    std::function<void(Panel&)> act;
+    std::function<void(TremoloPanel&)> act;
     std::uint8_t param;
     std::uint8_t value;
     std::size_t offset;
 };
 
-std::vector<Change> changes() {
+std::vector<TremoloChange> tremoloChanges() {
     return {
-        {"engine B, Wet Only", kEngineFlagB, [](Panel& p) { choose(*p.GetOptionChoice(), 1); }, 42, 54, 38},
-        {"engine A, Square", kEngineFlagA, [](Panel& p) { choose(*p.GetShapeChoice(), 2); }, 17, 127, 15},
-        {"engine B, Reverse", kEngineFlagB, [](Panel& p) { choose(*p.GetShapeChoice(), 4); }, 41, 228, 37},
-        {"engine A, Dry+Wet", kEngineFlagA, [](Panel& p) { choose(*p.GetOptionChoice(), 2); }, 18, 90, 16},
-        {"engine A, depth", kEngineFlagA, [](Panel& p) { turn(*p.GetDepthKnob(), 1); }, 15, 1, 13},
-        {"engine B, rate", kEngineFlagB, [](Panel& p) { turn(*p.GetRateKnob(), 254); }, 40, 254, 36},
+        {"engine B, Wet Only", kEngineFlagB, [](TremoloPanel& p) { choose(*p.GetOptionChoice(), 1); }, 42, 54, 38},
+        {"engine A, Square", kEngineFlagA, [](TremoloPanel& p) { choose(*p.GetShapeChoice(), 2); }, 17, 127, 15},
+        {"engine B, Reverse", kEngineFlagB, [](TremoloPanel& p) { choose(*p.GetShapeChoice(), 4); }, 41, 228, 37},
+        {"engine A, Dry+Wet", kEngineFlagA, [](TremoloPanel& p) { choose(*p.GetOptionChoice(), 2); }, 18, 90, 16},
+        {"engine A, depth", kEngineFlagA, [](TremoloPanel& p) { turn(*p.GetDepthKnob(), 1); }, 15, 1, 13},
+        {"engine B, rate", kEngineFlagB, [](TremoloPanel& p) { turn(*p.GetRateKnob(), 254); }, 40, 254, 36},
         // The third column's knob is the fifth engine value.
-        {"engine A, stereo spread", kEngineFlagA, [](Panel& p) { turn(*p.GetSpreadKnob(), 200); }, 19, 200, 17},
-        {"engine B, stereo spread", kEngineFlagB, [](Panel& p) { turn(*p.GetSpreadKnob(), 66); }, 43, 66, 39},
+        {"engine A, stereo spread", kEngineFlagA, [](TremoloPanel& p) { turn(*p.GetSpreadKnob(), 200); }, 19, 200, 17},
+        {"engine B, stereo spread", kEngineFlagB, [](TremoloPanel& p) { turn(*p.GetSpreadKnob(), 66); }, 43, 66, 39},
     };
 }
 
@@ -350,8 +314,8 @@ protected:
         editor->CreateEngineControls(kModVerb, kEngineFlagB);
     }
 
-    Panel* panelOf(int flag) const {
-        auto* panel = dynamic_cast<Panel*>(editor->GetEnginePanel(flag));
+    TremoloPanel* panelOf(int flag) const {
+        auto* panel = dynamic_cast<TremoloPanel*>(editor->GetEnginePanel(flag));
         EXPECT_NE(panel, nullptr) << "ModVerb builds the tremolo panel";
         return panel;
     }
@@ -362,9 +326,9 @@ protected:
 TEST_F(EngineTremoloSends, AChangeStoresItsEngineValueAndSendsItsParameter) {
     pedal.device().queryDeviceInfo();
     openOn(&pedal.device());
-    for (const Change& c : changes()) {
+    for (const TremoloChange& c : tremoloChanges()) {
         SCOPED_TRACE(c.what);
-        Panel* panel = panelOf(c.flag);
+        TremoloPanel* panel = panelOf(c.flag);
         ASSERT_NE(panel, nullptr);
         editor->SetPresetEdited(false);
         pedal.transport().clearRecord();
@@ -389,7 +353,8 @@ TEST_F(EngineTremoloSends, AChangeStoresItsEngineValueAndSendsItsParameter) {
 }
 
 TEST_F(EngineTremoloSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock) {
-    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, 0, kChannel, kBlockSize};
+    constexpr int kChannel = 4;
+    orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, 0, kChannel, kOskaranBlockSize};
     openOn(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
     scene.document.setModified(false);
@@ -408,7 +373,7 @@ TEST_F(EngineTremoloSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
 
 TEST_F(EngineTremoloSends, OfflineOnlyTheBlockChanges) {
     openOn(nullptr);
-    for (const Change& c : changes()) {
+    for (const TremoloChange& c : tremoloChanges()) {
         SCOPED_TRACE(c.what);
         Bytes expected = blockOf(*editor);
         expected[c.offset] = c.value;

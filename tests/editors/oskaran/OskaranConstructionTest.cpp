@@ -34,24 +34,13 @@ using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::choiceItems;
+using orvel::test::kStatusOff;
+using orvel::test::kStatusOn;
+using orvel::test::kVenueSizes;
 
-const std::vector<std::string> kRoomSizes{
-    "Room",           "Club",           "Stage",           "Arena",           "E-Dome",
-    "Orsolo Plate 1", "Orsolo Plate 2", "Orsolo Spring 1", "Orsolo Spring 2", "Orsolo Modverb",
-    "Metal Box"};
-
-const wxColour kOn(126, 210, 0);
-const wxColour kOff(120, 120, 120);
-
-std::vector<std::string> itemsOf(const wxChoice& choice) {
-    std::vector<std::string> items;
-    for (unsigned i = 0; i < choice.GetCount(); ++i) {
-        items.push_back(choice.GetString(i).utf8_string());
-    }
-    return items;
-}
-
-std::set<std::uint8_t> commandsOf(const std::vector<Report>& reports) {
+// The commands among `reports`, each once.
+std::set<std::uint8_t> commandSetOf(const std::vector<Report>& reports) {
     std::set<std::uint8_t> commands;
     for (const Report& report : reports) {
         if (!report.empty()) {
@@ -75,7 +64,7 @@ protected:
             SCOPED_TRACE(flag == kEngineA ? "engine A" : "engine B");
             EngineGroupControls& g = group(flag);
             EXPECT_EQ(g.engine->GetStringSelection(), "Room");
-            EXPECT_EQ(itemsOf(*g.size), kRoomSizes);
+            EXPECT_EQ(choiceItems(*g.size), kVenueSizes);
             EXPECT_EQ(g.size->GetSelection(), 0);
             EXPECT_TRUE(g.size->IsEnabled());
             EXPECT_EQ(g.control1->GetSelection(), 0);
@@ -90,9 +79,9 @@ protected:
         // "Single Reverb A": A runs, B does not.
         EXPECT_EQ(editor->m_mode->GetStringSelection(), "Single Reverb A");
         EXPECT_EQ(group(kEngineA).status->GetLabel(), "ON - Enabled");
-        EXPECT_EQ(group(kEngineA).status->GetBackgroundColour(), kOn);
+        EXPECT_EQ(group(kEngineA).status->GetBackgroundColour(), kStatusOn);
         EXPECT_EQ(group(kEngineB).status->GetLabel(), "OFF - Disabled");
-        EXPECT_EQ(group(kEngineB).status->GetBackgroundColour(), kOff);
+        EXPECT_EQ(group(kEngineB).status->GetBackgroundColour(), kStatusOff);
         EXPECT_EQ(editor->m_levelACaption->GetLabel(), "Level A");
         EXPECT_EQ(editor->m_levelBCaption->GetLabel(), "Level B");
     }
@@ -125,7 +114,7 @@ TEST_F(OskaranConstruction, OnAPedalOnlyReadsReachIt) {
     EXPECT_EQ(editor->GetId(), 30262);
     ASSERT_NE(editor->GetLink(), nullptr);
     EXPECT_EQ(editor->GetHubHeader(), nullptr);
-    const std::set<std::uint8_t> commands = commandsOf(pedal->sent());
+    const std::set<std::uint8_t> commands = commandSetOf(pedal->sent());
     EXPECT_EQ(commands.count(0x74), 0u) << "a parameter was sent";
     EXPECT_EQ(commands.count(0x76), 0u) << "the edit buffer was written";
     EXPECT_EQ(commands.count(0x75), 1u) << "the constructor reads the pedal once";
@@ -143,7 +132,7 @@ TEST_F(OskaranConstruction, BehindTheHubTheHeaderIsAddedAndNothingPassesThrough)
     EXPECT_NE(editor->GetHubHeader(), nullptr);
     expectFreshControls();
     EXPECT_EQ(scene->hub.passThroughs().size(), throughBefore);
-    EXPECT_EQ(commandsOf(scene->hub.sent()).count(0x71), 0u);
+    EXPECT_EQ(commandSetOf(scene->hub.sent()).count(0x71), 0u);
 }
 
 TEST_F(OskaranConstruction, TheModeRoutingAndGroupCaptionsAreTwelvePoint) {

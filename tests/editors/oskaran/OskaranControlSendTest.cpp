@@ -36,22 +36,20 @@ using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::test::blockOf;
 using orvel::test::choose;
+using orvel::test::kOskaranBlockSize;
+using orvel::test::kOskaranPortCode;
 using orvel::test::spinTo;
 using orvel::test::tick;
 using orvel::test::turn;
 using Bytes = std::vector<std::uint8_t>;
 using Editor = TY262_Oskaran_Editor;
 
-constexpr std::size_t kBlockSize = 61;
-constexpr int kPortCode = 62;
-constexpr int kChannel = 4;
-
 // The block every case starts from, but for its own byte: no two bytes alike
 // and most bits set, so a change that reaches a neighbour's bits shows. The
 // engine bytes keep engine 0, whose lists the choices show.
 Bytes startBlock() {
-    Bytes block(kBlockSize);
-    for (std::size_t i = 0; i < kBlockSize; ++i) {
+    Bytes block(kOskaranBlockSize);
+    for (std::size_t i = 0; i < kOskaranBlockSize; ++i) {
         block[i] = static_cast<std::uint8_t>(0x9B + i * 53);
     }
     block[0] = 0;
@@ -59,7 +57,7 @@ Bytes startBlock() {
     return block;
 }
 
-struct Change {
+struct ControlChange {
     std::string what;
     std::function<void(Editor&)> act;
     std::size_t byte;
@@ -73,11 +71,11 @@ struct Change {
 using KnobOf = wxtyColorKnob* EngineGroupControls::*;
 using ChoiceOf = wxtyChoice* EngineGroupControls::*;
 
-EngineGroupControls& group(Editor& e, int flag) { return e.m_engines[static_cast<std::size_t>(flag)]; }
+EngineGroupControls& groupOf(Editor& e, int flag) { return e.m_engines[static_cast<std::size_t>(flag)]; }
 
 // Every bound control but the mode and engine choices (the editor's own rules).
-std::vector<Change> changes() {
-    std::vector<Change> rows;
+std::vector<ControlChange> controlChanges() {
+    std::vector<ControlChange> rows;
     // Engine A's byte and parameter; engine B's are 22 and 24 further.
     struct EngineKnob {
         const char* what;
@@ -125,24 +123,24 @@ std::vector<Change> changes() {
         int value = 200;
         for (const EngineKnob& k : knobs) {
             const int v = value++;
-            rows.push_back({engine + k.what, [=](Editor& e) { turn(*(group(e, flag).*k.knob), v); }, k.byte + at, 0x5A,
-                            static_cast<std::uint8_t>(v), k.param + step, v});
+            rows.push_back({engine + k.what, [=](Editor& e) { turn(*(groupOf(e, flag).*k.knob), v); }, k.byte + at,
+                            0x5A, static_cast<std::uint8_t>(v), k.param + step, v});
         }
         // Input Low Cut, bits 4-6 over the size's bits 0-3.
-        rows.push_back({engine + "Input Low Cut up", [=](Editor& e) { turn(*group(e, flag).inputLowCut, 5); }, 12 + at,
-                        0x8A, 0xDA, 14 + step, 5});
-        rows.push_back({engine + "Input Low Cut down", [=](Editor& e) { turn(*group(e, flag).inputLowCut, 0); },
+        rows.push_back({engine + "Input Low Cut up", [=](Editor& e) { turn(*groupOf(e, flag).inputLowCut, 5); },
+                        12 + at, 0x8A, 0xDA, 14 + step, 5});
+        rows.push_back({engine + "Input Low Cut down", [=](Editor& e) { turn(*groupOf(e, flag).inputLowCut, 0); },
                         12 + at, 0xF3, 0x83, 14 + step, 0});
         for (const EngineChoice& c : choices) {
-            rows.push_back({engine + c.what, [=](Editor& e) { choose(*(group(e, flag).*c.choice), c.index); },
+            rows.push_back({engine + c.what, [=](Editor& e) { choose(*(groupOf(e, flag).*c.choice), c.index); },
                             c.byte + at, c.before, c.after, flag == kEngineA ? c.paramA : c.paramB, c.index});
         }
         // A size choice without a selection stores and sends nothing.
-        rows.push_back({engine + "Size without a selection", [=](Editor& e) { choose(*group(e, flag).size, -1); },
+        rows.push_back({engine + "Size without a selection", [=](Editor& e) { choose(*groupOf(e, flag).size, -1); },
                         12 + at, 0xD3, 0xD3, std::nullopt});
     }
 
-    const std::vector<Change> shared{
+    const std::vector<ControlChange> shared{
         {"routing, bits 2-5", [](Editor& e) { choose(*e.m_routing, 8); }, 48, 0xC3, 0xE3, 53, 8},
         // Id 26253 is engine A's Input Low Cut knob as well.
         {"on/off on", [](Editor& e) { choose(*e.m_onOffStatus, 1); }, 48, 0xBF, 0xFF, 143, 1},
@@ -183,7 +181,7 @@ std::vector<Change> changes() {
     return rows;
 }
 
-Bytes expectedBlock(const Change& c) {
+Bytes expectedBlock(const ControlChange& c) {
     Bytes block = startBlock();
     block[c.byte] = c.after;
     return block;
@@ -193,7 +191,7 @@ class OskaranControlSend : public orvel::test::OskaranRig {
 protected:
     // Before each change: the start block with the case's byte, written as a
     // preset load would, and nothing recorded or marked since.
-    void prepare(const Change& c) {
+    void prepare(const ControlChange& c) {
         Bytes block = startBlock();
         block[c.byte] = c.before;
         editor->WriteBlock(block);
@@ -213,7 +211,7 @@ protected:
 TEST_F(OskaranControlSendDirect, EachChangeStoresItsBitsAndSendsItsParameterOnce) {
     open(&bed.device());
     ASSERT_NE(editor->GetLink(), nullptr);
-    for (const Change& c : changes()) {
+    for (const ControlChange& c : controlChanges()) {
         SCOPED_TRACE(c.what);
         prepare(c);
         bed.transport().clearRecord();
@@ -249,18 +247,19 @@ TEST_F(OskaranControlSend, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
         {"no port, slot 2", -1, 2},
         {"port 0, no slot", 0, -1},
     };
+    constexpr int kChannel = 4;
     constexpr std::uint8_t kUntouched = 0xEE;
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.what);
         // The 262 in slot 0 and slot 2, another model between them: only the
         // editor's slot takes the block.
-        orvel::test::HubScene scene(262, 0, kChannel, kBlockSize);
+        orvel::test::HubScene scene(262, 0, kChannel, kOskaranBlockSize);
         HUB_PEDAL_DATA other;
         other.paramCount = 55;
         ASSERT_TRUE(scene.document.addPedal(260, other));
         HUB_PEDAL_DATA second;
         second.midiChannel = kChannel;
-        second.paramCount = kBlockSize;
+        second.paramCount = kOskaranBlockSize;
         ASSERT_TRUE(scene.document.addPedal(262, second));
         open(&scene.hub.hub(), [&](Editor& e) {
             scene.bind(e);
@@ -268,9 +267,9 @@ TEST_F(OskaranControlSend, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
             e.m_hubSceneSlot = s.slot;
         });
         ASSERT_TRUE(editor->IsHubBound());
-        ASSERT_EQ(editor->GetBlock().size(), kBlockSize);
+        ASSERT_EQ(editor->GetBlock().size(), kOskaranBlockSize);
 
-        for (const Change& c : changes()) {
+        for (const ControlChange& c : controlChanges()) {
             SCOPED_TRACE(c.what);
             prepare(c);
             scene.document.slot(0)->params.fill(kUntouched);
@@ -290,7 +289,7 @@ TEST_F(OskaranControlSend, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
             if (passes) {
                 const auto& sent = through.back();
                 EXPECT_EQ(sent.command, 0x71);
-                EXPECT_EQ(sent.portCode, kPortCode);
+                EXPECT_EQ(sent.portCode, kOskaranPortCode);
                 EXPECT_EQ(sent.midiChannel, kChannel);
                 EXPECT_EQ(sent.paramId, *c.param);
                 EXPECT_EQ(sent.value, c.value);
@@ -319,7 +318,7 @@ TEST_F(OskaranControlSend, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
 TEST_F(OskaranControlSend, OfflineOnlyTheBlockChanges) {
     open(nullptr);
     ASSERT_EQ(editor->GetLink(), nullptr);
-    for (const Change& c : changes()) {
+    for (const ControlChange& c : controlChanges()) {
         SCOPED_TRACE(c.what);
         prepare(c);
 

@@ -32,14 +32,14 @@ using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::kOskaranBlockSize;
+using orvel::test::kPlateEngine;
+using orvel::test::kRoomEngine;
+using orvel::test::kYelvinEngine;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kRoom = 0;
-constexpr int kHallL = 1;
-constexpr int kYelvin = 3;  // no engine panel
-constexpr int kPlate = 4;
+constexpr int kHallLEngine = 1;
 
-constexpr std::size_t kBlockSize = 61;
 constexpr std::size_t kHalf = 22;
 constexpr int kHubPort = 0;
 constexpr int kHubChannel = 3;
@@ -68,18 +68,18 @@ constexpr std::array<wxtyChoice * EngineGroupControls::*, 4> kAssignments{
     &EngineGroupControls::optionHold};
 
 // What one engine group shows.
-struct Shown {
-    int engine = kRoom;
+struct GroupShown {
+    int engine = kRoomEngine;
     int size = 0;
     std::array<int, 11> knobs{};  // in kKnobBytes order
     int lowCut = 0;
     std::array<int, 4> assignments{};
     Bytes panel;  // empty: no panel
 
-    bool operator==(const Shown&) const = default;
+    bool operator==(const GroupShown&) const = default;
 };
 
-std::string describe(const Shown& s) {
+std::string describe(const GroupShown& s) {
     std::string text = "engine " + std::to_string(s.engine) + " size " + std::to_string(s.size) + " knobs";
     for (int k : s.knobs) {
         text += " " + std::to_string(k);
@@ -96,10 +96,10 @@ std::string describe(const Shown& s) {
 }
 
 // Distinct states for A and B; every value differs between them.
-Shown stateA(int engine) {
+GroupShown stateA(int engine) {
     return {engine, 2, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}, 5, {2, 9, 3, 1}, {11, 22, 33, 44, 55, 0}};
 }
-Shown stateB(int engine) {
+GroupShown stateB(int engine) {
     return {engine,
             1,
             {200, 190, 180, 170, 160, 150, 140, 130, 120, 254, 0},
@@ -128,7 +128,7 @@ protected:
         open(&pedal->device());
     }
     void openOnHub(int port) {
-        scene = std::make_unique<orvel::test::HubScene>(262, kHubPort, kHubChannel, kBlockSize);
+        scene = std::make_unique<orvel::test::HubScene>(262, kHubPort, kHubChannel, kOskaranBlockSize);
         open(&scene->hub.hub(), [&](TY262_Oskaran_Editor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
@@ -154,14 +154,14 @@ protected:
     // Both groups on their engines, the block holding what they show over a
     // pattern (bit 7 of byte 12 set on A alone, subdivisions 2 and 4), the
     // controls showing it too; what the setup sent is forgotten.
-    void prepare(const Shown& a, const Shown& b) {
+    void prepare(const GroupShown& a, const GroupShown& b) {
         for (const auto& [flag, s] : {std::pair{kEngineA, &a}, std::pair{kEngineB, &b}}) {
             if (editor->GetBuiltEngine(flag) != s->engine) {
                 ASSERT_NO_FATAL_FAILURE(putOn(flag, s->engine));
             }
         }
-        Bytes block(kBlockSize);
-        for (std::size_t i = 0; i < kBlockSize; ++i) {
+        Bytes block(kOskaranBlockSize);
+        for (std::size_t i = 0; i < kOskaranBlockSize; ++i) {
             block[i] = static_cast<std::uint8_t>(100 + i);
         }
         block[12] = 0x80;
@@ -201,9 +201,9 @@ protected:
         forgetSent();
     }
 
-    Shown shown(int flag) const {
+    GroupShown shown(int flag) const {
         const EngineGroupControls& g = group(flag);
-        Shown s;
+        GroupShown s;
         s.engine = g.engine->GetSelection();
         s.size = g.size->GetSelection();
         for (std::size_t k = 0; k < kKnobBytes.size(); ++k) {
@@ -275,19 +275,19 @@ TEST_F(OskaranCopySwap, CopyMakesEngineBShowEngineAAndCopiesTheBlockHalf) {
         bool newPanel;
     };
     const Case cases[] = {
-        {"the same engine", kRoom, kRoom, false},
+        {"the same engine", kRoomEngine, kRoomEngine, false},
         // Plate's panel is of Room's class: B keeps it, with Plate's captions.
-        {"another engine with a panel of the same class", kPlate, kRoom, false},
-        {"to an engine without a panel", kYelvin, kRoom, true},
-        {"from an engine without a panel", kRoom, kYelvin, true},
+        {"another engine with a panel of the same class", kPlateEngine, kRoomEngine, false},
+        {"to an engine without a panel", kYelvinEngine, kRoomEngine, true},
+        {"from an engine without a panel", kRoomEngine, kYelvinEngine, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openDirect();
-        Shown a = stateA(c.engineA);
-        Shown b = stateB(c.engineB);
-        for (Shown* s : {&a, &b}) {
-            if (s->engine == kYelvin) {
+        GroupShown a = stateA(c.engineA);
+        GroupShown b = stateB(c.engineB);
+        for (GroupShown* s : {&a, &b}) {
+            if (s->engine == kYelvinEngine) {
                 s->panel.clear();
             }
         }
@@ -301,7 +301,7 @@ TEST_F(OskaranCopySwap, CopyMakesEngineBShowEngineAAndCopiesTheBlockHalf) {
 
         EXPECT_EQ(editor->GetBuiltEngine(kEngineB), c.engineA);
         EXPECT_EQ(editor->GetEnginePanel(kEngineB) != panelBefore, c.newPanel);
-        EXPECT_EQ(editor->GetEnginePanel(kEngineB) == nullptr, c.engineA == kYelvin);
+        EXPECT_EQ(editor->GetEnginePanel(kEngineB) == nullptr, c.engineA == kYelvinEngine);
         // A rebuilt group gets A's panel values too: the panel is there by then.
         EXPECT_EQ(shown(kEngineB), a) << describe(shown(kEngineB));
         EXPECT_EQ(shown(kEngineA), a) << describe(shown(kEngineA));
@@ -329,17 +329,17 @@ TEST_F(OskaranCopySwap, SwapExchangesBothGroupsAndTwiceRestoresEverything) {
         int engineB;
     };
     const Case cases[] = {
-        {"both on Room", kRoom, kRoom},
-        {"Room and Yelvin", kRoom, kYelvin},
-        {"Plate and Hall L", kPlate, kHallL},
+        {"both on Room", kRoomEngine, kRoomEngine},
+        {"Room and Yelvin", kRoomEngine, kYelvinEngine},
+        {"Plate and Hall L", kPlateEngine, kHallLEngine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openDirect();
-        Shown a = stateA(c.engineA);
-        Shown b = stateB(c.engineB);
-        for (Shown* s : {&a, &b}) {
-            if (s->engine == kYelvin) {
+        GroupShown a = stateA(c.engineA);
+        GroupShown b = stateB(c.engineB);
+        for (GroupShown* s : {&a, &b}) {
+            if (s->engine == kYelvinEngine) {
                 s->panel.clear();
             }
         }
@@ -354,8 +354,8 @@ TEST_F(OskaranCopySwap, SwapExchangesBothGroupsAndTwiceRestoresEverything) {
         EXPECT_EQ(shown(kEngineB), a) << describe(shown(kEngineB));
         EXPECT_EQ(editor->GetBuiltEngine(kEngineA), c.engineB);
         EXPECT_EQ(editor->GetBuiltEngine(kEngineB), c.engineA);
-        EXPECT_EQ(editor->GetEnginePanel(kEngineA) == nullptr, c.engineB == kYelvin);
-        EXPECT_EQ(editor->GetEnginePanel(kEngineB) == nullptr, c.engineA == kYelvin);
+        EXPECT_EQ(editor->GetEnginePanel(kEngineA) == nullptr, c.engineB == kYelvinEngine);
+        EXPECT_EQ(editor->GetEnginePanel(kEngineB) == nullptr, c.engineA == kYelvinEngine);
         // The subdivisions travel with the block's halves, and their choices
         // show them as the block does.
         EXPECT_EQ(group(kEngineA).subdivision->GetSelection(), subdivisionB);
@@ -411,10 +411,10 @@ TEST_F(OskaranCopySwap, TheBlockGoesWhereTheEditorIs) {
                     openOnHub(-1);
                     break;
             }
-            ASSERT_EQ(editor->GetBlock().size(), kBlockSize);
-            ASSERT_NO_FATAL_FAILURE(prepare(stateA(kRoom), stateB(kRoom)));
-            const Shown a = shown(kEngineA);
-            const Shown b = shown(kEngineB);
+            ASSERT_EQ(editor->GetBlock().size(), kOskaranBlockSize);
+            ASSERT_NO_FATAL_FAILURE(prepare(stateA(kRoomEngine), stateB(kRoomEngine)));
+            const GroupShown a = shown(kEngineA);
+            const GroupShown b = shown(kEngineB);
             Bytes expected = blockOf(*editor);
             if (swapping) {
                 std::swap_ranges(expected.begin(), expected.begin() + kHalf, expected.begin() + kHalf);
@@ -449,7 +449,7 @@ TEST_F(OskaranCopySwap, TheBlockGoesWhereTheEditorIs) {
                     EXPECT_EQ(scene->hub.pedal(kHubPort).settings, expected);
                 }
                 const auto& params = scene->document.slot(0)->params;
-                EXPECT_EQ(Bytes(params.begin(), params.begin() + kBlockSize), expected);
+                EXPECT_EQ(Bytes(params.begin(), params.begin() + kOskaranBlockSize), expected);
                 EXPECT_TRUE(scene->document.isModified());
             }
             closeAll();

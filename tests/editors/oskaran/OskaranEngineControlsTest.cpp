@@ -28,11 +28,10 @@ using orvel::oskaran::EngineGroupControls;
 using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::test::blockOf;
+using orvel::test::choiceItems;
+using orvel::test::kVenueSizes;
 using Names = std::vector<std::string>;
 
-const Names kVenueSizes{"Room",           "Club",           "Stage",           "Arena",           "E-Dome",
-                        "Orsolo Plate 1", "Orsolo Plate 2", "Orsolo Spring 1", "Orsolo Spring 2", "Orsolo Modverb",
-                        "Metal Box"};
 const Names kHallSizes{"Normal", "Medium", "Large", "Extra Large", "Enormo-Hall"};
 const Names kLargeSizes{"Normal", "Medium", "Large", "Extra Large", "XXL", "XXXL"};
 const Names kPlateSizes{"Small", "Large", "Enormo-Plate"};
@@ -107,14 +106,6 @@ const std::vector<EngineCase>& engineCases() {
     return cases;
 }
 
-Names itemsOf(const wxChoice& choice) {
-    Names items;
-    for (unsigned i = 0; i < choice.GetCount(); ++i) {
-        items.push_back(choice.GetString(i).utf8_string());
-    }
-    return items;
-}
-
 std::string classOf(const wxWindow* window) {
     return window != nullptr ? wxString(window->GetClassInfo()->GetClassName()).utf8_string() : std::string("none");
 }
@@ -164,7 +155,7 @@ TEST_F(OskaranEngineControls, EachEngineRefillsTheSizeAndAssignmentListsAndRetit
             editor->CreateEngineControls(c.engine, flag);
             editor->WaitForSends();
 
-            EXPECT_EQ(itemsOf(*g.size), c.sizes);
+            EXPECT_EQ(choiceItems(*g.size), c.sizes);
             EXPECT_EQ(g.size->IsEnabled(), !c.sizes.empty());
             EXPECT_EQ(g.size->GetSelection(), c.sizes.empty() ? wxNOT_FOUND : 0);
 
@@ -173,8 +164,8 @@ TEST_F(OskaranEngineControls, EachEngineRefillsTheSizeAndAssignmentListsAndRetit
                 knobItems = kStandardKnobs;
                 knobItems.insert(knobItems.end(), c.engineItems.begin(), c.engineItems.end());
             }
-            EXPECT_EQ(itemsOf(*g.control1), knobItems);
-            EXPECT_EQ(itemsOf(*g.control2), knobItems);
+            EXPECT_EQ(choiceItems(*g.control1), knobItems);
+            EXPECT_EQ(choiceItems(*g.control2), knobItems);
             EXPECT_EQ(g.optionTap->GetCount(), 10u);
             EXPECT_EQ(g.optionHold->GetCount(), 8u);
             for (wxChoice* choice : {g.control1, g.control2, g.optionTap, g.optionHold}) {

@@ -9,7 +9,16 @@
 
 namespace {
 
-using namespace orvel::oskaran;
+using orvel::oskaran::EngineRow;
+using orvel::oskaran::engineRow;
+using orvel::oskaran::engineRows;
+using orvel::oskaran::holdItems;
+using orvel::oskaran::kEngineCount;
+using orvel::oskaran::standardKnobItems;
+using orvel::oskaran::tapItems;
+using orvel::oskaran::targetIndexOfCode;
+using orvel::oskaran::TargetRow;
+using orvel::oskaran::targetRows;
 
 TEST(OskaranEngines, TablesHoldEveryEngineAndTheStoredIndexesFitTheirFields) {
     ASSERT_EQ(engineRows().size(), static_cast<std::size_t>(kEngineCount));

@@ -34,44 +34,44 @@ using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::HandOverEvents;
+using orvel::test::kOskaranBlockSize;
+using orvel::test::kOskaranPortCode;
+using orvel::test::oskaranSound;
 using Bytes = std::vector<std::uint8_t>;
 using Editor = TY262_Oskaran_Editor;
 
-constexpr std::size_t kBlockSize = 61;
-constexpr int kPort = 0;
-constexpr int kPortCode = 62;
-constexpr int kChannel = 3;
+// The hub port and MIDI channel of the 262 the editor reads.
+constexpr int kPedalPort = 0;
+constexpr int kPedalChannel = 3;
 constexpr std::uint8_t kReadPedal = 0x6C;
-constexpr std::uint8_t kUntouched = 0xEE;
-
-using orvel::test::HandOverEvents;
-Bytes sound(int seed) { return orvel::test::oskaranSound(seed); }
+constexpr std::uint8_t kUntouchedSlotByte = 0xEE;
 
 class OskaranHubRead : public orvel::test::OskaranRig {
 public:
     // The 262 on port 0 holding `onPedal`, the scene named "Reverbs" with the
-    // 262 in slot 0 (its bytes kUntouched), a 260 in slot 1 and a second 262
+    // 262 in slot 0 (its bytes kUntouchedSlotByte), a 260 in slot 1 and a second 262
     // in slot 2 holding `inSlot2`; the editor on the hub with the header bar.
-    void openOnHub(int port, int slot, const Bytes& onPedal, const Bytes& inSlot2 = sound(50)) {
+    void openOnHub(int port, int slot, const Bytes& onPedal, const Bytes& inSlot2 = oskaranSound(50)) {
         scene.reset();  // the bed before goes first: each puts back the transport it found
-        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, kPort, kChannel, kBlockSize);
-        scene->hub.unplugPedal(kPort);
-        scene->hub.plugPedal({.port = kPort,
+        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, kPedalPort, kPedalChannel, kOskaranBlockSize);
+        scene->hub.unplugPedal(kPedalPort);
+        scene->hub.plugPedal({.port = kPedalPort,
                               .productId = 262,
-                              .midiChannel = kChannel,
+                              .midiChannel = kPedalChannel,
                               .firmwareMinor = 21,
                               .engaged = 0,
                               .settings = onPedal});
         scene->hub.hub().updateSubDevices();
         scene->document.scene()->name = "Reverbs";
-        scene->document.slot(0)->params.fill(kUntouched);
+        scene->document.slot(0)->params.fill(kUntouchedSlotByte);
         HUB_PEDAL_DATA other;
         other.paramCount = 55;
         other.params.fill(0x11);
         ASSERT_TRUE(scene->document.addPedal(260, other));
         HUB_PEDAL_DATA second;
-        second.midiChannel = kChannel;
-        second.paramCount = kBlockSize;
+        second.midiChannel = kPedalChannel;
+        second.paramCount = kOskaranBlockSize;
         std::copy(inSlot2.begin(), inSlot2.end(), second.params.begin());
         ASSERT_TRUE(scene->document.addPedal(262, second));
         scene->document.setModified(false);
@@ -83,7 +83,7 @@ public:
         });
         editor->CreateHubHeader();
         ASSERT_TRUE(editor->IsHubBound());
-        ASSERT_EQ(editor->GetBlock().size(), kBlockSize);
+        ASSERT_EQ(editor->GetBlock().size(), kOskaranBlockSize);
         frame->Bind(wxEVT_EDITOR_CURRENT_PRESET, [this](wxCommandEvent& event) {
             ++currentPresetEvents;
             event.Skip();
@@ -151,8 +151,8 @@ TEST_F(OskaranHubRead, WithAPortThePedalsSettingsReplaceTheSlotsAndTheBlock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes onPedal = sound(3);
-        openOnHub(kPort, c.slot, onPedal);
+        const Bytes onPedal = oskaranSound(3);
+        openOnHub(kPedalPort, c.slot, onPedal);
         const std::vector<HUB_PEDAL_DATA> slotsBefore{*scene->document.slot(0), *scene->document.slot(1),
                                                       *scene->document.slot(2)};
         const std::uint64_t generation = editor->GetEditGeneration();
@@ -161,8 +161,8 @@ TEST_F(OskaranHubRead, WithAPortThePedalsSettingsReplaceTheSlotsAndTheBlock) {
 
         const auto reads = pedalReads();
         ASSERT_EQ(reads.size(), 1u);
-        EXPECT_EQ(reads[0][1], kPortCode);
-        EXPECT_EQ(reads[0][2], kChannel);
+        EXPECT_EQ(reads[0][1], kOskaranPortCode);
+        EXPECT_EQ(reads[0][2], kPedalChannel);
         EXPECT_EQ(blockOf(*editor), onPedal);
         expectControlsShowTheBlock();
 
@@ -171,12 +171,12 @@ TEST_F(OskaranHubRead, WithAPortThePedalsSettingsReplaceTheSlotsAndTheBlock) {
             const HUB_PEDAL_DATA& slot = *scene->document.slot(i);
             if (c.slotTakesRecord && i == c.slot) {
                 EXPECT_EQ(slot.productId, 262);
-                EXPECT_EQ(slot.paramCount, kBlockSize);
-                EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + kBlockSize), onPedal);
+                EXPECT_EQ(slot.paramCount, kOskaranBlockSize);
+                EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + kOskaranBlockSize), onPedal);
                 EXPECT_EQ(slot.engaged, slotsBefore[static_cast<std::size_t>(i)].engaged) << "the scene's own";
                 EXPECT_EQ(slot.firmwareMajor, slotsBefore[static_cast<std::size_t>(i)].firmwareMajor);
                 EXPECT_EQ(slot.firmwareMinor, slotsBefore[static_cast<std::size_t>(i)].firmwareMinor);
-                EXPECT_EQ(slot.midiChannel, kChannel);
+                EXPECT_EQ(slot.midiChannel, kPedalChannel);
             } else {
                 EXPECT_EQ(slot, slotsBefore[static_cast<std::size_t>(i)]);
             }
@@ -193,10 +193,10 @@ TEST_F(OskaranHubRead, WithAPortThePedalsSettingsReplaceTheSlotsAndTheBlock) {
 // The channel is the one the editor has when it reads, not the one it had
 // when it was given the hub.
 TEST_F(OskaranHubRead, TheReadFollowsTheEditorsChannel) {
-    const Bytes onPedal = sound(4);
-    openOnHub(kPort, 0, sound(1));
-    scene->hub.unplugPedal(kPort);
-    scene->hub.plugPedal({.port = kPort, .productId = 262, .midiChannel = 9, .settings = onPedal});
+    const Bytes onPedal = oskaranSound(4);
+    openOnHub(kPedalPort, 0, oskaranSound(1));
+    scene->hub.unplugPedal(kPedalPort);
+    scene->hub.plugPedal({.port = kPedalPort, .productId = 262, .midiChannel = 9, .settings = onPedal});
     editor->m_midiChannel = 9;
 
     poll();
@@ -223,8 +223,8 @@ TEST_F(OskaranHubRead, WithoutAPortTheBlockComesFromTheSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes inSlot = sound(7);
-        openOnHub(-1, c.slot, sound(8), inSlot);
+        const Bytes inSlot = oskaranSound(7);
+        openOnHub(-1, c.slot, oskaranSound(8), inSlot);
         const Bytes before = blockOf(*editor);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(2);
         poll();
@@ -256,8 +256,8 @@ TEST_F(OskaranHubRead, ShowingTheScenesSettingsTakesTheSlotAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes inSlot = sound(11);
-        openOnHub(kPort, c.slot, sound(12), inSlot);
+        const Bytes inSlot = oskaranSound(11);
+        openOnHub(kPedalPort, c.slot, oskaranSound(12), inSlot);
         const Bytes before = blockOf(*editor);
         ASSERT_NE(before, inSlot);
         ASSERT_NE(editor->GetHubHeader(), nullptr);
@@ -278,7 +278,7 @@ TEST_F(OskaranHubRead, ShowingTheScenesSettingsTakesTheSlotAtOnce) {
 // What the hub answers is not this pedal's record: its port now holds a 260.
 // The block and the slot keep what they hold and nothing is handed over.
 TEST_F(OskaranHubRead, ARecordOfAnotherModelIsRefused) {
-    openOnHub(kPort, 0, sound(5));
+    openOnHub(kPedalPort, 0, oskaranSound(5));
     const Bytes before = blockOf(*editor);
     const HUB_PEDAL_DATA slotBefore = *scene->document.slot(0);
     // The entry's port code is the 260's.
@@ -315,17 +315,17 @@ TEST_F(OskaranHubRead, ASlotThatSaysItHoldsMoreFillsTheBlockAndNoMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        openOnHub(-1, 2, sound(2));
+        openOnHub(-1, 2, oskaranSound(2));
         HUB_PEDAL_DATA& slot = *scene->document.slot(2);
         slot.paramCount = 200;
         for (std::size_t i = 0; i < slot.params.size(); ++i) {
-            slot.params[i] = i < kBlockSize ? sound(9)[i] : static_cast<std::uint8_t>(0xA0 + i % 16);
+            slot.params[i] = i < kOskaranBlockSize ? oskaranSound(9)[i] : static_cast<std::uint8_t>(0xA0 + i % 16);
         }
         const HUB_PEDAL_DATA slotBefore = slot;
 
         c.take(*this);
 
-        EXPECT_EQ(blockOf(*editor), sound(9));
+        EXPECT_EQ(blockOf(*editor), oskaranSound(9));
         EXPECT_EQ(slot, slotBefore);
         expectControlsShowTheBlock();
         closeEditor();

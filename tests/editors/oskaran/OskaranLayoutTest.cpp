@@ -26,7 +26,10 @@
 
 namespace {
 
-using namespace orvel::oskaran;
+using orvel::oskaran::buildOskaranLayout;
+using orvel::oskaran::EngineGroupControls;
+using orvel::oskaran::ExternalControlRow;
+using orvel::oskaran::OskaranControls;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;

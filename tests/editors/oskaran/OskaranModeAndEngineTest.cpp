@@ -38,15 +38,14 @@ using orvel::sim::RecordedReport;
 using orvel::sim::Report;
 using orvel::test::blockOf;
 using orvel::test::choose;
+using orvel::test::kModeByte;
+using orvel::test::kStatusOff;
+using orvel::test::kStatusOn;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kModeByte = 48;
 // Routing, on/off and the unused top bit: the mode must leave them alone.
 constexpr std::uint8_t kOtherModeByteBits = 0xFC;
-
-const wxColour kOn(126, 210, 0);
-const wxColour kOff(120, 120, 120);
 
 class CountingResizeDelegate : public HubEditorResizeDelegate {
 public:
@@ -116,7 +115,7 @@ TEST_F(OskaranModeAndEngine, EachModeStoresItsBitsSendsFiftyAndShowsWhichEngines
         for (const auto& [flag, runs] : {std::pair{kEngineA, c.aRuns}, std::pair{kEngineB, c.bRuns}}) {
             SCOPED_TRACE(flag == kEngineA ? "engine A" : "engine B");
             EXPECT_EQ(group(flag).status->GetLabel(), runs ? "ON - Enabled" : "OFF - Disabled");
-            EXPECT_EQ(group(flag).status->GetBackgroundColour(), runs ? kOn : kOff);
+            EXPECT_EQ(group(flag).status->GetBackgroundColour(), runs ? kStatusOn : kStatusOff);
         }
         EXPECT_EQ(editor->m_levelACaption->GetLabel(), c.captionA);
         EXPECT_EQ(editor->m_levelBCaption->GetLabel(), c.captionB);

@@ -35,12 +35,9 @@ using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::sim::Fault;
 using orvel::test::blockOf;
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::size_t kBlockSize = 61;
-
 using orvel::test::HandOverEvents;
-Bytes sound(int seed) { return orvel::test::oskaranSound(seed); }
+using orvel::test::oskaranSound;
+using Bytes = std::vector<std::uint8_t>;
 
 class OskaranPoll : public orvel::test::OskaranRig {
 protected:
@@ -102,7 +99,7 @@ TEST_F(OskaranPoll, AReadTakesTheBlockTheEditedMarkAndTheCurrentPresetOnTheGuiTh
     int seed = 1;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = oskaranSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         bed.emulator().setEdited(step.edited);
         bed.emulator().setCurrentLocation(step.location);
@@ -142,10 +139,10 @@ TEST_F(OskaranPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
         {"first part short", 0, Fault::shortReport(20)},
         {"second part short", 1, Fault::shortReport(34)},
     };
-    bed.emulator().setEditBuffer(sound(1));
+    bed.emulator().setEditBuffer(oskaranSound(1));
     bed.emulator().setCurrentLocation(3);
     poll();
-    ASSERT_EQ(blockOf(*editor), sound(1));
+    ASSERT_EQ(blockOf(*editor), oskaranSound(1));
     ASSERT_EQ(editor->GetCurrentPreset(), 3);
 
     int seed = 10;
@@ -154,7 +151,7 @@ TEST_F(OskaranPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
         const Bytes shown = blockOf(*editor);
         const int timeShown = static_cast<int>(group(kEngineA).time->GetValue());
         const int engineShown = group(kEngineA).engine->GetSelection();
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = oskaranSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         bed.emulator().setEdited(true);
         bed.emulator().setCurrentLocation(seed);
@@ -201,12 +198,12 @@ TEST_F(OskaranPoll, AReadOverlappingAKnobChangeIsDroppedAndTheNextPollApplies) {
     int seed = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes start = sound(seed++);
+        const Bytes start = oskaranSound(seed++);
         bed.emulator().setEditBuffer(start);
         poll();
         ASSERT_EQ(blockOf(*editor), start);
 
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = oskaranSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         const double userTime = 200;  // no sound holds it: their bytes stay under 200
         Bytes userBlock = start;
@@ -263,7 +260,7 @@ TEST_F(OskaranPollHandOver, EditsWhilePollingEndOnTheBlockOfTheLastSourceApplied
     Bytes edited;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
-        onPedal = sound(100 + round);
+        onPedal = oskaranSound(100 + round);
         bed.emulator().setEditBuffer(onPedal);
         ASSERT_TRUE(orvel::test::waitForToolkit([&] { return blockOf(*editor) == onPedal; }))
             << "the poll never showed the pedal's sound";

@@ -38,18 +38,17 @@ using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::kOskaranBlockSize;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
 using Editor = TY262_Oskaran_Editor;
 using Elements = std::vector<std::pair<std::string, std::string>>;
 
-constexpr std::size_t kBlockSize = 61;
 constexpr std::size_t kEncoderByte = 59;
-constexpr int kChannel = 4;
 
 // The bits no key carries; a load keeps them as they were.
 Bytes uncarriedBits() {
-    Bytes mask(kBlockSize, 0);
+    Bytes mask(kOskaranBlockSize, 0);
     mask[12] = mask[34] = mask[47] = mask[48] = 0x80;
     mask[21] = mask[43] = 0xF8;
     mask[58] = 0xFC;
@@ -58,7 +57,7 @@ Bytes uncarriedBits() {
 
 // A block with no two neighbouring bytes alike and most bits varied.
 Bytes patternBlock(unsigned seed) {
-    Bytes block(kBlockSize);
+    Bytes block(kOskaranBlockSize);
     unsigned state = seed * 2654435761u + 12345u;
     for (auto& byte : block) {
         state = state * 1103515245u + 12345u;
@@ -70,8 +69,8 @@ Bytes patternBlock(unsigned seed) {
 // What a load of a preset saved from `saved` leaves in a block that held `held`.
 Bytes loadedOver(const Bytes& saved, const Bytes& held) {
     const Bytes keep = uncarriedBits();
-    Bytes out(kBlockSize);
-    for (std::size_t i = 0; i < kBlockSize; ++i) {
+    Bytes out(kOskaranBlockSize);
+    for (std::size_t i = 0; i < kOskaranBlockSize; ++i) {
         out[i] = static_cast<std::uint8_t>((saved[i] & ~keep[i]) | (held[i] & keep[i]));
     }
     return out;
@@ -156,7 +155,8 @@ rapidxml::xml_node<>* presetOf(orvel::PresetDocument& file, const Elements& elem
     return preset;
 }
 
-std::vector<std::uint8_t> commandsOf(const std::vector<Report>& reports) {
+// The command of each report in order, 0 for an empty one.
+std::vector<std::uint8_t> commandListOf(const std::vector<Report>& reports) {
     std::vector<std::uint8_t> commands;
     for (const Report& report : reports) {
         commands.push_back(report.empty() ? 0 : report[0]);
@@ -289,7 +289,7 @@ TEST_F(OskaranPresetKeys, LoadStoresOnlyTheBitsOfTheKeysItFinds) {
     open(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes block(kBlockSize, 0);
+        Bytes block(kOskaranBlockSize, 0);
         block[c.byte] = c.before;
         editor->WriteBlock(block);
 
@@ -301,7 +301,7 @@ TEST_F(OskaranPresetKeys, LoadStoresOnlyTheBitsOfTheKeysItFinds) {
 
 TEST_F(OskaranPresetKeys, KeyNamesMatchOnlyInTheirOwnCase) {
     open(nullptr);
-    Bytes block(kBlockSize, 0);
+    Bytes block(kOskaranBlockSize, 0);
     block[0] = 6;
     editor->WriteBlock(block);
 
@@ -381,7 +381,7 @@ TEST_F(OskaranPresetKeysOnPedal, AnEmptyPresetGoesToAnOpenPedalAsLoaded) {
         SCOPED_TRACE(c.what);
         open(&pedal->device());
         countEditedEvents();
-        editor->WriteBlock(Bytes(kBlockSize, 0xFF));
+        editor->WriteBlock(Bytes(kOskaranBlockSize, 0xFF));
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
         editor->SetPresetEdited(false);
@@ -396,9 +396,9 @@ TEST_F(OskaranPresetKeysOnPedal, AnEmptyPresetGoesToAnOpenPedalAsLoaded) {
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
 
-        Bytes expected(kBlockSize, 0);
+        Bytes expected(kOskaranBlockSize, 0);
         const Bytes keep = uncarriedBits();
-        for (std::size_t i = 0; i < kBlockSize; ++i) {
+        for (std::size_t i = 0; i < kOskaranBlockSize; ++i) {
             expected[i] = keep[i];
         }
         expected[kEncoderByte] = 0xFF;
@@ -436,7 +436,7 @@ TEST_F(OskaranPresetKeysOnPedal, OlderFirmwareGetsOneParameterWriteAfterTheBlock
         editor->WaitForSends();
 
         const std::vector<Report> sent = pedal->sent();
-        const std::vector<std::uint8_t> commands = commandsOf(sent);
+        const std::vector<std::uint8_t> commands = commandListOf(sent);
         const auto blockReports = static_cast<std::size_t>(std::count(commands.begin(), commands.end(), 0x76));
         ASSERT_GE(blockReports, 1u) << "no block write";
         ASSERT_EQ(commands.size(), blockReports + (c.parameterWrite ? 1 : 0));
@@ -476,7 +476,7 @@ TEST_F(OskaranPresetKeysOnPedal, NoPollReadComesBetweenTheLoadsWrites) {
         pedal->transport().clearRecord();
         editor->LoadPresetXml(file.preset());
         editor->WaitForSends();
-        const std::vector<std::uint8_t> commands = commandsOf(pedal->sent());
+        const std::vector<std::uint8_t> commands = commandListOf(pedal->sent());
         // The load's reports: from its first block report to its parameter write.
         const auto first = std::find(commands.begin(), commands.end(), 0x76);
         ASSERT_NE(first, commands.end()) << "the load wrote no block";
@@ -495,7 +495,8 @@ TEST_F(OskaranPresetKeysOnPedal, NoPollReadComesBetweenTheLoadsWrites) {
 // header stays the hub's), the scene slot takes it and the scene is marked
 // modified; nothing is passed through as a parameter, whatever the firmware.
 TEST_F(OskaranPresetKeys, BehindTheHubTheRecordAndTheSceneSlotTakeTheBlock) {
-    orvel::test::HubScene scene(Editor::kModel, 0, kChannel, kBlockSize);
+    constexpr int kChannel = 4;
+    orvel::test::HubScene scene(Editor::kModel, 0, kChannel, kOskaranBlockSize);
     open(&scene.hub.hub(), [&](Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
     editor->WaitForSends();
@@ -516,7 +517,7 @@ TEST_F(OskaranPresetKeys, BehindTheHubTheRecordAndTheSceneSlotTakeTheBlock) {
     EXPECT_EQ(onHub.midiChannel, pedalBefore.midiChannel);
     EXPECT_EQ(onHub.engaged, pedalBefore.engaged);
     const auto& slot = scene.document.slot(0)->params;
-    EXPECT_EQ(Bytes(slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(kBlockSize)), block);
+    EXPECT_EQ(Bytes(slot.begin(), slot.begin() + static_cast<std::ptrdiff_t>(kOskaranBlockSize)), block);
     EXPECT_TRUE(scene.document.isModified());
     EXPECT_TRUE(editor->IsPresetEdited());
     EXPECT_EQ(scene.hub.passThroughs().size(), throughBefore) << "a parameter was passed through";

@@ -29,14 +29,15 @@ namespace {
 using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::sim::Report;
+using orvel::test::kPlateEngine;
+using orvel::test::kYelvinEngine;
 using Bytes = std::vector<std::uint8_t>;
 using Editor = TY262_Oskaran_Editor;
 
 constexpr std::size_t kEngineBByte = 22;
-constexpr int kPlate = 4;   // an engine with a panel
-constexpr int kYelvin = 3;  // no engine panel
 
-struct Shown {
+// A control and what the test calls it.
+struct NamedControl {
     std::string what;
     wxWindow* window;
 };
@@ -52,7 +53,7 @@ wxWindow* panelControl(const Editor& e, int flag) {
 
 // The upper-range groups and a control inside each: the user must not reach
 // any of them while a preset from 128 up is loaded.
-std::vector<Shown> upperRangeControls(Editor& e) {
+std::vector<NamedControl> upperRangeControls(Editor& e) {
     auto& b = e.m_engines[kEngineB];
     return {
         {"mode choice", e.m_mode},
@@ -72,7 +73,7 @@ std::vector<Shown> upperRangeControls(Editor& e) {
 }
 
 // What every preset leaves usable.
-std::vector<Shown> lowerRangeControls(Editor& e) {
+std::vector<NamedControl> lowerRangeControls(Editor& e) {
     auto& a = e.m_engines[kEngineA];
     return {
         {"engine A group", a.box},          {"engine A engine choice", a.engine},
@@ -83,12 +84,12 @@ std::vector<Shown> lowerRangeControls(Editor& e) {
 
 void expectRange(Editor& e, bool upper) {
     EXPECT_EQ(e.IsUpperRange(), upper);
-    for (const Shown& s : upperRangeControls(e)) {
+    for (const NamedControl& s : upperRangeControls(e)) {
         SCOPED_TRACE(s.what);
         ASSERT_NE(s.window, nullptr);
         EXPECT_EQ(s.window->IsEnabled(), !upper);
     }
-    for (const Shown& s : lowerRangeControls(e)) {
+    for (const NamedControl& s : lowerRangeControls(e)) {
         SCOPED_TRACE(s.what);
         ASSERT_NE(s.window, nullptr);
         EXPECT_TRUE(s.window->IsEnabled());
@@ -184,7 +185,7 @@ TEST_F(OskaranRecall, ANewDeviceEnablesEverythingAndForgetsTheRangeButNoDeviceCh
 TEST_F(OskaranRecall, AnEngineBPanelRebuiltWhileDisabledIsDisabledToo) {
     open(&pedal.device());
     // From an engine without a panel, so the read below builds a new one.
-    editor->CreateEngineControls(kYelvin, kEngineB);
+    editor->CreateEngineControls(kYelvinEngine, kEngineB);
     ASSERT_EQ(editor->GetEnginePanel(kEngineB), nullptr);
     editor->RecallDevicePreset(130);
     const wxtyEngineControlsBase* before = editor->GetEnginePanel(kEngineB);
@@ -192,12 +193,12 @@ TEST_F(OskaranRecall, AnEngineBPanelRebuiltWhileDisabledIsDisabledToo) {
     Bytes buffer = pedal.emulator().editBuffer();
     ASSERT_GT(buffer.size(), kEngineBByte);
     buffer[0] = 0;  // engine A stays Room, with its panel
-    buffer[kEngineBByte] = kPlate;
+    buffer[kEngineBByte] = kPlateEngine;
     pedal.emulator().setEditBuffer(buffer);
     editor->ReadDevicePreset();
     orvel::test::flushToolkitEvents();
 
-    ASSERT_EQ(editor->GetBuiltEngine(kEngineB), kPlate);
+    ASSERT_EQ(editor->GetBuiltEngine(kEngineB), kPlateEngine);
     ASSERT_NE(editor->GetEnginePanel(kEngineB), nullptr);
     EXPECT_NE(editor->GetEnginePanel(kEngineB), before);
     expectRange(*editor, true);

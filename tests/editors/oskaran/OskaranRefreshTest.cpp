@@ -39,16 +39,16 @@ using orvel::oskaran::EngineGroupControls;
 using orvel::oskaran::kEngineA;
 using orvel::oskaran::kEngineB;
 using orvel::test::blockOf;
+using orvel::test::kModeByte;
+using orvel::test::kPlateEngine;
+using orvel::test::kYelvinEngine;
 using orvel::test::waitForToolkit;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kEngineByteA = 0;
 constexpr std::size_t kEngineByteB = 22;
-constexpr int kYelvinEngine = 3;  // its group has no engine panel
-constexpr int kPlateEngine = 4;   // its panel is of Room's class
 constexpr std::size_t kSizeByteA = 12;
 constexpr std::size_t kAssignByteA = 19;
-constexpr std::size_t kModeByte = 48;
 constexpr std::size_t kTargetByte1 = 49;
 constexpr std::size_t kMinByte1 = 50;
 

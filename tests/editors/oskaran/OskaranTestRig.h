@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/colour.h>
 #include <wx/event.h>
 #include <wx/frame.h>
 
@@ -22,11 +24,46 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace orvel::test {
 
 using Oskaran262 = sim::EmulatedDevice<TY262_USB, sim::Family26xEmulator>;
+
+// The pedal's block: 61 bytes, engine A's half from byte 0 and engine B's
+// from byte 22, the mode in the low bits of byte 48.
+inline constexpr std::size_t kOskaranBlockSize = 61;
+inline constexpr std::size_t kEngineByte[2] = {0, 22};
+inline constexpr std::size_t kModeByte = 48;
+
+// The port code the hub gives the 262 in its pass-throughs and reads.
+inline constexpr int kOskaranPortCode = 62;
+
+// Engines the tests put on a group: Room and Plate build a basic panel of
+// the same class, Yelvin builds none.
+inline constexpr int kRoomEngine = 0;
+inline constexpr int kYelvinEngine = 3;
+inline constexpr int kPlateEngine = 4;
+
+// An engine group's status label: its fill while the engine runs, and not.
+inline const wxColour kStatusOn(126, 210, 0);
+inline const wxColour kStatusOff(120, 120, 120);
+
+// The Size items of the engines that size a venue (Room among them).
+inline const std::vector<std::string> kVenueSizes{
+    "Room",           "Club",           "Stage",           "Arena",           "E-Dome",
+    "Orsolo Plate 1", "Orsolo Plate 2", "Orsolo Spring 1", "Orsolo Spring 2", "Orsolo Modverb",
+    "Metal Box"};
+
+// A choice's items, in order.
+inline std::vector<std::string> choiceItems(const wxChoice& choice) {
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < choice.GetCount(); ++i) {
+        items.push_back(choice.GetString(i).utf8_string());
+    }
+    return items;
+}
 
 inline std::shared_ptr<sim::Family26xEmulator> emulated262() {
     return std::dynamic_pointer_cast<sim::Family26xEmulator>(sim::createEmulator("262"));
@@ -35,13 +72,12 @@ inline std::shared_ptr<sim::Family26xEmulator> emulated262() {
 // A whole sound of the pedal, different for each seed: engines from the
 // list, every other byte under 200 so each knob can show it.
 inline std::vector<std::uint8_t> oskaranSound(int seed) {
-    constexpr std::size_t kBlockSize = 61;
-    std::vector<std::uint8_t> bytes(kBlockSize);
-    for (std::size_t i = 0; i < kBlockSize; ++i) {
+    std::vector<std::uint8_t> bytes(kOskaranBlockSize);
+    for (std::size_t i = 0; i < kOskaranBlockSize; ++i) {
         bytes[i] = static_cast<std::uint8_t>((seed * 37 + static_cast<int>(i) * 11 + 5) % 200);
     }
-    bytes[0] = static_cast<std::uint8_t>(seed % 8);
-    bytes[22] = static_cast<std::uint8_t>((seed + 3) % 8);
+    bytes[kEngineByte[0]] = static_cast<std::uint8_t>(seed % 8);
+    bytes[kEngineByte[1]] = static_cast<std::uint8_t>((seed + 3) % 8);
     return bytes;
 }
 
@@ -73,11 +109,10 @@ public:
 // preset edited.
 inline void expectOnePanelPassThrough(const HubScene& scene, const TY262_Oskaran_Editor& editor, std::size_t before,
                                       int channel, int param, int value, std::size_t byte) {
-    constexpr int kPortCode = 62;
     const auto through = scene.hub.passThroughs();
     ASSERT_EQ(through.size(), before + 1);
     EXPECT_EQ(through.back().command, 0x71);
-    EXPECT_EQ(through.back().portCode, kPortCode);
+    EXPECT_EQ(through.back().portCode, kOskaranPortCode);
     EXPECT_EQ(through.back().midiChannel, channel);
     EXPECT_EQ(through.back().paramId, param);
     EXPECT_EQ(through.back().value, value);

@@ -4,6 +4,7 @@
 // a table's place (replaced, not followed), and a folder that cannot take
 // them (the editor opens all the same).
 
+#include "QuintarTestFormulas.h"
 #include "QuintarTestRig.h"
 #include "editors/quintar/QuintarCoefficientFiles.h"
 
@@ -24,20 +25,13 @@ namespace orvel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using formulas::truncatedWord;
 using quintar::kHighPassCoefficientFile;
 using quintar::kLowPassCoefficientFile;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The processor's 28-bit word of x.
-std::uint32_t word(double x) {
-    if (x >= 0) {
-        return static_cast<std::uint32_t>(static_cast<std::int64_t>(x * 8388608.0));
-    }
-    return static_cast<std::uint32_t>(-static_cast<std::int64_t>(-x * 8388608.0)) & 0x0FFFFFFFu;
 }
 
 // One table: 255 logarithmic steps from `low` to `high`, each a second-order
@@ -57,7 +51,7 @@ std::string expectedTable(bool highPass) {
         const double b0 = highPass ? -b1 / 2 : b1 / 2;
         for (const double c : {a1, a2, b0, b1, b0}) {
             char line[16];
-            std::snprintf(line, sizeof line, "0x%08X,\r\n", static_cast<unsigned>(word(c)));
+            std::snprintf(line, sizeof line, "0x%08X,\r\n", static_cast<unsigned>(truncatedWord(c)));
             text += line;
         }
     }
@@ -134,8 +128,8 @@ TEST_F(QuintarCoefficientFiles, TheTablesShape) {
     };
     const double w1000 = 6.28318530718 * 1000 / 48000;
     const double w20000 = 6.28318530718 * 20000 / 48000;
-    EXPECT_EQ(wordOfLine(lastStage(true)[0]), word(-2 * std::cos(w1000) / (1 + std::sin(w1000) / 2)));
-    EXPECT_EQ(wordOfLine(lastStage(false)[0]), word(-2 * std::cos(w20000) / (1 + std::sin(w20000) / 2)));
+    EXPECT_EQ(wordOfLine(lastStage(true)[0]), truncatedWord(-2 * std::cos(w1000) / (1 + std::sin(w1000) / 2)));
+    EXPECT_EQ(wordOfLine(lastStage(false)[0]), truncatedWord(-2 * std::cos(w20000) / (1 + std::sin(w20000) / 2)));
 }
 
 TEST_F(QuintarCoefficientFiles, ALinkPlantedAtATablesPlaceIsReplacedNotFollowed) {

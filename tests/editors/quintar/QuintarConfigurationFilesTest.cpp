@@ -35,7 +35,6 @@ using Kind = ScriptedPrompter::Kind;
 
 constexpr int kSaveId = 25302;
 constexpr int kLoadId = 25303;
-constexpr int kForceAllId = 25304;
 constexpr const char* kInvalid = "Please Select a valid Quintar Configuration file!";
 
 std::string readText(const fs::path& path) {

@@ -4,6 +4,7 @@
 // labels, items), the hidden level-adjust row, and how each group arranges
 // its rows and columns.
 
+#include "QuintarLayoutCheck.h"
 #include "QuintarTestRig.h"
 #include "support/LayoutCheck.h"
 #include "support/SizerOutline.h"
@@ -17,30 +18,22 @@
 namespace orvel::test {
 namespace {
 
-using Rows = std::vector<ExpectedWindow>;
-
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-const wxColour kKnob(255, 182, 0);
-const wxColour kMixerGrey(126, 126, 126);
-const wxColour kNestedGrey(64, 64, 64);
-const wxColour kYellowish(255, 255, 128);
 const wxString kMixer = "Desctruction Mixer";
 
-ExpectedWindow group(int id, const wxString& title, const wxString& name, bool nested) {
+ExpectedWindow mixerGroup(int id, const wxString& title, const wxString& name, bool nested) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomPanel";
     r.name = name;
     r.parent = nested ? kMixer : wxString("scrolledWindow");
     r.label = title;
-    r.background = nested ? kNestedGrey : kMixerGrey;
+    r.background = nested ? kNestedGrey : kGroupGrey;
     r.hasSwitch = nested;
     r.hasResetLink = false;
     return r;
 }
 
-ExpectedWindow caption(const wxString& parent, const wxString& text, const wxColour& colour = kWhite) {
+ExpectedWindow mixerCaption(const wxString& parent, const wxString& text, const wxColour& colour = kWhite) {
     ExpectedWindow r;
     r.id = wxID_STATIC;
     r.className = "wxtyStaticText";
@@ -56,15 +49,15 @@ ExpectedWindow sized(ExpectedWindow r, const wxSize& size) {
     return r;
 }
 
-ExpectedWindow choice(int id, const wxString& parent, const wxString& name, std::vector<wxString> items,
-                      const wxString& selected, const wxSize& size = wxSize(80, 22)) {
+ExpectedWindow mixerChoice(int id, const wxString& parent, const wxString& name, std::vector<wxString> items,
+                           const wxString& selected, const wxSize& size = wxSize(80, 22)) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomChoice";
     r.name = name;
     r.parent = parent;
     r.size = size;
-    r.label = "Pitch Detect Input 1";
+    r.label = kChoiceLabel;
     r.displayMode = 0;
     r.items = std::move(items);
     r.selection = selected;
@@ -73,7 +66,7 @@ ExpectedWindow choice(int id, const wxString& parent, const wxString& name, std:
     return r;
 }
 
-ExpectedWindow knob(int id, const wxString& parent, const wxString& name, int value) {
+ExpectedWindow mixerKnob(int id, const wxString& parent, const wxString& name, int value) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyColorKnob";
@@ -83,12 +76,12 @@ ExpectedWindow knob(int id, const wxString& parent, const wxString& name, int va
     r.range = std::pair{0.0, 254.0};
     r.value = value;
     r.toolTip = std::to_string(value);
-    r.foreground = kKnob;
-    r.background = kKnob;
+    r.foreground = kKnobOrange;
+    r.background = kKnobOrange;
     return r;
 }
 
-ExpectedWindow slider(int id, const wxString& parent, const wxString& name, bool vertical) {
+ExpectedWindow mixerSlider(int id, const wxString& parent, const wxString& name, bool vertical) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomSingleSlider";
@@ -96,12 +89,12 @@ ExpectedWindow slider(int id, const wxString& parent, const wxString& name, bool
     r.parent = parent;
     r.size = vertical ? wxSize(30, 130) : wxSize(80, 30);
     r.foreground = kWhite;
-    r.background = vertical ? kMixerGrey : kNestedGrey;
+    r.background = vertical ? kGroupGrey : kNestedGrey;
     return r;
 }
 
-ExpectedWindow spin(int id, const wxString& parent, const wxString& name, std::pair<double, double> range, double value,
-                    const wxString& shown) {
+ExpectedWindow mixerSpin(int id, const wxString& parent, const wxString& name, std::pair<double, double> range,
+                         double value, const wxString& shown) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomSpin";
@@ -118,9 +111,9 @@ ExpectedWindow spin(int id, const wxString& parent, const wxString& name, std::p
 
 // "Dry", the mix slider, "Wet".
 void mixRow(Rows& rows, int id, const wxString& parent, const wxString& name) {
-    rows.push_back(sized(caption(parent, "Dry"), wxSize(20, 22)));
-    rows.push_back(slider(id, parent, name, false));
-    rows.push_back(caption(parent, "Wet"));
+    rows.push_back(sized(mixerCaption(parent, "Dry"), wxSize(20, 22)));
+    rows.push_back(mixerSlider(id, parent, name, false));
+    rows.push_back(mixerCaption(parent, "Wet"));
 }
 
 Rows expectedMixer() {
@@ -141,33 +134,33 @@ Rows expectedMixer() {
                                                    "Gate, Diode, Octave",
                                                    "Gate, Fold, Octave"};
     Rows rows = {
-        group(25371, kMixer, "m_dm_panel", false),
-        caption(kMixer, "Routing Mode"),
-        choice(25372, kMixer, "m_dm_sp", {"Series", "Parallel"}, "Series", wxSize(100, 22)),
+        mixerGroup(25371, kMixer, "m_dm_panel", false),
+        mixerCaption(kMixer, "Routing Mode"),
+        mixerChoice(25372, kMixer, "m_dm_sp", {"Series", "Parallel"}, "Series", wxSize(100, 22)),
         // Ring Mod
-        group(25373, "Ring Mod", "m_rm_panel", true),
-        caption("Ring Mod", "Type"),
-        choice(25374, "Ring Mod", "m_dm_rm_type", {"Ring Mod", "Shift Up", "Shift Down"}, "Ring Mod"),
-        knob(25375, "Ring Mod", "m_dm_rm_pitch", 127),
-        caption("Ring Mod", "Pitch"),
-        knob(25376, "Ring Mod", "m_dm_rm_mod", 0),
-        caption("Ring Mod", "Mod Depth"),
+        mixerGroup(25373, "Ring Mod", "m_rm_panel", true),
+        mixerCaption("Ring Mod", "Type"),
+        mixerChoice(25374, "Ring Mod", "m_dm_rm_type", {"Ring Mod", "Shift Up", "Shift Down"}, "Ring Mod"),
+        mixerKnob(25375, "Ring Mod", "m_dm_rm_pitch", 127),
+        mixerCaption("Ring Mod", "Pitch"),
+        mixerKnob(25376, "Ring Mod", "m_dm_rm_mod", 0),
+        mixerCaption("Ring Mod", "Mod Depth"),
     };
     mixRow(rows, 25377, "Ring Mod", "m_dm_rm_level");
     rows.insert(rows.end(), {
-                                group(25378, "Distortion", "m_dist_panel", true),
-                                caption("Distortion", "Type"),
-                                choice(25379, "Distortion", "m_dm_dist_type", distortionTypes, "Basic"),
-                                caption("Distortion", "Low Cut", kYellowish),
-                                spin(25380, "Distortion", "m_dm_dist_hp", {0, 254}, 0, "10 Hz"),
-                                knob(25381, "Distortion", "m_dm_dist_drive", 80),
-                                caption("Distortion", "Drive"),
-                                knob(25382, "Distortion", "m_dm_dist_drive_lfo", 0),
-                                caption("Distortion", "LFO Depth"),
-                                knob(25383, "Distortion", "m_dm_dist_lp", 0),
-                                caption("Distortion", "High Cut"),
-                                caption("Distortion", "Slew"),
-                                choice(25384, "Distortion", "m_dm_dist_slew", {"Silicon", "Germanium"}, "Silicon"),
+                                mixerGroup(25378, "Distortion", "m_dist_panel", true),
+                                mixerCaption("Distortion", "Type"),
+                                mixerChoice(25379, "Distortion", "m_dm_dist_type", distortionTypes, "Basic"),
+                                mixerCaption("Distortion", "Low Cut", kPaleYellow),
+                                mixerSpin(25380, "Distortion", "m_dm_dist_hp", {0, 254}, 0, "10 Hz"),
+                                mixerKnob(25381, "Distortion", "m_dm_dist_drive", 80),
+                                mixerCaption("Distortion", "Drive"),
+                                mixerKnob(25382, "Distortion", "m_dm_dist_drive_lfo", 0),
+                                mixerCaption("Distortion", "LFO Depth"),
+                                mixerKnob(25383, "Distortion", "m_dm_dist_lp", 0),
+                                mixerCaption("Distortion", "High Cut"),
+                                mixerCaption("Distortion", "Slew"),
+                                mixerChoice(25384, "Distortion", "m_dm_dist_slew", {"Silicon", "Germanium"}, "Silicon"),
                             });
     mixRow(rows, 25385, "Distortion", "m_dm_dist_level");
     ExpectedWindow read;
@@ -177,19 +170,19 @@ Rows expectedMixer() {
     read.parent = "Bit Error";
     read.size = wxSize(20, 20);
     read.label = "R";
-    rows.insert(
-        rows.end(),
-        {
-            group(25386, "Bit Error", "m_be_panel", true),
-            caption("Bit Error", "Type"),
-            choice(25387, "Bit Error", "m_dm_be_type", {"Half", "Missing High", "Missing Low", "Single Bit"}, "Half"),
-            caption("Bit Error", "Depth"),
-            choice(25388, "Bit Error", "m_dm_be_bits", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1"),
-            knob(25389, "Bit Error", "m_dm_be_lp", 127),
-            caption("Bit Error", "High Cut"),
-            knob(25390, "Bit Error", "m_dm_be_gate", 0),
-            caption("Bit Error", "Gate", kYellowish),
-        });
+    rows.insert(rows.end(), {
+                                mixerGroup(25386, "Bit Error", "m_be_panel", true),
+                                mixerCaption("Bit Error", "Type"),
+                                mixerChoice(25387, "Bit Error", "m_dm_be_type",
+                                            {"Half", "Missing High", "Missing Low", "Single Bit"}, "Half"),
+                                mixerCaption("Bit Error", "Depth"),
+                                mixerChoice(25388, "Bit Error", "m_dm_be_bits",
+                                            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1"),
+                                mixerKnob(25389, "Bit Error", "m_dm_be_lp", 127),
+                                mixerCaption("Bit Error", "High Cut"),
+                                mixerKnob(25390, "Bit Error", "m_dm_be_gate", 0),
+                                mixerCaption("Bit Error", "Gate", kPaleYellow),
+                            });
     mixRow(rows, 25391, "Bit Error", "m_dm_be_level");
     ExpectedWindow status;
     status.id = 25396;
@@ -210,24 +203,24 @@ Rows expectedMixer() {
     clean.foreground = kWhite;
     clean.background = kFill;
     rows.insert(rows.end(), {
-                                caption("Bit Error", "Adj."),
+                                mixerCaption("Bit Error", "Adj."),
                                 read,
-                                spin(25393, "Bit Error", "m_be_level_adjust", {0, 15.999}, 0.5, "0.5"),
-                                group(25394, "Sample Rate", "m_srr_panel", true),
-                                knob(25395, "Sample Rate", "m_dm_srr_rate", 127),
-                                caption("Sample Rate", "Rate"),
+                                mixerSpin(25393, "Bit Error", "m_be_level_adjust", {0, 15.999}, 0.5, "0.5"),
+                                mixerGroup(25394, "Sample Rate", "m_srr_panel", true),
+                                mixerKnob(25395, "Sample Rate", "m_dm_srr_rate", 127),
+                                mixerCaption("Sample Rate", "Rate"),
                                 status,
-                                knob(25397, "Sample Rate", "m_dm_srr_mod", 0),
-                                caption("Sample Rate", "Mod Depth"),
+                                mixerKnob(25397, "Sample Rate", "m_dm_srr_mod", 0),
+                                mixerCaption("Sample Rate", "Mod Depth"),
                             });
     mixRow(rows, 25398, "Sample Rate", "m_dm_srr_level");
     rows.insert(rows.end(), {
                                 clean,
-                                slider(25400, kMixer, "m_dm_clean_level", true),
-                                caption(kMixer, "Clean"),
-                                caption(kMixer, "Wet"),
-                                slider(25401, kMixer, "m_dm_wd", true),
-                                caption(kMixer, "Dry"),
+                                mixerSlider(25400, kMixer, "m_dm_clean_level", true),
+                                mixerCaption(kMixer, "Clean"),
+                                mixerCaption(kMixer, "Wet"),
+                                mixerSlider(25401, kMixer, "m_dm_wd", true),
+                                mixerCaption(kMixer, "Dry"),
                             });
     return rows;
 }

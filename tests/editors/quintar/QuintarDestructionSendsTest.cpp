@@ -5,6 +5,7 @@
 // Expected words are worked out here from the formulas, not by the editor's
 // own helpers.
 
+#include "QuintarTestFormulas.h"
 #include "QuintarTestRig.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,7 @@ namespace {
 
 using quintar::Sequence;
 
-// The processor's fixed-point word, worked out on its own.
-std::uint32_t word(double x) {
-    constexpr double kOne = 8388608.0;  // 2^23
-    if (x >= 0) {
-        return static_cast<std::uint32_t>(static_cast<std::int64_t>(x * kOne));
-    }
-    return static_cast<std::uint32_t>(-static_cast<std::int64_t>(-x * kOne)) & 0x0FFFFFFFu;
-}
+using formulas::truncatedWord;
 
 double onePoleAt(double hertz) {
     const double w = hertz * 6.28318530718 / 48000.0;
@@ -37,9 +31,6 @@ double onePoleAt(double hertz) {
 double taper(int step, double minimum, double maximum) {
     return minimum * std::pow(2.0, std::log(maximum / minimum) / std::log(2.0) / 254.0 * step);
 }
-
-Sequence user(int parameter, int value) { return Sequence().user(parameter, value); }
-Sequence dsp(int index, std::uint32_t w) { return Sequence().dsp(index, w); }
 
 constexpr std::uint32_t kOn = 0x800000;
 
@@ -56,57 +47,57 @@ protected:
     std::vector<Case> cases() {
         std::vector<Case> all = {
             // Routing mode and ring modulator.
-            {"routing Parallel", [this] { chooseItem(25372, 1); }, user(48, 1), dsp(227, 0)},
-            {"routing Series", [this] { chooseItem(25372, 0); }, user(48, 0), dsp(227, kOn)},
-            {"ring mod on", [this] { switchPanel(25373, true); }, user(51, 1), dsp(178, 0)},
-            {"ring mod off", [this] { switchPanel(25373, false); }, user(51, 0), dsp(178, kOn)},
-            {"ring mod Shift Down", [this] { chooseItem(25374, 2); }, user(52, 2), dsp(176, kOn).dsp(175, 0)},
-            {"ring mod Shift Up", [this] { chooseItem(25374, 1); }, user(52, 1), dsp(176, kOn).dsp(175, kOn)},
-            {"ring mod Ring Mod", [this] { chooseItem(25374, 0); }, user(52, 0), dsp(176, 0)},
-            {"pitch 127", [this] { turnKnob(25375, 127); }, user(53, 127), dsp(173, word(127 / 254.0))},
-            {"mod depth 200", [this] { turnKnob(25376, 200); }, user(54, 200), dsp(174, word(200 / 254.0))},
-            {"ring mix 127", [this] { slideTo(25377, 127); }, user(55, 127), dsp(177, word(127 / 254.0))},
+            {"routing Parallel", [this] { chooseItem(25372, 1); }, userSeq(48, 1), dspSeq(227, 0)},
+            {"routing Series", [this] { chooseItem(25372, 0); }, userSeq(48, 0), dspSeq(227, kOn)},
+            {"ring mod on", [this] { switchPanel(25373, true); }, userSeq(51, 1), dspSeq(178, 0)},
+            {"ring mod off", [this] { switchPanel(25373, false); }, userSeq(51, 0), dspSeq(178, kOn)},
+            {"ring mod Shift Down", [this] { chooseItem(25374, 2); }, userSeq(52, 2), dspSeq(176, kOn).dsp(175, 0)},
+            {"ring mod Shift Up", [this] { chooseItem(25374, 1); }, userSeq(52, 1), dspSeq(176, kOn).dsp(175, kOn)},
+            {"ring mod Ring Mod", [this] { chooseItem(25374, 0); }, userSeq(52, 0), dspSeq(176, 0)},
+            {"pitch 127", [this] { turnKnob(25375, 127); }, userSeq(53, 127), dspSeq(173, truncatedWord(127 / 254.0))},
+            {"mod depth 200", [this] { turnKnob(25376, 200); }, userSeq(54, 200), dspSeq(174, truncatedWord(200 / 254.0))},
+            {"ring mix 127", [this] { slideTo(25377, 127); }, userSeq(55, 127), dspSeq(177, truncatedWord(127 / 254.0))},
             // Distortion.
-            {"distortion on", [this] { switchPanel(25378, true); }, user(56, 1), dsp(16, 0)},
-            {"distortion off", [this] { switchPanel(25378, false); }, user(56, 0), dsp(16, kOn)},
-            {"type Gate, Fold, Octave", [this] { chooseItem(25379, 15); }, user(57, 15), dsp(11, 15)},
+            {"distortion on", [this] { switchPanel(25378, true); }, userSeq(56, 1), dspSeq(16, 0)},
+            {"distortion off", [this] { switchPanel(25378, false); }, userSeq(56, 0), dspSeq(16, kOn)},
+            {"type Gate, Fold, Octave", [this] { chooseItem(25379, 15); }, userSeq(57, 15), dspSeq(11, 15)},
             // Low Cut has no user-control parameter.
-            {"low cut 254", [this] { spinTo(25380, 254); }, dsp(14, word(onePoleAt(taper(254, 10, 300)))),
-             dsp(14, word(onePoleAt(taper(254, 10, 300))))},
-            {"drive 127", [this] { turnKnob(25381, 127); }, user(58, 127), dsp(9, word(127 / 254.0 * 15.499 + 0.5))},
-            {"lfo depth 254", [this] { turnKnob(25382, 254); }, user(61, 254), dsp(10, word(15.99))},
-            {"high cut 100", [this] { turnKnob(25383, 100); }, user(59, 100),
-             dsp(13, word(onePoleAt(taper(100, 1000, 20000))))},
-            {"slew Germanium", [this] { chooseItem(25384, 1); }, user(60, 1), dsp(12, kOn)},
-            {"slew Silicon", [this] { chooseItem(25384, 0); }, user(60, 0), dsp(12, 0)},
-            {"distortion mix 0", [this] { slideTo(25385, 0); }, user(62, 0), dsp(15, 0)},
+            {"low cut 254", [this] { spinTo(25380, 254); }, dspSeq(14, truncatedWord(onePoleAt(taper(254, 10, 300)))),
+             dspSeq(14, truncatedWord(onePoleAt(taper(254, 10, 300))))},
+            {"drive 127", [this] { turnKnob(25381, 127); }, userSeq(58, 127), dspSeq(9, truncatedWord(127 / 254.0 * 15.499 + 0.5))},
+            {"lfo depth 254", [this] { turnKnob(25382, 254); }, userSeq(61, 254), dspSeq(10, truncatedWord(15.99))},
+            {"high cut 100", [this] { turnKnob(25383, 100); }, userSeq(59, 100),
+             dspSeq(13, truncatedWord(onePoleAt(taper(100, 1000, 20000))))},
+            {"slew Germanium", [this] { chooseItem(25384, 1); }, userSeq(60, 1), dspSeq(12, kOn)},
+            {"slew Silicon", [this] { chooseItem(25384, 0); }, userSeq(60, 0), dspSeq(12, 0)},
+            {"distortion mix 0", [this] { slideTo(25385, 0); }, userSeq(62, 0), dspSeq(15, 0)},
             // Bit error.
-            {"bit error on", [this] { switchPanel(25386, true); }, user(63, 1), dsp(172, 0)},
-            {"bit error off", [this] { switchPanel(25386, false); }, user(63, 0), dsp(172, kOn)},
-            {"type Single Bit", [this] { chooseItem(25387, 3); }, user(64, 3), dsp(167, 3)},
-            {"depth 10", [this] { chooseItem(25388, 9); }, user(65, 9), dsp(168, 9)},
-            {"bit error high cut 0", [this] { turnKnob(25389, 0); }, user(66, 0), dsp(170, word(onePoleAt(1000)))},
+            {"bit error on", [this] { switchPanel(25386, true); }, userSeq(63, 1), dspSeq(172, 0)},
+            {"bit error off", [this] { switchPanel(25386, false); }, userSeq(63, 0), dspSeq(172, kOn)},
+            {"type Single Bit", [this] { chooseItem(25387, 3); }, userSeq(64, 3), dspSeq(167, 3)},
+            {"depth 10", [this] { chooseItem(25388, 9); }, userSeq(65, 9), dspSeq(168, 9)},
+            {"bit error high cut 0", [this] { turnKnob(25389, 0); }, userSeq(66, 0), dspSeq(170, truncatedWord(onePoleAt(1000)))},
             // Gate has no user-control parameter.
-            {"gate 254", [this] { turnKnob(25390, 254); }, dsp(169, word(0.05)), dsp(169, word(0.05))},
-            {"bit error mix 254", [this] { slideTo(25391, 254); }, user(67, 254), dsp(171, kOn)},
+            {"gate 254", [this] { turnKnob(25390, 254); }, dspSeq(169, truncatedWord(0.05)), dspSeq(169, truncatedWord(0.05))},
+            {"bit error mix 254", [this] { slideTo(25391, 254); }, userSeq(67, 254), dspSeq(171, kOn)},
             {"level adjust 2.5 at Missing High, 5",
              [this] {
                  control<wxtyCustomChoice>(25387).SetSelection(1);
                  control<wxtyCustomChoice>(25388).SetSelection(4);
                  spinTo(25393, 2.5);
              },
-             dsp(1102 + 10 + 4, word(2.5)), dsp(1102 + 10 + 4, word(2.5))},
+             dspSeq(1102 + 10 + 4, truncatedWord(2.5)), dspSeq(1102 + 10 + 4, truncatedWord(2.5))},
             // Sample rate.
-            {"sample rate on", [this] { switchPanel(25394, true); }, user(68, 1), dsp(165, 0)},
-            {"sample rate off", [this] { switchPanel(25394, false); }, user(68, 0), dsp(165, kOn)},
-            {"rate 254", [this] { turnKnob(25395, 254); }, user(69, 254), dsp(162, kOn)},
-            {"rate mod 64", [this] { turnKnob(25397, 64); }, user(70, 64), dsp(163, word(64 / 254.0))},
-            {"sample rate mix 127", [this] { slideTo(25398, 127); }, user(71, 127), dsp(164, 0x400000)},
+            {"sample rate on", [this] { switchPanel(25394, true); }, userSeq(68, 1), dspSeq(165, 0)},
+            {"sample rate off", [this] { switchPanel(25394, false); }, userSeq(68, 0), dspSeq(165, kOn)},
+            {"rate 254", [this] { turnKnob(25395, 254); }, userSeq(69, 254), dspSeq(162, kOn)},
+            {"rate mod 64", [this] { turnKnob(25397, 64); }, userSeq(70, 64), dspSeq(163, truncatedWord(64 / 254.0))},
+            {"sample rate mix 127", [this] { slideTo(25398, 127); }, userSeq(71, 127), dspSeq(164, 0x400000)},
             // Mixer output; the clean switch has no user-control parameter.
-            {"clean on", [this] { flipToggle(25399, true); }, dsp(154, kOn), dsp(154, kOn)},
-            {"clean off", [this] { flipToggle(25399, false); }, dsp(154, 0), dsp(154, 0)},
-            {"clean 254", [this] { slideTo(25400, 254); }, user(49, 254), dsp(153, 0x1000000)},
-            {"wet/dry 0", [this] { slideTo(25401, 0); }, user(50, 0), dsp(228, kOn)},
+            {"clean on", [this] { flipToggle(25399, true); }, dspSeq(154, kOn), dspSeq(154, kOn)},
+            {"clean off", [this] { flipToggle(25399, false); }, dspSeq(154, 0), dspSeq(154, 0)},
+            {"clean 254", [this] { slideTo(25400, 254); }, userSeq(49, 254), dspSeq(153, 0x1000000)},
+            {"wet/dry 0", [this] { slideTo(25401, 0); }, userSeq(50, 0), dspSeq(228, kOn)},
         };
         return all;
     }
@@ -198,7 +189,7 @@ TEST_F(QuintarDestructionSends, NamedValuesGiveTheirWords) {
         SCOPED_TRACE(n.what);
         clearStream();
         n.act();
-        EXPECT_EQ(stream(), streamOf(dsp(n.index, n.expected)));
+        EXPECT_EQ(stream(), streamOf(dspSeq(n.index, n.expected)));
     }
     // The 3162.278 Hz of the bit-error High Cut at its start value.
     EXPECT_NEAR(taper(127, 1000, 10000), 3162.278, 0.001);
@@ -214,11 +205,11 @@ TEST_F(QuintarDestructionSends, AlwaysProcessorControlsIgnoreTheBox) {
         Sequence expected;
     };
     const std::vector<Always> always = {
-        {"low cut 0", [this] { spinTo(25380, 0); }, dsp(14, 0x007FD522)},
-        {"low cut 254", [this] { spinTo(25380, 254); }, dsp(14, 0x007B11D2)},
-        {"gate 254", [this] { turnKnob(25390, 254); }, dsp(169, 0x66666)},
-        {"gate 127", [this] { turnKnob(25390, 127); }, dsp(169, 0x33333)},
-        {"clean switch on", [this] { flipToggle(25399, true); }, dsp(154, 0x800000)},
+        {"low cut 0", [this] { spinTo(25380, 0); }, dspSeq(14, 0x007FD522)},
+        {"low cut 254", [this] { spinTo(25380, 254); }, dspSeq(14, 0x007B11D2)},
+        {"gate 254", [this] { turnKnob(25390, 254); }, dspSeq(169, 0x66666)},
+        {"gate 127", [this] { turnKnob(25390, 127); }, dspSeq(169, 0x33333)},
+        {"clean switch on", [this] { flipToggle(25399, true); }, dspSeq(154, 0x800000)},
     };
     for (const Always& a : always) {
         SCOPED_TRACE(a.what);
@@ -241,13 +232,13 @@ TEST_F(QuintarDestructionSends, LevelAdjustIndexFollowsTypeAndDepth) {
         std::uint32_t expected;
     };
     for (const Where& w : std::vector<Where>{
-             {3, 9, 1.0, 1141, 0x800000}, {0, 0, 0.5, 1102, 0x400000}, {2, 3, 15.999, 1125, word(15.999)}}) {
+             {3, 9, 1.0, 1141, 0x800000}, {0, 0, 0.5, 1102, 0x400000}, {2, 3, 15.999, 1125, truncatedWord(15.999)}}) {
         SCOPED_TRACE(w.index);
         control<wxtyCustomChoice>(25387).SetSelection(w.type);
         control<wxtyCustomChoice>(25388).SetSelection(w.depth);
         clearStream();
         spinTo(25393, w.value);
-        EXPECT_EQ(stream(), streamOf(dsp(w.index, w.expected)));
+        EXPECT_EQ(stream(), streamOf(dspSeq(w.index, w.expected)));
     }
     // Without a type there is no index to write to.
     control<wxtyCustomChoice>(25387).SetSelection(-1);
@@ -296,11 +287,11 @@ TEST_F(QuintarRoutingCaptions, ProcessorPathRelabelsAllEightCaptions) {
     EXPECT_EQ(captions(), pairs("Dry", "Wet"));
     useUserControls(false);
     chooseItem(25372, 1);
-    EXPECT_EQ(stream(), streamOf(dsp(227, 0)));
+    EXPECT_EQ(stream(), streamOf(dspSeq(227, 0)));
     EXPECT_EQ(captions(), pairs("Min", "Max"));
     clearStream();
     chooseItem(25372, 0);
-    EXPECT_EQ(stream(), streamOf(dsp(227, 0x800000)));
+    EXPECT_EQ(stream(), streamOf(dspSeq(227, 0x800000)));
     EXPECT_EQ(captions(), pairs("Dry", "Wet"));
 }
 
@@ -309,7 +300,7 @@ TEST_F(QuintarRoutingCaptions, UserControlPathLeavesTheCaptions) {
     construct(&pedal);
     useUserControls(true);
     chooseItem(25372, 1);
-    EXPECT_EQ(stream(), streamOf(user(48, 1)));
+    EXPECT_EQ(stream(), streamOf(userSeq(48, 1)));
     EXPECT_EQ(captions(), pairs("Dry", "Wet"));
 }
 

@@ -5,6 +5,7 @@
 // controls greyed and nothing sent, and every control shown again from its
 // byte (9 to 46) of the pedal's user-control block.
 
+#include "QuintarLayoutCheck.h"
 #include "QuintarTestRig.h"
 #include "support/GuiTest.h"
 #include "support/LayoutCheck.h"
@@ -19,15 +20,6 @@
 namespace orvel::test {
 namespace {
 
-using Rows = std::vector<ExpectedWindow>;
-
-const wxColour kGroupGrey(126, 126, 126);
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-const wxColour kPaleYellow(255, 255, 128);
-const wxColour kKnobOrange(255, 182, 0);
-constexpr const char* kChoiceLabel = "Pitch Detect Input 1";
-
 // A window of `className` with `id` and window name ("" leaves it unchecked)
 // in the group titled `group`.
 ExpectedWindow window(int id, const char* className, const char* name, const char* group) {
@@ -41,7 +33,7 @@ ExpectedWindow window(int id, const char* className, const char* name, const cha
     return r;
 }
 
-ExpectedWindow knob(int id, const char* name, const char* group, double value) {
+ExpectedWindow effectKnob(int id, const char* name, const char* group, double value) {
     ExpectedWindow r = window(id, "wxtyColorKnob", name, group);
     r.size = wxSize(60, 50);
     r.range = std::pair{0.0, 254.0};
@@ -52,15 +44,15 @@ ExpectedWindow knob(int id, const char* name, const char* group, double value) {
     return r;
 }
 
-ExpectedWindow caption(const char* group, const char* text) {
+ExpectedWindow effectCaption(const char* group, const char* text) {
     ExpectedWindow r = window(wxID_STATIC, "wxtyStaticText", "staticText", group);
     r.label = text;
     r.foreground = kWhite;
     return r;
 }
 
-ExpectedWindow choice(int id, const char* name, const char* group, const wxSize& size, std::vector<wxString> items,
-                      const wxColour& text = kWhite) {
+ExpectedWindow effectChoice(int id, const char* name, const char* group, const wxSize& size,
+                            std::vector<wxString> items, const wxColour& text = kWhite) {
     ExpectedWindow r = window(id, "wxtyCustomChoice", name, group);
     r.size = size;
     r.label = kChoiceLabel;
@@ -71,7 +63,7 @@ ExpectedWindow choice(int id, const char* name, const char* group, const wxSize&
     return r;
 }
 
-ExpectedWindow group(int id, const char* name, const char* title) {
+ExpectedWindow effectGroup(int id, const char* name, const char* title) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomPanel";
@@ -92,17 +84,12 @@ ExpectedWindow valueLabel(int id) {
     return r;
 }
 
-ExpectedWindow slider(int id, const char* name) {
+ExpectedWindow effectSlider(int id, const char* name) {
     ExpectedWindow r = window(id, "wxtyCustomSingleSlider", name, "Old Gear");
     r.size = wxSize(30, 100);
     r.foreground = kWhite;
     r.background = kGroupGrey;
     return r;
-}
-
-void expectLayout(const wxWindow& root, const Rows& rows) {
-    const auto mismatches = checkLayout(root, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches) << "\n" << dumpLayout(root);
 }
 
 // Screen positions, to check what sits left of or above what.
@@ -114,13 +101,13 @@ TEST_F(QuintarEffectGroups, TremoloAndBadCableHoldTheirKnobsAndStepChoices) {
     construct(nullptr);
     const std::vector<wxString> steps = {"0 - Low", "1", "2", "3 - High"};
     expectLayout(*editor->GetScrolledWindow(),
-                 {group(25327, "m_trem_panel", "Tremolo"), knob(25328, "m_trem_depth", "Tremolo", 254),
-                  caption("Tremolo", "Depth"), group(25329, "m_bad_panel", "Bad Cable"),
-                  knob(25330, "m_bc_threshold", "Bad Cable", 127), caption("Bad Cable", "Threshold"),
-                  choice(25331, "m_bc_inter", "Bad Cable", wxSize(50, 22), steps, kPaleYellow),
-                  knob(25332, "m_bc_bounce", "Bad Cable", 127), caption("Bad Cable", "Bounce"),
-                  choice(25333, "m_bc_inter_rate", "Bad Cable", wxSize(50, 22), steps, kPaleYellow),
-                  knob(25334, "m_bc_noise", "Bad Cable", 0), caption("Bad Cable", "From Noise\nGen")});
+                 {effectGroup(25327, "m_trem_panel", "Tremolo"), effectKnob(25328, "m_trem_depth", "Tremolo", 254),
+                  effectCaption("Tremolo", "Depth"), effectGroup(25329, "m_bad_panel", "Bad Cable"),
+                  effectKnob(25330, "m_bc_threshold", "Bad Cable", 127), effectCaption("Bad Cable", "Threshold"),
+                  effectChoice(25331, "m_bc_inter", "Bad Cable", wxSize(50, 22), steps, kPaleYellow),
+                  effectKnob(25332, "m_bc_bounce", "Bad Cable", 127), effectCaption("Bad Cable", "Bounce"),
+                  effectChoice(25333, "m_bc_inter_rate", "Bad Cable", wxSize(50, 22), steps, kPaleYellow),
+                  effectKnob(25334, "m_bc_noise", "Bad Cable", 0), effectCaption("Bad Cable", "From Noise\nGen")});
     // Three columns side by side, each choice under its knob.
     const wxWindow* threshold = editor->Control(25330);
     const wxWindow* bounce = editor->Control(25332);
@@ -133,18 +120,18 @@ TEST_F(QuintarEffectGroups, TremoloAndBadCableHoldTheirKnobsAndStepChoices) {
 TEST_F(QuintarEffectGroups, VinylNoiseAndNoiseGenHoldTheirChoicesAndKnobs) {
     construct(nullptr);
     expectLayout(*editor->GetScrolledWindow(),
-                 {group(25335, "m_vinyl_panel", "Vinyl Noise"), caption("Vinyl Noise", "RPMs"),
-                  choice(25336, "m_vn_speed", "Vinyl Noise", wxSize(50, 22), {"16", "33", "45", "78"}),
-                  caption("Vinyl Noise", "Scratches"),
-                  choice(25337, "m_vn_scratches", "Vinyl Noise", wxSize(50, 22),
-                         {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}),
-                  knob(25338, "m_vn_level", "Vinyl Noise", 127), caption("Vinyl Noise", "Level"),
-                  knob(25339, "m_vn_age", "Vinyl Noise", 127), caption("Vinyl Noise", "Scratch Level"),
-                  knob(25340, "m_vn_noise", "Vinyl Noise", 127), caption("Vinyl Noise", "Surface Noise"),
-                  group(25341, "m_noise_panel", "Noise Gen."),
-                  choice(25342, "m_noise_type", "Noise Gen.", wxSize(100, 22),
-                         {"USA Hum/Buzz", "UK Hum/Buzz", "White Noise", "Pink Noise", "Red Noise"}),
-                  knob(25343, "m_noise_level", "Noise Gen.", 10), caption("Noise Gen.", "Level")});
+                 {effectGroup(25335, "m_vinyl_panel", "Vinyl Noise"), effectCaption("Vinyl Noise", "RPMs"),
+                  effectChoice(25336, "m_vn_speed", "Vinyl Noise", wxSize(50, 22), {"16", "33", "45", "78"}),
+                  effectCaption("Vinyl Noise", "Scratches"),
+                  effectChoice(25337, "m_vn_scratches", "Vinyl Noise", wxSize(50, 22),
+                               {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}),
+                  effectKnob(25338, "m_vn_level", "Vinyl Noise", 127), effectCaption("Vinyl Noise", "Level"),
+                  effectKnob(25339, "m_vn_age", "Vinyl Noise", 127), effectCaption("Vinyl Noise", "Scratch Level"),
+                  effectKnob(25340, "m_vn_noise", "Vinyl Noise", 127), effectCaption("Vinyl Noise", "Surface Noise"),
+                  effectGroup(25341, "m_noise_panel", "Noise Gen."),
+                  effectChoice(25342, "m_noise_type", "Noise Gen.", wxSize(100, 22),
+                               {"USA Hum/Buzz", "UK Hum/Buzz", "White Noise", "Pink Noise", "Red Noise"}),
+                  effectKnob(25343, "m_noise_level", "Noise Gen.", 10), effectCaption("Noise Gen.", "Level")});
     // The vinyl level and its caption exist but are never shown.
     EXPECT_FALSE(editor->Control(25338)->IsShown());
     for (const wxWindow* child : editor->Control(25335)->GetChildren()) {
@@ -161,16 +148,17 @@ TEST_F(QuintarEffectGroups, VinylNoiseAndNoiseGenHoldTheirChoicesAndKnobs) {
 TEST_F(QuintarEffectGroups, LadderAndCompressorAreRowsOfKnobs) {
     construct(nullptr);
     expectLayout(*editor->GetScrolledWindow(),
-                 {group(25344, "m_ladder_panel", "Ladder Filter"), knob(25345, "m_ladder_freq", "Ladder Filter", 127),
-                  caption("Ladder Filter", "Freq"), knob(25346, "m_ladder_q", "Ladder Filter", 127),
-                  caption("Ladder Filter", "Q"), knob(25347, "m_ladder_drive", "Ladder Filter", 0),
-                  caption("Ladder Filter", "Drive"), knob(25348, "m_ladder_depth", "Ladder Filter", 0),
-                  caption("Ladder Filter", "Depth"), knob(25349, "m_ladder_self", "Ladder Filter", 0),
-                  caption("Ladder Filter", "Self-Mod"), group(25350, "m_comp_panel", "Compressor"),
-                  choice(25351, "m_comp_location", "Compressor", wxSize(120, 22), {"Pre", "Post"}),
-                  knob(25352, "m_comp_amount", "Compressor", 127), caption("Compressor", "Compression"),
-                  knob(25353, "m_comp_speed", "Compressor", 127), caption("Compressor", "Speed"),
-                  knob(25354, "m_comp_makeup", "Compressor", 10), caption("Compressor", "Make-up")});
+                 {effectGroup(25344, "m_ladder_panel", "Ladder Filter"),
+                  effectKnob(25345, "m_ladder_freq", "Ladder Filter", 127), effectCaption("Ladder Filter", "Freq"),
+                  effectKnob(25346, "m_ladder_q", "Ladder Filter", 127), effectCaption("Ladder Filter", "Q"),
+                  effectKnob(25347, "m_ladder_drive", "Ladder Filter", 0), effectCaption("Ladder Filter", "Drive"),
+                  effectKnob(25348, "m_ladder_depth", "Ladder Filter", 0), effectCaption("Ladder Filter", "Depth"),
+                  effectKnob(25349, "m_ladder_self", "Ladder Filter", 0), effectCaption("Ladder Filter", "Self-Mod"),
+                  effectGroup(25350, "m_comp_panel", "Compressor"),
+                  effectChoice(25351, "m_comp_location", "Compressor", wxSize(120, 22), {"Pre", "Post"}),
+                  effectKnob(25352, "m_comp_amount", "Compressor", 127), effectCaption("Compressor", "Compression"),
+                  effectKnob(25353, "m_comp_speed", "Compressor", 127), effectCaption("Compressor", "Speed"),
+                  effectKnob(25354, "m_comp_makeup", "Compressor", 10), effectCaption("Compressor", "Make-up")});
     for (int id = 25345; id < 25349; ++id) {
         EXPECT_EQ(at(editor->Control(id)).y, at(editor->Control(id + 1)).y);
         EXPECT_LT(at(editor->Control(id)).x, at(editor->Control(id + 1)).x);
@@ -184,22 +172,22 @@ TEST_F(QuintarEffectGroups, OldGearHoldsTypeFlatCutsAndNineSliders) {
     construct(nullptr);
     ExpectedWindow flat = window(25357, "wxtyButton", "button", "Old Gear");
     flat.label = "Flat";
-    Rows rows = {group(25355, "m_og_panel", "Old Gear"),
-                 choice(25356, "m_og_type", "Old Gear", wxSize(100, 22),
-                        {"Custom EQ", "Portable Amp", "Victrola", "Clock Radio", "Bullhorn", "Antique Phone",
-                         "Cell Phone", "Intercom"}),
+    Rows rows = {effectGroup(25355, "m_og_panel", "Old Gear"),
+                 effectChoice(25356, "m_og_type", "Old Gear", wxSize(100, 22),
+                              {"Custom EQ", "Portable Amp", "Victrola", "Clock Radio", "Bullhorn", "Antique Phone",
+                               "Cell Phone", "Intercom"}),
                  flat,
-                 knob(25358, "m_og_param1", "Old Gear", 0),
-                 caption("Old Gear", "Low Cut"),
+                 effectKnob(25358, "m_og_param1", "Old Gear", 0),
+                 effectCaption("Old Gear", "Low Cut"),
                  valueLabel(25359),
-                 knob(25360, "m_og_param2", "Old Gear", 254),
-                 caption("Old Gear", "High Cut"),
+                 effectKnob(25360, "m_og_param2", "Old Gear", 254),
+                 effectCaption("Old Gear", "High Cut"),
                  valueLabel(25361)};
     const char* bands[] = {"62", "125", "250", "500", "1k", "2k", "4k", "8k", "Out"};
     const char* names[] = {"m_eq_0", "m_eq_1", "m_eq_2", "m_eq_3", "m_eq_4", "m_eq_5", "m_eq_6", "m_eq_7", "m_og_out"};
     for (int k = 0; k < 9; ++k) {
-        rows.push_back(slider(25362 + k, names[k]));
-        rows.push_back(caption("Old Gear", bands[k]));
+        rows.push_back(effectSlider(25362 + k, names[k]));
+        rows.push_back(effectCaption("Old Gear", bands[k]));
     }
     expectLayout(*editor->GetScrolledWindow(), rows);
     // Each slider starts at the centre of 0..254: its ratio is one half.

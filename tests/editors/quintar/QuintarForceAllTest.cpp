@@ -19,28 +19,26 @@ namespace {
 using quintar::ControlKind;
 using Stream = std::vector<std::string>;
 
-constexpr int kForceAllId = 25304;
 constexpr int kGlitchHold = 25435;
 constexpr int kTapeStop = 25436;
 constexpr int kGlitchMod = 25437;
 constexpr int kGlitchModLe = 25438;
 constexpr int kBassFrequency = 25321;
-constexpr int kGrunge = 25426;
 constexpr int kInterRate = 25333;
 
 // One step of the order: a control whose own handler runs, or a value the
 // sequence sends itself (made by `own`).
-struct Step {
+struct OrderStep {
     int id;
     bool handler;
 };
-constexpr Step h(int id) { return {id, true}; }
-constexpr Step own(int id) { return {id, false}; }
+constexpr OrderStep h(int id) { return {id, true}; }
+constexpr OrderStep own(int id) { return {id, false}; }
 
 // The order, as the sequence is meant to run. `own` entries are placeholders
 // the test fills with the value it computes for them.
-const std::vector<Step>& order() {
-    static const std::vector<Step> steps = {
+const std::vector<OrderStep>& order() {
+    static const std::vector<OrderStep> steps = {
         own(kGlitchHold), own(kTapeStop), h(25319),   own(25320),      own(kBassFrequency),
         own(25322),       own(25323),     own(25324), own(25325),      h(25326),
         own(25305),       own(25306),     h(25328),   h(25327),        h(25330),
@@ -66,11 +64,6 @@ const std::vector<Step>& order() {
         h(25454),         h(25452),       own(25305), own(25306),
     };
     return steps;
-}
-
-std::string dsp(int index, std::uint32_t word) { return "dsp " + std::to_string(index) + " " + hexWord(word); }
-std::string user(int parameter, int value) {
-    return "user " + std::to_string(parameter) + " " + std::to_string(value & 0xFFFF) + " 0";
 }
 
 class QuintarForceAll : public QuintarRig {
@@ -145,31 +138,31 @@ protected:
     Stream ownSends(int id) {
         switch (id) {
             case kGlitchHold:
-                return {dsp(139, 0)};
+                return {dspStep(139, 0)};
             case kTapeStop:
-                return {dsp(143, 0)};
+                return {dspStep(143, 0)};
             case 25320:
-                return {user(2, static_cast<int>(number(25320)))};
+                return {userStep(2, static_cast<int>(number(25320)))};
             case kBassFrequency:
-                return {user(3, static_cast<int>(number(kBassFrequency)) - 25)};
+                return {userStep(3, static_cast<int>(number(kBassFrequency)) - 25)};
             case 25322:
-                return {user(4, static_cast<int>(number(25322)))};
+                return {userStep(4, static_cast<int>(number(25322)))};
             case 25323:
-                return {user(5, static_cast<int>(number(25323)))};
+                return {userStep(5, static_cast<int>(number(25323)))};
             case 25324:
-                return {user(6, static_cast<int>(number(25324)))};
+                return {userStep(6, static_cast<int>(number(25324)))};
             case 25325:
-                return {user(7, static_cast<int>(number(25325)))};
+                return {userStep(7, static_cast<int>(number(25325)))};
             case 25305:
-                return {dsp(232, number(25305) != 0 ? 0x800000u : 0u)};
+                return {dspStep(232, number(25305) != 0 ? 0x800000u : 0u)};
             case 25306:
-                return {dsp(233, number(25306) != 0 ? 0x800000u : 0u)};
+                return {dspStep(233, number(25306) != 0 ? 0x800000u : 0u)};
             case kInterRate:
-                return {dsp(183, static_cast<std::uint32_t>(number(kInterRate)))};
+                return {dspStep(183, static_cast<std::uint32_t>(number(kInterRate)))};
             case kGrunge:
-                return {dsp(211, static_cast<std::uint32_t>(static_cast<int>(number(kGrunge)) * 1024))};
+                return {dspStep(211, static_cast<std::uint32_t>(static_cast<int>(number(kGrunge)) * 1024))};
             case kGlitchModLe:
-                return {dsp(146, static_cast<std::uint32_t>(number(kGlitchModLe)))};
+                return {dspStep(146, static_cast<std::uint32_t>(number(kGlitchModLe)))};
             default:
                 ADD_FAILURE() << "no own send for " << id;
                 return {};
@@ -202,7 +195,7 @@ protected:
     Stream expectedStream(int& handlers, int& sends) {
         Stream expected;
         bool modWrote146 = false;
-        for (const Step& step : order()) {
+        for (const OrderStep& step : order()) {
             Stream part;
             if (step.handler) {
                 ++handlers;

@@ -4,6 +4,7 @@
 // and the sliders' values are in the start-state test), and how the
 // destination sliders and the hidden grid sit in their sizers.
 
+#include "QuintarLayoutCheck.h"
 #include "QuintarTestRig.h"
 #include "support/LayoutCheck.h"
 
@@ -17,17 +18,11 @@ namespace orvel::test {
 namespace {
 
 using QuintarGlitchEnvelopeLayout = QuintarRig;
-using Rows = std::vector<ExpectedWindow>;
 
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-const wxColour kGroupGrey(126, 126, 126);
 const wxColour kKnob(237, 234, 214);
 const wxColour kOrange(255, 128, 64);
-const wxColour kPaleYellow(255, 255, 128);
-const wxString kChoiceLabel = "Pitch Detect Input 1";
 
-ExpectedWindow caption(const wxString& text, const wxColour& colour = kWhite) {
+ExpectedWindow glitchEnvCaption(const wxString& text, const wxColour& colour = kWhite) {
     ExpectedWindow r;
     r.id = wxID_STATIC;
     r.className = "wxtyStaticText";
@@ -37,7 +32,7 @@ ExpectedWindow caption(const wxString& text, const wxColour& colour = kWhite) {
     return r;
 }
 
-ExpectedWindow knob(int id, const char* name, double value, const wxString& tip) {
+ExpectedWindow glitchEnvKnob(int id, const char* name, double value, const wxString& tip) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyColorKnob";
@@ -50,7 +45,8 @@ ExpectedWindow knob(int id, const char* name, double value, const wxString& tip)
     return r;
 }
 
-ExpectedWindow choice(int id, const char* name, wxSize size, std::vector<wxString> items, const wxString& selected) {
+ExpectedWindow glitchEnvChoice(int id, const char* name, wxSize size, std::vector<wxString> items,
+                               const wxString& selected) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomChoice";
@@ -64,7 +60,7 @@ ExpectedWindow choice(int id, const char* name, wxSize size, std::vector<wxStrin
     return r;
 }
 
-ExpectedWindow toggle(int id, const char* name, const wxString& label, wxSize size = wxSize(80, 22)) {
+ExpectedWindow glitchEnvToggle(int id, const char* name, const wxString& label, wxSize size = wxSize(80, 22)) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomToggle";
@@ -77,7 +73,7 @@ ExpectedWindow toggle(int id, const char* name, const wxString& label, wxSize si
     return r;
 }
 
-ExpectedWindow slider(int id, const char* name) {
+ExpectedWindow glitchEnvSlider(int id, const char* name) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomSingleSlider";
@@ -86,11 +82,6 @@ ExpectedWindow slider(int id, const char* name) {
     r.foreground = kWhite;
     r.background = kGroupGrey;
     return r;
-}
-
-void expectLayout(const wxWindow& root, const Rows& rows) {
-    const auto mismatches = checkLayout(root, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches) << "\n" << dumpLayout(root);
 }
 
 // The flags and border a window sits with in its sizer.
@@ -106,26 +97,26 @@ std::pair<int, int> placementOf(wxWindow& window) {
 TEST_F(QuintarGlitchEnvelopeLayout, GlitchHoldsItsChoicesTogglesAndKnobRow) {
     construct(nullptr);
     Rows rows;
-    rows.push_back(caption("Input Sample Rate/Loop Time"));
-    rows.push_back(choice(25434, "m_glitch_octave", wxSize(200, 22),
-                          {"3KHz Sample Rate/2.4s Loop", "6KHz Sample Rate/1.2s Loop", "12KHz Sample Rate/600ms Loop",
-                           "24KHz Sample Rate/300ms Loop"},
-                          "6KHz Sample Rate/1.2s Loop"));
-    rows.push_back(caption("*NOTE: Uses Delay/Reverb Modulation Rate"));
-    rows.push_back(toggle(25435, "m_glitch_hold", "Hold"));
-    rows.push_back(toggle(25436, "m_glitch_tape_stop", "Tape Stop"));
-    rows.push_back(caption("Mod"));
-    rows.push_back(choice(
+    rows.push_back(glitchEnvCaption("Input Sample Rate/Loop Time"));
+    rows.push_back(glitchEnvChoice(25434, "m_glitch_octave", wxSize(200, 22),
+                                   {"3KHz Sample Rate/2.4s Loop", "6KHz Sample Rate/1.2s Loop",
+                                    "12KHz Sample Rate/600ms Loop", "24KHz Sample Rate/300ms Loop"},
+                                   "6KHz Sample Rate/1.2s Loop"));
+    rows.push_back(glitchEnvCaption("*NOTE: Uses Delay/Reverb Modulation Rate"));
+    rows.push_back(glitchEnvToggle(25435, "m_glitch_hold", "Hold"));
+    rows.push_back(glitchEnvToggle(25436, "m_glitch_tape_stop", "Tape Stop"));
+    rows.push_back(glitchEnvCaption("Mod"));
+    rows.push_back(glitchEnvChoice(
         25437, "m_glitch_mod", wxSize(150, 22),
         {"Static (Off)", "Random Step Pattern", "Pattern LFO", "Pattern Exp", "Continuous LFO", "Continuous Exp"},
         "Random Step Pattern"));
-    rows.push_back(choice(25438, "m_glitch_mod_le", wxSize(50, 22), {"LFO", "Exp"}, "LFO"));
-    rows.push_back(caption("Pattern"));
-    rows.push_back(choice(25439, "m_glitch_pattern", wxSize(110, 22),
-                          {"octaves only", "octaves and fifths", "major triad", "minor triad", "major scale",
-                           "minor scale b7", "chromatic scale"},
-                          "octaves only"));
-    rows.push_back(caption("Mode"));
+    rows.push_back(glitchEnvChoice(25438, "m_glitch_mod_le", wxSize(50, 22), {"LFO", "Exp"}, "LFO"));
+    rows.push_back(glitchEnvCaption("Pattern"));
+    rows.push_back(glitchEnvChoice(25439, "m_glitch_pattern", wxSize(110, 22),
+                                   {"octaves only", "octaves and fifths", "major triad", "minor triad", "major scale",
+                                    "minor scale b7", "chromatic scale"},
+                                   "octaves only"));
+    rows.push_back(glitchEnvCaption("Mode"));
     {
         ExpectedWindow r;
         r.id = 25440;
@@ -135,31 +126,31 @@ TEST_F(QuintarGlitchEnvelopeLayout, GlitchHoldsItsChoicesTogglesAndKnobRow) {
         r.selection = "Reverb/Delay";
         rows.push_back(r);
     }
-    rows.push_back(knob(25441, "m_glitch_shift_min", 127, "127"));
-    rows.push_back(caption("Shift Min"));
-    rows.push_back(knob(25442, "m_glitch_shift_max", 254, "254"));
-    rows.push_back(caption("Shift Max"));
-    rows.push_back(knob(25443, "m_glitch_mix", 254, "254"));
-    rows.push_back(caption("Mix"));
-    rows.push_back(knob(25444, "m_glitch_level", 254, "254"));
-    rows.push_back(caption("Level"));
-    rows.push_back(knob(25445, "m_glitch_auto_hold_rate", 254, "254"));
-    rows.push_back(caption("Auto Hold Rate"));
-    rows.push_back(toggle(25446, "m_glitch_auto_hold", "Auto Hold"));
-    rows.push_back(knob(25447, "m_glitch_duty", 127, "127"));
-    rows.push_back(caption("ON      OFF\nDuty Cycle"));
-    ExpectedWindow expression = knob(25448, "m_glitch_exp", 0, "0");
+    rows.push_back(glitchEnvKnob(25441, "m_glitch_shift_min", 127, "127"));
+    rows.push_back(glitchEnvCaption("Shift Min"));
+    rows.push_back(glitchEnvKnob(25442, "m_glitch_shift_max", 254, "254"));
+    rows.push_back(glitchEnvCaption("Shift Max"));
+    rows.push_back(glitchEnvKnob(25443, "m_glitch_mix", 254, "254"));
+    rows.push_back(glitchEnvCaption("Mix"));
+    rows.push_back(glitchEnvKnob(25444, "m_glitch_level", 254, "254"));
+    rows.push_back(glitchEnvCaption("Level"));
+    rows.push_back(glitchEnvKnob(25445, "m_glitch_auto_hold_rate", 254, "254"));
+    rows.push_back(glitchEnvCaption("Auto Hold Rate"));
+    rows.push_back(glitchEnvToggle(25446, "m_glitch_auto_hold", "Auto Hold"));
+    rows.push_back(glitchEnvKnob(25447, "m_glitch_duty", 127, "127"));
+    rows.push_back(glitchEnvCaption("ON      OFF\nDuty Cycle"));
+    ExpectedWindow expression = glitchEnvKnob(25448, "m_glitch_exp", 0, "0");
     expression.foreground = kOrange;
     rows.push_back(expression);
-    rows.push_back(caption("Expression Test", kPaleYellow));
+    rows.push_back(glitchEnvCaption("Expression Test", kPaleYellow));
     expectLayout(*editor->Control(25433), rows);
 }
 
 TEST_F(QuintarGlitchEnvelopeLayout, LfoIsAShapeChoiceAndASpeedRangeKnob) {
     construct(nullptr);
     Rows rows;
-    rows.push_back(caption("Shape"));
-    rows.push_back(choice(
+    rows.push_back(glitchEnvCaption("Shape"));
+    rows.push_back(glitchEnvChoice(
         25450, "m_lfo_shape", wxSize(120, 22),
         {"Sine", "Pluck", "Triangle", "Square", "Opto", "Saw Up", "Saw Down", "Four Step", "Sample Hold", "Random"},
         "Sine"));
@@ -174,18 +165,18 @@ TEST_F(QuintarGlitchEnvelopeLayout, LfoIsAShapeChoiceAndASpeedRangeKnob) {
         r.foreground = kKnob;
         rows.push_back(r);
     }
-    rows.push_back(caption("Speed"));
+    rows.push_back(glitchEnvCaption("Speed"));
     expectLayout(*editor->Control(25449), rows);
 }
 
 TEST_F(QuintarGlitchEnvelopeLayout, EnvelopeHoldsItsKnobsMeterAndNineteenSliders) {
     construct(nullptr);
     Rows rows;
-    rows.push_back(knob(25453, "m_env_speed", 45, "45"));
-    rows.push_back(caption("Speed"));
-    rows.push_back(knob(25454, "m_env_sense", 60, "60"));
-    rows.push_back(caption("Sensitivity"));
-    rows.push_back(choice(25455, "m_env_map", wxSize(60, 22), {"Compress", "Linear", "Expand"}, ""));
+    rows.push_back(glitchEnvKnob(25453, "m_env_speed", 45, "45"));
+    rows.push_back(glitchEnvCaption("Speed"));
+    rows.push_back(glitchEnvKnob(25454, "m_env_sense", 60, "60"));
+    rows.push_back(glitchEnvCaption("Sensitivity"));
+    rows.push_back(glitchEnvChoice(25455, "m_env_map", wxSize(60, 22), {"Compress", "Linear", "Expand"}, ""));
     {
         ExpectedWindow r;
         r.id = 25456;
@@ -193,8 +184,8 @@ TEST_F(QuintarGlitchEnvelopeLayout, EnvelopeHoldsItsKnobsMeterAndNineteenSliders
         r.size = wxSize(20, 100);
         rows.push_back(r);
     }
-    rows.push_back(slider(25457, "m_env_noise_level"));
-    rows.push_back(caption("Noise\nLevel"));
+    rows.push_back(glitchEnvSlider(25457, "m_env_noise_level"));
+    rows.push_back(glitchEnvCaption("Noise\nLevel"));
     const std::pair<const char*, const char*> destinations[] = {
         {"m_env_lfo_depth", "LFO\nDepth"},   {"m_env_srr_level", "SRR\nLevel"},
         {"m_env_tb_lfo", "TB LFO\nDepth"},   {"m_env_be_level", "Bit Error\nLevel"},
@@ -208,8 +199,8 @@ TEST_F(QuintarGlitchEnvelopeLayout, EnvelopeHoldsItsKnobsMeterAndNineteenSliders
     };
     int id = 25458;
     for (const auto& [name, text] : destinations) {
-        rows.push_back(slider(id++, name));
-        rows.push_back(caption(text));
+        rows.push_back(glitchEnvSlider(id++, name));
+        rows.push_back(glitchEnvCaption(text));
     }
     expectLayout(*editor->Control(25452), rows);
 
@@ -229,7 +220,7 @@ TEST_F(QuintarGlitchEnvelopeLayout, ExternalControlIsAGridOfChoicesAndSpinsAndOn
     construct(nullptr);
     Rows rows;
     const auto column = [&rows](const wxString& label, int firstId, bool spins) {
-        rows.push_back(caption(label));
+        rows.push_back(glitchEnvCaption(label));
         for (int id = firstId; id < firstId + 3; ++id) {
             if (spins) {
                 {
@@ -269,8 +260,8 @@ TEST_F(QuintarGlitchEnvelopeLayout, ExternalControlIsAGridOfChoicesAndSpinsAndOn
         EXPECT_EQ(placementOf(*editor->Control(id)), (std::pair{wxALL | wxALIGN_CENTER_HORIZONTAL, 1})) << id;
     }
 
-    expectLayout(*editor->Control(25489),
-                 {caption("MIDI Preset\nRecall State"), toggle(25490, "m_on_off", "Bypassed", wxSize(65, 25))});
+    expectLayout(*editor->Control(25489), {glitchEnvCaption("MIDI Preset\nRecall State"),
+                                           glitchEnvToggle(25490, "m_on_off", "Bypassed", wxSize(65, 25))});
     EXPECT_EQ(placementOf(*editor->Control(25490)),
               (std::pair{wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, 1}));
 }

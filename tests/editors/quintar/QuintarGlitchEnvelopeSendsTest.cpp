@@ -19,9 +19,6 @@ using quintar::Sequence;
 
 std::uint32_t fx(double x) { return static_cast<std::uint32_t>(encodeFixed28(x)); }
 
-constexpr int kGlitchPanel = 25433;
-constexpr int kEnvelopePanel = 25452;
-
 // The rig with the user's actions open to the case table.
 class QuintarGlitchEnvelopeSends : public QuintarRig {
 public:

@@ -23,8 +23,6 @@ using quintar::ControlKind;
 using quintar::ControlRow;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kGlitchPanel = 25433;
-constexpr int kEnvelopePanel = 25452;
 constexpr int kMeter = 25456;
 
 bool sameImage(const wxImage& a, const wxImage& b) {

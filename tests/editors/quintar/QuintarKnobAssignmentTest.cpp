@@ -26,10 +26,6 @@ const std::vector<Assignment> kAssignments = {
     {25311, 128}, {25312, 129}, {25313, 130}, {25314, 131}, {25315, 134}, {25316, 132}, {25317, 133},
 };
 
-std::string user(int parameter, int value) {
-    return "user " + std::to_string(parameter) + " " + std::to_string(value & 0xFFFF) + " 0";
-}
-
 TEST_F(QuintarKnobAssignment, EveryChoiceSendsItsUserControlInBothModes) {
     Emulated253 pedal;
     construct(&pedal);
@@ -41,7 +37,7 @@ TEST_F(QuintarKnobAssignment, EveryChoiceSendsItsUserControlInBothModes) {
                 editor->ClearPresetEditedQuietly();
                 clearStream();
                 chooseItem(a.id, item);
-                EXPECT_EQ(stream(), (Stream{user(a.parameter, item)}));
+                EXPECT_EQ(stream(), (Stream{userStep(a.parameter, item)}));
                 EXPECT_TRUE(editor->IsPresetEdited());
             }
         }

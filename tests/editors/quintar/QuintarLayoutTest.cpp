@@ -4,6 +4,7 @@
 // backgrounds, the nested row of the mixer), and the "Knob Assignment" and
 // "Master Controls" groups control by control.
 
+#include "QuintarLayoutCheck.h"
 #include "QuintarTestRig.h"
 #include "support/LayoutCheck.h"
 #include "support/SizerOutline.h"
@@ -20,14 +21,6 @@ namespace orvel::test {
 namespace {
 
 using QuintarLayout = QuintarRig;
-using Rows = std::vector<ExpectedWindow>;
-
-const wxColour kGroupGrey(126, 126, 126);
-const wxColour kNestedGrey(64, 64, 64);
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-const wxColour kYellow(255, 255, 128);
-const wxColour kKnobOrange(255, 182, 0);
 
 ExpectedWindow caption(const wxString& parent, const wxString& text) {
     ExpectedWindow r;
@@ -43,11 +36,6 @@ ExpectedWindow make(const Fill& fill) {
     ExpectedWindow w;
     fill(w);
     return w;
-}
-
-void expectLayout(const wxWindow& root, const Rows& rows) {
-    const auto mismatches = checkLayout(root, rows);
-    EXPECT_TRUE(mismatches.empty()) << describeMismatches(mismatches) << "\n" << dumpLayout(root);
 }
 
 // A page narrower than the bar: the row wraps, and the box that decides what
@@ -103,7 +91,7 @@ TEST_F(QuintarLayout, TheBarIsARowOfTheEditorsOwnControls) {
         w.name = "m_routing_input";
         w.items = routings;
         w.selection = "Mono";
-        w.foreground = kYellow;
+        w.foreground = kPaleYellow;
     }));
     rows.push_back(caption("", "Output Routing"));
     rows.push_back(make([&](ExpectedWindow& w) {
@@ -112,7 +100,7 @@ TEST_F(QuintarLayout, TheBarIsARowOfTheEditorsOwnControls) {
         w.name = "m_routing_output";
         w.items = routings;
         w.selection = "Stereo";
-        w.foreground = kYellow;
+        w.foreground = kPaleYellow;
     }));
     rows.push_back(make([&](ExpectedWindow& w) {
         w.id = 25307;
@@ -380,7 +368,7 @@ TEST_F(QuintarLayout, KnobAssignmentIsSevenCaptionedChoices) {
             w.label = "Pitch Detect Input 1";
             w.items = targets;
             w.selection = "";
-            w.foreground = kYellow;
+            w.foreground = kPaleYellow;
             w.background = kFill;
         }));
         outline += "  (0, LEFT|RIGHT|CV, 5) column\n";

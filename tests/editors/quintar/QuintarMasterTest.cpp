@@ -29,14 +29,11 @@ constexpr int kTrebleHz = 25325;
 constexpr int kOutput = 25326;
 
 // The processor's fixed point, worked out here: x * 2^23, truncated.
-std::string dsp(int index, double x) {
+std::string dspFixed(int index, double x) {
     return "dsp " + std::to_string(index) + " " + hexWord(static_cast<std::uint32_t>(std::trunc(x * 8388608.0)));
 }
-std::string user(int parameter, int value) {
-    return "user " + std::to_string(parameter) + " " + std::to_string(value) + " 0";
-}
 
-struct Case {
+struct MasterCase {
     const char* what;
     int id;
     bool spin;
@@ -45,23 +42,23 @@ struct Case {
     Stream unticked;
 };
 
-const std::vector<Case>& cases() {
-    static const std::vector<Case> all = {
-        {"mix 200", kMix, false, 200, {user(1, 200)}, {dsp(81, 200.0 / 254)}},
-        {"mix 0", kMix, false, 0, {user(1, 0)}, {dsp(81, 0)}},
-        {"output 127", kOutput, false, 127, {user(8, 127)}, {"dsp 80 00800000"}},
-        {"output 254", kOutput, false, 254, {user(8, 254)}, {"dsp 80 01000000"}},
-        {"output 0", kOutput, false, 0, {user(8, 0)}, {"dsp 80 00000000"}},
-        {"output 50", kOutput, false, 50, {user(8, 50)}, {dsp(80, 2 * 50.0 / 254)}},
-        {"bass 100", kBass, false, 100, {user(2, 100)}, {user(2, 100)}},
-        {"bass at 25 Hz", kBassHz, true, 25, {user(3, 0)}, {user(3, 0)}},
-        {"bass at 275 Hz", kBassHz, true, 275, {user(3, 250)}, {user(3, 250)}},
-        {"mid 33", kMid, false, 33, {user(4, 33)}, {user(4, 33)}},
-        {"mid step 0", kMidHz, true, 0, {user(5, 0)}, {user(5, 0)}},
-        {"mid step 127", kMidHz, true, 127, {user(5, 127)}, {user(5, 127)}},
-        {"mid step 254", kMidHz, true, 254, {user(5, 254)}, {user(5, 254)}},
-        {"treble 254", kTreble, false, 254, {user(6, 254)}, {user(6, 254)}},
-        {"treble step 9", kTrebleHz, true, 9, {user(7, 9)}, {user(7, 9)}},
+const std::vector<MasterCase>& cases() {
+    static const std::vector<MasterCase> all = {
+        {"mix 200", kMix, false, 200, {userStep(1, 200)}, {dspFixed(81, 200.0 / 254)}},
+        {"mix 0", kMix, false, 0, {userStep(1, 0)}, {dspFixed(81, 0)}},
+        {"output 127", kOutput, false, 127, {userStep(8, 127)}, {"dsp 80 00800000"}},
+        {"output 254", kOutput, false, 254, {userStep(8, 254)}, {"dsp 80 01000000"}},
+        {"output 0", kOutput, false, 0, {userStep(8, 0)}, {"dsp 80 00000000"}},
+        {"output 50", kOutput, false, 50, {userStep(8, 50)}, {dspFixed(80, 2 * 50.0 / 254)}},
+        {"bass 100", kBass, false, 100, {userStep(2, 100)}, {userStep(2, 100)}},
+        {"bass at 25 Hz", kBassHz, true, 25, {userStep(3, 0)}, {userStep(3, 0)}},
+        {"bass at 275 Hz", kBassHz, true, 275, {userStep(3, 250)}, {userStep(3, 250)}},
+        {"mid 33", kMid, false, 33, {userStep(4, 33)}, {userStep(4, 33)}},
+        {"mid step 0", kMidHz, true, 0, {userStep(5, 0)}, {userStep(5, 0)}},
+        {"mid step 127", kMidHz, true, 127, {userStep(5, 127)}, {userStep(5, 127)}},
+        {"mid step 254", kMidHz, true, 254, {userStep(5, 254)}, {userStep(5, 254)}},
+        {"treble 254", kTreble, false, 254, {userStep(6, 254)}, {userStep(6, 254)}},
+        {"treble step 9", kTrebleHz, true, 9, {userStep(7, 9)}, {userStep(7, 9)}},
     };
     return all;
 }
@@ -71,7 +68,7 @@ TEST_F(QuintarMaster, EveryControlSendsOnItsPathInBothModes) {
     construct(&pedal);
     for (const bool ticked : {true, false}) {
         useUserControls(ticked);
-        for (const Case& c : cases()) {
+        for (const MasterCase& c : cases()) {
             SCOPED_TRACE(std::string(c.what) + (ticked ? " ticked" : " unticked"));
             editor->ClearPresetEditedQuietly();
             clearStream();

@@ -17,7 +17,21 @@
 namespace orvel::test {
 namespace {
 
-using namespace orvel::quintar;
+using quintar::CustomEqStageTable;
+using quintar::designStage;
+using quintar::deviceCurves;
+using quintar::enc;
+using quintar::EqBandGainTable;
+using quintar::eqBandWord;
+using quintar::eqTypeSequence;
+using quintar::FourWordStage;
+using quintar::highCutHertz;
+using quintar::lowCutHertz;
+using quintar::oldGearOutputGain;
+using quintar::PassThroughStageTable;
+using quintar::Sequence;
+using quintar::SequenceStep;
+using quintar::Words4Step;
 namespace f = formulas;
 
 TEST(QuintarOldGearData, BandGainTableFollowsItsFormulaFromCutToBoost) {

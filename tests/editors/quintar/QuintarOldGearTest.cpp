@@ -17,7 +17,7 @@ namespace {
 using quintar::Sequence;
 namespace f = formulas;
 
-constexpr int kType = 25356;
+constexpr int kOldGearType = 25356;
 constexpr int kFlat = 25357;
 constexpr int kFirstBand = 25362;
 
@@ -43,9 +43,9 @@ TEST_F(QuintarOldGear, CustomEqLoadsTheBandPassBankBetweenTheTwoFramingWrites) {
     Emulated253 pedal;
     construct(&pedal);
     useUserControls(false);
-    chooseItem(kType, 4);
+    chooseItem(kOldGearType, 4);
     clearStream();
-    chooseItem(kType, 0);
+    chooseItem(kOldGearType, 0);
     const double bank[8][4] = {
         {-1.99107936, 0.99114598, 0.00427, -0.00427}, {-1.98209, 0.98235, 0.00882, -0.00882},
         {-1.964087, 0.96514, 0.01743, -0.01743},      {-1.927078, 0.93121, 0.03439, -0.03439},
@@ -66,7 +66,7 @@ TEST_F(QuintarOldGear, BullhornLoadsItsTwoPeaksAndHalvedShelvesOverAPassThroughB
     Emulated253 pedal;
     construct(&pedal);
     useUserControls(false);
-    chooseItem(kType, 4);
+    chooseItem(kOldGearType, 4);
     Sequence expected;
     expected.pause(50);
     for (int k = 0; k < 8; ++k) {
@@ -98,7 +98,7 @@ TEST_F(QuintarOldGear, TickedTypeSendsOnlyItsParameterAndLeavesTheBands) {
     switchPanel(25355, true);
     clearStream();
     editor->ClearPresetEditedQuietly();
-    chooseItem(kType, 7);
+    chooseItem(kOldGearType, 7);
     EXPECT_EQ(stream(), (std::vector<std::string>{"user 46 7 0"}));
     EXPECT_TRUE(editor->IsPresetEdited());
     EXPECT_TRUE(bandsEnabled(true));
@@ -152,9 +152,9 @@ TEST_F(QuintarOldGear, CutLabelsShowTheFrequencyOnlyOnTheSignalProcessorPath) {
 TEST_F(QuintarOldGear, OfflineTheBandsAndLabelsStillFollow) {
     construct(nullptr);
     useUserControls(false);
-    chooseItem(kType, 2);
+    chooseItem(kOldGearType, 2);
     EXPECT_TRUE(bandsEnabled(false));
-    chooseItem(kType, 0);
+    chooseItem(kOldGearType, 0);
     EXPECT_TRUE(bandsEnabled(true));
     turnKnob(25358, 254);
     EXPECT_EQ(labelOf(25359), "1000.00");

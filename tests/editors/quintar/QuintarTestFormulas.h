@@ -17,6 +17,16 @@ inline constexpr double kFs = 48000.0;
 
 inline std::uint32_t word(double x) { return static_cast<std::uint32_t>(encodeFixed28(x)); }
 
+// The word of x worked out here, not by the program's encoder: x * 2^23
+// truncated toward zero, a negative x in 28-bit two's complement.
+inline std::uint32_t truncatedWord(double x) {
+    constexpr double kOne = 8388608.0;  // 2^23
+    if (x >= 0) {
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(x * kOne));
+    }
+    return static_cast<std::uint32_t>(-static_cast<std::int64_t>(-x * kOne)) & 0x0FFFFFFFu;
+}
+
 // min x 2^(ln(max / min) / ln 2 / 254 x step), step the value's low byte.
 inline double taper(double value, double min, double max) {
     const int step = static_cast<int>(value) & 0xFF;

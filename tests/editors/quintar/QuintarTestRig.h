@@ -146,6 +146,25 @@ inline std::vector<std::string> streamOf(const quintar::Sequence& sequence) {
     return out;
 }
 
+// One step of the stream, written out: a user-control parameter (16-bit
+// value, extra byte 0) and a processor word.
+inline std::string userStep(int parameter, int value) {
+    return "user " + std::to_string(parameter) + " " + std::to_string(value & 0xFFFF) + " 0";
+}
+inline std::string dspStep(int index, std::uint32_t word) {
+    return "dsp " + std::to_string(index) + " " + hexWord(word);
+}
+
+// A sequence of one step, to start an expectation or to chain more onto.
+inline quintar::Sequence userSeq(int parameter, int value) { return quintar::Sequence().user(parameter, value); }
+inline quintar::Sequence dspSeq(int index, std::uint32_t word) { return quintar::Sequence().dsp(index, word); }
+
+// Ids of controls that the tests of more than one group use.
+inline constexpr int kForceAllId = 25304;     // the bar's "Force All" button
+inline constexpr int kGrunge = 25426;         // the time-based group's grunge knob
+inline constexpr int kGlitchPanel = 25433;    // the glitch group's switch
+inline constexpr int kEnvelopePanel = 25452;  // the envelope group's switch
+
 class QuintarRig : public ::testing::Test {
 protected:
     void TearDown() override {

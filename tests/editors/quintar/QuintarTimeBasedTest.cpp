@@ -32,17 +32,16 @@ double onePoleAt24k(double hertz) {
     return std::cos(w) / (1.0 + std::sin(w));
 }
 
-Stream dsp(int index, std::uint32_t word) { return streamOf(Sequence().dsp(index, word)); }
-Stream user(int parameter, int value) { return streamOf(Sequence().user(parameter, value)); }
+Stream dspStream(int index, std::uint32_t word) { return streamOf(Sequence().dsp(index, word)); }
+Stream userStream(int parameter, int value) { return streamOf(Sequence().user(parameter, value)); }
 
 constexpr int kPanel = 25402;
-constexpr int kType = 25403;
+constexpr int kTimeBasedType = 25403;
 constexpr int kDensity = 25404;
 constexpr int kDelay = 25407;
 constexpr int kEnable = 25410;
 constexpr int kModRate = 25412;
 constexpr int kInput = 25419;
-constexpr int kGrunge = 25426;
 constexpr int kHold = 25427;
 
 class QuintarTimeBased : public QuintarRig {
@@ -73,48 +72,63 @@ protected:
         const double highCut254 = onePoleAt24k(1000.0);
         const double lowFreq254 = onePoleAt24k(2500.0);
         return {
-            {"panel on", [this] { switchPanel(kPanel, true); }, user(72, 1), switchOn, true},
-            {"type Ping-Pong", [this] { chooseItem(kType, 0); }, user(73, 0), pingPong, true},
-            {"type Flanger", [this] { chooseItem(kType, 3); }, user(73, 3), flanger, true},
-            {"density High", [this] { chooseItem(kDensity, 1); }, dsp(195, 0x800000), dsp(195, 0x800000), false},
-            {"density Low", [this] { chooseItem(kDensity, 0); }, dsp(195, 0), dsp(195, 0), false},
-            {"mix", [this] { turnKnob(25405, 200); }, user(74, 200), dsp(222, E(200.0 / 254)), true},
-            {"level", [this] { turnKnob(25406, 126); }, user(75, 126), dsp(224, E(0.25 + 0.75 * 126 / 127.0)), true},
-            {"delay", [this] { turnKnob(kDelay, 100); }, user(76, 100), dsp(199, E(100.0 / 254)), true},
-            {"feedback", [this] { turnKnob(25408, 50); }, user(77, 50), dsp(209, E(50.0 / 254)), true},
-            {"diffusion", [this] { turnKnob(25409, 30); }, user(78, 30), dsp(200, E(30.0 / 254)), true},
-            {"enable off", [this] { flipToggle(kEnable, false); }, dsp(202, 0x800000), dsp(202, 0x800000), false},
-            {"enable on", [this] { flipToggle(kEnable, true); }, dsp(202, 0), dsp(202, 0), false},
-            {"mod depth", [this] { turnKnob(25411, 127); }, user(79, 127), dsp(210, 153600), true},
-            {"mod rate value", [this] { moveRange(kModRate, ControlKind::rangeValue, 90); }, user(80, 90), {}, true},
-            {"mod rate start", [this] { moveRange(kModRate, ControlKind::rangeStart, 20); }, user(81, 20), user(81, 20),
-             true, true},
-            {"mod rate end", [this] { moveRange(kModRate, ControlKind::rangeEnd, 200); }, user(82, 200), user(82, 200),
-             true, true},
-            {"shape", [this] { chooseItem(25413, 3); }, user(83, 3), dsp(93, 3), true},
-            {"mod noise", [this] { turnKnob(25414, 127); }, user(84, 127), dsp(95, E(0.8375)), true},
-            {"PN speed", [this] { spinTo(25415, 0.5); }, dsp(95, E(0.8375)), dsp(95, E(0.8375)), false},
-            {"PN depth", [this] { spinTo(25416, 0.25); }, dsp(96, E(0.25)), dsp(96, E(0.25)), false},
-            {"WF ratio", [this] { spinTo(25417, 10); }, dsp(99, 0x5000000), dsp(99, 0x5000000), false},
-            {"WF mix", [this] { spinTo(25418, 0.75); }, dsp(100, E(0.75)), dsp(100, E(0.75)), false},
-            {"input stereo", [this] { chooseItem(kInput, 1); }, dsp(236, 0x800000), dsp(236, 0x800000), false},
-            {"input ladder", [this] { chooseItem(kInput, 0); }, dsp(236, 0), dsp(236, 0), false},
-            {"high cut", [this] { turnKnob(25420, 254); }, user(85, 254), dsp(214, E(highCut254)), true},
-            {"low-cut freq", [this] { turnKnob(25421, 254); }, dsp(215, E(lowFreq254)), dsp(215, E(lowFreq254)), false},
-            {"low-cut gain", [this] { turnKnob(25422, 0); }, user(86, 0), dsp(216, E(-0.9)), true},
-            {"distortion", [this] { turnKnob(25423, 127); }, user(87, 127), dsp(217, 0x400000), true},
-            {"crinkle depth", [this] { turnKnob(25424, 127); }, user(88, 127), dsp(219, 256000), true},
-            {"crinkle rate", [this] { turnKnob(25425, 254); }, user(89, 254), dsp(218, 847), true},
-            {"grunge", [this] { turnKnob(kGrunge, 37); }, dsp(211, 0x9400), dsp(211, 0x9400), false},
-            {"hold on", [this] { flipToggle(kHold, true); }, dsp(203, E(1.002)), dsp(203, E(1.002)), false},
-            {"hold off", [this] { flipToggle(kHold, false); }, dsp(203, E(-0.002)), dsp(203, E(-0.002)), false},
-            {"hold In off", [this] { flipToggle(25428, false); }, dsp(204, 0x800000), dsp(204, 0x800000), false},
-            {"hold In on", [this] { flipToggle(25428, true); }, dsp(204, 0), dsp(204, 0), false},
-            {"hold EQ off", [this] { flipToggle(25429, false); }, dsp(205, 0x800000), dsp(205, 0x800000), false},
-            {"hold Dist off", [this] { flipToggle(25430, false); }, dsp(206, 0x800000), dsp(206, 0x800000), false},
-            {"hold Diff off", [this] { flipToggle(25431, false); }, dsp(207, 0x800000), dsp(207, 0x800000), false},
-            {"hold Mod off", [this] { flipToggle(25432, false); }, dsp(208, 0x800000), dsp(208, 0x800000), false},
-            {"panel off", [this] { switchPanel(kPanel, false); }, user(72, 0), dsp(225, 0x800000), true},
+            {"panel on", [this] { switchPanel(kPanel, true); }, userStream(72, 1), switchOn, true},
+            {"type Ping-Pong", [this] { chooseItem(kTimeBasedType, 0); }, userStream(73, 0), pingPong, true},
+            {"type Flanger", [this] { chooseItem(kTimeBasedType, 3); }, userStream(73, 3), flanger, true},
+            {"density High", [this] { chooseItem(kDensity, 1); }, dspStream(195, 0x800000), dspStream(195, 0x800000),
+             false},
+            {"density Low", [this] { chooseItem(kDensity, 0); }, dspStream(195, 0), dspStream(195, 0), false},
+            {"mix", [this] { turnKnob(25405, 200); }, userStream(74, 200), dspStream(222, E(200.0 / 254)), true},
+            {"level", [this] { turnKnob(25406, 126); }, userStream(75, 126),
+             dspStream(224, E(0.25 + 0.75 * 126 / 127.0)), true},
+            {"delay", [this] { turnKnob(kDelay, 100); }, userStream(76, 100), dspStream(199, E(100.0 / 254)), true},
+            {"feedback", [this] { turnKnob(25408, 50); }, userStream(77, 50), dspStream(209, E(50.0 / 254)), true},
+            {"diffusion", [this] { turnKnob(25409, 30); }, userStream(78, 30), dspStream(200, E(30.0 / 254)), true},
+            {"enable off", [this] { flipToggle(kEnable, false); }, dspStream(202, 0x800000), dspStream(202, 0x800000),
+             false},
+            {"enable on", [this] { flipToggle(kEnable, true); }, dspStream(202, 0), dspStream(202, 0), false},
+            {"mod depth", [this] { turnKnob(25411, 127); }, userStream(79, 127), dspStream(210, 153600), true},
+            {"mod rate value",
+             [this] { moveRange(kModRate, ControlKind::rangeValue, 90); },
+             userStream(80, 90),
+             {},
+             true},
+            {"mod rate start", [this] { moveRange(kModRate, ControlKind::rangeStart, 20); }, userStream(81, 20),
+             userStream(81, 20), true, true},
+            {"mod rate end", [this] { moveRange(kModRate, ControlKind::rangeEnd, 200); }, userStream(82, 200),
+             userStream(82, 200), true, true},
+            {"shape", [this] { chooseItem(25413, 3); }, userStream(83, 3), dspStream(93, 3), true},
+            {"mod noise", [this] { turnKnob(25414, 127); }, userStream(84, 127), dspStream(95, E(0.8375)), true},
+            {"PN speed", [this] { spinTo(25415, 0.5); }, dspStream(95, E(0.8375)), dspStream(95, E(0.8375)), false},
+            {"PN depth", [this] { spinTo(25416, 0.25); }, dspStream(96, E(0.25)), dspStream(96, E(0.25)), false},
+            {"WF ratio", [this] { spinTo(25417, 10); }, dspStream(99, 0x5000000), dspStream(99, 0x5000000), false},
+            {"WF mix", [this] { spinTo(25418, 0.75); }, dspStream(100, E(0.75)), dspStream(100, E(0.75)), false},
+            {"input stereo", [this] { chooseItem(kInput, 1); }, dspStream(236, 0x800000), dspStream(236, 0x800000),
+             false},
+            {"input ladder", [this] { chooseItem(kInput, 0); }, dspStream(236, 0), dspStream(236, 0), false},
+            {"high cut", [this] { turnKnob(25420, 254); }, userStream(85, 254), dspStream(214, E(highCut254)), true},
+            {"low-cut freq", [this] { turnKnob(25421, 254); }, dspStream(215, E(lowFreq254)),
+             dspStream(215, E(lowFreq254)), false},
+            {"low-cut gain", [this] { turnKnob(25422, 0); }, userStream(86, 0), dspStream(216, E(-0.9)), true},
+            {"distortion", [this] { turnKnob(25423, 127); }, userStream(87, 127), dspStream(217, 0x400000), true},
+            {"crinkle depth", [this] { turnKnob(25424, 127); }, userStream(88, 127), dspStream(219, 256000), true},
+            {"crinkle rate", [this] { turnKnob(25425, 254); }, userStream(89, 254), dspStream(218, 847), true},
+            {"grunge", [this] { turnKnob(kGrunge, 37); }, dspStream(211, 0x9400), dspStream(211, 0x9400), false},
+            {"hold on", [this] { flipToggle(kHold, true); }, dspStream(203, E(1.002)), dspStream(203, E(1.002)), false},
+            {"hold off", [this] { flipToggle(kHold, false); }, dspStream(203, E(-0.002)), dspStream(203, E(-0.002)),
+             false},
+            {"hold In off", [this] { flipToggle(25428, false); }, dspStream(204, 0x800000), dspStream(204, 0x800000),
+             false},
+            {"hold In on", [this] { flipToggle(25428, true); }, dspStream(204, 0), dspStream(204, 0), false},
+            {"hold EQ off", [this] { flipToggle(25429, false); }, dspStream(205, 0x800000), dspStream(205, 0x800000),
+             false},
+            {"hold Dist off", [this] { flipToggle(25430, false); }, dspStream(206, 0x800000), dspStream(206, 0x800000),
+             false},
+            {"hold Diff off", [this] { flipToggle(25431, false); }, dspStream(207, 0x800000), dspStream(207, 0x800000),
+             false},
+            {"hold Mod off", [this] { flipToggle(25432, false); }, dspStream(208, 0x800000), dspStream(208, 0x800000),
+             false},
+            {"panel off", [this] { switchPanel(kPanel, false); }, userStream(72, 0), dspStream(225, 0x800000), true},
         };
     }
 
@@ -172,10 +186,10 @@ TEST_F(QuintarTimeBased, DelayReadOutFollowsTypeAndKnob) {
         // Either handler sets the read-out: the type with the knob standing,
         // the knob with the type standing.
         turnKnob(kDelay, row.delay);
-        chooseItem(kType, row.type);
+        chooseItem(kTimeBasedType, row.type);
         EXPECT_EQ(readout(), row.shown);
-        chooseItem(kType, row.type == 4 ? 0 : 4);
-        control<wxtyCustomChoice>(kType).SetSelection(row.type);
+        chooseItem(kTimeBasedType, row.type == 4 ? 0 : 4);
+        control<wxtyCustomChoice>(kTimeBasedType).SetSelection(row.type);
         turnKnob(kDelay, row.delay);
         EXPECT_EQ(readout(), row.shown);
     }
@@ -188,7 +202,7 @@ TEST_F(QuintarTimeBased, TickedTypeAndDelayLeaveTheReadOut) {
     EXPECT_EQ(readout(), "72.0ms");
     useUserControls(true);
     clearStream();
-    chooseItem(kType, 0);
+    chooseItem(kTimeBasedType, 0);
     turnKnob(kDelay, 0);
     EXPECT_EQ(stream(), streamOf(Sequence().user(73, 0).user(76, 0)));
     EXPECT_EQ(readout(), "72.0ms");
@@ -197,7 +211,7 @@ TEST_F(QuintarTimeBased, TickedTypeAndDelayLeaveTheReadOut) {
 TEST_F(QuintarTimeBased, OfflineReadOutStillChanges) {
     construct(nullptr);
     useUserControls(false);
-    chooseItem(kType, 4);
+    chooseItem(kTimeBasedType, 4);
     turnKnob(kDelay, 254);
     EXPECT_EQ(readout(), "0.30ms");
 }
@@ -207,22 +221,22 @@ TEST_F(QuintarTimeBased, NoSelectionWritesNothing) {
     useUserControls(false);
     turnKnob(kDelay, 254);
     clearStream();
-    chooseItem(kType, -1);
+    chooseItem(kTimeBasedType, -1);
     chooseItem(kDensity, -1);
     EXPECT_EQ(stream(), Stream{});
     EXPECT_EQ(readout(), "72.0ms");
     // The delay still goes, without a read-out.
     turnKnob(kDelay, 127);
-    EXPECT_EQ(stream(), dsp(199, 0x400000));
+    EXPECT_EQ(stream(), dspStream(199, 0x400000));
     EXPECT_EQ(readout(), "72.0ms");
     // The input without a selection is the stereo input.
     clearStream();
     chooseItem(kInput, -1);
-    EXPECT_EQ(stream(), dsp(236, 0x800000));
+    EXPECT_EQ(stream(), dspStream(236, 0x800000));
     // Ticked, the type without a selection goes as 0xFFFF.
     useUserControls(true);
     clearStream();
-    chooseItem(kType, -1);
+    chooseItem(kTimeBasedType, -1);
     EXPECT_EQ(stream(), Stream{"user 73 65535 0"});
 }
 
@@ -261,7 +275,7 @@ TEST_F(QuintarTimeBased, CurvesAtTheirNamedPoints) {
         SCOPED_TRACE(row.what);
         clearStream();
         turnKnob(row.id, row.value);
-        EXPECT_EQ(stream(), dsp(row.index, row.word));
+        EXPECT_EQ(stream(), dspStream(row.index, row.word));
     }
     // The named figures themselves.
     EXPECT_NEAR(0.25 + 0.75 * 126.0 / 127.0, 0.9941, 5e-5);
@@ -280,14 +294,14 @@ TEST_F(QuintarTimeBased, ModNoiseKnobAndSpeedFieldShareTheirWord) {
     clearStream();
     spinTo(25415, 0.5);
     EXPECT_EQ(stream(), knob);
-    EXPECT_EQ(knob, dsp(95, E(0.8375)));
+    EXPECT_EQ(knob, dspStream(95, E(0.8375)));
 }
 
 TEST_F(QuintarTimeBased, StartStates) {
     construct(&pedal);
     auto& panel = control<wxtyCustomPanel>(kPanel);
     EXPECT_FALSE(panel.IsOn());
-    EXPECT_EQ(control<wxtyCustomChoice>(kType).GetSelection(), 6);
+    EXPECT_EQ(control<wxtyCustomChoice>(kTimeBasedType).GetSelection(), 6);
     EXPECT_EQ(control<wxtyCustomChoice>(kDensity).GetSelection(), 0);
     EXPECT_EQ(control<wxtyCustomChoice>(25413).GetSelection(), 0);
     EXPECT_EQ(control<wxtyCustomChoice>(kInput).GetSelection(), 0);
@@ -347,7 +361,7 @@ TEST_F(QuintarTimeBased, RefreshShowsBytes72To89) {
     ASSERT_TRUE(waitForToolkit([this] { return control<wxtyCustomPanel>(kPanel).IsOn(); }));
     flushToolkitEvents();
 
-    EXPECT_EQ(control<wxtyCustomChoice>(kType).GetSelection(), 2);
+    EXPECT_EQ(control<wxtyCustomChoice>(kTimeBasedType).GetSelection(), 2);
     struct Knob {
         int id;
         double value;
@@ -491,7 +505,7 @@ TEST_F(QuintarTimeBased, GroupLayout) {
         panel,
         captionRow("Effect Type", white),
         choiceRow(
-            kType, "m_tb_type", wxSize(120, 22),
+            kTimeBasedType, "m_tb_type", wxSize(120, 22),
             {"Ping-Pong Delay", "Dual Delay", "Chorus I", "Flanger", "Warped Vinyl", "Chorus II", "Reverb", "Slapback"},
             "Reverb", white),
         captionRow("Density", yellow),

@@ -6,6 +6,7 @@
 // placements (the pitch detector's own header row included), and the
 // external-control switch over its twelve fields.
 
+#include "QY9LayoutRows.h"
 #include "QY9SizerOutline.h"
 #include "QY9TestRig.h"
 #include "support/LayoutCheck.h"
@@ -28,6 +29,8 @@ using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::describeSizer;
 using orvel::test::ExpectedWindow;
+using orvel::test::kCentreH;
+using orvel::test::kCentreV;
 using orvel::test::outlineColumn;
 using orvel::test::OutlineNode;
 using orvel::test::outlineRow;
@@ -35,32 +38,17 @@ using orvel::test::outlineSpacer;
 using orvel::test::outlineText;
 using orvel::test::outlineWindow;
 using orvel::test::renderOutline;
+using orvel::test::qy9rows::append;
+using orvel::test::qy9rows::choice;
+using orvel::test::qy9rows::greySection;
+using orvel::test::qy9rows::kTextColour;
 using Rows = std::vector<ExpectedWindow>;
-
-const wxColour kGrey(126, 126, 126);
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-
-constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
-constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
 
 const wxString kPitch = "Pitch Detector";
 const wxString kHarmony = "Harmony";
 const wxString kKnobs = "Knob Assignment";
 const wxString kExternal = "External Control";
 const wxString kRouting = "Routing & Options";
-
-ExpectedWindow panelRow(Section section, const wxString& title, bool hasSwitch = false) {
-    ExpectedWindow r;
-    r.id = sectionId(section);
-    r.className = "wxtyCustomPanel";
-    r.parent = "scrolledWindow";
-    r.label = title;
-    r.background = kGrey;
-    r.hasSwitch = hasSwitch;
-    r.hasResetLink = false;
-    return r;
-}
 
 // A caption: left-aligned, white, no tip; `height` 20 where the Part fixes
 // it (its width is the text's).
@@ -72,19 +60,7 @@ ExpectedWindow captionRow(const wxString& parent, const wxString& text) {
     r.parent = parent;
     r.toolTip = "";
     r.label = text;
-    r.foreground = kWhite;
-    return r;
-}
-
-ExpectedWindow choiceRow(int id, const wxString& parent, wxSize size) {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyCustomChoice";
-    r.parent = parent;
-    r.size = size;
-    r.label = "";
-    r.foreground = kWhite;
-    r.background = kFill;
+    r.foreground = kTextColour;
     return r;
 }
 
@@ -99,32 +75,30 @@ ExpectedWindow spinRow(int id, const wxString& parent, double minimum, double ma
     return r;
 }
 
-void append(Rows& to, const Rows& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
-
-Rows sectionRows() {
-    Rows rows = {panelRow(kPitchDetectorSection, kPitch)};
+Rows controlSectionRows() {
+    Rows rows = {greySection(kPitchDetectorSection, kPitch)};
     for (const char* caption : {"Source", "Low Note", "High Note", "Mode"}) {
         rows.push_back(captionRow(kPitch, caption));
     }
     for (const int id : {kPitchInput, kPitchLowNote, kPitchHighNote, kPitchMode}) {
-        rows.push_back(choiceRow(id, kPitch, {180, 20}));
+        rows.push_back(choice(id, kPitch, {180, 20}));
     }
 
-    rows.push_back(panelRow(kHarmonySection, kHarmony));
+    rows.push_back(greySection(kHarmonySection, kHarmony));
     for (const char* caption : {"Key", "Mode", "Interval 1", "Interval 2"}) {
         rows.push_back(captionRow(kHarmony, caption));
     }
-    append(rows, {choiceRow(kHarmonyKey, kHarmony, {60, 20}), captionRow(kHarmony, "Tuning (440Hz)"),
+    append(rows, {choice(kHarmonyKey, kHarmony, {60, 20}), captionRow(kHarmony, "Tuning (440Hz)"),
                   spinRow(kHarmonyTuning, kHarmony, -100, 100, 0), captionRow(kHarmony, "cents"),
-                  choiceRow(kHarmonyMode, kHarmony, {150, 20}), choiceRow(kHarmonyInterval1, kHarmony, {60, 20}),
-                  choiceRow(kHarmonyInterval2, kHarmony, {60, 20})});
+                  choice(kHarmonyMode, kHarmony, {150, 20}), choice(kHarmonyInterval1, kHarmony, {60, 20}),
+                  choice(kHarmonyInterval2, kHarmony, {60, 20})});
 
-    append(rows, {panelRow(kKnobAssignmentSection, kKnobs), captionRow(kKnobs, "Control 1 Knob Assign"),
-                  choiceRow(kKnob1Assign, kKnobs, {150, 20}), captionRow(kKnobs, "Control 2 Knob Assign"),
-                  choiceRow(kKnob2Assign, kKnobs, {150, 20})});
+    append(rows, {greySection(kKnobAssignmentSection, kKnobs), captionRow(kKnobs, "Control 1 Knob Assign"),
+                  choice(kKnob1Assign, kKnobs, {150, 20}), captionRow(kKnobs, "Control 2 Knob Assign"),
+                  choice(kKnob2Assign, kKnobs, {150, 20})});
 
     // Column by column, each header above its three rows.
-    rows.push_back(panelRow(kExternalControlSection, kExternal, true));
+    rows.push_back(greySection(kExternalControlSection, kExternal, true));
     const struct {
         const char* header;
         ExternalId which;
@@ -138,10 +112,10 @@ Rows sectionRows() {
             const int id = externalId(row, column.which);
             switch (column.which) {
                 case kExternalSource:
-                    rows.push_back(choiceRow(id, kExternal, {200, 21}));
+                    rows.push_back(choice(id, kExternal, {200, 21}));
                     break;
                 case kExternalDestination:
-                    rows.push_back(choiceRow(id, kExternal, {180, 21}));
+                    rows.push_back(choice(id, kExternal, {180, 21}));
                     break;
                 case kExternalMin:
                     rows.push_back(spinRow(id, kExternal, 0, 100, 0));
@@ -153,9 +127,9 @@ Rows sectionRows() {
         }
     }
 
-    append(rows, {panelRow(kRoutingSection, kRouting), captionRow(kRouting, "Input Routing Option"),
-                  choiceRow(kRoutingOption, kRouting, {145, 20}), captionRow(kRouting, "Preset Recall State"),
-                  choiceRow(kOnOffStatus, kRouting, {145, 20})});
+    append(rows, {greySection(kRoutingSection, kRouting), captionRow(kRouting, "Input Routing Option"),
+                  choice(kRoutingOption, kRouting, {145, 20}), captionRow(kRouting, "Preset Recall State"),
+                  choice(kOnOffStatus, kRouting, {145, 20})});
     return rows;
 }
 
@@ -244,7 +218,7 @@ protected:
 };
 
 TEST_F(QY9ControlLayoutTest, SectionsHoldTheirControlsInCreationOrder) {
-    EXPECT_EQ(describeMismatches(checkLayout(*editor->scrolled, sectionRows())), "");
+    EXPECT_EQ(describeMismatches(checkLayout(*editor->scrolled, controlSectionRows())), "");
     // 18 captions, 18 choices and 7 spin controls in all, nothing else.
     const struct {
         Section section;

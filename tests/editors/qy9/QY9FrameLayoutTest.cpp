@@ -3,6 +3,7 @@
 // switches and the one reset link, how each sits in its row, and the master
 // section's ten knobs with their labels, start values and tips.
 
+#include "QY9LayoutRows.h"
 #include "QY9TestRig.h"
 #include "support/LayoutCheck.h"
 #include "widgets/ToolkitWrappers.h"
@@ -22,13 +23,12 @@ using namespace orvel::qy9;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::qy9rows::kKnobColour;
+using orvel::test::qy9rows::kPanelGrey;
+using orvel::test::qy9rows::kProcessorGreen;
+using orvel::test::qy9rows::kTextColour;
+using orvel::test::qy9rows::kVoiceBlue;
 using Rows = std::vector<ExpectedWindow>;
-
-const wxColour kGrey(126, 126, 126);
-const wxColour kBlue(123, 160, 206);
-const wxColour kGreen(155, 187, 89);
-const wxColour kKnob(255, 192, 0);
-const wxColour kWhite(255, 255, 255);
 
 struct SectionRow {
     const char* title;
@@ -41,27 +41,27 @@ struct SectionRow {
 };
 
 const SectionRow kSections[] = {
-    {"Master Controls", kGrey, false, true, 0},
-    {"Voice 1", kBlue, true, false, 0},
-    {"Voice 2", kBlue, true, false, 0},
-    {"Voice 3", kBlue, true, false, 0},
-    {"Voice 4", kBlue, true, false, 0},
-    {"Processor 1 - Distortion", kGreen, true, false, wxEXPAND},
-    {"Processor 1 - Filtering", kGreen, true, false, wxALIGN_CENTER_VERTICAL},
-    {"Mix 1", kGreen, true, false, wxALIGN_CENTER_VERTICAL},
-    {"Processor 2 - Distortion", kGreen, true, false, wxEXPAND},
-    {"Processor 2 - Filtering", kGreen, true, false, wxEXPAND},
-    {"Mix 2", kGreen, true, false, wxEXPAND},
-    {"Envelope 1", kGrey, false, false, wxEXPAND},
-    {"Envelope 2", kGrey, false, false, wxEXPAND},
-    {"LFO 1 & 2", kGrey, false, false, wxALIGN_CENTER_VERTICAL},
-    {"Sequencer 1", kGrey, false, false, wxEXPAND},
-    {"Sequencer 2", kGrey, false, false, wxEXPAND},
-    {"Pitch Detector", kGrey, false, false, wxEXPAND},
-    {"Harmony", kGrey, false, false, wxEXPAND},
-    {"Knob Assignment", kGrey, false, false, wxEXPAND},
-    {"External Control", kGrey, true, false, wxEXPAND},
-    {"Routing & Options", kGrey, false, false, wxEXPAND},
+    {"Master Controls", kPanelGrey, false, true, 0},
+    {"Voice 1", kVoiceBlue, true, false, 0},
+    {"Voice 2", kVoiceBlue, true, false, 0},
+    {"Voice 3", kVoiceBlue, true, false, 0},
+    {"Voice 4", kVoiceBlue, true, false, 0},
+    {"Processor 1 - Distortion", kProcessorGreen, true, false, wxEXPAND},
+    {"Processor 1 - Filtering", kProcessorGreen, true, false, wxALIGN_CENTER_VERTICAL},
+    {"Mix 1", kProcessorGreen, true, false, wxALIGN_CENTER_VERTICAL},
+    {"Processor 2 - Distortion", kProcessorGreen, true, false, wxEXPAND},
+    {"Processor 2 - Filtering", kProcessorGreen, true, false, wxEXPAND},
+    {"Mix 2", kProcessorGreen, true, false, wxEXPAND},
+    {"Envelope 1", kPanelGrey, false, false, wxEXPAND},
+    {"Envelope 2", kPanelGrey, false, false, wxEXPAND},
+    {"LFO 1 & 2", kPanelGrey, false, false, wxALIGN_CENTER_VERTICAL},
+    {"Sequencer 1", kPanelGrey, false, false, wxEXPAND},
+    {"Sequencer 2", kPanelGrey, false, false, wxEXPAND},
+    {"Pitch Detector", kPanelGrey, false, false, wxEXPAND},
+    {"Harmony", kPanelGrey, false, false, wxEXPAND},
+    {"Knob Assignment", kPanelGrey, false, false, wxEXPAND},
+    {"External Control", kPanelGrey, true, false, wxEXPAND},
+    {"Routing & Options", kPanelGrey, false, false, wxEXPAND},
 };
 static_assert(std::size(kSections) == kSectionCount);
 
@@ -159,8 +159,8 @@ TEST_F(QY9FrameLayoutTest, MasterSectionHoldsTenKnobsWithTheirLabels) {
         knob.range = std::pair{0.0, 254.0};
         knob.value = std::stod(knobs[i].start);
         knob.toolTip = knobs[i].start;
-        knob.foreground = kKnob;
-        knob.background = kKnob;
+        knob.foreground = kKnobColour;
+        knob.background = kKnobColour;
         rows.push_back(knob);
         ExpectedWindow label;
         label.id = wxID_STATIC;
@@ -169,7 +169,7 @@ TEST_F(QY9FrameLayoutTest, MasterSectionHoldsTenKnobsWithTheirLabels) {
         label.parent = "Master Controls";
         label.toolTip = "127";
         label.label = knobs[i].label;
-        label.foreground = kWhite;
+        label.foreground = kTextColour;
         rows.push_back(label);
     }
     const auto mismatches = checkLayout(*editor->sections[kMasterSection], rows);

@@ -5,13 +5,14 @@
 // steps, readouts, the tempo spin). Offline every change reaches the record
 // alone and nothing marks the preset edited.
 
+#include "QY9SendSupport.h"
 #include "QY9TestRig.h"
 #include "base/ByteFields.h"
 #include "editors/kit/KitTestBed.h"
 #include "editors/qy9/QY9Layout.h"
 #include "editors/qy9/QY9ParamMap.h"
 #include "editors/qy9/QY9VoiceState.h"
-#include "sim/Reports.h"
+#include "sim/DeviceEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/ToolkitWrappers.h"
@@ -42,7 +43,10 @@ using orvel::sim::Report;
 using orvel::test::choose;
 using orvel::test::Emulated249;
 using orvel::test::flip;
+using orvel::test::qy9LongReport;
+using orvel::test::qy9ParamReport;
 using orvel::test::QY9Rig;
+using orvel::test::qy9StartRecord;
 using orvel::test::spinTo;
 using orvel::test::turn;
 using Bytes = std::vector<std::uint8_t>;
@@ -59,7 +63,7 @@ struct Send {
     bool longForm = false;
 };
 
-struct Case {
+struct HandlerCase {
     std::string what;
     std::function<void(Editor&)> act;
     std::vector<Send> sends;
@@ -69,39 +73,17 @@ struct Case {
     std::function<void(Editor&)> check = {};
 };
 
-Report paramReport(int number, std::uint32_t value) {
-    return orvel::testing::outReport({0x70, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(value >> 8),
-                                      static_cast<std::uint8_t>(value & 0xFF)});
-}
-
-Report longReport(int number, std::uint32_t value) {
-    return orvel::testing::outReport({0x74, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(value & 0xFF),
-                                      static_cast<std::uint8_t>(value >> 8 & 0xFF),
-                                      static_cast<std::uint8_t>(value >> 16 & 0xFF),
-                                      static_cast<std::uint8_t>(value >> 24)});
-}
-
 std::vector<Report> reportsOf(const std::vector<Send>& sends) {
     std::vector<Report> reports;
     for (const Send& s : sends) {
-        reports.push_back(s.longForm ? longReport(s.number, s.value) : paramReport(s.number, s.value));
+        reports.push_back(s.longForm ? qy9LongReport(s.number, s.value) : qy9ParamReport(s.number, s.value));
     }
     return reports;
 }
 
-// A record with most bits set and no two bytes alike, so a store that
-// reaches a neighbour's bits shows.
-Bytes startRecord() {
-    Bytes bytes(orvel::test::kQY9RecordSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(0x9B + i * 53);
-    }
-    return bytes;
-}
-
 // The start record with each value sent stored where the pedal keeps it.
 Bytes recordAfter(const std::vector<Send>& sends) {
-    Bytes bytes = startRecord();
+    Bytes bytes = qy9StartRecord();
     for (const Send& s : sends) {
         if (s.number == q::kPhaseStepParameter) {
             orvel::putLe32(bytes, q::kPhaseStepByte, s.value);
@@ -151,8 +133,8 @@ std::array<bool, 6> activeIn(Editor& e, int voice) {
 
 // Every handler row, one change each, the state it meets set silently
 // first. `longTargets`: the pedal's firmware gives the 54-item target list.
-std::vector<Case> handlerRows(bool longTargets) {
-    std::vector<Case> rows;
+std::vector<HandlerCase> handlerRows(bool longTargets) {
+    std::vector<HandlerCase> rows;
     int next = 100;  // knob values, one apart
     auto knobRow = [&](std::string what, std::function<wxtyColorKnob*(Editor&)> knob, int number) {
         const int v = next++;
@@ -514,21 +496,21 @@ protected:
 
     // Before each change: the start record as a preset load leaves it, the
     // tempo released, and nothing marked since.
-    void prepare(const Case& c) {
-        editor->WriteBlock(startRecord());
+    void prepare(const HandlerCase& c) {
+        editor->WriteBlock(qy9StartRecord());
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
         editor->lfo.tempo->SetValue(0);
         if (c.setUp) {
             c.setUp(*editor);
         }
-        ASSERT_EQ(record(), startRecord());
+        ASSERT_EQ(record(), qy9StartRecord());
         editor->SetPresetEdited(false);
     }
 
     // Runs every row against an open pedal: the exact reports and bits.
-    void runOnPedal(Emulated249& pedal, const std::vector<Case>& rows) {
-        for (const Case& c : rows) {
+    void runOnPedal(Emulated249& pedal, const std::vector<HandlerCase>& rows) {
+        for (const HandlerCase& c : rows) {
             SCOPED_TRACE(c.what);
             prepare(c);
             pedal.transport().clearRecord();
@@ -557,7 +539,7 @@ TEST_F(QY9Handlers, EveryHandlerSendsItsParameterOnceAndStoresItsBits) {
 // follow as they do with a pedal.
 TEST_F(QY9Handlers, OfflineEveryHandlerChangesTheRecordAlone) {
     open(nullptr);
-    for (Case c : handlerRows(false)) {
+    for (HandlerCase c : handlerRows(false)) {
         SCOPED_TRACE(c.what);
         // The apply parameter needs a pedal's firmware.
         std::erase_if(c.sends, [](const Send& s) { return s.number == q::kFilter2ApplyParameter; });
@@ -585,7 +567,7 @@ TEST_F(QY9Handlers, TheApplyParameterFollowsFilter2FromFirmware114) {
         SCOPED_TRACE("firmware 1." + std::to_string(f.minor));
         Emulated249& pedal = plug(f.minor);
         construct(&pedal.device());
-        std::vector<Case> rows = {
+        std::vector<HandlerCase> rows = {
             {"depth", [](Editor& e) { turn(*e.processors[1].depth, 90); }, {{76, 90}}},
             {"frequency", [](Editor& e) { turn(*e.processors[1].frequency, 91); }, {{77, 91}}},
             {"Q: never", [](Editor& e) { turn(*e.processors[1].q, 92); }, {{78, 92}}},
@@ -605,7 +587,7 @@ TEST_F(QY9Handlers, TheApplyParameterFollowsFilter2FromFirmware114) {
 TEST_F(QY9Handlers, AnOscillatorTakesEnvelope1WhenItsEnvelopeIsOff) {
     Emulated249& pedal = plug();
     construct(&pedal.device());
-    std::vector<Case> rows;
+    std::vector<HandlerCase> rows;
     struct Interlock {
         const char* what;
         int source;
@@ -643,7 +625,7 @@ TEST_F(QY9Handlers, AnOscillatorTakesEnvelope1WhenItsEnvelopeIsOff) {
 TEST_F(QY9Handlers, TheSharedFieldsFollowTheVoicesSource) {
     Emulated249& pedal = plug();
     construct(&pedal.device());
-    std::vector<Case> rows;
+    std::vector<HandlerCase> rows;
     struct Shared {
         const char* what;
         int source;

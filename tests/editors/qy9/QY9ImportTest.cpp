@@ -23,6 +23,7 @@
 
 namespace {
 
+using orvel::test::choiceText;
 using orvel::test::Emulated249;
 using orvel::test::requestsOf;
 using Bytes = std::vector<std::uint8_t>;
@@ -32,13 +33,6 @@ constexpr std::size_t kKnob2 = 115;
 
 // A filter pedal's preset, as the frame makes it.
 using FilterPreset = orvel::test::PresetDocOf<248>;
-
-std::string choiceText(const wxtyCustomChoice* choice) {
-    if (choice == nullptr || choice->GetSelection() < 0) {
-        return "(none)";
-    }
-    return choice->GetStrings()[static_cast<std::size_t>(choice->GetSelection())].ToStdString();
-}
 
 class QY9Import : public orvel::test::QY9Rig {};
 

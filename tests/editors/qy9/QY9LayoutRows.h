@@ -4,6 +4,7 @@
 // size, colours, start value, tip), so a section's table lists only what
 // differs from control to control.
 
+#include "editors/qy9/QY9Layout.h"
 #include "support/LayoutCheck.h"
 
 #include <wx/colour.h>
@@ -13,12 +14,23 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace orvel::test::qy9rows {
 
 inline const wxColour kKnobColour(255, 192, 0);
 inline const wxColour kTextColour(255, 255, 255);
 inline const wxColour kControlFill(82, 82, 82);
+
+// The sections' backgrounds: voices blue, processors and mixes green, the
+// rest grey.
+inline const wxColour kPanelGrey(126, 126, 126);
+inline const wxColour kVoiceBlue(123, 160, 206);
+inline const wxColour kProcessorGreen(155, 187, 89);
+
+inline void append(std::vector<ExpectedWindow>& to, const std::vector<ExpectedWindow>& rows) {
+    to.insert(to.end(), rows.begin(), rows.end());
+}
 
 inline ExpectedWindow sectionPanel(int id, const wxString& title, const wxColour& background, bool hasSwitch,
                                    bool hasReset) {
@@ -33,15 +45,20 @@ inline ExpectedWindow sectionPanel(int id, const wxString& title, const wxColour
     return r;
 }
 
+// A grey section's panel: none of them has a reset link.
+inline ExpectedWindow greySection(qy9::Section section, const wxString& title, bool hasSwitch = false) {
+    return sectionPanel(qy9::sectionId(section), title, kPanelGrey, hasSwitch, false);
+}
+
 // A choice starts with an empty label (the text shown while nothing is
-// selected).
-inline ExpectedWindow choice(int id, const wxString& parent, const wxSize& size) {
+// selected) unless it is given one.
+inline ExpectedWindow choice(int id, const wxString& parent, const wxSize& size, const wxString& label = "") {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomChoice";
     r.parent = parent;
     r.size = size;
-    r.label = "";
+    r.label = label;
     r.foreground = kTextColour;
     r.background = kControlFill;
     return r;

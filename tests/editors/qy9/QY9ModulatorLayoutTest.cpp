@@ -5,6 +5,7 @@
 // each section with its placements, the tempo spin's range and step, and
 // the shape choice drawing pictures.
 
+#include "QY9LayoutRows.h"
 #include "QY9SizerOutline.h"
 #include "QY9TestRig.h"
 #include "support/LayoutCheck.h"
@@ -35,51 +36,27 @@ using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::describeSizer;
 using orvel::test::ExpectedWindow;
+using orvel::test::kCentreH;
+using orvel::test::kCentreV;
 using orvel::test::outlineColumn;
 using orvel::test::OutlineNode;
 using orvel::test::outlineRow;
 using orvel::test::outlineText;
 using orvel::test::outlineWindow;
 using orvel::test::renderOutline;
+using orvel::test::qy9rows::append;
+using orvel::test::qy9rows::choice;
+using orvel::test::qy9rows::greySection;
+using orvel::test::qy9rows::kControlFill;
+using orvel::test::qy9rows::kKnobColour;
+using orvel::test::qy9rows::kTextColour;
 using Rows = std::vector<ExpectedWindow>;
-
-const wxColour kGrey(126, 126, 126);
-const wxColour kKnob(255, 192, 0);
-const wxColour kWhite(255, 255, 255);
-const wxColour kFill(82, 82, 82);
-
-constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
-constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
 
 const wxString kLfo = "LFO 1 & 2";
 wxString envelopeTitle(int e) { return wxString::Format("Envelope %d", e + 1); }
 wxString sequencerTitle(int s) { return wxString::Format("Sequencer %d", s + 1); }
 
 // ---- Rows of the window tree ---------------------------------------------------
-
-ExpectedWindow panelRow(Section section, const wxString& title) {
-    ExpectedWindow r;
-    r.id = sectionId(section);
-    r.className = "wxtyCustomPanel";
-    r.parent = "scrolledWindow";
-    r.label = title;
-    r.background = kGrey;
-    r.hasSwitch = false;
-    r.hasResetLink = false;
-    return r;
-}
-
-ExpectedWindow choiceRow(int id, const wxString& parent, wxSize size, const wxString& label = "") {
-    ExpectedWindow r;
-    r.id = id;
-    r.className = "wxtyCustomChoice";
-    r.parent = parent;
-    r.size = size;
-    r.label = label;
-    r.foreground = kWhite;
-    r.background = kFill;
-    return r;
-}
 
 // `value` for the toggles that start off; the Hz/BPM pair's states come
 // with the choice fill.
@@ -92,8 +69,8 @@ ExpectedWindow toggleRow(int id, const wxString& parent, wxSize size, const wxSt
     r.size = size;
     r.value = value;
     r.label = caption;
-    r.foreground = kWhite;
-    r.background = kFill;
+    r.foreground = kTextColour;
+    r.background = kControlFill;
     return r;
 }
 
@@ -108,25 +85,23 @@ Rows knobColumnRows(int id, const wxString& parent) {
     knob.range = std::pair{0.0, 254.0};
     knob.value = 127;
     knob.toolTip = "127";
-    knob.foreground = kKnob;
-    knob.background = kKnob;
+    knob.foreground = kKnobColour;
+    knob.background = kKnobColour;
     ExpectedWindow label;
     label.id = wxID_STATIC;
     label.className = "wxtyStaticText";
     label.name = "staticText";
     label.parent = parent;
     label.toolTip = "127";
-    label.foreground = kWhite;
+    label.foreground = kTextColour;
     return {knob, label};
 }
 
-void append(Rows& to, const Rows& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
-
 Rows envelopeRows(int e) {
     const wxString title = envelopeTitle(e);
-    Rows rows = {panelRow(static_cast<Section>(kEnvelope1Section + e), title),
-                 choiceRow(envelopeId(e, kEnvelopeInput), title, {180, 20}),
-                 choiceRow(envelopeId(e, kEnvelopeType), title, {180, 20})};
+    Rows rows = {greySection(static_cast<Section>(kEnvelope1Section + e), title),
+                 choice(envelopeId(e, kEnvelopeInput), title, {180, 20}),
+                 choice(envelopeId(e, kEnvelopeType), title, {180, 20})};
     for (const EnvelopeId knob : {kEnvelopeSpeed, kEnvelopeSensitivity, kEnvelopeGate}) {
         append(rows, knobColumnRows(envelopeId(e, knob), title));
     }
@@ -134,9 +109,9 @@ Rows envelopeRows(int e) {
 }
 
 Rows lfoRows() {
-    Rows rows = {panelRow(kLfoSection, kLfo), choiceRow(kLfoShape, kLfo, {110, 40}),
+    Rows rows = {greySection(kLfoSection, kLfo), choice(kLfoShape, kLfo, {110, 40}),
                  toggleRow(kLfoRestart, kLfo, {130, 20}, "Restart on Env 1 Trigger"),
-                 choiceRow(kLfoMultiply, kLfo, {130, 20})};
+                 choice(kLfoMultiply, kLfo, {130, 20})};
     for (const int knob : {kLfoSpeed, kLfoEnvToSpeed, kLfoEnvToDepth, kLfoPhase}) {
         append(rows, knobColumnRows(knob, kLfo));
     }
@@ -154,7 +129,7 @@ Rows lfoRows() {
     tempo.parent = kLfo;
     tempo.range = std::pair{0.0, 1200.0};
     tempo.value = 0;
-    append(rows, {tap, choiceRow(kLfoBeatDivision, kLfo, {72, 20}, "Beat Divr"),
+    append(rows, {tap, choice(kLfoBeatDivision, kLfo, {72, 20}, "Beat Divr"),
                   toggleRow(kLfoHz, kLfo, {35, 20}, "Hz", std::nullopt),
                   toggleRow(kLfoBpm, kLfo, {35, 20}, "BPM", std::nullopt), tempo,
                   toggleRow(kLfoMidiClock, kLfo, {72, 24}, "MIDI Clock")});
@@ -163,7 +138,7 @@ Rows lfoRows() {
 
 Rows sequencerRows(int s) {
     const wxString title = sequencerTitle(s);
-    ExpectedWindow pattern = choiceRow(sequencerId(s, kSequencerPattern), title, {170, 20});
+    ExpectedWindow pattern = choice(sequencerId(s, kSequencerPattern), title, {170, 20});
     pattern.label.reset();  // the choice fill gives it its label
     ExpectedWindow readout;
     readout.id = sequencerId(s, kSequencerReadout);
@@ -172,18 +147,18 @@ Rows sequencerRows(int s) {
     readout.parent = title;
     readout.size = wxSize(85, 20);
     readout.label = "-- Semitones";
-    readout.foreground = kWhite;
-    readout.background = kFill;
+    readout.foreground = kTextColour;
+    readout.background = kControlFill;
     ExpectedWindow display;
     display.id = sequencerId(s, kSequencerDisplay);
     display.className = "wxtyCustomSequencer";
     display.parent = title;
     display.size = wxSize(340, 150);
     display.label = "";
-    display.foreground = kWhite;
-    display.background = kFill;
-    return {panelRow(static_cast<Section>(kSequencer1Section + s), title), pattern,
-            choiceRow(sequencerId(s, kSequencerSteps), title, {80, 20}), readout, display};
+    display.foreground = kTextColour;
+    display.background = kControlFill;
+    return {greySection(static_cast<Section>(kSequencer1Section + s), title), pattern,
+            choice(sequencerId(s, kSequencerSteps), title, {80, 20}), readout, display};
 }
 
 // ---- Expected sizer trees --------------------------------------------------------

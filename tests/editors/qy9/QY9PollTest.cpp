@@ -168,8 +168,8 @@ TEST_F(QY9Poll, BeforeFirmware120EveryPollReadsAndOnlyAFailedReadChangesNothing)
 
 // ---- Behind the hub ----
 
-constexpr int kPort = 2;
-constexpr int kChannel = 4;
+constexpr int kPolledPort = 2;
+constexpr int kPolledChannel = 4;
 constexpr std::uint8_t kSlotMark = 0xEE;
 
 class QY9HubPoll : public orvel::test::QY9Rig {
@@ -178,8 +178,9 @@ protected:
     // scene's slot 0 holds the 249 with its own header (engaged, firmware
     // 1.17) and settings kSlotMark.
     void openOnHub(const Bytes& onPedal, int port, int slot) {
-        scene = std::make_unique<orvel::test::HubScene>(TY249_QY9_Editor::kModel, kPort, kChannel, 128);
-        orvel::test::plugPedalBesideOwnSlot(*scene, TY249_QY9_Editor::kModel, kPort, kChannel, onPedal, kSlotMark);
+        scene = std::make_unique<orvel::test::HubScene>(TY249_QY9_Editor::kModel, kPolledPort, kPolledChannel, 128);
+        orvel::test::plugPedalBesideOwnSlot(*scene, TY249_QY9_Editor::kModel, kPolledPort, kPolledChannel, onPedal,
+                                            kSlotMark);
         open(&scene->hub.hub(), [&](TY249_QY9_Editor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
@@ -195,7 +196,7 @@ protected:
 };
 
 TEST_F(QY9HubPoll, APortReadAsksForModel249AndBringsOnlyTheSettingsIntoTheSlot) {
-    openOnHub(qy9Sound(3), kPort, 0);
+    openOnHub(qy9Sound(3), kPolledPort, 0);
     const HUB_PEDAL_DATA header = slot0();
     HandOverEvents events;
     poll();
@@ -203,7 +204,7 @@ TEST_F(QY9HubPoll, APortReadAsksForModel249AndBringsOnlyTheSettingsIntoTheSlot) 
     const auto asked = requestsOf(scene->hub.sent(), kReadPedal);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0][1], orvel::test::kQY9PortCode);
-    EXPECT_EQ(asked[0][2], kChannel);
+    EXPECT_EQ(asked[0][2], kPolledChannel);
     EXPECT_EQ(blockOf(*editor), qy9Sound(3));
     EXPECT_EQ(events.refreshes, 1);
     const HUB_PEDAL_DATA& slot = slot0();
@@ -223,7 +224,7 @@ TEST_F(QY9HubPoll, WithoutAPortTheRecordComesFromTheSlotAndAFailedReadChangesNot
 
     // With the port again, a read whose reply does not come changes neither
     // the record nor the slot.
-    editor->m_hubPortIndex = kPort;
+    editor->m_hubPortIndex = kPolledPort;
     scene->hub.injectFault(Fault::noReply());
     HandOverEvents events;
     poll();
@@ -249,7 +250,7 @@ TEST_F(QY9HubPoll, SceneSettingsAreShownFromTheSlotBoundedToTheRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scene = std::make_unique<orvel::test::HubScene>(TY249_QY9_Editor::kModel, kPort, kChannel, 128);
+        scene = std::make_unique<orvel::test::HubScene>(TY249_QY9_Editor::kModel, kPolledPort, kPolledChannel, 128);
         scene->document.scene()->name = "Synth Lead";
         HUB_PEDAL_DATA& own = *scene->document.slot(0);
         own.params.fill(kSlotMark);

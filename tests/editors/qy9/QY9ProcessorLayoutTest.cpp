@@ -32,9 +32,7 @@ using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using Rows = std::vector<ExpectedWindow>;
 
-const wxColour kGreen(155, 187, 89);
-
-enum class Kind { monitor, choice, toggle, knob, caption };
+enum class ControlKind { monitor, choice, toggle, knob, caption };
 enum Part { kDistortionPart = 0, kFilteringPart, kMixPart };
 
 constexpr int kNoId = -1;
@@ -42,7 +40,7 @@ const char* const kLockedNote = "*Locked to Distortion 1";
 
 // One window of a section in creation order; a knob's label follows the knob.
 struct Control {
-    Kind kind;
+    ControlKind kind;
     int which;  // the ProcessorId; kNoId for a caption
     const char* text;
     wxSize size;
@@ -61,57 +59,60 @@ const std::vector<SectionCase>& sections() {
     static const std::vector<SectionCase> cases = {
         {kDistortionPart,
          {"Processor 1 - Distortion", "Processor 2 - Distortion"},
-         {{Kind::monitor, kDistortionMonitor, "", {50, 110}, 0, -1},
-          {Kind::choice, kDistortionType, "", {150, 20}, 0, -1},
-          {Kind::knob, kDistortionDrive, "Drive", {60, 50}, 127, 60},
-          {Kind::knob, kDistortionMix, "CLEAN    DIST\nMix", {60, 50}, 127, -1},
-          {Kind::knob, kDistortionOutput, "Output", {60, 50}, 0, -1},
-          {Kind::caption, kNoId, kLockedNote, wxDefaultSize, 0, -1, true}}},
+         {{ControlKind::monitor, kDistortionMonitor, "", {50, 110}, 0, -1},
+          {ControlKind::choice, kDistortionType, "", {150, 20}, 0, -1},
+          {ControlKind::knob, kDistortionDrive, "Drive", {60, 50}, 127, 60},
+          {ControlKind::knob, kDistortionMix, "CLEAN    DIST\nMix", {60, 50}, 127, -1},
+          {ControlKind::knob, kDistortionOutput, "Output", {60, 50}, 0, -1},
+          {ControlKind::caption, kNoId, kLockedNote, wxDefaultSize, 0, -1, true}}},
         {kFilteringPart,
          {"Processor 1 - Filtering", "Processor 2 - Filtering"},
-         {{Kind::monitor, kFilterMonitor, "", {50, 110}, 0, -1},
-          {Kind::choice, kFilterType, "", {140, 20}, 0, -1},
-          {Kind::toggle, kFilterInvert, "Invert", {60, 20}, 0, -1},
-          {Kind::knob, kFilterDepth, "Depth", {60, 50}, 127, 60},
-          {Kind::knob, kFilterFrequency, "Frequency", {60, 50}, 127, -1},
-          {Kind::knob, kFilterQ, "Q", {60, 50}, 0, -1},
-          {Kind::choice, kFilterEnvelope, "", {90, 20}, 0, -1},
-          {Kind::choice, kFilterPitchTrack, "", {110, 20}, 0, -1}}},
+         {{ControlKind::monitor, kFilterMonitor, "", {50, 110}, 0, -1},
+          {ControlKind::choice, kFilterType, "", {140, 20}, 0, -1},
+          {ControlKind::toggle, kFilterInvert, "Invert", {60, 20}, 0, -1},
+          {ControlKind::knob, kFilterDepth, "Depth", {60, 50}, 127, 60},
+          {ControlKind::knob, kFilterFrequency, "Frequency", {60, 50}, 127, -1},
+          {ControlKind::knob, kFilterQ, "Q", {60, 50}, 0, -1},
+          {ControlKind::choice, kFilterEnvelope, "", {90, 20}, 0, -1},
+          {ControlKind::choice, kFilterPitchTrack, "", {110, 20}, 0, -1}}},
         {kMixPart,
          {"Mix 1", "Mix 2"},
-         {{Kind::monitor, kMixMonitor, "", {50, 110}, 0, -1},
-          {Kind::caption, kNoId, "Destination", wxDefaultSize, 0, -1},
-          {Kind::choice, kMixDestination, "", {80, 70}, 0, -1}}},
+         {{ControlKind::monitor, kMixMonitor, "", {50, 110}, 0, -1},
+          {ControlKind::caption, kNoId, "Destination", wxDefaultSize, 0, -1},
+          {ControlKind::choice, kMixDestination, "", {80, 70}, 0, -1}}},
     };
     return cases;
 }
 
-Section sectionOf(int processor, Part part) { return static_cast<Section>(kDistortion1Section + 3 * processor + part); }
+Section processorSection(int processor, Part part) {
+    return static_cast<Section>(kDistortion1Section + 3 * processor + part);
+}
 
 Rows sectionRows(const SectionCase& s, int processor) {
     namespace r = orvel::test::qy9rows;
     const wxString title = s.titles[processor];
-    Rows rows = {r::sectionPanel(sectionId(sectionOf(processor, s.part)), title, kGreen, true, false)};
+    Rows rows = {
+        r::sectionPanel(sectionId(processorSection(processor, s.part)), title, r::kProcessorGreen, true, false)};
     for (const Control& c : s.controls) {
         if (c.secondOnly && processor == 0) {
             continue;
         }
         const int id = c.which == kNoId ? wxID_STATIC : processorId(processor, static_cast<ProcessorId>(c.which));
         switch (c.kind) {
-            case Kind::monitor:
+            case ControlKind::monitor:
                 rows.push_back(r::monitor(id, title));
                 break;
-            case Kind::choice:
+            case ControlKind::choice:
                 rows.push_back(r::choice(id, title, c.size));
                 break;
-            case Kind::toggle:
+            case ControlKind::toggle:
                 rows.push_back(r::toggle(id, title, c.size, c.text));
                 break;
-            case Kind::knob:
+            case ControlKind::knob:
                 rows.push_back(r::knob(id, title, c.start));
                 rows.push_back(r::knobLabel(title, c.wrap < 0 ? std::optional<wxString>(c.text) : std::nullopt));
                 break;
-            case Kind::caption:
+            case ControlKind::caption:
                 rows.push_back(r::caption(title, c.text));
                 break;
         }
@@ -144,7 +145,9 @@ class QY9ProcessorLayoutTest : public orvel::test::QY9Rig {
 protected:
     void SetUp() override { construct(nullptr); }
 
-    wxtyCustomPanel& panel(int processor, Part part) const { return *editor->sections[sectionOf(processor, part)]; }
+    wxtyCustomPanel& panel(int processor, Part part) const {
+        return *editor->sections[processorSection(processor, part)];
+    }
 
     wxSizer& contentRow(int processor, Part part) const {
         wxSizer* sizer = panel(processor, part).GetSizer();
@@ -213,7 +216,7 @@ TEST_F(QY9ProcessorLayoutTest, KnobLabelsWrapOnlyWhereAsked) {
     for (int processor = 0; processor < 2; ++processor) {
         for (const SectionCase& s : sections()) {
             for (const Control& c : s.controls) {
-                if (c.kind != Kind::knob) {
+                if (c.kind != ControlKind::knob) {
                     continue;
                 }
                 SCOPED_TRACE(std::string(s.titles[processor]) + " " + c.text);

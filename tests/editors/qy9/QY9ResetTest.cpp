@@ -26,6 +26,7 @@
 
 namespace {
 
+using orvel::test::choiceText;
 using orvel::test::Emulated249;
 using orvel::test::qy9Sound;
 using orvel::test::requestsOf;
@@ -85,12 +86,12 @@ const Field kDefaults[] = {
 };
 
 // What a reset keeps: six fields, and bits no field covers.
-struct Kept {
+struct KeptField {
     const char* what;
     std::size_t byte;
     std::uint8_t mask;
 };
-const Kept kKept[] = {
+const KeptField kKept[] = {
     {"harmony_key", 110, 0x0F},
     {"harmony_mode", 111, 0x1F},
     {"routing_option, filter2_correction, on_off_status, lfo_midi_clock_sync", 116, 0x5F},
@@ -98,13 +99,6 @@ const Kept kKept[] = {
     {"byte 126", 126, 0xFF},
     {"byte 127", 127, 0xFF},
 };
-
-std::string choiceText(const wxtyCustomChoice* choice) {
-    if (choice == nullptr || choice->GetSelection() < 0) {
-        return "(none)";
-    }
-    return choice->GetStrings()[static_cast<std::size_t>(choice->GetSelection())].ToStdString();
-}
 
 class QY9Reset : public orvel::test::QY9Rig {};
 
@@ -122,7 +116,7 @@ TEST_F(QY9Reset, OfflineTheRecordTakesTheDefaultsAndEveryControlShowsThem) {
     for (const Field& f : kDefaults) {
         EXPECT_EQ(r[f.byte] & f.mask, f.value) << f.what;
     }
-    for (const Kept& k : kKept) {
+    for (const KeptField& k : kKept) {
         EXPECT_EQ(r[k.byte] & k.mask, before[k.byte] & k.mask) << k.what;
     }
     for (const qy9::SequencerControls& sequencer : editor->sequencers) {
@@ -152,8 +146,8 @@ TEST_F(QY9Reset, WithThePedalOneRecordWriteAndNoSingleParameter) {
     EXPECT_TRUE(editor->IsPresetEdited());
 }
 
-constexpr int kPort = 1;
-constexpr int kChannel = 6;
+constexpr int kResetPort = 1;
+constexpr int kResetChannel = 6;
 
 class QY9HubReset : public orvel::test::QY9Rig {
 protected:
@@ -161,7 +155,8 @@ protected:
     // slot 1, whose MIDI channel is not yet the editor's.
     void openOnHub(int slot) {
         scene = std::make_unique<orvel::test::HubScene>(262, 4, 2, 61);
-        scene->hub.plugPedal({.port = kPort, .productId = 249, .midiChannel = kChannel, .settings = qy9Sound(2)});
+        scene->hub.plugPedal(
+            {.port = kResetPort, .productId = 249, .midiChannel = kResetChannel, .settings = qy9Sound(2)});
         scene->hub.hub().updateSubDevices();
         HUB_PEDAL_DATA synth;
         synth.midiChannel = 9;
@@ -170,9 +165,9 @@ protected:
         ASSERT_TRUE(scene->document.addPedal(249, synth));
         open(&scene->hub.hub(), [&](TY249_QY9_Editor& e) {
             e.m_sceneDocument = &scene->document;
-            e.m_hubPortIndex = kPort;
+            e.m_hubPortIndex = kResetPort;
             e.m_hubSceneSlot = slot;
-            e.m_midiChannel = kChannel;
+            e.m_midiChannel = kResetChannel;
         });
         orvel::test::flushToolkitEvents();
         scene->document.setModified(false);
@@ -189,8 +184,8 @@ TEST_F(QY9HubReset, APortAndASlotTakeTheRecordIntoTheSlotAndSendIt) {
     editor->WaitForSends();
     const HUB_PEDAL_DATA& slot = *scene->document.slot(1);
     EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + 128), record());
-    EXPECT_EQ(slot.midiChannel, kChannel);
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, record());
+    EXPECT_EQ(slot.midiChannel, kResetChannel);
+    EXPECT_EQ(scene->hub.pedal(kResetPort).settings, record());
     EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x76).empty());
     EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
     EXPECT_TRUE(scene->document.isModified());
@@ -207,8 +202,8 @@ TEST_F(QY9HubReset, APortWithoutASlotWritesThePedalsOwnRecordOnly) {
     editor->ResetToDefaults();
     editor->WaitForSends();
     EXPECT_EQ(requestsOf(scene->hub.sent(), 0x6C).size(), 1u) << "the pedal's record read first";
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, record());
-    EXPECT_EQ(scene->hub.pedal(kPort).midiChannel, kChannel);
+    EXPECT_EQ(scene->hub.pedal(kResetPort).settings, record());
+    EXPECT_EQ(scene->hub.pedal(kResetPort).midiChannel, kResetChannel);
     EXPECT_EQ(*scene->document.slot(0), slot0);
     EXPECT_EQ(*scene->document.slot(1), slot1);
     EXPECT_FALSE(scene->document.isModified());

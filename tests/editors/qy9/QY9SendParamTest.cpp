@@ -4,11 +4,12 @@
 // code 49, the pedal's MIDI channel) and into the scene slot that holds the
 // pedal; offline or with the device closed the record alone changes.
 
+#include "QY9SendSupport.h"
 #include "QY9TestRig.h"
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
+#include "sim/DeviceEmulator.h"
 #include "sim/EmulatedHub.h"
-#include "sim/Reports.h"
 #include "support/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,16 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::Emulated249;
+using orvel::test::qy9LongReport;
+using orvel::test::qy9ParamReport;
 using orvel::test::QY9Rig;
+using orvel::test::qy9StartRecord;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kChannel = 5;
+constexpr int kSendChannel = 5;
 constexpr std::uint8_t kUntouched = 0xEE;
 
-Report paramReport(int number, int value) {
-    return orvel::testing::outReport({0x70, static_cast<std::uint8_t>(number),
-                                      static_cast<std::uint8_t>(value >> 8 & 0xFF),
-                                      static_cast<std::uint8_t>(value & 0xFF)});
-}
-
-Report longReport(int number, std::uint32_t value) {
-    return orvel::testing::outReport({0x74, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(value & 0xFF),
-                                      static_cast<std::uint8_t>(value >> 8 & 0xFF),
-                                      static_cast<std::uint8_t>(value >> 16 & 0xFF),
-                                      static_cast<std::uint8_t>(value >> 24)});
-}
-
-// A record with most bits set and no two bytes alike, so a store that
-// reaches a neighbour's bits shows.
-Bytes startRecord() {
-    Bytes bytes(orvel::test::kQY9RecordSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(0x9B + i * 53);
-    }
-    return bytes;
-}
-
-struct Case {
+struct SendCase {
     const char* what;
     int number;
     int value;
@@ -66,7 +47,7 @@ struct Case {
     std::uint8_t after = 0;
 };
 
-const Case kCases[] = {
+const SendCase kSendCases[] = {
     {"voice 1 source 5: bits 2-5 of byte 15", 17, 5, false, 15, 0xFF, 0xD7},
     {"phase step, long form: no byte changes", 255, 0x12345678, true, std::nullopt},
     {"mix 1 on: bit 4 of byte 42", 168, 1, false, 42, 0x00, 0x10},
@@ -75,16 +56,16 @@ const Case kCases[] = {
     {"300 into a whole byte: its low byte", 4, 300, false, 4, 0x00, 44},
 };
 
-Bytes expectedRecord(const Case& c) {
-    Bytes bytes = startRecord();
+Bytes expectedRecord(const SendCase& c) {
+    Bytes bytes = qy9StartRecord();
     if (c.byte) {
         bytes[*c.byte] = c.after;
     }
     return bytes;
 }
 
-Bytes recordBefore(const Case& c) {
-    Bytes bytes = startRecord();
+Bytes recordBefore(const SendCase& c) {
+    Bytes bytes = qy9StartRecord();
     if (c.byte) {
         bytes[*c.byte] = c.before;
     }
@@ -95,7 +76,7 @@ class QY9SendParamTest : public QY9Rig {
 protected:
     // The case's start record, as a preset load would leave it, and nothing
     // marked since.
-    void prepare(const Case& c) {
+    void prepare(const SendCase& c) {
         const Bytes bytes = recordBefore(c);
         editor->WriteBlock(bytes);
         editor->WaitForSends();
@@ -108,7 +89,7 @@ protected:
 TEST_F(QY9SendParamTest, DirectlyEachSendGoesOutOnceAndMarksThePreset) {
     Emulated249 pedal(1, 20);
     open(&pedal.device());
-    for (const Case& c : kCases) {
+    for (const SendCase& c : kSendCases) {
         SCOPED_TRACE(c.what);
         prepare(c);
         pedal.transport().clearRecord();
@@ -117,8 +98,8 @@ TEST_F(QY9SendParamTest, DirectlyEachSendGoesOutOnceAndMarksThePreset) {
         editor->WaitForSends();
 
         EXPECT_EQ(record(), expectedRecord(c));
-        const Report expected =
-            c.longForm ? longReport(c.number, static_cast<std::uint32_t>(c.value)) : paramReport(c.number, c.value);
+        const Report expected = c.longForm ? qy9LongReport(c.number, static_cast<std::uint32_t>(c.value))
+                                           : qy9ParamReport(c.number, c.value);
         EXPECT_EQ(pedal.sent(), std::vector<Report>{expected});
         EXPECT_TRUE(editor->IsPresetEdited());
     }
@@ -132,7 +113,7 @@ TEST_F(QY9SendParamTest, OfflineOrClosedTheRecordAloneChanges) {
         if (closed) {
             pedal.device().m_isOpen = false;
         }
-        for (const Case& c : kCases) {
+        for (const SendCase& c : kSendCases) {
             SCOPED_TRACE(c.what);
             prepare(c);
             pedal.transport().clearRecord();
@@ -171,13 +152,13 @@ TEST_F(QY9SendParamTest, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
     constexpr std::size_t kSlot = 2;
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.what);
-        orvel::sim::EmulatedHub hub({{.port = 1, .productId = 249, .midiChannel = kChannel}});
+        orvel::sim::EmulatedHub hub({{.port = 1, .productId = 249, .midiChannel = kSendChannel}});
         hub.hub().updateSubDevices();
         HubSceneDocument document;
         document.newScene();
         for (const int model : {247, 248, s.slotModel}) {
             HUB_PEDAL_DATA pedal;
-            pedal.midiChannel = kChannel;
+            pedal.midiChannel = kSendChannel;
             pedal.paramCount = static_cast<std::uint8_t>(orvel::test::kQY9RecordSize);
             ASSERT_TRUE(document.addPedal(model, pedal));
         }
@@ -185,12 +166,12 @@ TEST_F(QY9SendParamTest, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
             e.m_sceneDocument = &document;
             e.m_hubSceneSlot = s.slot;
             e.m_hubPortIndex = s.port;
-            e.m_midiChannel = kChannel;
+            e.m_midiChannel = kSendChannel;
         });
         ASSERT_TRUE(editor->IsHubBound());
 
         const bool slotHolds = s.slot >= 0 && s.slotModel == 249;
-        for (const Case& c : kCases) {
+        for (const SendCase& c : kSendCases) {
             SCOPED_TRACE(c.what);
             prepare(c);
             document.slot(kSlot)->params.fill(kUntouched);
@@ -207,7 +188,7 @@ TEST_F(QY9SendParamTest, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
             if (s.port >= 0) {
                 EXPECT_EQ(through.back().command, 0x71);
                 EXPECT_EQ(through.back().portCode, orvel::test::kQY9PortCode);
-                EXPECT_EQ(through.back().midiChannel, kChannel);
+                EXPECT_EQ(through.back().midiChannel, kSendChannel);
                 EXPECT_EQ(through.back().paramId, c.number);
                 EXPECT_EQ(through.back().value, c.value);
             }

@@ -13,6 +13,9 @@
 
 namespace orvel::test {
 
+inline constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
+inline constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
+
 struct OutlineNode {
     std::string what;  // "row", "column", "spacer WxH", "#id" or "text \"label\""
     int flags = 0;

@@ -9,6 +9,7 @@
 #include "editors/qy9/TY249_QY9_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/TY24XEmulator.h"
+#include "widgets/wxtyCustomChoice.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orvel::test {
@@ -40,6 +42,14 @@ private:
         return emulator;
     }
 };
+
+// The text a choice shows, "(none)" for a missing choice or no selection.
+inline std::string choiceText(const wxtyCustomChoice* choice) {
+    if (choice == nullptr || choice->GetSelection() < 0) {
+        return "(none)";
+    }
+    return choice->GetStrings()[static_cast<std::size_t>(choice->GetSelection())].ToStdString();
+}
 
 class QY9Rig : public ::testing::Test {
 protected:

@@ -30,14 +30,12 @@ using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
 using Rows = std::vector<ExpectedWindow>;
 
-const wxColour kBlue(123, 160, 206);
-
-enum class Kind { choice, knob, toggle, caption };
+enum class StripKind { choice, knob, toggle, caption };
 
 // One control of a strip as the page shows it, in creation order. A knob's
 // label follows the knob; `wrap` is its wrap width (-1: not wrapped).
 struct StripControl {
-    Kind kind;
+    StripKind kind;
     int which;  // the VoiceId; -1 for the caption
     const char* text;
     wxSize size;
@@ -46,47 +44,47 @@ struct StripControl {
 };
 
 const StripControl kStrip[] = {
-    {Kind::choice, kVoiceSource, "", {160, 20}, 0, -1},
-    {Kind::choice, kVoiceEnvelope, "", {160, 20}, 0, -1},
-    {Kind::choice, kVoiceOctave, "", {79, 20}, 0, -1},
-    {Kind::choice, kVoiceSemitone, "", {79, 20}, 0, -1},
-    {Kind::choice, kVoiceMode, "", {160, 20}, 0, -1},
-    {Kind::knob, kVoiceLevel, "Level", {60, 50}, 127, 60},
-    {Kind::knob, kVoicePan, "Processor Pan", {60, 50}, 127, 60},
-    {Kind::knob, kVoiceTremolo, "Tremolo", {60, 50}, 0, -1},
-    {Kind::choice, kVoiceTremoloSource, "", {60, 20}, 0, -1},
-    {Kind::knob, kVoiceDetune, "- Detune +", {60, 50}, 127, -1},
-    {Kind::toggle, kVoiceModulate, "Modulate", {60, 20}, 0, -1},
-    {Kind::knob, kVoiceFm, "FM", {60, 50}, 0, 60},
-    {Kind::choice, kVoiceFmInput, "", {60, 20}, 0, -1},
-    {Kind::knob, kVoiceFiltering, "Filtering", {60, 50}, 0, 60},
-    {Kind::caption, -1, "Destination", wxDefaultSize, 0, -1},
-    {Kind::choice, kVoiceDestination, "", {80, 70}, 0, -1},
+    {StripKind::choice, kVoiceSource, "", {160, 20}, 0, -1},
+    {StripKind::choice, kVoiceEnvelope, "", {160, 20}, 0, -1},
+    {StripKind::choice, kVoiceOctave, "", {79, 20}, 0, -1},
+    {StripKind::choice, kVoiceSemitone, "", {79, 20}, 0, -1},
+    {StripKind::choice, kVoiceMode, "", {160, 20}, 0, -1},
+    {StripKind::knob, kVoiceLevel, "Level", {60, 50}, 127, 60},
+    {StripKind::knob, kVoicePan, "Processor Pan", {60, 50}, 127, 60},
+    {StripKind::knob, kVoiceTremolo, "Tremolo", {60, 50}, 0, -1},
+    {StripKind::choice, kVoiceTremoloSource, "", {60, 20}, 0, -1},
+    {StripKind::knob, kVoiceDetune, "- Detune +", {60, 50}, 127, -1},
+    {StripKind::toggle, kVoiceModulate, "Modulate", {60, 20}, 0, -1},
+    {StripKind::knob, kVoiceFm, "FM", {60, 50}, 0, 60},
+    {StripKind::choice, kVoiceFmInput, "", {60, 20}, 0, -1},
+    {StripKind::knob, kVoiceFiltering, "Filtering", {60, 50}, 0, 60},
+    {StripKind::caption, -1, "Destination", wxDefaultSize, 0, -1},
+    {StripKind::choice, kVoiceDestination, "", {80, 70}, 0, -1},
 };
 
 wxString titleOf(int voice) { return wxString::Format("Voice %d", voice + 1); }
 
-Section sectionOf(int voice) { return static_cast<Section>(kVoice1Section + voice); }
+Section voiceSection(int voice) { return static_cast<Section>(kVoice1Section + voice); }
 
 Rows stripRows(int voice) {
     namespace r = orvel::test::qy9rows;
     const wxString parent = titleOf(voice);
-    Rows rows = {r::sectionPanel(sectionId(sectionOf(voice)), parent, kBlue, true, false)};
+    Rows rows = {r::sectionPanel(sectionId(voiceSection(voice)), parent, r::kVoiceBlue, true, false)};
     for (const StripControl& c : kStrip) {
         const int id = c.which < 0 ? wxID_STATIC : voiceId(voice, static_cast<VoiceId>(c.which));
         switch (c.kind) {
-            case Kind::choice:
+            case StripKind::choice:
                 rows.push_back(r::choice(id, parent, c.size));
                 break;
-            case Kind::toggle:
+            case StripKind::toggle:
                 rows.push_back(r::toggle(id, parent, c.size, c.text));
                 break;
-            case Kind::knob:
+            case StripKind::knob:
                 rows.push_back(r::knob(id, parent, c.start));
                 // A wrapped label is checked by its words and widths below.
                 rows.push_back(r::knobLabel(parent, c.wrap < 0 ? std::optional<wxString>(c.text) : std::nullopt));
                 break;
-            case Kind::caption:
+            case StripKind::caption:
                 rows.push_back(r::caption(parent, c.text));
                 break;
         }
@@ -98,7 +96,7 @@ class QY9VoiceLayoutTest : public orvel::test::QY9Rig {
 protected:
     void SetUp() override { construct(nullptr); }
 
-    wxtyCustomPanel& panel(int voice) const { return *editor->sections[sectionOf(voice)]; }
+    wxtyCustomPanel& panel(int voice) const { return *editor->sections[voiceSection(voice)]; }
     // The row of eight columns inside a strip's panel (after the header spacer).
     wxSizer& contentRow(int voice) const {
         wxSizer* sizer = panel(voice).GetSizer();
@@ -145,7 +143,7 @@ TEST_F(QY9VoiceLayoutTest, KeptPointersAreTheStripsOwnControls) {
 TEST_F(QY9VoiceLayoutTest, KnobLabelsWrapOnlyWhereAsked) {
     for (int voice = 0; voice < 4; ++voice) {
         for (const StripControl& c : kStrip) {
-            if (c.kind != Kind::knob) {
+            if (c.kind != StripKind::knob) {
                 continue;
             }
             SCOPED_TRACE(titleOf(voice).utf8_string() + " " + c.text);

@@ -33,18 +33,18 @@ namespace {
 
 using Bed = orvel::sim::EmulatedDevice<TY250_USB, orvel::sim::TY24XEmulator>;
 
-enum class Row { pending, live };
+enum class RowState { pending, live };
 
-struct Expected {
+struct BindingRow {
     int id;
     wxEventType event;
-    Row state;
+    RowState state;
     const char* what;
 };
 
 // The controls and events of the editor's handlers, in the order the
 // handler tables give them; a group's run of ids is spelled out by addRun.
-std::vector<Expected> expectedRows() {
+std::vector<BindingRow> expectedRows() {
     const wxEventType knob = wxEVT_COLOR_KNOB_CHANGED;
     const wxEventType spin = wxEVT_CUSTOM_SPIN_CHANGED;
     const wxEventType choice = wxEVT_CUSTOM_CHOICE_CHANGED;
@@ -52,8 +52,8 @@ std::vector<Expected> expectedRows() {
     const wxEventType dual = wxEVT_CUSTOM_DUAL_SLIDER_CHANGED;
     const wxEventType panelSwitch = wxEVT_CUSTOM_PANEL_SWITCH;
     const wxEventType reset = wxEVT_CUSTOM_PANEL_RESET;
-    const Row l = Row::live;
-    std::vector<Expected> rows{
+    const RowState l = RowState::live;
+    std::vector<BindingRow> rows{
         // Channel handlers.
         {25010, knob, l, "Drive"},
         {25011, knob, l, "Level"},
@@ -198,13 +198,13 @@ TEST(SkarvoBindings, EveryHandledControlIsBoundWithItsEventAndState) {
         EXPECT_TRUE(bound.emplace(key, &binding).second) << "bound twice: " << binding.controlId;
     }
     std::set<std::pair<int, wxEventType>> expectedKeys;
-    for (const Expected& row : expectedRows()) {
+    for (const BindingRow& row : expectedRows()) {
         SCOPED_TRACE(std::to_string(row.id) + " " + row.what);
         expectedKeys.insert({row.id, row.event});
         const auto found = bound.find({row.id, row.event});
         ASSERT_NE(found, bound.end()) << "not bound with its event";
-        EXPECT_EQ(found->second->pending, row.state == Row::pending);
-        EXPECT_EQ(found->second->rule != 0, row.state == Row::live) << "the editor applies it";
+        EXPECT_EQ(found->second->pending, row.state == RowState::pending);
+        EXPECT_EQ(found->second->rule != 0, row.state == RowState::live) << "the editor applies it";
     }
     for (const auto& [key, binding] : bound) {
         EXPECT_TRUE(expectedKeys.contains(key)) << "bound but handled by nobody: " << key.first;
@@ -269,7 +269,7 @@ protected:
 
 TEST_F(SkarvoBoundControls, EachControlRaisesItsEventAndTheEditorHearsIt) {
     ASSERT_NE(editor->GetLink(), nullptr) << "the identified pedal gets the kit's link";
-    for (const Expected& row : expectedRows()) {
+    for (const BindingRow& row : expectedRows()) {
         SCOPED_TRACE(std::to_string(row.id) + " " + row.what);
         wxWindow* control = windowWithId(*editor, row.id);
         ASSERT_NE(control, nullptr);

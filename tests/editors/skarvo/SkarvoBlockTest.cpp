@@ -25,7 +25,7 @@ using namespace orvel::skarvo;
 using orvel::kSkarvoFullPresetKeys;
 using orvel::PresetKey;
 
-using Block = std::array<std::uint8_t, kBlockSize>;
+using BlockArray = std::array<std::uint8_t, kBlockSize>;
 
 const PresetKey* tableKey(std::string_view name) {
     for (const PresetKey& key : kSkarvoFullPresetKeys.keys)
@@ -40,8 +40,8 @@ std::string rightName(std::string_view left) {
     return name;
 }
 
-Block filled(std::uint8_t byte) {
-    Block block;
+BlockArray filled(std::uint8_t byte) {
+    BlockArray block;
     block.fill(byte);
     return block;
 }
@@ -147,24 +147,24 @@ TEST(SkarvoBlock, FieldsLandOnTheirBytesAndBitsAlone) {
         SCOPED_TRACE(std::string(c.key) + " channel " + std::to_string(c.channel) + " index " +
                      std::to_string(c.index));
         const bool shared = c.channel < 0;
-        auto store = [&](Block& block, int value) {
+        auto store = [&](BlockArray& block, int value) {
             if (shared)
                 storeCommonValue(block, c.key, value, c.index);
             else
                 storeChannelValue(block, c.key, c.channel, value, c.index);
         };
-        auto read = [&](const Block& block) {
+        auto read = [&](const BlockArray& block) {
             return shared ? commonValue(block, c.key, c.index) : channelValue(block, c.key, c.channel, c.index);
         };
 
-        Block set = filled(0x00);
+        BlockArray set = filled(0x00);
         store(set, -1);
-        Block expected = filled(0x00);
+        BlockArray expected = filled(0x00);
         expected[c.byte] = c.mask;
         EXPECT_EQ(set, expected);
         EXPECT_EQ(read(set), c.mask >> std::countr_zero(c.mask));
 
-        Block cleared = filled(0xFF);
+        BlockArray cleared = filled(0xFF);
         store(cleared, 0);
         expected = filled(0xFF);
         expected[c.byte] = static_cast<std::uint8_t>(~c.mask);
@@ -177,9 +177,9 @@ TEST(SkarvoBlock, FieldsLandOnTheirBytesAndBitsAlone) {
 }
 
 TEST(SkarvoBlock, TempoWordIsLittleEndianAt215) {
-    Block block = filled(0xEE);
+    BlockArray block = filled(0xEE);
     storeTempoWord(block, 0x12345678u);
-    Block expected = filled(0xEE);
+    BlockArray expected = filled(0xEE);
     expected[215] = 0x78;
     expected[216] = 0x56;
     expected[217] = 0x34;

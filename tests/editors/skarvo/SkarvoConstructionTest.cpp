@@ -131,13 +131,13 @@ std::optional<double> valueOf(const wxWindow& control) {
     return std::nullopt;
 }
 
-Start choice(const char* what, const wxWindow* control, const char* selection, int rows, bool enabled = true) {
+Start choiceStart(const char* what, const wxWindow* control, const char* selection, int rows, bool enabled = true) {
     Start row{what, control, enabled};
     row.selection = wxString(selection);
     row.rows = rows;
     return row;
 }
-Start unselected(const char* what, const wxWindow* control, int rows) { return choice(what, control, "", rows); }
+Start unselected(const char* what, const wxWindow* control, int rows) { return choiceStart(what, control, "", rows); }
 Start valued(const char* what, const wxWindow* control, double value, bool enabled = true) {
     Start row{what, control, enabled};
     row.value = value;
@@ -159,37 +159,37 @@ std::vector<Start> startStates(const TY250_Skarvo_Editor& e) {
         valued("Channel 1", e.m_channel1, 1),
         valued("Channel 2", e.m_channel2, 0, false),
         // Compressor.
-        choice("compressor mode", e.m_comp_mode, "Compressor", 2),
-        choice("compressor location", e.m_comp_location, "Pre-Distortion", 2),
-        choice("soft knee width", e.m_comp_knee_width, "OFF", 6),
+        choiceStart("compressor mode", e.m_comp_mode, "Compressor", 2),
+        choiceStart("compressor location", e.m_comp_location, "Pre-Distortion", 2),
+        choiceStart("soft knee width", e.m_comp_knee_width, "OFF", 6),
         // Distortion: morph off, so every high-side control is disabled.
-        choice("band split", e.m_band_split, "10-band 1 (Guitar)", 37),
+        choiceStart("band split", e.m_band_split, "10-band 1 (Guitar)", 37),
         valued("distortion morph", e.m_dist_morph_enable, 0),
-        choice("low distortion type", e.m_dist_type_low, "1 Basic Distortion", 45),
-        choice("high distortion type", e.m_dist_type_high, "1 Basic Distortion", 45, false),
+        choiceStart("low distortion type", e.m_dist_type_low, "1 Basic Distortion", 45),
+        choiceStart("high distortion type", e.m_dist_type_high, "1 Basic Distortion", 45, false),
         shownAs("low drive", e.m_dist_drive_low, 127, "127"),
         shownAs("high drive", e.m_dist_drive_high, 127, "127", false),
         shownAs("low output", e.m_dist_level_low, 127, "127"),
         shownAs("high output", e.m_dist_level_high, 127, "127", false),
-        choice("midpoint adjustment", e.m_dist_mid_adjust, "0 dB", 15, false),
-        choice("low drive shape", e.m_dist_shape_low, "Select Preset...", 8),
-        choice("high drive shape", e.m_dist_shape_high, "Select Preset...", 8, false),
+        choiceStart("midpoint adjustment", e.m_dist_mid_adjust, "0 dB", 15, false),
+        choiceStart("low drive shape", e.m_dist_shape_low, "Select Preset...", 8),
+        choiceStart("high drive shape", e.m_dist_shape_high, "Select Preset...", 8, false),
         // Not "0 Clean" at the low end: no clean option to choose.
-        choice("clean option", e.m_clean_option, "Distortion Input", 11, false),
+        choiceStart("clean option", e.m_clean_option, "Distortion Input", 11, false),
         // Multiband tremolo: the depth waits for the first refresh.
-        choice("tremolo mode", e.m_multi_tremolo_option, "Post-Distortion", 3),
+        choiceStart("tremolo mode", e.m_multi_tremolo_option, "Post-Distortion", 3),
         disabled("tremolo depth", e.m_multi_tremolo_depth),
-        choice("phase pattern", e.m_multi_phase_pattern, "4 Pattern", 40),
+        choiceStart("phase pattern", e.m_multi_phase_pattern, "4 Pattern", 40),
         // LFO: a sine has no envelope to shape.
-        choice("waveform", e.m_lfo_mode, "Sine", 2),
+        choiceStart("waveform", e.m_lfo_mode, "Sine", 2),
         disabled("LFO attack", e.m_lfo_attack),
         disabled("LFO release", e.m_lfo_release),
         disabled("LFO shape", e.m_lfo_shape),
         disabled("LFO on time", e.m_lfo_on_time),
-        choice("tap division", e.m_lfo_div, "Quarter", 6),
+        choiceStart("tap division", e.m_lfo_div, "Quarter", 6),
         valued("rate in Hz", e.m_lfo_hz, 1),
         valued("rate in BPM", e.m_lfo_bpm, 0),
-        choice("channel sync", e.m_lfo_r_mult, "1:1", 17),
+        choiceStart("channel sync", e.m_lfo_r_mult, "1:1", 17),
         valued("phase offset", e.m_lfo_r_phase, 180),
         // Equaliser: morph off, so the high-side filters are disabled.
         valued("equaliser morph", e.m_eq_morph_enable, 0),
@@ -198,9 +198,9 @@ std::vector<Start> startStates(const TY250_Skarvo_Editor& e) {
         shownAs("low pass, low end", e.m_eq_lp_low, 254, "20000 Hz"),
         shownAs("low pass, high end", e.m_eq_lp_high, 254, "20000 Hz", false),
         // Single tremolo, envelope and input filter.
-        choice("envelope to volume", e.m_env_vol, "OFF", 3),
-        choice("envelope input", e.m_env_input, "Input 1", 2),
-        choice("input high pass", e.m_input_hp, "10.0 Hz", 43),
+        choiceStart("envelope to volume", e.m_env_vol, "OFF", 3),
+        choiceStart("envelope input", e.m_env_input, "Input 1", 2),
+        choiceStart("input high pass", e.m_input_hp, "10.0 Hz", 43),
         // Nothing chosen until the pedal or a preset says.
         unselected("routing", e.m_routing_option, 6),
         unselected("knob 1 assignment", e.m_knob1_assign, 58),

@@ -32,10 +32,6 @@ using Editor = TY250_Skarvo_Editor;
 using Controls = orvel::skarvo::SkarvoControls;
 using Change = std::function<void(Editor&)>;
 
-// Every byte of the blocks the cases start from: each field's bits differ
-// from the values the cases set, and the bits beside a field are set too.
-constexpr std::uint8_t kFill = 0xA5;
-
 // ---- The channel rule over every channel field ----
 
 // One field a change sends: its two numbers, and where each channel keeps it.
@@ -174,7 +170,7 @@ TEST(SkarvoChannelRule, EachFieldGoesUnderTheChosenChannelsNumberIntoItsBitsOfTh
             ReachRig reachRig(reach);
             reachRig.applyReach();
             SkarvoRig& rig = reachRig.rig;
-            const Block start = filledBlock(kFill, channels);
+            const Block start = filledBlock(kStartFill, channels);
             for (const ChannelRow& row : channelRows()) {
                 SCOPED_TRACE(std::string(nameOf(reach)) + ", " + nameOf(channels) + ": " + row.what);
                 seed(rig, start);
@@ -212,7 +208,7 @@ TEST(SkarvoChannelRule, EachFieldGoesUnderTheChosenChannelsNumberIntoItsBitsOfTh
 // linked pedal takes for both channels, so both channels' fields take it too.
 TEST(SkarvoChannelRule, LinkedWithChannelTwoSelectedAChangeReachesBothChannels) {
     SkarvoRig rig(Connection::model250);
-    Block start = filledBlock(kFill, Channels::linked);
+    Block start = filledBlock(kStartFill, Channels::linked);
     start[kChannelByte] |= kChannel2Bit;
     seed(rig, start);
     ASSERT_TRUE(rig.editor->m_link->GetValue());
@@ -284,7 +280,7 @@ TEST(SkarvoCommonRule, EachSharedSettingGoesUnderItsNumberIntoItsBitsWhateverThe
         ReachRig reachRig(reach);
         reachRig.applyReach();
         SkarvoRig& rig = reachRig.rig;
-        const Block start = filledBlock(kFill, Channels::channel2);
+        const Block start = filledBlock(kStartFill, Channels::channel2);
         for (const CommonRow& row : commonRows()) {
             SCOPED_TRACE(std::string(nameOf(reach)) + ": " + row.what);
             seed(rig, start);
@@ -316,12 +312,12 @@ TEST(SkarvoBandSliders, OnlyAThumbThatDiffersFromAChannelsFieldIsSentAndStored) 
         std::vector<std::pair<std::size_t, std::uint8_t>> changed;
     };
     const std::vector<Case> cases{
-        {"the high thumb alone moved", Channels::channel1, false, 3, {kFill, 90}, {}, {{33, 90, 3}}, {{41, 90}}},
+        {"the high thumb alone moved", Channels::channel1, false, 3, {kStartFill, 90}, {}, {{33, 90, 3}}, {{41, 90}}},
         {"linked: a moved thumb goes to both channels",
          Channels::linked,
          false,
          0,
-         {100, kFill},
+         {100, kStartFill},
          {},
          {{32, 100, 0}, {93, 100, 0}},
          {{28, 100}, {130, 100}}},
@@ -329,11 +325,11 @@ TEST(SkarvoBandSliders, OnlyAThumbThatDiffersFromAChannelsFieldIsSentAndStored) 
          Channels::linked,
          false,
          0,
-         {100, kFill},
+         {100, kStartFill},
          {{130, 100}},
          {{32, 100, 0}},
          {{28, 100}}},
-        {"nothing moved: nothing", Channels::channel2, false, 9, {kFill, kFill}, {}, {}, {}},
+        {"nothing moved: nothing", Channels::channel2, false, 9, {kStartFill, kStartFill}, {}, {}, {}},
         {"channel 2: both thumbs under its numbers",
          Channels::channel2,
          false,
@@ -346,7 +342,7 @@ TEST(SkarvoBandSliders, OnlyAThumbThatDiffersFromAChannelsFieldIsSentAndStored) 
          Channels::channel1,
          true,
          2,
-         {50, kFill & 0x7F},
+         {50, kStartFill & 0x7F},
          {},
          {{34, 50, 2}},
          {{50, 0xB2}}},
@@ -362,7 +358,7 @@ TEST(SkarvoBandSliders, OnlyAThumbThatDiffersFromAChannelsFieldIsSentAndStored) 
     SkarvoRig rig(Connection::model250);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Block start = filledBlock(kFill, c.channels);
+        Block start = filledBlock(kStartFill, c.channels);
         for (const auto& [at, byte] : c.before) {
             start[at] = byte;
         }
@@ -399,7 +395,7 @@ TEST(SkarvoBandPhases, APhaseGoesToTheChosenChannelsDspAndNowhereElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.channels));
         SkarvoRig rig(Connection::model250);
-        const Block start = filledBlock(kFill, c.channels);
+        const Block start = filledBlock(kStartFill, c.channels);
         seed(rig, start);
         const bool edited = rig.editor->IsPresetEdited();
         spinTo(*rig.editor->phaseSpins[kBand], c.degrees);
@@ -446,7 +442,7 @@ TEST(SkarvoChannelSelection, TogglesSetTheChannelByteSendItAndEnableTheirControl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SkarvoRig rig(Connection::model250);
-        const Block start = filledBlock(kFill, c.start);
+        const Block start = filledBlock(kStartFill, c.start);
         seed(rig, start);
         Editor& e = *rig.editor;
         click(*(e.*c.clicked));

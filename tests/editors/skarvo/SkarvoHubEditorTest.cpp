@@ -36,7 +36,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY250_Skarvo_Hub_Editor;
+using HubEditor = TY250_Skarvo_Hub_Editor;
 using orvel::sim::Fault;
 
 constexpr int kGuitar = 250;
@@ -73,7 +73,7 @@ void flip(wxtyCustomToggle& toggle, bool on) {
 
 struct Action {
     const char* what;
-    std::function<void(Editor&)> act;
+    std::function<void(HubEditor&)> act;
     std::size_t byte;
     int paramId;
     int value;
@@ -82,15 +82,15 @@ struct Action {
 // Every control once, each with a value its byte did not hold.
 std::vector<Action> actions() {
     return {
-        {"preset row 0 (preset 1)", [](Editor& e) { choose(*e.m_pedalPreset, 0); }, 0, 8, 0},
-        {"preset row 99", [](Editor& e) { choose(*e.m_pedalPreset, 99); }, 0, 8, 99},
-        {"external control on", [](Editor& e) { flip(*e.m_externalControl, true); }, 9, 9, 1},
-        {"drive", [](Editor& e) { turn(*e.m_driveKnob, 11); }, 1, 0, 11},
-        {"level", [](Editor& e) { turn(*e.m_levelKnob, 22); }, 2, 1, 22},
-        {"sustain", [](Editor& e) { turn(*e.m_sustainKnob, 33); }, 3, 2, 33},
-        {"treble", [](Editor& e) { turn(*e.m_trebleKnob, 44); }, 4, 3, 44},
-        {"mid", [](Editor& e) { turn(*e.m_midKnob, 55); }, 8, 7, 55},
-        {"bass", [](Editor& e) { turn(*e.m_bassKnob, 66); }, 7, 6, 66},
+        {"preset row 0 (preset 1)", [](HubEditor& e) { choose(*e.m_pedalPreset, 0); }, 0, 8, 0},
+        {"preset row 99", [](HubEditor& e) { choose(*e.m_pedalPreset, 99); }, 0, 8, 99},
+        {"external control on", [](HubEditor& e) { flip(*e.m_externalControl, true); }, 9, 9, 1},
+        {"drive", [](HubEditor& e) { turn(*e.m_driveKnob, 11); }, 1, 0, 11},
+        {"level", [](HubEditor& e) { turn(*e.m_levelKnob, 22); }, 2, 1, 22},
+        {"sustain", [](HubEditor& e) { turn(*e.m_sustainKnob, 33); }, 3, 2, 33},
+        {"treble", [](HubEditor& e) { turn(*e.m_trebleKnob, 44); }, 4, 3, 44},
+        {"mid", [](HubEditor& e) { turn(*e.m_midKnob, 55); }, 8, 7, 55},
+        {"bass", [](HubEditor& e) { turn(*e.m_bassKnob, 66); }, 7, 6, 66},
     };
 }
 
@@ -131,7 +131,7 @@ protected:
     // The editor as the frame opens it for a scene pedal: made by the
     // factory with the pedal's model, then given its channel, port, slot and
     // scene (-1: none).
-    Editor* open(int model, int port, int slot, bool linked = true) {
+    HubEditor* open(int model, int port, int slot, bool linked = true) {
         close();
         frame = new wxFrame(nullptr, wxID_ANY, "hub");
         orvel::EditorCreation creation;
@@ -143,7 +143,7 @@ protected:
         }
         const orvel::EditorRow* row = orvel::editorRowFor(model, true);
         EXPECT_NE(row, nullptr);
-        editor = dynamic_cast<Editor*>(orvel::createEditor(*row, creation));
+        editor = dynamic_cast<HubEditor*>(orvel::createEditor(*row, creation));
         EXPECT_NE(editor, nullptr);
         editor->m_productId = model;
         editor->m_midiChannel = model == kBass ? kBassChannel : kGuitarChannel;
@@ -174,7 +174,7 @@ protected:
     }};
     HubSceneDocument document;
     wxFrame* frame = nullptr;
-    Editor* editor = nullptr;
+    HubEditor* editor = nullptr;
 };
 
 // ---- Start state ----
@@ -188,9 +188,9 @@ TEST_F(SkarvoHubEditor, OpensWithItsControlsInTheirStartStateAndSendsNothing) {
         orvel::test::flushToolkitEvents();
 
         ASSERT_NE(editor->GetHubHeader(), nullptr) << "the hub header above the controls";
-        EXPECT_EQ(editor->GetScrolledWindow(), editor->FindWindow(Editor::kScrolledWindow));
+        EXPECT_EQ(editor->GetScrolledWindow(), editor->FindWindow(HubEditor::kScrolledWindow));
         EXPECT_EQ(editor->GetScrolledWindow()->GetMinSize(), wxSize(800, 3000));
-        auto* panel = dynamic_cast<wxtyCustomPanel*>(editor->FindWindow(Editor::kMasterControls));
+        auto* panel = dynamic_cast<wxtyCustomPanel*>(editor->FindWindow(HubEditor::kMasterControls));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetLabel(), "Master Controls");
 
@@ -209,9 +209,9 @@ TEST_F(SkarvoHubEditor, OpensWithItsControlsInTheirStartStateAndSendsNothing) {
             double start;
         };
         const Knob knobs[] = {
-            {editor->m_driveKnob, Editor::kDriveKnob, 127},     {editor->m_levelKnob, Editor::kLevelKnob, 127},
-            {editor->m_sustainKnob, Editor::kSustainKnob, 127}, {editor->m_trebleKnob, Editor::kTrebleKnob, 254},
-            {editor->m_midKnob, Editor::kMidKnob, 127},         {editor->m_bassKnob, Editor::kBassKnob, 127},
+            {editor->m_driveKnob, HubEditor::kDriveKnob, 127},     {editor->m_levelKnob, HubEditor::kLevelKnob, 127},
+            {editor->m_sustainKnob, HubEditor::kSustainKnob, 127}, {editor->m_trebleKnob, HubEditor::kTrebleKnob, 254},
+            {editor->m_midKnob, HubEditor::kMidKnob, 127},         {editor->m_bassKnob, HubEditor::kBassKnob, 127},
         };
         for (const Knob& k : knobs) {
             EXPECT_EQ(k.knob->GetId(), k.id);
@@ -228,7 +228,7 @@ TEST_F(SkarvoHubEditor, OpensWithItsControlsInTheirStartStateAndSendsNothing) {
 TEST_F(SkarvoHubEditor, IsKnownByClassNameAndTakesOnlyItsTwoModels) {
     wxObject* made = wxCreateDynamicObject("TY250_Skarvo_Hub_Editor");
     ASSERT_NE(made, nullptr);
-    auto* bare = dynamic_cast<Editor*>(made);
+    auto* bare = dynamic_cast<HubEditor*>(made);
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->m_pedalPreset, nullptr) << "no controls before Create";
     EXPECT_EQ(bare->GetScrolledWindow(), nullptr);

@@ -57,15 +57,15 @@ const wxString kScrolled = "scrolledWindow";
 
 // One window of the layout and, for a control the editor keeps, the member
 // that must point at it.
-struct Expected {
+struct LayoutRow {
     ExpectedWindow window;
     const wxWindow* member = nullptr;
     bool hasMember = false;
 };
-using Rows = std::vector<Expected>;
+using Rows = std::vector<LayoutRow>;
 
-Expected kept(const wxWindow* member, ExpectedWindow window) { return {std::move(window), member, true}; }
-Expected plain(ExpectedWindow window) { return {std::move(window), nullptr, false}; }
+LayoutRow kept(const wxWindow* member, ExpectedWindow window) { return {std::move(window), member, true}; }
+LayoutRow plain(ExpectedWindow window) { return {std::move(window), nullptr, false}; }
 
 ExpectedWindow base(int id, const char* className, const wxString& parent, const wxString& name) {
     ExpectedWindow w;
@@ -81,8 +81,8 @@ ExpectedWindow base(int id, const char* className, const wxString& parent, const
 // ---- One maker per kind of window ------------------------------------------
 
 // `start` "" for a knob without a start text: 127 and no tool tip.
-Expected knob(const wxWindow* member, int id, const wxString& name, const wxString& parent, const wxString& start,
-              const wxColour& colour) {
+LayoutRow knob(const wxWindow* member, int id, const wxString& name, const wxString& parent, const wxString& start,
+               const wxColour& colour) {
     ExpectedWindow w = base(id, "wxtyColorKnob", parent, name);
     w.size = wxSize(60, 50);
     w.range = std::pair{0.0, 254.0};
@@ -103,11 +103,11 @@ ExpectedWindow captionWindow(const wxString& text, const wxString& parent) {
     }
     return w;
 }
-Expected caption(const wxString& text, const wxString& parent) { return plain(captionWindow(text, parent)); }
+LayoutRow caption(const wxString& text, const wxString& parent) { return plain(captionWindow(text, parent)); }
 
 // A choice as the layout leaves it: empty, nothing selected, the placeholder shown.
-Expected choice(const wxWindow* member, int id, const wxString& name, const wxString& parent,
-                std::optional<wxSize> size) {
+LayoutRow choice(const wxWindow* member, int id, const wxString& name, const wxString& parent,
+                 std::optional<wxSize> size) {
     ExpectedWindow w = base(id, "wxtyCustomChoice", parent, name);
     w.size = size;
     w.label = "Pitch Detect Input 1";
@@ -118,8 +118,8 @@ Expected choice(const wxWindow* member, int id, const wxString& name, const wxSt
     return kept(member, w);
 }
 
-Expected toggle(const wxWindow* member, int id, const wxString& name, const wxString& parent, const wxString& label,
-                wxSize size) {
+LayoutRow toggle(const wxWindow* member, int id, const wxString& name, const wxString& parent, const wxString& label,
+                 wxSize size) {
     ExpectedWindow w = base(id, "wxtyCustomToggle", parent, name);
     w.size = size;
     w.label = label;
@@ -130,8 +130,8 @@ Expected toggle(const wxWindow* member, int id, const wxString& name, const wxSt
 }
 
 // A spin starts at its maximum; `shown` is what it draws there.
-Expected spin(const wxWindow* member, int id, const wxString& name, const wxString& parent, double minimum,
-              double maximum, const wxString& shown, const wxColour& text, wxSize size = {60, 22}) {
+LayoutRow spin(const wxWindow* member, int id, const wxString& name, const wxString& parent, double minimum,
+               double maximum, const wxString& shown, const wxColour& text, wxSize size = {60, 22}) {
     ExpectedWindow w = base(id, "wxtyCustomSpin", parent, name);
     w.size = size;
     w.range = std::pair{minimum, maximum};
@@ -142,8 +142,8 @@ Expected spin(const wxWindow* member, int id, const wxString& name, const wxStri
     return kept(member, w);
 }
 
-Expected slider(const wxWindow* member, int id, const wxString& name, const wxString& parent, wxSize size,
-                double maximum, double start) {
+LayoutRow slider(const wxWindow* member, int id, const wxString& name, const wxString& parent, wxSize size,
+                 double maximum, double start) {
     ExpectedWindow w = base(id, "wxtyCustomDualSlider", parent, name);
     w.size = size;
     w.range = std::pair{0.0, maximum};
@@ -160,15 +160,15 @@ ExpectedWindow panelWindow(int id, const wxString& title, const wxString& parent
     w.background = parent == kScrolled ? kGroupFill : kNestedFill;
     return w;
 }
-Expected panel(int id, const wxString& title, const wxString& parent) {
+LayoutRow panel(int id, const wxString& title, const wxString& parent) {
     return plain(panelWindow(id, title, parent, false, false, ""));
 }
-Expected panel(const wxWindow* member, int id, const wxString& name, const wxString& title, const wxString& parent,
-               bool hasSwitch, bool hasReset) {
+LayoutRow panel(const wxWindow* member, int id, const wxString& name, const wxString& title, const wxString& parent,
+                bool hasSwitch, bool hasReset) {
     return kept(member, panelWindow(id, title, parent, hasSwitch, hasReset, name));
 }
 
-Expected swatch(int id, const wxString& parent, const wxColour& fill, wxSize size = {20, 20}) {
+LayoutRow swatch(int id, const wxString& parent, const wxColour& fill, wxSize size = {20, 20}) {
     ExpectedWindow w = base(id, "wxtyStatusLabel", parent, "");
     w.size = size;
     w.label = "";
@@ -184,14 +184,14 @@ ExpectedWindow buttonWindow(int id, const wxString& name, const wxString& parent
     return w;
 }
 
-Expected graph(const wxWindow* member, int id, const char* className, const wxString& parent, wxSize size) {
+LayoutRow graph(const wxWindow* member, int id, const char* className, const wxString& parent, wxSize size) {
     ExpectedWindow w = base(id, className, parent, "");
     w.size = size;
     w.background = kGraphFill;
     return kept(member, w);
 }
 
-void add(Rows& rows, std::initializer_list<Expected> more) { rows.insert(rows.end(), more.begin(), more.end()); }
+void add(Rows& rows, std::initializer_list<LayoutRow> more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
 // A knob and its caption under it.
 void addKnob(Rows& rows, const wxWindow* member, int id, const wxString& name, const wxString& caption,
@@ -254,13 +254,13 @@ Rows expectedLayout(const TY250_Skarvo_Editor& e) {
     addKnob(rows, e.m_comp_release, 25031, "m_comp_release", "Release", comp, "127");
     addKnob(rows, e.m_comp_output_gain, 25032, "m_comp_output_gain", "Output Gain", comp, "64");
     addKnob(rows, e.m_comp_mix, 25033, "m_comp_mix", "Mix", comp, "254");
-    Expected compGraph = graph(e.m_comp_graph, 25034, "wxtyCompressorGraph", comp, {175, 175});
+    LayoutRow compGraph = graph(e.m_comp_graph, 25034, "wxtyCompressorGraph", comp, {175, 175});
     compGraph.window.foreground = kWhite;
     rows.push_back(compGraph);
 
     // 25035 belongs to no window.
     const wxString dist = "Distortion Controls";
-    Expected cleanLabel = kept(e.m_clean_option_label, captionWindow("Clean Option", dist));
+    LayoutRow cleanLabel = kept(e.m_clean_option_label, captionWindow("Clean Option", dist));
     add(rows, {
                   panel(e.m_dist_panel, 25036, "m_dist_panel", dist, kScrolled, true, true),
                   caption("Band Splitting", dist),
@@ -418,7 +418,7 @@ Rows expectedLayout(const TY250_Skarvo_Editor& e) {
 
     // The link toggles' ids do not follow the choices'.
     const wxString knobs = "Knob Assignment";
-    Expected knob3 = kept(e.m_knob3_label, captionWindow("Sustain", knobs));
+    LayoutRow knob3 = kept(e.m_knob3_label, captionWindow("Sustain", knobs));
     add(rows, {
                   panel(25152, knobs, kScrolled),
                   caption("Drive", knobs),
@@ -469,7 +469,7 @@ void leaveStartStatesToConstruction(Rows& rows, const TY250_Skarvo_Editor& e) {
                                          e.m_eq_hp_high};
     started.insert(started.end(), e.levelEnableToggles.begin(), e.levelEnableToggles.end());
     started.insert(started.end(), e.phaseSpins.begin(), e.phaseSpins.end());
-    for (Expected& row : rows) {
+    for (LayoutRow& row : rows) {
         if (row.window.className == std::string("wxtyCustomChoice")) {
             row.window.items.reset();
             row.window.selection.reset();
@@ -483,35 +483,35 @@ void leaveStartStatesToConstruction(Rows& rows, const TY250_Skarvo_Editor& e) {
 
 // ---- How the editor is opened ----------------------------------------------
 
-enum class Opening { offline, byClassName, emulated250 };
+enum class LayoutOpening { offline, byClassName, emulated250 };
 
-std::string openingName(const ::testing::TestParamInfo<Opening>& info) {
+std::string layoutOpeningName(const ::testing::TestParamInfo<LayoutOpening>& info) {
     switch (info.param) {
-        case Opening::offline:
+        case LayoutOpening::offline:
             return "Offline";
-        case Opening::byClassName:
+        case LayoutOpening::byClassName:
             return "ByClassName";
-        case Opening::emulated250:
+        case LayoutOpening::emulated250:
             return "Emulated250";
     }
     return "Unknown";
 }
 
-class SkarvoLayoutTest : public ::testing::TestWithParam<Opening> {
+class SkarvoLayoutTest : public ::testing::TestWithParam<LayoutOpening> {
 protected:
     void SetUp() override {
         frame = new wxFrame(nullptr, wxID_ANY, "Skarvo");
         switch (GetParam()) {
-            case Opening::offline:
+            case LayoutOpening::offline:
                 editor =
                     new TY250_Skarvo_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
                 break;
-            case Opening::byClassName:
+            case LayoutOpening::byClassName:
                 editor = dynamic_cast<TY250_Skarvo_Editor*>(wxCreateDynamicObject("TY250_Skarvo_Editor"));
                 ASSERT_NE(editor, nullptr);
                 ASSERT_TRUE(editor->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE));
                 break;
-            case Opening::emulated250:
+            case LayoutOpening::emulated250:
                 bed = std::make_unique<Bed>(std::make_shared<orvel::sim::TY24XEmulator>(250));
                 reportsBefore = bed->sent().size();
                 editor = new TY250_Skarvo_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
@@ -537,21 +537,23 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Openings, SkarvoLayoutTest,
-                         ::testing::Values(Opening::offline, Opening::byClassName, Opening::emulated250), openingName);
+                         ::testing::Values(LayoutOpening::offline, LayoutOpening::byClassName,
+                                           LayoutOpening::emulated250),
+                         layoutOpeningName);
 
 TEST_P(SkarvoLayoutTest, EveryWindowIsAsTheLayoutTablesGiveIt) {
     Rows rows = expectedLayout(*editor);
-    if (GetParam() != Opening::byClassName) {
+    if (GetParam() != LayoutOpening::byClassName) {
         leaveStartStatesToConstruction(rows, *editor);
     }
     std::vector<ExpectedWindow> windows;
-    for (const Expected& row : rows) {
+    for (const LayoutRow& row : rows) {
         windows.push_back(row.window);
     }
     EXPECT_EQ(describeMismatches(checkLayout(*editor, windows)), "");
 
     // The members point at those windows: ids are unique, captions told apart by text.
-    for (const Expected& row : rows) {
+    for (const LayoutRow& row : rows) {
         if (!row.hasMember) {
             continue;
         }

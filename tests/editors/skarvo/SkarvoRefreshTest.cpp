@@ -83,7 +83,7 @@ void writeTempoWord(Block& b) {
 
 // Each case starts from a zero block the test changes, lets the editor
 // prepare (as the user left it), and looks at what the controls show.
-struct Case {
+struct RefreshCase {
     std::string what;
     std::function<void(Block&)> script;
     std::function<void(TY250_Skarvo_Editor&)> check;
@@ -91,7 +91,7 @@ struct Case {
 };
 
 TEST_F(SkarvoRefresh, ControlsShowTheBlockFieldByField) {
-    std::vector<Case> cases{
+    std::vector<RefreshCase> cases{
         {"linked: channel 2 cannot be chosen", [](Block& b) { b[kChannelByte] = kLinkBit; },
          [](TY250_Skarvo_Editor& e) {
              EXPECT_TRUE(e.m_link->GetValue());
@@ -250,7 +250,7 @@ TEST_F(SkarvoRefresh, ControlsShowTheBlockFieldByField) {
         }
     }
 
-    for (const Case& c : cases) {
+    for (const RefreshCase& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.prepare) {
             c.prepare(*this, *rig.editor);

@@ -23,7 +23,6 @@ namespace {
 
 using namespace orvel::test::skarvo;
 
-constexpr std::uint8_t kFill = 0xA5;
 constexpr std::size_t kChannel2 = 102;
 
 // ---- Drive shapes ----
@@ -59,7 +58,7 @@ TEST(SkarvoDriveShapes, AShapeSendsTheBandsThatDifferAndTheListReturnsToItsFirst
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t first = c.high ? 38 : 28;
-        Block start = filledBlock(kFill, c.channels);
+        Block start = filledBlock(kStartFill, c.channels);
         start[first + kSameOnChannel1] = static_cast<std::uint8_t>(c.drives[kSameOnChannel1]);
         start[kChannel2 + first + kSameOnChannel2] = static_cast<std::uint8_t>(c.drives[kSameOnChannel2]);
         seed(rig, start);
@@ -132,7 +131,7 @@ TEST(SkarvoLevelReset, FlatSendsOnlyTheLevelsThatDiffer) {
     SkarvoRig rig(Connection::model250);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Block start = filledBlock(kFill, c.channels);
+        Block start = filledBlock(kStartFill, c.channels);
         for (const std::size_t channel : {std::size_t{0}, kChannel2}) {
             for (std::size_t band = 0; band < 10; ++band) {
                 if (c.allFlat || band == kFlatAlready) {
@@ -180,7 +179,7 @@ TEST(SkarvoEqReset, FlatSendsEveryBandsBothThumbs) {
     SkarvoRig rig(Connection::model250);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Block start = filledBlock(kFill, c.channels);
+        Block start = filledBlock(kStartFill, c.channels);
         if (c.flatAlready) {
             for (const std::size_t channel : {std::size_t{0}, kChannel2}) {
                 std::fill_n(start.begin() + static_cast<std::ptrdiff_t>(channel + 68), 16, 127);
@@ -219,7 +218,7 @@ TEST(SkarvoDistortionReset, ChannelTwosSectionIsResetShownAndSentInOrder) {
     for (const Connection connection : {Connection::model250, Connection::offline}) {
         SCOPED_TRACE(connection == Connection::offline ? "no pedal" : "pedal");
         SkarvoRig rig(connection);
-        const Block start = filledBlock(kFill, Channels::channel2);
+        const Block start = filledBlock(kStartFill, Channels::channel2);
         seed(rig, start);
         const bool editedBefore = rig.editor->IsPresetEdited();
         resetPanel(*rig.editor->m_dist_panel);

@@ -46,6 +46,11 @@ inline const char* nameOf(Channels channels) {
     return "";
 }
 
+// What the change and reset cases fill their start blocks with: each field's
+// bits differ from the values the cases set, and the bits beside a field are
+// set too.
+inline constexpr std::uint8_t kStartFill = 0xA5;
+
 // Every byte `fill`, the channel byte's link and selection bits as `channels` says.
 inline Block filledBlock(std::uint8_t fill, Channels channels) {
     Block block(236, fill);

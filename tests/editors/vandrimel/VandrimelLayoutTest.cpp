@@ -133,7 +133,7 @@ wxString paneLabel(const wxCollapsiblePane& pane) {
 // lists, the knobs in layout order and how many stand in the first row, the
 // noise gate of the 21-byte members, the control row's border and the
 // advanced pane's first row.
-struct Model {
+struct ModelPage {
     int model;
     int base;  // the first control id minus one
     int pane;  // the advanced pane's id minus the base; the next id is unused
@@ -262,7 +262,7 @@ const char* const kJvtBassKnobs[] = {"Drive", "Mix", "Output", "Treble", "Mid", 
 // The 228 too lists "Voice", not its own "Mix".
 const char* const kJvtTargets[] = {"Morph", "Drive", "Voice", "Treble", "Mid", "Bass", "Output"};
 
-const Model kModels[] = {
+const ModelPage kModels[] = {
     {220, 22000, 11, wxColour(128, 255, 255), kPirrowEffects, kPirrowKnobs, 6, true, true, kPirrowTargets,
      "Tone Shape Select", kToneShapes},
     {221, 22100, 11, wxColour(121, 211, 255), kPirrowEffects, kPirrowBassKnobs, 6, true, false, kPirrowTargets,
@@ -282,10 +282,10 @@ const Model kModels[] = {
 };
 
 // A failing case names its model.
-void PrintTo(const Model& m, std::ostream* os) { *os << m.model; }
+void PrintTo(const ModelPage& m, std::ostream* os) { *os << m.model; }
 
 // The advanced pane's row `row` (0-8): its control's id minus the base.
-int advanced(const Model& m, int row) { return m.pane + 2 + row; }
+int advanced(const ModelPage& m, int row) { return m.pane + 2 + row; }
 
 std::vector<wxString> listOf(std::span<const char* const> items, const Translate& tr) {
     std::vector<wxString> out;
@@ -337,7 +337,7 @@ ExpectedWindow spin(int id, double maximum, double start) {
 }
 
 // The page of a model, window by window in creation order.
-Rows pageRows(const Model& m, const Translate& tr) {
+Rows pageRows(const ModelPage& m, const Translate& tr) {
     const int b = m.base;
     Rows rows;
     rows.push_back(label(tr, "Effect Type"));
@@ -391,7 +391,7 @@ Rows pageRows(const Model& m, const Translate& tr) {
 
 // The placements of the page's rows (ids relative to the model's base): one
 // knob row of six, or five over four.
-std::string pageOutline(const Model& m) {
+std::string pageOutline(const ModelPage& m) {
     std::string s =
         "(0, ALL, 2) row\n"
         "  (0, ALL|CV, 2) wxStaticText static Effect Type\n"
@@ -427,7 +427,7 @@ std::string pageOutline(const Model& m) {
     return s;
 }
 
-std::string paneOutline(const Model& m) {
+std::string paneOutline(const ModelPage& m) {
     const std::pair<const char*, const char*> rows[] = {
         {m.optionCaption, "wxChoice"},
         {"Control Assign Minimum", "wxSpinCtrlDouble"},
@@ -448,7 +448,7 @@ std::string paneOutline(const Model& m) {
     return s;
 }
 
-class VandrimelLayoutTest : public ::testing::TestWithParam<Model> {
+class VandrimelLayoutTest : public ::testing::TestWithParam<ModelPage> {
 protected:
     ~VandrimelLayoutTest() override {
         if (frame != nullptr) {
@@ -470,7 +470,7 @@ protected:
 
 TEST_P(VandrimelLayoutTest, EveryWindowOfThePageMatchesTheTable) {
     const HelpProvider help;
-    const Model& m = GetParam();
+    const ModelPage& m = GetParam();
     build();
     const Translate english = [](const char* text) { return wxString::FromUTF8(text); };
     EXPECT_EQ(describeMismatches(checkLayout(*editor, pageRows(m, english))), "");
@@ -479,7 +479,7 @@ TEST_P(VandrimelLayoutTest, EveryWindowOfThePageMatchesTheTable) {
 
 TEST_P(VandrimelLayoutTest, EveryTextPassesThroughTheTranslationLookup) {
     const HelpProvider help;
-    const Model& m = GetParam();
+    const ModelPage& m = GetParam();
     // Every source text the page shows but the knobs' start "127", which
     // decides the knobs' value.
     std::map<std::string, std::string> catalogue;
@@ -501,7 +501,7 @@ TEST_P(VandrimelLayoutTest, EveryTextPassesThroughTheTranslationLookup) {
 }
 
 TEST_P(VandrimelLayoutTest, RowsAndPaneRowsArePlacedAsTheOutlineSays) {
-    const Model& m = GetParam();
+    const ModelPage& m = GetParam();
     {
         SCOPED_TRACE("offline");
         build();
@@ -543,7 +543,7 @@ TEST_P(VandrimelLayoutTest, RowsAndPaneRowsArePlacedAsTheOutlineSays) {
 }
 
 TEST_P(VandrimelLayoutTest, AdvancedRowsAreSizedAndSpinsTakeKeysEnterAndStartAsText) {
-    const Model& m = GetParam();
+    const ModelPage& m = GetParam();
     build();
     const struct {
         wxtySpinCtrlDouble* VandrimelEditor::*member;
@@ -582,7 +582,7 @@ TEST_P(VandrimelLayoutTest, AdvancedRowsAreSizedAndSpinsTakeKeysEnterAndStartAsT
 }
 
 TEST_P(VandrimelLayoutTest, MembersPointAtTheirWindowsAndThePaneStartsCollapsed) {
-    const Model& m = GetParam();
+    const ModelPage& m = GetParam();
     build();
     std::vector<std::pair<wxWindow*, int>> rowMembers = {{editor->m_effectChoice, 1}};
     if (m.gate) {
@@ -667,7 +667,7 @@ TEST_P(VandrimelLayoutTest, MembersPointAtTheirWindowsAndThePaneStartsCollapsed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VandrimelLayoutTest, ::testing::ValuesIn(kModels),
-                         [](const ::testing::TestParamInfo<Model>& model) {
+                         [](const ::testing::TestParamInfo<ModelPage>& model) {
                              return std::to_string(model.param.model);
                          });
 

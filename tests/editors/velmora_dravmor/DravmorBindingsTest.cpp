@@ -4,6 +4,7 @@
 // event it raises, and every row reaches a control of its kind; the controls
 // whose change does more than store their value are the editor's rule rows.
 
+#include "BindingCensus.h"
 #include "DravmorTestRig.h"
 #include "documents/PresetKeyTables.h"
 #include "editors/kit/ControlBinding.h"
@@ -28,10 +29,11 @@ namespace {
 
 using orvel::BoundControl;
 using orvel::ControlBinding;
+using orvel::test::collectControls;
 using Slot = std::pair<int, wxEventType>;  // control id, change event
 
 // The kind of bound control a window is; nothing for a window the kit does not bind.
-std::optional<BoundControl> kindOf(const wxWindow& window) {
+std::optional<BoundControl> dravmorKindOf(const wxWindow& window) {
     if (dynamic_cast<const wxtyColorKnob*>(&window) != nullptr) {
         return BoundControl::knob;
     }
@@ -48,15 +50,6 @@ std::optional<BoundControl> kindOf(const wxWindow& window) {
         return BoundControl::panelSwitch;
     }
     return std::nullopt;
-}
-
-void collectControls(const wxWindow& root, std::map<Slot, int>& found) {
-    for (const wxWindow* child : root.GetChildren()) {
-        if (const auto kind = kindOf(*child)) {
-            ++found[{child->GetId(), orvel::changeEventOf(*kind)}];
-        }
-        collectControls(*child, found);
-    }
 }
 
 // The numbers the editor sends that the pedal's own parameter list (the one
@@ -86,7 +79,7 @@ TEST_F(DravmorBindings, TheTableIsSoundForTheModelsKeysParametersAndLink) {
 TEST_F(DravmorBindings, EveryValueControlIsBoundOnceByItsEventAndEveryRowReachesOne) {
     open(&bed.device());
     std::map<Slot, int> controls;
-    collectControls(*editor, controls);
+    collectControls(*editor, controls, dravmorKindOf);
     std::map<Slot, int> rows;
     for (const ControlBinding& row : orvel::dravmor::dravmorBindings()) {
         ++rows[{row.controlId, orvel::changeEventOf(row.control)}];

@@ -32,24 +32,24 @@ using orvel::dravmor::kEngineA;
 using orvel::dravmor::kEngineB;
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::kDravmorBlockSize;
+using orvel::test::kDravmorFlagsByte;
 using orvel::test::switchPanel;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY263_Dravmor_Editor;
+using DravmorEditor = TY263_Dravmor_Editor;
 
-constexpr std::size_t kBlockSize = orvel::test::kDravmorBlockSize;
-constexpr std::size_t kFlagsByte = 45;
-constexpr int kChannel = 3;
+constexpr int kEngageChannel = 3;
 // Routing and I/O bits set, both engines engaged.
 constexpr std::uint8_t kBothEngaged = 0xD7;
 
-Bytes startBlock(std::uint8_t flags) {
-    Bytes block = orvel::testing::pattern(kBlockSize, 3);
-    block[kFlagsByte] = flags;
+Bytes flaggedBlock(std::uint8_t flags) {
+    Bytes block = orvel::testing::pattern(kDravmorBlockSize, 3);
+    block[kDravmorFlagsByte] = flags;
     return block;
 }
 
-wxtyCustomPanel& panelOf(Editor& e, int engine) { return *e.m_engines[static_cast<std::size_t>(engine)].panel; }
+wxtyCustomPanel& panelOf(DravmorEditor& e, int engine) { return *e.m_engines[static_cast<std::size_t>(engine)].panel; }
 
 class CountingDelegate : public DravmorToHubDelegate {
 public:
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(DravmorEngageDirect, TheSwitchGoesAsThePedalsEngineSwitchAndIsNoEdit) {
     open(&bed.device());
-    editor->WriteBlock(startBlock(kBothEngaged));
+    editor->WriteBlock(flaggedBlock(kBothEngaged));
     editor->WaitForSends();
     struct Step {
         int engine;
@@ -99,7 +99,7 @@ TEST_F(DravmorEngageDirect, TheSwitchGoesAsThePedalsEngineSwitchAndIsNoEdit) {
         switchPanel(panelOf(*editor, step.engine), step.on);
         editor->WaitForSends();
 
-        EXPECT_EQ(blockOf(*editor)[kFlagsByte], step.flags);
+        EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], step.flags);
         EXPECT_EQ(bed.sent(),
                   std::vector<Report>{outReport({0x80, static_cast<std::uint8_t>(step.on ? 1 : 0),
                                                  static_cast<std::uint8_t>(step.engine == kEngineA ? 0 : 1)})});
@@ -115,7 +115,7 @@ TEST_F(DravmorEngageDirect, AClosedPedalOrNoneGetsNothing) {
     for (const bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "closed");
         open(offline ? nullptr : &bed.device());
-        editor->WriteBlock(startBlock(kBothEngaged));
+        editor->WriteBlock(flaggedBlock(kBothEngaged));
         editor->WaitForSends();
         bed.transport().clearRecord();
         bed.device().m_isOpen = false;
@@ -124,7 +124,7 @@ TEST_F(DravmorEngageDirect, AClosedPedalOrNoneGetsNothing) {
         switchPanel(panelOf(*editor, kEngineB), false);
         editor->WaitForSends();
 
-        EXPECT_EQ(blockOf(*editor)[kFlagsByte], 0x57);
+        EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], 0x57);
         EXPECT_TRUE(bed.sent().empty());
         EXPECT_FALSE(editor->IsPresetEdited());
         bed.device().m_isOpen = true;
@@ -134,7 +134,7 @@ TEST_F(DravmorEngageDirect, AClosedPedalOrNoneGetsNothing) {
 
 TEST_F(DravmorEngageDirect, SetEngagedMovesTheBitsAndTheSwitchesAndSendsNothing) {
     open(&bed.device());
-    editor->WriteBlock(startBlock(0x95));  // B engaged, A not
+    editor->WriteBlock(flaggedBlock(0x95));  // B engaged, A not
     editor->WaitForSends();
     bed.transport().clearRecord();
     editor->SetPresetEdited(false);
@@ -145,7 +145,7 @@ TEST_F(DravmorEngageDirect, SetEngagedMovesTheBitsAndTheSwitchesAndSendsNothing)
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
 
-    EXPECT_EQ(blockOf(*editor)[kFlagsByte], 0x55);
+    EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], 0x55);
     EXPECT_TRUE(panelOf(*editor, kEngineA).IsOn());
     EXPECT_FALSE(panelOf(*editor, kEngineB).IsOn());
     EXPECT_TRUE(bed.sent().empty());
@@ -153,7 +153,7 @@ TEST_F(DravmorEngageDirect, SetEngagedMovesTheBitsAndTheSwitchesAndSendsNothing)
     EXPECT_FALSE(editor->IsPresetEdited());
 
     editor->SetEngaged(false, true);
-    EXPECT_EQ(blockOf(*editor)[kFlagsByte], 0x95);
+    EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], 0x95);
     EXPECT_FALSE(panelOf(*editor, kEngineA).IsOn());
     EXPECT_TRUE(panelOf(*editor, kEngineB).IsOn());
     editor->SetDravmorToHubDelegate(nullptr);
@@ -175,9 +175,9 @@ protected:
     }
 
     void openBound() {
-        open(&scene.hub.hub(), [&](Editor& e) { scene.bind(e); });
+        open(&scene.hub.hub(), [&](DravmorEditor& e) { scene.bind(e); });
         ASSERT_TRUE(editor->IsHubBound());
-        editor->WriteBlock(startBlock(kBothEngaged));
+        editor->WriteBlock(flaggedBlock(kBothEngaged));
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
         editor->SetDravmorToHubDelegate(&delegate);
@@ -193,7 +193,7 @@ protected:
         DravmorEngage::TearDown();
     }
 
-    orvel::test::HubScene scene{263, 0, kChannel, kBlockSize};
+    orvel::test::HubScene scene{263, 0, kEngageChannel, kDravmorBlockSize};
     CountingDelegate delegate;
 };
 
@@ -207,7 +207,7 @@ TEST_F(DravmorEngageHub, TheSelectedSlotTakesTheBlockAndTheEngagedStateAndIsWrit
     orvel::test::flushToolkitEvents();
 
     const Bytes block = blockOf(*editor);
-    EXPECT_EQ(block[kFlagsByte], 0x97);
+    EXPECT_EQ(block[kDravmorFlagsByte], 0x97);
     const HUB_PEDAL_DATA& slot = *scene.document.slot(0);
     EXPECT_EQ(slot.engaged, 2) << "engine B alone";
     EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + slot.paramCount), block);
@@ -262,7 +262,7 @@ TEST_F(DravmorEngageHub, WithoutASlotOfThisModelOrAnOpenHubOnlyTheBitsChange) {
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
 
-        EXPECT_EQ(blockOf(*editor)[kFlagsByte], 0x97);
+        EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], 0x97);
         EXPECT_TRUE(*scene.document.scene() == before);
         EXPECT_TRUE(scene.hub.sent().empty());
         EXPECT_EQ(scene.hub.pedal(0).engaged, pedalEngaged);

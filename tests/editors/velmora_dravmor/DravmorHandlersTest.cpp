@@ -40,12 +40,11 @@ using orvel::test::blockOf;
 using orvel::test::choose;
 using orvel::test::dravmorParamReport;
 using orvel::test::flip;
+using orvel::test::kDravmorBlockSize;
 using orvel::test::spinTo;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY263_Dravmor_Editor;
+using DravmorEditor = TY263_Dravmor_Editor;
 using Sends = std::vector<std::pair<int, std::int32_t>>;
-
-constexpr std::size_t kBlockSize = orvel::test::kDravmorBlockSize;
 
 std::vector<Report> reportsOf(const Sends& sends) {
     std::vector<Report> reports;
@@ -66,13 +65,13 @@ std::vector<std::string> itemsOf(const wxtyCustomChoice& choice) {
 std::vector<std::string> namesOf(std::span<const char* const> names) { return {names.begin(), names.end()}; }
 
 // A caption as the user reads it: the lines of its wrapping joined again.
-std::string captionText(const wxStaticText* caption) {
+std::string captionAsRead(const wxStaticText* caption) {
     wxString text = caption->GetLabel();
     text.Replace("\n", " ");
     return text.ToStdString();
 }
 
-DravmorEngineControls& engineOf(Editor& e, int engine) { return e.m_engines[static_cast<std::size_t>(engine)]; }
+DravmorEngineControls& engineOf(DravmorEditor& e, int engine) { return e.m_engines[static_cast<std::size_t>(engine)]; }
 
 class DravmorHandlers : public orvel::test::DravmorRig {
 protected:
@@ -82,7 +81,7 @@ protected:
     // (B), nothing recorded since.
     void openOnPedal() {
         construct(&bed.device(), 30263);
-        Bytes block(kBlockSize, 0);
+        Bytes block(kDravmorBlockSize, 0);
         block[18] = 5;
         editor->WriteBlock(block);
         editor->WaitForSends();
@@ -190,7 +189,7 @@ TEST_F(DravmorHandlers, AnEngineChoiceStoresSendsAndCaptionsItsEngine) {
         EXPECT_EQ(blockOf(*editor)[c.byte], c.code);
         EXPECT_EQ(bed.sent(), reportsOf({{c.param, c.code}}));
         EXPECT_EQ(editor->GetShownEngine(c.engine), c.code);
-        EXPECT_EQ(captionText(controls.captions[orvel::dravmor::kToneCaption]), c.tone);
+        EXPECT_EQ(captionAsRead(controls.captions[orvel::dravmor::kToneCaption]), c.tone);
     }
 }
 
@@ -231,11 +230,11 @@ TEST_F(DravmorHandlers, TheCaptionTableSetsEachEnginesCaptionsAndRows) {
                 editor->UpdateEngineBCaptions(c.engine);
             }
             namespace d = orvel::dravmor;
-            EXPECT_EQ(captionText(controls.captions[d::kTimeCaption]), c.time);
-            EXPECT_EQ(captionText(controls.captions[d::kFeedbackCaption]), c.feedback);
-            EXPECT_EQ(captionText(controls.captions[d::kControl1Caption]), c.control1);
-            EXPECT_EQ(captionText(controls.captions[d::kControl2Caption]), c.control2);
-            EXPECT_EQ(captionText(controls.captions[d::kToneCaption]), c.tone);
+            EXPECT_EQ(captionAsRead(controls.captions[d::kTimeCaption]), c.time);
+            EXPECT_EQ(captionAsRead(controls.captions[d::kFeedbackCaption]), c.feedback);
+            EXPECT_EQ(captionAsRead(controls.captions[d::kControl1Caption]), c.control1);
+            EXPECT_EQ(captionAsRead(controls.captions[d::kControl2Caption]), c.control2);
+            EXPECT_EQ(captionAsRead(controls.captions[d::kToneCaption]), c.tone);
             for (const wxWindow* row :
                  {static_cast<const wxWindow*>(controls.tapDivisionLabel),
                   static_cast<const wxWindow*>(controls.tapDivision),
@@ -473,8 +472,8 @@ TEST_F(DravmorHandlers, TapsWithinTheWindowSetTheTempoAndOthersOnlyStartASequenc
 // Behind the hub the hub editor hears of an engine change (its cell shows
 // the engine); of a knob it does not.
 TEST_F(DravmorHandlers, BehindTheHubAnEngineChangeIsAnnouncedToTheHubEditor) {
-    orvel::test::HubScene scene(263, 0, 2, kBlockSize);
-    open(&scene.hub.hub(), [&](Editor& e) { scene.bind(e); });
+    orvel::test::HubScene scene(263, 0, 2, kDravmorBlockSize);
+    open(&scene.hub.hub(), [&](DravmorEditor& e) { scene.bind(e); });
     std::vector<int> announced;
     editor->Bind(wxEVT_EDITOR_HUB_PEDAL_CHANGED, [&](wxCommandEvent& event) {
         announced.push_back(event.GetInt());

@@ -7,6 +7,7 @@
 
 #include "DravmorReadBackSupport.h"
 #include "DravmorTestRig.h"
+#include "HubSlotSupport.h"
 #include "VelmoraReadBackSupport.h"
 #include "device/HubSceneRecords.h"
 #include "editors/kit/HubEditorHeaderPanel.h"
@@ -32,44 +33,41 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::dravmorSound;
 using orvel::test::HandOverEvents;
+using orvel::test::kDravmorBlockSize;
+using orvel::test::kDravmorPortCode;
+using orvel::test::kHubReadPedal;
+using orvel::test::kHubReadPort;
+using orvel::test::kUntouchedSetting;
+using orvel::test::settingsOf;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY263_Dravmor_Editor;
+using DravmorEditor = TY263_Dravmor_Editor;
 
-constexpr std::size_t kBlockSize = orvel::test::kDravmorBlockSize;
-constexpr int kPort = 0;
-constexpr int kPortCode = orvel::test::kDravmorPortCode;
-constexpr int kChannel = 3;
-constexpr std::uint8_t kReadPedal = 0x6C;
-constexpr std::uint8_t kUntouched = 0xEE;
-
-Bytes sound(int seed) { return orvel::test::dravmorSound(seed); }
-
-Bytes settingsOf(const HUB_PEDAL_DATA& slot) {
-    return {slot.params.begin(), slot.params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)};
-}
+constexpr int kDravmorReadChannel = 3;
 
 class DravmorHubRead : public orvel::test::DravmorRig {
 public:
     // The 263 on port 0 holding `onPedal` (firmware x.21, bypassed); the
-    // scene "Delay+Reverb" with the 263 in slot 0 (its settings kUntouched,
+    // scene "Delay+Reverb" with the 263 in slot 0 (its settings kUntouchedSetting,
     // its header the scene's own: firmware 1.17, engine A engaged), a 262 in
     // slot 1 and a second 263 in slot 2 holding `inSlot2`; the editor on the
     // hub with the header bar.
-    void openOnHub(int port, int slot, const Bytes& onPedal, const Bytes& inSlot2 = sound(50)) {
+    void openOnHub(int port, int slot, const Bytes& onPedal, const Bytes& inSlot2 = dravmorSound(50)) {
         scene.reset();  // the bed before goes first: each puts back the transport it found
-        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, kPort, kChannel, kBlockSize);
-        scene->hub.unplugPedal(kPort);
-        scene->hub.plugPedal({.port = kPort,
-                              .productId = Editor::kModel,
-                              .midiChannel = kChannel,
+        scene = std::make_unique<orvel::test::HubScene>(DravmorEditor::kModel, kHubReadPort, kDravmorReadChannel,
+                                                        kDravmorBlockSize);
+        scene->hub.unplugPedal(kHubReadPort);
+        scene->hub.plugPedal({.port = kHubReadPort,
+                              .productId = DravmorEditor::kModel,
+                              .midiChannel = kDravmorReadChannel,
                               .firmwareMinor = 21,
                               .engaged = 0,
                               .settings = onPedal});
         scene->hub.hub().updateSubDevices();
         scene->document.scene()->name = "Delay+Reverb";
         HUB_PEDAL_DATA& own = *scene->document.slot(0);
-        own.params.fill(kUntouched);
+        own.params.fill(kUntouchedSetting);
         own.firmwareMajor = 1;
         own.firmwareMinor = 17;
         own.engaged = 1;
@@ -78,20 +76,20 @@ public:
         other.params.fill(0x11);
         ASSERT_TRUE(scene->document.addPedal(262, other));
         HUB_PEDAL_DATA second;
-        second.midiChannel = kChannel;
-        second.paramCount = kBlockSize;
+        second.midiChannel = kDravmorReadChannel;
+        second.paramCount = kDravmorBlockSize;
         std::copy(inSlot2.begin(), inSlot2.end(), second.params.begin());
-        ASSERT_TRUE(scene->document.addPedal(Editor::kModel, second));
+        ASSERT_TRUE(scene->document.addPedal(DravmorEditor::kModel, second));
         scene->document.setModified(false);
 
-        open(&scene->hub.hub(), [&](Editor& e) {
+        open(&scene->hub.hub(), [&](DravmorEditor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = slot;
         });
         editor->CreateHubHeader();
         ASSERT_TRUE(editor->IsHubBound());
-        ASSERT_EQ(editor->GetBlock().size(), kBlockSize);
+        ASSERT_EQ(editor->GetBlock().size(), kDravmorBlockSize);
         frame->Bind(wxEVT_EDITOR_CURRENT_PRESET, [this](wxCommandEvent& event) {
             ++currentPresetEvents;
             event.Skip();
@@ -110,7 +108,7 @@ public:
     std::vector<Report> pedalReads() const {
         std::vector<Report> found;
         for (const Report& report : scene->hub.sent()) {
-            if (!report.empty() && report[0] == kReadPedal) {
+            if (!report.empty() && report[0] == kHubReadPedal) {
                 found.push_back(report);
             }
         }
@@ -140,8 +138,8 @@ TEST_F(DravmorHubRead, WithAPortThePedalsSettingsReachTheBlockAndOnlyTheSlotsSet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes onPedal = sound(3);
-        openOnHub(kPort, c.slot, onPedal);
+        const Bytes onPedal = dravmorSound(3);
+        openOnHub(kHubReadPort, c.slot, onPedal);
         const std::vector<HUB_PEDAL_DATA> slotsBefore{*scene->document.slot(0), *scene->document.slot(1),
                                                       *scene->document.slot(2)};
 
@@ -149,8 +147,8 @@ TEST_F(DravmorHubRead, WithAPortThePedalsSettingsReachTheBlockAndOnlyTheSlotsSet
 
         const auto reads = pedalReads();
         ASSERT_EQ(reads.size(), 1u);
-        EXPECT_EQ(reads[0][1], kPortCode);
-        EXPECT_EQ(reads[0][2], kChannel);
+        EXPECT_EQ(reads[0][1], kDravmorPortCode);
+        EXPECT_EQ(reads[0][2], kDravmorReadChannel);
         EXPECT_EQ(blockOf(*editor), onPedal);
 
         for (int i = 0; i < 3; ++i) {
@@ -160,7 +158,7 @@ TEST_F(DravmorHubRead, WithAPortThePedalsSettingsReachTheBlockAndOnlyTheSlotsSet
                 std::copy(onPedal.begin(), onPedal.end(), expected.params.begin());
             }
             const HUB_PEDAL_DATA& slot = *scene->document.slot(i);
-            EXPECT_EQ(settingsOf(slot), settingsOf(expected));
+            EXPECT_EQ(settingsOf(slot, kDravmorBlockSize), settingsOf(expected, kDravmorBlockSize));
             EXPECT_EQ(slot.firmwareMajor, expected.firmwareMajor) << "the pedal's firmware replaced the scene's";
             EXPECT_EQ(slot.firmwareMinor, expected.firmwareMinor) << "the pedal's firmware replaced the scene's";
             EXPECT_EQ(slot.engaged, expected.engaged) << "the pedal's engaged state replaced the scene's";
@@ -189,8 +187,8 @@ TEST_F(DravmorHubRead, WithoutAPortTheBlockComesFromTheSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes inSlot = sound(7);
-        openOnHub(-1, c.slot, sound(8), inSlot);
+        const Bytes inSlot = dravmorSound(7);
+        openOnHub(-1, c.slot, dravmorSound(8), inSlot);
         const Bytes before = blockOf(*editor);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(2);
         poll();
@@ -215,7 +213,7 @@ TEST_F(DravmorHubRead, ARecordOfAnotherModelOrNoAnswerChangesNeitherBlockNorSlot
         {"a 262's record",
          [](orvel::test::HubScene& s) {
              s.hub.emulator().setReplyFilter([](const Report& request, std::vector<Report>& replies) {
-                 if (!request.empty() && request[0] == kReadPedal && !replies.empty()) {
+                 if (!request.empty() && request[0] == kHubReadPedal && !replies.empty()) {
                      replies[0][5] = 62;  // the record's port code
                  }
              });
@@ -224,7 +222,7 @@ TEST_F(DravmorHubRead, ARecordOfAnotherModelOrNoAnswerChangesNeitherBlockNorSlot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        openOnHub(kPort, 0, sound(5));
+        openOnHub(kHubReadPort, 0, dravmorSound(5));
         const Bytes before = blockOf(*editor);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(0);
         c.spoil(*scene);
@@ -238,15 +236,15 @@ TEST_F(DravmorHubRead, ARecordOfAnotherModelOrNoAnswerChangesNeitherBlockNorSlot
         scene->hub.transport().clearFaults(scene->hub.path());
 
         ASSERT_EQ(pedalReads().size(), 1u);
-        EXPECT_EQ(pedalReads()[0][1], kPortCode) << "the read asked for another model";
+        EXPECT_EQ(pedalReads()[0][1], kDravmorPortCode) << "the read asked for another model";
         EXPECT_EQ(blockOf(*editor), before);
         EXPECT_EQ(*scene->document.slot(0), slotBefore) << "a failed read reached the scene slot";
         EXPECT_FALSE(scene->document.isModified());
         EXPECT_EQ(events, 0);
 
         poll();
-        EXPECT_EQ(blockOf(*editor), sound(5));
-        EXPECT_EQ(settingsOf(*scene->document.slot(0)), sound(5));
+        EXPECT_EQ(blockOf(*editor), dravmorSound(5));
+        EXPECT_EQ(settingsOf(*scene->document.slot(0), kDravmorBlockSize), dravmorSound(5));
         close();
     }
 }
@@ -266,8 +264,8 @@ TEST_F(DravmorHubRead, ShowingTheScenesSettingsNamesTheSceneAndTakesTheSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes inSlot = sound(11);
-        openOnHub(kPort, c.slot, sound(12), inSlot);
+        const Bytes inSlot = dravmorSound(11);
+        openOnHub(kHubReadPort, c.slot, dravmorSound(12), inSlot);
         const Bytes before = blockOf(*editor);
         ASSERT_NE(before, inSlot);
         ASSERT_NE(editor->GetHubHeader(), nullptr);
@@ -301,18 +299,18 @@ TEST_F(DravmorHubRead, ASlotThatSaysItHoldsMoreFillsTheBlockAndNoMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        openOnHub(-1, 2, sound(2));
+        openOnHub(-1, 2, dravmorSound(2));
         HUB_PEDAL_DATA& slot = *scene->document.slot(2);
         slot.paramCount = 200;
         for (std::size_t i = 0; i < slot.params.size(); ++i) {
-            slot.params[i] = i < kBlockSize ? sound(9)[i] : static_cast<std::uint8_t>(0xA0 + i % 16);
+            slot.params[i] = i < kDravmorBlockSize ? dravmorSound(9)[i] : static_cast<std::uint8_t>(0xA0 + i % 16);
         }
         const HUB_PEDAL_DATA slotBefore = slot;
 
         c.take(*this);
 
-        EXPECT_EQ(blockOf(*editor), sound(9));
-        EXPECT_EQ(editor->GetBlock().size(), kBlockSize);
+        EXPECT_EQ(blockOf(*editor), dravmorSound(9));
+        EXPECT_EQ(editor->GetBlock().size(), kDravmorBlockSize);
         EXPECT_EQ(slot, slotBefore);
         close();
     }

@@ -5,6 +5,7 @@
 // two controls share, the wrapped captions, the spin controls, the scrolled
 // window and the sizes the sizers give.
 
+#include "LayoutTableSupport.h"
 #include "editors/velmora_dravmor/DravmorLayout.h"
 #include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
 #include "support/LayoutCheck.h"
@@ -29,14 +30,15 @@
 namespace {
 
 using namespace orvel::dravmor;
+using orvel::test::appendRows;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::kLayoutWhite;
+using orvel::test::kScrolledContent;
 using Rows = std::vector<ExpectedWindow>;
 using Texts = std::vector<wxString>;
 
-const wxString kContent = "scrolledWindow";
-const wxColour kWhite(255, 255, 255);
 const wxColour kControlFill(82, 82, 82);
 const wxColour kEngineFill(53, 69, 113);
 const wxColour kGroupFill(128, 128, 128);
@@ -46,12 +48,12 @@ constexpr int kStaticId = 5105;  // the toolkit's id of every static text
 
 // ---- Row makers -----------------------------------------------------------------
 
-ExpectedWindow panel(int id, const wxString& title, bool hasSwitch, const wxColour& fill) {
+ExpectedWindow panelRow(int id, const wxString& title, bool hasSwitch, const wxColour& fill) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomPanel";
     r.name = "panel";
-    r.parent = kContent;
+    r.parent = kScrolledContent;
     r.label = title;
     r.hasSwitch = hasSwitch;
     r.hasResetLink = false;
@@ -60,7 +62,7 @@ ExpectedWindow panel(int id, const wxString& title, bool hasSwitch, const wxColo
 }
 
 // A group or column label: white, no tip.
-ExpectedWindow label(const wxString& parent, const wxString& text) {
+ExpectedWindow labelRow(const wxString& parent, const wxString& text) {
     ExpectedWindow r;
     r.id = kStaticId;
     r.className = "wxtyStaticText";
@@ -68,20 +70,20 @@ ExpectedWindow label(const wxString& parent, const wxString& text) {
     r.parent = parent;
     r.label = text;
     r.toolTip = "";
-    r.foreground = kWhite;
+    r.foreground = kLayoutWhite;
     return r;
 }
 
 // A knob caption. Its text depends on the toolkit's font once wrapped, so
 // CaptionsWiderThanTheKnobWrap checks it.
-ExpectedWindow caption(const wxString& parent) {
-    ExpectedWindow r = label(parent, "");
+ExpectedWindow captionRow(const wxString& parent) {
+    ExpectedWindow r = labelRow(parent, "");
     r.label.reset();
     r.toolTip = "127";
     return r;
 }
 
-ExpectedWindow knob(int id, const wxString& parent, const wxColour& colour, const wxString& start) {
+ExpectedWindow knobRow(int id, const wxString& parent, const wxColour& colour, const wxString& start) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyColorKnob";
@@ -98,7 +100,7 @@ ExpectedWindow knob(int id, const wxString& parent, const wxColour& colour, cons
 }
 
 // Empty, nothing selected: the label shows.
-ExpectedWindow choice(int id, const wxString& parent, const wxString& shown, const wxSize& size) {
+ExpectedWindow choiceRow(int id, const wxString& parent, const wxString& shown, const wxSize& size) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomChoice";
@@ -107,12 +109,12 @@ ExpectedWindow choice(int id, const wxString& parent, const wxString& shown, con
     r.label = shown;
     r.items = Texts{};
     r.selection = "";
-    r.foreground = kWhite;
+    r.foreground = kLayoutWhite;
     r.background = kControlFill;
     return r;
 }
 
-ExpectedWindow toggle(int id, const wxString& parent, const wxString& text, const wxSize& size) {
+ExpectedWindow toggleRow(int id, const wxString& parent, const wxString& text, const wxSize& size) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtyCustomToggle";
@@ -120,12 +122,12 @@ ExpectedWindow toggle(int id, const wxString& parent, const wxString& text, cons
     r.size = size;
     r.label = text;
     r.value = 0;
-    r.foreground = kWhite;
+    r.foreground = kLayoutWhite;
     r.background = kControlFill;
     return r;
 }
 
-ExpectedWindow spin(int id, const wxString& parent, double maximum, double value) {
+ExpectedWindow spinRow(int id, const wxString& parent, double maximum, double value) {
     ExpectedWindow r;
     r.id = id;
     r.className = "wxtySpinCtrlDouble";
@@ -135,8 +137,6 @@ ExpectedWindow spin(int id, const wxString& parent, double maximum, double value
     r.value = value;
     return r;
 }
-
-void append(Rows& to, const Rows& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
 
 // ---- The groups -------------------------------------------------------------------
 
@@ -182,17 +182,17 @@ const Side kSides[] = {
 Rows engineRows(const Side& side) {
     const wxString in = side.title;
     Rows rows = {
-        panel(side.panelId, side.title, true, kEngineFill),
-        label(in, side.engineLabel),
-        choice(side.engineId, in, side.typeLabel, {120, 20}),
-        toggle(side.unlockId, in, "Unlock", {45, 20}),
-        label(in, "Tap Tempo Division"),
-        choice(side.divisionId, in, "", {110, 20}),
-        label(in, "Stereo Delay Option"),
-        choice(side.stereoId, in, "", {110, 20}),
+        panelRow(side.panelId, side.title, true, kEngineFill),
+        labelRow(in, side.engineLabel),
+        choiceRow(side.engineId, in, side.typeLabel, {120, 20}),
+        toggleRow(side.unlockId, in, "Unlock", {45, 20}),
+        labelRow(in, "Tap Tempo Division"),
+        choiceRow(side.divisionId, in, "", {110, 20}),
+        labelRow(in, "Stereo Delay Option"),
+        choiceRow(side.stereoId, in, "", {110, 20}),
     };
     for (int i = 0; i < 7; ++i) {
-        append(rows, {knob(side.firstKnobId + i, in, side.colour, i < 2 ? "127" : "0"), caption(in)});
+        appendRows(rows, {knobRow(side.firstKnobId + i, in, side.colour, i < 2 ? "127" : "0"), captionRow(in)});
     }
     return rows;
 }
@@ -207,41 +207,41 @@ Rows routingAndTapRows() {
     tapButton.parent = tap;
     tapButton.label = "Tap Tempo";
     return {
-        panel(26343, routing, false, kGroupFill),
-        label(routing, "Effect Routing Mode"),
-        choice(26344, routing, "", {175, 20}),
-        toggle(26346, routing, "Split Stereo (Left=A, Right=B)", {175, 20}),
-        label(routing, "Input/Output Routing Option"),
-        choice(26345, routing, "", {175, 20}),
-        knob(26347, routing, kWhite, "0"),
-        caption(routing),
-        panel(26325, tap, false, kGroupFill),
+        panelRow(26343, routing, false, kGroupFill),
+        labelRow(routing, "Effect Routing Mode"),
+        choiceRow(26344, routing, "", {175, 20}),
+        toggleRow(26346, routing, "Split Stereo (Left=A, Right=B)", {175, 20}),
+        labelRow(routing, "Input/Output Routing Option"),
+        choiceRow(26345, routing, "", {175, 20}),
+        knobRow(26347, routing, kLayoutWhite, "0"),
+        captionRow(routing),
+        panelRow(26325, tap, false, kGroupFill),
         tapButton,
-        spin(26327, tap, 1200, 0),
-        toggle(26338, tap, "BPM", {40, 20}),
-        toggle(26342, tap, "ms", {40, 20}),
-        toggle(26698, tap, "Sync to MIDI Clock", {150, 20}),
+        spinRow(26327, tap, 1200, 0),
+        toggleRow(26338, tap, "BPM", {40, 20}),
+        toggleRow(26342, tap, "ms", {40, 20}),
+        toggleRow(26698, tap, "Sync to MIDI Clock", {150, 20}),
     };
 }
 
 Rows externalRows() {
     const wxString in = "External Control";
-    Rows rows = {panel(26334, in, true, kGroupFill)};
-    append(rows, {label(in, "Control Source")});
+    Rows rows = {panelRow(26334, in, true, kGroupFill)};
+    appendRows(rows, {labelRow(in, "Control Source")});
     for (int id : {26335, 26336, 26337}) {
-        rows.push_back(choice(id, in, "Drive Type", {120, 20}));
+        rows.push_back(choiceRow(id, in, "Drive Type", {120, 20}));
     }
-    append(rows, {label(in, "Control Option")});
+    appendRows(rows, {labelRow(in, "Control Option")});
     for (int id : {26339, 26340, 26341}) {
-        rows.push_back(choice(id, in, "Drive Type", {160, 20}));
+        rows.push_back(choiceRow(id, in, "Drive Type", {160, 20}));
     }
-    append(rows, {label(in, "Min (%)")});
+    appendRows(rows, {labelRow(in, "Min (%)")});
     for (int id : {26328, 26329, 26330}) {
-        rows.push_back(spin(id, in, 100, 0));
+        rows.push_back(spinRow(id, in, 100, 0));
     }
-    append(rows, {label(in, "Max (%)")});
+    appendRows(rows, {labelRow(in, "Max (%)")});
     for (int id : {26331, 26332, 26333}) {
-        rows.push_back(spin(id, in, 100, 100));
+        rows.push_back(spinRow(id, in, 100, 100));
     }
     return rows;
 }
@@ -250,13 +250,13 @@ Rows wholeTree() {
     ExpectedWindow scrolled;
     scrolled.id = 26301;
     scrolled.className = "wxtyScrolledWindow";
-    scrolled.name = kContent;
+    scrolled.name = kScrolledContent;
     Rows rows = {scrolled};
     for (const Side& side : kSides) {
-        append(rows, engineRows(side));
+        appendRows(rows, engineRows(side));
     }
-    append(rows, routingAndTapRows());
-    append(rows, externalRows());
+    appendRows(rows, routingAndTapRows());
+    appendRows(rows, externalRows());
     return rows;
 }
 

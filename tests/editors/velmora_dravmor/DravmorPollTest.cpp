@@ -31,10 +31,9 @@ namespace {
 using namespace std::chrono_literals;
 using orvel::sim::Fault;
 using orvel::test::blockOf;
+using orvel::test::dravmorSound;
 using orvel::test::HandOverEvents;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes sound(int seed) { return orvel::test::dravmorSound(seed); }
 
 class DravmorPoll : public orvel::test::DravmorRig {
 protected:
@@ -82,7 +81,7 @@ TEST_F(DravmorPoll, AReadTakesTheBlockTheEditedMarkAndTheCurrentPresetOnTheGuiTh
     int seed = 1;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = dravmorSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         bed.emulator().setEdited(step.edited);
         bed.emulator().setCurrentLocation(step.location);
@@ -128,17 +127,17 @@ TEST_F(DravmorPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
         {"second part missing", 1, Fault::noReply()},
     };
     openEditor();
-    bed.emulator().setEditBuffer(sound(1));
+    bed.emulator().setEditBuffer(dravmorSound(1));
     bed.emulator().setCurrentLocation(3);
     poll();
-    ASSERT_EQ(blockOf(*editor), sound(1));
+    ASSERT_EQ(blockOf(*editor), dravmorSound(1));
     ASSERT_EQ(editor->GetCurrentPreset(), 3);
 
     int seed = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Bytes shown = blockOf(*editor);
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = dravmorSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         bed.emulator().setEdited(true);
         bed.emulator().setCurrentLocation(seed);
@@ -172,12 +171,12 @@ TEST_F(DravmorPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
 TEST_F(DravmorPoll, AReadOverlappingAKnobChangeIsDroppedAndTheNextPollApplies) {
     constexpr std::size_t kFeedbackA = 3;
     openEditor();
-    const Bytes start = sound(20);
+    const Bytes start = dravmorSound(20);
     bed.emulator().setEditBuffer(start);
     poll();
     ASSERT_EQ(blockOf(*editor), start);
 
-    const Bytes onPedal = sound(21);
+    const Bytes onPedal = dravmorSound(21);
     bed.emulator().setEditBuffer(onPedal);
     constexpr double kUserFeedback = 210;  // no sound holds it: their bytes stay under 200
     Bytes userBlock = start;

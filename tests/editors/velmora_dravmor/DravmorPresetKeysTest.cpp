@@ -8,7 +8,9 @@
 
 #include "DravmorReadBackSupport.h"
 #include "DravmorTestRig.h"
+#include "PresetKeysSupport.h"
 #include "VelmoraReadBackSupport.h"
+#include "documents/DocumentTestSupport.h"
 #include "documents/PresetDocument.h"
 #include "documents/PresetXml.h"
 #include "editors/kit/KitTestBed.h"
@@ -32,12 +34,16 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::Elements;
+using orvel::test::kDravmorBlockSize;
+using orvel::test::keyElements;
+using orvel::test::patternBlock;
+using orvel::test::presetOf;
+using orvel::test::textOf;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY263_Dravmor_Editor;
-using Elements = std::vector<std::pair<std::string, std::string>>;
+using DravmorEditor = TY263_Dravmor_Editor;
 
-constexpr std::size_t kBlockSize = orvel::test::kDravmorBlockSize;
-constexpr int kChannel = 4;
+constexpr int kDravmorKeysChannel = 4;
 
 // The bytes and bits no key names: the load leaves them as the block had them.
 struct Uncovered {
@@ -49,19 +55,8 @@ constexpr Uncovered kUncovered[] = {
     {38, 0xFF}, {39, 0xFF}, {40, 0xFF}, {41, 0xFF}, {42, 0xFF}, {43, 0xFF}, {44, 0xFF}, {55, 0xE0},
 };
 
-// A block with no two neighbouring bytes alike and most bits varied.
-Bytes patternBlock(unsigned seed) {
-    Bytes block(kBlockSize);
-    unsigned state = seed * 2654435761u + 12345u;
-    for (auto& byte : block) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<std::uint8_t>(state >> 16);
-    }
-    return block;
-}
-
 // What a load of a preset saved from `saved` leaves in a block that held `held`.
-Bytes loadedOver(const Bytes& saved, const Bytes& held) {
+Bytes dravmorLoadedOver(const Bytes& saved, const Bytes& held) {
     Bytes out = saved;
     for (const Uncovered& u : kUncovered) {
         out[u.byte] = static_cast<std::uint8_t>((saved[u.byte] & ~u.mask) | (held[u.byte] & u.mask));
@@ -69,7 +64,7 @@ Bytes loadedOver(const Bytes& saved, const Bytes& held) {
     return out;
 }
 
-const std::vector<std::string>& keyOrder() {
+const std::vector<std::string>& dravmorKeyOrder() {
     static const std::vector<std::string> names = {
         "engine_a",
         "delay_a",
@@ -121,55 +116,25 @@ const std::vector<std::string>& keyOrder() {
     return names;
 }
 
-// The preset element's children after "info", as name and text.
-Elements keyElements(const rapidxml::xml_node<>* preset) {
-    Elements out;
-    for (const rapidxml::xml_node<>* child = preset->first_node(); child != nullptr; child = child->next_sibling()) {
-        std::string name(child->name(), child->name_size());
-        if (name != "info") {
-            out.emplace_back(std::move(name), std::string(child->value(), child->value_size()));
-        }
-    }
-    return out;
-}
-
-std::string textOf(const Elements& elements, const std::string& name) {
-    for (const auto& [n, text] : elements) {
-        if (n == name) {
-            return text;
-        }
-    }
-    return "(missing)";
-}
-
-// A preset file holding only the given elements.
-rapidxml::xml_node<>* presetOf(orvel::PresetDocument& file, const Elements& elements) {
-    rapidxml::xml_node<>* preset = file.create(Editor::kModel);
-    for (const auto& [name, text] : elements) {
-        appendXmlText(file.xml(), preset, name, wxString::FromUTF8(text));
-    }
-    return preset;
-}
-
 class DravmorPresetKeys : public orvel::test::DravmorRig {
 protected:
     // A second, offline editor in the rig's frame (the frame takes it).
-    Editor* offlineEditor() {
-        return new Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
+    DravmorEditor* offlineEditor() {
+        return new DravmorEditor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
     }
 
-    Elements saveOf(Editor& source) {
+    Elements saveOf(DravmorEditor& source) {
         orvel::PresetDocument file;
-        source.SavePresetXml(file.xml(), file.create(Editor::kModel));
+        source.SavePresetXml(file.xml(), file.create(DravmorEditor::kModel));
         return keyElements(file.preset());
     }
 
     // A preset file saved from an offline editor holding `block`.
     void saveFrom(const Bytes& block, orvel::PresetDocument& file) {
-        Editor* source = offlineEditor();
+        DravmorEditor* source = offlineEditor();
         source->WriteBlock(block);
         ASSERT_EQ(blockOf(*source), block);
-        source->SavePresetXml(file.xml(), file.create(Editor::kModel));
+        source->SavePresetXml(file.xml(), file.create(DravmorEditor::kModel));
         source->Destroy();
     }
 
@@ -187,12 +152,12 @@ protected:
 
 TEST_F(DravmorPresetKeys, SaveWritesTheFortySixKeysInTheFilesOrder) {
     open(nullptr);
-    editor->WriteBlock(patternBlock(1));
+    editor->WriteBlock(patternBlock(kDravmorBlockSize, 1));
     std::vector<std::string> names;
     for (const auto& [name, text] : saveOf(*editor)) {
         names.push_back(name);
     }
-    EXPECT_EQ(names, keyOrder());
+    EXPECT_EQ(names, dravmorKeyOrder());
 }
 
 // Bit fields go out shifted down to their own value, the tap values as
@@ -230,7 +195,7 @@ TEST_F(DravmorPresetKeys, SaveWritesEachFieldsOwnValue) {
     open(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes block = patternBlock(2);
+        Bytes block = patternBlock(kDravmorBlockSize, 2);
         for (const auto& [at, value] : c.bytes) {
             block[at] = value;
         }
@@ -282,9 +247,9 @@ TEST_F(DravmorPresetKeys, LoadTakesDefaultsAndCutsEachValueToItsBits) {
     open(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        editor->WriteBlock(Bytes(kBlockSize, 0xAA));
+        editor->WriteBlock(Bytes(kDravmorBlockSize, 0xAA));
         orvel::PresetDocument file;
-        editor->LoadPresetXml(presetOf(file, c.keys));
+        editor->LoadPresetXml(presetOf(file, DravmorEditor::kModel, c.keys));
         const Bytes loaded = blockOf(*editor);
         for (const auto& [at, value] : c.expected) {
             EXPECT_EQ(int{loaded[at]}, int{value}) << "byte " << at;
@@ -300,15 +265,15 @@ TEST_F(DravmorPresetKeys, ASavedPresetLoadsBackAndSavesTheSameValues) {
     open(nullptr);
     for (const unsigned seed : {3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
-        const Bytes saved = patternBlock(seed);
-        const Bytes held = patternBlock(seed + 100);
+        const Bytes saved = patternBlock(kDravmorBlockSize, seed);
+        const Bytes held = patternBlock(kDravmorBlockSize, seed + 100);
         orvel::PresetDocument file;
         saveFrom(saved, file);
 
         editor->WriteBlock(held);
         editor->LoadPresetXml(file.preset());
 
-        EXPECT_EQ(blockOf(*editor), loadedOver(saved, held));
+        EXPECT_EQ(blockOf(*editor), dravmorLoadedOver(saved, held));
         EXPECT_EQ(saveOf(*editor), keyElements(file.preset()));
     }
 }
@@ -317,13 +282,14 @@ TEST_F(DravmorPresetKeys, ASavedPresetLoadsBackAndSavesTheSameValues) {
 TEST_F(DravmorPresetKeys, ASaveAfterALoadWritesTheMaskedValues) {
     open(nullptr);
     orvel::PresetDocument file;
-    editor->LoadPresetXml(presetOf(file, {{"routing_option", "17"},
-                                          {"engaged_b", "2"},
-                                          {"external_control_1_assign", "70"},
-                                          {"mix_a", "513"},
-                                          {"tap_tempo_a", "4294967295"}}));
+    editor->LoadPresetXml(presetOf(file, DravmorEditor::kModel,
+                                   {{"routing_option", "17"},
+                                    {"engaged_b", "2"},
+                                    {"external_control_1_assign", "70"},
+                                    {"mix_a", "513"},
+                                    {"tap_tempo_a", "4294967295"}}));
     const Elements written = saveOf(*editor);
-    ASSERT_EQ(written.size(), keyOrder().size());
+    ASSERT_EQ(written.size(), dravmorKeyOrder().size());
     const Elements expected = {{"routing_option", "1"},
                                {"engaged_b", "0"},
                                {"external_control_1_assign", "6"},
@@ -357,7 +323,7 @@ TEST_F(DravmorPresetKeys, ALoadedPresetGoesOnlyToAnOpenPedal) {
             ++editedEvents;
             event.Skip();
         });
-        const Bytes held = patternBlock(7);
+        const Bytes held = patternBlock(kDravmorBlockSize, 7);
         editor->WriteBlock(held);
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
@@ -368,14 +334,14 @@ TEST_F(DravmorPresetKeys, ALoadedPresetGoesOnlyToAnOpenPedal) {
         pedal->device().m_isOpen = c.open;
         pedal->transport().clearRecord();
 
-        const Bytes saved = patternBlock(8);
+        const Bytes saved = patternBlock(kDravmorBlockSize, 8);
         orvel::PresetDocument file;
         saveFrom(saved, file);
         editor->LoadPresetXml(file.preset());
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
 
-        const Bytes expected = loadedOver(saved, held);
+        const Bytes expected = dravmorLoadedOver(saved, held);
         EXPECT_EQ(blockOf(*editor), expected);
         EXPECT_FALSE(editor->IsPollingPaused());
 
@@ -425,8 +391,9 @@ TEST_F(DravmorPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scene.reset();  // the bed before goes first: each puts back the transport it found
-        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, 0, kChannel, kBlockSize);
-        open(&scene->hub.hub(), [&](Editor& e) {
+        scene =
+            std::make_unique<orvel::test::HubScene>(DravmorEditor::kModel, 0, kDravmorKeysChannel, kDravmorBlockSize);
+        open(&scene->hub.hub(), [&](DravmorEditor& e) {
             scene->bind(e);
             e.m_hubPortIndex = c.port;
             e.m_hubSceneSlot = c.slot;
@@ -434,10 +401,10 @@ TEST_F(DravmorPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock
         ASSERT_TRUE(editor->IsHubBound());
         editor->WaitForSends();
         const auto pedalBefore = scene->hub.pedal(0);
-        ASSERT_EQ(pedalBefore.productId, Editor::kModel);
+        ASSERT_EQ(pedalBefore.productId, DravmorEditor::kModel);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(0);
         scene->document.setModified(false);
-        const Bytes saved = patternBlock(9);
+        const Bytes saved = patternBlock(kDravmorBlockSize, 9);
         orvel::PresetDocument file;
         saveFrom(saved, file);
         scene->hub.hub().m_isOpen = c.hubOpen;
@@ -447,7 +414,7 @@ TEST_F(DravmorPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock
         editor->WaitForSends();
 
         const Bytes block = blockOf(*editor);
-        EXPECT_EQ(block, loadedOver(saved, Bytes(kBlockSize, 0)));
+        EXPECT_EQ(block, dravmorLoadedOver(saved, Bytes(kDravmorBlockSize, 0)));
         const auto onHub = scene->hub.pedal(0);
         EXPECT_EQ(onHub.settings, c.recordWritten ? block : pedalBefore.settings);
         EXPECT_EQ(onHub.midiChannel, pedalBefore.midiChannel);
@@ -489,7 +456,7 @@ TEST_F(DravmorPresetKeys, APollReadBeforeALoadDoesNotUndoIt) {
 
     pedal->emulator().setEditBuffer(orvel::test::dravmorSound(2));
     orvel::test::readOnAnotherThread(*editor);  // its hand-over still queued
-    const Bytes saved = patternBlock(12);
+    const Bytes saved = patternBlock(kDravmorBlockSize, 12);
     orvel::PresetDocument file;
     saveFrom(saved, file);
     editor->LoadPresetXml(file.preset());
@@ -497,7 +464,7 @@ TEST_F(DravmorPresetKeys, APollReadBeforeALoadDoesNotUndoIt) {
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
 
-    const Bytes expected = loadedOver(saved, orvel::test::dravmorSound(1));
+    const Bytes expected = dravmorLoadedOver(saved, orvel::test::dravmorSound(1));
     EXPECT_EQ(blockOf(*editor), expected) << "a read older than the load replaced it";
     EXPECT_EQ(pedal->emulator().editBuffer(), expected);
 

@@ -36,6 +36,8 @@ namespace {
 using orvel::dravmor::kEngineA;
 using orvel::dravmor::kEngineB;
 using orvel::test::blockOf;
+using orvel::test::kDravmorFlagsByte;
+using orvel::test::kTap500Ms;
 using orvel::test::waitForToolkit;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -46,7 +48,6 @@ constexpr std::size_t kTapAByte = 14;
 constexpr std::size_t kEngineBByte = 18;
 constexpr std::size_t kStereoBByte = 26;
 constexpr std::size_t kTapBByte = 32;
-constexpr std::size_t kFlagsByte = 45;
 constexpr std::size_t kAssignBytes[] = {46, 49, 52};
 constexpr std::size_t kMinBytes[] = {47, 50, 53};
 constexpr std::size_t kMaxBytes[] = {48, 51, 54};
@@ -58,10 +59,7 @@ constexpr std::uint8_t kParallel = 0x02;
 constexpr std::uint8_t kUnlockA = 0x04;
 constexpr std::uint8_t kUnlockB = 0x08;
 
-// 500 ms as the pedal takes it: 48000 samples a second, times 1024.
-constexpr std::int32_t kTap500Ms = 24576000;
-
-wxString captionText(const wxtyStaticText& caption) {
+wxString unwrappedCaption(const wxtyStaticText& caption) {
     // Wrapped under its knob, a caption's words are on more lines.
     wxString text = caption.GetLabel();
     text.Replace("\n", " ");
@@ -88,7 +86,7 @@ protected:
         base[kEngineBByte] = 6;
         base[kStereoAByte] = 127;
         base[kStereoBByte] = 127;
-        base[kFlagsByte] = kParallel;
+        base[kDravmorFlagsByte] = kParallel;
         for (std::size_t row = 0; row < 3; ++row) {
             base[kAssignBytes[row]] = 2;
             base[kMinBytes[row]] = 0;
@@ -204,15 +202,15 @@ TEST_F(DravmorRefresh, CaptionsFollowTheEngineCodeAndOnlyItsChanges) {
     const orvel::dravmor::EngineCaptions reverb = orvel::dravmor::engineCaptions(7);
     wxtyStaticText& feedback = *engine(kEngineA).captions[orvel::dravmor::kFeedbackCaption];
     EXPECT_EQ(editor->GetShownEngine(kEngineA), 7);
-    EXPECT_EQ(captionText(feedback), wxString::FromUTF8(reverb.feedback));
+    EXPECT_EQ(unwrappedCaption(feedback), wxString::FromUTF8(reverb.feedback));
     EXPECT_FALSE(engine(kEngineA).tapDivision->IsShown()) << "a reverb has no tap division row";
 
     feedback.SetLabel("marker");
-    ASSERT_TRUE(readFromPedal(with({{kEngineAByte, 7}, {kFlagsByte, 0xC3}})));
+    ASSERT_TRUE(readFromPedal(with({{kEngineAByte, 7}, {kDravmorFlagsByte, 0xC3}})));
     EXPECT_EQ(feedback.GetLabel(), "marker") << "the same engine laid its captions out again";
 
     ASSERT_TRUE(readFromPedal(with({{kEngineAByte, 0}})));
-    EXPECT_EQ(captionText(feedback), wxString::FromUTF8(orvel::dravmor::engineCaptions(0).feedback));
+    EXPECT_EQ(unwrappedCaption(feedback), wxString::FromUTF8(orvel::dravmor::engineCaptions(0).feedback));
     EXPECT_TRUE(engine(kEngineA).tapDivision->IsShown());
     EXPECT_EQ(writesToPedal(), 0U);
 }
@@ -309,19 +307,19 @@ TEST_F(DravmorRefresh, RoutingModeAndTheControlsItEnablesOnce) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        ASSERT_TRUE(readFromPedal(with({{kFlagsByte, step.flags}})));
+        ASSERT_TRUE(readFromPedal(with({{kDravmorFlagsByte, step.flags}})));
         EXPECT_EQ(editor->m_routingMode->GetSelection(), step.selection);
         EXPECT_EQ(editor->m_splitStereo->IsEnabled(), step.enabled);
         EXPECT_EQ(editor->m_dryKnob->IsEnabled(), step.enabled);
     }
 
-    ASSERT_TRUE(readFromPedal(with({{kFlagsByte, 0x03}})));
+    ASSERT_TRUE(readFromPedal(with({{kDravmorFlagsByte, 0x03}})));
     ASSERT_FALSE(editor->m_splitStereo->IsEnabled());
     EXPECT_EQ(editor->GetAppliedRouting(), 1);
     // Enabled by someone else meanwhile: the same mode read again leaves it.
     editor->m_splitStereo->Enable(true);
     editor->m_dryKnob->Enable(true);
-    ASSERT_TRUE(readFromPedal(with({{kFlagsByte, 0x03}, {kEngineAByte, 2}})));
+    ASSERT_TRUE(readFromPedal(with({{kDravmorFlagsByte, 0x03}, {kEngineAByte, 2}})));
     EXPECT_TRUE(editor->m_splitStereo->IsEnabled());
     EXPECT_TRUE(editor->m_dryKnob->IsEnabled());
     EXPECT_EQ(writesToPedal(), 0U);
@@ -377,7 +375,7 @@ TEST_F(DravmorRefresh, HeaderSwitchesFollowTheirBitsWithoutSending) {
     openOnPedal();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "45 = " << int{c.flags} << ", 55 = " << int{c.options});
-        ASSERT_TRUE(readFromPedal(with({{kFlagsByte, c.flags}, {kOptionsByte, c.options}})));
+        ASSERT_TRUE(readFromPedal(with({{kDravmorFlagsByte, c.flags}, {kOptionsByte, c.options}})));
         EXPECT_EQ(engine(kEngineA).panel->IsOn(), c.engineA);
         EXPECT_EQ(engine(kEngineB).panel->IsOn(), c.engineB);
         EXPECT_EQ(editor->m_externalPanel->IsOn(), c.external);

@@ -34,6 +34,8 @@ inline std::shared_ptr<sim::Family26xEmulator> emulated263() {
 
 inline constexpr std::size_t kDravmorBlockSize = 57;
 inline constexpr int kDravmorPortCode = 63;
+// The routing mode, I/O routing and both engines' engaged bits.
+inline constexpr std::size_t kDravmorFlagsByte = 45;
 
 // The user clicks a group panel's header switch.
 inline void switchPanel(wxtyCustomPanel& panel, bool on) {

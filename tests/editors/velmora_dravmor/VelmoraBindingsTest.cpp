@@ -5,6 +5,7 @@
 // a control of its kind, and the rule rows are the controls whose value is
 // not their field's.
 
+#include "BindingCensus.h"
 #include "VelmoraTestRig.h"
 #include "documents/PresetKeyTables.h"
 #include "editors/kit/ControlBinding.h"
@@ -29,10 +30,11 @@ namespace {
 using orvel::BoundControl;
 using orvel::ControlBinding;
 using orvel::SendForm;
+using orvel::test::collectControls;
 using Slot = std::pair<int, wxEventType>;  // control id, change event
 namespace vm = orvel::velmora;
 
-std::optional<BoundControl> kindOf(const wxWindow& window) {
+std::optional<BoundControl> velmoraKindOf(const wxWindow& window) {
     if (dynamic_cast<const wxtyColorKnob*>(&window) != nullptr) {
         return BoundControl::knob;
     }
@@ -49,15 +51,6 @@ std::optional<BoundControl> kindOf(const wxWindow& window) {
         return BoundControl::customSpin;
     }
     return std::nullopt;
-}
-
-void collectControls(const wxWindow& root, std::map<Slot, int>& found) {
-    for (const wxWindow* child : root.GetChildren()) {
-        if (const auto kind = kindOf(*child)) {
-            ++found[{child->GetId(), orvel::changeEventOf(*kind)}];
-        }
-        collectControls(*child, found);
-    }
 }
 
 class VelmoraBindings : public orvel::test::VelmoraRig {
@@ -79,7 +72,7 @@ TEST_F(VelmoraBindings, TheTableIsSoundForTheModelsKeysParametersAndLink) {
 TEST_F(VelmoraBindings, EveryValueControlIsBoundOnceByItsEventAndEveryRowReachesOne) {
     open(&bed.device());
     std::map<Slot, int> controls;
-    collectControls(*editor, controls);
+    collectControls(*editor, controls, velmoraKindOf);
     std::map<Slot, int> rows;
     for (const ControlBinding& row : vm::velmoraBindings()) {
         ++rows[{row.controlId, orvel::changeEventOf(row.control)}];

@@ -6,6 +6,7 @@
 // a typed range, the mapping outlines, the hidden resend button and the
 // state the editor starts in.
 
+#include "VelmoraReadBackSupport.h"
 #include "VelmoraTestRig.h"
 #include "editors/kit/KitTestBed.h"
 #include "editors/velmora_dravmor/VelmoraLayout.h"
@@ -39,29 +40,15 @@ using orvel::sim::ScopedDeviceClock;
 using orvel::test::blockOf;
 using orvel::test::choose;
 using orvel::test::click;
+using orvel::test::commandsOf;
+using orvel::test::kTap500Ms;
 using orvel::test::spinCustom;
 using orvel::test::tapValueOf;
 using orvel::test::turn;
+using orvel::test::velmoraParamReport;
 using orvel::testing::outReport;
 using Bytes = std::vector<std::uint8_t>;
 namespace vm = orvel::velmora;
-
-constexpr std::int32_t kTap500Ms = 24576000;  // 00 00 77 01
-
-Report parameterReport(int param, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    return outReport({0x74, static_cast<std::uint8_t>(param), static_cast<std::uint8_t>(v & 0xFF),
-                      static_cast<std::uint8_t>(v >> 8 & 0xFF), static_cast<std::uint8_t>(v >> 16 & 0xFF),
-                      static_cast<std::uint8_t>(v >> 24)});
-}
-
-std::vector<std::uint8_t> commandsOf(const std::vector<Report>& reports) {
-    std::vector<std::uint8_t> commands;
-    for (const Report& report : reports) {
-        commands.push_back(report.empty() ? 0 : report[0]);
-    }
-    return commands;
-}
 
 class VelmoraHandlers : public orvel::test::VelmoraRig {
 protected:
@@ -116,7 +103,7 @@ TEST_F(VelmoraHandlers, MillisecondsAndBeatsPerMinuteGiveTheTapValueAndShowEachO
         spinCustom(c.bpm ? *editor->m_bpmSpin : *editor->m_msSpin, c.typed);
         const Bytes block = blockOf(*editor);
         EXPECT_EQ(tapValueOf(block), c.tapValue);
-        EXPECT_EQ(sent(), std::vector<Report>{parameterReport(4, c.tapValue)});
+        EXPECT_EQ(sent(), std::vector<Report>{velmoraParamReport(4, c.tapValue)});
         EXPECT_NEAR(editor->m_msSpin->GetValue(), c.ms, 1e-9);
         EXPECT_NEAR(editor->m_bpmSpin->GetValue(), c.bpmShown, 1e-9);
         forget();
@@ -139,7 +126,7 @@ TEST_F(VelmoraHandlers, MaxDelayTimeStoresHundredthsAboveTheShortest) {
         editor->m_maxTime->SetValue(c.seconds == 1.0 ? 2.0 : 1.0);
         spinCustom(*editor->m_maxTime, c.seconds);
         EXPECT_EQ(blockOf(*editor)[2], c.byte);
-        EXPECT_EQ(sent(), std::vector<Report>{parameterReport(3, c.byte)});
+        EXPECT_EQ(sent(), std::vector<Report>{velmoraParamReport(3, c.byte)});
         forget();
     }
 }
@@ -174,7 +161,7 @@ TEST_F(VelmoraHandlers, TheTimeKnobSetsTheReadoutsAndDropsTheTapValueUnsent) {
         const Bytes block = blockOf(*editor);
         EXPECT_EQ(block[1], c.knob);
         EXPECT_EQ(tapValueOf(block), 0);
-        EXPECT_EQ(sent(), std::vector<Report>{parameterReport(2, c.knob)}) << "only the knob goes";
+        EXPECT_EQ(sent(), std::vector<Report>{velmoraParamReport(2, c.knob)}) << "only the knob goes";
         EXPECT_NEAR(editor->m_msSpin->GetValue(), c.ms, 0.005);
         if (c.bpm) {
             EXPECT_NEAR(editor->m_bpmSpin->GetValue(), *c.bpm, 0.005);
@@ -264,7 +251,7 @@ TEST_F(VelmoraHandlers, TwoPressesWithinTheWindowSetTheTapValue) {
             EXPECT_TRUE(editor->GetTapTimer().IsRunning());
             if (p.tapValue) {
                 EXPECT_EQ(tapValueOf(blockOf(*editor)), *p.tapValue);
-                EXPECT_EQ(sent(), std::vector<Report>{parameterReport(4, *p.tapValue)});
+                EXPECT_EQ(sent(), std::vector<Report>{velmoraParamReport(4, *p.tapValue)});
                 const double ms = *p.tapValue / 49152.0;
                 EXPECT_NEAR(editor->m_msSpin->GetValue(), ms, 1e-9);
                 EXPECT_NEAR(editor->m_bpmSpin->GetValue(), 60000.0 / ms, 1e-9);
@@ -324,7 +311,7 @@ TEST_F(VelmoraHandlers, TheTap2RatioPresetsFollowTheKnobAndSetItsByte) {
         SCOPED_TRACE(k.value);
         turn(*editor->m_tap2Time, k.value);
         EXPECT_EQ(editor->m_tap2Ratio->GetSelection(), k.selection);
-        EXPECT_EQ(sent(), std::vector<Report>{parameterReport(29, k.value)});
+        EXPECT_EQ(sent(), std::vector<Report>{velmoraParamReport(29, k.value)});
         forget();
     }
     EXPECT_EQ(editor->m_tap2Ratio->GetString(6), "Golden Ratio");
@@ -335,7 +322,7 @@ TEST_F(VelmoraHandlers, TheTap2RatioPresetsFollowTheKnobAndSetItsByte) {
     choose(*editor->m_tap2Ratio, 0);
     EXPECT_EQ(editor->m_tap2Ratio->GetString(0), "1/8");
     EXPECT_EQ(blockOf(*editor)[31], 32);
-    EXPECT_EQ(sent(), std::vector<Report>{parameterReport(29, 32)});
+    EXPECT_EQ(sent(), std::vector<Report>{velmoraParamReport(29, 32)});
     EXPECT_EQ(editor->m_tap2Time->GetValue(), 100);
 }
 

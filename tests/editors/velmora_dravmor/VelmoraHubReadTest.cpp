@@ -5,6 +5,7 @@
 // slot; the scene's settings are shown at once without a send; a record that
 // is not this pedal's, or a read that fails, changes nothing.
 
+#include "HubSlotSupport.h"
 #include "VelmoraReadBackSupport.h"
 #include "VelmoraTestRig.h"
 #include "device/HubSceneRecords.h"
@@ -36,43 +37,40 @@ namespace {
 using orvel::sim::Report;
 using orvel::test::blockOf;
 using orvel::test::HandOverEvents;
+using orvel::test::kHubReadPedal;
+using orvel::test::kHubReadPort;
+using orvel::test::kUntouchedSetting;
+using orvel::test::kVelmoraBlockSize;
+using orvel::test::kVelmoraPortCode;
+using orvel::test::settingsOf;
+using orvel::test::velmoraSound;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY260_Velmora_Editor;
+using VelmoraEditor = TY260_Velmora_Editor;
 
-constexpr std::size_t kBlockSize = orvel::test::kVelmoraBlockSize;
-constexpr int kPort = 0;
-constexpr int kPortCode = orvel::test::kVelmoraPortCode;
-constexpr int kChannel = 3;
-constexpr std::uint8_t kReadPedal = 0x6C;
-constexpr std::uint8_t kUntouched = 0xEE;
-
-Bytes sound(int seed) { return orvel::test::velmoraSound(seed); }
-
-Bytes settingsOf(const HUB_PEDAL_DATA& slot) {
-    return {slot.params.begin(), slot.params.begin() + static_cast<std::ptrdiff_t>(kBlockSize)};
-}
+constexpr int kVelmoraReadChannel = 3;
 
 class VelmoraHubRead : public orvel::test::VelmoraRig {
 public:
     // The 260 on port 0 holding `onPedal` (firmware x.21, bypassed); the
-    // scene "Delays" with the 260 in slot 0 (its settings kUntouched, its
+    // scene "Delays" with the 260 in slot 0 (its settings kUntouchedSetting, its
     // header the scene's own: firmware 1.17, engaged), a 262 in slot 1 and
     // a second 260 in slot 2 holding `inSlot2`; the editor on the hub with
     // the header bar.
-    void openOnHub(int port, int slot, const Bytes& onPedal, const Bytes& inSlot2 = sound(50)) {
+    void openOnHub(int port, int slot, const Bytes& onPedal, const Bytes& inSlot2 = velmoraSound(50)) {
         scene.reset();  // the bed before goes first: each puts back the transport it found
-        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, kPort, kChannel, kBlockSize);
-        scene->hub.unplugPedal(kPort);
-        scene->hub.plugPedal({.port = kPort,
-                              .productId = Editor::kModel,
-                              .midiChannel = kChannel,
+        scene = std::make_unique<orvel::test::HubScene>(VelmoraEditor::kModel, kHubReadPort, kVelmoraReadChannel,
+                                                        kVelmoraBlockSize);
+        scene->hub.unplugPedal(kHubReadPort);
+        scene->hub.plugPedal({.port = kHubReadPort,
+                              .productId = VelmoraEditor::kModel,
+                              .midiChannel = kVelmoraReadChannel,
                               .firmwareMinor = 21,
                               .engaged = 0,
                               .settings = onPedal});
         scene->hub.hub().updateSubDevices();
         scene->document.scene()->name = "Delays";
         HUB_PEDAL_DATA& own = *scene->document.slot(0);
-        own.params.fill(kUntouched);
+        own.params.fill(kUntouchedSetting);
         own.firmwareMajor = 1;
         own.firmwareMinor = 17;
         own.engaged = 1;
@@ -81,20 +79,20 @@ public:
         other.params.fill(0x11);
         ASSERT_TRUE(scene->document.addPedal(262, other));
         HUB_PEDAL_DATA second;
-        second.midiChannel = kChannel;
-        second.paramCount = kBlockSize;
+        second.midiChannel = kVelmoraReadChannel;
+        second.paramCount = kVelmoraBlockSize;
         std::copy(inSlot2.begin(), inSlot2.end(), second.params.begin());
-        ASSERT_TRUE(scene->document.addPedal(Editor::kModel, second));
+        ASSERT_TRUE(scene->document.addPedal(VelmoraEditor::kModel, second));
         scene->document.setModified(false);
 
-        open(&scene->hub.hub(), [&](Editor& e) {
+        open(&scene->hub.hub(), [&](VelmoraEditor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = slot;
         });
         editor->CreateHubHeader();
         ASSERT_TRUE(editor->IsHubBound());
-        ASSERT_EQ(editor->GetBlock().size(), kBlockSize);
+        ASSERT_EQ(editor->GetBlock().size(), kVelmoraBlockSize);
         frame->Bind(wxEVT_EDITOR_CURRENT_PRESET, [this](wxCommandEvent& event) {
             ++currentPresetEvents;
             event.Skip();
@@ -114,7 +112,7 @@ public:
     std::vector<Report> pedalReads() const {
         std::vector<Report> found;
         for (const Report& report : scene->hub.sent()) {
-            if (!report.empty() && report[0] == kReadPedal) {
+            if (!report.empty() && report[0] == kHubReadPedal) {
                 found.push_back(report);
             }
         }
@@ -158,8 +156,8 @@ TEST_F(VelmoraHubRead, WithAPortThePedalsSettingsReachTheBlockAndTheSlotsSetting
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes onPedal = sound(3);
-        openOnHub(kPort, c.slot, onPedal);
+        const Bytes onPedal = velmoraSound(3);
+        openOnHub(kHubReadPort, c.slot, onPedal);
         const std::vector<HUB_PEDAL_DATA> slotsBefore{*scene->document.slot(0), *scene->document.slot(1),
                                                       *scene->document.slot(2)};
 
@@ -167,8 +165,8 @@ TEST_F(VelmoraHubRead, WithAPortThePedalsSettingsReachTheBlockAndTheSlotsSetting
 
         const auto reads = pedalReads();
         ASSERT_EQ(reads.size(), 1u);
-        EXPECT_EQ(reads[0][1], kPortCode);
-        EXPECT_EQ(reads[0][2], kChannel);
+        EXPECT_EQ(reads[0][1], kVelmoraPortCode);
+        EXPECT_EQ(reads[0][2], kVelmoraReadChannel);
         EXPECT_EQ(blockOf(*editor), onPedal);
         expectControlsShowTheBlock();
 
@@ -179,7 +177,7 @@ TEST_F(VelmoraHubRead, WithAPortThePedalsSettingsReachTheBlockAndTheSlotsSetting
             if (c.slotTakesSettings && i == c.slot) {
                 std::copy(onPedal.begin(), onPedal.end(), expected.params.begin());
             }
-            EXPECT_EQ(settingsOf(slot), settingsOf(expected));
+            EXPECT_EQ(settingsOf(slot, kVelmoraBlockSize), settingsOf(expected, kVelmoraBlockSize));
             EXPECT_EQ(slot.productId, expected.productId);
             EXPECT_EQ(slot.paramCount, expected.paramCount);
         }
@@ -195,8 +193,8 @@ TEST_F(VelmoraHubRead, WithAPortThePedalsSettingsReachTheBlockAndTheSlotsSetting
 // recalls, the firmware it was stored with. A read of the pedal's settings
 // replaces the settings alone, and the scene is not marked modified by it.
 TEST_F(VelmoraHubRead, AReadLeavesTheSlotsHeaderAsTheScenesOwn) {
-    const Bytes onPedal = sound(6);
-    openOnHub(kPort, 0, onPedal);
+    const Bytes onPedal = velmoraSound(6);
+    openOnHub(kHubReadPort, 0, onPedal);
     HUB_PEDAL_DATA expected = *scene->document.slot(0);
     std::copy(onPedal.begin(), onPedal.end(), expected.params.begin());
 
@@ -204,7 +202,7 @@ TEST_F(VelmoraHubRead, AReadLeavesTheSlotsHeaderAsTheScenesOwn) {
 
     ASSERT_EQ(blockOf(*editor), onPedal);
     const HUB_PEDAL_DATA& slot = *scene->document.slot(0);
-    EXPECT_EQ(settingsOf(slot), onPedal);
+    EXPECT_EQ(settingsOf(slot, kVelmoraBlockSize), onPedal);
     EXPECT_EQ(slot.productId, expected.productId);
     EXPECT_EQ(slot.midiChannel, expected.midiChannel);
     EXPECT_EQ(slot.firmwareMajor, expected.firmwareMajor) << "the pedal's firmware replaced the scene's";
@@ -231,8 +229,8 @@ TEST_F(VelmoraHubRead, WithoutAPortTheBlockComesFromTheSlot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes inSlot = sound(7);
-        openOnHub(-1, c.slot, sound(8), inSlot);
+        const Bytes inSlot = velmoraSound(7);
+        openOnHub(-1, c.slot, velmoraSound(8), inSlot);
         const Bytes before = blockOf(*editor);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(2);
         poll();
@@ -262,7 +260,7 @@ TEST_F(VelmoraHubRead, ARecordOfAnotherModelOrNoAnswerChangesNothing) {
         {"a 262's record",
          [](orvel::test::HubScene& s) {
              s.hub.emulator().setReplyFilter([](const Report& request, std::vector<Report>& replies) {
-                 if (!request.empty() && request[0] == kReadPedal && !replies.empty()) {
+                 if (!request.empty() && request[0] == kHubReadPedal && !replies.empty()) {
                      replies[0][5] = 62;  // the record's port code
                  }
              });
@@ -271,7 +269,7 @@ TEST_F(VelmoraHubRead, ARecordOfAnotherModelOrNoAnswerChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        openOnHub(kPort, 0, sound(5));
+        openOnHub(kHubReadPort, 0, velmoraSound(5));
         const Bytes before = blockOf(*editor);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(0);
         c.spoil(*scene);
@@ -285,14 +283,14 @@ TEST_F(VelmoraHubRead, ARecordOfAnotherModelOrNoAnswerChangesNothing) {
         scene->hub.transport().clearFaults(scene->hub.path());
 
         EXPECT_EQ(pedalReads().size(), 1u);
-        EXPECT_EQ(pedalReads()[0][1], kPortCode) << "the read asked for another model";
+        EXPECT_EQ(pedalReads()[0][1], kVelmoraPortCode) << "the read asked for another model";
         EXPECT_EQ(blockOf(*editor), before);
         EXPECT_EQ(*scene->document.slot(0), slotBefore);
         EXPECT_EQ(events, 0);
 
         // The next read takes the pedal's settings.
         poll();
-        EXPECT_EQ(blockOf(*editor), sound(5));
+        EXPECT_EQ(blockOf(*editor), velmoraSound(5));
         closeEditor();
     }
 }
@@ -312,9 +310,9 @@ TEST_F(VelmoraHubRead, ShowingTheScenesSettingsTakesTheSlotAndSendsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes inSlot = sound(11);
+        Bytes inSlot = velmoraSound(11);
         inSlot[31] = 159;  // a ratio preset, shown by the editor's own refresh
-        openOnHub(kPort, c.slot, sound(12), inSlot);
+        openOnHub(kHubReadPort, c.slot, velmoraSound(12), inSlot);
         const Bytes before = blockOf(*editor);
         ASSERT_NE(before, inSlot);
         ASSERT_NE(editor->GetHubHeader(), nullptr);
@@ -352,17 +350,17 @@ TEST_F(VelmoraHubRead, ASlotThatSaysItHoldsMoreFillsTheBlockAndNoMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        openOnHub(-1, 2, sound(2));
+        openOnHub(-1, 2, velmoraSound(2));
         HUB_PEDAL_DATA& slot = *scene->document.slot(2);
         slot.paramCount = 200;
         for (std::size_t i = 0; i < slot.params.size(); ++i) {
-            slot.params[i] = i < kBlockSize ? sound(9)[i] : static_cast<std::uint8_t>(0xA0 + i % 16);
+            slot.params[i] = i < kVelmoraBlockSize ? velmoraSound(9)[i] : static_cast<std::uint8_t>(0xA0 + i % 16);
         }
         const HUB_PEDAL_DATA slotBefore = slot;
 
         c.take(*this);
 
-        EXPECT_EQ(blockOf(*editor), sound(9));
+        EXPECT_EQ(blockOf(*editor), velmoraSound(9));
         EXPECT_EQ(slot, slotBefore);
         expectControlsShowTheBlock();
         closeEditor();

@@ -5,6 +5,7 @@
 // captions, the sizes, the box colours, the hidden button and the content
 // window's set-up.
 
+#include "LayoutTableSupport.h"
 #include "editors/velmora_dravmor/TY260_Velmora_Editor.h"
 #include "editors/velmora_dravmor/VelmoraLayout.h"
 #include "support/LayoutCheck.h"
@@ -28,13 +29,15 @@
 namespace {
 
 using namespace orvel::velmora;
+using orvel::test::appendRows;
 using orvel::test::checkLayout;
 using orvel::test::describeMismatches;
 using orvel::test::ExpectedWindow;
+using orvel::test::kLayoutWhite;
+using orvel::test::kScrolledContent;
 using Rows = std::vector<ExpectedWindow>;
 using Texts = std::vector<wxString>;
 
-const wxString kContent = "scrolledWindow";
 const wxString kBasic = "Basic Controls";
 const wxString kFilters = "Filtering and Destructive Controls";
 const wxString kWow = "Wow and Flutter";
@@ -50,7 +53,6 @@ const wxColour kBlue(0, 128, 192);
 const wxColour kLilac(128, 128, 192);
 const wxColour kCyan(128, 255, 255);
 const wxColour kYellow(255, 255, 0);
-const wxColour kWhite(255, 255, 255);
 const wxColour kGrey(120, 120, 120);
 const wxColour kBlack(0, 0, 0);
 
@@ -249,7 +251,7 @@ ExpectedWindow group(const wxString& title) {
     r.id = wxID_ANY;
     r.className = "wxStaticBox";
     r.name = "groupBox";
-    r.parent = kContent;
+    r.parent = kScrolledContent;
     r.label = title;
     return r;
 }
@@ -291,7 +293,7 @@ ExpectedWindow label(const wxString& parent, const wxString& text, const wxSize&
     r.parent = parent;
     r.size = size;
     r.label = text;
-    r.foreground = kWhite;
+    r.foreground = kLayoutWhite;
     r.background = kGrey;
     return r;
 }
@@ -339,7 +341,7 @@ ExpectedWindow timeSpin(int id, const wxString& name, double minimum, double max
     r.size = wxSize(70, 22);
     r.range = std::pair{minimum, maximum};
     r.value = maximum;
-    r.background = kWhite;
+    r.background = kLayoutWhite;
     r.foreground = kBlack;
     r.shownText = shown;
     return r;
@@ -356,15 +358,13 @@ ExpectedWindow controlSpin(int id, const wxString& name, double value) {
     return r;
 }
 
-void append(Rows& to, const Rows& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
-
 // ---- Tables -----------------------------------------------------------------------
 
 Rows basicRows() {
     ExpectedWindow scrolled;
-    scrolled.id = kScrolledWindowId;
+    scrolled.id = VelmoraId::kScrolledWindowId;
     scrolled.className = "wxtyScrolledWindow";
-    scrolled.name = kContent;
+    scrolled.name = kScrolledContent;
     ExpectedWindow tap = button(26005, "Tap Tempo");
     tap.size = wxSize(75, 40);
     const auto basicKnob = [](int id, const wxString& name) { return knob(id, name, kBasic, kGreen, kGreen); };
@@ -479,7 +479,7 @@ Rows knobGroupRows(const KnobGroupCase& g) {
     }
     Rows rows = {box};
     for (const KnobCase& k : g.knobs) {
-        append(rows, {knob(k.id, k.name, g.box, g.foreground, g.background), caption(g.box)});
+        appendRows(rows, {knob(k.id, k.name, g.box, g.foreground, g.background), caption(g.box)});
         if (k.valueLabel) {
             rows.push_back(label(g.box, "100 Hz", wxSize(50, 20)));
         }
@@ -509,35 +509,36 @@ Rows lowerRows() {
         if (g.box == kTaps) {
             break;
         }
-        append(rows, knobGroupRows(g));
+        appendRows(rows, knobGroupRows(g));
     }
-    append(rows, knobGroupRows(knobGroups().back()));
-    append(rows, {
-                     group(kRoutingBox),
-                     choice(26035, "io_routing_option", kRoutingBox, kRouting, "Default - Auto Detect"),
-                     group(kPitchBox),
-                     choice(26036, "pitch_shift_interval", kPitchBox, kPitchIntervals, "+octave"),
-                     group(kOnOffBox),
-                     choice(26043, "on_off_status", kOnOffBox, {"OFF - Bypassed", "ON - Engaged"}, "ON - Engaged"),
-                     group(kExternal),
-                     toggle(26447, "ext_control_enable", kExternal, "Enable External Control"),
-                     toggle(26057, "ext_midi_clock_sync", kExternal, "Sync To MIDI Clock"),
-                     caption(kExternal, "Control Source"),
-                     choice(26448, "ext_control_source", kExternal, kSources, "Expression Pedal Input"),
-                     caption(kExternal, "Control Destination"),
-                     choice(26449, "ext_control_dest", kExternal, {"Default (Input Volume)", "Mapped To Knobs"},
-                            "Default (Input Volume)"),
-                     caption(kExternal, "Control Range"),
-                     controlSpin(26458, "control_range", 1023),
-                     caption(kExternal, "Control Minimum"),
-                     controlSpin(26459, "control_min", 0),
-                     caption(kExternal, "Expression Control To Knob Mappings"),
-                     caption(kExternal),  // "Min Value", wrapped
-                     caption(kExternal),  // "Max Value", wrapped
-                 });
+    appendRows(rows, knobGroupRows(knobGroups().back()));
+    appendRows(rows, {
+                         group(kRoutingBox),
+                         choice(26035, "io_routing_option", kRoutingBox, kRouting, "Default - Auto Detect"),
+                         group(kPitchBox),
+                         choice(26036, "pitch_shift_interval", kPitchBox, kPitchIntervals, "+octave"),
+                         group(kOnOffBox),
+                         choice(26043, "on_off_status", kOnOffBox, {"OFF - Bypassed", "ON - Engaged"}, "ON - Engaged"),
+                         group(kExternal),
+                         toggle(26447, "ext_control_enable", kExternal, "Enable External Control"),
+                         toggle(26057, "ext_midi_clock_sync", kExternal, "Sync To MIDI Clock"),
+                         caption(kExternal, "Control Source"),
+                         choice(26448, "ext_control_source", kExternal, kSources, "Expression Pedal Input"),
+                         caption(kExternal, "Control Destination"),
+                         choice(26449, "ext_control_dest", kExternal, {"Default (Input Volume)", "Mapped To Knobs"},
+                                "Default (Input Volume)"),
+                         caption(kExternal, "Control Range"),
+                         controlSpin(26458, "control_range", 1023),
+                         caption(kExternal, "Control Minimum"),
+                         controlSpin(26459, "control_min", 0),
+                         caption(kExternal, "Expression Control To Knob Mappings"),
+                         caption(kExternal),  // "Min Value", wrapped
+                         caption(kExternal),  // "Max Value", wrapped
+                     });
     for (const MappingCase& m : kMappings) {
-        append(rows, {label(kExternal, m.label, wxSize(60, 20)), knob(m.minId, m.minName, kExternal, kWhite, kWhite, 0),
-                      knob(m.maxId, m.maxName, kExternal, kWhite, kWhite, 0)});
+        appendRows(rows, {label(kExternal, m.label, wxSize(60, 20)),
+                          knob(m.minId, m.minName, kExternal, kLayoutWhite, kLayoutWhite, 0),
+                          knob(m.maxId, m.maxName, kExternal, kLayoutWhite, kLayoutWhite, 0)});
     }
     return rows;
 }
@@ -568,7 +569,7 @@ protected:
 
 TEST_F(VelmoraLayoutTest, WindowTreeMatchesTheTables) {
     Rows rows = basicRows();
-    append(rows, lowerRows());
+    appendRows(rows, lowerRows());
     EXPECT_EQ(describeMismatches(checkLayout(*editor, rows)), "");
 }
 
@@ -638,7 +639,7 @@ TEST_F(VelmoraLayoutTest, KeptPointersReachTheirWindows) {
         EXPECT_EQ(k.window->GetId(), k.id) << k.what;
         EXPECT_EQ(typeid(*k.window), k.type) << k.what;
     }
-    EXPECT_EQ(c.m_scrolledWindow, editor->FindWindow(kScrolledWindowId));
+    EXPECT_EQ(c.m_scrolledWindow, editor->FindWindow(VelmoraId::kScrolledWindowId));
 
     const wxString boxes[kGroupCount] = {kBasic,      kFilters,  kWow,      kSweep,   kTaps,
                                          kRoutingBox, kPitchBox, kOnOffBox, kExternal};
@@ -809,7 +810,7 @@ TEST_F(VelmoraLayoutTest, FixedWidthsAndSizes) {
 
 TEST_F(VelmoraLayoutTest, ScrolledWindowSetUp) {
     const wxtyScrolledWindow& scrolled = *controls().m_scrolledWindow;
-    EXPECT_EQ(scrolled.GetId(), kScrolledWindowId);
+    EXPECT_EQ(scrolled.GetId(), VelmoraId::kScrolledWindowId);
     EXPECT_EQ(scrolled.GetName(), "scrolledWindow");
     const long style = scrolled.GetWindowStyleFlag();
     EXPECT_NE(style & wxHSCROLL, 0);

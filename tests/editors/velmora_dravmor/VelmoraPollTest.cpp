@@ -33,9 +33,8 @@ namespace {
 using namespace std::chrono_literals;
 using orvel::sim::Fault;
 using orvel::test::blockOf;
+using orvel::test::velmoraSound;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes sound(int seed) { return orvel::test::velmoraSound(seed); }
 
 using orvel::test::HandOverEvents;
 
@@ -82,7 +81,7 @@ protected:
 // As the frame makes it: the constructor's one read shows the pedal's sound
 // once the GUI thread has run, with the pedal's edited mark and location.
 TEST_F(VelmoraPoll, TheConstructorsReadFillsTheControls) {
-    const Bytes onPedal = sound(4);
+    const Bytes onPedal = velmoraSound(4);
     bed.emulator().setEditBuffer(onPedal);
     bed.emulator().setEdited(true);
     bed.emulator().setCurrentLocation(7);
@@ -136,7 +135,7 @@ TEST_F(VelmoraPoll, AReadTakesTheBlockTheEditedMarkAndTheCurrentPresetOnTheGuiTh
     int seed = 1;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = velmoraSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         bed.emulator().setEdited(step.edited);
         bed.emulator().setCurrentLocation(step.location);
@@ -176,10 +175,10 @@ TEST_F(VelmoraPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
         {"second part missing", 1, Fault::noReply()},
     };
     openEditor();
-    bed.emulator().setEditBuffer(sound(1));
+    bed.emulator().setEditBuffer(velmoraSound(1));
     bed.emulator().setCurrentLocation(3);
     poll();
-    ASSERT_EQ(blockOf(*editor), sound(1));
+    ASSERT_EQ(blockOf(*editor), velmoraSound(1));
     ASSERT_EQ(editor->GetCurrentPreset(), 3);
 
     int seed = 10;
@@ -188,7 +187,7 @@ TEST_F(VelmoraPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
         const Bytes shown = blockOf(*editor);
         const double timeShown = editor->m_timeKnob->GetValue();
         const double msShown = editor->m_msSpin->GetValue();
-        const Bytes onPedal = sound(seed++);
+        const Bytes onPedal = velmoraSound(seed++);
         bed.emulator().setEditBuffer(onPedal);
         bed.emulator().setEdited(true);
         bed.emulator().setCurrentLocation(seed);
@@ -224,12 +223,12 @@ TEST_F(VelmoraPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
 // until the next poll.
 TEST_F(VelmoraPoll, AReadOverlappingAKnobChangeIsDroppedAndTheNextPollApplies) {
     openEditor();
-    const Bytes start = sound(20);
+    const Bytes start = velmoraSound(20);
     bed.emulator().setEditBuffer(start);
     poll();
     ASSERT_EQ(blockOf(*editor), start);
 
-    const Bytes onPedal = sound(21);
+    const Bytes onPedal = velmoraSound(21);
     bed.emulator().setEditBuffer(onPedal);
     constexpr double kUserFeedback = 210;  // no sound holds it: their bytes stay under 200
     Bytes userBlock = start;

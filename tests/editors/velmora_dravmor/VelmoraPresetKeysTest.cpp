@@ -6,8 +6,10 @@
 // pedal as two edit-buffer reports, nowhere to a closed one or offline, and
 // behind the hub into the pedal's own record and the scene slot.
 
+#include "PresetKeysSupport.h"
 #include "VelmoraReadBackSupport.h"
 #include "VelmoraTestRig.h"
+#include "documents/DocumentTestSupport.h"
 #include "documents/PresetDocument.h"
 #include "documents/PresetXml.h"
 #include "editors/kit/KitTestBed.h"
@@ -37,33 +39,26 @@ namespace {
 
 using orvel::sim::Report;
 using orvel::test::blockOf;
+using orvel::test::Elements;
+using orvel::test::keyElements;
+using orvel::test::kVelmoraBlockSize;
+using orvel::test::patternBlock;
+using orvel::test::presetOf;
 using orvel::test::putLe32;
+using orvel::test::textOf;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY260_Velmora_Editor;
-using Elements = std::vector<std::pair<std::string, std::string>>;
+using VelmoraEditor = TY260_Velmora_Editor;
 
-constexpr std::size_t kBlockSize = orvel::test::kVelmoraBlockSize;
-constexpr std::size_t kFlagsByte = 33;
+constexpr std::size_t kVelmoraFlagsByte = 33;
 constexpr std::uint8_t kUncarriedFlags = 0xE0;  // bits 5-7 of byte 33
 constexpr std::size_t kEncoderByte = 53;
-constexpr int kChannel = 4;
-
-// A block with no two neighbouring bytes alike and most bits varied.
-Bytes patternBlock(unsigned seed) {
-    Bytes block(kBlockSize);
-    unsigned state = seed * 2654435761u + 12345u;
-    for (auto& byte : block) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<std::uint8_t>(state >> 16);
-    }
-    return block;
-}
+constexpr int kVelmoraKeysChannel = 4;
 
 // What a load of a preset saved from `saved` leaves in a block that held `held`.
-Bytes loadedOver(const Bytes& saved, const Bytes& held) {
+Bytes velmoraLoadedOver(const Bytes& saved, const Bytes& held) {
     Bytes out = saved;
-    out[kFlagsByte] =
-        static_cast<std::uint8_t>((saved[kFlagsByte] & ~kUncarriedFlags) | (held[kFlagsByte] & kUncarriedFlags));
+    out[kVelmoraFlagsByte] = static_cast<std::uint8_t>((saved[kVelmoraFlagsByte] & ~kUncarriedFlags) |
+                                                       (held[kVelmoraFlagsByte] & kUncarriedFlags));
     out[kEncoderByte] = 255;
     // A zero range reads back as the full range.
     if (out[49] == 0 && out[50] == 0) {
@@ -73,7 +68,7 @@ Bytes loadedOver(const Bytes& saved, const Bytes& held) {
     return out;
 }
 
-std::vector<std::string> keyOrder() {
+std::vector<std::string> velmoraKeyOrder() {
     std::vector<std::string> names = {
         "effect",
         "delay_time",
@@ -129,58 +124,28 @@ std::vector<std::string> keyOrder() {
     return names;
 }
 
-// The preset element's children after "info", as name and text.
-Elements keyElements(const rapidxml::xml_node<>* preset) {
-    Elements out;
-    for (const rapidxml::xml_node<>* child = preset->first_node(); child != nullptr; child = child->next_sibling()) {
-        std::string name(child->name(), child->name_size());
-        if (name != "info") {
-            out.emplace_back(std::move(name), std::string(child->value(), child->value_size()));
-        }
-    }
-    return out;
-}
-
-std::string textOf(const Elements& elements, const std::string& name) {
-    for (const auto& [n, text] : elements) {
-        if (n == name) {
-            return text;
-        }
-    }
-    return "(missing)";
-}
-
-// A preset file holding only the given elements.
-rapidxml::xml_node<>* presetOf(orvel::PresetDocument& file, const Elements& elements) {
-    rapidxml::xml_node<>* preset = file.create(Editor::kModel);
-    for (const auto& [name, text] : elements) {
-        appendXmlText(file.xml(), preset, name, wxString::FromUTF8(text));
-    }
-    return preset;
-}
-
 class VelmoraPresetKeys : public orvel::test::VelmoraRig {
 protected:
     // A second, offline editor in the rig's frame (the frame takes it).
-    Editor* offlineEditor() {
-        return new Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
+    VelmoraEditor* offlineEditor() {
+        return new VelmoraEditor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, nullptr);
     }
 
     Elements saveOf(const Bytes& block) {
-        Editor* source = offlineEditor();
+        VelmoraEditor* source = offlineEditor();
         source->WriteBlock(block);
         orvel::PresetDocument file;
-        source->SavePresetXml(file.xml(), file.create(Editor::kModel));
+        source->SavePresetXml(file.xml(), file.create(VelmoraEditor::kModel));
         source->Destroy();
         return keyElements(file.preset());
     }
 
     // A preset file saved from an offline editor holding `block`.
     void saveFrom(const Bytes& block, orvel::PresetDocument& file) {
-        Editor* source = offlineEditor();
+        VelmoraEditor* source = offlineEditor();
         source->WriteBlock(block);
         ASSERT_EQ(blockOf(*source), block);
-        source->SavePresetXml(file.xml(), file.create(Editor::kModel));
+        source->SavePresetXml(file.xml(), file.create(VelmoraEditor::kModel));
         source->Destroy();
     }
 
@@ -205,13 +170,13 @@ protected:
 
 TEST_F(VelmoraPresetKeys, SaveWritesTheFiftyEightKeysInTheFilesOrder) {
     open(nullptr);
-    const Elements written = saveOf(patternBlock(1));
+    const Elements written = saveOf(patternBlock(kVelmoraBlockSize, 1));
     std::vector<std::string> names;
     for (const auto& [name, text] : written) {
         names.push_back(name);
     }
     EXPECT_EQ(names.size(), 58u);
-    EXPECT_EQ(names, keyOrder());
+    EXPECT_EQ(names, velmoraKeyOrder());
 }
 
 // Bit fields go out shifted down to their own value; the tap value, range
@@ -256,7 +221,7 @@ TEST_F(VelmoraPresetKeys, SaveWritesEachFieldsOwnValue) {
     open(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes block = patternBlock(2);
+        Bytes block = patternBlock(kVelmoraBlockSize, 2);
         block[0] = 3;
         for (const auto& [at, value] : c.bytes) {
             block[at] = value;
@@ -274,7 +239,7 @@ TEST_F(VelmoraPresetKeys, AnEngineByteFrom128UpComesBackUnchanged) {
     open(nullptr);
     for (const std::uint8_t engine : {25, 127, 128, 200, 255}) {
         SCOPED_TRACE(int{engine});
-        Bytes saved = patternBlock(3);
+        Bytes saved = patternBlock(kVelmoraBlockSize, 3);
         saved[0] = engine;
         orvel::PresetDocument file;
         saveFrom(saved, file);
@@ -324,12 +289,12 @@ TEST_F(VelmoraPresetKeys, LoadCutsEachValueToItsPlace) {
     open(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Bytes block(kBlockSize, 0x11);
+        Bytes block(kVelmoraBlockSize, 0x11);
         block[c.byte] = c.before;
         editor->WriteBlock(block);
 
         orvel::PresetDocument file;
-        editor->LoadPresetXml(presetOf(file, c.keys));
+        editor->LoadPresetXml(presetOf(file, VelmoraEditor::kModel, c.keys));
         const Bytes loaded = blockOf(*editor);
         EXPECT_EQ(Bytes(loaded.begin() + static_cast<std::ptrdiff_t>(c.byte),
                         loaded.begin() + static_cast<std::ptrdiff_t>(c.byte + c.after.size())),
@@ -343,15 +308,15 @@ TEST_F(VelmoraPresetKeys, ASavedPresetLoadsBackEveryKeyedBit) {
     open(nullptr);
     for (const unsigned seed : {3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
-        const Bytes saved = patternBlock(seed);
-        const Bytes held = patternBlock(seed + 100);
+        const Bytes saved = patternBlock(kVelmoraBlockSize, seed);
+        const Bytes held = patternBlock(kVelmoraBlockSize, seed + 100);
         orvel::PresetDocument file;
         saveFrom(saved, file);
 
         editor->WriteBlock(held);
         editor->LoadPresetXml(file.preset());
 
-        EXPECT_EQ(blockOf(*editor), loadedOver(saved, held));
+        EXPECT_EQ(blockOf(*editor), velmoraLoadedOver(saved, held));
     }
 }
 
@@ -372,7 +337,7 @@ TEST_F(VelmoraPresetKeys, AnEmptyPresetIsShownAndGoesOnlyToAnOpenPedal) {
         plugPedal();
         open(c.online ? &pedal->device() : nullptr);
         frame->Bind(wxEVT_EDITOR_PRESET_EDITED, [this](wxCommandEvent&) { ++editedEvents; });
-        Bytes held(kBlockSize, 0xFF);
+        Bytes held(kVelmoraBlockSize, 0xFF);
         held[0] = 4;
         putLe32(held, 3, 0);
         editor->WriteBlock(held);
@@ -386,12 +351,12 @@ TEST_F(VelmoraPresetKeys, AnEmptyPresetIsShownAndGoesOnlyToAnOpenPedal) {
         pedal->transport().clearRecord();
 
         orvel::PresetDocument file;
-        editor->LoadPresetXml(presetOf(file, {}));
+        editor->LoadPresetXml(presetOf(file, VelmoraEditor::kModel, {}));
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
 
-        Bytes expected(kBlockSize, 0);
-        expected[kFlagsByte] = kUncarriedFlags;
+        Bytes expected(kVelmoraBlockSize, 0);
+        expected[kVelmoraFlagsByte] = kUncarriedFlags;
         expected[49] = 0xFF;
         expected[50] = 0x03;
         expected[kEncoderByte] = 0xFF;
@@ -432,8 +397,8 @@ TEST_F(VelmoraPresetKeys, AnEmptyPresetIsShownAndGoesOnlyToAnOpenPedal) {
 TEST_F(VelmoraPresetKeys, ALoadedTapValueShowsInTheReadouts) {
     open(nullptr);
     orvel::PresetDocument file;
-    editor->LoadPresetXml(
-        presetOf(file, {{"tap_tempo", "24576000"}, {"delay_time", "255"}, {"tap_2_delay_time", "128"}}));
+    editor->LoadPresetXml(presetOf(file, VelmoraEditor::kModel,
+                                   {{"tap_tempo", "24576000"}, {"delay_time", "255"}, {"tap_2_delay_time", "128"}}));
     EXPECT_NEAR(editor->m_msSpin->GetValue(), 500, 1e-6);
     EXPECT_NEAR(editor->m_bpmSpin->GetValue(), 120, 1e-6);
     EXPECT_EQ(editor->m_tap2Ratio->GetStringSelection(), "1/2 (Ping-Pong)");
@@ -464,8 +429,9 @@ TEST_F(VelmoraPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scene.reset();  // the bed before goes first: each puts back the transport it found
-        scene = std::make_unique<orvel::test::HubScene>(Editor::kModel, 0, kChannel, kBlockSize);
-        open(&scene->hub.hub(), [&](Editor& e) {
+        scene =
+            std::make_unique<orvel::test::HubScene>(VelmoraEditor::kModel, 0, kVelmoraKeysChannel, kVelmoraBlockSize);
+        open(&scene->hub.hub(), [&](VelmoraEditor& e) {
             scene->bind(e);
             e.m_hubPortIndex = c.port;
             e.m_hubSceneSlot = c.slot;
@@ -473,10 +439,10 @@ TEST_F(VelmoraPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock
         ASSERT_TRUE(editor->IsHubBound());
         editor->WaitForSends();
         const auto pedalBefore = scene->hub.pedal(0);
-        ASSERT_EQ(pedalBefore.productId, Editor::kModel);
+        ASSERT_EQ(pedalBefore.productId, VelmoraEditor::kModel);
         const HUB_PEDAL_DATA slotBefore = *scene->document.slot(0);
         scene->document.setModified(false);
-        const Bytes saved = patternBlock(9);
+        const Bytes saved = patternBlock(kVelmoraBlockSize, 9);
         orvel::PresetDocument file;
         saveFrom(saved, file);
         scene->hub.hub().m_isOpen = c.hubOpen;
@@ -486,7 +452,7 @@ TEST_F(VelmoraPresetKeys, BehindTheHubThePedalsRecordAndTheSceneSlotTakeTheBlock
         editor->WaitForSends();
 
         const Bytes block = blockOf(*editor);
-        EXPECT_EQ(block, loadedOver(saved, Bytes(kBlockSize, 0)));
+        EXPECT_EQ(block, velmoraLoadedOver(saved, Bytes(kVelmoraBlockSize, 0)));
         const auto onHub = scene->hub.pedal(0);
         EXPECT_EQ(onHub.settings, c.recordWritten ? block : pedalBefore.settings);
         EXPECT_EQ(onHub.midiChannel, pedalBefore.midiChannel);

@@ -1,12 +1,13 @@
 #pragma once
 // What the Velmora read-back tests share: a counter of the hand-over events
-// a poll queues to the GUI thread, the pedal's 32-bit byte order, and a way
-// to give a control the keyboard focus.
+// a poll queues to the GUI thread, the pedal's 32-bit byte order and its
+// tap value for 500 ms, and a way to give a control the keyboard focus.
 
 #include "editors/kit/wxtyKitEditor.h"
 #include "support/GuiTest.h"
 
 #include <wx/event.h>
+#include <wx/eventfilter.h>
 #include <wx/window.h>
 
 #include <cstddef>
@@ -35,6 +36,10 @@ public:
 
     int count = 0;
 };
+
+// 500 ms as the pedal takes it: 48000 samples a second, times 1024
+// (00 00 77 01 in the block).
+inline constexpr std::int32_t kTap500Ms = 24576000;
 
 // A 32-bit value in the pedal's byte order (least significant first).
 inline void putLe32(std::span<std::uint8_t> block, std::size_t at, std::int32_t value) {

@@ -36,6 +36,7 @@
 namespace {
 
 using orvel::test::blockOf;
+using orvel::test::kTap500Ms;
 using orvel::test::waitForToolkit;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -54,9 +55,6 @@ constexpr std::size_t kMappingMaxByte = 43;
 constexpr std::size_t kRangeByte = 49;
 constexpr std::size_t kMinimumByte = 51;
 constexpr std::size_t kDivisionByte = 54;
-
-// 500 ms as the pedal takes it: 48000 samples a second, times 1024.
-constexpr std::int32_t kTap500Ms = 24576000;
 
 using orvel::test::putLe32;
 

@@ -6,6 +6,7 @@
 // hub through the port and into the scene slot as the pedal's place in port
 // and scene allows; offline nowhere.
 
+#include "HubSlotSupport.h"
 #include "VelmoraTestRig.h"
 #include "device/HubSceneRecords.h"
 #include "editors/kit/KitTestBed.h"
@@ -34,25 +35,27 @@ namespace {
 using orvel::sim::Report;
 using orvel::test::blockOf;
 using orvel::test::choose;
+using orvel::test::commandsOf;
+using orvel::test::kUntouchedSetting;
 using orvel::test::kVelmoraBlockSize;
 using orvel::test::kVelmoraPortCode;
 using orvel::test::press;
 using orvel::test::spinCustom;
 using orvel::test::spinTo;
 using orvel::test::turn;
+using orvel::test::velmoraParamReport;
 using Bytes = std::vector<std::uint8_t>;
-using Editor = TY260_Velmora_Editor;
+using VelmoraEditor = TY260_Velmora_Editor;
 namespace vm = orvel::velmora;
 
-constexpr int kChannel = 3;
+constexpr int kVelmoraSendChannel = 3;
 constexpr std::size_t kChunkAt = 36;
 constexpr std::size_t kChunkLength = 17;
-constexpr std::uint8_t kUntouched = 0xEE;
 
 // The block every case starts from, but for its own bytes: no two bytes
 // alike and most bits set, so a change that reaches a neighbour's bits
 // shows. Engine 0 and a tap value that is not 0.
-Bytes startBlock() {
+Bytes velmoraStartBlock() {
     Bytes block(kVelmoraBlockSize);
     for (std::size_t i = 0; i < kVelmoraBlockSize; ++i) {
         block[i] = static_cast<std::uint8_t>(0x9B + i * 53);
@@ -63,9 +66,9 @@ Bytes startBlock() {
 
 enum class Goes { param, chunk };
 
-struct Change {
+struct VelmoraChange {
     std::string what;
-    std::function<void(Editor&)> act;
+    std::function<void(VelmoraEditor&)> act;
     // The bytes set before and the bytes expected after, from the start block.
     std::vector<std::pair<std::size_t, std::uint8_t>> before;
     std::vector<std::pair<std::size_t, std::uint8_t>> after;
@@ -79,8 +82,8 @@ using ChoiceOf = wxtyChoice* vm::VelmoraControls::*;
 using ToggleOf = wxtyToggleButton* vm::VelmoraControls::*;
 
 // Every bound row of the table, the rule rows included.
-std::vector<Change> changes() {
-    std::vector<Change> rows;
+std::vector<VelmoraChange> velmoraChanges() {
+    std::vector<VelmoraChange> rows;
     struct Knob {
         const char* what;
         KnobOf knob;
@@ -88,33 +91,33 @@ std::vector<Change> changes() {
         int param;
     };
     const Knob knobs[] = {
-        {"feedback", &Editor::m_feedback, 7, 5},
-        {"wet/dry mix", &Editor::m_wetDry, 8, 6},
-        {"mod depth", &Editor::m_modDepth, 9, 7},
-        {"mod rate", &Editor::m_modRate, 10, 8},
-        {"intensity", &Editor::m_intensity, 11, 9},
-        {"output level", &Editor::m_output, 12, 10},
-        {"diffusion", &Editor::m_diffusion, 13, 11},
-        {"distortion", &Editor::m_distortion, 14, 12},
-        {"sweep frequency", &Editor::m_sweepFrequency, 18, 16},
-        {"sweep Q", &Editor::m_sweepQ, 19, 17},
-        {"sweep depth", &Editor::m_sweepDepth, 20, 18},
-        {"sweep mix", &Editor::m_sweepMix, 21, 19},
-        {"wow depth", &Editor::m_wowDepth, 22, 20},
-        {"wow rate", &Editor::m_wowRate, 23, 21},
-        {"wow noise", &Editor::m_wowNoise, 24, 22},
-        {"tremolo", &Editor::m_tremolo, 25, 23},
-        {"tap 1 level", &Editor::m_tap1Level, 27, 25},
-        {"tap 1 pan", &Editor::m_tap1Pan, 28, 26},
-        {"tap 2 level", &Editor::m_tap2Level, 29, 27},
-        {"tap 2 pan", &Editor::m_tap2Pan, 30, 28},
-        {"tap 2 time", &Editor::m_tap2Time, 31, 29},
+        {"feedback", &VelmoraEditor::m_feedback, 7, 5},
+        {"wet/dry mix", &VelmoraEditor::m_wetDry, 8, 6},
+        {"mod depth", &VelmoraEditor::m_modDepth, 9, 7},
+        {"mod rate", &VelmoraEditor::m_modRate, 10, 8},
+        {"intensity", &VelmoraEditor::m_intensity, 11, 9},
+        {"output level", &VelmoraEditor::m_output, 12, 10},
+        {"diffusion", &VelmoraEditor::m_diffusion, 13, 11},
+        {"distortion", &VelmoraEditor::m_distortion, 14, 12},
+        {"sweep frequency", &VelmoraEditor::m_sweepFrequency, 18, 16},
+        {"sweep Q", &VelmoraEditor::m_sweepQ, 19, 17},
+        {"sweep depth", &VelmoraEditor::m_sweepDepth, 20, 18},
+        {"sweep mix", &VelmoraEditor::m_sweepMix, 21, 19},
+        {"wow depth", &VelmoraEditor::m_wowDepth, 22, 20},
+        {"wow rate", &VelmoraEditor::m_wowRate, 23, 21},
+        {"wow noise", &VelmoraEditor::m_wowNoise, 24, 22},
+        {"tremolo", &VelmoraEditor::m_tremolo, 25, 23},
+        {"tap 1 level", &VelmoraEditor::m_tap1Level, 27, 25},
+        {"tap 1 pan", &VelmoraEditor::m_tap1Pan, 28, 26},
+        {"tap 2 level", &VelmoraEditor::m_tap2Level, 29, 27},
+        {"tap 2 pan", &VelmoraEditor::m_tap2Pan, 30, 28},
+        {"tap 2 time", &VelmoraEditor::m_tap2Time, 31, 29},
     };
     int value = 150;
     for (const Knob& k : knobs) {
         const int v = value++;
         rows.push_back({k.what,
-                        [=](Editor& e) { turn(*(e.*k.knob), v); },
+                        [=](VelmoraEditor& e) { turn(*(e.*k.knob), v); },
                         {{k.byte, 0x5A}},
                         {{k.byte, static_cast<std::uint8_t>(v)}},
                         Goes::param,
@@ -127,7 +130,7 @@ std::vector<Change> changes() {
         const int v = value++;
         const auto [byte, param] = filters[f];
         rows.push_back({"filter " + std::to_string(f),
-                        [=](Editor& e) { turn(*e.m_filterKnobs[f], v); },
+                        [=](VelmoraEditor& e) { turn(*e.m_filterKnobs[f], v); },
                         {{byte, 0x5A}},
                         {{byte, static_cast<std::uint8_t>(v)}},
                         Goes::param,
@@ -138,7 +141,7 @@ std::vector<Change> changes() {
     // the scene slot takes the block without it too, or a recalled scene
     // would bring the tap value back over the knob's time.
     rows.push_back({"time knob",
-                    [](Editor& e) { turn(*e.m_timeKnob, 200); },
+                    [](VelmoraEditor& e) { turn(*e.m_timeKnob, 200); },
                     {{1, 0x5A}},
                     {{1, 200}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
                     Goes::param,
@@ -155,20 +158,20 @@ std::vector<Change> changes() {
         int param;
     };
     const Choice choices[] = {
-        {"engine", &Editor::m_engine, 0, 0, 5, 5, 1},
-        {"pitch interval", &Editor::m_pitch, 26, 0, 100, 100, 24},
-        {"feedback max, bits 0-1", &Editor::m_feedbackMax, 33, 0xFF, 2, 0xFE, 31},
-        {"routing, bits 0-3", &Editor::m_routing, 34, 0xF0, 6, 0xF6, 35},
-        {"multi-feedback, bits 4-5", &Editor::m_multiFeedback, 34, 0x00, 3, 0x30, 36},
-        {"on/off, bit 7", &Editor::m_onOff, 34, 0x7F, 1, 0xFF, 38},
-        {"assign intensity, bits 0-3", &Editor::m_assignIntensity, 35, 0xF0, 14, 0xFE, 39},
-        {"assign mod, bits 4-5", &Editor::m_assignMod, 35, 0xCF, 1, 0xDF, 40},
-        {"assign rate, bits 6-7", &Editor::m_assignRate, 35, 0x3F, 1, 0x7F, 41},
-        {"tap division", &Editor::m_tapDivision, 54, 0, 14, 14, 42},
+        {"engine", &VelmoraEditor::m_engine, 0, 0, 5, 5, 1},
+        {"pitch interval", &VelmoraEditor::m_pitch, 26, 0, 100, 100, 24},
+        {"feedback max, bits 0-1", &VelmoraEditor::m_feedbackMax, 33, 0xFF, 2, 0xFE, 31},
+        {"routing, bits 0-3", &VelmoraEditor::m_routing, 34, 0xF0, 6, 0xF6, 35},
+        {"multi-feedback, bits 4-5", &VelmoraEditor::m_multiFeedback, 34, 0x00, 3, 0x30, 36},
+        {"on/off, bit 7", &VelmoraEditor::m_onOff, 34, 0x7F, 1, 0xFF, 38},
+        {"assign intensity, bits 0-3", &VelmoraEditor::m_assignIntensity, 35, 0xF0, 14, 0xFE, 39},
+        {"assign mod, bits 4-5", &VelmoraEditor::m_assignMod, 35, 0xCF, 1, 0xDF, 40},
+        {"assign rate, bits 6-7", &VelmoraEditor::m_assignRate, 35, 0x3F, 1, 0x7F, 41},
+        {"tap division", &VelmoraEditor::m_tapDivision, 54, 0, 14, 14, 42},
     };
     for (const Choice& c : choices) {
         rows.push_back({c.what,
-                        [=](Editor& e) { choose(*(e.*c.choice), c.index); },
+                        [=](VelmoraEditor& e) { choose(*(e.*c.choice), c.index); },
                         {{c.byte, c.before}},
                         {{c.byte, c.after}},
                         Goes::param,
@@ -186,14 +189,14 @@ std::vector<Change> changes() {
         int param;
     };
     const Toggle toggles[] = {
-        {"lock to delay on, bit 2", &Editor::m_lockToDelay, true, 33, 0x00, 0x04, 32},
-        {"invert left off, bit 3", &Editor::m_invertLeft, false, 33, 0xFF, 0xF7, 33},
-        {"invert right on, bit 4", &Editor::m_invertRight, true, 33, 0x00, 0x10, 34},
-        {"sum to mono off, bit 6", &Editor::m_sumMono, false, 34, 0xFF, 0xBF, 37},
+        {"lock to delay on, bit 2", &VelmoraEditor::m_lockToDelay, true, 33, 0x00, 0x04, 32},
+        {"invert left off, bit 3", &VelmoraEditor::m_invertLeft, false, 33, 0xFF, 0xF7, 33},
+        {"invert right on, bit 4", &VelmoraEditor::m_invertRight, true, 33, 0x00, 0x10, 34},
+        {"sum to mono off, bit 6", &VelmoraEditor::m_sumMono, false, 34, 0xFF, 0xBF, 37},
     };
     for (const Toggle& t : toggles) {
         rows.push_back({t.what,
-                        [=](Editor& e) { press(*(e.*t.toggle), t.on); },
+                        [=](VelmoraEditor& e) { press(*(e.*t.toggle), t.on); },
                         {{t.byte, t.before}},
                         {{t.byte, t.after}},
                         Goes::param,
@@ -203,75 +206,75 @@ std::vector<Change> changes() {
 
     // The rules: the value the pedal takes is not the control's.
     rows.push_back({"max delay time 1.0 s",
-                    [](Editor& e) { spinCustom(*e.m_maxTime, 1.0); },
+                    [](VelmoraEditor& e) { spinCustom(*e.m_maxTime, 1.0); },
                     {{2, 0}},
                     {{2, 95}},
                     Goes::param,
                     3,
                     95});
     rows.push_back({"500 ms",
-                    [](Editor& e) { spinCustom(*e.m_msSpin, 500); },
+                    [](VelmoraEditor& e) { spinCustom(*e.m_msSpin, 500); },
                     {},
                     {{3, 0x00}, {4, 0x00}, {5, 0x77}, {6, 0x01}},
                     Goes::param,
                     4,
                     24576000});
     rows.push_back({"120 BPM",
-                    [](Editor& e) { spinCustom(*e.m_bpmSpin, 120); },
+                    [](VelmoraEditor& e) { spinCustom(*e.m_bpmSpin, 120); },
                     {},
                     {{3, 0x00}, {4, 0x00}, {5, 0x77}, {6, 0x01}},
                     Goes::param,
                     4,
                     24576000});
     rows.push_back(
-        {"ratio 1/4", [](Editor& e) { choose(*e.m_tap2Ratio, 2); }, {{31, 0}}, {{31, 64}}, Goes::param, 29, 64});
+        {"ratio 1/4", [](VelmoraEditor& e) { choose(*e.m_tap2Ratio, 2); }, {{31, 0}}, {{31, 64}}, Goes::param, 29, 64});
 
     // The external control: store, then bytes 36-52 as one chunk.
     rows.push_back({"external control on, bit 0",
-                    [](Editor& e) { press(*e.m_externalEnable, true); },
+                    [](VelmoraEditor& e) { press(*e.m_externalEnable, true); },
                     {{36, 0xFE}},
                     {{36, 0xFF}},
                     Goes::chunk});
     rows.push_back({"MIDI clock sync off, bit 1",
-                    [](Editor& e) { press(*e.m_midiClockSync, false); },
+                    [](VelmoraEditor& e) { press(*e.m_midiClockSync, false); },
                     {{36, 0xFF}},
                     {{36, 0xFD}},
                     Goes::chunk});
     rows.push_back({"destination 0, bits 3-4",
-                    [](Editor& e) { choose(*e.m_controlDest, 0); },
+                    [](VelmoraEditor& e) { choose(*e.m_controlDest, 0); },
                     {{36, 0xFF}},
                     {{36, 0xE7}},
                     Goes::chunk});
     rows.push_back({"destination 1, bits 3-4",
-                    [](Editor& e) { choose(*e.m_controlDest, 1); },
+                    [](VelmoraEditor& e) { choose(*e.m_controlDest, 1); },
                     {{36, 0x00}},
                     {{36, 0x08}},
                     Goes::chunk});
     rows.push_back({"source 4, bits 5-7 with its range",
-                    [](Editor& e) { choose(*e.m_controlSource, 4); },
+                    [](VelmoraEditor& e) { choose(*e.m_controlSource, 4); },
                     {{36, 0x1F}},
                     {{36, 0x9F}, {49, 0xC8}, {50, 0x00}, {51, 0x9A}, {52, 0x01}},
                     Goes::chunk});
     rows.push_back({"control range 700",
-                    [](Editor& e) { spinTo(*e.m_controlRange, 700); },
+                    [](VelmoraEditor& e) { spinTo(*e.m_controlRange, 700); },
                     {},
                     {{49, 0xBC}, {50, 0x02}},
                     Goes::chunk});
     rows.push_back({"control minimum 300",
-                    [](Editor& e) { spinTo(*e.m_controlMin, 300); },
+                    [](VelmoraEditor& e) { spinTo(*e.m_controlMin, 300); },
                     {},
                     {{51, 0x2C}, {52, 0x01}},
                     Goes::chunk});
     for (std::size_t r = 0; r < vm::kMappingRows; ++r) {
         const int v = value++;
         rows.push_back({"mapping min " + std::to_string(r),
-                        [=](Editor& e) { turn(*e.m_mappingMin[r], v); },
+                        [=](VelmoraEditor& e) { turn(*e.m_mappingMin[r], v); },
                         {{37 + r, 0x5A}},
                         {{37 + r, static_cast<std::uint8_t>(v)}},
                         Goes::chunk});
         const int w = value++;
         rows.push_back({"mapping max " + std::to_string(r),
-                        [=](Editor& e) { turn(*e.m_mappingMax[r], w); },
+                        [=](VelmoraEditor& e) { turn(*e.m_mappingMax[r], w); },
                         {{43 + r, 0x5A}},
                         {{43 + r, static_cast<std::uint8_t>(w)}},
                         Goes::chunk});
@@ -279,27 +282,20 @@ std::vector<Change> changes() {
     return rows;
 }
 
-Bytes blockBefore(const Change& c) {
-    Bytes block = startBlock();
+Bytes blockBefore(const VelmoraChange& c) {
+    Bytes block = velmoraStartBlock();
     for (const auto& [at, byte] : c.before) {
         block[at] = byte;
     }
     return block;
 }
 
-Bytes blockAfter(const Change& c) {
+Bytes blockAfter(const VelmoraChange& c) {
     Bytes block = blockBefore(c);
     for (const auto& [at, byte] : c.after) {
         block[at] = byte;
     }
     return block;
-}
-
-Report parameterReport(int param, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    return orvel::testing::outReport({0x74, static_cast<std::uint8_t>(param), static_cast<std::uint8_t>(v & 0xFF),
-                                      static_cast<std::uint8_t>(v >> 8 & 0xFF),
-                                      static_cast<std::uint8_t>(v >> 16 & 0xFF), static_cast<std::uint8_t>(v >> 24)});
 }
 
 Report chunkReport(const Bytes& block) {
@@ -310,20 +306,11 @@ Report chunkReport(const Bytes& block) {
 
 Bytes chunkOf(const Bytes& block) { return Bytes(block.begin() + kChunkAt, block.begin() + kChunkAt + kChunkLength); }
 
-// The command of each report, in order.
-Bytes commandsOf(const std::vector<Report>& reports) {
-    Bytes commands;
-    for (const Report& report : reports) {
-        commands.push_back(report.empty() ? 0 : report[0]);
-    }
-    return commands;
-}
-
 class VelmoraSend : public orvel::test::VelmoraRig {
 protected:
     // Before each change: the case's start block, written as a preset load
     // would, and nothing marked since.
-    void prepare(const Change& c) {
+    void prepare(const VelmoraChange& c) {
         const Bytes block = blockBefore(c);
         editor->WriteBlock(block);
         editor->WaitForSends();
@@ -335,7 +322,7 @@ protected:
 
 TEST(VelmoraSendTable, EveryBoundRowHasItsCase) {
     // 57 rows the kit stores and sends, 5 rule rows; the destination twice.
-    EXPECT_EQ(changes().size(), 62u + 1u);
+    EXPECT_EQ(velmoraChanges().size(), 62u + 1u);
 }
 
 class VelmoraSendDirect : public VelmoraSend {
@@ -347,7 +334,7 @@ protected:
 TEST_F(VelmoraSendDirect, EachChangeStoresItsBitsSendsOnceAndMarksThePreset) {
     open(&bed.device());
     ASSERT_NE(editor->GetLink(), nullptr);
-    for (const Change& c : changes()) {
+    for (const VelmoraChange& c : velmoraChanges()) {
         SCOPED_TRACE(c.what);
         prepare(c);
         bed.transport().clearRecord();
@@ -357,7 +344,7 @@ TEST_F(VelmoraSendDirect, EachChangeStoresItsBitsSendsOnceAndMarksThePreset) {
 
         const Bytes expected = blockAfter(c);
         EXPECT_EQ(blockOf(*editor), expected);
-        EXPECT_EQ(bed.sent(), std::vector<Report>{c.goes == Goes::param ? parameterReport(c.param, c.value)
+        EXPECT_EQ(bed.sent(), std::vector<Report>{c.goes == Goes::param ? velmoraParamReport(c.param, c.value)
                                                                         : chunkReport(expected)});
         if (c.goes == Goes::chunk) {
             const Bytes buffer = bed.emulator().editBuffer();
@@ -391,8 +378,8 @@ TEST_F(VelmoraSend, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
     pedalRecord.insert(pedalRecord.end(), slotRecord.begin(), slotRecord.end());
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.what);
-        orvel::test::HubScene scene(260, 1, kChannel, kVelmoraBlockSize);
-        open(&scene.hub.hub(), [&](Editor& e) {
+        orvel::test::HubScene scene(260, 1, kVelmoraSendChannel, kVelmoraBlockSize);
+        open(&scene.hub.hub(), [&](VelmoraEditor& e) {
             scene.bind(e);
             e.m_hubPortIndex = s.port;
             e.m_hubSceneSlot = s.slot;
@@ -400,10 +387,10 @@ TEST_F(VelmoraSend, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
         ASSERT_TRUE(editor->IsHubBound());
         ASSERT_EQ(editor->GetBlock().size(), kVelmoraBlockSize);
 
-        for (const Change& c : changes()) {
+        for (const VelmoraChange& c : velmoraChanges()) {
             SCOPED_TRACE(c.what);
             prepare(c);
-            scene.document.slot(0)->params.fill(kUntouched);
+            scene.document.slot(0)->params.fill(kUntouchedSetting);
             scene.document.setModified(false);
             scene.hub.transport().clearRecord();
             const std::size_t before = scene.hub.passThroughs().size();
@@ -422,13 +409,13 @@ TEST_F(VelmoraSend, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
                 const auto& sent = through.back();
                 EXPECT_EQ(sent.command, 0x71);
                 EXPECT_EQ(sent.portCode, kVelmoraPortCode);
-                EXPECT_EQ(sent.midiChannel, kChannel);
+                EXPECT_EQ(sent.midiChannel, kVelmoraSendChannel);
                 EXPECT_EQ(sent.paramId, c.param);
                 EXPECT_EQ(sent.value, c.value);
             }
 
             const auto& params = scene.document.slot(0)->params;
-            Bytes expectedSlot(params.size(), kUntouched);
+            Bytes expectedSlot(params.size(), kUntouchedSetting);
             if (s.slot >= 0 && c.goes == Goes::param) {
                 std::copy(block.begin(), block.end(), expectedSlot.begin());
             } else if (s.slot >= 0) {
@@ -456,7 +443,7 @@ TEST_F(VelmoraSend, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
 TEST_F(VelmoraSend, OfflineOnlyTheBlockChanges) {
     open(nullptr);
     ASSERT_EQ(editor->GetLink(), nullptr);
-    for (const Change& c : changes()) {
+    for (const VelmoraChange& c : velmoraChanges()) {
         SCOPED_TRACE(c.what);
         prepare(c);
 
@@ -471,7 +458,7 @@ TEST_F(VelmoraSend, OfflineOnlyTheBlockChanges) {
 // A pedal that is there but closed takes nothing and nothing is marked.
 TEST_F(VelmoraSendDirect, AClosedPedalTakesNothing) {
     open(&bed.device());
-    for (const Change& c : changes()) {
+    for (const VelmoraChange& c : velmoraChanges()) {
         SCOPED_TRACE(c.what);
         prepare(c);
         bed.transport().clearRecord();

@@ -10,6 +10,7 @@
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/Family26xEmulator.h"
+#include "sim/Reports.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -59,6 +60,24 @@ inline void spinCustom(wxtyCustomSpin& spin, double value) {
     spin.SetValue(value);
     wxSpinDoubleEvent event(wxEVT_CUSTOM_SPIN_CHANGED, spin.GetId(), spin.GetValue());
     raiseControlEvent(spin, event);
+}
+
+// The parameter command the pedal gets: the value's four bytes, least
+// significant first.
+inline sim::Report velmoraParamReport(int param, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    return testing::outReport({0x74, static_cast<std::uint8_t>(param), static_cast<std::uint8_t>(v & 0xFF),
+                               static_cast<std::uint8_t>(v >> 8 & 0xFF), static_cast<std::uint8_t>(v >> 16 & 0xFF),
+                               static_cast<std::uint8_t>(v >> 24)});
+}
+
+// The command of each report, in order.
+inline std::vector<std::uint8_t> commandsOf(const std::vector<sim::Report>& reports) {
+    std::vector<std::uint8_t> commands;
+    for (const sim::Report& report : reports) {
+        commands.push_back(report.empty() ? 0 : report[0]);
+    }
+    return commands;
 }
 
 // A click on a push button.

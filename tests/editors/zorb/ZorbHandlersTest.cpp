@@ -20,15 +20,6 @@ namespace {
 
 using Editor = TY270_Zorb_Editor;
 
-constexpr int kBand3LevelRow = 5;
-constexpr int kBand3FrequencyRow = 25;
-
-sim::Report paramReport(int id, int value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    return testing::outReport({0x70, static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(bits >> 8),
-                               static_cast<std::uint8_t>(bits & 0xFF)});
-}
-
 class ZorbHandlersTest : public ZorbRig {
 protected:
     Editor& onPedal() {
@@ -49,12 +40,14 @@ protected:
 TEST_F(ZorbHandlersTest, ANewTargetSendsItsMinimumMaximumAndThenTheTarget) {
     Editor& e = onPedal();
     choose(*e.m_controlOption[0], kBand3LevelRow);
-    EXPECT_EQ(sent(), (std::vector<sim::Report>{paramReport(91, -90), paramReport(95, 90), paramReport(87, 5)}));
+    EXPECT_EQ(sent(),
+              (std::vector<sim::Report>{zorbParamReport(91, -90), zorbParamReport(95, 90), zorbParamReport(87, 5)}));
     EXPECT_EQ(e.m_controlMin[0]->GetValue(), -18);
     EXPECT_EQ(e.m_controlMax[0]->GetValue(), 18);
 
     choose(*e.m_controlOption[3], kBand3FrequencyRow);
-    EXPECT_EQ(sent(), (std::vector<sim::Report>{paramReport(94, 20), paramReport(98, 20000), paramReport(90, 25)}));
+    EXPECT_EQ(sent(),
+              (std::vector<sim::Report>{zorbParamReport(94, 20), zorbParamReport(98, 20000), zorbParamReport(90, 25)}));
     EXPECT_EQ(e.Params().extOption(3), 25);
     EXPECT_EQ(e.Params().extMin(3), 20);
     EXPECT_EQ(e.Params().extMax(3), 20000);
@@ -95,7 +88,7 @@ TEST_F(ZorbHandlersTest, WithoutASelectionTheStoredTargetSaysHowToConvert) {
         SCOPED_TRACE("stored target " + std::to_string(c.storedTarget));
         e.EditParams().setExtOption(2, c.storedTarget);
         spinTo(*e.m_controlMin[2], c.min);
-        EXPECT_EQ(sent(), std::vector<sim::Report>{paramReport(93, c.expected)});
+        EXPECT_EQ(sent(), std::vector<sim::Report>{zorbParamReport(93, c.expected)});
         EXPECT_EQ(e.Params().extMin(2), c.expected);
         EXPECT_EQ(e.Params().extOption(2), c.storedTarget);
     }
@@ -144,7 +137,7 @@ TEST_F(ZorbHandlersTest, TheGateThresholdSpinsEndsAreItsStoredEnds) {
     for (const auto& [db, stored] : std::vector<std::pair<double, int>>{{-100, 0}, {-25, 75}, {-42, 58}}) {
         SCOPED_TRACE(db);
         spinTo(*e.m_gateThresholdSpin, db);
-        EXPECT_EQ(sent(), std::vector<sim::Report>{paramReport(76, stored)});
+        EXPECT_EQ(sent(), std::vector<sim::Report>{zorbParamReport(76, stored)});
         EXPECT_EQ(e.Params().gateThreshold(), stored);
     }
 }

@@ -39,11 +39,6 @@ struct HandlerRow {
     std::function<void(Editor&)> check;  // the block and the screen afterwards
 };
 
-// Target rows of the editor's list (by position).
-constexpr int kBand3LevelRow = 5;       // parameter 5, level in dB
-constexpr int kBand3FrequencyRow = 25;  // parameter 25, Hz
-constexpr int kBand3QRow = 45;          // parameter 45, Q
-
 // A spin showing a target's range, as the refresh leaves it.
 void showRange(wxtyCustomSpin& spin, double low, double high) {
     spin.SetMin(low);
@@ -228,12 +223,6 @@ std::vector<HandlerRow> handlerRows() {
     };
 }
 
-sim::Report paramReport(const Sent& s) {
-    const auto bits = static_cast<std::uint16_t>(s.value);
-    return testing::outReport({0x70, static_cast<std::uint8_t>(s.id), static_cast<std::uint8_t>(bits >> 8),
-                               static_cast<std::uint8_t>(bits & 0xFF)});
-}
-
 constexpr int kPort = 3;
 constexpr int kChannel = 6;
 constexpr int kSlot = 2;
@@ -297,7 +286,7 @@ TEST_F(ZorbSendTest, DirectlyEachChangeGoesAsSetParamAndMarksThePresetEdited) {
             [&](const HandlerRow& row) {
                 std::vector<sim::Report> expected;
                 for (const Sent& s : row.sends) {
-                    expected.push_back(paramReport(s));
+                    expected.push_back(zorbParamReport(s.id, s.value));
                 }
                 EXPECT_EQ(pedal.sent(), expected);
                 EXPECT_TRUE(editor->IsPresetEdited());

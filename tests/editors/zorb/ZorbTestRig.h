@@ -11,6 +11,7 @@
 #include "editors/zorb/ZorbParamBlock.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/CustomControlEvents.h"
@@ -67,6 +68,19 @@ private:
         return emulator;
     }
 };
+
+// Target rows of the editor's list (by position).
+inline constexpr int kBand3LevelRow = 5;       // parameter 5, level in dB
+inline constexpr int kBand3FrequencyRow = 25;  // parameter 25, Hz
+inline constexpr int kBand3QRow = 45;          // parameter 45, Q
+
+// The parameter command the pedal gets: the id, then the value's 16 bits
+// high byte first.
+inline sim::Report zorbParamReport(int id, int value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return testing::outReport({0x70, static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(bits >> 8),
+                               static_cast<std::uint8_t>(bits & 0xFF)});
+}
 
 // What the user does to the equaliser's own kinds of control.
 inline void slideTo(wxtyCustomEQ& slider, int value) {

@@ -74,7 +74,7 @@ TEST(ExParamWords, WholeNumbersOutsideThirtyTwoBitsSaturate) {
 
 // ---- The spring page's rows ----
 
-struct ExpectedRow {
+struct SpringExpectedRow {
     int row;
     const char* name;
     int index;
@@ -86,7 +86,7 @@ struct ExpectedRow {
 
 // Rows at the edges of the colour and description bands, the one with the
 // odd capital, the first and last whole-number rows, and the last row.
-const ExpectedRow kSpringSamples[] = {
+const SpringExpectedRow kSpringSamples[] = {
     {0, "Left Input to Center Pre-Delay", 75, Kind::Fraction, 0, {79, 129, 189}, "what does this do???"},
     {2, "Left Input to Left Pre-Delay", 77, Kind::Fraction, 0.7, {79, 129, 189}, "what does this do???"},
     {5, "Right Input to Left Pre-Delay", 80, Kind::Fraction, 0, {79, 129, 189}, "what does this do???"},
@@ -126,7 +126,7 @@ const std::map<int, double> kSpringDefaults = {
 TEST(SpringExRows, FiftyFiveRowsAsTheEngineListsThem) {
     const std::vector<ExParamInfo> rows = springExRows();
     ASSERT_EQ(rows.size(), 55u);
-    for (const ExpectedRow& e : kSpringSamples) {
+    for (const SpringExpectedRow& e : kSpringSamples) {
         SCOPED_TRACE(e.row);
         const ExParamInfo& r = rows[static_cast<std::size_t>(e.row)];
         EXPECT_EQ(r.name, wxString::FromUTF8(e.name));

@@ -15,11 +15,11 @@ namespace {
 
 using Kind = ExParamKind;
 
-constexpr std::size_t kRows = 42;
+constexpr std::size_t kHallRows = 42;
 
 // Every row's parameter index (the cosine word's for the phases), in page
 // order.
-const int kIndices[kRows] = {
+const int kHallIndices[kHallRows] = {
     32,  31,  36,  35,                                         // LFO phases
     40,  39,  42,  41,  44,  43,  46,  45,  48,  47,  50, 49,  // modulation sources
     53,  52,  55,  54,  58,  57,                               // coefficient modulation sources
@@ -30,7 +30,7 @@ const int kIndices[kRows] = {
 
 // Every row's default, in page order (the choices' positions of the item
 // selected at first).
-const double kDefaults[kRows] = {
+const double kHallDefaults[kHallRows] = {
     30, 15, 120, 105,                          // LFO phases
     0,  2,  1,   3,   5, 6, 6, 5, 7, 4, 4, 7,  // modulation sources
     3,  1,  5,   6,   2, 1,                    // coefficient modulation sources
@@ -39,7 +39,7 @@ const double kDefaults[kRows] = {
     0,  1,  0,   1,   1, 0, 0, 1, 1, 0,        // outputs into the wet signal
 };
 
-Kind kindOf(std::size_t row) {
+Kind hallKindOf(std::size_t row) {
     if (row <= 3) {
         return Kind::PhaseAngle;
     }
@@ -47,7 +47,7 @@ Kind kindOf(std::size_t row) {
 }
 
 // The name labels' colours, band by band.
-wxColour colourOf(std::size_t row) {
+wxColour hallColourOf(std::size_t row) {
     if (row <= 3) {
         return {79, 129, 189};
     }
@@ -63,8 +63,8 @@ wxColour colourOf(std::size_t row) {
     return {128, 128, 128};
 }
 
-double maximumOf(std::size_t row) {
-    if (kindOf(row) == Kind::Choice) {
+double hallMaximumOf(std::size_t row) {
+    if (hallKindOf(row) == Kind::Choice) {
         return 7;
     }
     return row == 22 || row == 23 ? 0.5 : 1;
@@ -76,10 +76,10 @@ TEST(HallExRows, TheEightLfoSourcesInTheEnginesOrderOnEveryChoiceRow) {
         "4 - LFO J Right/Left", "5 - LFO J Left/Right", "6 - LFO K Right/Left", "7 - LFO K Left/Right",
     };
     const std::vector<ExParamInfo> rows = hallExRows();
-    ASSERT_EQ(rows.size(), kRows);
-    for (std::size_t i = 0; i < kRows; ++i) {
+    ASSERT_EQ(rows.size(), kHallRows);
+    for (std::size_t i = 0; i < kHallRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        if (kindOf(i) != Kind::Choice) {
+        if (hallKindOf(i) != Kind::Choice) {
             EXPECT_TRUE(rows[i].choices.empty());
             continue;
         }
@@ -113,7 +113,7 @@ TEST(HallExRows, FortyTwoRowsAsTheEngineListsThem) {
         {41, "Out E to Wet Same Side", 109, Kind::Fraction, 0, 1, {128, 128, 128}, " "},
     };
     const std::vector<ExParamInfo> rows = hallExRows();
-    ASSERT_EQ(rows.size(), kRows);
+    ASSERT_EQ(rows.size(), kHallRows);
     for (const ExpectedRow& e : samples) {
         SCOPED_TRACE("row " + std::to_string(e.row));
         const ExParamInfo& r = rows[e.row];
@@ -127,19 +127,19 @@ TEST(HallExRows, FortyTwoRowsAsTheEngineListsThem) {
         EXPECT_EQ(r.description, wxString::FromUTF8(e.description));
     }
     std::set<wxString> names;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kHallRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const ExParamInfo& r = rows[i];
-        EXPECT_EQ(r.paramIndex, kIndices[i]);
-        EXPECT_EQ(r.kind, kindOf(i));
-        EXPECT_DOUBLE_EQ(r.defaultValue, kDefaults[i]);
-        EXPECT_EQ(r.colour, colourOf(i));
+        EXPECT_EQ(r.paramIndex, kHallIndices[i]);
+        EXPECT_EQ(r.kind, hallKindOf(i));
+        EXPECT_DOUBLE_EQ(r.defaultValue, kHallDefaults[i]);
+        EXPECT_EQ(r.colour, hallColourOf(i));
         EXPECT_EQ(r.colour.Alpha(), wxALPHA_OPAQUE);
         EXPECT_EQ(r.description, i <= 3 ? wxString("") : wxString(" "));
         EXPECT_EQ(r.minValue, 0.0);
         // The phases' rows keep the fraction's maximum; their controls run to
         // 360 whatever the row says.
-        EXPECT_EQ(r.maxValue, maximumOf(i));
+        EXPECT_EQ(r.maxValue, hallMaximumOf(i));
         EXPECT_TRUE(names.insert(r.name).second) << "name given twice: " << r.name;
     }
 }

@@ -15,11 +15,11 @@ namespace {
 
 using Kind = ExParamKind;
 
-constexpr std::size_t kRows = 66;
+constexpr std::size_t kReverseRows = 66;
 
 // Every row's parameter index (the cosine word's for the angles), in page
 // order.
-const int kIndices[kRows] = {
+const int kReverseIndices[kReverseRows] = {
     29,  30,  31,  32,  33,  34,  35,  36,      // tap weights
     37,  38,  39,  40,                          // reverb feedback
     41,  42,  43,  44,  45,  46,  47,  48,      // tap low passes
@@ -44,7 +44,7 @@ const Band kBands[] = {
     {44, 51, {215, 107, 0}}, {52, 65, {210, 95, 40}},
 };
 
-wxColour colourOf(std::size_t row) {
+wxColour reverseColourOf(std::size_t row) {
     for (const Band& b : kBands) {
         if (row >= b.first && row <= b.last) {
             return b.colour;
@@ -53,7 +53,7 @@ wxColour colourOf(std::size_t row) {
     return wxNullColour;
 }
 
-Kind kindOf(std::size_t row) {
+Kind reverseKindOf(std::size_t row) {
     if (row <= 39) {
         return Kind::Fraction;
     }
@@ -72,7 +72,7 @@ wxString descriptionOf(std::size_t row) {
 
 // Rows across the kinds and at the edges of the colour and description
 // bands, each written out whole.
-struct ExpectedRow {
+struct ReverseExpectedRow {
     std::size_t row;
     const char* name;
     int index;
@@ -81,7 +81,7 @@ struct ExpectedRow {
     wxColour colour;
     const char* description;
 };
-const ExpectedRow kSamples[] = {
+const ReverseExpectedRow kSamples[] = {
     {0, "Tap Weight 0", 29, Kind::Fraction, 0.05, {79, 129, 189}, ""},
     {7, "Tap Weight 7", 36, Kind::Fraction, 1, {79, 129, 189}, ""},
     {8, "Reverb Feedback Weight 0", 37, Kind::Fraction, 0, {120, 170, 230}, " "},
@@ -109,8 +109,8 @@ const ExpectedRow kSamples[] = {
 
 TEST(ReverseExRows, SixtySixRowsAsTheEngineListsThem) {
     const std::vector<ExParamInfo> rows = reverseExRows();
-    ASSERT_EQ(rows.size(), kRows);
-    for (const ExpectedRow& e : kSamples) {
+    ASSERT_EQ(rows.size(), kReverseRows);
+    for (const ReverseExpectedRow& e : kSamples) {
         SCOPED_TRACE("row " + std::to_string(e.row));
         const ExParamInfo& r = rows[e.row];
         EXPECT_EQ(r.name, wxString::FromUTF8(e.name));
@@ -121,12 +121,12 @@ TEST(ReverseExRows, SixtySixRowsAsTheEngineListsThem) {
         EXPECT_EQ(r.description, wxString::FromUTF8(e.description));
     }
     std::set<wxString> names;
-    for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t i = 0; i < kReverseRows; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const ExParamInfo& r = rows[i];
-        EXPECT_EQ(r.paramIndex, kIndices[i]);
-        EXPECT_EQ(r.kind, kindOf(i));
-        EXPECT_EQ(r.colour, colourOf(i));
+        EXPECT_EQ(r.paramIndex, kReverseIndices[i]);
+        EXPECT_EQ(r.kind, reverseKindOf(i));
+        EXPECT_EQ(r.colour, reverseColourOf(i));
         EXPECT_EQ(r.colour.Alpha(), wxALPHA_OPAQUE);
         EXPECT_EQ(r.description, descriptionOf(i));
         // The angles run to 90 and every row starts inside its control's

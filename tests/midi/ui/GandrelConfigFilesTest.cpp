@@ -6,6 +6,7 @@
 // change nothing. Every test works in a folder of its own.
 
 #include "GandrelDeviceBed.h"
+#include "GandrelMemory.h"
 #include "midi/MidiMacroMessage.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,18 @@ using Lines = std::vector<std::string>;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 using orvel::sim::Report;
 using orvel::test::choose;
+using orvel::test::describe;
+using orvel::test::kMacroSize;
+using orvel::test::kPanelSize;
+using orvel::test::kSceneSize;
+using orvel::test::kSetListSize;
+using orvel::test::macroAddress;
+using orvel::test::panelAddress;
+using orvel::test::sceneAddress;
 using orvel::test::ScriptedPrompter;
+using orvel::test::setListAddress;
+using orvel::test::slice;
+using orvel::test::storedName;
 
 constexpr int kImportScene = 10091;
 constexpr int kExportScene = 10092;
@@ -43,41 +55,6 @@ constexpr int kImportMacro = 10095;
 constexpr int kExportMacro = 10096;
 constexpr int kImportPanel = 10089;
 constexpr int kExportPanel = 10090;
-
-constexpr int kSceneSize = 48;
-constexpr int kSetListSize = 126;
-constexpr int kMacroSize = 64;
-constexpr int kPanelSize = 108;
-
-int sceneAddress(int n) { return 64 * n; }
-int setListAddress(int n) { return 0x2000 + 128 * n; }
-int macroAddress(int n) { return 0x6000 + 64 * n; }
-int panelAddress(int n) { return 0x4000 + 128 * n; }
-
-// A name field as stored: the text, then blanks up to `width`.
-Bytes storedName(const std::string& text, std::size_t width) {
-    Bytes bytes(width, ' ');
-    std::copy_n(text.begin(), std::min(text.size(), width), bytes.begin());
-    return bytes;
-}
-
-Bytes slice(const Bytes& bytes, int from, int count) { return {bytes.begin() + from, bytes.begin() + from + count}; }
-
-// One line per report: memory reads and writes by address, commits with
-// their arguments.
-std::string describe(const Report& r) {
-    char line[48];
-    if (r[0] == 0xB0) {
-        std::snprintf(line, sizeof line, "read %04X", r[1] << 8 | r[2]);
-    } else if (r[0] == 0xB1) {
-        std::snprintf(line, sizeof line, "write %04X", r[1] << 8 | r[2]);
-    } else if (r[0] == 0xB2 || r[0] == 0xB3 || r[0] == 0xB5) {
-        std::snprintf(line, sizeof line, "commit %02X %d %d %d", r[0], r[1], r[2], r[3]);
-    } else {
-        std::snprintf(line, sizeof line, "command %02X", r[0]);
-    }
-    return line;
-}
 
 Lines blocks(const char* what, int address, int bytes) {
     Lines lines;

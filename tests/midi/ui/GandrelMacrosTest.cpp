@@ -6,6 +6,7 @@
 
 #include "ControlEvents.h"
 #include "GandrelDeviceBed.h"
+#include "GandrelMemory.h"
 
 #include "midi/ui/Macro_Editor.h"
 
@@ -41,17 +42,16 @@ using Lines = std::vector<std::string>;
 using orvel::sim::Report;
 using orvel::test::choose;
 using orvel::test::flushToolkitEvents;
+using orvel::test::kMacroSize;
+using orvel::test::macroAddress;
 using orvel::test::waitForToolkit;
 
-constexpr int kMacroSize = 64;
 constexpr int kNameOffset = 3;
 constexpr int kNameWidth = 10;
 constexpr int kMessagesOffset = 13;
 constexpr int kUsedOffset = 63;
 constexpr const char* kLimitText = "Could not add MIDI Message.  Not enough memory available in this Macro.";
 constexpr const char* kLimitCaption = "Macro Limit!";
-
-int macroAddress(int n) { return 0x6000 + kMacroSize * n; }
 
 // A macro slot with `messages` as its message area: the bytes from offset 13,
 // zeros after them, their count as the used length.

@@ -49,10 +49,10 @@ void expectProportionsZero(wxSizer* sizer) {
     }
 }
 
-const int all = wxALL;
-const int centreV = wxALIGN_CENTER_VERTICAL | wxALL;
-const int centreH = wxALIGN_CENTER_HORIZONTAL | wxALL;
-const int right = wxALIGN_RIGHT | wxALL;
+const int kAll = wxALL;
+const int kCentreV = wxALIGN_CENTER_VERTICAL | wxALL;
+const int kCentreH = wxALIGN_CENTER_HORIZONTAL | wxALL;
+const int kRight = wxALIGN_RIGHT | wxALL;
 
 using GandrelSizerTest = orvel::test::GandrelBed<>;
 
@@ -70,23 +70,23 @@ TEST_F(GandrelSizerTest, FrameRowsAndColumns) {
     }
 
     wxSizer* panel = content()->GetSizer();
-    EXPECT_EQ(itemsOf(panel), (std::vector<Item>{{"sizer", all, 5}, {"sizer", wxEXPAND | wxALL, 5}}));
+    EXPECT_EQ(itemsOf(panel), (std::vector<Item>{{"sizer", kAll, 5}, {"sizer", wxEXPAND | wxALL, 5}}));
     EXPECT_EQ(itemsOf(sizerAt(panel, 0)), (std::vector<Item>{
-                                              {"sizer", all, 5},
-                                              {"spacer 10x20", centreV, 0},
-                                              {"sizer", all, 5},
-                                              {"sizer", all, 5},
+                                              {"sizer", kAll, 5},
+                                              {"spacer 10x20", kCentreV, 0},
+                                              {"sizer", kAll, 5},
+                                              {"sizer", kAll, 5},
                                           }));
     EXPECT_EQ(itemsOf(sizerAt(panel, 1)), (std::vector<Item>{
-                                              {"sizer", all, 5},
-                                              {"spacer 0x5", centreV, 5},
-                                              {"sizer", centreV, 5},
-                                              {"spacer 5x5", centreV, 5},
-                                              {"sizer", centreV, 5},
-                                              {"spacer 5x5", centreV, 5},
-                                              {"sizer", centreV, 5},
-                                              {"spacer 5x5", centreV, 5},
-                                              {"sizer", centreV, 5},
+                                              {"sizer", kAll, 5},
+                                              {"spacer 0x5", kCentreV, 5},
+                                              {"sizer", kCentreV, 5},
+                                              {"spacer 5x5", kCentreV, 5},
+                                              {"sizer", kCentreV, 5},
+                                              {"spacer 5x5", kCentreV, 5},
+                                              {"sizer", kCentreV, 5},
+                                              {"spacer 5x5", kCentreV, 5},
+                                              {"sizer", kCentreV, 5},
                                           }));
     expectProportionsZero(root);
     expectProportionsZero(scroll);
@@ -109,31 +109,31 @@ TEST_F(GandrelSizerTest, TitleRowsSelectorRowsAndLabelledRows) {
     const TitleCase titles[] = {
         {"Scenes",
          scenes,
-         centreH,
-         {{"window 5105", centreV, 5},
-          {"spacer 5x5", centreV, 5},
-          {"window 10091", centreV, 0},
-          {"window 10092", centreV, 0}}},
+         kCentreH,
+         {{"window 5105", kCentreV, 5},
+          {"spacer 5x5", kCentreV, 5},
+          {"window 10091", kCentreV, 0},
+          {"window 10092", kCentreV, 0}}},
         {"Set Lists",
          lists,
-         all,
-         {{"spacer 40x5", centreV, 5},
-          {"window 5105", centreV, 5},
-          {"spacer 5x5", centreV, 5},
-          {"window 10093", centreV, 0},
-          {"window 10094", centreV, 0}}},
+         kAll,
+         {{"spacer 40x5", kCentreV, 5},
+          {"window 5105", kCentreV, 5},
+          {"spacer 5x5", kCentreV, 5},
+          {"window 10093", kCentreV, 0},
+          {"window 10094", kCentreV, 0}}},
         {"Macros",
          macros,
-         all,
-         {{"spacer 40x5", centreV, 5},
-          {"window 5105", centreV, 5},
-          {"spacer 5x5", centreV, 5},
-          {"window 10095", centreV, 0},
-          {"window 10096", centreV, 0}}},
+         kAll,
+         {{"spacer 40x5", kCentreV, 5},
+          {"window 5105", kCentreV, 5},
+          {"spacer 5x5", kCentreV, 5},
+          {"window 10095", kCentreV, 0},
+          {"window 10096", kCentreV, 0}}},
         {"Panels",
          panels,
-         centreH,
-         {{"window 5105", centreV, 5}, {"window 10089", centreV, 0}, {"window 10090", centreV, 0}}},
+         kCentreH,
+         {{"window 5105", kCentreV, 5}, {"window 10089", kCentreV, 0}, {"window 10090", kCentreV, 0}}},
     };
     for (const TitleCase& c : titles) {
         SCOPED_TRACE(c.section);
@@ -143,61 +143,61 @@ TEST_F(GandrelSizerTest, TitleRowsSelectorRowsAndLabelledRows) {
     EXPECT_EQ(sizerAt(scenes, 0), editor->m_scene_title_sizer);
 
     // Scenes: centred selector row, seven right-aligned rows, centred clock box.
-    std::vector<Item> sceneColumn{{"sizer", centreH, 0}, {"sizer", centreH, 0}};
+    std::vector<Item> sceneColumn{{"sizer", kCentreH, 0}, {"sizer", kCentreH, 0}};
     for (int row = 0; row < 7; ++row) {
-        sceneColumn.push_back({"sizer", right, 0});
+        sceneColumn.push_back({"sizer", kRight, 0});
     }
-    sceneColumn.push_back({"window 10022", centreH, 5});
+    sceneColumn.push_back({"window 10022", kCentreH, 5});
     EXPECT_EQ(itemsOf(scenes), sceneColumn);
     EXPECT_EQ(itemsOf(sizerAt(scenes, 2)),
-              (std::vector<Item>{{"window 5105", centreV, 5}, {"window 10015", centreV, 2}}));
+              (std::vector<Item>{{"window 5105", kCentreV, 5}, {"window 10015", kCentreV, 2}}));
 
     EXPECT_EQ(itemsOf(lists),
-              (std::vector<Item>{{"sizer", all, 0}, {"sizer", all, 0}, {"sizer", all, 0}, {"sizer", centreH, 0}}));
+              (std::vector<Item>{{"sizer", kAll, 0}, {"sizer", kAll, 0}, {"sizer", kAll, 0}, {"sizer", kCentreH, 0}}));
     EXPECT_EQ(itemsOf(sizerAt(lists, 2)),
-              (std::vector<Item>{{"window 5105", centreV, 2}, {"window 10029", centreV, 2}}));
-    EXPECT_EQ(
-        itemsOf(macros),
-        (std::vector<Item>{{"sizer", all, 0}, {"sizer", all, 0}, {"spacer 5x5", centreH, 0}, {"sizer", centreH, 0}}));
-    EXPECT_EQ(itemsOf(sizerAt(sizerAt(macros, 3), 1)), (std::vector<Item>{{"window 10031", centreH, 2},
-                                                                          {"window 10032", centreH, 2},
-                                                                          {"window 10033", centreH, 2},
-                                                                          {"spacer 5x5", centreH, 5},
-                                                                          {"window 10034", centreH, 2}}));
+              (std::vector<Item>{{"window 5105", kCentreV, 2}, {"window 10029", kCentreV, 2}}));
+    EXPECT_EQ(itemsOf(macros),
+              (std::vector<Item>{
+                  {"sizer", kAll, 0}, {"sizer", kAll, 0}, {"spacer 5x5", kCentreH, 0}, {"sizer", kCentreH, 0}}));
+    EXPECT_EQ(itemsOf(sizerAt(sizerAt(macros, 3), 1)), (std::vector<Item>{{"window 10031", kCentreH, 2},
+                                                                          {"window 10032", kCentreH, 2},
+                                                                          {"window 10033", kCentreH, 2},
+                                                                          {"spacer 5x5", kCentreH, 5},
+                                                                          {"window 10034", kCentreH, 2}}));
 
-    std::vector<Item> panelColumn{{"sizer", centreH, 0}, {"sizer", wxEXPAND | wxALL, 0}, {"sizer", centreH, 0}};
+    std::vector<Item> panelColumn{{"sizer", kCentreH, 0}, {"sizer", wxEXPAND | wxALL, 0}, {"sizer", kCentreH, 0}};
     for (int row = 0; row < 5; ++row) {
-        panelColumn.push_back({"sizer", right, 0});
+        panelColumn.push_back({"sizer", kRight, 0});
     }
-    panelColumn.push_back({"window 10043", all, 5});
-    panelColumn.push_back({"window 10044", all, 5});
+    panelColumn.push_back({"window 10043", kAll, 5});
+    panelColumn.push_back({"window 10044", kAll, 5});
     EXPECT_EQ(itemsOf(panels), panelColumn);
     EXPECT_EQ(itemsOf(sizerAt(panels, 1)),
-              (std::vector<Item>{{"window 5105", centreV, 2}, {"window 10035", centreV, 2}}));
+              (std::vector<Item>{{"window 5105", kCentreV, 2}, {"window 10035", kCentreV, 2}}));
     EXPECT_EQ(itemsOf(sizerAt(panels, 2)),
-              (std::vector<Item>{{"window 10036", centreV, 5}, {"window 10037", centreV, 2}}));
+              (std::vector<Item>{{"window 10036", kCentreV, 5}, {"window 10037", kCentreV, 2}}));
 }
 
 TEST_F(GandrelSizerTest, FootswitchColumns) {
     wxSizer* row2 = sizerAt(content()->GetSizer(), 1);
     wxSizer* first = sizerAt(row2, 2);
     ASSERT_EQ(first->GetItemCount(), 11u);
-    EXPECT_EQ(itemsOf(sizerAt(first, 0)), (std::vector<Item>{{"window 5105", centreV, 0},
-                                                             {"spacer 12x5", centreV, 5},
-                                                             {"window 10045", centreV, 2},
-                                                             {"spacer 15x5", centreV, 5}}));
+    EXPECT_EQ(itemsOf(sizerAt(first, 0)), (std::vector<Item>{{"window 5105", kCentreV, 0},
+                                                             {"spacer 12x5", kCentreV, 5},
+                                                             {"window 10045", kCentreV, 2},
+                                                             {"spacer 15x5", kCentreV, 5}}));
     EXPECT_EQ(
         itemsOf(sizerAt(first, 8)),
-        (std::vector<Item>{{"window 5105", centreV, 2}, {"spacer 5x5", centreV, 5}, {"window 10074", centreV, 1}}));
+        (std::vector<Item>{{"window 5105", kCentreV, 2}, {"spacer 5x5", kCentreV, 5}, {"window 10074", kCentreV, 1}}));
     for (const wxSizerItem* row : first->GetChildren()) {
-        EXPECT_EQ(row->GetFlag(), right);
+        EXPECT_EQ(row->GetFlag(), kRight);
     }
     wxSizer* second = sizerAt(row2, 4);
     ASSERT_EQ(second->GetItemCount(), 11u);
-    EXPECT_EQ(itemsOf(sizerAt(second, 0)), (std::vector<Item>{{"window 10046", centreV, 2}}));
-    EXPECT_EQ(itemsOf(sizerAt(second, 7)), (std::vector<Item>{{"window 10074", centreV, 1}}));
+    EXPECT_EQ(itemsOf(sizerAt(second, 0)), (std::vector<Item>{{"window 10046", kCentreV, 2}}));
+    EXPECT_EQ(itemsOf(sizerAt(second, 7)), (std::vector<Item>{{"window 10074", kCentreV, 1}}));
     for (const wxSizerItem* row : second->GetChildren()) {
-        EXPECT_EQ(row->GetFlag(), centreH);
+        EXPECT_EQ(row->GetFlag(), kCentreH);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "ControlEvents.h"
 #include "GandrelDeviceBed.h"
+#include "GandrelMemory.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -44,12 +45,18 @@ using Bytes = std::vector<std::uint8_t>;
 using Lines = std::vector<std::string>;
 using orvel::sim::Report;
 using orvel::test::choose;
+using orvel::test::describe;
 using orvel::test::flushToolkitEvents;
+using orvel::test::kPanelSize;
+using orvel::test::kSceneSize;
+using orvel::test::kSetListSize;
+using orvel::test::panelAddress;
+using orvel::test::sceneAddress;
+using orvel::test::setListAddress;
+using orvel::test::slice;
+using orvel::test::storedName;
 using orvel::test::waitForToolkit;
 
-constexpr int kSceneSize = 48;
-constexpr int kSetListSize = 126;
-constexpr int kPanelSize = 108;
 constexpr int kSetListNameOffset = 93;
 constexpr int kSetListCountOffset = 125;
 constexpr int kTempoOffset = 44;
@@ -66,18 +73,10 @@ constexpr int kFsAction = 9;
 constexpr int kFsDefaultState = 10;
 constexpr int kFsMacroOff = 12;
 
-int sceneAddress(int n) { return 64 * n; }
-int setListAddress(int n) { return 0x2000 + 128 * n; }
-int panelAddress(int n) { return 0x4000 + 128 * n; }
 // Footswitch 1..4's field inside its panel record.
 int footswitchByte(int footswitch, int field) { return 50 + 14 * (footswitch - 1) + field; }
 
-// A name field as stored: the text, then blanks up to `width`.
-Bytes storedName(const std::string& text, std::size_t width) {
-    Bytes bytes(width, ' ');
-    std::copy_n(text.begin(), std::min(text.size(), width), bytes.begin());
-    return bytes;
-}
+// A name as its field shows it: stored, then read back as text.
 wxString padded(const std::string& text, std::size_t width) {
     const Bytes bytes = storedName(text, width);
     return wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -87,21 +86,6 @@ Bytes tempoBytes(float tempo) {
     const auto bits = std::bit_cast<std::uint32_t>(tempo);
     return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-}
-
-Bytes slice(const Bytes& bytes, int from, int count) { return {bytes.begin() + from, bytes.begin() + from + count}; }
-
-// One line per write block and commit, in the order they were sent.
-std::string describe(const Report& r) {
-    char line[48];
-    if (r[0] == 0xB1) {
-        std::snprintf(line, sizeof line, "write %04X", r[1] << 8 | r[2]);
-    } else if (r[0] == 0xB2 || r[0] == 0xB3 || r[0] == 0xB5) {
-        std::snprintf(line, sizeof line, "commit %02X %d %d %d", r[0], r[1], r[2], r[3]);
-    } else {
-        std::snprintf(line, sizeof line, "command %02X", r[0]);
-    }
-    return line;
 }
 
 // A record's blocks from `address`, then its commit.

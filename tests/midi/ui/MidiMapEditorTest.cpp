@@ -60,7 +60,7 @@ Report withData(Report head, const Map& data, std::size_t at) {
     return head;
 }
 
-Map slice(const Map& bytes, std::size_t from, std::size_t count) {
+Map mapSlice(const Map& bytes, std::size_t from, std::size_t count) {
     return {bytes.begin() + static_cast<std::ptrdiff_t>(from),
             bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
 }
@@ -118,10 +118,10 @@ void keepMap(FlashDeviceEmulator& emulator, int model, const Map& map) {
 Map heldMap(const FlashDeviceEmulator& emulator, int model) {
     if (model == 240) {
         const auto eeprom = static_cast<const orvel::sim::TY24XEmulator&>(emulator).eeprom();
-        return slice(Map(eeprom.begin(), eeprom.end()), kEepromMapAddress, kRows);
+        return mapSlice(Map(eeprom.begin(), eeprom.end()), kEepromMapAddress, kRows);
     }
     const Map block = emulator.flash().read(kUserBlock, kBlockHeader + kRows);
-    const Map map = slice(block, kBlockHeader, kRows);
+    const Map map = mapSlice(block, kBlockHeader, kRows);
     return block == mapBlock(map) ? map : Map{};
 }
 
@@ -160,7 +160,7 @@ std::vector<Report> mapWrite(int model, const Map& map) {
     if (model == 240) {
         for (int q = 0; q < 4; ++q) {
             const auto at = static_cast<std::uint8_t>(kEepromMapAddress + 32 * q);
-            reports.push_back(withData(outReport({0x81, at, 32}), slice(map, 32 * q, 32), 3));
+            reports.push_back(withData(outReport({0x81, at, 32}), mapSlice(map, 32 * q, 32), 3));
         }
         const std::vector<Report> readBack = mapRead(model);
         reports.insert(reports.end(), readBack.begin(), readBack.end());
@@ -172,7 +172,7 @@ std::vector<Report> mapWrite(int model, const Map& map) {
         const int at = kUserBlock + offset;
         const Report head = outReport({0x35, static_cast<std::uint8_t>(at >> 16), static_cast<std::uint8_t>(at >> 8),
                                        static_cast<std::uint8_t>(at), 32});
-        reports.push_back(withData(head, slice(block, static_cast<std::size_t>(offset), 32), 5));
+        reports.push_back(withData(head, mapSlice(block, static_cast<std::size_t>(offset), 32), 5));
     }
     const std::vector<Report> readBack = mapRead(model);
     reports.insert(reports.end(), readBack.begin(), readBack.end());

@@ -27,8 +27,8 @@ constexpr int kN = ZorbResponseCurve::kPointCount;
 // A block as the equaliser's reset leaves it: levels 0, the start
 // frequencies, Q 1.0 on every band, both input high-passes at 10 Hz,
 // peaking bands, parallel, channels linked.
-struct Block {
-    Block() {
+struct ResetBlock {
+    ResetBlock() {
         for (int channel = 0; channel < kChannelCount; ++channel) {
             for (int band = 0; band < kBandCount; ++band) {
                 params.setFrequency(channel, band, kBandStartFrequencies[band]);
@@ -44,8 +44,8 @@ struct Block {
             params.setQIndex(channel, band, qIndex);
         }
     }
-    Block(const Block& other) : bytes(other.bytes), params(bytes) {}
-    Block& operator=(const Block&) = delete;
+    ResetBlock(const ResetBlock& other) : bytes(other.bytes), params(bytes) {}
+    ResetBlock& operator=(const ResetBlock&) = delete;
 
     std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kBlockSize, 0);
     ZorbParamBlock params{bytes};
@@ -54,7 +54,7 @@ struct Block {
 // The engine holds some 300 kB of tables: tests keep it off the stack.
 using Engine = std::unique_ptr<ZorbResponseCurve>;
 
-Engine fullUpdate(const Block& block, bool showOutputGain = false) {
+Engine fullUpdate(const ResetBlock& block, bool showOutputGain = false) {
     auto curve = std::make_unique<ZorbResponseCurve>();
     curve->update(block.params, ZorbResponseCurve::kAllRows, showOutputGain);
     return curve;
@@ -134,7 +134,7 @@ TEST(ZorbResponseCurveTest, StartsAsPassThroughOnTheLogGrid) {
 
 TEST(ZorbResponseCurveTest, FlatBlockStaysWithinAFractionOfADecibelLowestAt20Hz) {
     for (const bool series : {false, true}) {
-        Block block;
+        ResetBlock block;
         block.params.setFilterFlag(kConfigLeftBit, series);
         block.params.setFilterFlag(kConfigRightBit, series);
         const Engine curveEngine = fullUpdate(block);
@@ -153,7 +153,7 @@ TEST(ZorbResponseCurveTest, FlatBlockStaysWithinAFractionOfADecibelLowestAt20Hz)
 
 TEST(ZorbResponseCurveTest, FullBoostPeaksAtItsHandleInBothTopologies) {
     for (const bool series : {false, true}) {
-        Block block;
+        ResetBlock block;
         block.setBand(5, 90, 1000, 5);
         block.params.setFilterFlag(kConfigLeftBit, series);
         block.params.setFilterFlag(kConfigRightBit, series);
@@ -185,7 +185,7 @@ TEST(ZorbResponseCurveTest, ScaleQWithGainUsesItsTwoExponents) {
         double q;
     };
     for (const Case& c : {Case{90, 1.995}, Case{-90, 1.995}, Case{0, 1.0}}) {
-        Block block;
+        ResetBlock block;
         block.params.setChannelFlag(kSplitBit, true);
         block.setBand(5, c.level, 1000, 5);
         block.params.setChannelFlag(kConstantQLeftBit, true);
@@ -203,12 +203,12 @@ TEST(ZorbResponseCurveTest, ScaleQWithGainUsesItsTwoExponents) {
 }
 
 TEST(ZorbResponseCurveTest, SeriesEqualsParallelForOneBandAndExceedsItForOverlappingBoosts) {
-    Block one;
+    ResetBlock one;
     one.setBand(3, 60, 250, 10);
     const Engine single = fullUpdate(one);
     expectCurvesNear(single->parallelCurve(0), single->seriesCurve(0), 1e-9, "one band");
 
-    Block two;
+    ResetBlock two;
     two.setBand(4, 60, 500, 5);
     two.setBand(5, 60, 1000, 5);
     const Engine engine = fullUpdate(two);
@@ -237,11 +237,11 @@ TEST(ZorbResponseCurveTest, Band10LowPassOrHighShelfMultipliesOntoTheParallelSum
     for (const Case& c : cases) {
         // Band 9 boosts where band 10 acts, so adding band 10's deviation
         // would differ from multiplying by it.
-        Block reference;
+        ResetBlock reference;
         reference.params.setChannelFlag(kSplitBit, true);
         reference.setBand(8, 60, 6000, 5);
         reference.setBand(9, 0, 8000, 2);
-        Block shaped = reference;
+        ResetBlock shaped = reference;
         shaped.params.setLevel(0, 9, 30);
         if (c.channelBit >= 0) {
             shaped.params.setChannelFlag(c.channelBit, true);
@@ -263,7 +263,7 @@ TEST(ZorbResponseCurveTest, Band10LowPassOrHighShelfMultipliesOntoTheParallelSum
     }
 
     // The low-pass alone pulls the top of the curve down with it.
-    Block block;
+    ResetBlock block;
     block.params.setChannelFlag(kLowPassLeftBit, true);
     block.params.setFrequency(0, 9, 2000);
     block.params.setFrequency(1, 9, 2000);
@@ -275,7 +275,7 @@ TEST(ZorbResponseCurveTest, Band10LowPassOrHighShelfMultipliesOntoTheParallelSum
 
 TEST(ZorbResponseCurveTest, SplitChannelsShowTheirOwnHighPassInBothTopologies) {
     for (const bool series : {false, true}) {
-        Block block;
+        ResetBlock block;
         block.params.setChannelFlag(kSplitBit, true);
         block.params.setFilterFlag(kConfigLeftBit, series);
         block.params.setFilterFlag(kConfigRightBit, series);
@@ -291,7 +291,7 @@ TEST(ZorbResponseCurveTest, SplitChannelsShowTheirOwnHighPassInBothTopologies) {
 }
 
 TEST(ZorbResponseCurveTest, OutputGainLowersOnlyItsChannelAndOnlyWhenShown) {
-    Block block;
+    ResetBlock block;
     block.setBand(2, 40, 125, 5);
     const Engine plainEngine = fullUpdate(block, true);
     const ZorbResponseCurve& plain = *plainEngine;
@@ -310,7 +310,7 @@ TEST(ZorbResponseCurveTest, OutputGainLowersOnlyItsChannelAndOnlyWhenShown) {
 }
 
 TEST(ZorbResponseCurveTest, EditingALinkedBandKeepsBothRowsAndCurvesIdentical) {
-    Block block;
+    ResetBlock block;
     const Engine curveEngine = fullUpdate(block);
     ZorbResponseCurve& curve = *curveEngine;
     block.setBand(3, -45, 300, 20);
@@ -327,55 +327,55 @@ TEST(ZorbResponseCurveTest, EditingALinkedBandKeepsBothRowsAndCurvesIdentical) {
 
 TEST(ZorbResponseCurveTest, SingleRowUpdatesEndWhereAFullUpdateOfTheSameBlockDoes) {
     struct Step {
-        std::function<void(Block&)> edit;
+        std::function<void(ResetBlock&)> edit;
         int row;
     };
     struct Case {
         const char* name;
-        std::function<void(Block&)> start;
+        std::function<void(ResetBlock&)> start;
         std::vector<Step> steps;
     };
     const std::vector<Case> cases{
         {"linked, channel 1 then its partner",
-         [](Block&) {},
-         {{[](Block& b) { b.setBand(0, 35, 40, 3); }, 10},
-          {[](Block& b) { b.setBand(0, 35, 40, 3); }, 0},
-          {[](Block& b) { b.setBand(7, -60, 3500, 40); }, 17},
-          {[](Block& b) { b.setBand(7, -60, 3500, 40); }, 7}}},
+         [](ResetBlock&) {},
+         {{[](ResetBlock& b) { b.setBand(0, 35, 40, 3); }, 10},
+          {[](ResetBlock& b) { b.setBand(0, 35, 40, 3); }, 0},
+          {[](ResetBlock& b) { b.setBand(7, -60, 3500, 40); }, 17},
+          {[](ResetBlock& b) { b.setBand(7, -60, 3500, 40); }, 7}}},
         // A channel 2 edit while linked must carry its responses to channel 1
         // along with its coefficients.
-        {"linked, channel 2 row alone", [](Block&) {}, {{[](Block& b) { b.setBand(4, 50, 700, 8); }, 14}}},
+        {"linked, channel 2 row alone", [](ResetBlock&) {}, {{[](ResetBlock& b) { b.setBand(4, 50, 700, 8); }, 14}}},
         {"linked, high-pass",
-         [](Block&) {},
-         {{[](Block& b) {
+         [](ResetBlock&) {},
+         {{[](ResetBlock& b) {
                b.params.setInputHighPass(0, 30);
                b.params.setInputHighPass(1, 30);
            },
            20}}},
         {"split, each channel its own",
-         [](Block& b) {
+         [](ResetBlock& b) {
              b.params.setChannelFlag(kSplitBit, true);
              b.params.setFilterFlag(kConfigRightBit, true);
              b.params.setChannelFlag(kConstantQRightBit, true);
          },
-         {{[](Block& b) { b.params.setLevel(0, 2, 45); }, 2},
-          {[](Block& b) { b.params.setLevel(1, 2, -70); }, 12},
-          {[](Block& b) { b.params.setQIndex(1, 9, 60); }, 19},
-          {[](Block& b) { b.params.setInputHighPass(1, 12); }, 21},
-          {[](Block& b) { b.params.setInputHighPass(0, 40); }, 20}}},
+         {{[](ResetBlock& b) { b.params.setLevel(0, 2, 45); }, 2},
+          {[](ResetBlock& b) { b.params.setLevel(1, 2, -70); }, 12},
+          {[](ResetBlock& b) { b.params.setQIndex(1, 9, 60); }, 19},
+          {[](ResetBlock& b) { b.params.setInputHighPass(1, 12); }, 21},
+          {[](ResetBlock& b) { b.params.setInputHighPass(0, 40); }, 20}}},
         {"split, shelves and low-pass",
-         [](Block& b) {
+         [](ResetBlock& b) {
              b.params.setChannelFlag(kSplitBit, true);
              b.params.setFilterFlag(kLowShelfLeftBit, true);
              b.params.setFilterFlag(kHighShelfRightBit, true);
              b.params.setChannelFlag(kLowPassLeftBit, true);
          },
-         {{[](Block& b) { b.params.setLevel(0, 0, 60); }, 0},
-          {[](Block& b) { b.params.setFrequency(0, 9, 5000); }, 9},
-          {[](Block& b) { b.params.setLevel(1, 9, -40); }, 19}}},
+         {{[](ResetBlock& b) { b.params.setLevel(0, 0, 60); }, 0},
+          {[](ResetBlock& b) { b.params.setFrequency(0, 9, 5000); }, 9},
+          {[](ResetBlock& b) { b.params.setLevel(1, 9, -40); }, 19}}},
     };
     for (const Case& c : cases) {
-        Block block;
+        ResetBlock block;
         c.start(block);
         const Engine steppedEngine = fullUpdate(block, true);
         ZorbResponseCurve& stepped = *steppedEngine;
@@ -388,16 +388,16 @@ TEST(ZorbResponseCurveTest, SingleRowUpdatesEndWhereAFullUpdateOfTheSameBlockDoe
 }
 
 TEST(ZorbResponseCurveTest, OutOfTableIndexesClampToTheLastEntry) {
-    Block beyond;
+    ResetBlock beyond;
     beyond.setBand(6, 50, 2000, 200);
     beyond.params.setInputHighPass(0, 99);
     beyond.params.setInputHighPass(1, 255);
-    Block last;
+    ResetBlock last;
     last.setBand(6, 50, 2000, kQCount - 1);
     last.params.setInputHighPass(0, kHighPassCount - 1);
     last.params.setInputHighPass(1, kHighPassCount - 1);
 
-    const Engine steppedEngine = fullUpdate(Block{});
+    const Engine steppedEngine = fullUpdate(ResetBlock{});
     ZorbResponseCurve& stepped = *steppedEngine;
     for (const int row : {6, 16, 20, 21}) {
         stepped.update(beyond.params, row, false);
@@ -409,7 +409,7 @@ TEST(ZorbResponseCurveTest, OutOfTableIndexesClampToTheLastEntry) {
 
 TEST(ZorbResponseCurveTest, SilentOrUndefinedResponsesSitOnTheFloor) {
     // A low-pass at 0 Hz passes nothing at all.
-    Block block;
+    ResetBlock block;
     block.params.setChannelFlag(kSplitBit, true);
     block.params.setChannelFlag(kLowPassRightBit, true);
     block.params.setFrequency(1, 9, 0);
@@ -426,7 +426,7 @@ TEST(ZorbResponseCurveTest, SilentOrUndefinedResponsesSitOnTheFloor) {
 }
 
 TEST(ZorbResponseCurveTest, RowsOutsideTheTableChangeNothing) {
-    Block block;
+    ResetBlock block;
     const Engine before = fullUpdate(block);
     const Engine engine = std::make_unique<ZorbResponseCurve>(*before);
     ZorbResponseCurve& curve = *engine;
