@@ -8,17 +8,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# User plus system seconds of every finished child process so far.
-children_cpu() { times | awk 'NR == 2 { gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }'; }
+# User plus system seconds of every finished child process so far. `times`
+# must run in this shell (a pipe or $(...) would ask a fresh subshell).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+children_cpu() {
+  times >"$times_file"
+  cpu_now=$(awk 'NR == 2 { gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }' "$times_file")
+}
 phase_begin() {
   phase_name=$1
   phase_wall=$(date +%s.%N)
-  phase_cpu=$(children_cpu)
+  children_cpu
+  phase_cpu=$cpu_now
 }
 phase_end() {
   local now cpu load
   now=$(date +%s.%N)
-  cpu=$(children_cpu)
+  children_cpu
+  cpu=$cpu_now
   read -r load _ </proc/loadavg
   awk -v n="$phase_name" -v w0="$phase_wall" -v w1="$now" -v c0="$phase_cpu" -v c1="$cpu" -v l="$load" \
     'BEGIN { printf "phase %s: wall %.0f s, CPU %.0f s, load %s\n", n, w1 - w0, c1 - c0, l }' >&2
