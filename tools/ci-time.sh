@@ -3,7 +3,7 @@
 # folder of its own, pinned to two cores, with an empty compiler cache and a
 # fresh HOME. Prints the set-up, build and test phases, each as wall time,
 # CPU time (user and system of the run's processes) and the machine's mean
-# load over the phase, then the whole run and its slowest test suites.
+# load over the phase, then the whole run and its slowest test processes.
 #
 #   tools/ci-time.sh [--cores LIST] [--cache DIR] [--keep]
 #
@@ -103,7 +103,7 @@ awk -v loadfile="$work/load" '
 
 cost="$work/repo/build/test/Testing/Temporary/CTestCostData.txt"
 if [ -f "$cost" ]; then
-  echo "slowest suites (wall seconds, each on one of the pinned cores):"
+  echo "slowest test processes (wall seconds, each on one of the pinned cores):"
   awk '$1 == "---" { exit } NF == 3 { printf "%8.1f  %s\n", $3, $1 }' "$cost" | sort -rn | head -15
 fi
 if command -v ccache >/dev/null; then
