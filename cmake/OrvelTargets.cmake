@@ -18,8 +18,9 @@ function(orvel_use_pch target)
 endfunction()
 
 # orvel_library(NAME DIR [GUI] [EXCLUDE files...] [LINKS libs...])
-# One static library per source folder, made of every .cpp directly inside it.
-# GUI libraries reuse the directory's precompiled wx header.
+# One static library per source folder, made of every .cpp directly inside it,
+# compiled in unity batches (orvel_unity). GUI libraries reuse the directory's
+# precompiled wx header.
 function(orvel_library name dir)
   cmake_parse_arguments(ARG "GUI" "" "EXCLUDE;LINKS" ${ARGN})
   get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -30,6 +31,7 @@ function(orvel_library name dir)
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE orvel_warnings)
+  orvel_unity(${name})
   if(ARG_GUI)
     orvel_use_pch(${name})
   endif()

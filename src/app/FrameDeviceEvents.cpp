@@ -1,7 +1,9 @@
 // The main window's answers to the device list: list changes, card presses
 // and card buttons, and the hub's pedal cards.
 
+#include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
+#include "app/FrameSceneSlots.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
@@ -23,10 +25,7 @@ using orvel::asHub;
 
 namespace {
 
-constexpr int kHubModel = 164;
 constexpr int kChannels = 16;
-// Firmware numbers are decimal texts read as doubles: compare with a margin.
-constexpr double kFirmwareMargin = 1e-6;
 constexpr double kSceneEditorHubFirmware = 1.18;
 
 // What the frame needs of a pedal record, read under the hub's card lock
@@ -52,16 +51,6 @@ std::optional<PedalSnapshot> pedalOnPort(const TY164_USB& hub, int port) {
     }
     return PedalSnapshot{pedal->m_productId, pedal->m_portIndex, pedal->m_firmwareByte, pedal->m_midiChannel,
                          pedal->m_name};
-}
-
-// The first slot of the scene that holds the product id; -1 when none.
-int firstSlotWithProduct(const HUB_SCENE_DATA& scene, int productId) {
-    for (std::size_t slot = 0; slot < scene.pedals.size(); ++slot) {
-        if (scene.pedals[slot].productId == productId) {
-            return static_cast<int>(slot);
-        }
-    }
-    return -1;
 }
 
 // The scene editor's firmware prerequisites of the two pedals that have

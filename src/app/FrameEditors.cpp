@@ -3,7 +3,9 @@
 // editors behind the hub linked to the current scene, and the editors' and
 // the hub editor's announcements.
 
+#include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
+#include "app/FrameSceneSlots.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
@@ -27,7 +29,6 @@ using orvel::asHub;
 
 namespace {
 
-constexpr int kFootControllerModel = 165;
 constexpr int kHolletCoreModel = 230;
 constexpr const char* kWhereToOpen = "Where would you like to open this Preset File?";
 constexpr const char* kMultipleEditors = "Multiple Compatible Editors Found";
@@ -51,16 +52,6 @@ bool isOpenPage(const wxtyAuiNoteBook& notebook, const HubSceneEditorPage* hubEd
         }
     }
     return false;
-}
-
-// The first slot of the scene that holds the product id; -1 when none.
-int firstSlotWithProduct(const HUB_SCENE_DATA& scene, int productId) {
-    for (std::size_t slot = 0; slot < scene.pedals.size(); ++slot) {
-        if (scene.pedals[slot].productId == productId) {
-            return static_cast<int>(slot);
-        }
-    }
-    return -1;
 }
 
 }  // namespace

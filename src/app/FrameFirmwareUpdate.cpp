@@ -4,6 +4,7 @@
 // device list does not change under it, except where the flow asks it to
 // look for a device that restarted.
 
+#include "app/FrameConstants.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Clock.h"
 #include "base/Prompts.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kHubModel = 164;
 constexpr int kDisplayModel = 270;
 // Models from here on take no MIDI from the host while they update.
 constexpr int kFirstModelWithoutMidiCheck = 250;
@@ -32,8 +32,6 @@ constexpr int kOneKnobBootProduct = 768;
 // The model-260 variant with this product id takes the files of product 261.
 constexpr int kVariantProduct = 515;
 constexpr int kVariantFileProduct = 261;
-// Firmware numbers are decimal texts read as doubles: compare with a margin.
-constexpr double kFirmwareMargin = 1e-6;
 // The last firmware whose display is checked when an offered file is
 // written, and when a chosen one is.
 constexpr double kOfferedDisplayFirmware = 1.11;
@@ -48,7 +46,6 @@ constexpr const char* kMidiCheckAfter =
 constexpr const char* kPedalTypeMessage = "Please Select your pedal type:";
 constexpr const char* kPedalTypeCaption = "Select Device";
 constexpr const char* kFileMessage = "Select a .tyxf file";
-constexpr const char* kFileWildcard = "TYXF Files (*.tyxf)|*.tyxf";
 constexpr const char* kProgressTitle = "Device Updating - ";
 constexpr const char* kProgressStart = "Initializing...";
 constexpr const char* kUpdateAvailableCaption = "Update Available";
@@ -79,7 +76,7 @@ constexpr std::array<PedalType, 8> kPedalTypes = {{
     {"TY247 Yelvin Reverb", 247, 0x6000},
 }};
 
-void pause(int ms) { orvel::deviceClock().sleepFor(std::chrono::milliseconds(ms)); }
+void pauseMs(int ms) { orvel::deviceClock().sleepFor(std::chrono::milliseconds(ms)); }
 
 // The progress window and the last value the bar was moved to, which the
 // display step starts from.
@@ -173,7 +170,7 @@ private:
         auto progress = openProgress();
         bool success = m_frame.downloadFirmware(path, m_device, *progress, false, expectedSize);
         if (success && m_device->m_hasVersionInfo) {
-            pause(m_device->m_postUpdateDelay);
+            pauseMs(m_device->m_postUpdateDelay);
             // A device leaving its boot loader may come back as another USB
             // device: the old object would only talk to a closed handle.
             wxtyUsbDevice* restarted = relist(m_device->m_path, model);
@@ -263,7 +260,7 @@ private:
 
     bool displayStep(const wxString& path, TrackedProgress& progress) {
         progress.update(static_cast<int>(progress.value() * 0.9), kCheckingDisplay);
-        pause(kDisplayCheckPauseMs);
+        pauseMs(kDisplayCheckPauseMs);
         return m_frame.UpdateDisplayFirmware(path, m_device, progress) != 0;
     }
 
@@ -326,7 +323,7 @@ private:
             prompter.message(kHubCompleteText, kCompleteCaption, wxOK | wxCENTRE);
             return;
         }
-        pause(m_device->m_postUpdateDelay);
+        pauseMs(m_device->m_postUpdateDelay);
         refreshDevices();
         m_frame.refreshDeviceUpdateFlags();
         prompter.message("Your " + name() + " is fully updated!" + blanks + kPowerCycleText, kCompleteCaption,

@@ -6,6 +6,7 @@
 // XML reading, and one that cannot be read, is not well-formed or is not
 // the expected kind of document changes nothing and shows no message.
 
+#include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "device/models/TY164_USB.h"
@@ -32,7 +33,6 @@ using orvel::asHub;
 
 namespace {
 
-constexpr int kHubModel = 164;
 constexpr int kLorivanModel = 248;
 constexpr int kQY9Model = 249;
 

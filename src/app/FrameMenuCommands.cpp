@@ -1,6 +1,7 @@
 // The main window's menu commands: about, factory reset, the MIDI map
 // editor, and the editor notebook's page changes.
 
+#include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
@@ -21,7 +22,6 @@ using orvel::asHub;
 
 namespace {
 
-constexpr int kHubModel = 164;
 constexpr const char* kProgramName = "Orvel Desktop";
 
 constexpr const char* kFactoryResetCaption = "Factory Reset";

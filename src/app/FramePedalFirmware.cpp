@@ -2,6 +2,7 @@
 // button of a pedal's card and the recovery command for a pedal that waits in
 // its boot loader.
 
+#include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Clock.h"
@@ -26,8 +27,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kHubModel = 164;
-
 constexpr const char* kRecoveryWarning =
     "Running Manual Firwmare Update!\nBefore starting the update, please be sure to:\n1. Connect pedal to be updated "
     "to Multi-Function Output 1 and disconnect all other pedals.\n2. Put pedal into BOOT MODE by pressing and holding "
@@ -50,11 +49,10 @@ constexpr const char* kRecoveryModels[] = {
 constexpr int kFirstRecoveryProduct = 220;
 
 constexpr const char* kSelectFileText = "Select a .tyxf file";
-constexpr const char* kFileWildcard = "TYXF Files (*.tyxf)|*.tyxf";
 constexpr const char* kInitializingText = "Initializing...";
 constexpr const char* kStatusCaption = "Update Status";
 constexpr const char* kSuccessText = "Device update successful!";
-constexpr const char* kErrorText = "Device update error.  Please try the update again.";
+constexpr const char* kPedalUpdateErrorText = "Device update error.  Please try the update again.";
 
 // The pauses the pedal's boot loader needs through the hub.
 constexpr std::chrono::milliseconds kAfterStart = 1000ms;
@@ -64,7 +62,7 @@ constexpr std::chrono::milliseconds kAfterBlock = 30ms;
 constexpr std::chrono::milliseconds kBeforeFinish = 500ms;
 constexpr std::chrono::milliseconds kAfterFinish = 2000ms;
 
-constexpr int kBlockSize = 32;
+constexpr int kPedalBlockSize = 32;
 
 void pause(std::chrono::milliseconds length) { orvel::deviceClock().sleepFor(length); }
 
@@ -112,10 +110,10 @@ bool writePedalFirmware(TY164_USB& hub, const PedalUpdate& update, const Checked
             pause(kAfterErase);
             if (erased) {
                 // A lost block is not looked for here: the checksum finds it.
-                for (std::size_t offset = 0; offset + kBlockSize <= image.size(); offset += kBlockSize) {
+                for (std::size_t offset = 0; offset + kPedalBlockSize <= image.size(); offset += kPedalBlockSize) {
                     const auto first = image.begin() + static_cast<std::ptrdiff_t>(offset);
                     hub.writePedalBlock(update.port, update.productId, update.programStart + static_cast<int>(offset),
-                                        std::vector<std::uint8_t>(first, first + kBlockSize));
+                                        std::vector<std::uint8_t>(first, first + kPedalBlockSize));
                     pause(kAfterBlock);
                 }
             }
@@ -161,7 +159,7 @@ void runPedalUpdate(OrvelDesktopFrame& frame, TY164_USB& hub, const PedalUpdate&
     }
 
     if (!updated) {
-        orvel::prompter().message(kErrorText, kStatusCaption, wxOK);
+        orvel::prompter().message(kPedalUpdateErrorText, kStatusCaption, wxOK);
         return;
     }
     orvel::prompter().message(kSuccessText, kStatusCaption, wxOK);

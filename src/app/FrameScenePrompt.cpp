@@ -6,6 +6,7 @@
 // for a save: the pane's rows, the edited mark of the hub editor and the
 // pending row restore stay as they were, and the user is told.
 
+#include "app/FrameConstants.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "device/HubSceneRecords.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kHubModel = 164;
 // The commit's mode byte of a plain scene store.
 constexpr int kStoreMode = 0;
 

@@ -1,5 +1,6 @@
 #include "app/OrvelDesktopFrame.h"
 
+#include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
 #include "app/FrameGeometry.h"
 #include "app/FramePalette.h"
@@ -35,13 +36,6 @@ wxBEGIN_EVENT_TABLE(OrvelDesktopFrame, wxFrame)
     EVT_CLOSE(OrvelDesktopFrame::OnClose)
 wxEND_EVENT_TABLE();
 // clang-format on
-
-namespace {
-
-constexpr int kHubModel = 164;
-constexpr int kFootControllerModel = 165;
-
-}  // namespace
 
 const std::vector<OrvelDesktopFrame::OfflineEditorItem>& OrvelDesktopFrame::offlineEditorItems() {
     static const std::vector<OfflineEditorItem> items{

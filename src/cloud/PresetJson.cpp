@@ -1,8 +1,8 @@
 #include "cloud/PresetJson.h"
 
-#include "cloud/JsonText.h"
 #include "cloud/PresetJsonValue.h"
 #include "cloud/PresetRegistry.h"
+#include "cloud/RecordObjectText.h"
 
 #include <wx/string.h>
 
@@ -16,13 +16,7 @@
 namespace orvel::cloud {
 namespace {
 
-// One preset or creator object is a few kilobytes (the preset document is
-// the bulk); anything near this is no reply of the service.
-constexpr std::size_t kMaxObjectText = 1024 * 1024;
-
-std::optional<web::json::value> parseObjectText(std::string_view text) {
-    return parseJsonObjectText(text, kMaxObjectText);
-}
+using record_text::parseObjectText;
 
 // A number read as an int: truncated like the reader's own conversion, but a
 // value no int can hold counts as the wrong type instead of wrapping around.

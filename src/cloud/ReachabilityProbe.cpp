@@ -12,14 +12,14 @@
 namespace orvel::cloud {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ProbeClock = std::chrono::steady_clock;
 
 struct AddressListDeleter {
     void operator()(addrinfo* list) const { freeaddrinfo(list); }
 };
 
 // One non-blocking connection attempt, waiting until the deadline at most.
-bool connectBefore(const addrinfo& address, Clock::time_point deadline) {
+bool connectBefore(const addrinfo& address, ProbeClock::time_point deadline) {
     const int fd = socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
     if (fd < 0) {
         return false;
@@ -30,7 +30,7 @@ bool connectBefore(const addrinfo& address, Clock::time_point deadline) {
     } else if (errno == EINPROGRESS) {
         pollfd waiting{fd, POLLOUT, 0};
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ProbeClock::now());
             if (left.count() <= 0) {
                 break;
             }
@@ -56,7 +56,7 @@ bool canConnect(const std::string& host, unsigned port, std::chrono::millisecond
     if (host.empty() || port == 0 || port > 65535) {
         return false;
     }
-    const Clock::time_point deadline = Clock::now() + limit;
+    const ProbeClock::time_point deadline = ProbeClock::now() + limit;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -67,7 +67,7 @@ bool canConnect(const std::string& host, unsigned port, std::chrono::millisecond
     }
     const std::unique_ptr<addrinfo, AddressListDeleter> addresses(found);
     for (const addrinfo* address = found; address != nullptr; address = address->ai_next) {
-        if (Clock::now() >= deadline) {
+        if (ProbeClock::now() >= deadline) {
             break;
         }
         if (connectBefore(*address, deadline)) {

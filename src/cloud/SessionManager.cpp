@@ -4,6 +4,7 @@
 #include "cloud/CloudDiagnostics.h"
 #include "cloud/CloudListeners.h"
 #include "cloud/CreatorLoads.h"
+#include "cloud/JsonContentType.h"
 #include "cloud/SessionStore.h"
 #include "cloud/WebPresetManager.h"
 
@@ -180,7 +181,7 @@ using orvel::cloud::HttpRequest;
 using orvel::cloud::HttpResult;
 
 constexpr const char* kSessionTokenHeader = "X-Parse-Session-Token";
-constexpr const char* kJson = "application/json";
+using orvel::cloud::content_type::kJson;
 
 // The "where" argument and the suffix of a query counting the rows the user
 // made; the server answers with the number only.

@@ -1,7 +1,7 @@
 #include "cloud/SessionRecords.h"
 
-#include "cloud/JsonText.h"
 #include "cloud/PresetJsonValue.h"
+#include "cloud/RecordObjectText.h"
 #include "cloud/SessionJsonValue.h"
 
 #include <exception>
@@ -14,13 +14,7 @@
 namespace orvel::cloud {
 namespace {
 
-// A user record or info object is well under a kilobyte; anything near this
-// is no reply of the service.
-constexpr std::size_t kMaxObjectText = 1024 * 1024;
-
-std::optional<web::json::value> parseObjectText(std::string_view text) {
-    return parseJsonObjectText(text, kMaxObjectText);
-}
+using record_text::parseObjectText;
 
 bool boolOr(const web::json::value& object, const char* key, bool fallback) {
     return object.has_field(key) ? object.at(key).as_bool() : fallback;

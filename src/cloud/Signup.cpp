@@ -7,6 +7,7 @@
 #include "base/ResourceFolder.h"
 #include "cloud/CloudDiagnostics.h"
 #include "cloud/CreatorLoads.h"
+#include "cloud/JsonContentType.h"
 #include "cloud/PresetUploadService.h"
 #include "cloud/WebPresetManager.h"
 
@@ -23,7 +24,7 @@ using orvel::cloud::HttpRequest;
 using orvel::cloud::HttpResult;
 using web::json::value;
 
-constexpr const char* kJson = "application/json";
+using orvel::cloud::content_type::kJson;
 constexpr const char* kPlaceholderName = "img_profile_placeholder.png";
 // The picture is a few kilobytes; anything far larger is not ours.
 constexpr std::streamoff kMaxPlaceholderBytes = 4 * 1024 * 1024;

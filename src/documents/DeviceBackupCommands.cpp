@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "documents/BackupCommandBasics.h"
 #include "documents/DeviceBackupRestore.h"
 #include "formats/DeviceBackupFile.h"
 
@@ -25,9 +26,10 @@ namespace orvel {
 
 namespace {
 
-constexpr long kMessageStyle = wxOK | wxCENTRE;
-constexpr long kProgressStyle = kProgressAppModal | kProgressAutoHide;
-constexpr int kProgressRange = 100;
+using backup_commands::kMessageStyle;
+using backup_commands::kProgressRange;
+using backup_commands::kProgressStyle;
+using backup_commands::pathOf;
 
 constexpr const char* kCreateCaption = "Create Device Backup";
 constexpr const char* kNoDeviceToBackUp = "Please select a device in the Connections Window to create a Device Backup.";
@@ -67,8 +69,6 @@ std::optional<wxString> fileFilterOf(const wxtyUsbDevice& device) {
 }
 
 wxString defaultFolder() { return wxGetCwd() + "/"; }
-
-std::filesystem::path pathOf(const wxString& path) { return std::filesystem::path(path.utf8_string()); }
 
 // Holds the device for a scope, when the caller gave a way to.
 std::shared_ptr<void> holdDevice(const DeviceHold& hold) { return hold ? hold() : nullptr; }

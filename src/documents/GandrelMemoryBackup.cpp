@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Prompts.h"
 #include "device/models/TY165_USB.h"
+#include "documents/BackupCommandBasics.h"
 #include "formats/GandrelBackupFile.h"
 
 #include <wx/string.h>
@@ -21,20 +22,21 @@ namespace orvel {
 
 namespace {
 
-constexpr long kMessageStyle = wxOK | wxCENTRE;
-constexpr long kProgressStyle = kProgressAppModal | kProgressAutoHide;
-constexpr int kProgressRange = 100;
+using backup_commands::kMessageStyle;
+using backup_commands::kProgressRange;
+using backup_commands::kProgressStyle;
+using backup_commands::pathOf;
 
 constexpr const char* kConnectText = "Please Connect a Gandrel via USB!";
 constexpr const char* kNoDeviceCaption = "No Device Found";
 
 // Export
 constexpr const char* kExportTitle = "Export Memory Contents to File";
-constexpr const char* kBackupErrorCaption = "Backup Error";
+constexpr const char* kGandrelBackupErrorCaption = "Backup Error";
 constexpr const char* kCannotCreateText = "Unable to Create Backup File.";
 constexpr const char* kCannotReadText = "Unable to Read Data from Device.";
 constexpr const char* kCreatedText = "Backup File Created Successfully!";
-constexpr const char* kStatusCaption = "Backup Status";
+constexpr const char* kGandrelStatusCaption = "Backup Status";
 constexpr const char* kExportProgressTitle = "Memory Backup";
 // The progress texts end in blanks that widen the window.
 constexpr const char* kExportProgressText = "Creating Backup...";
@@ -47,7 +49,7 @@ constexpr const char* kNotConnectedText = "Please Connect a Gandrel to your comp
 constexpr const char* kNotConnectedCaption = "Device Not Connected";
 constexpr const char* kOverwriteQuestion =
     "Loading a Gandrel Backup File will overwrite all current settings.\r\nWould you like to proceed?";
-constexpr const char* kLoadCaption = "Load Memory Backup";
+constexpr const char* kGandrelLoadCaption = "Load Memory Backup";
 constexpr const char* kImportTitle = "Import Memory Contents from File";
 constexpr const char* kCannotWriteText = "Unable to Write Data to Device.";
 constexpr const char* kLoadErrorCaption = "Load Backup Error";
@@ -60,8 +62,6 @@ constexpr int kLineBytes = static_cast<int>(kGandrelBackupLineBytes);
 constexpr int kLines = static_cast<int>(kGandrelBackupLines);
 
 wxString startFolder() { return wxGetHomeDir() + "/"; }
-
-std::filesystem::path pathOf(const wxString& path) { return std::filesystem::path(path.utf8_string()); }
 
 bool isOpen(const TY165_USB* device) { return device != nullptr && device->m_isOpen.load(); }
 
@@ -91,7 +91,7 @@ void ExportMemoryBackup(TY165_USB* device) {
         const std::vector<std::uint8_t> bytes = device->readEeprom(k * kLineBytes, kLineBytes);
         if (bytes.size() != kGandrelBackupLineBytes) {
             progress.reset();
-            prompts.message(kCannotReadText, kBackupErrorCaption, kMessageStyle);
+            prompts.message(kCannotReadText, kGandrelBackupErrorCaption, kMessageStyle);
             device->endTransfer();
             return;
         }
@@ -100,12 +100,12 @@ void ExportMemoryBackup(TY165_USB* device) {
     }
     if (!writeFileAtomically(pathOf(path), text)) {
         progress.reset();
-        prompts.message(kCannotCreateText, kBackupErrorCaption, kMessageStyle);
+        prompts.message(kCannotCreateText, kGandrelBackupErrorCaption, kMessageStyle);
         device->endTransfer();
         return;
     }
     progress.reset();
-    prompts.message(kCreatedText, kStatusCaption, kMessageStyle);
+    prompts.message(kCreatedText, kGandrelStatusCaption, kMessageStyle);
     device->endTransfer();
 }
 
@@ -116,7 +116,7 @@ MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
         prompts.message(kNotConnectedText, kNotConnectedCaption, kMessageStyle);
         return result;
     }
-    if (prompts.message(kOverwriteQuestion, kLoadCaption, wxOK | wxCANCEL | wxCENTRE) != wxOK) {
+    if (prompts.message(kOverwriteQuestion, kGandrelLoadCaption, wxOK | wxCANCEL | wxCENTRE) != wxOK) {
         return result;
     }
     if (!isOpen(device)) {
@@ -136,8 +136,9 @@ MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
         return result;
     }
 
-    std::unique_ptr<Progress> progress = prompts.progress(
-        kLoadCaption, kImportProgressText + wxString(' ', kImportProgressBlanks), kProgressRange, kProgressStyle);
+    std::unique_ptr<Progress> progress =
+        prompts.progress(kGandrelLoadCaption, kImportProgressText + wxString(' ', kImportProgressBlanks),
+                         kProgressRange, kProgressStyle);
     device->beginTransfer();
     bool failed = false;
     int address = 0;

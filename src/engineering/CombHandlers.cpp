@@ -4,16 +4,15 @@
 
 #include "device/models/TY262_USB.h"
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <wx/checkbox.h>
-#include <wx/string.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace orvel::engineering {
 
@@ -23,13 +22,11 @@ using P = TY261_Test_Editor;
 using F = Family;
 
 constexpr double kRate = 24000.0;
-constexpr std::uint32_t kUnity = 0x800000;
 
 // Parameter indices the functions below write.
-constexpr int kTimeIndex = 1;
-constexpr int kUseLeftIndex = 92;
-constexpr int kKillDryIndex = 96;
-constexpr int kInputSelectionIndex = 97;
+constexpr int kCombUseLeftIndex = 92;
+constexpr int kCombKillDryIndex = 96;
+constexpr int kCombInputSelectionIndex = 97;
 
 // Corner ranges of the one-pole filters.
 constexpr FamilyRange kHighPass{20, 8000, kRate};
@@ -102,12 +99,6 @@ const FamilyRow kCombRows[] = {
     {&P::m_comb_left_direct, F::rawKnob, {95}},
 };
 
-void show(P& panel, const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    panel.valueText->ChangeValue(wxString::FromUTF8(text));
-}
-
 }  // namespace
 
 std::span<const FamilyRow> combFamilyRows() { return kCombRows; }
@@ -122,7 +113,7 @@ void sendCombTime(P& panel) {
 }
 
 void sendCombKillDry(P& panel) {
-    panel.SendParam(kKillDryIndex, fixedWord(panel.m_comb_kill_dry->GetValue() ? -0.003 : 1.0));
+    panel.SendParam(kCombKillDryIndex, fixedWord(panel.m_comb_kill_dry->GetValue() ? -0.003 : 1.0));
 }
 
 void sendCombAnalogDry(P& panel) {
@@ -134,15 +125,15 @@ void sendCombAnalogDry(P& panel) {
     static_cast<void>(reverb->setTestLevels(level, level));
 }
 
-void sendCombUseLeft(P& panel) { panel.SendParam(kUseLeftIndex, panel.m_comb_use_left->GetValue() ? kUnity : 0u); }
+void sendCombUseLeft(P& panel) { panel.SendParam(kCombUseLeftIndex, panel.m_comb_use_left->GetValue() ? kUnity : 0u); }
 
 void sendCombInputSelection(P& panel) {
     switch (panel.m_comb_input_selection->GetSelection()) {
         case 0:
-            panel.SendParam(kInputSelectionIndex, 0);
+            panel.SendParam(kCombInputSelectionIndex, 0);
             return;
         case 1:
-            panel.SendParam(kInputSelectionIndex, kUnity);
+            panel.SendParam(kCombInputSelectionIndex, kUnity);
             return;
         default:
             return;

@@ -5,6 +5,7 @@
 // send, wet filters and the special comb controls; levels and the phaser;
 // the input row). The group has no inner box.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -51,8 +52,8 @@ Node plainBlock(int id, const char* name, const char* text, const char* initial,
 }
 
 // A spin of hundredths; `help`, when given, is also its tooltip.
-SpinSpec hundredths(int id, const char* name, const char* initial, double value, double minimum, double maximum,
-                    int width, Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
+SpinSpec combHundredths(int id, const char* name, const char* initial, double value, double minimum, double maximum,
+                        int width, Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
     return {.id = id,
             .name = name,
             .initial = initial,
@@ -66,16 +67,15 @@ SpinSpec hundredths(int id, const char* name, const char* initial, double value,
 }
 
 // A spin under its own centred caption, both centred in their column.
-std::vector<Node> stacked(const char* text, SpinSpec spec) {
+std::vector<Node> combStacked(const char* text, SpinSpec spec) {
     spec.flags = kCentreH;
     spec.border = 2;
     return {caption({.text = text, .flags = kAbove, .border = 5, .style = wxALIGN_CENTRE, .wrap = 60}), spin(spec)};
 }
 
-Node gap(int border) { return spacer(5, 5, kCentreV, border); }
-
-Node timeColumn() {
-    SpinSpec scale = hundredths(26639, "m_comb_time_scale", "1.0", 1.5, 0.1, 1.5, 60, &P::m_comb_time_scale, "0.99");
+Node combTimeColumn() {
+    SpinSpec scale =
+        combHundredths(26639, "m_comb_time_scale", "1.0", 1.5, 0.1, 1.5, 60, &P::m_comb_time_scale, "0.99");
     scale.flags = kCentreH;
     scale.border = 0;
     return column(wxALL, 0,
@@ -93,7 +93,7 @@ Node timeColumn() {
                   });
 }
 
-Node preDelayColumn() {
+Node combPreDelayColumn() {
     KnobSpec master = hung({.id = 26640,
                             .name = "m_comb_pd_master",
                             .caption = "Master Pre-Delay",
@@ -105,19 +105,19 @@ Node preDelayColumn() {
         {
             knobBlock(master),
             unitLine("Left", 2,
-                     hundredths(26641, "m_comb_pd_left", "0.99", 0.99, 0.1, 1.0, 70, &P::m_comb_pd_left, "0.96")),
+                     combHundredths(26641, "m_comb_pd_left", "0.99", 0.99, 0.1, 1.0, 70, &P::m_comb_pd_left, "0.96")),
             unitLine("Right", 2,
-                     hundredths(26642, "m_comb_pd_right", "0.98", 0.98, 0.1, 1.0, 70, &P::m_comb_pd_right, "0.93")),
+                     combHundredths(26642, "m_comb_pd_right", "0.98", 0.98, 0.1, 1.0, 70, &P::m_comb_pd_right, "0.93")),
             caption({.text = "PD In/Out Crossfade", .flags = kAbove, .border = 5}),
             // The line's caption is empty: the heading above names the spin.
-            unitLine("", 2, hundredths(26643, "m_comb_pd_cf", "0.0", 0, 0, 1.0, 70, &P::m_comb_pd_cf, "0.93")),
+            unitLine("", 2, combHundredths(26643, "m_comb_pd_cf", "0.0", 0, 0, 1.0, 70, &P::m_comb_pd_cf, "0.93")),
         });
 }
 
-Node feedbackColumn() {
+Node combFeedbackColumn() {
     SpinSpec mix = wholeSpin(26645, "m_comb_pd_fb_mix", "45", 0, 90, &P::m_comb_pd_fb_mix, "0.93");
     std::vector<Node> items{hungBlock(26644, "m_comb_pd_fb", "Pre-Delay Feedback", "0", &P::m_comb_pd_fb)};
-    for (Node& node : stacked("Feedback L/R Mix", mix)) {
+    for (Node& node : combStacked("Feedback L/R Mix", mix)) {
         items.push_back(std::move(node));
     }
     return column(wxALL, 0, std::move(items));
@@ -151,22 +151,24 @@ Node diffusionBlock() {
     return knobBlock(
         diffusion,
         {
-            unitLine("Long AP", 2,
-                     hundredths(26650, "m_comb_dif_long", "0.618", 0.618, 0, 0.99, 70, &P::m_comb_dif_long, "0.96")),
-            unitLine("Comb", 2,
-                     hundredths(26651, "m_comb_dif_comb", "0.618", 0.618, 0, 0.99, 70, &P::m_comb_dif_comb, "0.96")),
+            unitLine(
+                "Long AP", 2,
+                combHundredths(26650, "m_comb_dif_long", "0.618", 0.618, 0, 0.99, 70, &P::m_comb_dif_long, "0.96")),
+            unitLine(
+                "Comb", 2,
+                combHundredths(26651, "m_comb_dif_comb", "0.618", 0.618, 0, 0.99, 70, &P::m_comb_dif_comb, "0.96")),
             unitLine("Pre-Delay", 2,
-                     hundredths(26653, "m_comb_dif_pd", "0.618", 0.618, 0, 0.99, 70, &P::m_comb_dif_pd, "0.96")),
+                     combHundredths(26653, "m_comb_dif_pd", "0.618", 0.618, 0, 0.99, 70, &P::m_comb_dif_pd, "0.96")),
         });
 }
 
-Node timeRow() {
+Node combTimeRow() {
     return row(
         wxALL, 0,
         {
-            timeColumn(),
-            preDelayColumn(),
-            feedbackColumn(),
+            combTimeColumn(),
+            combPreDelayColumn(),
+            combFeedbackColumn(),
             feedbackFilterColumn(),
             gap(5),
             knobBlock(
@@ -190,15 +192,16 @@ Node preDelayInputColumn() {
         wxALL, 0,
         {
             heading("Pre-Delay Input"),
-            unitLine("Left to Left", 5,
-                     hundredths(26652, "m_comb_pd_left_left", "1.0", 1.0, 0, 1.0, 55, &P::m_comb_pd_left_left, "0.7")),
+            unitLine(
+                "Left to Left", 5,
+                combHundredths(26652, "m_comb_pd_left_left", "1.0", 1.0, 0, 1.0, 55, &P::m_comb_pd_left_left, "0.7")),
             unitLine(
                 "Left to Right", 5,
-                hundredths(26655, "m_comb_pd_left_right", "1.0", 1.0, 0, 1.0, 55, &P::m_comb_pd_left_right, "0.7")),
+                combHundredths(26655, "m_comb_pd_left_right", "1.0", 1.0, 0, 1.0, 55, &P::m_comb_pd_left_right, "0.7")),
             unitLine("Right to Left", 5,
-                     hundredths(26656, "m_comb_pd_right_left", "0", 0, 0, 1.0, 55, &P::m_comb_pd_right_left)),
+                     combHundredths(26656, "m_comb_pd_right_left", "0", 0, 0, 1.0, 55, &P::m_comb_pd_right_left)),
             unitLine("Right to Right", 5,
-                     hundredths(26657, "m_comb_pd_right_right", "0", 0, 0, 1.0, 55, &P::m_comb_pd_right_right)),
+                     combHundredths(26657, "m_comb_pd_right_right", "0", 0, 0, 1.0, 55, &P::m_comb_pd_right_right)),
         });
 }
 
@@ -248,7 +251,8 @@ Node lengthColumn(const char* text, std::vector<Node> lengths) {
 }
 
 Node longAllPassColumn() {
-    SpinSpec scale = hundredths(26683, "m_comb_long_ap_scale", "0.2", 1.0, 0, 1.0, 55, &P::m_comb_long_ap_scale, "0.7");
+    SpinSpec scale =
+        combHundredths(26683, "m_comb_long_ap_scale", "0.2", 1.0, 0, 1.0, 55, &P::m_comb_long_ap_scale, "0.7");
     scale.flags = kCentreV;
     scale.border = 2;
     return column(wxLEFT | wxRIGHT, 5,
@@ -300,7 +304,7 @@ Node combFilterColumn() {
         });
 }
 
-Node allPassRow() {
+Node combAllPassRow() {
     return row(wxALL, 5,
                {
                    preDelayInputColumn(),
@@ -311,7 +315,7 @@ Node allPassRow() {
                });
 }
 
-Node wetRow() {
+Node combWetRow() {
     return row(
         wxALL, 0,
         {
@@ -335,7 +339,7 @@ Node wetRow() {
         });
 }
 
-Node phaserRow() {
+Node combPhaserRow() {
     return row(
         wxALL, 0,
         {
@@ -343,8 +347,8 @@ Node phaserRow() {
             hungBlock(26674, "m_comb_early_level", "Early Reflections", "0", &P::m_comb_early_level),
             gap(5),
             column(kCentreV, 0,
-                   stacked("Phaser AP",
-                           hundredths(26682, "m_comb_phaser_ap", "0.7", 0.7, 0, 0.99, 55, &P::m_comb_phaser_ap))),
+                   combStacked("Phaser AP", combHundredths(26682, "m_comb_phaser_ap", "0.7", 0.7, 0, 0.99, 55,
+                                                           &P::m_comb_phaser_ap))),
             row(kCentreV, 0,
                 {
                     // Depth and rate start at the knob's own middle, with no
@@ -362,7 +366,7 @@ Node phaserRow() {
         });
 }
 
-Node inputs() {
+Node combInputs() {
     return inputRow({
         .left = {.id = 26689,
                  .name = "m_comb_left_input",
@@ -389,7 +393,7 @@ Node inputs() {
 
 std::vector<Node> combControls() {
     return {
-        timeRow(), allPassRow(), wetRow(), phaserRow(), inputs(),
+        combTimeRow(), combAllPassRow(), combWetRow(), combPhaserRow(), combInputs(),
     };
 }
 

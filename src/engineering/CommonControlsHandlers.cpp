@@ -5,6 +5,7 @@
 #include "engineering/AlgorithmTable.h"
 #include "engineering/EngineMath.h"
 #include "engineering/FilterSections.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -20,16 +21,15 @@ namespace {
 using orvel::engineering::FamilyRow;
 using orvel::engineering::FamilyWords;
 using orvel::engineering::familyWords;
+using orvel::engineering::fixed;
 using orvel::engineering::fixedWord;
+using orvel::engineering::kEngineRate;
 using orvel::engineering::knobFraction;
+using orvel::engineering::raw;
 using orvel::engineering::ValueRow;
 using P = TY261_Test_Editor;
 
-constexpr double kEngineRate = 48000.0;
-
-std::uint32_t raw(double v) { return orvel::engineering::rawKnobWord(v); }
 std::uint32_t rawReversed(double v) { return orvel::engineering::rawKnobWord(254.0 - v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
 double quadratic(double v) {
     const double x = knobFraction(v);
     return 0.2 * x + 0.8 * x * x;

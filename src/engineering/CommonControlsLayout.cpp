@@ -2,6 +2,7 @@
 // rows (selector, main columns, levels, tone with the wet injection filter,
 // input).
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -15,7 +16,6 @@ using P = TY261_Test_Editor;
 // modulation; sends and levels; the test knobs; shelves and wet injection.
 const wxColour kMain(173, 255, 47);
 const wxColour kLevel(128, 128, 255);
-const wxColour kTest(255, 0, 0);
 const wxColour kTone(255, 255, 0);
 
 constexpr const char* kRoomList[] = {"Room",      "Club",    "Stage",       "Arena",    "E-Dome",
@@ -272,7 +272,7 @@ Node colouredBlock(int id, const char* name, const char* text, const char* initi
 
 Node levelSpacer() { return spacer(5, 5, kCentreV, 5); }
 
-Node levelRow() {
+Node commonLevelRow() {
     return row(wxALL, 0,
                {
                    colouredBlock(26143, "m_send", "Effect Send", "255", &P::m_send, kLevel),
@@ -385,6 +385,6 @@ Node commonInputRow() {
 
 }  // namespace
 
-std::vector<Node> commonControls() { return {selectorRow(), mainRow(), levelRow(), toneRow(), commonInputRow()}; }
+std::vector<Node> commonControls() { return {selectorRow(), mainRow(), commonLevelRow(), toneRow(), commonInputRow()}; }
 
 }  // namespace orvel::engineering::layout

@@ -28,10 +28,10 @@ struct Source {
 constexpr Source knob(const char* name) { return {Source::Kind::knob, name, 0}; }
 constexpr Source fromTop(const char* name) { return {Source::Kind::fromTop, name, 0}; }
 constexpr Source selection(const char* name) { return {Source::Kind::selection, name, 0}; }
-constexpr Source fixed(int n) { return {Source::Kind::constant, nullptr, n}; }
+constexpr Source fixedNumber(int n) { return {Source::Kind::constant, nullptr, n}; }
 constexpr Source noLine() { return {}; }
 // The engine's "not used" value.
-constexpr Source unused = fixed(255);
+constexpr Source unused = fixedNumber(255);
 
 // The engine lines an algorithm group gives a value, in the order they are
 // written between "Engine" and "SoftControl".
@@ -64,8 +64,8 @@ constexpr GroupText springText(Source treble, Source bass) {
             "m_spring_time_warp",
             {knob("m_spring_time"), knob("m_spring_mix"), knob("m_spring_master_pd"), treble, knob("m_spring_output"),
              bass, knob("m_spring_diffusion"), knob("m_spring_ap_master_mod"), unused, knob("m_spring_pd_feedback"),
-             knob("m_spring_pd_mod_master"), fixed(0), knob("m_spring_trem_depth"), knob("m_spring_trem_rate"),
-             fixed(0), fixed(0), knob("m_spring_trem_lr_offset")}};
+             knob("m_spring_pd_mod_master"), fixedNumber(0), knob("m_spring_trem_depth"), knob("m_spring_trem_rate"),
+             fixedNumber(0), fixedNumber(0), knob("m_spring_trem_lr_offset")}};
 }
 
 constexpr GroupText kEchoText =
@@ -95,27 +95,27 @@ constexpr std::array<GroupText, 13> kTexts = {
      "m_reverse_time_warp",
      {knob("m_reverse_time"), knob("m_reverse_mix"), unused, unused, knob("m_reverse_output"), unused,
       knob("m_reverse_diffusion"), knob("m_reverse_ap_mod_depth"), unused, knob("m_reverse_pd_feedback"),
-      knob("m_reverse_pd_mod_depth"), fixed(0), fixed(0), fixed(0), unused, unused, unused}},
+      knob("m_reverse_pd_mod_depth"), fixedNumber(0), fixedNumber(0), fixedNumber(0), unused, unused, unused}},
     // 8 Hall L
     {"m_hall_kill_dry",
      "m_hall_time_warp",
      {knob("m_hall_time"), knob("m_hall_mix"), knob("m_hall_pd_master"), knob("m_hall_loop_lp"), knob("m_hall_output"),
       knob("m_hall_loop_bass_level"), knob("m_hall_diffusion"), knob("m_hall_delay_depth_scale"),
-      knob("m_hall_lfo_rate_left"), knob("m_hall_pd_feedback"), knob("m_hall_pd_mod_depth"), fixed(0),
+      knob("m_hall_lfo_rate_left"), knob("m_hall_pd_feedback"), knob("m_hall_pd_mod_depth"), fixedNumber(0),
       knob("m_hall_ap_depth_scale"), unused, unused, unused, unused}},
     // 9 Laser
     {"m_laser_kill_dry",
      "m_laser_time_warp",
      {knob("m_laser_time"), knob("m_laser_mix"), knob("m_laser_base_master"), knob("m_laser_wet_treble_level"),
       knob("m_laser_output"), knob("m_laser_wet_bass_level"), unused, knob("m_laser_delay_depth"), unused,
-      knob("m_laser_pd_feedback"), knob("m_laser_pd_depth"), fixed(0), knob("m_laser_offset_master"),
+      knob("m_laser_pd_feedback"), knob("m_laser_pd_depth"), fixedNumber(0), knob("m_laser_offset_master"),
       knob("m_laser_pd_master"), unused, unused, unused}},
     // 10 Plate
     {"m_plate_kill_dry",
      "m_plate_time_warp",
      {knob("m_plate_time"), knob("m_plate_mix"), knob("m_plate_pd_master"), knob("m_plate_loop_lp"),
       knob("m_plate_output"), knob("m_plate_loop_bass_level"), knob("m_plate_diffusion"), knob("m_plate_ap_mod_depth"),
-      knob("m_plate_ap_mod_rate"), knob("m_plate_pd_fb"), knob("m_plate_pd_mod_depth"), fixed(1),
+      knob("m_plate_ap_mod_rate"), knob("m_plate_pd_fb"), knob("m_plate_pd_mod_depth"), fixedNumber(1),
       knob("m_plate_metal_mix"), knob("m_plate_reverb_level"), knob("m_plate_early_level"), unused, unused}},
     // 11 Outboard Spring
     springText(noLine(), noLine()),
@@ -124,8 +124,8 @@ constexpr std::array<GroupText, 13> kTexts = {
      "m_comb_time_warp",
      {knob("m_comb_time"), knob("m_comb_mix"), knob("m_comb_pd_master"), knob("m_comb_comb_low_pass"),
       knob("m_comb_output"), knob("m_comb_comb_bass_level"), knob("m_comb_diffusion"), unused,
-      knob("m_comb_pd_mod_rate"), knob("m_comb_pd_fb"), knob("m_comb_pd_mod_depth"), fixed(1), unused, unused, unused,
-      unused, unused}},
+      knob("m_comb_pd_mod_rate"), knob("m_comb_pd_fb"), knob("m_comb_pd_mod_depth"), fixedNumber(1), unused, unused,
+      unused, unused, unused}},
 };
 
 // Without a selected algorithm there is no group to read.
@@ -143,7 +143,7 @@ const GroupText& textOf(int program) {
 
 // Toward zero, kept within int (a knob never leaves 0..255; a value from
 // anywhere else must still not overflow the conversion).
-int truncated(double v) {
+int truncatedInt(double v) {
     if (!std::isfinite(v)) {
         return 0;
     }
@@ -162,11 +162,11 @@ int valueOf(const ConfigurationInputs& inputs, const Source& source) {
         case Source::Kind::constant:
             return source.constant;
         case Source::Kind::knob:
-            return truncated(controlValue(inputs, source.name));
+            return truncatedInt(controlValue(inputs, source.name));
         case Source::Kind::fromTop:
-            return truncated(254.0 - controlValue(inputs, source.name));
+            return truncatedInt(254.0 - controlValue(inputs, source.name));
         case Source::Kind::selection:
-            return truncated(controlValue(inputs, source.name)) & 0xFF;
+            return truncatedInt(controlValue(inputs, source.name)) & 0xFF;
         case Source::Kind::none:
             break;
     }
@@ -209,7 +209,7 @@ std::vector<std::string_view> configurationControlNames(int program) {
 wxString composeConfigurationText(const ConfigurationInputs& in) {
     const GroupText& group = textOf(in.program);
     const int dryPath = group.dryPath == nullptr ? 1 : (controlValue(in, group.dryPath) != 0 ? 0 : 1);
-    const int timeShape = group.timeShape == nullptr ? -1 : truncated(controlValue(in, group.timeShape));
+    const int timeShape = group.timeShape == nullptr ? -1 : truncatedInt(controlValue(in, group.timeShape));
     const int bufferSize = static_cast<int>(std::min<std::size_t>(in.buffer.size(), std::numeric_limits<int>::max()));
 
     wxString text;

@@ -4,18 +4,17 @@
 
 #include "device/models/TY262_USB.h"
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <wx/checkbox.h>
-#include <wx/string.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace orvel::engineering {
 
@@ -23,62 +22,39 @@ namespace {
 
 using P = TY261_Test_Editor;
 
-constexpr double kLoopRate = 24000.0;
 constexpr double kPhaserRate = 48000.0;
-constexpr std::uint32_t kUnity = 0x800000;
-
-std::uint32_t fraction(double v) { return fixedWord(knobFraction(v)); }
 
 // Milliseconds in the engine's delay units (24 × 1024 per millisecond).
-std::uint32_t delayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 1024.0)); }
-
-std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
-// Unlike the shared treble loop, this one has no off position: 0 gives
-// −0.9375 like the curve, not −1.
-std::uint32_t loopTrebleWord(double v) { return fixedWord(trebleCutLevel(v)); }
-std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
+std::uint32_t hallDelayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 1024.0)); }
 
 // The modulation rate, 0.1 to 10 Hz on a mostly quadratic curve, and its
 // word: the rate per 1024 samples of the 48000 Hz clock.
-double modRate(double v) {
+double hallModRate(double v) {
     const double x = knobFraction(v);
     return (x * 0.1 + x * x * 0.9) * 9.9 + 0.1;
 }
-std::uint32_t modRateWord(double v) { return fixedWord(1024.0 * modRate(v) / 48000.0); }
+std::uint32_t hallModRateWord(double v) { return fixedWord(1024.0 * hallModRate(v) / 48000.0); }
 
 // The tremolo's and phaser's rate, 0.1 to 20 Hz on a log scale.
 double effectRate(double v) { return logScale(v, 0.1, 20); }
 std::uint32_t effectRateWord(double v) { return fixedWord(effectRate(v) * 1024.0 / 48000.0); }
-std::uint32_t rateScaleWord(double v) { return fixedWord(rateScale(v)); }
-std::uint32_t envelopeWord(double v) { return fixedWord(envelopeTime(v)); }
 
-// Corners of the 24000 Hz filters.
-double preDelayHighPass(double v) { return logScale(v, 20, 8000); }
-double preDelayLowPass(double v) { return logScaleInverted(v, 20, 12000); }
-double bassFreq(double v) { return logScale(v, 40, 750); }
-double trebleFreq(double v) { return logScale(v, 750, 8000); }
-double loopLowPass(double v) { return logScaleInverted(v, 1200, 12000); }
-double wetHighPass(double v) { return logScale(v, 20, 8000); }
-double wetLowPass(double v) { return logScaleInverted(v, 100, 12000); }
+// Corners of the 24000 Hz filters the other groups do not share.
+double hallLoopLowPass(double v) { return logScaleInverted(v, 1200, 12000); }
 std::uint32_t loopPole(double f) { return fixedWord(onePole(f, kLoopRate)); }
-std::uint32_t preDelayHighPassWord(double v) { return loopPole(preDelayHighPass(v)); }
-std::uint32_t preDelayLowPassWord(double v) { return loopPole(preDelayLowPass(v)); }
-std::uint32_t bassFreqWord(double v) { return loopPole(bassFreq(v)); }
-std::uint32_t trebleFreqWord(double v) { return loopPole(trebleFreq(v)); }
-std::uint32_t loopLowPassWord(double v) { return loopPole(loopLowPass(v)); }
+std::uint32_t hallLoopLowPassWord(double v) { return loopPole(hallLoopLowPass(v)); }
 std::uint32_t wetHighPassWord(double v) { return loopPole(wetHighPass(v)); }
-std::uint32_t wetLowPassWord(double v) { return loopPole(wetLowPass(v)); }
 
 // The phaser's high pass runs at 48000 Hz.
 double phaserHighPass(double v) { return logScale(v, 20, 2000); }
 std::uint32_t phaserHighPassWord(double v) { return fixedWord(onePole(phaserHighPass(v), kPhaserRate)); }
 
-const ValueRow kHallRows[] = {
+const ValueRow kHallValueRows[] = {
     {&P::m_hall_time_scale, 2, fixedWord},
-    {&P::m_hall_delay_left1, 4, delayLength},
-    {&P::m_hall_delay_right1, 3, delayLength},
-    {&P::m_hall_delay_left2, 6, delayLength},
-    {&P::m_hall_delay_right2, 5, delayLength},
+    {&P::m_hall_delay_left1, 4, hallDelayLength},
+    {&P::m_hall_delay_right1, 3, hallDelayLength},
+    {&P::m_hall_delay_left2, 6, hallDelayLength},
+    {&P::m_hall_delay_right2, 5, hallDelayLength},
     {&P::m_hall_pd_left, 9, fixedWord},
     {&P::m_hall_pd_right, 8, fixedWord},
     {&P::m_hall_pd_master, 7, fraction},
@@ -104,8 +80,8 @@ const ValueRow kHallRows[] = {
     {&P::m_hall_pd_feedback, 85, rawKnobWord},
     {&P::m_hall_pd_hp, 80, preDelayHighPassWord, preDelayHighPass},
     {&P::m_hall_pd_lp, 79, preDelayLowPassWord, preDelayLowPass},
-    {&P::m_hall_lfo_rate_left, 24, modRateWord, modRate},
-    {&P::m_hall_lfo_rate_right, 23, modRateWord, modRate},
+    {&P::m_hall_lfo_rate_left, 24, hallModRateWord, hallModRate},
+    {&P::m_hall_lfo_rate_right, 23, hallModRateWord, hallModRate},
     {&P::m_hall_send, 60, rawKnobWord},
     {&P::m_hall_reverb_level, 62, rawKnobWord},
     {&P::m_hall_early_level, 101, rawKnobWord},
@@ -113,7 +89,7 @@ const ValueRow kHallRows[] = {
     {&P::m_hall_loop_bass_freq, 64, bassFreqWord, bassFreq},
     {&P::m_hall_loop_treble_level, 65, loopTrebleWord},
     {&P::m_hall_loop_treble_freq, 66, trebleFreqWord, trebleFreq},
-    {&P::m_hall_loop_lp, 67, loopLowPassWord, loopLowPass},
+    {&P::m_hall_loop_lp, 67, hallLoopLowPassWord, hallLoopLowPass},
     {&P::m_hall_wet_bass_level, 68, shelfWord},
     {&P::m_hall_wet_bass_freq, 69, bassFreqWord, bassFreq},
     {&P::m_hall_wet_treble_level, 70, shelfWord},
@@ -139,27 +115,9 @@ const ValueRow kHallRows[] = {
     {&P::m_hall_left_direct, 136, rawKnobWord},
 };
 
-void show(P& panel, const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    panel.valueText->ChangeValue(wxString::FromUTF8(text));
-}
-
-// sin, cos and −sin of the angle, to `first`, first − 1 and first − 2.
-void sendAngle(P& panel, double degrees, int first) {
-    const std::array<std::uint32_t, 3> words = angleWords(degrees);
-    for (int i = 0; i < 3; ++i) {
-        panel.SendParam(first - i, words[static_cast<std::size_t>(i)]);
-    }
-}
-
-void sendSwitch(P& panel, wxCheckBox* P::*member, int index, std::uint32_t on) {
-    panel.SendParam(index, (panel.*member)->GetValue() ? on : 0u);
-}
-
 }  // namespace
 
-std::span<const ValueRow> hallValueRows() { return kHallRows; }
+std::span<const ValueRow> hallValueRows() { return kHallValueRows; }
 
 void sendHallTime(P& panel) {
     const double t = timeWarp(panel.m_hall_time->GetValue(), panel.m_dlpt_time_warp->GetSelection());
@@ -215,7 +173,7 @@ void sendHallDelayLengths(P& panel) {
     // The engine's order: both left lengths, then both right ones.
     for (const auto& [member, index] : {std::pair{&P::m_hall_delay_left1, 4}, std::pair{&P::m_hall_delay_left2, 6},
                                         std::pair{&P::m_hall_delay_right1, 3}, std::pair{&P::m_hall_delay_right2, 5}}) {
-        panel.SendParam(index, delayLength((panel.*member)->GetValue()));
+        panel.SendParam(index, hallDelayLength((panel.*member)->GetValue()));
     }
 }
 

@@ -3,6 +3,7 @@
 // levels and loop tone; wet filters; tremolo; phaser; the output mix with the
 // input row) and then the empty box the hall page fills.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -19,15 +20,13 @@ using P = TY261_Test_Editor;
 // row white, and the test knob red so nobody mistakes it for a real control.
 const wxColour kHall(128, 128, 64);
 const wxColour kModulation(251, 228, 70);
-const wxColour kWhite(255, 255, 255);
-const wxColour kTest(255, 0, 0);
 
 // Multipliers of the four base delay lengths.
 constexpr const char* kDelayLengthsList[] = {"0.66", "1.0", "1.5", "2.0", "3.0", "4.0", "5.0", "6.0"};
 
 // The upper four rows hang their knob captions right under the knob; the
 // lower rows keep a border all round.
-KnobSpec upper(KnobSpec spec) {
+KnobSpec hallUpper(KnobSpec spec) {
     if (!spec.colour.IsOk()) {
         spec.colour = kHall;
     }
@@ -36,16 +35,14 @@ KnobSpec upper(KnobSpec spec) {
     return spec;
 }
 
-KnobSpec lower(KnobSpec spec, const wxColour& colour) {
+KnobSpec hallLower(KnobSpec spec, const wxColour& colour) {
     spec.colour = colour;
     return spec;
 }
 
-Node block(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
-    return knobBlock(upper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+Node hallKnobBlock(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
+    return knobBlock(hallUpper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
 }
-
-Node gap() { return spacer(5, 5, kCentreV, 5); }
 
 // A hundredths spin of the delay, diffusion and pre-delay input columns.
 SpinSpec fineSpin(int id, const char* name, const char* initial, double value, double minimum, double maximum,
@@ -62,15 +59,15 @@ SpinSpec fineSpin(int id, const char* name, const char* initial, double value, d
             .member = member};
 }
 
-Node timeRow() {
+Node hallTimeRow() {
     return row(
         wxALL, 0,
         {
-            timeBlock({.knob = upper({.id = 26379,
-                                      .name = "m_hall_time",
-                                      .caption = "Time",
-                                      .initial = "102",
-                                      .member = &P::m_hall_time}),
+            timeBlock({.knob = hallUpper({.id = 26379,
+                                          .name = "m_hall_time",
+                                          .caption = "Time",
+                                          .initial = "102",
+                                          .member = &P::m_hall_time}),
                        .warpId = 26551,
                        .warpName = "m_hall_time_warp",
                        .warpMember = &P::m_hall_time_warp,
@@ -100,9 +97,9 @@ Node timeRow() {
                        unitLine("Pre-Delay Right", 2,
                                 fineSpin(26378, "m_hall_pd_right", "1.0", 1, 0.1, 1, 70, &P::m_hall_pd_right)),
                    }),
-            block(26385, "m_hall_pd_master", "Master Pre-Delay", "0", &P::m_hall_pd_master),
+            hallKnobBlock(26385, "m_hall_pd_master", "Master Pre-Delay", "0", &P::m_hall_pd_master),
             knobBlock(
-                upper(
+                hallUpper(
                     {.id = 26386, .name = "m_hall_mix", .caption = "Mix", .initial = "127", .member = &P::m_hall_mix}),
                 {
                     check({.id = 26387,
@@ -117,8 +114,8 @@ Node timeRow() {
                 {
                     row(kCentreH, 0,
                         {
-                            block(26388, "m_hall_analog_dry", "Analog Dry", "255", &P::m_hall_analog_dry),
-                            block(26389, "m_hall_diffusion", "Diffusion", "255", &P::m_hall_diffusion),
+                            hallKnobBlock(26388, "m_hall_analog_dry", "Analog Dry", "255", &P::m_hall_analog_dry),
+                            hallKnobBlock(26389, "m_hall_diffusion", "Diffusion", "255", &P::m_hall_diffusion),
                         }),
                     // The main all-pass text keeps its leading blank.
                     unitLine("All Pass Main", 2,
@@ -133,31 +130,32 @@ Node timeRow() {
                 }),
             column(wxALL, 0,
                    {
-                       block(26390, "m_hall_output", "Output Volume", "127", &P::m_hall_output),
+                       hallKnobBlock(26390, "m_hall_output", "Output Volume", "127", &P::m_hall_output),
                        // No window name, so the knob keeps its full range of 255.
-                       knobBlock(upper({.id = 26554,
-                                        .caption = "Test  Knob",
-                                        .initial = "127",
-                                        .colour = kTest,
-                                        .member = &P::m_hall_test_knob})),
+                       knobBlock(hallUpper({.id = 26554,
+                                            .caption = "Test  Knob",
+                                            .initial = "127",
+                                            .colour = kTest,
+                                            .member = &P::m_hall_test_knob})),
                    }),
         });
 }
 
 Node depthRow() {
-    return row(wxALL, 0,
-               {
-                   block(26395, "m_hall_pd_mod_depth", "Pre-Delay Mod Depth", "0", &P::m_hall_pd_mod_depth),
-                   block(26402, "m_hall_pd_ap_depth", "Pre-Delay AP Depth", "0", &P::m_hall_pd_ap_depth),
-                   gap(),
-                   block(26401, "m_hall_delay_depth_scale", "Delay Depth Scale", "64", &P::m_hall_delay_depth_scale),
-                   block(26400, "m_hall_delay1_depth", "Delay 1 Mod Depth", "255", &P::m_hall_delay1_depth),
-                   block(26399, "m_hall_delay2_depth", "Delay 2 Mod Depth", "255", &P::m_hall_delay2_depth),
-                   gap(),
-                   block(26398, "m_hall_ap_depth_scale", "AP Depth Scale", "64", &P::m_hall_ap_depth_scale),
-                   block(26397, "m_hall_ap1_depth", "AP1 Mod Depth", "255", &P::m_hall_ap1_depth),
-                   block(26396, "m_hall_ap2_depth", "AP2 Mod Depth", "255", &P::m_hall_ap2_depth),
-               });
+    return row(
+        wxALL, 0,
+        {
+            hallKnobBlock(26395, "m_hall_pd_mod_depth", "Pre-Delay Mod Depth", "0", &P::m_hall_pd_mod_depth),
+            hallKnobBlock(26402, "m_hall_pd_ap_depth", "Pre-Delay AP Depth", "0", &P::m_hall_pd_ap_depth),
+            gap(),
+            hallKnobBlock(26401, "m_hall_delay_depth_scale", "Delay Depth Scale", "64", &P::m_hall_delay_depth_scale),
+            hallKnobBlock(26400, "m_hall_delay1_depth", "Delay 1 Mod Depth", "255", &P::m_hall_delay1_depth),
+            hallKnobBlock(26399, "m_hall_delay2_depth", "Delay 2 Mod Depth", "255", &P::m_hall_delay2_depth),
+            gap(),
+            hallKnobBlock(26398, "m_hall_ap_depth_scale", "AP Depth Scale", "64", &P::m_hall_ap_depth_scale),
+            hallKnobBlock(26397, "m_hall_ap1_depth", "AP1 Mod Depth", "255", &P::m_hall_ap1_depth),
+            hallKnobBlock(26396, "m_hall_ap2_depth", "AP2 Mod Depth", "255", &P::m_hall_ap2_depth),
+        });
 }
 
 Node routingRow() {
@@ -182,24 +180,24 @@ Node routingRow() {
                                 fineSpin(26429, "m_hall_pd_right_right", "0", 0, 0, 1, 70, &P::m_hall_pd_right_right)),
                    }),
             knobBlock(
-                upper({.id = 26430,
-                       .name = "m_hall_pd_feedback",
-                       .caption = "Pre-Delay Feedback",
-                       .initial = "0",
-                       .member = &P::m_hall_pd_feedback}),
+                hallUpper({.id = 26430,
+                           .name = "m_hall_pd_feedback",
+                           .caption = "Pre-Delay Feedback",
+                           .initial = "0",
+                           .member = &P::m_hall_pd_feedback}),
                 {
                     caption({.text = "Left/Right Mix", .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL}),
                     spin(mix),
                 }),
-            block(26414, "m_hall_pd_hp", "Pre-Delay High Pass", "57", &P::m_hall_pd_hp),
-            block(26415, "m_hall_pd_lp", "Pre-Delay Low Pass", "39", &P::m_hall_pd_lp),
+            hallKnobBlock(26414, "m_hall_pd_hp", "Pre-Delay High Pass", "57", &P::m_hall_pd_hp),
+            hallKnobBlock(26415, "m_hall_pd_lp", "Pre-Delay Low Pass", "39", &P::m_hall_pd_lp),
             gap(),
-            block(26403, "m_hall_lfo_rate_left", "Mod Rate Left", "89", &P::m_hall_lfo_rate_left),
-            knobBlock(upper({.id = 26404,
-                             .name = "m_hall_lfo_rate_right",
-                             .caption = "Mod Rate Right",
-                             .initial = "99",
-                             .member = &P::m_hall_lfo_rate_right}),
+            hallKnobBlock(26403, "m_hall_lfo_rate_left", "Mod Rate Left", "89", &P::m_hall_lfo_rate_left),
+            knobBlock(hallUpper({.id = 26404,
+                                 .name = "m_hall_lfo_rate_right",
+                                 .caption = "Mod Rate Right",
+                                 .initial = "99",
+                                 .member = &P::m_hall_lfo_rate_right}),
                       {
                           check({.id = 26405,
                                  .label = "Lock To Left",
@@ -213,30 +211,31 @@ Node routingRow() {
 
 // The reverb level knob works but its caption is greyed; the early
 // reflections knob is greyed while its caption reads normally.
-Node levelRow() {
-    return row(wxALL, 0,
-               {
-                   block(26406, "m_hall_send", "Reverb Send", "255", &P::m_hall_send),
-                   knobBlock(upper({.id = 26407,
-                                    .name = "m_hall_reverb_level",
-                                    .caption = "Reverb Level",
-                                    .initial = "255",
-                                    .member = &P::m_hall_reverb_level,
-                                    .captionDisabled = true})),
-                   knobBlock(upper({.id = 26408,
-                                    .name = "m_hall_early_level",
-                                    .caption = "Early Reflections",
-                                    .initial = "255",
-                                    .member = &P::m_hall_early_level,
-                                    .disabled = true})),
-                   gap(),
-                   block(26409, "m_hall_loop_bass_level", "Loop Bass Level", "245", &P::m_hall_loop_bass_level),
-                   block(26410, "m_hall_loop_bass_freq", "Loop Bass Freq", "57", &P::m_hall_loop_bass_freq),
-                   block(26411, "m_hall_loop_treble_level", "Loop Treble Level", "255", &P::m_hall_loop_treble_level),
-                   block(26412, "m_hall_loop_treble_freq", "Loop Treble Freq", "192", &P::m_hall_loop_treble_freq),
-                   block(26413, "m_hall_loop_lp", "Loop Low Pass", "118", &P::m_hall_loop_lp),
-                   gap(),
-               });
+Node hallLevelRow() {
+    return row(
+        wxALL, 0,
+        {
+            hallKnobBlock(26406, "m_hall_send", "Reverb Send", "255", &P::m_hall_send),
+            knobBlock(hallUpper({.id = 26407,
+                                 .name = "m_hall_reverb_level",
+                                 .caption = "Reverb Level",
+                                 .initial = "255",
+                                 .member = &P::m_hall_reverb_level,
+                                 .captionDisabled = true})),
+            knobBlock(hallUpper({.id = 26408,
+                                 .name = "m_hall_early_level",
+                                 .caption = "Early Reflections",
+                                 .initial = "255",
+                                 .member = &P::m_hall_early_level,
+                                 .disabled = true})),
+            gap(),
+            hallKnobBlock(26409, "m_hall_loop_bass_level", "Loop Bass Level", "245", &P::m_hall_loop_bass_level),
+            hallKnobBlock(26410, "m_hall_loop_bass_freq", "Loop Bass Freq", "57", &P::m_hall_loop_bass_freq),
+            hallKnobBlock(26411, "m_hall_loop_treble_level", "Loop Treble Level", "255", &P::m_hall_loop_treble_level),
+            hallKnobBlock(26412, "m_hall_loop_treble_freq", "Loop Treble Freq", "192", &P::m_hall_loop_treble_freq),
+            hallKnobBlock(26413, "m_hall_loop_lp", "Loop Low Pass", "118", &P::m_hall_loop_lp),
+            gap(),
+        });
 }
 
 SpinSpec filterSpin(int id, const char* name, const char* initial, double value, double minimum, double maximum,
@@ -254,10 +253,10 @@ SpinSpec filterSpin(int id, const char* name, const char* initial, double value,
             .border = 0};
 }
 
-Node wetRow() {
+Node hallWetRow() {
     const auto wet = [](int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member,
                         int wrap = 60) {
-        return knobBlock(lower(
+        return knobBlock(hallLower(
             {.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}, kHall));
     };
     return row(wxALL, 0,
@@ -294,14 +293,10 @@ Node wetRow() {
 
 Node modulated(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
     return knobBlock(
-        lower({.id = id, .name = name, .caption = text, .initial = initial, .member = member}, kModulation));
+        hallLower({.id = id, .name = name, .caption = text, .initial = initial, .member = member}, kModulation));
 }
 
-Node switchCheck(int id, const char* label, const char* name, Member<wxCheckBox> member) {
-    return check({.id = id, .label = label, .name = name, .member = member, .flags = wxALL, .border = 3});
-}
-
-Node tremoloRow() {
+Node hallTremoloRow() {
     // The rate knobs start at the knob's own 127, with no tooltip.
     return row(wxALL, 0,
                {
@@ -323,7 +318,7 @@ Node tremoloRow() {
                });
 }
 
-Node phaserRow() {
+Node hallPhaserRow() {
     return row(wxALL, 0,
                {
                    modulated(26443, "m_hall_phaser_depth", "Phaser Depth", nullptr, &P::m_hall_phaser_depth),
@@ -338,7 +333,7 @@ Node phaserRow() {
 
 // The output mix leads the input row, in the same row and as white as the
 // input knobs; the hall engine has no stereo blend and no mono output.
-Node outputRow() {
+Node hallOutputRow() {
     Node inputs = inputRow({
         .left = {.id = 26451,
                  .name = "m_hall_left_input",
@@ -359,13 +354,13 @@ Node outputRow() {
             {.id = 26454, .label = "Use Left as Right Dry", .name = "m_hall_use_left", .member = &P::m_hall_use_left},
         .selection = {.id = 26455, .name = "m_hall_input_selection", .member = &P::m_hall_input_selection},
     });
-    Node outputMix = knobBlock(lower({.id = 26450,
-                                      .name = "m_hall_reverb_out_mix",
-                                      .caption = "Reverb Output Left/Right Mix",
-                                      .initial = "0",
-                                      .member = &P::m_hall_reverb_out_mix,
-                                      .wrap = 80},
-                                     kWhite));
+    Node outputMix = knobBlock(hallLower({.id = 26450,
+                                          .name = "m_hall_reverb_out_mix",
+                                          .caption = "Reverb Output Left/Right Mix",
+                                          .initial = "0",
+                                          .member = &P::m_hall_reverb_out_mix,
+                                          .wrap = 80},
+                                         kWhite));
     inputs.children.insert(inputs.children.begin(), {std::move(outputMix), gap()});
     return inputs;
 }
@@ -374,14 +369,14 @@ Node outputRow() {
 
 std::vector<Node> hallControls() {
     return {
-        timeRow(),
+        hallTimeRow(),
         depthRow(),
         routingRow(),
-        levelRow(),
-        wetRow(),
-        tremoloRow(),
-        phaserRow(),
-        outputRow(),
+        hallLevelRow(),
+        hallWetRow(),
+        hallTremoloRow(),
+        hallPhaserRow(),
+        hallOutputRow(),
         box({.caption = "The Rest of the Hall Controls",
              .flags = wxALL,
              .border = 5,

@@ -4,17 +4,15 @@
 
 #include "device/models/TY262_USB.h"
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <wx/checkbox.h>
-#include <wx/string.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace orvel::engineering {
 
@@ -22,52 +20,32 @@ namespace {
 
 using P = TY261_Test_Editor;
 
-constexpr double kLoopRate = 24000.0;
 constexpr double kExciterRate = 48000.0;
-constexpr std::uint32_t kUnity = 0x800000;
 
 // Parameter indices the functions below write.
-constexpr int kTimeIndex = 1;
 constexpr int kDoubleLengthsIndex = 13;
 constexpr int kPreDelayMixIndex = 56;
 constexpr int kPlexorIndex = 60;
 constexpr int kMonoChainIndex = 61;
 constexpr int kCascadeIndex = 63;
-constexpr int kUseLeftIndex = 79;
-constexpr int kKillDryIndex = 83;
-constexpr int kInputSelectionIndex = 84;
+constexpr int kLaserUseLeftIndex = 79;
+constexpr int kLaserKillDryIndex = 83;
+constexpr int kLaserInputSelectionIndex = 84;
 
 // The reverb level reaches 1.5 at the top of the knob.
 std::uint32_t reverbLevelWord(double v) { return fixedWord(v / 254.0 * 1.5); }
 // Offset lengths: a plain integer of 1024 per step.
 std::uint32_t offsetLength(double v) { return static_cast<std::uint32_t>(std::trunc(v * 1024.0)); }
-// Degrees as a fraction of a full turn.
-std::uint32_t phase(double degrees) { return fixedWord(phaseFraction(degrees)); }
-
-std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
-// The treble loop has no off position: 0 gives −0.9375 like the curve.
-std::uint32_t loopTrebleWord(double v) { return fixedWord(trebleCutLevel(v)); }
-std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
 
 // The modulation rate, 0.1 to 20 Hz, and its word: the rate per 1024
 // samples of the 48000 Hz clock.
-double modRate(double v) { return logScale(v, 0.1, 20); }
-std::uint32_t modRateWord(double v) { return fixedWord(1024.0 * modRate(v) / 48000.0); }
-std::uint32_t rateScaleWord(double v) { return fixedWord(rateScale(v)); }
+double laserModRate(double v) { return logScale(v, 0.1, 20); }
+std::uint32_t laserModRateWord(double v) { return fixedWord(1024.0 * laserModRate(v) / 48000.0); }
 
-// Loop, pre-delay and wet corners (24000 Hz).
-double bassFreq(double v) { return logScale(v, 40, 750); }
-double trebleFreq(double v) { return logScale(v, 750, 8000); }
-double loopLowPass(double v) { return logScaleInverted(v, 400, 12000); }
-double highPass(double v) { return logScale(v, 20, 8000); }
-double preDelayLowPass(double v) { return logScaleInverted(v, 20, 12000); }
-double wetLowPass(double v) { return logScaleInverted(v, 100, 12000); }
-std::uint32_t bassFreqWord(double v) { return fixedWord(onePole(bassFreq(v), kLoopRate)); }
-std::uint32_t trebleFreqWord(double v) { return fixedWord(onePole(trebleFreq(v), kLoopRate)); }
-std::uint32_t loopLowPassWord(double v) { return fixedWord(onePole(loopLowPass(v), kLoopRate)); }
-std::uint32_t highPassWord(double v) { return fixedWord(onePole(highPass(v), kLoopRate)); }
-std::uint32_t preDelayLowPassWord(double v) { return fixedWord(onePole(preDelayLowPass(v), kLoopRate)); }
-std::uint32_t wetLowPassWord(double v) { return fixedWord(onePole(wetLowPass(v), kLoopRate)); }
+// Loop and high pass corners (24000 Hz) the other groups do not share.
+double laserLoopLowPass(double v) { return logScaleInverted(v, 400, 12000); }
+std::uint32_t laserLoopLowPassWord(double v) { return fixedWord(onePole(laserLoopLowPass(v), kLoopRate)); }
+std::uint32_t laserHighPassWord(double v) { return fixedWord(onePole(highPass(v), kLoopRate)); }
 
 // Exciter corners (48000 Hz); both low passes rise with the knob.
 double exciterLowPass(double v) { return logScale(v, 20, 12000); }
@@ -89,8 +67,8 @@ const ValueRow kLaserRows[] = {
     {&P::m_laser_loop_bass_freq, 4, bassFreqWord, bassFreq},
     {&P::m_laser_loop_treble_level, 5, loopTrebleWord},
     {&P::m_laser_loop_treble_freq, 6, trebleFreqWord, trebleFreq},
-    {&P::m_laser_loop_lp, 7, loopLowPassWord, loopLowPass},
-    {&P::m_laser_pd_hp, 47, highPassWord, highPass},
+    {&P::m_laser_loop_lp, 7, laserLoopLowPassWord, laserLoopLowPass},
+    {&P::m_laser_pd_hp, 47, laserHighPassWord, highPass},
     {&P::m_laser_pd_lp, 48, preDelayLowPassWord, preDelayLowPass},
     {&P::m_laser_pd_left_left, 50, fixedWord},
     {&P::m_laser_pd_left_right, 49, fixedWord},
@@ -107,22 +85,22 @@ const ValueRow kLaserRows[] = {
     {&P::m_laser_offset_right, 18, offsetLength},
     {&P::m_laser_offset_left, 19, offsetLength},
     {&P::m_laser_pd_depth, 26, depthWord},
-    {&P::m_laser_pd_rate, 27, modRateWord, modRate},
+    {&P::m_laser_pd_rate, 27, laserModRateWord, laserModRate},
     {&P::m_laser_pd_scale, 28, rateScaleWord},
     {&P::m_laser_pd_offset, 29, phase},
     {&P::m_laser_ap_depth, 30, depthWord},
-    {&P::m_laser_ap_rate, 31, modRateWord, modRate},
+    {&P::m_laser_ap_rate, 31, laserModRateWord, laserModRate},
     {&P::m_laser_ap_scale, 32, rateScaleWord},
     {&P::m_laser_ap_offset, 33, phase},
     {&P::m_laser_delay_depth, 34, depthWord},
-    {&P::m_laser_delay_rate, 35, modRateWord, modRate},
+    {&P::m_laser_delay_rate, 35, laserModRateWord, laserModRate},
     {&P::m_laser_delay_scale, 36, rateScaleWord},
     {&P::m_laser_delay_offset, 37, phase},
     {&P::m_laser_wet_bass_level, 41, shelfWord},
     {&P::m_laser_wet_bass_freq, 42, bassFreqWord, bassFreq},
     {&P::m_laser_wet_treble_level, 43, shelfWord},
     {&P::m_laser_wet_treble_freq, 44, trebleFreqWord, trebleFreq},
-    {&P::m_laser_wet_hp, 45, highPassWord, highPass},
+    {&P::m_laser_wet_hp, 45, laserHighPassWord, highPass},
     {&P::m_laser_wet_lp, 46, wetLowPassWord, wetLowPass},
     {&P::m_laser_hfe_pre_hp, 67, exciterHighPassWord, highPass},
     {&P::m_laser_hfe_pre_lp, 68, exciterLowPassWord, exciterLowPass},
@@ -138,20 +116,6 @@ const ValueRow kLaserRows[] = {
     {&P::m_laser_right_input, 78, rawKnobWord},
     {&P::m_laser_left_direct, 82, rawKnobWord},
 };
-
-void show(P& panel, const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    panel.valueText->ChangeValue(wxString::FromUTF8(text));
-}
-
-// sin, cos and −sin of the angle, to `first`, first − 1 and first − 2.
-void sendAngle(P& panel, double degrees, int first) {
-    const std::array<std::uint32_t, 3> words = angleWords(degrees);
-    for (int i = 0; i < 3; ++i) {
-        panel.SendParam(first - i, words[static_cast<std::size_t>(i)]);
-    }
-}
 
 // Off without the cascade; with it, a step of 4 for doubled lengths and 8
 // otherwise.
@@ -174,7 +138,7 @@ void sendLaserTime(P& panel) {
 }
 
 void sendLaserKillDry(P& panel) {
-    panel.SendParam(kKillDryIndex, fixedWord(panel.m_laser_kill_dry->GetValue() ? -0.003 : 1.0));
+    panel.SendParam(kLaserKillDryIndex, fixedWord(panel.m_laser_kill_dry->GetValue() ? -0.003 : 1.0));
 }
 
 void sendLaserAnalogDry(P& panel) {
@@ -215,15 +179,17 @@ void sendLaserMonoChain(P& panel) {
     panel.SendParam(kPlexorIndex - 2, fixedWord(-1.0));
 }
 
-void sendLaserUseLeft(P& panel) { panel.SendParam(kUseLeftIndex, panel.m_laser_use_left->GetValue() ? kUnity : 0u); }
+void sendLaserUseLeft(P& panel) {
+    panel.SendParam(kLaserUseLeftIndex, panel.m_laser_use_left->GetValue() ? kUnity : 0u);
+}
 
 void sendLaserInputSelection(P& panel) {
     switch (panel.m_laser_input_selection->GetSelection()) {
         case 0:
-            panel.SendParam(kInputSelectionIndex, 0);
+            panel.SendParam(kLaserInputSelectionIndex, 0);
             return;
         case 1:
-            panel.SendParam(kInputSelectionIndex, kUnity);
+            panel.SendParam(kLaserInputSelectionIndex, kUnity);
             return;
         default:
             return;

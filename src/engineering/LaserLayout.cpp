@@ -4,6 +4,7 @@
 // three modulation columns; the wet filters; the high-frequency exciter; the
 // input row). The group has no inner box.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -20,25 +21,25 @@ const wxColour kLaser(36, 155, 66);
 
 // The upper four rows hang their knob captions right under the knob; the
 // lower three keep a border all round.
-KnobSpec upper(KnobSpec spec) {
+KnobSpec laserUpper(KnobSpec spec) {
     spec.colour = kLaser;
     spec.captionFlags = kBelow;
     spec.captionBorder = 5;
     return spec;
 }
 
-KnobSpec lower(KnobSpec spec) {
+KnobSpec laserLower(KnobSpec spec) {
     spec.colour = kLaser;
     return spec;
 }
 
 Node upperBlock(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
-    return knobBlock(upper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+    return knobBlock(laserUpper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
 }
 
 // A spin of hundredths, 70 wide; `help`, when given, is also its tooltip.
-SpinSpec hundredths(int id, const char* name, const char* initial, double minimum, double maximum, double value,
-                    Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
+SpinSpec laserHundredths(int id, const char* name, const char* initial, double minimum, double maximum, double value,
+                         Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
     return {.id = id,
             .name = name,
             .initial = initial,
@@ -52,44 +53,42 @@ SpinSpec hundredths(int id, const char* name, const char* initial, double minimu
 }
 
 // A spin under its own caption inside a knob block.
-std::vector<Node> stacked(const char* text, SpinSpec spec) {
+std::vector<Node> laserStacked(const char* text, SpinSpec spec) {
     spec.flags = kCentreH;
     spec.border = 2;
     return {caption({.text = text, .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, .border = 5}),
             spin(spec)};
 }
 
-Node gap() { return spacer(5, 5, kCentreV, 5); }
-
-Node timeRow() {
+Node laserTimeRow() {
     return row(wxALL, 0,
                {
-                   timeBlock({.knob = upper({.id = 26462,
-                                             .name = "m_laser_time",
-                                             .caption = "Time",
-                                             .initial = "178",
-                                             .member = &P::m_laser_time}),
+                   timeBlock({.knob = laserUpper({.id = 26462,
+                                                  .name = "m_laser_time",
+                                                  .caption = "Time",
+                                                  .initial = "178",
+                                                  .member = &P::m_laser_time}),
                               .warpId = 26552,
                               .warpName = "m_laser_time_warp",
                               .warpMember = &P::m_laser_time_warp,
-                              .scale = hundredths(26463, "m_laser_time_scale", "1.0", 0.1, 1.5, 1.5,
-                                                  &P::m_laser_time_scale, "0.99")}),
+                              .scale = laserHundredths(26463, "m_laser_time_scale", "1.0", 0.1, 1.5, 1.5,
+                                                       &P::m_laser_time_scale, "0.99")}),
                    column(wxALL, 5,
                           {
                               heading("Pre-Delays (max 300ms)"),
                               unitLine("Pre-Delay Left", 2,
-                                       hundredths(26466, "m_laser_pd_left", "0.99", 0.1, 0.99, 0.99,
-                                                  &P::m_laser_pd_left, "0.96")),
+                                       laserHundredths(26466, "m_laser_pd_left", "0.99", 0.1, 0.99, 0.99,
+                                                       &P::m_laser_pd_left, "0.96")),
                               unitLine("Pre-Delay Right", 2,
-                                       hundredths(26467, "m_laser_pd_right", "0.99", 0.1, 0.99, 0.99,
-                                                  &P::m_laser_pd_right, "0.93")),
+                                       laserHundredths(26467, "m_laser_pd_right", "0.99", 0.1, 0.99, 0.99,
+                                                       &P::m_laser_pd_right, "0.93")),
                           }),
                    upperBlock(26468, "m_laser_pd_master", "Master Pre-Delay", "0", &P::m_laser_pd_master),
-                   knobBlock(upper({.id = 26469,
-                                    .name = "m_laser_mix",
-                                    .caption = "Mix",
-                                    .initial = "229",
-                                    .member = &P::m_laser_mix}),
+                   knobBlock(laserUpper({.id = 26469,
+                                         .name = "m_laser_mix",
+                                         .caption = "Mix",
+                                         .initial = "229",
+                                         .member = &P::m_laser_mix}),
                              {
                                  check({.id = 26470,
                                         .label = "Kill Dry",
@@ -105,7 +104,7 @@ Node timeRow() {
                });
 }
 
-Node levelRow() {
+Node laserLevelRow() {
     return row(
         wxALL, 0,
         {
@@ -126,93 +125,96 @@ Node levelRow() {
 
 // The all-pass lengths are set by two masters whose captions stay on one line.
 Node master(int id, const char* name, const char* text, Member<wxtyColorKnob> member) {
-    KnobSpec spec = upper({.id = id, .name = name, .caption = text, .initial = "255", .member = member});
+    KnobSpec spec = laserUpper({.id = id, .name = name, .caption = text, .initial = "255", .member = member});
     spec.wrap = 0;
     return knobBlock(spec);
 }
 
-Node allPassRow() {
+Node laserAllPassRow() {
     return row(
         wxALL, 5,
         {
-            column(
-                wxALL, 5,
-                {
-                    heading("Pre-Delay Input"),
-                    unitLine(
-                        "Left to Left", 5,
-                        hundredths(26457, "m_laser_pd_left_left", "1.0", 0, 1.0, 1.0, &P::m_laser_pd_left_left, "0.7")),
-                    unitLine("Left to Right", 5,
-                             hundredths(26458, "m_laser_pd_left_right", "1.0", 0, 1.0, 1.0, &P::m_laser_pd_left_right,
-                                        "0.7")),
-                    unitLine("Right to Left", 5,
-                             hundredths(26459, "m_laser_pd_right_left", "0", 0, 1.0, 0, &P::m_laser_pd_right_left)),
-                    unitLine("Right to Right", 5,
-                             hundredths(26460, "m_laser_pd_right_right", "0", 0, 1.0, 0, &P::m_laser_pd_right_right)),
-                }),
-            knobBlock(upper({.id = 26461,
-                             .name = "m_laser_pd_feedback",
-                             .caption = "Pre-Delay Feedback",
-                             .initial = "0",
-                             .member = &P::m_laser_pd_feedback}),
-                      stacked("Left/Right Mix", wholeSpin(26484, "m_laser_pd_mix", "45", 0, 90, &P::m_laser_pd_mix))),
+            column(wxALL, 5,
+                   {
+                       heading("Pre-Delay Input"),
+                       unitLine("Left to Left", 5,
+                                laserHundredths(26457, "m_laser_pd_left_left", "1.0", 0, 1.0, 1.0,
+                                                &P::m_laser_pd_left_left, "0.7")),
+                       unitLine("Left to Right", 5,
+                                laserHundredths(26458, "m_laser_pd_left_right", "1.0", 0, 1.0, 1.0,
+                                                &P::m_laser_pd_left_right, "0.7")),
+                       unitLine(
+                           "Right to Left", 5,
+                           laserHundredths(26459, "m_laser_pd_right_left", "0", 0, 1.0, 0, &P::m_laser_pd_right_left)),
+                       unitLine("Right to Right", 5,
+                                laserHundredths(26460, "m_laser_pd_right_right", "0", 0, 1.0, 0,
+                                                &P::m_laser_pd_right_right)),
+                   }),
+            knobBlock(
+                laserUpper({.id = 26461,
+                            .name = "m_laser_pd_feedback",
+                            .caption = "Pre-Delay Feedback",
+                            .initial = "0",
+                            .member = &P::m_laser_pd_feedback}),
+                laserStacked("Left/Right Mix", wholeSpin(26484, "m_laser_pd_mix", "45", 0, 90, &P::m_laser_pd_mix))),
             upperBlock(26485, "m_laser_pd_io_mix", "Pre-Delay In/Out Mix to Reverb", "0", &P::m_laser_pd_io_mix),
-            column(
-                wxALL, 5,
-                {
-                    heading("All Pass Controls"),
-                    unitLine("Chain All Pass", 5,
-                             hundredths(26486, "m_laser_chain_ap", "0.8", 0, 0.99, 0.8, &P::m_laser_chain_ap, "0.62")),
-                    unitLine("Pre-Delay", 5,
-                             hundredths(26487, "m_laser_pd_ap", "0", 0, 0.99, 0, &P::m_laser_pd_ap, "0.62")),
-                    spinLine(
-                        kCentreH, 0, "Feedback L/R Plexor",
-                        [] {
-                            SpinSpec spec = wholeSpin(26511, "m_laser_ap_fb_plex", "45", 0, 90, &P::m_laser_ap_fb_plex);
-                            spec.flags = kCentreV;
-                            spec.border = 2;
-                            return spec;
-                        }(),
-                        nullptr, kCentreV, 5),
-                    check({.id = 26518,
-                           .label = "Offset Cascade",
-                           .name = "m_laser_offset_cascade",
-                           .member = &P::m_laser_offset_cascade,
-                           .flags = kCentreH}),
-                    check({.id = 26517,
-                           .label = "Mono Chain",
-                           .name = "m_laser_mono_chain",
-                           .member = &P::m_laser_mono_chain,
-                           .flags = kCentreH}),
-                }),
-            column(
-                wxALL, 5,
-                {
-                    row(kCentreH, 5,
-                        {
-                            master(26532, "m_laser_base_master", "Base Master", &P::m_laser_base_master),
-                            gap(),
-                            master(26533, "m_laser_offset_master", "Offset Master", &P::m_laser_offset_master),
-                        }),
-                    unitLine(
-                        "Base Length Right", 5,
-                        hundredths(26489, "m_laser_base_right", "1.0", 0, 1.0, 1.0, &P::m_laser_base_right, "0.62")),
-                    unitLine("Base Length Left", 5,
-                             hundredths(26493, "m_laser_base_left", "1.0", 0, 1.0, 1.0, &P::m_laser_base_left, "0.62")),
-                    unitLine("Offset Length Right", 5,
-                             wholeSpin(26490, "m_laser_offset_right", "8", 0, 20, &P::m_laser_offset_right, "0.62")),
-                    unitLine("Offset Length Left", 5,
-                             wholeSpin(26491, "m_laser_offset_left", "8", 0, 20, &P::m_laser_offset_left, "0.62")),
-                    check({.id = 26488,
-                           .label = "Double Lengths",
-                           .name = "m_laser_double_lengths",
-                           .member = &P::m_laser_double_lengths,
-                           .flags = kCentreH}),
-                }),
+            column(wxALL, 5,
+                   {
+                       heading("All Pass Controls"),
+                       unitLine("Chain All Pass", 5,
+                                laserHundredths(26486, "m_laser_chain_ap", "0.8", 0, 0.99, 0.8, &P::m_laser_chain_ap,
+                                                "0.62")),
+                       unitLine("Pre-Delay", 5,
+                                laserHundredths(26487, "m_laser_pd_ap", "0", 0, 0.99, 0, &P::m_laser_pd_ap, "0.62")),
+                       spinLine(
+                           kCentreH, 0, "Feedback L/R Plexor",
+                           [] {
+                               SpinSpec spec =
+                                   wholeSpin(26511, "m_laser_ap_fb_plex", "45", 0, 90, &P::m_laser_ap_fb_plex);
+                               spec.flags = kCentreV;
+                               spec.border = 2;
+                               return spec;
+                           }(),
+                           nullptr, kCentreV, 5),
+                       check({.id = 26518,
+                              .label = "Offset Cascade",
+                              .name = "m_laser_offset_cascade",
+                              .member = &P::m_laser_offset_cascade,
+                              .flags = kCentreH}),
+                       check({.id = 26517,
+                              .label = "Mono Chain",
+                              .name = "m_laser_mono_chain",
+                              .member = &P::m_laser_mono_chain,
+                              .flags = kCentreH}),
+                   }),
+            column(wxALL, 5,
+                   {
+                       row(kCentreH, 5,
+                           {
+                               master(26532, "m_laser_base_master", "Base Master", &P::m_laser_base_master),
+                               gap(),
+                               master(26533, "m_laser_offset_master", "Offset Master", &P::m_laser_offset_master),
+                           }),
+                       unitLine("Base Length Right", 5,
+                                laserHundredths(26489, "m_laser_base_right", "1.0", 0, 1.0, 1.0, &P::m_laser_base_right,
+                                                "0.62")),
+                       unitLine("Base Length Left", 5,
+                                laserHundredths(26493, "m_laser_base_left", "1.0", 0, 1.0, 1.0, &P::m_laser_base_left,
+                                                "0.62")),
+                       unitLine("Offset Length Right", 5,
+                                wholeSpin(26490, "m_laser_offset_right", "8", 0, 20, &P::m_laser_offset_right, "0.62")),
+                       unitLine("Offset Length Left", 5,
+                                wholeSpin(26491, "m_laser_offset_left", "8", 0, 20, &P::m_laser_offset_left, "0.62")),
+                       check({.id = 26488,
+                              .label = "Double Lengths",
+                              .name = "m_laser_double_lengths",
+                              .member = &P::m_laser_double_lengths,
+                              .flags = kCentreH}),
+                   }),
         });
 }
 
-struct ModulationSpec {
+struct LaserModulationSpec {
     const char* heading;
     int depthId;
     const char* depthName;
@@ -232,7 +234,7 @@ struct ModulationSpec {
 
 // A modulation column: its heading, the depth, rate and rate scale knobs,
 // and the left/right phase line centred under them.
-Node modulation(const ModulationSpec& m) {
+Node laserModulation(const LaserModulationSpec& m) {
     SpinSpec phase = wholeSpin(m.phaseId, m.phaseName, m.phaseInitial, 0, 360, m.phase);
     phase.flags = kCentreV;
     phase.border = 2;
@@ -253,31 +255,32 @@ Node modulation(const ModulationSpec& m) {
                   });
 }
 
-Node modulationRow() {
-    return row(wxALL, 0,
-               {
-                   modulation({"Pre-Delay Modulation", 26492, "m_laser_pd_depth", &P::m_laser_pd_depth, 26494,
-                               "m_laser_pd_rate", "255", &P::m_laser_pd_rate, 26495, "m_laser_pd_scale",
-                               &P::m_laser_pd_scale, 26496, "m_laser_pd_offset", "0", &P::m_laser_pd_offset}),
-                   gap(),
-                   modulation({"All-Pass Modulation", 26497, "m_laser_ap_depth", &P::m_laser_ap_depth, 26498,
-                               "m_laser_ap_rate", "127", &P::m_laser_ap_rate, 26499, "m_laser_ap_scale",
-                               &P::m_laser_ap_scale, 26500, "m_laser_ap_offset", "90", &P::m_laser_ap_offset}),
-                   gap(),
-                   modulation({"All-Pass Delay Modulation", 26501, "m_laser_delay_depth", &P::m_laser_delay_depth,
-                               26502, "m_laser_delay_rate", "127", &P::m_laser_delay_rate, 26503, "m_laser_delay_scale",
-                               &P::m_laser_delay_scale, 26504, "m_laser_delay_offset", "90", &P::m_laser_delay_offset}),
-               });
+Node laserModulationRow() {
+    return row(
+        wxALL, 0,
+        {
+            laserModulation({"Pre-Delay Modulation", 26492, "m_laser_pd_depth", &P::m_laser_pd_depth, 26494,
+                             "m_laser_pd_rate", "255", &P::m_laser_pd_rate, 26495, "m_laser_pd_scale",
+                             &P::m_laser_pd_scale, 26496, "m_laser_pd_offset", "0", &P::m_laser_pd_offset}),
+            gap(),
+            laserModulation({"All-Pass Modulation", 26497, "m_laser_ap_depth", &P::m_laser_ap_depth, 26498,
+                             "m_laser_ap_rate", "127", &P::m_laser_ap_rate, 26499, "m_laser_ap_scale",
+                             &P::m_laser_ap_scale, 26500, "m_laser_ap_offset", "90", &P::m_laser_ap_offset}),
+            gap(),
+            laserModulation({"All-Pass Delay Modulation", 26501, "m_laser_delay_depth", &P::m_laser_delay_depth, 26502,
+                             "m_laser_delay_rate", "127", &P::m_laser_delay_rate, 26503, "m_laser_delay_scale",
+                             &P::m_laser_delay_scale, 26504, "m_laser_delay_offset", "90", &P::m_laser_delay_offset}),
+        });
 }
 
 Node lowerBlock(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member,
                 std::vector<Node> under = {}, int wrap = 60) {
     return knobBlock(
-        lower({.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}),
+        laserLower({.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}),
         std::move(under));
 }
 
-Node wetRow() {
+Node laserWetRow() {
     return row(
         wxALL, 0,
         {
@@ -301,21 +304,21 @@ Node exciterRow() {
                     lowerBlock(26519, "m_laser_hfe_pre_hp", "Pre-Drive High Pass", "0", &P::m_laser_hfe_pre_hp),
                     lowerBlock(26520, "m_laser_hfe_pre_lp", "Pre-Drive Low Pass", "0", &P::m_laser_hfe_pre_lp),
                     lowerBlock(26521, "m_laser_hfe_distortion", "Distortion", "0", &P::m_laser_hfe_distortion,
-                               stacked("Drive", hundredths(26527, "m_laser_hfe_drive", "2.0", 0, 15.99, 2.0,
-                                                           &P::m_laser_hfe_drive, "0.62"))),
+                               laserStacked("Drive", laserHundredths(26527, "m_laser_hfe_drive", "2.0", 0, 15.99, 2.0,
+                                                                     &P::m_laser_hfe_drive, "0.62"))),
                     lowerBlock(26522, "m_laser_hfe_odd", "Odd Drive", "0", &P::m_laser_hfe_odd,
-                               stacked("Scale", hundredths(26525, "m_laser_hfe_odd_drive", "0.35", 0, 15.99, 0.35,
-                                                           &P::m_laser_hfe_odd_drive, "0.62"))),
+                               laserStacked("Scale", laserHundredths(26525, "m_laser_hfe_odd_drive", "0.35", 0, 15.99,
+                                                                     0.35, &P::m_laser_hfe_odd_drive, "0.62"))),
                     lowerBlock(26523, "m_laser_hfe_even", "Even Drive", "0", &P::m_laser_hfe_even,
-                               stacked("Scale", hundredths(26526, "m_laser_hfe_even_drive", "1.0", 0, 15.99, 1.0,
-                                                           &P::m_laser_hfe_even_drive, "0.62"))),
+                               laserStacked("Scale", laserHundredths(26526, "m_laser_hfe_even_drive", "1.0", 0, 15.99,
+                                                                     1.0, &P::m_laser_hfe_even_drive, "0.62"))),
                     lowerBlock(26524, "m_laser_hfe_post_hp", "Post Drive High Pass", "0", &P::m_laser_hfe_post_hp),
                     lowerBlock(26528, "m_laser_hfe_post_lp", "Post Drive Low Pass", "0", &P::m_laser_hfe_post_lp),
                 }),
         });
 }
 
-Node inputs() {
+Node laserInputs() {
     return inputRow({
         .left = {.id = 26512,
                  .name = "m_laser_left_input",
@@ -342,7 +345,8 @@ Node inputs() {
 
 std::vector<Node> laserControls() {
     return {
-        timeRow(), levelRow(), allPassRow(), modulationRow(), wetRow(), exciterRow(), inputs(),
+        laserTimeRow(), laserLevelRow(), laserAllPassRow(), laserModulationRow(),
+        laserWetRow(),  exciterRow(),    laserInputs(),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "engineering/LofiHandlers.h"
 
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -22,14 +23,11 @@ namespace orvel::engineering {
 
 namespace {
 
-constexpr double kEngineRate = 48000.0;
 // Algorithm choice positions whose engines use the swell gate and dry level.
-constexpr int kAlgorithmLofi = 1;
-constexpr int kAlgorithmTremolo = 4;
+constexpr int kLofiAlgorithm = 1;
+constexpr int kTremoloAlgorithm = 4;
 
-std::uint32_t raw(double v) { return rawKnobWord(v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
-double quadratic(double x) { return 0.2 * x + 0.8 * x * x; }
+double lofiQuadratic(double x) { return 0.2 * x + 0.8 * x * x; }
 
 std::uint32_t tapTime(double v) { return fixedWord(0.99 * knobFraction(v) + 0.01); }
 std::uint32_t tapDepth(double v) {
@@ -80,9 +78,9 @@ constexpr std::uint32_t kQuantizerMasks[] = {0xFFFFFFFF, 0xFFFF0000, 0xFFFE0000,
 // Lo-Fi, `tremolo` under Tremolo, none (−1) otherwise.
 int swellIndex(const P& panel, int lofi, int tremolo) {
     switch (panel.m_program_type->GetSelection()) {
-        case kAlgorithmLofi:
+        case kLofiAlgorithm:
             return lofi;
-        case kAlgorithmTremolo:
+        case kTremoloAlgorithm:
             return tremolo;
         default:
             return -1;
@@ -114,7 +112,7 @@ void sendQuantizer(P& panel) {
 void sendDrive(P& panel) {
     const double x = knobFraction(panel.m_drive->GetValue());
     const double c = 1.0 - x;
-    panel.SendParam(80, fixedWord(quadratic(x) * 14.999 + 1.0));
+    panel.SendParam(80, fixedWord(lofiQuadratic(x) * 14.999 + 1.0));
     panel.SendParam(110, fixedWord((0.8 * c * c * c * c + 0.2 * c * c * c) * 0.45 + 0.05));
 }
 
@@ -125,7 +123,7 @@ void sendSymmetry(P& panel) {
 }
 
 void sendNoiseFilter(P& panel) {
-    const double k = quadratic(knobFraction(panel.m_lofi_mod_noise_filter->GetValue())) * 0.00015 + 0.9998;
+    const double k = lofiQuadratic(knobFraction(panel.m_lofi_mod_noise_filter->GetValue())) * 0.00015 + 0.9998;
     panel.SendParam(112, fixedWord(k));
     panel.SendParam(113, fixedWord((1.0 - k) * 8.0));
     char text[64];

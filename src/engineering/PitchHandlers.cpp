@@ -3,6 +3,7 @@
 #include "engineering/PitchHandlers.h"
 
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -20,13 +21,7 @@ namespace {
 
 using P = TY261_Test_Editor;
 
-constexpr double kEngineRate = 48000.0;
 constexpr int kSteps = 16;
-
-std::uint32_t raw(double v) { return rawKnobWord(v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
-// Integer part toward zero; the low 32 bits go out.
-std::uint32_t truncated(double x) { return static_cast<std::uint32_t>(static_cast<std::int64_t>(x)); }
 
 // Semitones to the pitch ratio less one.
 std::uint32_t shift(double semitones) { return fixedWord(std::pow(2.0, semitones / 12.0) - 1.0); }

@@ -4,15 +4,14 @@
 
 #include "device/models/TY262_USB.h"
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <wx/checkbox.h>
-#include <wx/string.h>
 
 #include <cstdint>
-#include <cstdio>
 
 namespace orvel::engineering {
 
@@ -21,15 +20,10 @@ namespace {
 using P = TY261_Test_Editor;
 using F = Family;
 
-constexpr double kLoopRate = 24000.0;
-constexpr double kWetRate = 48000.0;
-constexpr std::uint32_t kUnity = 0x800000;
-
-constexpr int kTimeIndex = 1;
 constexpr int kMetallicizerMixIndex = 97;
-constexpr int kUseLeftIndex = 103;
-constexpr int kKillDryIndex = 107;
-constexpr int kInputSelectionIndex = 108;
+constexpr int kPlateUseLeftIndex = 103;
+constexpr int kPlateKillDryIndex = 107;
+constexpr int kPlateInputSelectionIndex = 108;
 
 // The "Plate Quad" position of the warp choice, after the five shared
 // curves.
@@ -94,12 +88,6 @@ const FamilyRow kPlateRows[] = {
     {&P::m_plate_left_direct, F::rawKnob, {106}},
 };
 
-void show(P& panel, const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    panel.valueText->ChangeValue(wxString::FromUTF8(text));
-}
-
 // The time curve of knob value v for the warp choice's selection.
 double timeCurve(double v, int selection) {
     if (selection != kPlateQuad) {
@@ -122,7 +110,7 @@ void sendPlateTime(P& panel) {
 }
 
 void sendPlateKillDry(P& panel) {
-    panel.SendParam(kKillDryIndex, fixedWord(panel.m_plate_kill_dry->GetValue() ? -0.003 : 1.0));
+    panel.SendParam(kPlateKillDryIndex, fixedWord(panel.m_plate_kill_dry->GetValue() ? -0.003 : 1.0));
 }
 
 void sendPlateAnalogDry(P& panel) {
@@ -139,15 +127,17 @@ void sendPlateMetallicizerMix(P& panel) {
     panel.SendParam(kMetallicizerMixIndex, fixedWord(knobFraction(panel.m_plate_metal_mix->GetValue()) * 5.0));
 }
 
-void sendPlateUseLeft(P& panel) { panel.SendParam(kUseLeftIndex, panel.m_plate_use_left->GetValue() ? kUnity : 0u); }
+void sendPlateUseLeft(P& panel) {
+    panel.SendParam(kPlateUseLeftIndex, panel.m_plate_use_left->GetValue() ? kUnity : 0u);
+}
 
 void sendPlateInputSelection(P& panel) {
     switch (panel.m_plate_input_selection->GetSelection()) {
         case 0:
-            panel.SendParam(kInputSelectionIndex, 0);
+            panel.SendParam(kPlateInputSelectionIndex, 0);
             return;
         case 1:
-            panel.SendParam(kInputSelectionIndex, kUnity);
+            panel.SendParam(kPlateInputSelectionIndex, kUnity);
             return;
         default:
             return;

@@ -4,6 +4,7 @@
 // and the metallicizer; the output levels, the early mix and the input row).
 // The group has no inner box.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -37,7 +38,7 @@ KnobSpec plate(int id, const char* name, const char* text, const char* initial, 
             .captionBorder = 5};
 }
 
-Node block(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
+Node plateKnobBlock(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
     return knobBlock(plate(id, name, text, initial, member));
 }
 
@@ -48,8 +49,8 @@ Node wetBlock(int id, const char* name, const char* text, const char* initial, M
 }
 
 // A spin of hundredths; `help`, when given, is also its tooltip.
-SpinSpec hundredths(int id, const char* name, const char* initial, double minimum, double maximum, double value,
-                    int width, Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
+SpinSpec plateHundredths(int id, const char* name, const char* initial, double minimum, double maximum, double value,
+                         int width, Member<wxtySpinCtrlDouble> member, const char* help = nullptr) {
     return {.id = id,
             .name = name,
             .initial = initial,
@@ -70,18 +71,17 @@ SpinSpec degrees(int id, const char* name, const char* initial, int width, Membe
     return spec;
 }
 
-Node gap(int border) { return spacer(5, 5, kCentreV, border); }
-
 // The time knob in a column of its own, the warp choice, the caption "Scale"
 // and the scale spin under it. The scale spin is built from the text "1.0"
 // with the value 1.5: the text is what it starts on.
-Node timeColumn() {
-    SpinSpec scale = hundredths(26575, "m_plate_time_scale", "1.0", 0.1, 1.5, 1.5, 60, &P::m_plate_time_scale, "0.99");
+Node plateTimeColumn() {
+    SpinSpec scale =
+        plateHundredths(26575, "m_plate_time_scale", "1.0", 0.1, 1.5, 1.5, 60, &P::m_plate_time_scale, "0.99");
     scale.flags = kCentreH;
     scale.border = 0;
     return column(wxALL, 0,
                   {
-                      block(26573, "m_plate_time", "Time", "127", &P::m_plate_time),
+                      plateKnobBlock(26573, "m_plate_time", "Time", "127", &P::m_plate_time),
                       choice({.id = 26574,
                               .name = "m_plate_time_warp",
                               .entries = kPlateWarpList,
@@ -96,27 +96,28 @@ Node timeColumn() {
 
 // The master pre-delay knob over the left and right spins and the in/out
 // crossfade, whose line has an empty caption under its heading.
-Node preDelayColumn() {
+Node platePreDelayColumn() {
     return column(
         wxALL, 0,
         {
             knobBlock(plate(26578, "m_plate_pd_master", "Master Pre-Delay", "0", &P::m_plate_pd_master, 0)),
             unitLine("Left", 2,
-                     hundredths(26576, "m_plate_pd_left", "1.0", 0.1, 1.0, 1.0, 70, &P::m_plate_pd_left, "0.96")),
-            unitLine("Right", 2,
-                     hundredths(26577, "m_plate_pd_right", "1.0", 0.1, 1.0, 1.0, 70, &P::m_plate_pd_right, "0.93")),
+                     plateHundredths(26576, "m_plate_pd_left", "1.0", 0.1, 1.0, 1.0, 70, &P::m_plate_pd_left, "0.96")),
+            unitLine(
+                "Right", 2,
+                plateHundredths(26577, "m_plate_pd_right", "1.0", 0.1, 1.0, 1.0, 70, &P::m_plate_pd_right, "0.93")),
             heading("PD In/Out Crossfade", wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL, 5),
-            unitLine("", 2, hundredths(26614, "m_plate_pd_cf", "1.0", 0, 1.0, 1.0, 70, &P::m_plate_pd_cf, "0.93")),
+            unitLine("", 2, plateHundredths(26614, "m_plate_pd_cf", "1.0", 0, 1.0, 1.0, 70, &P::m_plate_pd_cf, "0.93")),
         });
 }
 
-Node feedbackColumn() {
+Node plateFeedbackColumn() {
     SpinSpec mix = degrees(26616, "m_plate_pd_fb_mix", "45", 70, &P::m_plate_pd_fb_mix, "0.93");
     mix.flags = kCentreH;
     mix.border = 2;
     return column(wxALL, 0,
                   {
-                      block(26615, "m_plate_pd_fb", "Pre-Delay Feedback", "0", &P::m_plate_pd_fb),
+                      plateKnobBlock(26615, "m_plate_pd_fb", "Pre-Delay Feedback", "0", &P::m_plate_pd_fb),
                       caption({.text = "Feedback L/R Mix",
                                .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL,
                                .border = 5,
@@ -129,9 +130,9 @@ Node feedbackColumn() {
 Node topRow() {
     return row(wxALL, 0,
                {
-                   timeColumn(),
-                   preDelayColumn(),
-                   feedbackColumn(),
+                   plateTimeColumn(),
+                   platePreDelayColumn(),
+                   plateFeedbackColumn(),
                    knobBlock(plate(26579, "m_plate_mix", "Mix", "127", &P::m_plate_mix),
                              {
                                  check({.id = 26580,
@@ -142,27 +143,27 @@ Node topRow() {
                                         .flags = kBelow,
                                         .border = 5}),
                              }),
-                   block(26581, "m_plate_analog_dry", "Analog Dry", "254", &P::m_plate_analog_dry),
+                   plateKnobBlock(26581, "m_plate_analog_dry", "Analog Dry", "254", &P::m_plate_analog_dry),
                    knobBlock(plate(26582, "m_plate_diffusion", "Master Diffusion", "254", &P::m_plate_diffusion, 0),
                              {
                                  unitLine("Long AP", 2,
-                                          hundredths(26584, "m_plate_dif_ap_long", "0.8", 0, 0.99, 0.8, 70,
-                                                     &P::m_plate_dif_ap_long, "0.96")),
+                                          plateHundredths(26584, "m_plate_dif_ap_long", "0.8", 0, 0.99, 0.8, 70,
+                                                          &P::m_plate_dif_ap_long, "0.96")),
                                  unitLine("Short AP", 2,
-                                          hundredths(26585, "m_plate_dif_ap_short", "0.62", 0, 0.99, 0.62, 70,
-                                                     &P::m_plate_dif_ap_short, "0.96")),
+                                          plateHundredths(26585, "m_plate_dif_ap_short", "0.62", 0, 0.99, 0.62, 70,
+                                                          &P::m_plate_dif_ap_short, "0.96")),
                                  unitLine("Loop", 2,
-                                          hundredths(26586, "m_plate_dif_ap_loop", "0.62", 0, 0.99, 0.62, 70,
-                                                     &P::m_plate_dif_ap_loop, "0.96")),
+                                          plateHundredths(26586, "m_plate_dif_ap_loop", "0.62", 0, 0.99, 0.62, 70,
+                                                          &P::m_plate_dif_ap_loop, "0.96")),
                                  unitLine("Pre-Delay", 2,
-                                          hundredths(26587, "m_plate_dif_ap_pd", "0.62", 0, 0.99, 0.62, 70,
-                                                     &P::m_plate_dif_ap_pd, "0.96")),
+                                          plateHundredths(26587, "m_plate_dif_ap_pd", "0.62", 0, 0.99, 0.62, 70,
+                                                          &P::m_plate_dif_ap_pd, "0.96")),
                              }),
-                   block(26583, "m_plate_output", "Output Volume", "127", &P::m_plate_output),
+                   plateKnobBlock(26583, "m_plate_output", "Output Volume", "127", &P::m_plate_output),
                });
 }
 
-struct ModulationSpec {
+struct PlateModulationSpec {
     const char* heading;
     int depthId;
     const char* depthName;
@@ -180,7 +181,7 @@ struct ModulationSpec {
 
 // A modulation column: its heading, the depth, rate and rate scale knobs,
 // and the left/right phase line centred under them.
-Node modulation(const ModulationSpec& m) {
+Node plateModulation(const PlateModulationSpec& m) {
     SpinSpec phase = degrees(m.phaseId, m.phaseName, "90", 70, m.phase);
     phase.flags = kCentreV;
     phase.border = 2;
@@ -189,9 +190,9 @@ Node modulation(const ModulationSpec& m) {
                       heading(m.heading, kCentreH, 5),
                       row(kCentreH, 0,
                           {
-                              block(m.depthId, m.depthName, "Depth", "0", m.depth),
-                              block(m.rateId, m.rateName, "Rate", "0", m.rate),
-                              block(m.scaleId, m.scaleName, "Rate Scale", "0", m.scale),
+                              plateKnobBlock(m.depthId, m.depthName, "Depth", "0", m.depth),
+                              plateKnobBlock(m.rateId, m.rateName, "Rate", "0", m.rate),
+                              plateKnobBlock(m.scaleId, m.scaleName, "Rate Scale", "0", m.scale),
                           }),
                       row(kCentreH, 0,
                           {
@@ -206,59 +207,61 @@ Node matrixRow() {
     return row(
         wxALL, 5,
         {
-            column(
-                wxALL, 0,
-                {
-                    heading("Pre-Delay Input"),
-                    unitLine("Left to Left", 5,
-                             hundredths(26617, "m_plate_pd_left_left", "1.0", 0, 1.0, 1.0, 55, &P::m_plate_pd_left_left,
-                                        "0.7")),
-                    unitLine("Left to Right", 5,
-                             hundredths(26625, "m_plate_pd_left_right", "1.0", 0, 1.0, 1.0, 55,
-                                        &P::m_plate_pd_left_right, "0.7")),
-                    unitLine("Right to Left", 5,
-                             hundredths(26627, "m_plate_pd_right_left", "0", 0, 1.0, 0, 55, &P::m_plate_pd_right_left)),
-                    unitLine(
-                        "Right to Right", 5,
-                        hundredths(26628, "m_plate_pd_right_right", "0", 0, 1.0, 0, 55, &P::m_plate_pd_right_right)),
-                }),
+            column(wxALL, 0,
+                   {
+                       heading("Pre-Delay Input"),
+                       unitLine("Left to Left", 5,
+                                plateHundredths(26617, "m_plate_pd_left_left", "1.0", 0, 1.0, 1.0, 55,
+                                                &P::m_plate_pd_left_left, "0.7")),
+                       unitLine("Left to Right", 5,
+                                plateHundredths(26625, "m_plate_pd_left_right", "1.0", 0, 1.0, 1.0, 55,
+                                                &P::m_plate_pd_left_right, "0.7")),
+                       unitLine("Right to Left", 5,
+                                plateHundredths(26627, "m_plate_pd_right_left", "0", 0, 1.0, 0, 55,
+                                                &P::m_plate_pd_right_left)),
+                       unitLine("Right to Right", 5,
+                                plateHundredths(26628, "m_plate_pd_right_right", "0", 0, 1.0, 0, 55,
+                                                &P::m_plate_pd_right_right)),
+                   }),
             column(kCentreV, 0,
                    {
                        unitLine("Reverb Delay Scale", 2,
-                                hundredths(26588, "m_plate_delay_scale", "0.29", 0.1, 1.0, 0.29, 55,
-                                           &P::m_plate_delay_scale, "0.96")),
+                                plateHundredths(26588, "m_plate_delay_scale", "0.29", 0.1, 1.0, 0.29, 55,
+                                                &P::m_plate_delay_scale, "0.96")),
                        unitLine("Long AP Scale", 2,
-                                hundredths(26589, "m_plate_long_ap_scale", "0.14", 0.1, 1.0, 0.14, 55,
-                                           &P::m_plate_long_ap_scale, "0.96")),
+                                plateHundredths(26589, "m_plate_long_ap_scale", "0.14", 0.1, 1.0, 0.14, 55,
+                                                &P::m_plate_long_ap_scale, "0.96")),
                        unitLine("Reverb Mixing Plexor", 2, plexor),
                    }),
-            modulation({"Pre-Delay Modulation", 26590, "m_plate_pd_mod_depth", &P::m_plate_pd_mod_depth, 26591,
-                        "m_plate_pd_mod_rate", &P::m_plate_pd_mod_rate, 26592, "m_plate_pd_mod_scale",
-                        &P::m_plate_pd_mod_scale, 26593, "m_plate_pd_mod_offset", &P::m_plate_pd_mod_offset}),
+            plateModulation({"Pre-Delay Modulation", 26590, "m_plate_pd_mod_depth", &P::m_plate_pd_mod_depth, 26591,
+                             "m_plate_pd_mod_rate", &P::m_plate_pd_mod_rate, 26592, "m_plate_pd_mod_scale",
+                             &P::m_plate_pd_mod_scale, 26593, "m_plate_pd_mod_offset", &P::m_plate_pd_mod_offset}),
             gap(0),
-            modulation({"All-Pass Modulation", 26594, "m_plate_ap_mod_depth", &P::m_plate_ap_mod_depth, 26595,
-                        "m_plate_ap_mod_rate", &P::m_plate_ap_mod_rate, 26596, "m_plate_ap_mod_scale",
-                        &P::m_plate_ap_mod_scale, 26597, "m_plate_ap_mod_offset", &P::m_plate_ap_mod_offset}),
+            plateModulation({"All-Pass Modulation", 26594, "m_plate_ap_mod_depth", &P::m_plate_ap_mod_depth, 26595,
+                             "m_plate_ap_mod_rate", &P::m_plate_ap_mod_rate, 26596, "m_plate_ap_mod_scale",
+                             &P::m_plate_ap_mod_scale, 26597, "m_plate_ap_mod_offset", &P::m_plate_ap_mod_offset}),
         });
 }
 
 Node loopRow() {
-    return row(wxALL, 0,
-               {
-                   block(26598, "m_plate_send", "Reverb Send", "255", &P::m_plate_send),
-                   gap(5),
-                   block(26601, "m_plate_loop_bass_level", "Loop Bass Level", "255", &P::m_plate_loop_bass_level),
-                   block(26602, "m_plate_loop_bass_freq", "Loop Bass Freq", "127", &P::m_plate_loop_bass_freq),
-                   block(26603, "m_plate_loop_treble_level", "Loop Treble Level", "255", &P::m_plate_loop_treble_level),
-                   block(26604, "m_plate_loop_treble_freq", "Loop Treble Freq", "127", &P::m_plate_loop_treble_freq),
-                   block(26605, "m_plate_loop_lp", "Loop Low Pass", "0", &P::m_plate_loop_lp),
-                   gap(5),
-                   block(26606, "m_plate_pd_hp", "Pre-Delay High Pass", "0", &P::m_plate_pd_hp),
-                   block(26607, "m_plate_pd_lp", "Pre-Delay Low Pass", "0", &P::m_plate_pd_lp),
-               });
+    return row(
+        wxALL, 0,
+        {
+            plateKnobBlock(26598, "m_plate_send", "Reverb Send", "255", &P::m_plate_send),
+            gap(5),
+            plateKnobBlock(26601, "m_plate_loop_bass_level", "Loop Bass Level", "255", &P::m_plate_loop_bass_level),
+            plateKnobBlock(26602, "m_plate_loop_bass_freq", "Loop Bass Freq", "127", &P::m_plate_loop_bass_freq),
+            plateKnobBlock(26603, "m_plate_loop_treble_level", "Loop Treble Level", "255",
+                           &P::m_plate_loop_treble_level),
+            plateKnobBlock(26604, "m_plate_loop_treble_freq", "Loop Treble Freq", "127", &P::m_plate_loop_treble_freq),
+            plateKnobBlock(26605, "m_plate_loop_lp", "Loop Low Pass", "0", &P::m_plate_loop_lp),
+            gap(5),
+            plateKnobBlock(26606, "m_plate_pd_hp", "Pre-Delay High Pass", "0", &P::m_plate_pd_hp),
+            plateKnobBlock(26607, "m_plate_pd_lp", "Pre-Delay Low Pass", "0", &P::m_plate_pd_lp),
+        });
 }
 
-Node wetRow() {
+Node plateWetRow() {
     return row(
         wxALL, 0,
         {
@@ -273,7 +276,7 @@ Node wetRow() {
                        heading("Metallicizer", wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, 5),
                        row(kCentreH, 5,
                            {
-                               block(26623, "m_plate_metal_mix", "Mix", "51", &P::m_plate_metal_mix),
+                               plateKnobBlock(26623, "m_plate_metal_mix", "Mix", "51", &P::m_plate_metal_mix),
                            }),
                    }),
         });
@@ -281,7 +284,7 @@ Node wetRow() {
 
 // The input row's knobs and column stand in the output row itself, after
 // the early mix.
-Node inputs() {
+Node plateInputs() {
     Node input = inputRow({
         .left = {.id = 26618,
                  .name = "m_plate_left_input",
@@ -305,26 +308,28 @@ Node inputs() {
     return items(std::move(input.children));
 }
 
-Node outputRow() {
+Node plateOutputRow() {
     return row(
         wxALL, 0,
         {
-            block(26599, "m_plate_reverb_level", "Reverb Level", "255", &P::m_plate_reverb_level),
-            block(26600, "m_plate_early_level", "Early Reflections", "76", &P::m_plate_early_level),
-            block(26631, "m_plate_early_lp", "Early Low Pass", "0", &P::m_plate_early_lp),
+            plateKnobBlock(26599, "m_plate_reverb_level", "Reverb Level", "255", &P::m_plate_reverb_level),
+            plateKnobBlock(26600, "m_plate_early_level", "Early Reflections", "76", &P::m_plate_early_level),
+            plateKnobBlock(26631, "m_plate_early_lp", "Early Low Pass", "0", &P::m_plate_early_lp),
             column(
                 wxALL, 0,
                 {
                     heading("Early Mix", kCentreH, 5),
-                    unitLine("Pre-Delay", 5,
-                             hundredths(26624, "m_plate_pd_out", "1.0", 0, 1.0, 1.0, 55, &P::m_plate_pd_out, "0.7")),
+                    unitLine(
+                        "Pre-Delay", 5,
+                        plateHundredths(26624, "m_plate_pd_out", "1.0", 0, 1.0, 1.0, 55, &P::m_plate_pd_out, "0.7")),
                     unitLine("AP 2", 5,
-                             hundredths(26629, "m_plate_ap2_out", "0", 0, 1.0, 0, 55, &P::m_plate_ap2_out, "0.7")),
-                    unitLine("AP 4", 5,
-                             hundredths(26630, "m_plate_ap4_out", "1.0", 0, 1.0, 1.0, 55, &P::m_plate_ap4_out, "0.7")),
+                             plateHundredths(26629, "m_plate_ap2_out", "0", 0, 1.0, 0, 55, &P::m_plate_ap2_out, "0.7")),
+                    unitLine(
+                        "AP 4", 5,
+                        plateHundredths(26630, "m_plate_ap4_out", "1.0", 0, 1.0, 1.0, 55, &P::m_plate_ap4_out, "0.7")),
                 }),
             gap(5),
-            inputs(),
+            plateInputs(),
         });
 }
 
@@ -332,7 +337,7 @@ Node outputRow() {
 
 std::vector<Node> plateControls() {
     return {
-        topRow(), matrixRow(), loopRow(), wetRow(), outputRow(),
+        topRow(), matrixRow(), loopRow(), plateWetRow(), plateOutputRow(),
     };
 }
 

@@ -4,17 +4,15 @@
 
 #include "device/models/TY262_USB.h"
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <wx/checkbox.h>
-#include <wx/string.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace orvel::engineering {
 
@@ -22,56 +20,37 @@ namespace {
 
 using P = TY261_Test_Editor;
 
-constexpr double kLoopRate = 24000.0;
-constexpr double kWetRate = 48000.0;
-constexpr std::uint32_t kUnity = 0x800000;
-
-std::uint32_t fraction(double v) { return fixedWord(knobFraction(v)); }
-
 // Milliseconds to samples at 48000 Hz, as a plain integer.
-std::uint32_t delayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 2.0)); }
-// Degrees as a fraction of a full turn.
-std::uint32_t phase(double degrees) { return fixedWord(phaseFraction(degrees)); }
-
-std::uint32_t loopBassWord(double v) { return fixedWord(loopBassLevel(v)); }
-// Unlike the other groups' treble loop, this one has no off position: 0
-// gives −0.9375 like the curve, not −1.
-std::uint32_t loopTrebleWord(double v) { return fixedWord(trebleCutLevel(v)); }
-std::uint32_t shelfWord(double v) { return fixedWord(shelfLevel(v)); }
+std::uint32_t reverseDelayLength(double ms) { return static_cast<std::uint32_t>(std::trunc(ms * 24.0 * 2.0)); }
 
 // The modulation rate, 0.1 to 18 Hz, and its word: the rate per 1024
 // samples of the 48000 Hz clock.
-double modRate(double v) { return logScale(v, 0.1, 18); }
-std::uint32_t modRateWord(double v) { return fixedWord(1024.0 * modRate(v) / kWetRate); }
+double reverseModRate(double v) { return logScale(v, 0.1, 18); }
+std::uint32_t reverseModRateWord(double v) { return fixedWord(1024.0 * reverseModRate(v) / kWetRate); }
 // The rate scale, 1/512 to 1.
-std::uint32_t rateScaleWord(double v) { return fixedWord(knobFraction(v) * 0.998046875 + 0.001953125); }
+std::uint32_t reverseRateScaleWord(double v) { return fixedWord(knobFraction(v) * 0.998046875 + 0.001953125); }
 
-// Loop and pre-delay corners (24000 Hz).
+// Loop corners (24000 Hz).
 double loopBassFreq(double v) { return logScale(v, 40, 750); }
 double loopTrebleFreq(double v) { return logScale(v, 750, 8000); }
-double loopLowPass(double v) { return logScaleInverted(v, 20, 12000); }
-double preDelayHighPass(double v) { return logScale(v, 20, 8000); }
-double preDelayLowPass(double v) { return logScaleInverted(v, 20, 12000); }
+double reverseLoopLowPass(double v) { return logScaleInverted(v, 20, 12000); }
 std::uint32_t loopBassFreqWord(double v) { return fixedWord(onePole(loopBassFreq(v), kLoopRate)); }
 std::uint32_t loopTrebleFreqWord(double v) { return fixedWord(onePole(loopTrebleFreq(v), kLoopRate)); }
-std::uint32_t loopLowPassWord(double v) { return fixedWord(onePole(loopLowPass(v), kLoopRate)); }
-std::uint32_t preDelayHighPassWord(double v) { return fixedWord(onePole(preDelayHighPass(v), kLoopRate)); }
-std::uint32_t preDelayLowPassWord(double v) { return fixedWord(onePole(preDelayLowPass(v), kLoopRate)); }
+std::uint32_t reverseLoopLowPassWord(double v) { return fixedWord(onePole(reverseLoopLowPass(v), kLoopRate)); }
 
 // Wet shelf and injection corners (48000 Hz).
 double wetBassFreq(double v) { return logScale(v, 40, 750); }
 double wetTrebleFreq(double v) { return logScale(v, 750, 8000); }
-double wetHighPass(double v) { return logScale(v, 20, 8000); }
-double wetLowPass(double v) { return logScaleInverted(v, 100, 20000); }
+double reverseWetLowPass(double v) { return logScaleInverted(v, 100, 20000); }
 std::uint32_t wetBassFreqWord(double v) { return fixedWord(onePole(wetBassFreq(v), kWetRate)); }
 std::uint32_t wetTrebleFreqWord(double v) { return fixedWord(onePole(wetTrebleFreq(v), kWetRate)); }
-std::uint32_t wetHighPassWord(double v) { return fixedWord(onePole(wetHighPass(v), kWetRate)); }
-std::uint32_t wetLowPassWord(double v) { return fixedWord(onePole(wetLowPass(v), kWetRate)); }
+std::uint32_t reverseWetHighPassWord(double v) { return fixedWord(onePole(wetHighPass(v), kWetRate)); }
+std::uint32_t reverseWetLowPassWord(double v) { return fixedWord(onePole(reverseWetLowPass(v), kWetRate)); }
 
-const ValueRow kReverseRows[] = {
+const ValueRow kReverseValueRows[] = {
     {&P::m_reverse_time_scale, 2, fixedWord},
-    {&P::m_reverse_delay_left, 9, delayLength},
-    {&P::m_reverse_delay_right, 8, delayLength},
+    {&P::m_reverse_delay_left, 9, reverseDelayLength},
+    {&P::m_reverse_delay_right, 8, reverseDelayLength},
     {&P::m_reverse_pd_left, 12, fixedWord},
     {&P::m_reverse_pd_right, 11, fixedWord},
     {&P::m_reverse_pd_master, 10, fraction},
@@ -85,7 +64,7 @@ const ValueRow kReverseRows[] = {
     {&P::m_reverse_loop_bass_freq, 4, loopBassFreqWord, loopBassFreq},
     {&P::m_reverse_loop_treble_level, 5, loopTrebleWord},
     {&P::m_reverse_loop_treble_freq, 6, loopTrebleFreqWord, loopTrebleFreq},
-    {&P::m_reverse_loop_lp, 7, loopLowPassWord, loopLowPass},
+    {&P::m_reverse_loop_lp, 7, reverseLoopLowPassWord, reverseLoopLowPass},
     {&P::m_reverse_pd_hp, 103, preDelayHighPassWord, preDelayHighPass},
     {&P::m_reverse_pd_lp, 104, preDelayLowPassWord, preDelayLowPass},
     {&P::m_reverse_pd_left_left, 106, fixedWord},
@@ -102,12 +81,12 @@ const ValueRow kReverseRows[] = {
     {&P::m_reverse_pd_diffusion_scale, 19, fixedWord},
     {&P::m_reverse_diffusion_tap_spacing, 20, fixedWord},
     {&P::m_reverse_pd_mod_depth, 21, depthWord},
-    {&P::m_reverse_pd_mod_rate, 22, modRateWord, modRate},
-    {&P::m_reverse_pd_mod_scale, 23, rateScaleWord},
+    {&P::m_reverse_pd_mod_rate, 22, reverseModRateWord, reverseModRate},
+    {&P::m_reverse_pd_mod_scale, 23, reverseRateScaleWord},
     {&P::m_reverse_pd_mod_offset, 24, phase},
     {&P::m_reverse_ap_mod_depth, 69, rawKnobWord},
-    {&P::m_reverse_ap_mod_rate, 25, modRateWord, modRate},
-    {&P::m_reverse_ap_mod_scale, 26, rateScaleWord},
+    {&P::m_reverse_ap_mod_rate, 25, reverseModRateWord, reverseModRate},
+    {&P::m_reverse_ap_mod_scale, 26, reverseRateScaleWord},
     {&P::m_reverse_ap_lr_offset, 27, phase},
     {&P::m_reverse_ap_lfo2, 28, phase},
     {&P::m_reverse_wet_bass_level, 97, shelfWord},
@@ -115,30 +94,16 @@ const ValueRow kReverseRows[] = {
     {&P::m_reverse_wet_treble_level, 99, shelfWord},
     {&P::m_reverse_wet_treble_freq, 100, wetTrebleFreqWord, wetTrebleFreq},
     // The injection high pass shows nothing, unlike its low pass.
-    {&P::m_reverse_wet_hp, 101, wetHighPassWord},
-    {&P::m_reverse_wet_lp, 102, wetLowPassWord, wetLowPass},
+    {&P::m_reverse_wet_hp, 101, reverseWetHighPassWord},
+    {&P::m_reverse_wet_lp, 102, reverseWetLowPassWord, reverseWetLowPass},
     {&P::m_reverse_left_input, 119, rawKnobWord},
     {&P::m_reverse_right_input, 120, rawKnobWord},
     {&P::m_reverse_left_direct, 124, rawKnobWord},
 };
 
-void show(P& panel, const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    panel.valueText->ChangeValue(wxString::FromUTF8(text));
-}
-
-// sin, cos and −sin of the angle, to `first`, first − 1 and first − 2.
-void sendAngle(P& panel, double degrees, int first) {
-    const std::array<std::uint32_t, 3> words = angleWords(degrees);
-    for (int i = 0; i < 3; ++i) {
-        panel.SendParam(first - i, words[static_cast<std::size_t>(i)]);
-    }
-}
-
 }  // namespace
 
-std::span<const ValueRow> reverseValueRows() { return kReverseRows; }
+std::span<const ValueRow> reverseValueRows() { return kReverseValueRows; }
 
 void sendReverseTime(P& panel) {
     const double t = timeWarp(panel.m_reverse_time->GetValue(), panel.m_dlpt_time_warp->GetSelection());

@@ -4,6 +4,7 @@
 // modulation with the LFO offsets; the wet filters; the output mix with the
 // input row) and then the empty box the reverse page fills.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -18,18 +19,17 @@ using P = TY261_Test_Editor;
 
 // Every knob of the group but the four of the last row, which are white.
 const wxColour kReverse(128, 64, 64);
-const wxColour kWhite(255, 255, 255);
 
 // The upper four rows hang their knob captions right under the knob; the
 // lower two keep a border all round.
-KnobSpec upper(KnobSpec spec) {
+KnobSpec reverseUpper(KnobSpec spec) {
     spec.colour = kReverse;
     spec.captionFlags = kBelow;
     spec.captionBorder = 5;
     return spec;
 }
 
-KnobSpec lower(KnobSpec spec) {
+KnobSpec reverseLower(KnobSpec spec) {
     if (!spec.colour.IsOk()) {
         spec.colour = kReverse;
     }
@@ -43,21 +43,19 @@ Node spinUnder(SpinSpec spec, int border) {
     return spin(spec);
 }
 
-Node gap() { return spacer(5, 5, kCentreV, 5); }
-
-Node timeRow() {
+Node reverseTimeRow() {
     const auto block = [](int id, const char* name, const char* text, const char* initial,
                           Member<wxtyColorKnob> member) {
-        return knobBlock(upper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+        return knobBlock(reverseUpper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
     };
     return row(
         wxALL, 0,
         {
-            timeBlock({.knob = upper({.id = 26180,
-                                      .name = "m_reverse_time",
-                                      .caption = "Time",
-                                      .initial = "127",
-                                      .member = &P::m_reverse_time}),
+            timeBlock({.knob = reverseUpper({.id = 26180,
+                                             .name = "m_reverse_time",
+                                             .caption = "Time",
+                                             .initial = "127",
+                                             .member = &P::m_reverse_time}),
                        .warpId = 26550,
                        .warpName = "m_reverse_time_warp",
                        .warpMember = &P::m_reverse_time_warp,
@@ -84,11 +82,11 @@ Node timeRow() {
                              wholeSpin(26311, "m_reverse_pd_right", "0", 0, 1, &P::m_reverse_pd_right, "0.93"), "ms"),
                 }),
             block(26317, "m_reverse_pd_master", "Master Pre-Delay", "0", &P::m_reverse_pd_master),
-            knobBlock(upper({.id = 26312,
-                             .name = "m_reverse_mix",
-                             .caption = "Mix",
-                             .initial = "127",
-                             .member = &P::m_reverse_mix}),
+            knobBlock(reverseUpper({.id = 26312,
+                                    .name = "m_reverse_mix",
+                                    .caption = "Mix",
+                                    .initial = "127",
+                                    .member = &P::m_reverse_mix}),
                       {
                           check({.id = 26313,
                                  .label = "Kill Dry",
@@ -103,10 +101,10 @@ Node timeRow() {
         });
 }
 
-Node levelRow() {
+Node reverseLevelRow() {
     const auto block = [](int id, const char* name, const char* text, const char* initial,
                           Member<wxtyColorKnob> member) {
-        return knobBlock(upper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+        return knobBlock(reverseUpper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
     };
     return row(
         wxALL, 0,
@@ -143,20 +141,20 @@ Node diffusionRow() {
                                 wholeSpin(26354, "m_reverse_pd_right_right", "0", 0, 1, &P::m_reverse_pd_right_right)),
                    }),
             knobBlock(
-                upper({.id = 26349,
-                       .name = "m_reverse_pd_feedback",
-                       .caption = "Pre-Delay Feedback",
-                       .initial = "0",
-                       .member = &P::m_reverse_pd_feedback}),
+                reverseUpper({.id = 26349,
+                              .name = "m_reverse_pd_feedback",
+                              .caption = "Pre-Delay Feedback",
+                              .initial = "0",
+                              .member = &P::m_reverse_pd_feedback}),
                 {
                     caption({.text = "Left/Right Mix", .flags = wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_HORIZONTAL}),
                     spinUnder(wholeSpin(26350, "m_reverse_pd_mix", "45", 0, 90, &P::m_reverse_pd_mix), 2),
                 }),
-            knobBlock(upper({.id = 26355,
-                             .name = "m_reverse_pd_io_mix",
-                             .caption = "Pre-Delay In/Out Mix to Reverb",
-                             .initial = "0",
-                             .member = &P::m_reverse_pd_io_mix})),
+            knobBlock(reverseUpper({.id = 26355,
+                                    .name = "m_reverse_pd_io_mix",
+                                    .caption = "Pre-Delay In/Out Mix to Reverb",
+                                    .initial = "0",
+                                    .member = &P::m_reverse_pd_io_mix})),
             column(
                 wxALL, 5,
                 {
@@ -183,10 +181,10 @@ Node diffusionRow() {
         });
 }
 
-Node modulationRow() {
+Node reverseModulationRow() {
     const auto block = [](int id, const char* name, const char* text, const char* initial,
                           Member<wxtyColorKnob> member) {
-        return knobBlock(upper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+        return knobBlock(reverseUpper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
     };
     return row(
         wxALL, 5,
@@ -216,11 +214,11 @@ Node modulationRow() {
         });
 }
 
-Node wetRow() {
+Node reverseWetRow() {
     const auto block = [](int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member,
                           int wrap = 60) {
-        return knobBlock(
-            lower({.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}));
+        return knobBlock(reverseLower(
+            {.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}));
     };
     return row(
         wxALL, 0,
@@ -236,7 +234,7 @@ Node wetRow() {
 
 // The output mix leads the input row, in the same row and as white as the
 // input knobs; the reverse engine has no stereo blend and no mono output.
-Node outputRow() {
+Node reverseOutputRow() {
     Node inputs = inputRow({
         .left = {.id = 26358,
                  .name = "m_reverse_left_input",
@@ -259,13 +257,13 @@ Node outputRow() {
                     .member = &P::m_reverse_use_left},
         .selection = {.id = 26364, .name = "m_reverse_input_selection", .member = &P::m_reverse_input_selection},
     });
-    Node outputMix = knobBlock(lower({.id = 26365,
-                                      .name = "m_reverse_reverb_out_mix",
-                                      .caption = "Reverb Output Left/Right Mix",
-                                      .initial = "127",
-                                      .colour = kWhite,
-                                      .member = &P::m_reverse_reverb_out_mix,
-                                      .wrap = 80}));
+    Node outputMix = knobBlock(reverseLower({.id = 26365,
+                                             .name = "m_reverse_reverb_out_mix",
+                                             .caption = "Reverb Output Left/Right Mix",
+                                             .initial = "127",
+                                             .colour = kWhite,
+                                             .member = &P::m_reverse_reverb_out_mix,
+                                             .wrap = 80}));
     inputs.children.insert(inputs.children.begin(), {std::move(outputMix), gap()});
     return inputs;
 }
@@ -274,12 +272,12 @@ Node outputRow() {
 
 std::vector<Node> reverseControls() {
     return {
-        timeRow(),
-        levelRow(),
+        reverseTimeRow(),
+        reverseLevelRow(),
         diffusionRow(),
-        modulationRow(),
-        wetRow(),
-        outputRow(),
+        reverseModulationRow(),
+        reverseWetRow(),
+        reverseOutputRow(),
         box({.caption = "The Rest of the Reverse Controls",
              .flags = wxALL,
              .border = 5,

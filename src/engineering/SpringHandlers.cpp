@@ -4,16 +4,15 @@
 
 #include "device/models/TY262_USB.h"
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <wx/checkbox.h>
-#include <wx/string.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 
@@ -24,22 +23,16 @@ namespace {
 using P = TY261_Test_Editor;
 
 constexpr double kSpringRate = 16000.0;
-constexpr std::uint32_t kUnity = 0x800000;
 
 // The indices the preset shapes share with the envelope knobs.
-constexpr int kAttackIndex = 33;
-constexpr int kReleaseIndex = 34;
-constexpr int kDutyCycleIndex = 35;
+constexpr int kSpringAttackIndex = 33;
+constexpr int kSpringReleaseIndex = 34;
+constexpr int kSpringDutyCycleIndex = 35;
 
-// Integer part toward zero; the low 32 bits go out.
-std::uint32_t truncated(double x) { return static_cast<std::uint32_t>(static_cast<std::int64_t>(x)); }
-
-std::uint32_t raw(double v) { return rawKnobWord(v); }
-std::uint32_t fixed(double v) { return fixedWord(v); }
 std::uint32_t poleWord(double f) { return fixedWord(onePole(f, kSpringRate)); }
-double quadratic(double x) { return x * 0.2 + x * x * 0.8; }
+double springQuadratic(double x) { return x * 0.2 + x * x * 0.8; }
 
-std::uint32_t delayLength(double ms) { return truncated(ms * 16.0); }
+std::uint32_t springDelayLength(double ms) { return truncated(ms * 16.0); }
 std::uint32_t preDelayLength(double ms) { return fixedWord(ms / 1000.0); }
 std::uint32_t modulationDepth(double samples) { return truncated(samples * 1024.0); }
 // Hz as a fraction of the DSP's 48000 Hz clock, times 1024.
@@ -47,21 +40,20 @@ std::uint32_t lfoRate(double hz) { return fixedWord(hz / 48000.0 * 1024.0); }
 std::uint32_t lfoScale(double v) { return fixedWord(v * 0.0009765625); }
 
 double lowPass(double v) { return logScaleInverted(v, 100, 8000); }
-double highPass(double v) { return logScale(v, 20, 8000); }
-double wetLowPass(double v) { return logScaleInverted(v, 20, 8000); }
+double springWetLowPass(double v) { return logScaleInverted(v, 20, 8000); }
 std::uint32_t lowPassWord(double v) { return poleWord(lowPass(v)); }
-std::uint32_t highPassWord(double v) { return poleWord(highPass(v)); }
+std::uint32_t springHighPassWord(double v) { return poleWord(highPass(v)); }
 
 double shelfGainDb(double v) { return v * 24.0 / 254.0 - 12.0; }
 // The tremolo rate, 1 to 10 Hz.
-double tremoloRate(double v) { return quadratic(knobFraction(v)) * 9.0 + 1.0; }
+double tremoloRate(double v) { return springQuadratic(knobFraction(v)) * 9.0 + 1.0; }
 
-const ValueRow kSpringRows[] = {
+const ValueRow kSpringValueRows[] = {
     {&P::m_spring_time_scale, 2, fixed},
-    {&P::m_spring_delay_sr, 4, delayLength},
-    {&P::m_spring_delay_sl, 5, delayLength},
-    {&P::m_spring_delay_lr, 7, delayLength},
-    {&P::m_spring_delay_ll, 8, delayLength},
+    {&P::m_spring_delay_sr, 4, springDelayLength},
+    {&P::m_spring_delay_sl, 5, springDelayLength},
+    {&P::m_spring_delay_lr, 7, springDelayLength},
+    {&P::m_spring_delay_ll, 8, springDelayLength},
     {&P::m_spring_mix, 0, raw},
     {&P::m_spring_diffusion, 13, [](double v) { return fixedWord(knobFraction(v) * 0.99); }},
     {&P::m_spring_output, 45, raw},
@@ -79,11 +71,11 @@ const ValueRow kSpringRows[] = {
     {&P::m_spring_pd_mod_left, 16, modulationDepth},
     {&P::m_spring_pd_mod_master, 163, raw},
     {&P::m_spring_pd_center_lowpass, 62, lowPassWord, lowPass},
-    {&P::m_spring_pd_center_highpass, 65, highPassWord, highPass},
+    {&P::m_spring_pd_center_highpass, 65, springHighPassWord, highPass},
     {&P::m_spring_pd_right_lowpass, 63, lowPassWord, lowPass},
-    {&P::m_spring_pd_right_highpass, 66, highPassWord, highPass},
+    {&P::m_spring_pd_right_highpass, 66, springHighPassWord, highPass},
     {&P::m_spring_pd_left_lowpass, 64, lowPassWord, lowPass},
-    {&P::m_spring_pd_left_highpass, 67, highPassWord, highPass},
+    {&P::m_spring_pd_left_highpass, 67, springHighPassWord, highPass},
     {&P::m_spring_ap_master_mod, 19, raw},
     {&P::m_spring_ap1_mod, 17, fixed},
     {&P::m_spring_ap2_mod, 18, fixed},
@@ -102,14 +94,15 @@ const ValueRow kSpringRows[] = {
     {&P::m_spring_wet_bass_level, 56, [](double v) { return fixedWord(shelfLevel(v)); }, shelfLevel, "%1.2f"},
     // The same gain as the bass shelf, shown in dB.
     {&P::m_spring_wet_treble_level, 59, [](double v) { return fixedWord(shelfLevel(v)); }, shelfGainDb, "%1.2f"},
-    {&P::m_spring_wet_hp, 69, highPassWord, highPass},
-    {&P::m_spring_wet_lp, 68, [](double v) { return poleWord(wetLowPass(v)); }, wetLowPass},
+    {&P::m_spring_wet_hp, 69, springHighPassWord, highPass},
+    {&P::m_spring_wet_lp, 68, [](double v) { return poleWord(springWetLowPass(v)); }, springWetLowPass},
     {&P::m_spring_trem_rate, 29, [](double v) { return fixedWord(tremoloRate(v) / 46.875); }, tremoloRate},
     {&P::m_spring_trem_scale, 30, [](double v) { return fixedWord(rateScale(v)); }},
     {&P::m_spring_trem_lr_offset, 32, raw},
-    {&P::m_spring_trem_attack, kAttackIndex, [](double v) { return fixedWord(envelopeTime(v)); }},
-    {&P::m_spring_trem_release, kReleaseIndex, [](double v) { return fixedWord(envelopeTime(v)); }},
-    {&P::m_spring_trem_duty_cycle, kDutyCycleIndex, [](double v) { return fixedWord(knobFraction(v) * 0.98 + 0.01); }},
+    {&P::m_spring_trem_attack, kSpringAttackIndex, [](double v) { return fixedWord(envelopeTime(v)); }},
+    {&P::m_spring_trem_release, kSpringReleaseIndex, [](double v) { return fixedWord(envelopeTime(v)); }},
+    {&P::m_spring_trem_duty_cycle, kSpringDutyCycleIndex,
+     [](double v) { return fixedWord(knobFraction(v) * 0.98 + 0.01); }},
     {&P::m_spring_trem_depth, 36, raw},
     {&P::m_spring_dist_mix, 170, raw},
     {&P::m_spring_dist_dry, 171, raw},
@@ -119,37 +112,12 @@ const ValueRow kSpringRows[] = {
     {&P::m_spring_left_direct, 156, raw},
 };
 
-// Attack, release and duty cycle of each entry of the shape list, in its
-// order.
-struct Shape {
-    double attack;
-    double release;
-    double dutyCycle;
-};
-constexpr Shape kShapes[] = {
-    {0.7, 0.35, 0.4},    // Opto
-    {0.3, 0.3, 0.3},     // Smooth
-    {7.0, 7.0, 0.5},     // Square
-    {10.0, 0.15, 0.1},   // Attack
-    {0.08, 10.0, 0.93},  // Reverse
-};
-
 // Words 122, 123 and 124 of each dispersion setting: plain integers.
 constexpr std::uint32_t kDispersion[][3] = {
     {0, 0, 16},    // Normal
     {0, 15, 16},   // Less
     {14, 15, 16},  // Even Less
 };
-
-void show(P& panel, const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    panel.valueText->ChangeValue(wxString::FromUTF8(text));
-}
-
-void sendSwitch(P& panel, wxCheckBox* P::*member, int index, std::uint32_t on) {
-    panel.SendParam(index, (panel.*member)->GetValue() ? on : 0u);
-}
 
 void sendSelection(P& panel, wxtyChoice* P::*member, int index) {
     // No selection (−1) goes out as all ones.
@@ -167,7 +135,7 @@ void sendShelfPair(P& panel, double f, int index, bool highShelf) {
 
 }  // namespace
 
-std::span<const ValueRow> springValueRows() { return kSpringRows; }
+std::span<const ValueRow> springValueRows() { return kSpringValueRows; }
 
 void sendSpringTime(P& panel) {
     const double t = timeWarp(panel.m_spring_time->GetValue(), panel.m_dlpt_time_warp->GetSelection());
@@ -246,9 +214,9 @@ void sendSpringShape(P& panel) {
         return;
     }
     const Shape& shape = kShapes[selection];
-    panel.SendParam(kAttackIndex, fixedWord(shape.attack));
-    panel.SendParam(kReleaseIndex, fixedWord(shape.release));
-    panel.SendParam(kDutyCycleIndex, fixedWord(shape.dutyCycle));
+    panel.SendParam(kSpringAttackIndex, fixedWord(shape.attack));
+    panel.SendParam(kSpringReleaseIndex, fixedWord(shape.release));
+    panel.SendParam(kSpringDutyCycleIndex, fixedWord(shape.dutyCycle));
 }
 
 void sendSpringUseShapes(P& panel) {
@@ -262,8 +230,8 @@ void sendSpringUseShapes(P& panel) {
         return;
     }
     // The knobs' own words, in the order of their indices.
-    for (const ValueRow& row : kSpringRows) {
-        if (row.index == kAttackIndex || row.index == kReleaseIndex || row.index == kDutyCycleIndex) {
+    for (const ValueRow& row : kSpringValueRows) {
+        if (row.index == kSpringAttackIndex || row.index == kSpringReleaseIndex || row.index == kSpringDutyCycleIndex) {
             panel.SendValueRow(row);
         }
     }
@@ -276,7 +244,7 @@ void sendSpringDrive(P& panel) {
     // The 24X-family pedal's drive stage tops out lower and keeps more level.
     const double d = panel.deviceIs24X ? 7.0 : 14.999;
     const double m = panel.deviceIs24X ? t * 0.8 + 0.2 : t * 0.9 + 0.1;
-    panel.SendParam(164, fixedWord(quadratic(x) * d + 1.0));
+    panel.SendParam(164, fixedWord(springQuadratic(x) * d + 1.0));
     panel.SendParam(170, fixedWord(m));
     show(panel, "%1.2f", m);
 }

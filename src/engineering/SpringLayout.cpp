@@ -3,6 +3,7 @@
 // filters, tremolo, drive, input) and then the empty box the spring page
 // fills.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -27,34 +28,34 @@ constexpr const char* kRightLockList[] = {"Unlocked", "Locked to Left"};
 
 // The upper four rows hang their knob captions right under the knob; the
 // lower four keep a border all round.
-KnobSpec upper(KnobSpec spec) {
+KnobSpec springUpper(KnobSpec spec) {
     spec.colour = kSpring;
     spec.captionFlags = kBelow;
     spec.captionBorder = 5;
     return spec;
 }
 
-KnobSpec lower(KnobSpec spec) {
+KnobSpec springLower(KnobSpec spec) {
     spec.colour = kSpring;
     return spec;
 }
 
 KnobSpec drive(KnobSpec spec) {
     spec.background = kDriveGround;
-    return lower(spec);
+    return springLower(spec);
 }
 
-Node gap(int flags) { return spacer(5, 5, flags, 5); }
+Node alignedGap(int flags) { return spacer(5, 5, flags, 5); }
 
 Node timeAndDelayRow() {
     return row(
         wxALL, 0,
         {
-            timeBlock({.knob = upper({.id = 26201,
-                                      .name = "m_spring_time",
-                                      .caption = "Time",
-                                      .initial = "127",
-                                      .member = &P::m_spring_time}),
+            timeBlock({.knob = springUpper({.id = 26201,
+                                            .name = "m_spring_time",
+                                            .caption = "Time",
+                                            .initial = "127",
+                                            .member = &P::m_spring_time}),
                        .warpId = 26549,
                        .warpName = "m_spring_time_warp",
                        .warpMember = &P::m_spring_time_warp,
@@ -78,11 +79,11 @@ Node timeAndDelayRow() {
                        unitLine("Long Left", 2,
                                 wholeSpin(26222, "m_spring_delay_ll", "31", 10, 750, &P::m_spring_delay_ll), "ms"),
                    }),
-            knobBlock(upper({.id = 26217,
-                             .name = "m_spring_mix",
-                             .caption = "Mix",
-                             .initial = "200",
-                             .member = &P::m_spring_mix}),
+            knobBlock(springUpper({.id = 26217,
+                                   .name = "m_spring_mix",
+                                   .caption = "Mix",
+                                   .initial = "200",
+                                   .member = &P::m_spring_mix}),
                       {
                           check({.id = 26218,
                                  .label = "Kill Dry",
@@ -91,21 +92,21 @@ Node timeAndDelayRow() {
                                  .member = &P::m_spring_kill_dry,
                                  .flags = kBelow}),
                       }),
-            knobBlock(upper({.id = 26219,
-                             .name = "m_spring_analog_dry",
-                             .caption = "Analog Dry",
-                             .initial = "255",
-                             .member = &P::m_spring_analog_dry})),
-            knobBlock(upper({.id = 26227,
-                             .name = "m_spring_diffusion",
-                             .caption = "Diffusion",
-                             .initial = "127",
-                             .member = &P::m_spring_diffusion})),
-            knobBlock(upper({.id = 26255,
-                             .name = "m_spring_output",
-                             .caption = "Output Volume",
-                             .initial = "127",
-                             .member = &P::m_spring_output})),
+            knobBlock(springUpper({.id = 26219,
+                                   .name = "m_spring_analog_dry",
+                                   .caption = "Analog Dry",
+                                   .initial = "255",
+                                   .member = &P::m_spring_analog_dry})),
+            knobBlock(springUpper({.id = 26227,
+                                   .name = "m_spring_diffusion",
+                                   .caption = "Diffusion",
+                                   .initial = "127",
+                                   .member = &P::m_spring_diffusion})),
+            knobBlock(springUpper({.id = 26255,
+                                   .name = "m_spring_output",
+                                   .caption = "Output Volume",
+                                   .initial = "127",
+                                   .member = &P::m_spring_output})),
             column(wxALL, 5,
                    {
                        check({.id = 26285,
@@ -127,7 +128,7 @@ Node timeAndDelayRow() {
                                        .flags = kCentreV,
                                        .border = 2}),
                            }),
-                       gap(kCentreH),
+                       alignedGap(kCentreH),
                        row(kCentreH, 0,
                            {
                                caption({.text = "Crosstalk (degrees)", .flags = kCentreV, .border = 2}),
@@ -154,16 +155,16 @@ Node filterColumn(const char* text, int width, std::pair<int, int> ids, std::pai
     return column(wxALL, 0,
                   {
                       heading(text, kCentreH, 5, width),
-                      knob(upper({.id = ids.first,
-                                  .name = names.first,
-                                  .caption = "Low Pass",
-                                  .initial = "127",
-                                  .member = members.first})),
-                      knob(upper({.id = ids.second,
-                                  .name = names.second,
-                                  .caption = "High Pass",
-                                  .initial = "127",
-                                  .member = members.second})),
+                      knob(springUpper({.id = ids.first,
+                                        .name = names.first,
+                                        .caption = "Low Pass",
+                                        .initial = "127",
+                                        .member = members.first})),
+                      knob(springUpper({.id = ids.second,
+                                        .name = names.second,
+                                        .caption = "High Pass",
+                                        .initial = "127",
+                                        .member = members.second})),
                   });
 }
 
@@ -171,19 +172,19 @@ Node preDelayRow() {
     return row(
         wxALL, 0,
         {
-            knobBlock(upper({.id = 26228,
-                             .name = "m_spring_master_pd",
-                             .caption = "Master Pre-Delay",
-                             .initial = "0",
-                             .member = &P::m_spring_master_pd,
-                             .wrap = 0}),
+            knobBlock(springUpper({.id = 26228,
+                                   .name = "m_spring_master_pd",
+                                   .caption = "Master Pre-Delay",
+                                   .initial = "0",
+                                   .member = &P::m_spring_master_pd,
+                                   .wrap = 0}),
                       {
-                          knobBlock(upper({.id = 26284,
-                                           .name = "m_spring_pd_feedback",
-                                           .caption = "Pre-Delay Feedback",
-                                           .initial = "0",
-                                           .member = &P::m_spring_pd_feedback,
-                                           .wrap = 0}),
+                          knobBlock(springUpper({.id = 26284,
+                                                 .name = "m_spring_pd_feedback",
+                                                 .caption = "Pre-Delay Feedback",
+                                                 .initial = "0",
+                                                 .member = &P::m_spring_pd_feedback,
+                                                 .wrap = 0}),
                                     {}, kCentreH),
                       }),
             column(wxALL, 0,
@@ -208,12 +209,12 @@ Node preDelayRow() {
                              "samples"),
                     unitLine(nullptr, 0, wholeSpin(26231, "m_spring_pd_mod_left", "0", 0, 20, &P::m_spring_pd_mod_left),
                              "samples"),
-                    knobBlock(upper({.id = 26154,
-                                     .name = "m_spring_pd_mod_master",
-                                     .caption = "Pre-Delay Mod Master",
-                                     .initial = "0",
-                                     .member = &P::m_spring_pd_mod_master,
-                                     .wrap = 0}),
+                    knobBlock(springUpper({.id = 26154,
+                                           .name = "m_spring_pd_mod_master",
+                                           .caption = "Pre-Delay Mod Master",
+                                           .initial = "0",
+                                           .member = &P::m_spring_pd_mod_master,
+                                           .wrap = 0}),
                               {}, kCentreH),
                 }),
             filterColumn("Center Filter", 60, {26271, 26276},
@@ -238,16 +239,16 @@ Node lockChoice(int id, const char* name, Entries entries, Member<wxtyChoice> me
                    .border = 2});
 }
 
-Node modulationRow() {
+Node springModulationRow() {
     return row(
         wxALL, 0,
         {
-            knobBlock(upper({.id = 26234,
-                             .name = "m_spring_ap_master_mod",
-                             .caption = "Master All Pass Modulation",
-                             .initial = "51",
-                             .member = &P::m_spring_ap_master_mod,
-                             .wrap = 80})),
+            knobBlock(springUpper({.id = 26234,
+                                   .name = "m_spring_ap_master_mod",
+                                   .caption = "Master All Pass Modulation",
+                                   .initial = "51",
+                                   .member = &P::m_spring_ap_master_mod,
+                                   .wrap = 80})),
             column(wxALL, 5,
                    {
                        heading("All Pass Filter Modulation"),
@@ -295,10 +296,10 @@ Node rangeSpin(int id, const char* name, const char* initial, Member<wxtySpinCtr
     return spin(spec);
 }
 
-Node levelRow() {
+Node springLevelRow() {
     const auto block = [](int id, const char* name, const char* text, const char* initial,
                           Member<wxtyColorKnob> member) {
-        return knobBlock(upper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+        return knobBlock(springUpper({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
     };
     return row(
         wxALL, 0,
@@ -307,7 +308,7 @@ Node levelRow() {
             block(26254, "m_spring_reverb_send", "Reverb Send", "255", &P::m_spring_reverb_send),
             block(26256, "m_spring_early_level", "Early Reflections", nullptr, &P::m_spring_early_level),
             block(26531, "m_spring_reverb_level", "Reverb Level", "255", &P::m_spring_reverb_level),
-            gap(kCentreV),
+            alignedGap(kCentreV),
             block(26257, "m_spring_loop_bass_level", "Loop Bass Level", "255", &P::m_spring_loop_bass_level),
             block(26258, "m_spring_loop_bass_freq", "Loop Bass Freq", "127", &P::m_spring_loop_bass_freq),
             block(26259, "m_spring_loop_treble_level", "Loop Treble Level", "255", &P::m_spring_loop_treble_level),
@@ -327,11 +328,11 @@ Node wetLine(const char* text, SpinSpec spec) {
     return filterLine(text, spec);
 }
 
-Node wetRow() {
+Node springWetRow() {
     const auto block = [](int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member,
                           int wrap = 60) {
         return knobBlock(
-            lower({.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}));
+            springLower({.id = id, .name = name, .caption = text, .initial = initial, .member = member, .wrap = wrap}));
     };
     return row(
         wxALL, 0,
@@ -366,55 +367,52 @@ Node wetRow() {
         });
 }
 
-Node tremoloKnob(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
-    return knobBlock(lower({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
+Node springTremoloKnob(int id, const char* name, const char* text, const char* initial, Member<wxtyColorKnob> member) {
+    return knobBlock(springLower({.id = id, .name = name, .caption = text, .initial = initial, .member = member}));
 }
 
-Node switchCheck(int id, const char* label, const char* name, Member<wxCheckBox> member) {
-    return check({.id = id, .label = label, .name = name, .member = member, .flags = wxALL, .border = 3});
-}
-
-Node tremoloRow() {
-    return row(wxALL, 0,
-               {
-                   tremoloKnob(26243, "m_spring_trem_rate", "Tremolo Rate", nullptr, &P::m_spring_trem_rate),
-                   tremoloKnob(26244, "m_spring_trem_scale", "Tremolo Rate Scale", nullptr, &P::m_spring_trem_scale),
-                   tremoloKnob(26245, "m_spring_trem_lr_offset", "Stereo Spread", "127", &P::m_spring_trem_lr_offset),
-                   column(kCentreV, 0,
-                          {
-                              row(kCentreH, 0,
-                                  {
-                                      tremoloKnob(26560, "m_spring_trem_attack", "Tremolo Attack", "127",
-                                                  &P::m_spring_trem_attack),
-                                      tremoloKnob(26247, "m_spring_trem_release", "Tremolo Release", "127",
-                                                  &P::m_spring_trem_release),
-                                      tremoloKnob(26248, "m_spring_trem_duty_cycle", "Duty Cycle", "127",
-                                                  &P::m_spring_trem_duty_cycle),
-                                  }),
-                              row(kCentreH, 0,
-                                  {
-                                      check({.id = 26246,
-                                             .label = "Use Preset Shapes",
-                                             .name = "m_spring_use_shapes",
-                                             .member = &P::m_spring_use_shapes,
-                                             .flags = kCentreV}),
-                                      choice({.id = 26559,
-                                              .name = "m_spring_shapes",
-                                              .entries = kTremoloShapeList,
-                                              .initial = "Opto",
-                                              .member = &P::m_spring_shapes,
-                                              .flags = kCentreV}),
-                                  }),
-                          }),
-                   tremoloKnob(26249, "m_spring_trem_depth", "Tremolo Depth", nullptr, &P::m_spring_trem_depth),
-                   column(kCentreV, 5,
-                          {
-                              heading("Apply Tremolo:"),
-                              switchCheck(26250, "Input Dry", "m_spring_trem_sw_dry", &P::m_spring_trem_sw_dry),
-                              switchCheck(26252, "Wet Signal", "m_spring_trem_sw_wet", &P::m_spring_trem_sw_wet),
-                              switchCheck(26253, "Final Mix", "m_spring_trem_sw_mix", &P::m_spring_trem_sw_mix),
-                          }),
-               });
+Node springTremoloRow() {
+    return row(
+        wxALL, 0,
+        {
+            springTremoloKnob(26243, "m_spring_trem_rate", "Tremolo Rate", nullptr, &P::m_spring_trem_rate),
+            springTremoloKnob(26244, "m_spring_trem_scale", "Tremolo Rate Scale", nullptr, &P::m_spring_trem_scale),
+            springTremoloKnob(26245, "m_spring_trem_lr_offset", "Stereo Spread", "127", &P::m_spring_trem_lr_offset),
+            column(kCentreV, 0,
+                   {
+                       row(kCentreH, 0,
+                           {
+                               springTremoloKnob(26560, "m_spring_trem_attack", "Tremolo Attack", "127",
+                                                 &P::m_spring_trem_attack),
+                               springTremoloKnob(26247, "m_spring_trem_release", "Tremolo Release", "127",
+                                                 &P::m_spring_trem_release),
+                               springTremoloKnob(26248, "m_spring_trem_duty_cycle", "Duty Cycle", "127",
+                                                 &P::m_spring_trem_duty_cycle),
+                           }),
+                       row(kCentreH, 0,
+                           {
+                               check({.id = 26246,
+                                      .label = "Use Preset Shapes",
+                                      .name = "m_spring_use_shapes",
+                                      .member = &P::m_spring_use_shapes,
+                                      .flags = kCentreV}),
+                               choice({.id = 26559,
+                                       .name = "m_spring_shapes",
+                                       .entries = kTremoloShapeList,
+                                       .initial = "Opto",
+                                       .member = &P::m_spring_shapes,
+                                       .flags = kCentreV}),
+                           }),
+                   }),
+            springTremoloKnob(26249, "m_spring_trem_depth", "Tremolo Depth", nullptr, &P::m_spring_trem_depth),
+            column(kCentreV, 5,
+                   {
+                       heading("Apply Tremolo:"),
+                       switchCheck(26250, "Input Dry", "m_spring_trem_sw_dry", &P::m_spring_trem_sw_dry),
+                       switchCheck(26252, "Wet Signal", "m_spring_trem_sw_wet", &P::m_spring_trem_sw_wet),
+                       switchCheck(26253, "Final Mix", "m_spring_trem_sw_mix", &P::m_spring_trem_sw_mix),
+                   }),
+        });
 }
 
 Node driveRow() {
@@ -491,10 +489,10 @@ std::vector<Node> springControls() {
                {
                    timeAndDelayRow(),
                    preDelayRow(),
-                   modulationRow(),
-                   levelRow(),
-                   wetRow(),
-                   tremoloRow(),
+                   springModulationRow(),
+                   springLevelRow(),
+                   springWetRow(),
+                   springTremoloRow(),
                    driveRow(),
                    springInputRow(),
                    box({.caption = "The Rest of the Spring Controls",

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace orvel::engineering::layout {
+
 namespace {
 
-using namespace orvel::engineering::layout;
-namespace ids = orvel::engineering::ids;
 using P = TY261_Test_Editor;
 
 constexpr const char* kAlgorithmList[] = {"Orsolo", "Lo-Fi",           "Pitch Single", "Pitch Double", "Tremolo",
@@ -253,9 +253,12 @@ Node scrolledColumn() {
 
 }  // namespace
 
+}  // namespace orvel::engineering::layout
+
 void TY261_Test_Editor::CreateControls() {
+    namespace layout = orvel::engineering::layout;
     auto* panelSizer = new wxtyBoxSizer(wxVERTICAL);
     SetSizer(panelSizer);
-    build(*this, *this, *panelSizer, topBar());
-    build(*this, *this, *panelSizer, scrolledColumn());
+    layout::build(*this, *this, *panelSizer, layout::topBar());
+    layout::build(*this, *this, *panelSizer, layout::scrolledColumn());
 }

@@ -3,6 +3,7 @@
 #include "engineering/TremoloHandlers.h"
 
 #include "engineering/EngineMath.h"
+#include "engineering/HandlerHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -23,15 +24,12 @@ using P = TY261_Test_Editor;
 constexpr std::uint32_t kSwitchOn = 0x800000;
 
 // The attack, release and duty-cycle indices the shapes share with the knobs.
-constexpr int kAttackIndex = 84;
-constexpr int kReleaseIndex = 85;
-constexpr int kDutyCycleIndex = 86;
+constexpr int kTremoloAttackIndex = 84;
+constexpr int kTremoloReleaseIndex = 85;
+constexpr int kTremoloDutyCycleIndex = 86;
 
-std::uint32_t raw(double v) { return rawKnobWord(v); }
 double rate(double v) { return logScale(v, 1, 20); }
 std::uint32_t rateWord(double v) { return fixedWord(rate(v) / 46.875); }
-std::uint32_t rateScaleWord(double v) { return fixedWord(rateScale(v)); }
-std::uint32_t envelopeWord(double v) { return fixedWord(envelopeTime(v)); }
 
 const ValueRow kTremoloRows[] = {
     {&P::m_trem_swell_depth, 78, raw},
@@ -39,28 +37,13 @@ const ValueRow kTremoloRows[] = {
     {&P::m_trem_rate, 80, rateWord, rate},
     {&P::m_trem_rate_scale, 81, rateScaleWord},
     {&P::m_trem_lr_offset, 83, raw},
-    {&P::m_trem_attack, kAttackIndex, envelopeWord},
-    {&P::m_trem_release, kReleaseIndex, envelopeWord},
-    {&P::m_trem_duty_cycle, kDutyCycleIndex, raw},
+    {&P::m_trem_attack, kTremoloAttackIndex, envelopeWord},
+    {&P::m_trem_release, kTremoloReleaseIndex, envelopeWord},
+    {&P::m_trem_duty_cycle, kTremoloDutyCycleIndex, raw},
     {&P::m_trem_depth, 87, raw},
 };
 
-// Attack, release and duty cycle of each entry of the shape list, in its
-// order.
-struct Shape {
-    double attack;
-    double release;
-    double dutyCycle;
-};
-constexpr Shape kShapes[] = {
-    {0.7, 0.35, 0.4},    // Opto
-    {0.3, 0.3, 0.3},     // Smooth
-    {7.0, 7.0, 0.5},     // Square
-    {10.0, 0.15, 0.1},   // Attack
-    {0.08, 10.0, 0.93},  // Reverse
-};
-
-void sendSwitch(TY261_Test_Editor& panel, wxCheckBox* P::*member, int index) {
+void sendTremoloSwitch(TY261_Test_Editor& panel, wxCheckBox* P::*member, int index) {
     panel.SendParam(index, (panel.*member)->GetValue() ? kSwitchOn : 0u);
 }
 
@@ -68,12 +51,12 @@ void sendSwitch(TY261_Test_Editor& panel, wxCheckBox* P::*member, int index) {
 
 std::span<const ValueRow> tremoloValueRows() { return kTremoloRows; }
 
-void sendTremoloLfoSync(TY261_Test_Editor& panel) { sendSwitch(panel, &P::m_trem_lfo_sync, 82); }
-void sendTremoloInputDry(TY261_Test_Editor& panel) { sendSwitch(panel, &P::m_trem_sw_dry, 88); }
-void sendTremoloReverbSend(TY261_Test_Editor& panel) { sendSwitch(panel, &P::m_trem_sw_send, 89); }
-void sendTremoloWetSignal(TY261_Test_Editor& panel) { sendSwitch(panel, &P::m_trem_sw_wet, 90); }
-void sendTremoloFinalMix(TY261_Test_Editor& panel) { sendSwitch(panel, &P::m_trem_sw_mix, 91); }
-void sendTremoloReverbLoop(TY261_Test_Editor& panel) { sendSwitch(panel, &P::m_trem_sw_loop, 92); }
+void sendTremoloLfoSync(TY261_Test_Editor& panel) { sendTremoloSwitch(panel, &P::m_trem_lfo_sync, 82); }
+void sendTremoloInputDry(TY261_Test_Editor& panel) { sendTremoloSwitch(panel, &P::m_trem_sw_dry, 88); }
+void sendTremoloReverbSend(TY261_Test_Editor& panel) { sendTremoloSwitch(panel, &P::m_trem_sw_send, 89); }
+void sendTremoloWetSignal(TY261_Test_Editor& panel) { sendTremoloSwitch(panel, &P::m_trem_sw_wet, 90); }
+void sendTremoloFinalMix(TY261_Test_Editor& panel) { sendTremoloSwitch(panel, &P::m_trem_sw_mix, 91); }
+void sendTremoloReverbLoop(TY261_Test_Editor& panel) { sendTremoloSwitch(panel, &P::m_trem_sw_loop, 92); }
 
 void sendTremoloShape(TY261_Test_Editor& panel) {
     const int selection = panel.m_trem_shapes->GetSelection();
@@ -81,9 +64,9 @@ void sendTremoloShape(TY261_Test_Editor& panel) {
         return;
     }
     const Shape& shape = kShapes[selection];
-    panel.SendParam(kAttackIndex, fixedWord(shape.attack));
-    panel.SendParam(kReleaseIndex, fixedWord(shape.release));
-    panel.SendParam(kDutyCycleIndex, fixedWord(shape.dutyCycle));
+    panel.SendParam(kTremoloAttackIndex, fixedWord(shape.attack));
+    panel.SendParam(kTremoloReleaseIndex, fixedWord(shape.release));
+    panel.SendParam(kTremoloDutyCycleIndex, fixedWord(shape.dutyCycle));
 }
 
 void sendTremoloUseShapes(TY261_Test_Editor& panel) {
@@ -97,7 +80,8 @@ void sendTremoloUseShapes(TY261_Test_Editor& panel) {
     }
     // The knobs' own words, in the order of their indices.
     for (const ValueRow& row : kTremoloRows) {
-        if (row.index == kAttackIndex || row.index == kReleaseIndex || row.index == kDutyCycleIndex) {
+        if (row.index == kTremoloAttackIndex || row.index == kTremoloReleaseIndex ||
+            row.index == kTremoloDutyCycleIndex) {
             panel.SendValueRow(row);
         }
     }

@@ -3,6 +3,7 @@
 // the signal path the tremolo applies. The box's sizer holds the items
 // directly, left to right.
 
+#include "engineering/LayoutHelpers.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "engineering/TestEditorGroups.h"
 
@@ -19,8 +20,6 @@ Node tremoloKnob(int id, const char* name, const char* text, const char* initial
     return knobBlock(
         {.id = id, .name = name, .caption = text, .initial = initial, .colour = kTremolo, .member = member});
 }
-
-Node gap() { return spacer(5, 5, kCentreV, 5); }
 
 Node rateColumn() {
     return column(
@@ -65,10 +64,6 @@ Node shapeColumn() {
                                       .flags = kCentreV}),
                           }),
                   });
-}
-
-Node switchCheck(int id, const char* label, const char* name, Member<wxCheckBox> member) {
-    return check({.id = id, .label = label, .name = name, .member = member, .flags = wxALL, .border = 3});
 }
 
 Node switchColumn() {

@@ -5,6 +5,7 @@
 
 #include "formats/DataTextCodec.h"
 #include "formats/DeviceBackupFile.h"
+#include "formats/PresetNameBytes.h"
 
 #include <wx/convauto.h>
 #include <wx/strconv.h>
@@ -30,7 +31,6 @@ using Bytes = std::vector<std::uint8_t>;
 // bytes).
 constexpr int kSectorBytes = 4096;
 constexpr int kHeaderBytes = 32;
-constexpr int kNameBytes = 32;
 constexpr int kChunkBytes = 32;
 constexpr int kSceneLocations = 128;
 constexpr int kSceneBlockBytes = 776;

@@ -2,6 +2,7 @@
 
 #include "formats/Checksums.h"
 #include "formats/DataTextCodec.h"
+#include "formats/PresetNameBytes.h"
 #include "formats/VersionText.h"
 
 #include <array>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::int64_t kSector = 4096;
 constexpr std::int64_t kHeader = 32;  // the block header in front of a block's data
-constexpr int kNameBytes = 32;        // a named preset's name after its data
 
 std::int64_t roundUp(std::int64_t value, std::int64_t step) { return (value + step - 1) / step * step; }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kChoiceWidth = 150;
+constexpr int kChoiceWidth163 = 150;
 constexpr int kCalibrationTop = 1023;
 
 // The settings block.
@@ -105,7 +105,7 @@ void TY163_Hardware_Options::CreateControls() {
         channels.Add(wxGetTranslation(channel));
     }
     wxtyBoxSizer* channelColumn = labelled("MIDI Input Channel");
-    m_midiChannel = new wxtyChoice(this, kChannelId, wxDefaultPosition, wxSize(kChoiceWidth, -1), channels, 0,
+    m_midiChannel = new wxtyChoice(this, kChannelId, wxDefaultPosition, wxSize(kChoiceWidth163, -1), channels, 0,
                                    wxDefaultValidator, "choice");
     m_midiChannel->wxChoice::SetSelection(0);  // "1"
     channelColumn->Add(m_midiChannel, 0, wxALL, 2);

@@ -15,21 +15,21 @@
 
 namespace {
 
-constexpr int kLabelWidth = 120;
+constexpr int kLabelWidth164 = 120;
 constexpr int kControlWidth = 100;
 constexpr int kCheckIndent = 15;
 
 // Where the settings stand in the identification reply.
-constexpr std::size_t kChannelByte = 1;
+constexpr std::size_t kReplyChannelByte = 1;
 constexpr std::size_t kOmniByte = 4;
 constexpr std::size_t kOutModeByte = 5;
 constexpr std::size_t kMotionXByte = 6;
 constexpr std::size_t kMotionYByte = 7;
 constexpr std::size_t kExpressionCcByte = 8;
 constexpr std::size_t kAutoSaveByte = 9;
-constexpr std::size_t kCalibrationMinAt = 10;  // big-endian
-constexpr std::size_t kCalibrationMaxAt = 12;  // big-endian
-constexpr std::size_t kReplyLength = 14;       // what the dialog reads of it
+constexpr std::size_t kReplyCalibrationMinAt = 10;  // big-endian
+constexpr std::size_t kReplyCalibrationMaxAt = 12;  // big-endian
+constexpr std::size_t kReplyLength = 14;            // what the dialog reads of it
 
 constexpr std::initializer_list<const char*> kOutModes = {"MIDI Out", "MIDI Through"};
 // The MIDI Out mode the list starts with.
@@ -88,7 +88,7 @@ void TY164_Hardware_Options::CreateControls() {
         top->Add(row, 0, rowFlags, rowBorder);
         row->Add(5, 5);
         auto* label = new wxtyStaticText(this, wxID_STATIC, wxGetTranslation(caption), wxDefaultPosition,
-                                         wxSize(kLabelWidth, -1), 0, "staticText");
+                                         wxSize(kLabelWidth164, -1), 0, "staticText");
         captions.push_back(label);
         row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         return row;
@@ -130,7 +130,7 @@ void TY164_Hardware_Options::CreateControls() {
     m_calibrationMin = spin(kCalibrationMinRow);
     m_calibrationMax = spin(kCalibrationMaxRow);
 
-    orvel::alignCaptionColumn(captions, kLabelWidth);
+    orvel::alignCaptionColumn(captions, kLabelWidth164);
     // "MIDI Through" needs more than 100 px beside the list's arrow. Both
     // lists take the wider width, so their centred rows still line up.
     int listWidth = kControlWidth;
@@ -174,7 +174,7 @@ void TY164_Hardware_Options::LoadSettings() {
         return;
     }
     // None of these raises a change event, so showing sends nothing back.
-    m_readChannel = reply[kChannelByte];
+    m_readChannel = reply[kReplyChannelByte];
     m_readOutMode = reply[kOutModeByte];
     orvel::showSetting(*m_midiChannel, m_readChannel);
     m_omni->SetValue(reply[kOmniByte] != 0);
@@ -183,8 +183,8 @@ void TY164_Hardware_Options::LoadSettings() {
     orvel::showSpinValue(*m_motionY, reply[kMotionYByte]);
     orvel::showSpinValue(*m_expressionCc, reply[kExpressionCcByte]);
     m_autoSave->SetValue(reply[kAutoSaveByte] != 0);
-    orvel::showSpinValue(*m_calibrationMin, orvel::getBe16(reply, kCalibrationMinAt));
-    orvel::showSpinValue(*m_calibrationMax, orvel::getBe16(reply, kCalibrationMaxAt));
+    orvel::showSpinValue(*m_calibrationMin, orvel::getBe16(reply, kReplyCalibrationMinAt));
+    orvel::showSpinValue(*m_calibrationMax, orvel::getBe16(reply, kReplyCalibrationMaxAt));
 }
 
 int TY164_Hardware_Options::listValue(const wxtyChoice& choice, std::uint8_t readByte) {

@@ -36,13 +36,13 @@ constexpr int kFavoriteTapId = 10011;
 constexpr int kCreateBackupId = 10003;
 constexpr int kLoadBackupId = 10077;
 
-constexpr int kSpinWidth = 70;
-constexpr int kChoiceWidth = 130;
+constexpr int kSpinWidth165 = 70;
+constexpr int kChoiceWidth165 = 130;
 constexpr int kButtonWidth = 108;
 constexpr int kSceneCount = 128;
 
 // How a setting sits in the block and which control shows it.
-enum class Kind {
+enum class Kind165 {
     channel,  // spin 1..16 over a byte 0..15, read as a signed byte
     word,     // spin over a 16-bit little-endian field
     number,   // spin over an unsigned byte
@@ -58,7 +58,7 @@ constexpr const char* kFavoriteTapFunctions[] = {"Favorite", "Tap Tempo"};
 
 struct Setting {
     int id;
-    Kind kind;
+    Kind165 kind;
     std::size_t at;  // offset in the block
     const char* caption;
     int minimum;  // spins
@@ -69,18 +69,18 @@ struct Setting {
 
 // In the order the rows stand, top to bottom.
 const Setting kSettings[] = {
-    {kMidiInputId, Kind::channel, 7, "MIDI Input Channel", 1, 16, 1, {}},
-    {kMidiOutputId, Kind::channel, 8, "MIDI Out Channel (default)", 1, 16, 1, {}},
-    {kFavoriteSceneId, Kind::choice, 9, "Favorite Scene", 0, 0, 0, {}},
-    {kCalibrationMinId, Kind::word, 10, "Expression Calibrate Min", 0, 1023, 0, {}},
-    {kCalibrationMaxId, Kind::word, 12, "Expression Calibrate Max", 0, 1023, 1023, {}},
-    {kRemoteTapId, Kind::check, 17, "Use CC for Remote Tap Tempo", 0, 0, 0, {}},
-    {kRemoteTapCcId, Kind::number, 18, "Remote Tap Tempo CC ", 0, 127, 0, {}},
-    {kSwitch1Id, Kind::choice, 19, "Ext. Switch 1", 0, 0, 0, kSwitch1Functions},
-    {kSwitch2Id, Kind::choice, 20, "Ext. Switch 2", 0, 0, 0, kSwitch2Functions},
-    {kLargeDigitsId, Kind::check, 14, "Use Large LCD Digits", 0, 0, 0, {}},
-    {kHubNamesId, Kind::check, 15, "Get Scene Names from Hub", 0, 0, 0, {}},
-    {kFavoriteTapId, Kind::choice, 16, "Favorite/Tap\nSwitch", 0, 0, 0, kFavoriteTapFunctions},
+    {kMidiInputId, Kind165::channel, 7, "MIDI Input Channel", 1, 16, 1, {}},
+    {kMidiOutputId, Kind165::channel, 8, "MIDI Out Channel (default)", 1, 16, 1, {}},
+    {kFavoriteSceneId, Kind165::choice, 9, "Favorite Scene", 0, 0, 0, {}},
+    {kCalibrationMinId, Kind165::word, 10, "Expression Calibrate Min", 0, 1023, 0, {}},
+    {kCalibrationMaxId, Kind165::word, 12, "Expression Calibrate Max", 0, 1023, 1023, {}},
+    {kRemoteTapId, Kind165::check, 17, "Use CC for Remote Tap Tempo", 0, 0, 0, {}},
+    {kRemoteTapCcId, Kind165::number, 18, "Remote Tap Tempo CC ", 0, 127, 0, {}},
+    {kSwitch1Id, Kind165::choice, 19, "Ext. Switch 1", 0, 0, 0, kSwitch1Functions},
+    {kSwitch2Id, Kind165::choice, 20, "Ext. Switch 2", 0, 0, 0, kSwitch2Functions},
+    {kLargeDigitsId, Kind165::check, 14, "Use Large LCD Digits", 0, 0, 0, {}},
+    {kHubNamesId, Kind165::check, 15, "Get Scene Names from Hub", 0, 0, 0, {}},
+    {kFavoriteTapId, Kind165::choice, 16, "Favorite/Tap\nSwitch", 0, 0, 0, kFavoriteTapFunctions},
 };
 static_assert(std::size(kSettings) == TY165_Hardware_Options::kSettingCount);
 
@@ -90,7 +90,7 @@ const Setting* settingFor(int id) {
     return found == std::end(kSettings) ? nullptr : found;
 }
 
-wxArrayString listItems(const Setting& setting) {
+wxArrayString listItems165(const Setting& setting) {
     wxArrayString items;
     if (setting.items.empty()) {
         for (int scene = 0; scene < kSceneCount; ++scene) {
@@ -105,36 +105,36 @@ wxArrayString listItems(const Setting& setting) {
 }
 
 // The value a control shows for its bytes, before the control's own range.
-int shownValue(const Setting& setting, std::span<const std::uint8_t> block) {
+int shownValue165(const Setting& setting, std::span<const std::uint8_t> block) {
     const auto signedByte = static_cast<std::int8_t>(block[setting.at]);
     switch (setting.kind) {
-        case Kind::channel:
+        case Kind165::channel:
             return signedByte + 1;
-        case Kind::word:
+        case Kind165::word:
             return orvel::getLe16(block, setting.at);
-        case Kind::choice:
+        case Kind165::choice:
             return signedByte;
-        case Kind::number:
-        case Kind::check:
+        case Kind165::number:
+        case Kind165::check:
             break;
     }
     return block[setting.at];
 }
 
 void showSetting(wxWindow& control, const Setting& setting, std::span<const std::uint8_t> block) {
-    const int value = shownValue(setting, block);
+    const int value = shownValue165(setting, block);
     switch (setting.kind) {
-        case Kind::channel:
-        case Kind::word:
-        case Kind::number: {
+        case Kind165::channel:
+        case Kind165::word:
+        case Kind165::number: {
             orvel::showSpinValue(static_cast<wxSpinCtrl&>(control), value);
             return;
         }
-        case Kind::choice:
+        case Kind165::choice:
             // A byte beyond the items selects nothing; the block keeps it.
             orvel::setCheckedSelection(static_cast<wxChoice&>(control), value);
             return;
-        case Kind::check:
+        case Kind165::check:
             static_cast<wxCheckBox&>(control).SetValue(value != 0);
             return;
     }
@@ -142,20 +142,20 @@ void showSetting(wxWindow& control, const Setting& setting, std::span<const std:
 
 void storeSetting(const wxWindow& control, const Setting& setting, std::span<std::uint8_t> block) {
     switch (setting.kind) {
-        case Kind::channel:
+        case Kind165::channel:
             block[setting.at] = static_cast<std::uint8_t>(static_cast<const wxSpinCtrl&>(control).GetValue() - 1);
             return;
-        case Kind::word:
+        case Kind165::word:
             orvel::putLe16(block, setting.at,
                            static_cast<std::uint16_t>(static_cast<const wxSpinCtrl&>(control).GetValue()));
             return;
-        case Kind::number:
+        case Kind165::number:
             block[setting.at] = static_cast<std::uint8_t>(static_cast<const wxSpinCtrl&>(control).GetValue());
             return;
-        case Kind::choice:
+        case Kind165::choice:
             block[setting.at] = static_cast<std::uint8_t>(static_cast<const wxChoice&>(control).GetSelection());
             return;
-        case Kind::check:
+        case Kind165::check:
             block[setting.at] = static_cast<const wxCheckBox&>(control).GetValue() ? 1 : 0;
             return;
     }
@@ -242,25 +242,25 @@ void TY165_Hardware_Options::CreateControls() {
         const Setting& setting = kSettings[i];
         wxWindow* control = nullptr;
         switch (setting.kind) {
-            case Kind::channel:
-            case Kind::word:
-            case Kind::number:
+            case Kind165::channel:
+            case Kind165::word:
+            case Kind165::number:
                 control = addLabelledRow(this, setting, *rows, [&] {
-                    auto* spin = new wxSpinCtrl(this, setting.id, wxString(), wxDefaultPosition, wxSize(kSpinWidth, -1),
-                                                wxSP_ARROW_KEYS, setting.minimum, setting.maximum, setting.initial,
-                                                "wxSpinCtrl");
-                    orvel::fitWidth(*spin, kSpinWidth);
+                    auto* spin = new wxSpinCtrl(this, setting.id, wxString(), wxDefaultPosition,
+                                                wxSize(kSpinWidth165, -1), wxSP_ARROW_KEYS, setting.minimum,
+                                                setting.maximum, setting.initial, "wxSpinCtrl");
+                    orvel::fitWidth(*spin, kSpinWidth165);
                     return spin;
                 });
                 break;
-            case Kind::choice:
+            case Kind165::choice:
                 // Nothing is selected until the controller's settings are shown.
                 control = addLabelledRow(this, setting, *rows, [&] {
-                    return new wxChoice(this, setting.id, wxDefaultPosition, wxSize(kChoiceWidth, -1),
-                                        listItems(setting), 0, wxDefaultValidator, "choice");
+                    return new wxChoice(this, setting.id, wxDefaultPosition, wxSize(kChoiceWidth165, -1),
+                                        listItems165(setting), 0, wxDefaultValidator, "choice");
                 });
                 break;
-            case Kind::check: {
+            case Kind165::check: {
                 auto* row = new wxBoxSizer(wxHORIZONTAL);
                 row->Add(20, 5);
                 control = new wxCheckBox(this, setting.id, wxGetTranslation(setting.caption), wxDefaultPosition,

@@ -14,12 +14,12 @@ using orvel::OptionRow;
 using Field = orvel::family24x::GlobalField;
 using Kind = OptionRow::Kind;
 
-constexpr int kTitleId = 10015;
+constexpr int kTitleId247 = 10015;
 
 // In the order of the rows on screen. Byte n of the block is option n; the
 // reverb's ids differ from the other one-knob pedals' (power up is 7, quick
 // change 10), and bytes 4 and 11 are no setting of this dialog.
-const OptionRow kRows[] = {
+const OptionRow kRows247[] = {
     {Kind::check, 10001, "Preset Mode Enable", {}, Field{0, 0}},
     {Kind::list, 10002, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, Field{1, 1}},
     {Kind::list, 10003, "MIDI Channel", {}, Field{2, 2}},
@@ -83,10 +83,10 @@ void TY247_Hardware_Options::CreateControls() {
     auto* top = new wxtyBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    m_title = new wxtyStaticText(this, kTitleId, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
+    m_title = new wxtyStaticText(this, kTitleId247, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
                                  "m_title");
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_rows = orvel::addOptionRows(*this, *top, kRows, orvel::OptionRowShape{130, 150});
+    m_rows = orvel::addOptionRows(*this, *top, kRows247, orvel::OptionRowShape{130, 150});
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     m_title->Bind(wxEVT_LEFT_DOWN, &TY247_Hardware_Options::OnTitleLeftDown, this);
@@ -101,7 +101,7 @@ void TY247_Hardware_Options::ReadOptions() {
     if (block.size() < kSettingsLength) {
         return;  // an empty read is no block of zeros
     }
-    orvel::showOptionRows(kRows, m_rows, block, orvel::FocusedList::keep);
+    orvel::showOptionRows(kRows247, m_rows, block, orvel::FocusedList::keep);
 }
 
 void TY247_Hardware_Options::SendOption(int option, int value) {
@@ -111,7 +111,7 @@ void TY247_Hardware_Options::SendOption(int option, int value) {
 }
 
 void TY247_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
-    if (const auto change = orvel::optionChange(kRows, event)) {
+    if (const auto change = orvel::optionChange(kRows247, event)) {
         SendOption(change->first, change->second);
     }
 }

@@ -8,52 +8,48 @@
 
 namespace {
 
-namespace globals = orvel::family24x::globals249;
+namespace g249 = orvel::family24x::globals249;
 using orvel::OptionRow;
 using Kind = OptionRow::Kind;
 
 // In the order of the rows on screen (lists and check boxes interleave); the
 // first entry of each list is the one shown at creation.
-const OptionRow kRows[] = {
-    {Kind::list, 10002, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, globals::kPresetMode},
-    {Kind::list,
-     10003,
-     "Hardware Bypass Mode",
-     {"True Bypass (Relay)", "Active Analog (Buffered)"},
-     globals::kBypassMode},
-    {Kind::list, 10004, "MIDI Channel", {}, globals::kMidiChannel},
+const OptionRow kRows249[] = {
+    {Kind::list, 10002, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, g249::kPresetMode},
+    {Kind::list, 10003, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, g249::kBypassMode},
+    {Kind::list, 10004, "MIDI Channel", {}, g249::kMidiChannel},
     {Kind::list,
      10005,
      "Control Input Option",
      {"Orvel Hub/Expression", "Tap Tempo"},
-     globals::kControlInputOption,
+     g249::kControlInputOption,
      false},
-    {Kind::check, 10006, "External Loop Safe Mode", {}, globals::kExternalLoopSafeMode},
-    {Kind::list, 10007, "Power Up State", {"Bypass", "Engaged"}, globals::kPowerUpState},
+    {Kind::check, 10006, "External Loop Safe Mode", {}, g249::kExternalLoopSafeMode},
+    {Kind::list, 10007, "Power Up State", {"Bypass", "Engaged"}, g249::kPowerUpState},
     {Kind::list,
      10008,
      "Default Input Routing",
      {"Auto-Detect (Default)", "Single Input 1", "Dual Input 1 & 2", "External Loop"},
-     globals::kDefaultInputRouting},
-    {Kind::check, 10009, "Quick Bank Switch Using Footswitch (2 seconds)", {}, globals::kQuickBankSwitch},
-    {Kind::check, 10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", {}, globals::kSkipPowerCheck},
+     g249::kDefaultInputRouting},
+    {Kind::check, 10009, "Quick Bank Switch Using Footswitch (2 seconds)", {}, g249::kQuickBankSwitch},
+    {Kind::check, 10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", {}, g249::kSkipPowerCheck},
 };
 
-const orvel::CalibratedOptionsDialog::Model kModel{
-    kRows,
-    {globals::kExpressionMinimum, globals::kExpressionRange, globals::kExpressionReading},
-    {globals::kControlInputMinimum, globals::kControlInputRange, globals::kControlInputReading}};
+const orvel::CalibratedOptionsDialog::Model kModel249{
+    kRows249,
+    {g249::kExpressionMinimum, g249::kExpressionRange, g249::kExpressionReading},
+    {g249::kControlInputMinimum, g249::kControlInputRange, g249::kControlInputReading}};
 
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY249_Hardware_Options, wxDialog);
 
-TY249_Hardware_Options::TY249_Hardware_Options() : CalibratedOptionsDialog(kModel) {}
+TY249_Hardware_Options::TY249_Hardware_Options() : CalibratedOptionsDialog(kModel249) {}
 
 TY249_Hardware_Options::TY249_Hardware_Options(wxWindow* parent, wxtyUsbDevice* device, wxWindowID id,
                                                const wxString& caption, const wxPoint& pos, const wxSize& size,
                                                long style)
-    : CalibratedOptionsDialog(kModel) {
+    : CalibratedOptionsDialog(kModel249) {
     Open(parent, device, id, caption, pos, size, style);
 }
 

@@ -18,7 +18,7 @@ constexpr int kExternalInputId = 10923;
 constexpr int kPowerUpId = 10925;
 
 // Byte n of the block is option n.
-const OptionRow kRows[] = {
+const OptionRow kRows24X[] = {
     {Kind::check, 10920, "Preset Mode Enable", {}, Field{0, 0}},
     {Kind::list, 10921, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, Field{1, 1}},
     {Kind::list, 10922, "MIDI Channel", {}, Field{2, 2}},
@@ -74,7 +74,7 @@ void TY24X_Hardware_Options::CreateControls() {
     m_title = new wxtyStaticText(this, wxID_STATIC, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
                                  "staticText");
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_rows = orvel::addOptionRows(*this, *top, kRows,
+    m_rows = orvel::addOptionRows(*this, *top, kRows24X,
                                   {.listWidth = 150, .arrangement = orvel::OptionRowArrangement::stacked});
     // The power-up list stands centred under its caption.
     if (wxSizerItem* powerUp = top->GetItem(FindWindow(kPowerUpId), true)) {
@@ -92,7 +92,7 @@ void TY24X_Hardware_Options::ReadOptions() {
     if (block.size() < kSettingsLength) {
         return;  // an empty read is no block of zeros
     }
-    orvel::showOptionRows(kRows, m_rows, block, orvel::FocusedList::keep);
+    orvel::showOptionRows(kRows24X, m_rows, block, orvel::FocusedList::keep);
 }
 
 void TY24X_Hardware_Options::SendOption(int option, int value) {
@@ -102,7 +102,7 @@ void TY24X_Hardware_Options::SendOption(int option, int value) {
 }
 
 void TY24X_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
-    if (const auto change = orvel::optionChange(kRows, event)) {
+    if (const auto change = orvel::optionChange(kRows24X, event)) {
         SendOption(change->first, change->second);
     }
 }

@@ -7,52 +7,48 @@
 
 namespace {
 
-namespace globals = orvel::family24x::globals250;
+namespace g250 = orvel::family24x::globals250;
 using orvel::OptionRow;
 using Kind = OptionRow::Kind;
 
 // In the order of the rows on screen; the first entry of each list is the one
 // shown at creation.
-const OptionRow kRows[] = {
-    {Kind::list, 10002, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, globals::kPresetMode},
-    {Kind::list,
-     10003,
-     "Hardware Bypass Mode",
-     {"True Bypass (Relay)", "Active Analog (Buffered)"},
-     globals::kBypassMode},
-    {Kind::list, 10004, "MIDI Channel", {}, globals::kMidiChannel},
+const OptionRow kRows250[] = {
+    {Kind::list, 10002, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, g250::kPresetMode},
+    {Kind::list, 10003, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, g250::kBypassMode},
+    {Kind::list, 10004, "MIDI Channel", {}, g250::kMidiChannel},
     {Kind::list,
      10005,
      "Control Input Option",
      {"Orvel Hub/Expression", "Tap Tempo"},
-     globals::kControlInputOption,
+     g250::kControlInputOption,
      false},
-    {Kind::list, 10007, "Power Up State", {"Bypass", "Engaged"}, globals::kPowerUpState},
+    {Kind::list, 10007, "Power Up State", {"Bypass", "Engaged"}, g250::kPowerUpState},
     {Kind::list,
      10008,
      "Default Input Routing",
      {"Auto-Detect (Default)", "Mono In, Stereo Out", "Stereo In, Stereo Out", "Stereo In, Mono Out",
       "Cascade Channels 1->2", "Mono->Stereo->Mono"},
-     globals::kDefaultInputRouting},
-    {Kind::check, 10009, "Quick Bank Switch Using Footswitch (2 seconds)", {}, globals::kQuickBankSwitch},
-    {Kind::check, 10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", {}, globals::kSkipPowerCheck},
+     g250::kDefaultInputRouting},
+    {Kind::check, 10009, "Quick Bank Switch Using Footswitch (2 seconds)", {}, g250::kQuickBankSwitch},
+    {Kind::check, 10015, "USB-MIDI Skip Power Check (for use with USB-MIDI Hosts)", {}, g250::kSkipPowerCheck},
 };
 
-const orvel::CalibratedOptionsDialog::Model kModel{
-    kRows,
-    {globals::kExpressionMinimum, globals::kExpressionRange, globals::kExpressionReading},
-    {globals::kControlInputMinimum, globals::kControlInputRange, globals::kControlInputReading}};
+const orvel::CalibratedOptionsDialog::Model kModel250{
+    kRows250,
+    {g250::kExpressionMinimum, g250::kExpressionRange, g250::kExpressionReading},
+    {g250::kControlInputMinimum, g250::kControlInputRange, g250::kControlInputReading}};
 
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY250_Hardware_Options, wxDialog);
 
-TY250_Hardware_Options::TY250_Hardware_Options() : CalibratedOptionsDialog(kModel) {}
+TY250_Hardware_Options::TY250_Hardware_Options() : CalibratedOptionsDialog(kModel250) {}
 
 TY250_Hardware_Options::TY250_Hardware_Options(wxWindow* parent, wxtyUsbDevice* device, wxWindowID id,
                                                const wxString& caption, const wxPoint& pos, const wxSize& size,
                                                long style)
-    : CalibratedOptionsDialog(kModel) {
+    : CalibratedOptionsDialog(kModel250) {
     Open(parent, device, id, caption, pos, size, style);
 }
 

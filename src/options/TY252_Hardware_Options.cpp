@@ -7,62 +7,58 @@
 
 namespace {
 
-namespace globals = orvel::family24x::globals252;
+namespace g252 = orvel::family24x::globals252;
 using orvel::OptionRow;
 using Kind = OptionRow::Kind;
 using Placement = OptionRow::Placement;
 
 // In the order of the rows on screen; the first entry of each list is the one
 // shown at creation.
-const OptionRow kRows[] = {
-    {Kind::list, 10002, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, globals::kPresetMode},
-    {Kind::list,
-     10003,
-     "Hardware Bypass Mode",
-     {"True Bypass (Relay)", "Active Analog (Buffered)"},
-     globals::kBypassMode},
-    {Kind::list, 10004, "MIDI Channel", {}, globals::kMidiChannel},
+const OptionRow kRows252[] = {
+    {Kind::list, 10002, "Preset/WYSIWYG Mode", {"Off (Default)", "Preset Mode", "WYSIWYG Mode"}, g252::kPresetMode},
+    {Kind::list, 10003, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, g252::kBypassMode},
+    {Kind::list, 10004, "MIDI Channel", {}, g252::kMidiChannel},
     {Kind::list,
      10005,
      "Control Input Option",
      {"Orvel Hub/Expression", "Tap Tempo"},
-     globals::kControlInputOption,
+     g252::kControlInputOption,
      false,
      Placement::hidden},
-    {Kind::list, 10006, "Power Up State", {"Bypass", "Engaged"}, globals::kPowerUpState},
+    {Kind::list, 10006, "Power Up State", {"Bypass", "Engaged"}, g252::kPowerUpState},
     {Kind::list,
      10007,
      "Default Input Routing",
      {"Auto-Detect (Default)", "Mono In, Stereo Out", "Stereo In, Stereo Out"},
-     globals::kDefaultInputRouting},
-    {Kind::check, 10008, "Quick Bank Switch Using Footswitch (2 seconds)", {}, globals::kQuickBankSwitch},
-    {Kind::check, 10009, "Always use main LED to display Gain Reduction", {}, globals::kLedShowsGainReduction},
+     g252::kDefaultInputRouting},
+    {Kind::check, 10008, "Quick Bank Switch Using Footswitch (2 seconds)", {}, g252::kQuickBankSwitch},
+    {Kind::check, 10009, "Always use main LED to display Gain Reduction", {}, g252::kLedShowsGainReduction},
     {Kind::list,
      10010,
      "Factory Presets",
      {"Optimized for Guitar", "Optimized for Bass"},
-     globals::kFactoryPresets,
+     g252::kFactoryPresets,
      true,
      Placement::centred},
-    {Kind::check, 10020, "Frequency response extension to 20kHz", {}, globals::kExtendedFrequencyResponse},
+    {Kind::check, 10020, "Frequency response extension to 20kHz", {}, g252::kExtendedFrequencyResponse},
 };
 
-const orvel::CalibratedOptionsDialog::Model kModel{
-    kRows,
-    {globals::kExpressionMinimum, globals::kExpressionRange, globals::kExpressionReading},
-    {globals::kControlInputMinimum, globals::kControlInputRange, globals::kControlInputReading},
+const orvel::CalibratedOptionsDialog::Model kModel252{
+    kRows252,
+    {g252::kExpressionMinimum, g252::kExpressionRange, g252::kExpressionReading},
+    {g252::kControlInputMinimum, g252::kControlInputRange, g252::kControlInputReading},
     {10011, {10012, 10013, 10014, 10015}, {10016, 10017, 10018, 10019}}};
 
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY252_Hardware_Options, wxDialog);
 
-TY252_Hardware_Options::TY252_Hardware_Options() : CalibratedOptionsDialog(kModel) {}
+TY252_Hardware_Options::TY252_Hardware_Options() : CalibratedOptionsDialog(kModel252) {}
 
 TY252_Hardware_Options::TY252_Hardware_Options(wxWindow* parent, wxtyUsbDevice* device, wxWindowID id,
                                                const wxString& caption, const wxPoint& pos, const wxSize& size,
                                                long style)
-    : CalibratedOptionsDialog(kModel) {
+    : CalibratedOptionsDialog(kModel252) {
     Open(parent, device, id, caption, pos, size, style);
 }
 
@@ -85,7 +81,7 @@ void TY252_Hardware_Options::WriteDeviceSetting(wxtyUsbDevice* device, int optio
 }
 
 void TY252_Hardware_Options::AfterOptionChanged(int option, int value) {
-    if (option != globals::kFactoryPresets.id) {
+    if (option != g252::kFactoryPresets.id) {
         return;
     }
     wxWindow* parent = GetParent();

@@ -14,14 +14,14 @@
 
 namespace {
 
-enum class Kind { list, channels, check };
+enum class Kind260 { list, channels, check };
 
 constexpr std::initializer_list<const char*> kFootswitchFunctions = {
     "Increment Preset", "Decrement Preset", "Tap Tempo", "Hold - Momentary", "Hold - Latching"};
 
-struct Row {
+struct Row260 {
     int id;
-    Kind kind;
+    Kind260 kind;
     const char* caption;
     std::initializer_list<const char*> items;  // lists only
     int option;                                // what SendOption sends for it
@@ -33,28 +33,28 @@ struct Row {
 // In the order of the rows on screen; the dialog keeps its controls in the
 // same order. Byte 8 carries two settings: kill dry in bit 0, the alternate
 // mix knob shape in bits 1 and 2 (the pedal may report either).
-const Row kRows[] = {
-    {10900, Kind::list, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 0, 0, 0xFF, 0},
-    {10901, Kind::channels, "MIDI Channel", {}, 1, 1, 0xFF, 0},
-    {10902, Kind::check, "Use Control Input for External Switch", {}, 2, 2, 0xFF, 0},
-    {10903, Kind::check, "Preset Extension Mode", {}, 3, 3, 0xFF, 0},
-    {10904, Kind::check, "Delay Trails Mode", {}, 4, 4, 0xFF, 0},
-    {10905, Kind::check, "Keep Delay Time Constant with New Preset", {}, 5, 5, 0xFF, 0},
-    {10906, Kind::check, "Maintain Input Filter on Bypass (Requires Trails)", {}, 6, 6, 0xFF, 0},
-    {10907, Kind::check, "External Loop \"Safe\" Mode (Prevents Feedback)", {}, 7, 7, 0xFF, 0},
-    {10908, Kind::check, "Kill Dry Mode", {}, 8, 8, 0x01, 0},
-    {10909, Kind::check, "Use Alternate Mix Knob Shape", {}, 9, 8, 0x06, 114},
-    {10910, Kind::list, "Ext. Footswitch 1 Function", kFootswitchFunctions, 10, 9, 0xFF, 117},
-    {10911, Kind::list, "Ext. Footswitch 2 Function", kFootswitchFunctions, 11, 10, 0xFF, 117},
-    {10912, Kind::list, "Power Up State", {"Bypassed", "Engaged"}, 12, 11, 0xFF, 122},
-    {10913, Kind::check, "Use Feedback Max Setting for Hold Function", {}, 13, 12, 0xFF, 124},
+const Row260 kRows260[] = {
+    {10900, Kind260::list, "Hardware Bypass Mode", {"True Bypass (Relay)", "Active Analog (Buffered)"}, 0, 0, 0xFF, 0},
+    {10901, Kind260::channels, "MIDI Channel", {}, 1, 1, 0xFF, 0},
+    {10902, Kind260::check, "Use Control Input for External Switch", {}, 2, 2, 0xFF, 0},
+    {10903, Kind260::check, "Preset Extension Mode", {}, 3, 3, 0xFF, 0},
+    {10904, Kind260::check, "Delay Trails Mode", {}, 4, 4, 0xFF, 0},
+    {10905, Kind260::check, "Keep Delay Time Constant with New Preset", {}, 5, 5, 0xFF, 0},
+    {10906, Kind260::check, "Maintain Input Filter on Bypass (Requires Trails)", {}, 6, 6, 0xFF, 0},
+    {10907, Kind260::check, "External Loop \"Safe\" Mode (Prevents Feedback)", {}, 7, 7, 0xFF, 0},
+    {10908, Kind260::check, "Kill Dry Mode", {}, 8, 8, 0x01, 0},
+    {10909, Kind260::check, "Use Alternate Mix Knob Shape", {}, 9, 8, 0x06, 114},
+    {10910, Kind260::list, "Ext. Footswitch 1 Function", kFootswitchFunctions, 10, 9, 0xFF, 117},
+    {10911, Kind260::list, "Ext. Footswitch 2 Function", kFootswitchFunctions, 11, 10, 0xFF, 117},
+    {10912, Kind260::list, "Power Up State", {"Bypassed", "Engaged"}, 12, 11, 0xFF, 122},
+    {10913, Kind260::check, "Use Feedback Max Setting for Hold Function", {}, 13, 12, 0xFF, 124},
 };
-static_assert(std::size(kRows) == TY260_Hardware_Options::kControlCount);
+static_assert(std::size(kRows260) == TY260_Hardware_Options::kControlCount);
 
-constexpr int kListWidth = 150;
+constexpr int kListWidth260 = 150;
 
-wxArrayString listItems(const Row& row) {
-    return row.kind == Kind::channels ? orvel::midiChannelItems() : orvel::settingItems(row.items);
+wxArrayString listItems260(const Row260& row) {
+    return row.kind == Kind260::channels ? orvel::midiChannelItems() : orvel::settingItems(row.items);
 }
 
 }  // namespace
@@ -108,13 +108,13 @@ void TY260_Hardware_Options::CreateControls() {
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     std::vector<wxWindow*> captions;
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& spec = kRows[i];
+    for (std::size_t i = 0; i < std::size(kRows260); ++i) {
+        const Row260& spec = kRows260[i];
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         top->Add(row, 0, 0, 0);
         row->Add(5, 5);
         wxControl* control = nullptr;
-        if (spec.kind == Kind::check) {
+        if (spec.kind == Kind260::check) {
             auto* check = new wxCheckBox(this, spec.id, wxGetTranslation(spec.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, wxDefaultValidator, "check");
             check->SetValue(false);
@@ -122,12 +122,12 @@ void TY260_Hardware_Options::CreateControls() {
             control = check;
         } else {
             auto* label = new wxtyStaticText(this, wxID_STATIC, wxGetTranslation(spec.caption), wxDefaultPosition,
-                                             wxSize(kListWidth, -1), 0, "staticText");
+                                             wxSize(kListWidth260, -1), 0, "staticText");
             captions.push_back(label);
             row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
             // No item is selected until the pedal's settings are read.
-            auto* choice = new wxtyChoice(this, spec.id, wxDefaultPosition, wxSize(kListWidth, -1), listItems(spec), 0,
-                                          wxDefaultValidator, "choice");
+            auto* choice = new wxtyChoice(this, spec.id, wxDefaultPosition, wxSize(kListWidth260, -1),
+                                          listItems260(spec), 0, wxDefaultValidator, "choice");
             row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
             row->Add(5, 5);
             control = choice;
@@ -138,7 +138,7 @@ void TY260_Hardware_Options::CreateControls() {
         m_controls[i] = control;
     }
 
-    orvel::alignCaptionColumn(captions, kListWidth);
+    orvel::alignCaptionColumn(captions, kListWidth260);
 
     top->Add(5, 5);
 }
@@ -161,8 +161,8 @@ void TY260_Hardware_Options::LoadSettings() {
 
 void TY260_Hardware_Options::enableFirmwareControls(int firmwareHundredths) {
     // Only ever enables: a control once enabled stays so.
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].enabledFrom != 0 && firmwareHundredths >= kRows[i].enabledFrom) {
+    for (std::size_t i = 0; i < std::size(kRows260); ++i) {
+        if (kRows260[i].enabledFrom != 0 && firmwareHundredths >= kRows260[i].enabledFrom) {
             m_controls[i]->Enable();
         }
     }
@@ -171,10 +171,10 @@ void TY260_Hardware_Options::enableFirmwareControls(int firmwareHundredths) {
 void TY260_Hardware_Options::showSettings() {
     // Disabled controls show their values too. Setting them raises no event,
     // so showing sends nothing back.
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& row = kRows[i];
+    for (std::size_t i = 0; i < std::size(kRows260); ++i) {
+        const Row260& row = kRows260[i];
         const std::uint8_t value = m_settings[row.byte];
-        if (row.kind == Kind::check) {
+        if (row.kind == Kind260::check) {
             static_cast<wxCheckBox*>(m_controls[i])->SetValue((value & row.mask) != 0);
         } else {
             orvel::showSetting(*static_cast<wxChoice*>(m_controls[i]), value);
@@ -189,9 +189,9 @@ void TY260_Hardware_Options::SendOption(int option, int value) {
 }
 
 void TY260_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
-    for (const Row& row : kRows) {
+    for (const Row260& row : kRows260) {
         if (row.id == event.GetId()) {
-            SendOption(row.option, row.kind == Kind::check ? (event.IsChecked() ? 1 : 0) : event.GetSelection());
+            SendOption(row.option, row.kind == Kind260::check ? (event.IsChecked() ? 1 : 0) : event.GetSelection());
             return;
         }
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kPaneId = 10916;
+constexpr int kPaneId262 = 10916;
 constexpr int kFirstRowId = 10901;
 constexpr int kLastRowId = 10915;
 
@@ -25,17 +25,17 @@ constexpr int kExpressionMinimumOption = 11;
 constexpr int kExpressionRangeOption = 12;
 constexpr int kControlInputMinimumOption = 13;
 constexpr int kControlInputRangeOption = 14;
-constexpr std::size_t kExpressionMinimumAt = 11;
-constexpr std::size_t kExpressionRangeAt = 13;
-constexpr std::size_t kControlInputMinimumAt = 15;
-constexpr std::size_t kControlInputRangeAt = 17;
-constexpr std::size_t kControlInputReadingAt = 23;
-constexpr std::size_t kExpressionReadingAt = 27;
+constexpr std::size_t kExpressionMinimumAt262 = 11;
+constexpr std::size_t kExpressionRangeAt262 = 13;
+constexpr std::size_t kControlInputMinimumAt262 = 15;
+constexpr std::size_t kControlInputRangeAt262 = 17;
+constexpr std::size_t kControlInputReadingAt262 = 23;
+constexpr std::size_t kExpressionReadingAt262 = 27;
 
-enum class Kind { choice, check };
+enum class Kind262 { choice, check };
 
-constexpr const char* kMidiChannels[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
-                                         "9", "10", "11", "12", "13", "14", "15", "16"};
+constexpr const char* kMidiChannels262[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                            "9", "10", "11", "12", "13", "14", "15", "16"};
 constexpr const char* kSwitchFunctions[] = {"Increment Preset", "Decrement Preset", "Engine Tap Function",
                                             "Toggle Single A/B Mode"};
 constexpr const char* kBypassModes[] = {"True Bypass (Relay)", "Active Analog (Buffered)"};
@@ -48,8 +48,8 @@ constexpr const char* kRoutings[] = {"Auto Detect - Default",           "Mono In
 
 // One settings row: a list sends its selection and shows the byte as its
 // selection; a check box sends 1 or 0 and is checked for any non-zero byte.
-struct Row {
-    Kind kind;
+struct Row262 {
+    Kind262 kind;
     int id;
     const char* caption;
     std::span<const char* const> items;  // lists only
@@ -59,30 +59,30 @@ struct Row {
 
 // The option ids run with the record bytes up to 10; Kill Dry and the rows
 // after the routing sit behind the 16-bit calibration values.
-const Row kRows[] = {
-    {Kind::choice, 10901, "Hardware Bypass Mode", kBypassModes, 0, 0},
-    {Kind::choice, 10902, "MIDI Channel", kMidiChannels, 1, 1},
-    {Kind::check, 10903, "Use Control Input for External Switch", {}, 2, 2},
-    {Kind::choice, 10904, "Control Input Sw. Function", kSwitchFunctions, 3, 3},
-    {Kind::check, 10905, "Preset Extension Mode", {}, 4, 4},
-    {Kind::check, 10906, "Reverb Trails Mode", {}, 5, 5},
-    {Kind::check, 10907, "External Loop \"Safe\" Mode (Prevents Feedback)", {}, 6, 6},
-    {Kind::check, 10908, "Kill Dry Mode", {}, 15, 19},
-    {Kind::choice, 10909, "Ext. Footswitch 1 Function", kSwitchFunctions, 7, 7},
-    {Kind::choice, 10910, "Ext. Footswitch 2 Function", kSwitchFunctions, 8, 8},
-    {Kind::choice, 10911, "Power Up State", kPowerUpStates, 9, 9},
-    {Kind::choice, 10912, "Default A+B Mode", kDualModes, 10, 10},
-    {Kind::choice, 10913, "Default I/O Routing Option", kRoutings, 16, 20},
-    {Kind::check, 10914, "Override Preset Routing with Auto Detect", {}, 17, 21},
-    {Kind::check, 10915, "Use Internal Expression In when Hub is Connnected ", {}, 18, 22},
+const Row262 kRows262[] = {
+    {Kind262::choice, 10901, "Hardware Bypass Mode", kBypassModes, 0, 0},
+    {Kind262::choice, 10902, "MIDI Channel", kMidiChannels262, 1, 1},
+    {Kind262::check, 10903, "Use Control Input for External Switch", {}, 2, 2},
+    {Kind262::choice, 10904, "Control Input Sw. Function", kSwitchFunctions, 3, 3},
+    {Kind262::check, 10905, "Preset Extension Mode", {}, 4, 4},
+    {Kind262::check, 10906, "Reverb Trails Mode", {}, 5, 5},
+    {Kind262::check, 10907, "External Loop \"Safe\" Mode (Prevents Feedback)", {}, 6, 6},
+    {Kind262::check, 10908, "Kill Dry Mode", {}, 15, 19},
+    {Kind262::choice, 10909, "Ext. Footswitch 1 Function", kSwitchFunctions, 7, 7},
+    {Kind262::choice, 10910, "Ext. Footswitch 2 Function", kSwitchFunctions, 8, 8},
+    {Kind262::choice, 10911, "Power Up State", kPowerUpStates, 9, 9},
+    {Kind262::choice, 10912, "Default A+B Mode", kDualModes, 10, 10},
+    {Kind262::choice, 10913, "Default I/O Routing Option", kRoutings, 16, 20},
+    {Kind262::check, 10914, "Override Preset Routing with Auto Detect", {}, 17, 21},
+    {Kind262::check, 10915, "Use Internal Expression In when Hub is Connnected ", {}, 18, 22},
 };
-static_assert(std::size(kRows) == TY262_Hardware_Options::kRowCount);
+static_assert(std::size(kRows262) == TY262_Hardware_Options::kRowCount);
 
-constexpr int kCaptionWidth = 150;
-constexpr int kChoiceWidth = 150;
+constexpr int kCaptionWidth262 = 150;
+constexpr int kChoiceWidth262 = 150;
 
-orvel::CalibrationSpec calibrationSpec(int minimumOption, int rangeOption, int resetMinimum, int resetRange,
-                                       std::size_t liveAt, int timerId, int firstId) {
+orvel::CalibrationSpec calibrationSpec262(int minimumOption, int rangeOption, int resetMinimum, int resetRange,
+                                          std::size_t liveAt, int timerId, int firstId) {
     orvel::CalibrationSpec spec;
     spec.minimumOption = minimumOption;
     spec.rangeOption = rangeOption;
@@ -98,10 +98,10 @@ orvel::CalibrationSpec calibrationSpec(int minimumOption, int rangeOption, int r
     return spec;
 }
 
-const orvel::CalibrationSpec kExpression =
-    calibrationSpec(kExpressionMinimumOption, kExpressionRangeOption, 0, 1023, kExpressionReadingAt, 11098, 10917);
-const orvel::CalibrationSpec kControlInput = calibrationSpec(kControlInputMinimumOption, kControlInputRangeOption, 410,
-                                                             240, kControlInputReadingAt, 11099, 10921);
+const orvel::CalibrationSpec kExpression262 = calibrationSpec262(kExpressionMinimumOption, kExpressionRangeOption, 0,
+                                                                 1023, kExpressionReadingAt262, 11098, 10917);
+const orvel::CalibrationSpec kControlInput262 = calibrationSpec262(kControlInputMinimumOption, kControlInputRangeOption,
+                                                                   410, 240, kControlInputReadingAt262, 11099, 10921);
 
 int le16(std::span<const std::uint8_t> block, std::size_t at) { return block[at] | block[at + 1] << 8; }
 
@@ -134,9 +134,9 @@ TY262_Hardware_Options::TY262_Hardware_Options(wxWindow* parent, wxtyUsbDevice* 
     const auto read = [this] { return ReadSettings(); };
     const auto send = [this](int option, int value) { SendOption(option, value); };
     m_controlInputCalibration =
-        std::make_unique<orvel::CalibrationBinding>(*this, kControlInput, m_controlInputWidgets, read, send);
+        std::make_unique<orvel::CalibrationBinding>(*this, kControlInput262, m_controlInputWidgets, read, send);
     m_expressionCalibration =
-        std::make_unique<orvel::CalibrationBinding>(*this, kExpression, m_expressionWidgets, read, send);
+        std::make_unique<orvel::CalibrationBinding>(*this, kExpression262, m_expressionWidgets, read, send);
 }
 
 TY262_Hardware_Options::~TY262_Hardware_Options() {
@@ -165,12 +165,12 @@ void TY262_Hardware_Options::CreateControls() {
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     std::vector<wxWindow*> captions;
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& spec = kRows[i];
+    for (std::size_t i = 0; i < std::size(kRows262); ++i) {
+        const Row262& spec = kRows262[i];
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         top->Add(row);
         row->Add(5, 5);
-        if (spec.kind == Kind::check) {
+        if (spec.kind == Kind262::check) {
             auto* check = new wxCheckBox(this, spec.id, wxGetTranslation(spec.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, wxDefaultValidator, "check");
             check->SetValue(false);
@@ -179,7 +179,7 @@ void TY262_Hardware_Options::CreateControls() {
             continue;
         }
         auto* label = new wxtyStaticText(this, wxID_STATIC, wxGetTranslation(spec.caption), wxDefaultPosition,
-                                         wxSize(kCaptionWidth, -1), 0, "staticText");
+                                         wxSize(kCaptionWidth262, -1), 0, "staticText");
         captions.push_back(label);
         row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         wxArrayString items;
@@ -189,25 +189,25 @@ void TY262_Hardware_Options::CreateControls() {
         auto* column = new wxtyBoxSizer(wxVERTICAL);
         row->Add(column, 0, wxALIGN_CENTER_VERTICAL);
         // No item is selected until the pedal's settings are shown.
-        auto* choice = new wxtyChoice(this, spec.id, wxDefaultPosition, wxSize(kChoiceWidth, -1), items, 0,
+        auto* choice = new wxtyChoice(this, spec.id, wxDefaultPosition, wxSize(kChoiceWidth262, -1), items, 0,
                                       wxDefaultValidator, "choice");
         column->Add(choice, 0, wxALL, 2);
         row->Add(5, 5);
         m_rows[i] = choice;
     }
 
-    orvel::alignCaptionColumn(captions, kCaptionWidth);
+    orvel::alignCaptionColumn(captions, kCaptionWidth262);
 
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* pane = new wxCollapsiblePane(this, kPaneId, _("Show Expression Pedal Calibration"), wxDefaultPosition,
+    auto* pane = new wxCollapsiblePane(this, kPaneId262, _("Show Expression Pedal Calibration"), wxDefaultPosition,
                                        wxDefaultSize, wxCP_DEFAULT_STYLE, wxDefaultValidator, "collapsiblePane");
     top->Add(pane, 0, wxGROW | wxALL, 5);
     wxWindow& inner = *pane->GetPane();
     auto* groups = new wxtyBoxSizer(wxVERTICAL);
     inner.SetSizer(groups);
-    m_expressionWidgets = orvel::addCalibrationRow(inner, *groups, kExpression, _("Pedal Input Calibration"));
-    m_controlInputWidgets = orvel::addCalibrationRow(inner, *groups, kControlInput, _("Control Input Calibration"));
+    m_expressionWidgets = orvel::addCalibrationRow(inner, *groups, kExpression262, _("Pedal Input Calibration"));
+    m_controlInputWidgets = orvel::addCalibrationRow(inner, *groups, kControlInput262, _("Control Input Calibration"));
 
     m_title->Bind(wxEVT_LEFT_DOWN, &TY262_Hardware_Options::OnTitleClicked, this);
 }
@@ -233,9 +233,9 @@ void TY262_Hardware_Options::LoadSettings() {
 
 void TY262_Hardware_Options::ShowSettings() {
     const std::span<const std::uint8_t> block(m_settings);
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const int value = block[kRows[i].at];
-        if (kRows[i].kind == Kind::choice) {
+    for (std::size_t i = 0; i < std::size(kRows262); ++i) {
+        const int value = block[kRows262[i].at];
+        if (kRows262[i].kind == Kind262::choice) {
             // A byte beyond the items selects nothing; the cache keeps it.
             orvel::showSetting(*static_cast<wxChoice*>(m_rows[i]), value);
         } else {
@@ -243,10 +243,10 @@ void TY262_Hardware_Options::ShowSettings() {
         }
     }
     // Spin values set here raise no value event, so loading sends nothing.
-    m_expressionWidgets.minimum->SetValue(le16(block, kExpressionMinimumAt));
-    m_expressionWidgets.range->SetValue(le16(block, kExpressionRangeAt));
-    m_controlInputWidgets.minimum->SetValue(le16(block, kControlInputMinimumAt));
-    m_controlInputWidgets.range->SetValue(le16(block, kControlInputRangeAt));
+    m_expressionWidgets.minimum->SetValue(le16(block, kExpressionMinimumAt262));
+    m_expressionWidgets.range->SetValue(le16(block, kExpressionRangeAt262));
+    m_controlInputWidgets.minimum->SetValue(le16(block, kControlInputMinimumAt262));
+    m_controlInputWidgets.range->SetValue(le16(block, kControlInputRangeAt262));
 }
 
 void TY262_Hardware_Options::SendOption(int option, int value) {
@@ -256,13 +256,13 @@ void TY262_Hardware_Options::SendOption(int option, int value) {
 }
 
 void TY262_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
-    for (const Row& row : kRows) {
+    for (const Row262& row : kRows262) {
         if (row.id != event.GetId()) {
             continue;
         }
-        if (row.kind == Kind::choice && event.GetEventType() == wxEVT_CHOICE) {
+        if (row.kind == Kind262::choice && event.GetEventType() == wxEVT_CHOICE) {
             SendOption(row.option, event.GetSelection());
-        } else if (row.kind == Kind::check && event.GetEventType() == wxEVT_CHECKBOX) {
+        } else if (row.kind == Kind262::check && event.GetEventType() == wxEVT_CHECKBOX) {
             SendOption(row.option, event.IsChecked() ? 1 : 0);
         }
         return;

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kTitleId = 11026;
-constexpr int kPaneId = 11017;
-constexpr int kCaptionWidth = 150;
-constexpr int kChoiceWidth = 200;
+constexpr int kTitleId263 = 11026;
+constexpr int kPaneId263 = 11017;
+constexpr int kCaptionWidth263 = 150;
+constexpr int kChoiceWidth263 = 200;
 
 // How a row's settings byte and the value it sends relate to its control.
 enum class Coding {
@@ -39,7 +39,7 @@ const char* const kKnobItems[] = {"Always Write", "Show Preset Value", "Write af
 const char* const kPowerUpItems[] = {"Both Bypassed", "Delay Engaged", "Reverb Engaged", "Both Engaged"};
 const char* const kRoutingItems[] = {"Auto Detect - Default", "Mono In, Stereo Out", "Stereo In, Stereo Out"};
 
-struct Row {
+struct Row263 {
     int id;
     const char* caption;                 // a list's label, a box's own text
     std::span<const char* const> items;  // a list's items; none for a box, and for the MIDI channels
@@ -54,7 +54,7 @@ struct Row {
 constexpr std::span<const char* const> kNoItems{};
 
 // In the order of the rows on screen.
-const Row kRows[] = {
+const Row263 kRows263[] = {
     {11001, "Hardware Bypass Mode", kBypassItems, true, 0, 0, 0xFF, Coding::Index, 0},
     {11002, "MIDI Channel", kNoItems, true, 1, 1, 0xFF, Coding::Index, 0},
     {11003, "Control Input Function", kControlInputItems, true, 2, 2, 0xFF, Coding::Index, 0},
@@ -82,14 +82,14 @@ const Row kRows[] = {
 };
 
 // The calibration values, 16 bits little-endian in the block.
-constexpr std::size_t kExpressionMinimumAt = 9;
-constexpr std::size_t kExpressionRangeAt = 11;
-constexpr std::size_t kControlInputMinimumAt = 13;
-constexpr std::size_t kControlInputRangeAt = 15;
+constexpr std::size_t kExpressionMinimumAt263 = 9;
+constexpr std::size_t kExpressionRangeAt263 = 11;
+constexpr std::size_t kControlInputMinimumAt263 = 13;
+constexpr std::size_t kControlInputRangeAt263 = 15;
 
-orvel::CalibrationSpec calibrationSpec(int minimumOption, int rangeOption, int resetMinimum, int resetRange,
-                                       std::size_t liveOffset, int timerId, int minimumSpinId, int rangeSpinId,
-                                       int calibrateId, int resetId) {
+orvel::CalibrationSpec calibrationSpec263(int minimumOption, int rangeOption, int resetMinimum, int resetRange,
+                                          std::size_t liveOffset, int timerId, int minimumSpinId, int rangeSpinId,
+                                          int calibrateId, int resetId) {
     orvel::CalibrationSpec spec;
     spec.minimumOption = minimumOption;
     spec.rangeOption = rangeOption;
@@ -105,14 +105,15 @@ orvel::CalibrationSpec calibrationSpec(int minimumOption, int rangeOption, int r
     return spec;
 }
 
-const orvel::CalibrationSpec kExpression = calibrationSpec(9, 10, 0, 1023, 28, 11098, 11018, 11019, 11020, 11021);
-const orvel::CalibrationSpec kControlInput = calibrationSpec(11, 12, 410, 240, 24, 11099, 11022, 11023, 11024, 11025);
+const orvel::CalibrationSpec kExpression263 = calibrationSpec263(9, 10, 0, 1023, 28, 11098, 11018, 11019, 11020, 11021);
+const orvel::CalibrationSpec kControlInput263 =
+    calibrationSpec263(11, 12, 410, 240, 24, 11099, 11022, 11023, 11024, 11025);
 
-wxArrayString choiceItems(const Row& row) { return orvel::settingItems(row.items); }
+wxArrayString choiceItems(const Row263& row) { return orvel::settingItems(row.items); }
 
 // What the control shows for its byte: a list's index (possibly outside its
 // items), or 1 / 0 for a box.
-int shownValue(const Row& row, std::uint8_t byte) {
+int shownValue263(const Row263& row, std::uint8_t byte) {
     const int bits = byte & row.mask;
     switch (row.coding) {
         case Coding::Index:
@@ -129,7 +130,7 @@ int shownValue(const Row& row, std::uint8_t byte) {
 
 // What the pedal gets for the control's value (a list's selection, 1 / 0 for
 // a box).
-int sentValue(const Row& row, int value) {
+int sentValue(const Row263& row, int value) {
     switch (row.coding) {
         case Coding::Index:
         case Coding::Flag:
@@ -194,9 +195,9 @@ TY263_Hardware_Options::TY263_Hardware_Options(wxWindow* parent, wxtyUsbDevice* 
     const auto read = [this] { return ReadSettings(); };
     const auto send = [this](int option, int value) { SendOption(option, value); };
     m_controlInputCalibration =
-        std::make_unique<orvel::CalibrationBinding>(*this, kControlInput, m_controlInputWidgets, read, send);
+        std::make_unique<orvel::CalibrationBinding>(*this, kControlInput263, m_controlInputWidgets, read, send);
     m_expressionCalibration =
-        std::make_unique<orvel::CalibrationBinding>(*this, kExpression, m_expressionWidgets, read, send);
+        std::make_unique<orvel::CalibrationBinding>(*this, kExpression263, m_expressionWidgets, read, send);
     EnableFirmwareControls();
 }
 
@@ -221,24 +222,24 @@ void TY263_Hardware_Options::CreateControls() {
     auto* top = new wxtyBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    m_title = new wxtyStaticText(this, kTitleId, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
+    m_title = new wxtyStaticText(this, kTitleId263, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
                                  "staticText");
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     std::vector<wxWindow*> captions;
-    for (const Row& spec : kRows) {
+    for (const Row263& spec : kRows263) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         top->Add(row);
         row->Add(5, 5);
         if (spec.isChoice) {
             auto* label = new wxtyStaticText(this, wxID_STATIC, wxGetTranslation(spec.caption), wxDefaultPosition,
-                                             wxSize(kCaptionWidth, -1), 0, "staticText");
+                                             wxSize(kCaptionWidth263, -1), 0, "staticText");
             captions.push_back(label);
             row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
             // No item is selected here: each list shows its first item only
             // until the pedal's settings arrive.
-            auto* choice = new wxtyChoice(this, spec.id, wxDefaultPosition, wxSize(kChoiceWidth, -1), choiceItems(spec),
-                                          0, wxDefaultValidator, "choice");
+            auto* choice = new wxtyChoice(this, spec.id, wxDefaultPosition, wxSize(kChoiceWidth263, -1),
+                                          choiceItems(spec), 0, wxDefaultValidator, "choice");
             row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
             row->Add(5, 5);
             m_rows.push_back(choice);
@@ -256,26 +257,26 @@ void TY263_Hardware_Options::CreateControls() {
         }
     }
 
-    orvel::alignCaptionColumn(captions, kCaptionWidth);
+    orvel::alignCaptionColumn(captions, kCaptionWidth263);
 
     top->Add(5, 5);
-    auto* pane = new wxCollapsiblePane(this, kPaneId, _("Show Expression Pedal Calibration"), wxDefaultPosition,
+    auto* pane = new wxCollapsiblePane(this, kPaneId263, _("Show Expression Pedal Calibration"), wxDefaultPosition,
                                        wxDefaultSize, wxCP_DEFAULT_STYLE, wxDefaultValidator, "collapsiblePane");
     top->Add(pane, 0, wxGROW | wxALL, 5);
     wxWindow& inner = *pane->GetPane();
     auto* groups = new wxtyBoxSizer(wxVERTICAL);
     inner.SetSizer(groups);
     m_expressionWidgets =
-        orvel::addCalibrationRow(inner, *groups, kExpression, _("Expression Pedal Input Calibration"));
-    m_controlInputWidgets = orvel::addCalibrationRow(inner, *groups, kControlInput, _("Control Input Calibration"));
+        orvel::addCalibrationRow(inner, *groups, kExpression263, _("Expression Pedal Input Calibration"));
+    m_controlInputWidgets = orvel::addCalibrationRow(inner, *groups, kControlInput263, _("Control Input Calibration"));
 
     m_title->Bind(wxEVT_LEFT_DOWN, &TY263_Hardware_Options::OnTitleClicked, this);
 }
 
 void TY263_Hardware_Options::EnableFirmwareControls() {
     const int firmware = orvel::firmwareHundredths(m_firmwareVersion);
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].enabledFrom != 0 && firmware >= kRows[i].enabledFrom) {
+    for (std::size_t i = 0; i < std::size(kRows263); ++i) {
+        if (kRows263[i].enabledFrom != 0 && firmware >= kRows263[i].enabledFrom) {
             m_rows[i]->Enable();
         }
     }
@@ -301,9 +302,9 @@ void TY263_Hardware_Options::LoadSettings() {
 }
 
 void TY263_Hardware_Options::ShowSettings() {
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& row = kRows[i];
-        const int value = shownValue(row, m_settings[row.offset]);
+    for (std::size_t i = 0; i < std::size(kRows263); ++i) {
+        const Row263& row = kRows263[i];
+        const int value = shownValue263(row, m_settings[row.offset]);
         if (row.isChoice) {
             orvel::showSetting(*static_cast<wxChoice*>(m_rows[i]), value);
         } else {
@@ -312,10 +313,10 @@ void TY263_Hardware_Options::ShowSettings() {
     }
     // Spin values set here raise no value event, so loading sends nothing.
     const std::span<const std::uint8_t> block(m_settings);
-    m_expressionWidgets.minimum->SetValue(orvel::getLe16(block, kExpressionMinimumAt));
-    m_expressionWidgets.range->SetValue(orvel::getLe16(block, kExpressionRangeAt));
-    m_controlInputWidgets.minimum->SetValue(orvel::getLe16(block, kControlInputMinimumAt));
-    m_controlInputWidgets.range->SetValue(orvel::getLe16(block, kControlInputRangeAt));
+    m_expressionWidgets.minimum->SetValue(orvel::getLe16(block, kExpressionMinimumAt263));
+    m_expressionWidgets.range->SetValue(orvel::getLe16(block, kExpressionRangeAt263));
+    m_controlInputWidgets.minimum->SetValue(orvel::getLe16(block, kControlInputMinimumAt263));
+    m_controlInputWidgets.range->SetValue(orvel::getLe16(block, kControlInputRangeAt263));
 }
 
 void TY263_Hardware_Options::SendOption(int option, int value) {
@@ -325,7 +326,7 @@ void TY263_Hardware_Options::SendOption(int option, int value) {
 }
 
 void TY263_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
-    for (const Row& row : kRows) {
+    for (const Row263& row : kRows263) {
         if (row.id == event.GetId()) {
             const int value = row.isChoice ? event.GetSelection() : (event.IsChecked() ? 1 : 0);
             SendOption(row.option, sentValue(row, value));

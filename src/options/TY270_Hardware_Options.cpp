@@ -21,7 +21,7 @@ namespace {
 namespace g = orvel::family24x::globals270;
 
 enum : wxWindowID {
-    kTitleId = 10001,
+    kTitleId270 = 10001,
     kBypassModeId = 10002,
     kMidiChannelId = 10003,
     kPresetExtensionId = 10004,
@@ -43,7 +43,7 @@ enum : wxWindowID {
 constexpr int kTunerRangeAfter = 113;
 constexpr int kByte24ControlsFrom = 116;
 
-constexpr int kLabelWidth = 170;
+constexpr int kLabelWidth270 = 170;
 
 const orvel::CalibrationSpec kExpressionSpec{
     .minimumOption = g::kExpressionMinimum.id,
@@ -198,7 +198,7 @@ void TY270_Hardware_Options::CreateControls() {
     auto* top = new wxtyBoxSizer(wxVERTICAL);
     SetSizer(top);
 
-    m_title = new wxtyStaticText(this, kTitleId, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
+    m_title = new wxtyStaticText(this, kTitleId270, _("Hardware Options (Global)"), wxDefaultPosition, wxDefaultSize, 0,
                                  "m_title");
     top->Add(m_title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
@@ -207,8 +207,8 @@ void TY270_Hardware_Options::CreateControls() {
     const auto addRow = [&](const wxString& label) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         top->Add(row, 0, wxLEFT, 10);
-        auto* text =
-            new wxtyStaticText(this, wxID_STATIC, label, wxDefaultPosition, wxSize(kLabelWidth, -1), 0, "staticText");
+        auto* text = new wxtyStaticText(this, wxID_STATIC, label, wxDefaultPosition, wxSize(kLabelWidth270, -1), 0,
+                                        "staticText");
         labels.push_back(text);
         row->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 5);
         return row;
@@ -305,7 +305,7 @@ void TY270_Hardware_Options::CreateControls() {
     // The label column is 170 px wide unless the toolkit's font needs more
     // for a label ("Tuner Reference Pitch (Hz)" does on GTK): then it is as
     // wide as the widest label, so the controls still line up and no text is cut.
-    int column = kLabelWidth;
+    int column = kLabelWidth270;
     for (wxWindow* label : labels) {
         label->SetMinSize(wxDefaultSize);
         column = std::max(column, label->GetBestSize().x);

@@ -14,7 +14,7 @@ const wxColour kFirstPoint(255, 70, 70);
 const wxColour kSecondPoint(70, 70, 255);
 const wxColour kTitleGrey(127, 127, 127);
 
-constexpr double kQuarterTurn = 1.570796326795;
+constexpr double kAxisTitleTurn = 1.570796326795;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void wxtyCompressorGraph::DrawGraph(wxGraphicsContext& gc) {
     gc.GetTextExtent("Input", &inputWidth, &ignored);
     gc.SetFont(fontCache(1).get(gc, GetFont().Scaled(1.2f), kTitleGrey));
     gc.DrawText("Input (dB)", client.x / 2 - static_cast<int>(inputWidth) / 2 - 10, 3);
-    gc.DrawText("Output (dB)", client.x - 20, client.y / 2 + 35, kQuarterTurn);
+    gc.DrawText("Output (dB)", client.x - 20, client.y / 2 + 35, kAxisTitleTurn);
 }
 
 wxtyLfoGraph::wxtyLfoGraph(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,

@@ -1,5 +1,7 @@
 #include "widgets/wxtyCustomDualSlider.h"
 
+#include "widgets/SliderParts.h"
+
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
@@ -23,25 +25,7 @@ wxEND_EVENT_TABLE();
 namespace {
 
 const wxColour kThumbColours[2] = {wxColour(0, 176, 240), wxColour(255, 192, 0)};
-const wxColour kDisabledThumb(100, 100, 100);
-const wxColour kTrack(90, 90, 90);
 constexpr double kHalfPi = 1.5707963267948966;
-
-// The slot ends this far from the top and the bottom of the window.
-constexpr int kTrackInset = 10;
-
-// Lower bound first: defined even for a range given upside down.
-double clampedReal(double value, double minimum, double maximum) { return std::min(std::max(value, minimum), maximum); }
-
-int clampedInt(int value, int minimum, int maximum) { return std::min(std::max(value, minimum), maximum); }
-
-// Where `value` lies in the range, 0 at the minimum and 1 at the maximum.
-double positionIn(int value, int minimum, int maximum) {
-    const double span = static_cast<double>(maximum) - minimum;
-    return span > 0 ? (value - static_cast<double>(minimum)) / span : 0.0;
-}
-
-int truncated(double value) { return static_cast<int>(std::trunc(value)); }
 
 }  // namespace
 
@@ -55,43 +39,43 @@ wxtyCustomDualSlider::wxtyCustomDualSlider(wxWindow* parent, wxWindowID id, int 
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_client = GetClientSize();
     m_track = trackFor(m_client);
-    m_cx = truncated(m_client.x * 0.5);
+    m_cx = slider::truncated(m_client.x * 0.5);
     SetValue(0, value, true);
     SetValue(1, value, true);
     Bind(wxEVT_TIMER, &wxtyCustomDualSlider::OnValueTimer, this, kValueTimerId);
 }
 
 wxRect wxtyCustomDualSlider::trackFor(wxSize client) {
-    return wxRect(client.x / 2 - 2, kTrackInset, 4, client.y - 2 * kTrackInset);
+    return wxRect(client.x / 2 - 2, slider::kTrackInset, 4, client.y - 2 * slider::kTrackInset);
 }
 
 wxRect wxtyCustomDualSlider::thumbSquareFor(wxSize client, int value, int minimum, int maximum) {
-    const int cx = truncated(client.x * 0.5);
-    const int height = client.y - 2 * kTrackInset;
-    const double r = positionIn(value, minimum, maximum);
+    const int cx = slider::truncated(client.x * 0.5);
+    const int height = client.y - 2 * slider::kTrackInset;
+    const double r = slider::positionIn(value, minimum, maximum);
     // The bottom pixel of the slot is the minimum; the square sits 5 pixels
     // above the point, as the thumbs have always been drawn.
-    return wxRect(truncated(cx - kThumbSize * 0.5), truncated((kTrackInset + height - 1) - height * r - 5), kThumbSize,
-                  kThumbSize);
+    return wxRect(slider::truncated(cx - kThumbSize * 0.5),
+                  slider::truncated((slider::kTrackInset + height - 1) - height * r - 5), kThumbSize, kThumbSize);
 }
 
 std::optional<int> wxtyCustomDualSlider::valueAt(wxSize client, int y, int minimum, int maximum) {
-    const int height = client.y - 2 * kTrackInset;
+    const int height = client.y - 2 * slider::kTrackInset;
     if (height <= 0) {
         return std::nullopt;
     }
-    const double r = 1.0 - static_cast<double>(y - kTrackInset) / height;
+    const double r = 1.0 - static_cast<double>(y - slider::kTrackInset) / height;
     // Clamped as a real, so that a mouse far outside the window cannot make
     // a number no int holds.
     const double v = std::trunc(minimum + (static_cast<double>(maximum) - minimum) * r);
-    return static_cast<int>(clampedReal(v, minimum, maximum));
+    return static_cast<int>(slider::clampedReal(v, minimum, maximum));
 }
 
 bool wxtyCustomDualSlider::SetValue(int thumb, int value, bool force) {
     if (thumb != 0 && thumb != 1) {
         return false;
     }
-    const int result = clampedInt(value, m_min, m_max);
+    const int result = slider::clampedInt(value, m_min, m_max);
     if (result == m_values[thumb] && !force) {
         return false;
     }
@@ -125,10 +109,10 @@ void wxtyCustomDualSlider::placeThumbs() {
         m_square[thumb] = thumbSquareFor(m_client, m_values[thumb], m_min, m_max);
     }
     m_merged = m_linked && m_square[0].Intersects(m_square[1]);
-    const int half = truncated(m_thumbSize * 0.5);
+    const int half = slider::truncated(m_thumbSize * 0.5);
     if (m_merged) {
         m_hit[0] = wxRect(m_square[0].x, m_square[0].y, half, m_thumbSize);
-        m_hit[1] = wxRect(truncated(m_square[1].x + m_thumbSize * 0.5), m_square[1].y, half, m_thumbSize);
+        m_hit[1] = wxRect(slider::truncated(m_square[1].x + m_thumbSize * 0.5), m_square[1].y, half, m_thumbSize);
     } else {
         m_hit[0] = m_square[0];
         m_hit[1] = m_square[1];
@@ -162,14 +146,14 @@ void wxtyCustomDualSlider::Render(wxGraphicsContext& gc) {
     gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
     gc.DrawRectangle(0, 0, client.x, client.y);
 
-    gc.SetBrush(wxBrush(kTrack));
+    gc.SetBrush(wxBrush(slider::kTrack));
     gc.DrawRoundedRectangle(m_track.x, m_track.y, m_track.width, m_track.height, 1);
 
     gc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
     const bool enabled = IsEnabled();
-    drawThumb(gc, 0, enabled ? kThumbColours[0] : kDisabledThumb);
+    drawThumb(gc, 0, enabled ? kThumbColours[0] : slider::kDisabledThumb);
     if (m_linked) {
-        drawThumb(gc, 1, enabled ? kThumbColours[1] : kDisabledThumb);
+        drawThumb(gc, 1, enabled ? kThumbColours[1] : slider::kDisabledThumb);
     }
 
     const bool timerRuns = m_valueTimer.IsRunning();

@@ -1,6 +1,7 @@
 #include "widgets/wxtyCustomEQ.h"
 
 #include "widgets/CustomControlEvents.h"
+#include "widgets/SliderParts.h"
 
 #include <wx/dcbuffer.h>
 
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kTrackTop = 15;
 constexpr int kThumbHeight = 10;
-const wxColour kTrack(90, 90, 90);
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void wxtyCustomEQ::Render(wxGraphicsContext& gc) {
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
 
-    gc.SetBrush(wxBrush(kTrack));
+    gc.SetBrush(wxBrush(slider::kTrack));
     gc.DrawRoundedRectangle(m_trackRect.x, m_trackRect.y, m_trackRect.width, m_trackRect.height, 1);
 
     gc.SetPen(wxPen(*wxBLACK, 1));

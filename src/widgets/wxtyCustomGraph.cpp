@@ -128,7 +128,7 @@ int decadeWidth(const LogScale& s, int length) {
 }
 
 // The integer part, held to the range of int.
-int truncated(double v) {
+int truncatedInRange(double v) {
     if (std::isnan(v)) {
         return 0;
     }
@@ -156,12 +156,12 @@ void addLinearTicks(std::vector<graph::TickEntry>& ticks, const graph::Axis& axi
     const double offset = first < axis.max ? first - axis.min : 0.0;
     const double p = length / (axis.max - axis.min);
     for (int r = 0; r < majors; ++r) {
-        const int pixel = truncated(p * r * step + p * offset);
+        const int pixel = truncatedInRange(p * r * step + p * offset);
         const double value = r * step + axis.min + offset;
         ticks.push_back({kTickColour, pixel, graph::kMajor, value});
         for (int j = 1; j <= 4; ++j) {
             ticks.push_back(
-                {kTickColour, truncated(pixel - j * p * step / 5), graph::kMinorTick, value - j * step / 5});
+                {kTickColour, truncatedInRange(pixel - j * p * step / 5), graph::kMinorTick, value - j * step / 5});
         }
     }
 }
@@ -173,17 +173,18 @@ void addLogTicks(std::vector<graph::TickEntry>& ticks, const graph::Axis& axis, 
     }
     const double t = s.decades / s.n;
     const double d = ((1 - t) * (length / t) + length) / s.n;
-    const int shift = truncated(s.minFraction * d);
+    const int shift = truncatedInRange(s.minFraction * d);
     for (int k = 0; k < s.n; ++k) {
         const double decade = kDecades[s.lo + k];
-        ticks.push_back({kTickColour, truncated(d * k - shift), graph::kMajor, decade});
+        ticks.push_back({kTickColour, truncatedInRange(d * k - shift), graph::kMajor, decade});
         for (int j = 2; j <= 9; ++j) {
-            ticks.push_back({kTickColour, truncated(d * k - shift + d * std::log10(j)), graph::kLogMinor, j * decade});
+            ticks.push_back(
+                {kTickColour, truncatedInRange(d * k - shift + d * std::log10(j)), graph::kLogMinor, j * decade});
         }
     }
 }
 
-wxString labelText(double value) { return wxString::Format("%d", truncated(value)); }
+wxString labelText(double value) { return wxString::Format("%d", truncatedInRange(value)); }
 
 }  // namespace
 
@@ -257,7 +258,7 @@ void wxtyGraphPoint::SetPosition(double x, double y, double px, double py) {
 }
 
 void wxtyGraphPoint::updateHitArea() {
-    hitArea = wxRect(truncated(left), truncated(top), truncated(width), truncated(height));
+    hitArea = wxRect(truncatedInRange(left), truncatedInRange(top), truncatedInRange(width), truncatedInRange(height));
 }
 
 wxtyCustomGraph::wxtyCustomGraph(wxWindow* parent, wxWindowID id, const wxString& /*label*/, const wxPoint& pos,

@@ -1,5 +1,7 @@
 #include "widgets/wxtyCustomMonitor.h"
 
+#include "widgets/PaintParts.h"
+
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
@@ -22,7 +24,6 @@ wxEND_EVENT_TABLE();
 
 namespace {
 
-const wxColour kAmber(255, 192, 0);
 const wxColour kFrame(128, 128, 128);  // the toolkit's grey stock brush
 constexpr double kQuarterTurn = 1.5707963267948966;
 
@@ -33,14 +34,6 @@ void paintWith(wxWindow& window, const std::function<void(wxGraphicsContext&)>& 
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         render(*gc);
     }
-}
-
-void fillClientArea(wxWindow& window, wxGraphicsContext& gc) {
-    const wxPoint origin = window.GetClientAreaOrigin();
-    const wxSize client = window.GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(window.GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ void wxtyCustomMonitor::Render(wxGraphicsContext& gc) {
     const wxSize size = GetSize();
     const wxSize client = GetClientSize();
     const int cw = client.x;
-    fillClientArea(*this, gc);
+    paint::fillClientArea(*this, gc);
 
     gc.SetBrush(wxBrush(kFrame));
     gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
@@ -110,7 +103,7 @@ void wxtyCustomMonitor::Render(wxGraphicsContext& gc) {
     }
 
     gc.SetPen(*wxTRANSPARENT_PEN);
-    const wxBrush activeFill(kAmber);
+    const wxBrush activeFill(paint::kAmber);
     const wxBrush inactiveFill(wxColour(165, 165, 165));
     for (int k = 0; k < kVoices; ++k) {
         gc.SetBrush(m_active[k] ? activeFill : inactiveFill);
@@ -165,7 +158,7 @@ void wxtyCustomLevel::Render(wxGraphicsContext& gc) {
     const wxPoint origin = GetClientAreaOrigin();
     const int w = size.x;
     const int h = size.y;
-    fillClientArea(*this, gc);
+    paint::fillClientArea(*this, gc);
 
     gc.SetBrush(wxBrush(kFrame));
     gc.DrawRectangle(0, 0, w, h);
@@ -175,7 +168,7 @@ void wxtyCustomLevel::Render(wxGraphicsContext& gc) {
     // An empty range would divide by zero; such a meter shows no fraction.
     const double range = m_maximum - m_minimum;
     const double f = range != 0 ? std::fabs(m_value / range) : 0.0;
-    gc.SetBrush(wxBrush(kAmber));
+    gc.SetBrush(wxBrush(paint::kAmber));
     if (m_orientation == 1) {
         const int edge = static_cast<int>(std::trunc(f * (h - 2) + 1));
         if (m_inverted) {

@@ -2,6 +2,7 @@
 
 #include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/PaintParts.h"
 
 #include <wx/dcbuffer.h>
 
@@ -24,7 +25,6 @@ wxEND_EVENT_TABLE();
 
 namespace {
 
-const wxColour kAmber(255, 192, 0);
 const wxColour kBarOutline(180, 180, 180);
 const wxColour kInactiveFill(180, 180, 180);
 const wxColour kEmptyPart(150, 150, 150);
@@ -110,7 +110,7 @@ void wxtyCustomSequencer::Render(wxGraphicsContext& gc) {
     drawFramedFace(gc, *this, m_cornerRadius);
 
     gc.SetPen(wxPen(kBarOutline, 1));
-    gc.SetBrush(wxBrush(kAmber));
+    gc.SetBrush(wxBrush(paint::kAmber));
     bool greyed = false;
     for (int i = 0; i < kSteps; ++i) {
         if (!m_active[i] && !greyed) {

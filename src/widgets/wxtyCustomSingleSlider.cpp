@@ -1,5 +1,7 @@
 #include "widgets/wxtyCustomSingleSlider.h"
 
+#include "widgets/SliderParts.h"
+
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
@@ -20,32 +22,11 @@ wxBEGIN_EVENT_TABLE(wxtyCustomSingleSlider, wxWindow)
 wxEND_EVENT_TABLE();
 // clang-format on
 
-namespace {
-
-const wxColour kDisabledThumb(100, 100, 100);
-const wxColour kTrack(90, 90, 90);
-
-// The slot ends this far from the window's edges.
-constexpr int kTrackInset = 10;
-
-double clampedReal(double value, double minimum, double maximum) { return std::min(std::max(value, minimum), maximum); }
-
-int clampedInt(int value, int minimum, int maximum) { return std::min(std::max(value, minimum), maximum); }
-
-double positionIn(int value, int minimum, int maximum) {
-    const double span = static_cast<double>(maximum) - minimum;
-    return span > 0 ? (value - static_cast<double>(minimum)) / span : 0.0;
-}
-
-int truncated(double value) { return static_cast<int>(std::trunc(value)); }
-
-}  // namespace
-
 wxtyCustomSingleSlider::wxtyCustomSingleSlider(wxWindow* parent, wxWindowID id, int value, int minimum, int maximum,
                                                const wxPoint& pos, const wxSize& size, long style, int orientation,
                                                int thumbSize, int /*reserved*/)
     : wxWindow(parent, id, pos, size, style | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE, ""),
-      m_startValue(clampedInt(value, minimum, maximum)),
+      m_startValue(slider::clampedInt(value, minimum, maximum)),
       m_thumbSize(thumbSize),
       m_min(minimum),
       m_max(maximum),
@@ -54,7 +35,7 @@ wxtyCustomSingleSlider::wxtyCustomSingleSlider(wxWindow* parent, wxWindowID id, 
       m_keyTimer(this, kKeyTimerId) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxSize client = GetClientSize();
-    m_centre = wxPoint(truncated(client.x * 0.5), truncated(client.y * 0.5));
+    m_centre = wxPoint(slider::truncated(client.x * 0.5), slider::truncated(client.y * 0.5));
     m_track = *trackFor(client, m_orientation, m_thumbStyle, m_thumbSize);
     SetValue(value, true);
     Bind(wxEVT_TIMER, &wxtyCustomSingleSlider::OnKeyTimer, this, kKeyTimerId);
@@ -62,20 +43,20 @@ wxtyCustomSingleSlider::wxtyCustomSingleSlider(wxWindow* parent, wxWindowID id, 
 
 std::optional<wxRect> wxtyCustomSingleSlider::trackFor(wxSize client, int orientation, int thumbStyle, int thumbSize) {
     if (orientation != kVertical) {
-        return wxRect(kTrackInset, client.y / 2 - 2, client.x - 2 * kTrackInset, 4);
+        return wxRect(slider::kTrackInset, client.y / 2 - 2, client.x - 2 * slider::kTrackInset, 4);
     }
     if (thumbStyle == kPlainThumb) {
-        return wxRect(client.x / 2 - 2, kTrackInset, 4, client.y - 2 * kTrackInset);
+        return wxRect(client.x / 2 - 2, slider::kTrackInset, 4, client.y - 2 * slider::kTrackInset);
     }
     if (thumbStyle == kScaleThumb) {
-        return wxRect(thumbSize / 2 + 4, kTrackInset, 4, client.y - 2 * kTrackInset);
+        return wxRect(thumbSize / 2 + 4, slider::kTrackInset, 4, client.y - 2 * slider::kTrackInset);
     }
     return std::nullopt;
 }
 
 wxRect wxtyCustomSingleSlider::thumbSquareFor(const wxRect& track, int centreY, int orientation, int thumbSize,
                                               int value, int minimum, int maximum) {
-    const double r = positionIn(value, minimum, maximum);
+    const double r = slider::positionIn(value, minimum, maximum);
     double x = 0;
     double y = 0;
     if (orientation == kVertical) {
@@ -85,7 +66,7 @@ wxRect wxtyCustomSingleSlider::thumbSquareFor(const wxRect& track, int centreY, 
         x = track.x + r * track.width;
         y = centreY;
     }
-    return wxRect(truncated(x - thumbSize * 0.5), truncated(y - thumbSize * 0.5), thumbSize, thumbSize);
+    return wxRect(slider::truncated(x - thumbSize * 0.5), slider::truncated(y - thumbSize * 0.5), thumbSize, thumbSize);
 }
 
 std::optional<int> wxtyCustomSingleSlider::valueAt(const wxRect& track, int orientation, wxPoint position, int minimum,
@@ -100,11 +81,11 @@ std::optional<int> wxtyCustomSingleSlider::valueAt(const wxRect& track, int orie
     // Clamped as a real, so that a mouse far outside the window cannot make
     // a number no int holds.
     const double v = std::trunc(minimum + (static_cast<double>(maximum) - minimum) * r);
-    return static_cast<int>(clampedReal(v, minimum, maximum));
+    return static_cast<int>(slider::clampedReal(v, minimum, maximum));
 }
 
 bool wxtyCustomSingleSlider::SetValue(int value, bool force) {
-    const int result = clampedInt(value, m_min, m_max);
+    const int result = slider::clampedInt(value, m_min, m_max);
     if (result == m_value && !force) {
         return false;
     }
@@ -149,7 +130,7 @@ void wxtyCustomSingleSlider::Render(wxGraphicsContext& gc) {
     gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
     gc.DrawRectangle(0, 0, client.x, client.y);
 
-    gc.SetBrush(wxBrush(kTrack));
+    gc.SetBrush(wxBrush(slider::kTrack));
     gc.DrawRoundedRectangle(m_track.x, m_track.y, m_track.width, m_track.height, 1);
 
     if (m_thumbStyle == kScaleThumb) {
@@ -157,7 +138,7 @@ void wxtyCustomSingleSlider::Render(wxGraphicsContext& gc) {
     }
 
     gc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
-    gc.SetBrush(wxBrush(IsEnabled() ? GetForegroundColour() : kDisabledThumb));
+    gc.SetBrush(wxBrush(IsEnabled() ? GetForegroundColour() : slider::kDisabledThumb));
     gc.DrawEllipse(m_square.x, m_square.y, m_square.width, m_square.height);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Prompts.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/InfoIconPng.h"
+#include "widgets/PaintParts.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
@@ -31,14 +32,6 @@ wxEND_EVENT_TABLE();
 
 namespace {
 
-void fillClientArea(wxWindow& window, wxGraphicsContext& gc) {
-    const wxPoint origin = window.GetClientAreaOrigin();
-    const wxSize client = window.GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(window.GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
-}
-
 wxBitmap decodeInfoPicture() {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
         wxImage::AddHandler(new wxPNGHandler);
@@ -62,7 +55,7 @@ void wxtyInfo::SetMessage(const wxString& message) { m_message = message; }
 
 void wxtyInfo::Render(wxGraphicsContext& gc) {
     const wxSize size = GetSize();
-    fillClientArea(*this, gc);
+    paint::fillClientArea(*this, gc);
     if (!m_picture.IsOk()) {
         m_picture = decodeInfoPicture();
     }
@@ -90,7 +83,7 @@ wxtyMoreButton::wxtyMoreButton(wxWindow* parent, wxWindowID id, const wxPoint& p
 void wxtyMoreButton::Render(wxGraphicsContext& gc) {
     const wxPoint origin = GetClientAreaOrigin();
     const wxSize client = GetClientSize();
-    fillClientArea(*this, gc);
+    paint::fillClientArea(*this, gc);
 
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRoundedRectangle(origin.x, origin.y, client.x, client.y, 2);

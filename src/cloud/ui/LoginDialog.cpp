@@ -2,6 +2,7 @@
 
 #include "base/Prompts.h"
 #include "cloud/WebPresetManager.h"
+#include "cloud/ui/CloudDialogColours.h"
 #include "cloud/ui/WindowLifeline.h"
 #include "ui/AppearanceManager.h"
 #include "ui/DisplayFont.h"
@@ -22,10 +23,11 @@ namespace {
 wxDEFINE_EVENT(wxEVT_LOGIN_PROBE_ANSWER, wxCommandEvent);
 
 const wxColour kDialogBackground(192, 192, 192);
-const wxColour kLoaderBackground(216, 216, 216);
-const wxColour kCancelColour(128, 128, 128);
-const wxColour kCancelPressedColour(205, 205, 205);
 const wxColour kSpacerColour(108, 108, 108);
+
+using orvel::cloud_colours::kCancelColour;
+using orvel::cloud_colours::kCancelPressedColour;
+using orvel::cloud_colours::kLoaderBackground;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "base/Prompts.h"
 #include "cloud/MediaLink.h"
 #include "cloud/WebPresetManager.h"
+#include "cloud/ui/CloudDialogColours.h"
 #include "ui/AppearanceManager.h"
 #include "ui/DisplayFont.h"
 #include "ui/PedalThumbnails.h"
@@ -28,11 +29,12 @@ namespace {
 
 const wxColour kCounterColour(80, 80, 80);
 const wxColour kCounterLimitColour(250, 80, 80);
-const wxColour kLoaderBackground(216, 216, 216);
-const wxColour kCancelColour(128, 128, 128);
-const wxColour kCancelPressedColour(205, 205, 205);
 const wxColour kCaptionChosen(26, 22, 58);
 const wxColour kCaptionOther(124, 124, 124);
+
+using orvel::cloud_colours::kCancelColour;
+using orvel::cloud_colours::kCancelPressedColour;
+using orvel::cloud_colours::kLoaderBackground;
 
 wxColour tileColour(bool chosen, bool dark) {
     if (dark) return chosen ? wxColour(206, 206, 206) : wxColour(61, 61, 61);

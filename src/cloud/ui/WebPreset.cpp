@@ -2,6 +2,7 @@
 
 #include "base/Prompts.h"
 #include "cloud/WebPresetManager.h"
+#include "cloud/ui/CloudDialogColours.h"
 #include "cloud/ui/SearchFilterPanel.h"
 #include "cloud/ui/UserPanel.h"
 #include "cloud/ui/WindowLifeline.h"
@@ -44,8 +45,9 @@ namespace {
 const wxColour kInitialPanel(128, 128, 128);
 const wxColour kInitialText(255, 255, 255);
 const wxColour kInitialList(216, 216, 216);
-const wxColour kCancelColour(128, 128, 128);
-const wxColour kCancelPressedColour(205, 205, 205);
+
+using orvel::cloud_colours::kCancelColour;
+using orvel::cloud_colours::kCancelPressedColour;
 
 // The list window's own style; a dark appearance drops the border and the
 // light one brings it back, with the tab traversal a panel gets when created.
@@ -891,3 +893,7 @@ void WebPreset::OnCancelLeftUp(wxMouseEvent&) {
     cancelText->Refresh();
     manager().cancelListLoading();
 }
+
+// The thread check above is this file's own; the next file of a unity build
+// must not see it.
+#undef WEB_PRESET_ON_GUI_THREAD

@@ -3,6 +3,7 @@
 #include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
 #include "device/models/ModelCatalog.h"
+#include "device/models/ModelProtocolCodes.h"
 
 #include <algorithm>
 
@@ -10,19 +11,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY163_USB, wxtyUsbDevice);
 
 namespace {
 
-constexpr std::uint8_t kCmdIdentify = 0x45;
+using orvel::model_protocol::kCmdIdentify;
+using orvel::model_protocol::kReplyIdentify;
+
 constexpr std::uint8_t kCmdFirmwareChecksum = 0xA7;
 constexpr std::uint8_t kCmdReadOutput = 0x41;
 constexpr std::uint8_t kCmdWriteOutput = 0x40;
 constexpr std::uint8_t kCmdReadGlobals = 0x43;
 constexpr std::uint8_t kCmdHardwareOptions = 0x42;
 
-constexpr std::uint8_t kReplyIdentify = '2';
-constexpr std::uint8_t kReplyBootLoader = ':';
+constexpr std::uint8_t kReplyBootLoader163 = ':';
 constexpr std::uint8_t kReplyChecksum = ';';
 constexpr std::uint8_t kReplySettings = ' ';
 
-constexpr int kPresetCount = 128;
+constexpr int kPresetCount163 = 128;
 constexpr int kGlobalsSector = 158;
 constexpr int kSector160 = 160;
 
@@ -41,7 +43,7 @@ TY163_USB::TY163_USB(int productId, const wxString& path, const wxString& produc
     m_versionInfoAddress = 0x89000;
     m_waveformAddress = 0x8A000;
     m_globalsAddress = 0x9E000;
-    m_userPresetCount = kPresetCount;
+    m_userPresetCount = kPresetCount163;
     m_userPresetAddress = 0;
     m_globalsSize = 7;
 }
@@ -70,7 +72,7 @@ std::vector<std::uint8_t> TY163_USB::queryDeviceInfo() {
         buildPresetLocations();
         return {reply.begin(), reply.begin() + length};
     }
-    if (reply[0] == kReplyBootLoader) {
+    if (reply[0] == kReplyBootLoader163) {
         m_inBootMode = true;
         m_firmwareVersion = 0.0;
         m_firmwareText = wxString::Format("boodloader v%d", static_cast<int>(reply[1]));
@@ -82,7 +84,7 @@ bool TY163_USB::factoryReset() {
     // No other request may come between the erases.
     std::lock_guard lock(m_ioMutex);
     bool allErased = true;
-    for (int sector = 0; sector < kPresetCount; ++sector) {
+    for (int sector = 0; sector < kPresetCount163; ++sector) {
         allErased = eraseFlashSector(sector) && allErased;
     }
     allErased = eraseFlashSector(kGlobalsSector) && allErased;

@@ -3,6 +3,7 @@
 #include "base/ByteFields.h"
 #include "device/StoredRecords.h"
 #include "device/models/ModelCatalog.h"
+#include "device/models/ModelProtocolCodes.h"
 #include "formats/SevenBitPairs.h"
 
 #include <algorithm>
@@ -12,14 +13,16 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY164_USB, wxtyUsbDevice);
 
 namespace {
 
-constexpr std::uint8_t kCmdIdentify = 0x45;
+using orvel::model_protocol::kCmdIdentify;
+using orvel::model_protocol::kReplyIdentify;
+
 constexpr std::uint8_t kCmdPortTable = 0x46;
 constexpr std::uint8_t kCmdSceneName = 0x44;
 constexpr std::uint8_t kCmdRecallScene = 0x43;
 constexpr std::uint8_t kCmdReadScene = 0x48;
 constexpr std::uint8_t kCmdBeginScene = 0x4D;
 constexpr std::uint8_t kCmdSceneData = 0x4E;
-constexpr std::uint8_t kCmdCommitScene = 0x4F;
+constexpr std::uint8_t kCmdCommitScene164 = 0x4F;
 constexpr std::uint8_t kCmdEraseScenes = 0x4C;
 constexpr std::uint8_t kCmdHubGlobals = 0x4A;
 constexpr std::uint8_t kCmdReadPedal = 0x6C;
@@ -36,7 +39,6 @@ constexpr std::uint8_t kCmdPedalErase = 0x54;
 constexpr std::uint8_t kCmdPedalBlock = 0x55;
 constexpr std::uint8_t kCmdPedalFinish = 0x57;
 
-constexpr int kReplyIdentify = '2';
 constexpr int kReplyPortTable = ' ';
 constexpr int kReplyNoScene = 0x11;
 constexpr int kReplySceneName = 0x12;
@@ -311,7 +313,7 @@ bool TY164_USB::writeScene(int location, HUB_SCENE_DATA& scene, int mode) {
         }
     }
     // The commit is the last data report with its first bytes replaced.
-    data[1] = kCmdCommitScene;
+    data[1] = kCmdCommitScene164;
     data[2] = byteOf(mode);
     data[3] = byteOf(location);
     return sent(data);

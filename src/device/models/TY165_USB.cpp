@@ -3,6 +3,7 @@
 #include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
 #include "device/models/ModelCatalog.h"
+#include "device/models/ModelProtocolCodes.h"
 
 #include <algorithm>
 
@@ -10,10 +11,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY165_USB, wxtyUsbDevice);
 
 namespace {
 
-constexpr std::uint8_t kCmdIdentify = 0x45;
+using orvel::model_protocol::kCmdIdentify;
+using orvel::model_protocol::kReplyIdentify;
+
 constexpr std::uint8_t kCmdReadMemory = 0xB0;
 constexpr std::uint8_t kCmdWriteMemory = 0xB1;
-constexpr std::uint8_t kCmdCommitScene = 0xB2;
+constexpr std::uint8_t kCmdCommitScene165 = 0xB2;
 constexpr std::uint8_t kCmdCommitList = 0xB3;
 constexpr std::uint8_t kCmdSaveSettings = 0xB4;
 constexpr std::uint8_t kCmdCommitPanel = 0xB5;
@@ -23,8 +26,7 @@ constexpr std::uint8_t kCmdEndTransfer = 0xB8;
 constexpr std::uint8_t kCmdExitBoot = 0xA4;
 constexpr std::uint8_t kCmdReset = 0xA5;
 
-constexpr std::uint8_t kReplyIdentify = '2';
-constexpr std::uint8_t kReplyBootLoader = '"';
+constexpr std::uint8_t kReplyBootLoader165 = '"';
 constexpr std::uint8_t kReplyCommit = 0xB2;  // all three commits answer with it
 
 constexpr std::size_t kIdentifyReplyLength = 64;
@@ -122,7 +124,7 @@ std::vector<std::uint8_t> TY165_USB::queryDeviceInfo() {
         m_firmwareText = "fw " + version;
         return {reply.begin(), reply.begin() + kIdentifyResultLength};
     }
-    if (reply[0] == kReplyBootLoader) {
+    if (reply[0] == kReplyBootLoader165) {
         m_inBootMode = true;
     }
     return {};
@@ -196,7 +198,7 @@ bool TY165_USB::commitScene(int scene, int flag) {
     if (!m_isOpen) {
         return false;
     }
-    LongRequest request = makeLongRequest(kCmdCommitScene);
+    LongRequest request = makeLongRequest(kCmdCommitScene165);
     request[2] = static_cast<std::uint8_t>(scene);
     request[3] = static_cast<std::uint8_t>(flag);
     LongReply reply{};

@@ -3,6 +3,7 @@
 #include "base/ByteFields.h"
 #include "device/models/ControllerIdentity.h"
 #include "device/models/ModelCatalog.h"
+#include "device/models/ModelProtocolCodes.h"
 
 #include <algorithm>
 
@@ -10,16 +11,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY230_USB, wxtyUsbDevice);
 
 namespace {
 
-constexpr std::uint8_t kCmdIdentify = 0x45;
-constexpr std::uint8_t kCmdReadEditBuffer = 0x75;
-constexpr std::uint8_t kCmdSetParam = 0x70;
+using orvel::model_protocol::kCmdIdentify;
+using orvel::model_protocol::kCmdReadEditBuffer;
+using orvel::model_protocol::kCmdSetParam;
+using orvel::model_protocol::kReplyIdentify;
+
 constexpr std::uint8_t kCmdSetParam32 = 0x74;
 
-constexpr std::uint8_t kReplyIdentify = '2';
-constexpr std::uint8_t kReplyBootLoader = ':';
+constexpr std::uint8_t kReplyBootLoader230 = ':';
 
 constexpr int kChunkSize = 32;
-constexpr int kPresetCount = 128;
+constexpr int kPresetCount230 = 128;
 
 }  // namespace
 
@@ -34,10 +36,10 @@ TY230_USB::TY230_USB(int productId, const wxString& path, const wxString& produc
     m_globalsSize = 10;
     m_firmwareImageSize = row.firmwareImageSize;
     m_presetAddress = 0;
-    m_userPresetCount = kPresetCount;
+    m_userPresetCount = kPresetCount230;
     m_userPresetAddress = 0;
-    m_presetLocations.assign(kPresetCount, TYPresetLocation{});
-    for (int n = 0; n < kPresetCount; ++n) {
+    m_presetLocations.assign(kPresetCount230, TYPresetLocation{});
+    for (int n = 0; n < kPresetCount230; ++n) {
         m_presetLocations[static_cast<std::size_t>(n)].number = n;
         m_presetLocations[static_cast<std::size_t>(n)].address = n * orvel::kFlashSectorSize;
     }
@@ -64,7 +66,7 @@ std::vector<std::uint8_t> TY230_USB::queryDeviceInfo() {
         }
         return {reply.begin(), reply.begin() + length};
     }
-    if (reply[0] == kReplyBootLoader) {
+    if (reply[0] == kReplyBootLoader230) {
         m_inBootMode = true;
         m_firmwareVersion = 0.0;
         m_firmwareText = wxString::Format("boodloader v%d", static_cast<int>(reply[1]));

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
+#include "device/models/ModelProtocolCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY24X_USB, wxtyUsbDevice);
 
 namespace {
 
-constexpr std::uint8_t kCmdSetParam = 0x70;
+using orvel::model_protocol::kCmdReadEditBuffer;
+using orvel::model_protocol::kCmdSetParam;
+
 constexpr std::uint8_t kCmdSetParamWide = 0x71;
 constexpr std::uint8_t kCmdReadDspMemory = 0x3B;
 constexpr std::uint8_t kCmdWriteEditBuffer = 0x76;
-constexpr std::uint8_t kCmdReadEditBuffer = 0x75;
 constexpr std::uint8_t kCmdReadEeprom = 0x80;
 constexpr std::uint8_t kCmdWriteEeprom = 0x81;
 constexpr std::uint8_t kCmdDeviceInfo = 0x45;  // its reply carries the global settings

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
+#include "device/models/ModelProtocolCodes.h"
 #include "formats/FixedPoint.h"
 
 // Registered under wxtyUsbDevice, not TY24X_USB: a kind test against
@@ -10,8 +11,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY250_USB, wxtyUsbDevice);
 
 namespace {
 
-// A level word of 1.0 stands for +192 dB.
-constexpr double kLevelScale = 192.0;
+using orvel::model_protocol::kLevelScale;
 
 // Identification: byte 3 model, 4 hardware, 5 current preset, 6-7 preset
 // change counter, 8-15 the two channels' levels, 16 the edited flag. One class

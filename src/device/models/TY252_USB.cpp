@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/FamilyTables.h"
+#include "device/models/ModelProtocolCodes.h"
 #include "formats/FixedPoint.h"
 
 #include <array>
@@ -12,8 +13,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(TY252_USB, wxtyUsbDevice);
 
 namespace {
 
-// A level word of 1.0 stands for +192 dB.
-constexpr double kLevelScale = 192.0;
+using orvel::model_protocol::kLevelScale;
 
 // Identification: byte 3 model, 4 hardware, 5 current preset, 6-7 preset
 // change counter, 8 the edited flag, from 9 ten levels of three bytes each.

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/ModelCatalog.h"
+#include "device/models/ModelProtocolCodes.h"
 
 #include <array>
 
@@ -11,12 +12,13 @@ namespace {
 
 using ParamRow = orvel::Family26xDevice::ParamRow;
 
-constexpr std::uint8_t kCmdParam = 0x74;
-constexpr std::uint8_t kCmdGlobal = 0x6F;
+using orvel::model_protocol::kCmdGlobal;
+using orvel::model_protocol::kCmdParam;
+
 constexpr std::uint8_t kCmd7A = 0x7A;
 
 // The engine selector's twelve positions, in position order.
-constexpr std::array<const char*, 12> kSelectorNames = {
+constexpr std::array<const char*, 12> kSelectorNames260 = {
     "Digital", "Diffuse", "Analog",  "Tape",    "Noise Tape", "Degrade",
     "Shifter", "Helix",   "Reverse", "Sweeper", "Rhythmic",   "Slapback",
 };
@@ -59,7 +61,7 @@ constexpr std::array<const char*, 26> kFactoryNames = {
 // 0-11 from 0x3F000, the factory engines from 0x4B000. The two products differ
 // in the engines on their selector and in their firmware image size, which the
 // model catalogue holds.
-constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMap260 = {
     .hasVersionInfo = true,
     .checkBootDuringUpdate = false,
     .programAddress = 0x0A000,
@@ -76,7 +78,7 @@ constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
     .selectorAddress = 0x3F000,
     .firstUserLocation = 128,
     .firstSelectorLocation = 0,
-    .selectorNames = kSelectorNames,
+    .selectorNames = kSelectorNames260,
     .factoryNames = kFactoryNames,
 };
 
@@ -87,14 +89,14 @@ std::span<const char* const> TY260_USB::engineNames() { return kFactoryNames; }
 namespace {
 
 constexpr orvel::Family26xDevice::MemoryMap kMemoryMapAdt = [] {
-    orvel::Family26xDevice::MemoryMap map = kMemoryMap;
+    orvel::Family26xDevice::MemoryMap map = kMemoryMap260;
     map.selectorNames = kSelectorNamesAdt;
     return map;
 }();
 
 // In ascending id order; every default controller number is the id. There is
 // no parameter 4 and no 101.
-constexpr std::array<ParamRow, 53> kParams = {{
+constexpr std::array<ParamRow, 53> kParams260 = {{
     {1, "Factory Delay Engine", 1},
     {2, "Delay Time", 2},
     {3, "Maximum Delay Time", 3},
@@ -159,9 +161,9 @@ TY260_USB::TY260_USB(int productId, const wxString& path, const wxString& produc
     const bool adt = productId == kProductIdAdt;
     m_model = row.model;
     m_name = row.cardName;
-    applyMemoryMap(adt ? kMemoryMapAdt : kMemoryMap);
+    applyMemoryMap(adt ? kMemoryMapAdt : kMemoryMap260);
     m_firmwareImageSize = row.firmwareImageSize;
-    setParamTable(kParams);
+    setParamTable(kParams260);
 }
 
 std::vector<std::uint8_t> TY260_USB::queryDeviceInfo() {

@@ -2,6 +2,7 @@
 
 #include "base/ByteFields.h"
 #include "device/models/ModelCatalog.h"
+#include "device/models/ModelProtocolCodes.h"
 
 #include <array>
 
@@ -11,19 +12,20 @@ namespace {
 
 using ParamRow = orvel::Family26xDevice::ParamRow;
 
-constexpr std::uint8_t kCmdParam = 0x74;
-constexpr std::uint8_t kCmdGlobal = 0x6F;
+using orvel::model_protocol::kCmdGlobal;
+using orvel::model_protocol::kCmdParam;
+
 constexpr std::uint8_t kParamAcknowledged = 't';
 
 // The twelve reverb engines of the selector, in position order.
-constexpr std::array<const char*, 12> kSelectorNames = {
+constexpr std::array<const char*, 12> kSelectorNames262 = {
     "Room",    "Hall L",  "E-Dome",   "Yelvin", "Plate",     "Lo-Fi",
     "Modverb", "Shimmer", "Echoverb", "Swell",  "Offspring", "Reverse",
 };
 
 // User presets are locations 0-127 from 0x100000, the selector positions
 // 128-139 from 0x180000; there are no factory engines.
-constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
+constexpr orvel::Family26xDevice::MemoryMap kMemoryMap262 = {
     .hasVersionInfo = true,
     .checkBootDuringUpdate = false,
     .programAddress = 0x0A000,
@@ -39,12 +41,12 @@ constexpr orvel::Family26xDevice::MemoryMap kMemoryMap = {
     .selectorAddress = 0x180000,
     .firstUserLocation = 0,
     .firstSelectorLocation = 128,
-    .selectorNames = kSelectorNames,
+    .selectorNames = kSelectorNames262,
 };
 
 // Engine A's rows, then engine B's in the same order, then the pedal's own.
 // Engine A's "Pre-Delay Mod Depth" has no letter.
-constexpr std::array<ParamRow, 59> kParams = {{
+constexpr std::array<ParamRow, 59> kParams262 = {{
     {1, "Reverb Engine A", 1},
     {2, "Time A", 2},
     {3, "Mix A", 3},
@@ -108,7 +110,7 @@ constexpr std::array<ParamRow, 59> kParams = {{
 
 }  // namespace
 
-const orvel::Family26xDevice::MemoryMap& TY262_USB::model262MemoryMap() { return kMemoryMap; }
+const orvel::Family26xDevice::MemoryMap& TY262_USB::model262MemoryMap() { return kMemoryMap262; }
 
 TY262_USB::TY262_USB(int productId, const wxString& path, const wxString& productString, int instance, int cardWidth,
                      double cardScale, int cardHeight, int cardX, int cardY)
@@ -116,9 +118,9 @@ TY262_USB::TY262_USB(int productId, const wxString& path, const wxString& produc
     const orvel::ModelRow& row = orvel::catalogRowForDevice(wxCLASSINFO(TY262_USB), productId);
     m_model = row.model;
     m_name = row.cardName;
-    applyMemoryMap(kMemoryMap);
+    applyMemoryMap(kMemoryMap262);
     m_firmwareImageSize = row.firmwareImageSize;
-    setParamTable(kParams);
+    setParamTable(kParams262);
 }
 
 std::vector<std::uint8_t> TY262_USB::queryDeviceInfo() {

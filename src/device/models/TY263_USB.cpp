@@ -16,7 +16,7 @@ constexpr std::uint8_t kCmdSwitch = 0x80;
 
 // Engine A's (delay) rows, engine B's (reverb) rows in the same order, then
 // the pedal's own.
-constexpr std::array<ParamRow, 36> kParams = {{
+constexpr std::array<ParamRow, 36> kParams263 = {{
     {1, "Delay (A) Engine", 1},
     {2, "Delay (A) Time", 2},
     {3, "Delay (A) Mix", 3},
@@ -73,7 +73,7 @@ TY263_USB::TY263_USB(int productId, const wxString& path, const wxString& produc
     }();
     applyMemoryMap(kMemoryMap);
     m_firmwareImageSize = row.firmwareImageSize;
-    setParamTable(kParams);
+    setParamTable(kParams263);
 }
 
 std::vector<std::uint8_t> TY263_USB::queryDeviceInfo() {

@@ -40,9 +40,6 @@ using b::named;
 using b::spacer;
 using C = BrovelControls;
 
-// Every custom choice shows this until the lists select an entry.
-constexpr const char* kChoiceLabel = "Pitch Detect Input 1";
-
 const wxSize kNatural(wxDefaultCoord, wxDefaultCoord);
 const b::Placement kPlain{0, wxALL, 0};
 const b::Placement kCentreH{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};

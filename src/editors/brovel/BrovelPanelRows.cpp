@@ -38,8 +38,6 @@ using Items = b::Items;
 using C = BrovelControls;
 
 const wxColour kKnobFace(237, 234, 214);
-// Shown by every choice of the page until it has a selection.
-constexpr const char* kChoiceLabel = "Pitch Detect Input 1";
 
 // Placements: "centred" is across the sizer's direction.
 constexpr int kInRow = wxALIGN_CENTER_VERTICAL;

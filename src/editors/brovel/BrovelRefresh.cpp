@@ -36,8 +36,7 @@
 
 namespace {
 
-using namespace orvel::brovel;
-using Controls = BrovelControls;
+using Controls = orvel::brovel::BrovelControls;
 
 // The type number that stands for no type preset.
 constexpr std::int64_t kNoType = 255;

@@ -1,6 +1,7 @@
 #include "editors/distortion_spring/DistortionLayout.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/distortion_spring/LayoutCommon.h"
 #include "editors/kit/EditorBuilders.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -22,6 +23,10 @@ namespace orvel {
 namespace {
 
 namespace b = builders;
+using distortion_spring::kCentreH;
+using distortion_spring::kCentreV;
+using distortion_spring::kGroupFontPoints;
+using distortion_spring::tr;
 using C = DistortionControls;
 using KnobMember = wxtyColorKnob* C::*;
 using LabelMember = wxtyStatusLabel* C::*;
@@ -32,13 +37,9 @@ using TextMember = wxtyStaticText* C::*;
 
 constexpr int kScrolledId = 10001;
 const wxSize kMinSize(100, 1500);
-constexpr int kGroupFontPoints = 12;
 // The pedal's low cut has 29 steps; the knob is built like every other and
 // then limited, as the editor shows it from the start.
 constexpr double kLowCutMaximum = 28;
-
-constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
-constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
 
 const wxColour kLeftColour(100, 149, 237);
 const wxColour kRightColour(0, 240, 0);
@@ -46,8 +47,6 @@ const wxColour kEqualizerColour(255, 255, 0);
 const wxColour kFilterColour(255, 128, 0);
 const wxColour kThresholdColour(0, 242, 242);
 const wxColour kExternalColour(255, 255, 255);
-
-wxString tr(const wxString& text) { return wxGetTranslation(text); }
 
 void place(wxSizer& sizer, wxWindow* window, const b::Placement& p) {
     sizer.Add(window, p.proportion, p.flags, p.border);

@@ -1,5 +1,6 @@
 #include "editors/distortion_spring/SpringLayout.h"
 
+#include "editors/distortion_spring/LayoutCommon.h"
 #include "editors/kit/EditorBuilders.h"
 #include "editors/kit/TraceLines.h"
 #include "widgets/ToolkitWrappers.h"
@@ -40,28 +41,26 @@ const std::array<const char*, 12> kSpringKnobAssignments = {
 namespace {
 
 namespace b = builders;
-using C = SpringControls;
-using BoxMember = wxStaticBox* C::*;
-using ChoiceMember = wxtyChoice* C::*;
-using KnobMember = wxtyColorKnob* C::*;
-using SpinMember = wxtySpinCtrlDouble* C::*;
+using distortion_spring::kCentreH;
+using distortion_spring::kCentreV;
+using distortion_spring::kGroupFontPoints;
+using distortion_spring::tr;
+using SC = SpringControls;
+using BoxMember = wxStaticBox* SC::*;
+using SpringChoiceMember = wxtyChoice* SC::*;
+using SpringKnobMember = wxtyColorKnob* SC::*;
+using SpringSpinMember = wxtySpinCtrlDouble* SC::*;
 
-constexpr int kScrolledId = 24701;
+constexpr int kSpringScrolledId = 24701;
 constexpr int kExtControlBoxId = 24719;
-const wxSize kMinSize(500, 890);
-constexpr int kGroupFontPoints = 12;
+const wxSize kSpringMinSize(500, 890);
 // The pedal's knobs stop one short of 255, which the knob takes as "off".
 constexpr double kKnobMaximum = 254;
-
-constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
-constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
 
 const wxColour kWheat(245, 222, 179);
 const wxColour kOrange(255, 128, 0);
 const wxColour kWhite(255, 255, 255);
 const wxColour kRed(255, 0, 0);
-
-wxString tr(const wxString& text) { return wxGetTranslation(text); }
 
 std::vector<wxString> itemsOf(std::span<const char* const> items) { return {items.begin(), items.end()}; }
 
@@ -75,7 +74,7 @@ wxSizer* addColumn(wxSizer& into, int orientation, const b::Placement& p) {
 // carries the caption tip "127", and none has a window name of its own.
 struct Knob {
     int id;
-    KnobMember member;
+    SpringKnobMember member;
     const char* caption;
 };
 
@@ -90,7 +89,7 @@ const KnobStyle kWheatKnob{kWheat, "127", -1};
 const KnobStyle kTremoloKnob{kWheat, "0", -1};
 const KnobStyle kEngineeringKnob{kOrange, "127", 60};
 
-b::KnobBlock addKnob(const b::Group& group, wxSizer& row, const Knob& knob, const KnobStyle& style, C& c) {
+b::KnobBlock addKnob(const b::Group& group, wxSizer& row, const Knob& knob, const KnobStyle& style, SC& c) {
     const b::KnobBlock block = b::addKnobBlock(group, row,
                                                {.id = knob.id,
                                                 .initialText = style.initialText,
@@ -109,22 +108,22 @@ struct RowGroup {
     const char* caption;
     BoxMember box;
     b::ChoiceSpec choice;
-    ChoiceMember member;
+    SpringChoiceMember member;
 };
 
-void buildEngineRow(const b::Scaffold& scaffold, C& c) {
+void buildEngineRow(const b::Scaffold& scaffold, SC& c) {
     const RowGroup groups[] = {
         {"Spring Reverb Engine",
-         &C::engineBox,
+         &SC::engineBox,
          {.id = 24702, .items = itemsOf(kSpringEngines), .initialItem = "Short", .width = 120},
-         &C::engine},
+         &SC::engine},
         {"I/O Routing Option",
-         &C::ioRoutingBox,
+         &SC::ioRoutingBox,
          {.id = 24717,
           .items = {"Auto-Detect (Default)", "Mono to Stereo", "Stereo In, Stereo Out", "Mono w/ Dry Through",
                     "Sum to Mono", "External Loop Pre-Effect"},
           .initialItem = "Auto-Detect (Default)"},
-         &C::io_routing_option},
+         &SC::io_routing_option},
     };
     wxSizer* row = addColumn(*scaffold.content, wxHORIZONTAL, {0, wxALL, 0});
     for (const RowGroup& spec : groups) {
@@ -139,18 +138,18 @@ void buildEngineRow(const b::Scaffold& scaffold, C& c) {
 }
 
 const Knob kBasicKnobs[] = {
-    {24703, &C::mix, "Mix"},
-    {24704, &C::level, "Level"},
-    {24705, &C::dwell, "Dwell"},
-    {24706, &C::tone, "Tone"},
+    {24703, &SC::mix, "Mix"},
+    {24704, &SC::level, "Level"},
+    {24705, &SC::dwell, "Dwell"},
+    {24706, &SC::tone, "Tone"},
 };
 
 const Knob kReverbKnobs[] = {
-    {24709, &C::time, "Time"},           {24710, &C::bass, "Bass"},           {24711, &C::pre_delay, "Pre-Delay"},
-    {24712, &C::diffusion, "Diffusion"}, {24713, &C::mod_depth, "Mod Depth"}, {24714, &C::mod_rate, "Mod Rate"},
+    {24709, &SC::time, "Time"},           {24710, &SC::bass, "Bass"},           {24711, &SC::pre_delay, "Pre-Delay"},
+    {24712, &SC::diffusion, "Diffusion"}, {24713, &SC::mod_depth, "Mod Depth"}, {24714, &SC::mod_rate, "Mod Rate"},
 };
 
-void buildBasic(const b::Scaffold& scaffold, C& c) {
+void buildBasic(const b::Scaffold& scaffold, SC& c) {
     const b::Group group = b::addGroup(scaffold, "Basic Controls", wxHORIZONTAL, {0, wxALL, 0});
     c.basicBox = group.box;
     wxSizer* size = addColumn(*group.sizer, wxVERTICAL, {0, wxALL, 0});
@@ -163,7 +162,7 @@ void buildBasic(const b::Scaffold& scaffold, C& c) {
     }
 }
 
-void buildReverb(const b::Scaffold& scaffold, C& c) {
+void buildReverb(const b::Scaffold& scaffold, SC& c) {
     const b::Group group = b::addGroup(scaffold, "Reverb Controls", wxHORIZONTAL, {0, wxALL, 0});
     c.reverbBox = group.box;
     wxSizer* row = b::addRow(group, {0, wxALL | kCentreV, 0});
@@ -177,7 +176,7 @@ void buildReverb(const b::Scaffold& scaffold, C& c) {
 struct SpinRow {
     const char* label;
     int id;
-    SpinMember member;
+    SpringSpinMember member;
     const char* name;
     double maximum;
     double initial;
@@ -185,24 +184,24 @@ struct SpinRow {
 
 // The four springs' delay lengths, in creation order; their ids are not.
 const SpinRow kDelayRows[] = {
-    {"Short Right", 26220, &C::spring_delay_sr, "m_spring_delay_sr", 54.9, 22},
-    {"Short Left", 26304, &C::spring_delay_sl, "m_spring_delay_sl", 54.9, 22},
-    {"Long Right", 26223, &C::spring_delay_lr, "m_spring_delay_lr", 73.1, 31},
-    {"Long Left", 26222, &C::spring_delay_ll, "m_spring_delay_ll", 73.1, 31},
+    {"Short Right", 26220, &SC::spring_delay_sr, "m_spring_delay_sr", 54.9, 22},
+    {"Short Left", 26304, &SC::spring_delay_sl, "m_spring_delay_sl", 54.9, 22},
+    {"Long Right", 26223, &SC::spring_delay_lr, "m_spring_delay_lr", 73.1, 31},
+    {"Long Left", 26222, &SC::spring_delay_ll, "m_spring_delay_ll", 73.1, 31},
 };
 constexpr double kDelayMinimum = 5;
 
-const SpinRow kCrosstalkRow{"Crosstalk (degrees)", 26286, &C::spring_crosstalk, "m_spring_crosstalk", 90, 27};
+const SpinRow kCrosstalkRow{"Crosstalk (degrees)", 26286, &SC::spring_crosstalk, "m_spring_crosstalk", 90, 27};
 
 const Knob kShelfKnobs[] = {
-    {24739, &C::wet_bass_shelf, "Wet Bass Shelf Level"},
-    {24740, &C::wet_treble_shelf, "Wet Treble Shelf Level"},
+    {24739, &SC::wet_bass_shelf, "Wet Bass Shelf Level"},
+    {24740, &SC::wet_treble_shelf, "Wet Treble Shelf Level"},
 };
 
 // Label and spin control in a row of their own; the creation text "0" is no
 // translatable text.
 wxSizer* addSpinRow(wxWindow* box, wxSizer& column, const SpinRow& spec, double minimum, const b::Placement& rowPlace,
-                    C& c) {
+                    SC& c) {
     wxSizer* row = addColumn(column, wxHORIZONTAL, rowPlace);
     b::addText(box, *row, spec.label, {0, wxALL | kCentreV, 2});
     c.*spec.member = b::addSpin(box, *row,
@@ -224,7 +223,7 @@ wxSizer* addSpinRow(wxWindow* box, wxSizer& column, const SpinRow& spec, double 
     return row;
 }
 
-void buildEngineering(const b::Scaffold& scaffold, C& c) {
+void buildEngineering(const b::Scaffold& scaffold, SC& c) {
     // Hidden before it is placed and never shown: the group takes no room.
     const b::Group group = b::createGroup(*scaffold.scrolled, "Super Secret non-Orvel Params!", wxHORIZONTAL);
     group.box->Hide();
@@ -261,33 +260,33 @@ struct LabelledChoice {
     b::Placement labelPlace;
     b::ChoiceSpec choice;
     b::Placement choicePlace;
-    ChoiceMember member;
+    SpringChoiceMember member;
 };
 
-void addLabelledChoice(wxWindow* box, wxSizer& column, const LabelledChoice& spec, C& c) {
+void addLabelledChoice(wxWindow* box, wxSizer& column, const LabelledChoice& spec, SC& c) {
     b::addText(box, column, spec.label, spec.labelPlace);
     c.*spec.member = b::addChoice(box, column, spec.choice, spec.choicePlace);
 }
 
 const Knob kTremoloKnobs[] = {
-    {24734, &C::tremolo_depth, "Depth"},
-    {24738, &C::tremolo_rate, "Rate"},
-    {24737, &C::tremolo_offset, "Stereo\nOffset"},
-    {24748, &C::tremolo_boost, "Engage\nBoost"},
+    {24734, &SC::tremolo_depth, "Depth"},
+    {24738, &SC::tremolo_rate, "Rate"},
+    {24737, &SC::tremolo_offset, "Stereo\nOffset"},
+    {24748, &SC::tremolo_boost, "Engage\nBoost"},
 };
 
-void buildTremolo(const b::Scaffold& scaffold, C& c) {
+void buildTremolo(const b::Scaffold& scaffold, SC& c) {
     const LabelledChoice kinds[] = {
         {"Tremolo Type",
          {0, wxALL, 0},
          {.id = 24735, .items = {"Opto", "Harmonic", "Bias"}, .initialItem = "Opto"},
          {0, wxALL | wxEXPAND, 2},
-         &C::tremolo_type},
+         &SC::tremolo_type},
         {"Tremolo Assign",
          {0, wxTOP | wxRIGHT, 2},
          {.id = 24736, .items = {"Dry Signal", "Wet/Dry Mix"}, .initialItem = "Dry Signal"},
          {0, wxALL, 2},
-         &C::tremolo_assign},
+         &SC::tremolo_assign},
     };
     wxSizer* row = addColumn(*scaffold.content, wxHORIZONTAL, {0, wxLEFT | wxRIGHT, 0});
     const b::Group group =
@@ -299,7 +298,7 @@ void buildTremolo(const b::Scaffold& scaffold, C& c) {
     }
     for (const Knob& knob : kTremoloKnobs) {
         const b::KnobBlock block = addKnob(group, *group.sizer, knob, kTremoloKnob, c);
-        if (knob.member == &C::tremolo_depth) {
+        if (knob.member == &SC::tremolo_depth) {
             // The toolkit's own check box, not a program widget.
             c.tremolo_start = new wxCheckBox(group.box, 24747, tr("Start Off"), wxDefaultPosition, wxDefaultSize, 0,
                                              wxDefaultValidator, "check");
@@ -309,19 +308,19 @@ void buildTremolo(const b::Scaffold& scaffold, C& c) {
     }
 }
 
-void buildTapTempo(const b::Scaffold& scaffold, C& c) {
+void buildTapTempo(const b::Scaffold& scaffold, SC& c) {
     // Neither choice selects an item before the first read.
     const LabelledChoice choices[] = {
         {"Beat Division",
          {0, wxALL, 0},
          {.id = 24744, .items = {"Quarter", "Eighth", "Dotted Eighth", "Triplet", "Sixteenth"}, .width = 120},
          {0, wxLEFT | wxTOP | wxBOTTOM, 2},
-         &C::beat_division},
+         &SC::beat_division},
         {"Assign",
          {0, wxALL, 0},
          {.id = 24745, .items = {"Tremolo", "Modulation", "Both"}, .width = 120},
          {0, wxLEFT | wxTOP | wxBOTTOM | wxEXPAND, 2},
-         &C::tap_assign},
+         &SC::tap_assign},
     };
     const b::Group group = b::addGroup(scaffold, "Tap Tempo", wxHORIZONTAL, {0, wxALL, 0});
     c.tapTempoBox = group.box;
@@ -337,21 +336,21 @@ struct AssignGroup {
     const char* caption;
     BoxMember box;
     int normalId;
-    ChoiceMember normal;
+    SpringChoiceMember normal;
     const char* normalItem;
     int alternateId;
-    ChoiceMember alternate;
+    SpringChoiceMember alternate;
     const char* alternateItem;
 };
 
 const AssignGroup kAssignGroups[] = {
-    {"Dwell Knob Assign", &C::dwellAssignBox, 24707, &C::dwell_assign, "Dwell (Drive)", 24708, &C::dwell_alt_assign,
+    {"Dwell Knob Assign", &SC::dwellAssignBox, 24707, &SC::dwell_assign, "Dwell (Drive)", 24708, &SC::dwell_alt_assign,
      "Tremolo Depth"},
-    {"Tone Knob Assign", &C::toneAssignBox, 24741, &C::tone_assign, "Tone (Treble)", 24742, &C::tone_alt_assign,
+    {"Tone Knob Assign", &SC::toneAssignBox, 24741, &SC::tone_assign, "Tone (Treble)", 24742, &SC::tone_alt_assign,
      "Tremolo Rate"},
 };
 
-void buildAssignRow(const b::Scaffold& scaffold, C& c) {
+void buildAssignRow(const b::Scaffold& scaffold, SC& c) {
     wxSizer* row = addColumn(*scaffold.content, wxHORIZONTAL, {0, wxALL, 0});
     const std::vector<wxString> assignments = itemsOf(kSpringKnobAssignments);
     for (const AssignGroup& spec : kAssignGroups) {
@@ -378,12 +377,12 @@ void buildAssignRow(const b::Scaffold& scaffold, C& c) {
 
     const RowGroup stacked[] = {
         {"Input Low Cut Filter",
-         &C::inputLowCutBox,
+         &SC::inputLowCutBox,
          {.id = 24716,
           .items = {"OFF", "100 Hz", "125 Hz", "150 Hz", "200 Hz", "250 Hz", "300 Hz", "Engine Default"},
           .initialItem = "OFF"},
-         &C::input_low_cut},
-        {"ON/OFF State", &C::engagedBox, {.id = 24718, .items = {"OFF", "ON"}, .initialItem = "ON"}, &C::engaged},
+         &SC::input_low_cut},
+        {"ON/OFF State", &SC::engagedBox, {.id = 24718, .items = {"OFF", "ON"}, .initialItem = "ON"}, &SC::engaged},
     };
     const b::Placement groupPlaces[] = {{0, wxALL | kCentreH, 0}, {0, wxALL | wxEXPAND, 0}};
     const b::Placement choicePlaces[] = {{0, wxALL, 2}, {0, wxALL | wxEXPAND, 2}};
@@ -411,7 +410,7 @@ wxSizer* addExtRow(wxWindow* box, wxSizer& column, const char* label) {
     return row;
 }
 
-void buildExternal(const b::Scaffold& scaffold, C& c) {
+void buildSpringExternal(const b::Scaffold& scaffold, SC& c) {
     const b::Group group = b::createGroup(*scaffold.scrolled, "External Control", wxVERTICAL, kExtControlBoxId);
     scaffold.content->Add(group.sizer, 0, wxTOP | wxBOTTOM | wxRIGHT, 0);
     c.extControlBox = group.box;
@@ -429,20 +428,20 @@ void buildExternal(const b::Scaffold& scaffold, C& c) {
     const struct {
         const char* label;
         b::ChoiceSpec choice;
-        ChoiceMember member;
+        SpringChoiceMember member;
     } choices[] = {
         {"Control Source",
          {.id = 24722,
           .items = {"Control Input X", "Control Input Y", "Hub Expression Input"},
           .initialItem = "Control Input X",
           .width = 200},
-         &C::ext_control_source},
+         &SC::ext_control_source},
         {"Control Destination",
          {.id = 24723,
           .items = {"Reverb Send (default)", "Mapped To Knobs"},
           .initialItem = "Reverb Send (default)",
           .width = 200},
-         &C::ext_control_destination},
+         &SC::ext_control_destination},
     };
     for (const auto& spec : choices) {
         c.*spec.member = b::addChoice(group.box, *addExtRow(group.box, *column, spec.label), spec.choice, control);
@@ -454,10 +453,10 @@ void buildExternal(const b::Scaffold& scaffold, C& c) {
         int id;
         const char* text;
         double initial;
-        SpinMember member;
+        SpringSpinMember member;
     } spins[] = {
-        {"Control Range", 24724, "1023", 1023, &C::control_range},
-        {"Control Minimum", 24725, "0", 0, &C::control_min},
+        {"Control Range", 24724, "1023", 1023, &SC::control_range},
+        {"Control Minimum", 24725, "0", 0, &SC::control_min},
     };
     for (const auto& spec : spins) {
         c.*spec.member = b::addSpin(group.box, *addExtRow(group.box, *column, spec.label),
@@ -502,7 +501,7 @@ void buildExternal(const b::Scaffold& scaffold, C& c) {
 
 SpringControls buildSpringControls(wxWindow& editor) {
     SpringControls c;
-    const b::Scaffold scaffold = b::beginScrolledPanel(editor, kScrolledId);
+    const b::Scaffold scaffold = b::beginScrolledPanel(editor, kSpringScrolledId);
     c.scrolledWindow = scaffold.scrolled;
     buildEngineRow(scaffold, c);
     buildBasic(scaffold, c);
@@ -511,8 +510,8 @@ SpringControls buildSpringControls(wxWindow& editor) {
     buildTremolo(scaffold, c);
     buildTapTempo(scaffold, c);
     buildAssignRow(scaffold, c);
-    buildExternal(scaffold, c);
-    b::finishScrolledPanel(scaffold, kMinSize);
+    buildSpringExternal(scaffold, c);
+    b::finishScrolledPanel(scaffold, kSpringMinSize);
     const wxSize minSize = scaffold.scrolled->GetEffectiveMinSize();
     trace_lines::minSize(minSize.GetWidth(), minSize.GetHeight());
 

@@ -1,6 +1,7 @@
 #include "editors/distortion_spring/TY24X_Distortion_Editor.h"
 
 #include "editors/distortion_spring/DistortionLabels.h"
+#include "editors/distortion_spring/KnobBinding.h"
 
 #include "device/HubSceneRecords.h"
 #include "device/wxtyUsbDevice.h"
@@ -23,6 +24,7 @@ using orvel::BoundControl;
 using orvel::ControlBinding;
 using orvel::DistortionControls;
 using orvel::SendForm;
+using orvel::distortion_spring::knob;
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY24X_Distortion_Editor, wxtyEditorBase);
 
@@ -41,9 +43,6 @@ wxEND_EVENT_TABLE()
     // OnBindingApplied tells them apart by the control.
     constexpr int kFollowUp = 1;
 
-    constexpr ControlBinding knob(wxWindowID id, std::string_view key, int paramId, int followUp = 0) {
-        return {.controlId = id, .control = BoundControl::knob, .key = key, .paramId = paramId, .followUp = followUp};
-    }
     constexpr ControlBinding engine(wxWindowID id, std::string_view key, int paramId, int followUp) {
         return {.controlId = id,
                 .control = BoundControl::listChoice,

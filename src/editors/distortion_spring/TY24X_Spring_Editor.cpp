@@ -1,5 +1,6 @@
 #include "editors/distortion_spring/TY24X_Spring_Editor.h"
 
+#include "editors/distortion_spring/KnobBinding.h"
 #include "editors/distortion_spring/SpringSpecialParams.h"
 
 #include "device/models/TY24X_USB.h"
@@ -22,11 +23,12 @@
 using orvel::BoundControl;
 using orvel::ControlBinding;
 using orvel::SendForm;
+using orvel::distortion_spring::knob;
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY24X_Spring_Editor, wxtyEditorBase);
 
 namespace {
-using Editor = TY24X_Spring_Editor;
+using SpringEditor = TY24X_Spring_Editor;
 
 // Follow-up codes handed back to OnBindingApplied.
 constexpr int kSourceDefaults = 1;
@@ -35,9 +37,6 @@ constexpr int kColumnHighlight = 2;
 constexpr ControlBinding row(wxWindowID id, BoundControl control, std::string_view key, int paramId, int followUp = 0) {
     return {.controlId = id, .control = control, .key = key, .paramId = paramId, .followUp = followUp};
 }
-constexpr ControlBinding knob(wxWindowID id, std::string_view key, int paramId, int followUp = 0) {
-    return row(id, BoundControl::knob, key, paramId, followUp);
-}
 constexpr ControlBinding choice(wxWindowID id, std::string_view key, int paramId, int followUp = 0) {
     return row(id, BoundControl::listChoice, key, paramId, followUp);
 }
@@ -45,59 +44,59 @@ constexpr ControlBinding choice(wxWindowID id, std::string_view key, int paramId
 // The packed fields (knob assigns, spring size and low cut, routing and
 // on/off state, the external-control switches, beat division and tap
 // assign) take their bits from the preset keys; each sends its own value.
-constexpr auto kBindings = std::to_array<ControlBinding>({
-    {.controlId = Editor::kEngine,
+constexpr auto kSpringBindings = std::to_array<ControlBinding>({
+    {.controlId = SpringEditor::kEngine,
      .control = BoundControl::listChoice,
      .key = "engine",
      .paramId = 1,
      .notifiesHubPedal = true},
-    knob(Editor::kMix, "mix", 2),
-    knob(Editor::kLevel, "level", 3),
-    knob(Editor::kDwell, "dwell", 4),
-    knob(Editor::kTone, "tone", 5),
-    choice(Editor::kDwellAssign, "dwell_assign", 38),
-    choice(Editor::kToneAssign, "tone_assign", 39),
-    choice(Editor::kDwellAltAssign, "dwell_alt_assign", 40),
-    choice(Editor::kToneAltAssign, "tone_alt_assign", 41),
-    knob(Editor::kTime, "time", 6),
-    knob(Editor::kBass, "bass", 7),
-    knob(Editor::kPreDelay, "pre_delay", 8),
-    knob(Editor::kDiffusion, "diffusion", 9),
-    knob(Editor::kModDepth, "mod_depth", 10),
-    knob(Editor::kModRate, "mod_rate", 11),
-    choice(Editor::kSpringSize, "spring_size", 20),
-    choice(Editor::kInputLowCut, "input_low_cut", 21),
-    choice(Editor::kIoRoutingOption, "io_routing_option", 22),
-    choice(Editor::kEngaged, "engaged", 23),
-    row(Editor::kExtControlEnable, BoundControl::toggleButton, "ext_control_enable", 24),
-    choice(Editor::kExtControlSource, "ext_control_source", 26, kSourceDefaults),
-    choice(Editor::kExtControlDestination, "ext_control_destination", 27),
-    row(Editor::kExtMidiClock, BoundControl::toggleButton, "ext_midi_sync", 25),
-    row(Editor::kControlRange, BoundControl::spin, "control_range", 28),
-    row(Editor::kControlMin, BoundControl::spin, "control_min", 29),
-    knob(Editor::kExtMin0, "ext_min_0", 30, kColumnHighlight),
-    knob(Editor::kExtMax0, "ext_max_0", 31, kColumnHighlight),
-    knob(Editor::kExtMin1, "ext_min_1", 32, kColumnHighlight),
-    knob(Editor::kExtMax1, "ext_max_1", 33, kColumnHighlight),
-    knob(Editor::kExtMin2, "ext_min_2", 34, kColumnHighlight),
-    knob(Editor::kExtMax2, "ext_max_2", 35, kColumnHighlight),
-    knob(Editor::kExtMin3, "ext_min_3", 36, kColumnHighlight),
-    knob(Editor::kExtMax3, "ext_max_3", 37, kColumnHighlight),
-    choice(Editor::kTremoloType, "tremolo_type", 12),
-    choice(Editor::kTremoloAssign, "tremolo_assign", 13),
-    knob(Editor::kTremoloDepth, "tremolo_depth", 14),
-    knob(Editor::kTremoloRate, "tremolo_rate", 15),
-    knob(Editor::kTremoloOffset, "tremolo_offset", 16),
-    choice(Editor::kBeatDivision, "beat_division", 42),
-    choice(Editor::kTapAssign, "tap_assign", 43),
+    knob(SpringEditor::kMix, "mix", 2),
+    knob(SpringEditor::kLevel, "level", 3),
+    knob(SpringEditor::kDwell, "dwell", 4),
+    knob(SpringEditor::kTone, "tone", 5),
+    choice(SpringEditor::kDwellAssign, "dwell_assign", 38),
+    choice(SpringEditor::kToneAssign, "tone_assign", 39),
+    choice(SpringEditor::kDwellAltAssign, "dwell_alt_assign", 40),
+    choice(SpringEditor::kToneAltAssign, "tone_alt_assign", 41),
+    knob(SpringEditor::kTime, "time", 6),
+    knob(SpringEditor::kBass, "bass", 7),
+    knob(SpringEditor::kPreDelay, "pre_delay", 8),
+    knob(SpringEditor::kDiffusion, "diffusion", 9),
+    knob(SpringEditor::kModDepth, "mod_depth", 10),
+    knob(SpringEditor::kModRate, "mod_rate", 11),
+    choice(SpringEditor::kSpringSize, "spring_size", 20),
+    choice(SpringEditor::kInputLowCut, "input_low_cut", 21),
+    choice(SpringEditor::kIoRoutingOption, "io_routing_option", 22),
+    choice(SpringEditor::kEngaged, "engaged", 23),
+    row(SpringEditor::kExtControlEnable, BoundControl::toggleButton, "ext_control_enable", 24),
+    choice(SpringEditor::kExtControlSource, "ext_control_source", 26, kSourceDefaults),
+    choice(SpringEditor::kExtControlDestination, "ext_control_destination", 27),
+    row(SpringEditor::kExtMidiClock, BoundControl::toggleButton, "ext_midi_sync", 25),
+    row(SpringEditor::kControlRange, BoundControl::spin, "control_range", 28),
+    row(SpringEditor::kControlMin, BoundControl::spin, "control_min", 29),
+    knob(SpringEditor::kExtMin0, "ext_min_0", 30, kColumnHighlight),
+    knob(SpringEditor::kExtMax0, "ext_max_0", 31, kColumnHighlight),
+    knob(SpringEditor::kExtMin1, "ext_min_1", 32, kColumnHighlight),
+    knob(SpringEditor::kExtMax1, "ext_max_1", 33, kColumnHighlight),
+    knob(SpringEditor::kExtMin2, "ext_min_2", 34, kColumnHighlight),
+    knob(SpringEditor::kExtMax2, "ext_max_2", 35, kColumnHighlight),
+    knob(SpringEditor::kExtMin3, "ext_min_3", 36, kColumnHighlight),
+    knob(SpringEditor::kExtMax3, "ext_max_3", 37, kColumnHighlight),
+    choice(SpringEditor::kTremoloType, "tremolo_type", 12),
+    choice(SpringEditor::kTremoloAssign, "tremolo_assign", 13),
+    knob(SpringEditor::kTremoloDepth, "tremolo_depth", 14),
+    knob(SpringEditor::kTremoloRate, "tremolo_rate", 15),
+    knob(SpringEditor::kTremoloOffset, "tremolo_offset", 16),
+    choice(SpringEditor::kBeatDivision, "beat_division", 42),
+    choice(SpringEditor::kTapAssign, "tap_assign", 43),
     // 0 or 1; the pedal may report other values, which show as ticked.
-    row(Editor::kTremoloStart, BoundControl::checkBox, "tremolo_start", 44),
-    knob(Editor::kTremoloBoost, "tremolo_boost", 45),
+    row(SpringEditor::kTremoloStart, BoundControl::checkBox, "tremolo_start", 44),
+    knob(SpringEditor::kTremoloBoost, "tremolo_boost", 45),
 });
 
 // Where the range and minimum sit in the block (16 bits, low byte first).
-constexpr std::size_t kControlRangeByte = 36;
-constexpr std::size_t kControlMinByte = 38;
+constexpr std::size_t kSpringControlRangeByte = 36;
+constexpr std::size_t kSpringControlMinByte = 38;
 constexpr int kControlRangeParam = 28;
 constexpr int kControlMinParam = 29;
 
@@ -110,7 +109,7 @@ constexpr int kTremoloStartUnset = 255;
 
 }  // namespace
 
-std::span<const ControlBinding> TY24X_Spring_Editor::bindings() { return kBindings; }
+std::span<const ControlBinding> TY24X_Spring_Editor::bindings() { return kSpringBindings; }
 
 TY24X_Spring_Editor::TY24X_Spring_Editor() = default;
 
@@ -135,7 +134,7 @@ bool TY24X_Spring_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint&
     }
     Centre(wxBOTH);
     // The block starts zero-filled, so a save before any read or load is defined.
-    InitKit(kModel, kBindings, HubForm::portThenSlot);
+    InitKit(kModel, kSpringBindings, HubForm::portThenSlot);
     orvel::SpinTextCommit::attach(*this);
     return true;
 }
@@ -150,9 +149,9 @@ void TY24X_Spring_Editor::OnBindingApplied(const ControlBinding& binding) {
     if (binding.followUp == kSourceDefaults) {
         // The source was stored and sent; its range and minimum follow, set
         // without their own events, stored, then sent in that order.
-        const auto defaults =
-            orvel::applyExtControlDefaults(static_cast<int>(GetField("ext_control_source")), *m_controls.control_range,
-                                           *m_controls.control_min, EditBlock(), kControlRangeByte, kControlMinByte);
+        const auto defaults = orvel::applyExtControlDefaults(
+            static_cast<int>(GetField("ext_control_source")), *m_controls.control_range, *m_controls.control_min,
+            EditBlock(), kSpringControlRangeByte, kSpringControlMinByte);
         SendParameter(kControlRangeParam, defaults.range);
         SendParameter(kControlMinParam, defaults.minimum);
     } else if (binding.followUp == kColumnHighlight) {

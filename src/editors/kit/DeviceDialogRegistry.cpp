@@ -7,7 +7,7 @@ namespace orvel {
 
 namespace {
 
-std::map<wxString, DeviceDialogFactory>& factories() {
+std::map<wxString, DeviceDialogFactory>& dialogFactories() {
     static std::map<wxString, DeviceDialogFactory> registered;
     return registered;
 }
@@ -16,15 +16,15 @@ std::map<wxString, DeviceDialogFactory>& factories() {
 
 void registerDeviceDialogFactory(const wxString& className, DeviceDialogFactory factory) {
     if (factory) {
-        factories()[className] = std::move(factory);
+        dialogFactories()[className] = std::move(factory);
     } else {
-        factories().erase(className);
+        dialogFactories().erase(className);
     }
 }
 
 wxDialog* createDeviceDialog(const wxString& className, const DeviceDialogCreation& creation) {
-    const auto found = factories().find(className);
-    return found != factories().end() ? found->second(creation) : nullptr;
+    const auto found = dialogFactories().find(className);
+    return found != dialogFactories().end() ? found->second(creation) : nullptr;
 }
 
 }  // namespace orvel

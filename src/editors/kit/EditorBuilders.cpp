@@ -1,5 +1,6 @@
 #include "editors/kit/EditorBuilders.h"
 
+#include "editors/kit/SizerPlacement.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -26,7 +27,7 @@ const wxColour kLabelFill(120, 120, 120);
 
 wxString tr(const wxString& text) { return wxGetTranslation(text); }
 
-void place(wxSizer& sizer, wxWindow* window, const Placement& p) { sizer.Add(window, p.proportion, p.flags, p.border); }
+using placing::place;
 
 wxtyStatusLabel* statusLabel(wxWindow* parent, const wxString& text, const wxSize& size) {
     auto* label = new wxtyStatusLabel(parent, wxID_STATIC, tr(text), wxDefaultPosition, size, 0);

@@ -42,7 +42,7 @@ constexpr int kPeriod = 250;
 // The tap tempo goes as the class's one-parameter command where the tempo is a
 // 16-bit value (240-243) or the command carries 32 bits anyway (260, 263);
 // the others use the 32-bit parameter command.
-constexpr RowData kRows[] = {
+constexpr RowData kModelRows[] = {
     {240, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 13, SendForm::param},
     {241, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 13, SendForm::param},
     {242, LinkFamily::family24x, kBlockOfTheKeys, kWholeBlock, kTick, kPeriod, nullptr, 13, SendForm::param},
@@ -188,8 +188,8 @@ EditorModelRow rowFrom(const RowData& data) {
 
 std::span<const EditorModelRow> editorModelRows() {
     static const auto rows = [] {
-        std::array<EditorModelRow, std::size(kRows)> built;
-        std::transform(std::begin(kRows), std::end(kRows), built.begin(), rowFrom);
+        std::array<EditorModelRow, std::size(kModelRows)> built;
+        std::transform(std::begin(kModelRows), std::end(kModelRows), built.begin(), rowFrom);
         return built;
     }();
     return rows;

@@ -14,7 +14,7 @@ constexpr int kAnyId = wxID_ANY;
 using A = EditorArgument;
 using R = EditorReach;
 
-const std::vector<EditorRow> kRows{
+const std::vector<EditorRow> kEditorRows{
     {240, 242, "TY24X_Modulation_Editor", 30240, 1.10, kECH,
      " to Firmware Version 1.10 or later before using the Modulation Editor", true, false, A::model, R::any},
     {243, 243, "TY24X_Tremolo_Editor", 30243, 1.11, kECH,
@@ -114,7 +114,7 @@ const CompatibleRow kCompatible[] = {
     {228, 228, "TY228_JVT_Bass_Editor"},
 };
 
-std::map<wxString, EditorFactory>& factories() {
+std::map<wxString, EditorFactory>& editorFactories() {
     static std::map<wxString, EditorFactory> registered;
     return registered;
 }
@@ -130,8 +130,8 @@ LorivanPresetImport& lorivanImport() {
 }
 
 wxtyEditorBase* createByName(const wxString& className, const EditorCreation& creation) {
-    const auto found = factories().find(className);
-    if (found != factories().end()) {
+    const auto found = editorFactories().find(className);
+    if (found != editorFactories().end()) {
         wxtyEditorBase* editor = found->second(creation);
         if (editor != nullptr) {
             editor->m_editorClass = className;
@@ -154,10 +154,10 @@ wxtyEditorBase* createByName(const wxString& className, const EditorCreation& cr
 
 }  // namespace
 
-const std::vector<EditorRow>& editorRows() { return kRows; }
+const std::vector<EditorRow>& editorRows() { return kEditorRows; }
 
 const EditorRow* editorRowFor(int model, bool behindHub) {
-    for (const EditorRow& row : kRows) {
+    for (const EditorRow& row : kEditorRows) {
         if (model < row.firstModel || model > row.lastModel) {
             continue;
         }
@@ -234,9 +234,9 @@ bool isEditorOfClass(const wxWindow* page, const wxString& className) {
 
 void registerEditorFactory(const wxString& className, EditorFactory factory) {
     if (factory) {
-        factories()[className] = std::move(factory);
+        editorFactories()[className] = std::move(factory);
     } else {
-        factories().erase(className);
+        editorFactories().erase(className);
     }
 }
 

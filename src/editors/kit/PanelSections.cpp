@@ -1,5 +1,6 @@
 #include "editors/kit/PanelSections.h"
 
+#include "editors/kit/SizerPlacement.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCompressorGraph.h"
@@ -30,9 +31,9 @@ constexpr long kSectionStyle = wxBORDER_NONE | wxTAB_TRAVERSAL | wxFULL_REPAINT_
 const wxSize kHeaderSpacer(5, 10);
 
 // An empty text stays empty: the catalogue's entry for "" is its header.
-wxString tr(const char* text) { return text == nullptr || *text == '\0' ? wxString() : wxGetTranslation(text); }
+wxString trOrEmpty(const char* text) { return text == nullptr || *text == '\0' ? wxString() : wxGetTranslation(text); }
 
-void place(wxSizer& sizer, wxWindow* window, const Placement& p) { sizer.Add(window, p.proportion, p.flags, p.border); }
+using placing::place;
 
 // A label of words wraps at its spaces also when its first word is wider than
 // the width (the toolkit's wrap would leave it on one line, wider than its
@@ -81,14 +82,14 @@ wxWindow* addKnobColumn(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& it
     knob.maximum = style.knobMaximum;
     wxtyColorKnob* built = addKnob(&panel, *column, knob, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0});
 
-    auto* label = new wxtyStaticText(&panel, wxID_STATIC, tr(item.text), wxDefaultPosition, wxDefaultSize,
+    auto* label = new wxtyStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultPosition, wxDefaultSize,
                                      wxALIGN_CENTRE, "staticText");
     label->SetForegroundColour(style.text);
     if (item.labelTip != nullptr && *item.labelTip != '\0') {
-        label->SetToolTip(tr(item.labelTip));
+        label->SetToolTip(trOrEmpty(item.labelTip));
     }
     if (item.labelHelp != nullptr && *item.labelHelp != '\0') {
-        label->SetHelpText(tr(item.labelHelp));
+        label->SetHelpText(trOrEmpty(item.labelHelp));
     }
     wrapLabel(*label, item.wrap);
     column->Add(label, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
@@ -100,7 +101,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
         case PanelItem::knobColumn:
             return addKnobColumn(panel, sizer, item, style);
         case PanelItem::label: {
-            auto* label = new wxtyStaticText(&panel, wxID_STATIC, tr(item.text), wxDefaultPosition, item.size,
+            auto* label = new wxtyStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultPosition, item.size,
                                              item.labelStyle, "staticText");
             label->SetForegroundColour(style.text);
             wrapLabel(*label, item.wrap);
@@ -116,7 +117,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
             return choice;
         }
         case PanelItem::toggle: {
-            const wxString label = style.translateToggleLabels ? tr(item.text) : wxString::FromUTF8(item.text);
+            const wxString label = style.translateToggleLabels ? trOrEmpty(item.text) : wxString::FromUTF8(item.text);
             auto* toggle = coloured(
                 new wxtyCustomToggle(&panel, item.id, label, wxDefaultPosition, item.size, 0, style.cornerRadius),
                 style);
@@ -138,8 +139,9 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
             return sequencer;
         }
         case PanelItem::statusLabel: {
-            auto* label = coloured(new wxtyStatusLabel(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0),
-                                   item, style);
+            auto* label =
+                coloured(new wxtyStatusLabel(&panel, item.id, trOrEmpty(item.text), wxDefaultPosition, item.size, 0),
+                         item, style);
             place(sizer, label, item.place);
             return label;
         }
@@ -156,7 +158,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
                             .size = item.size},
                            item.place);
         case PanelItem::button: {
-            auto* button = new wxtyButton(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0,
+            auto* button = new wxtyButton(&panel, item.id, trOrEmpty(item.text), wxDefaultPosition, item.size, 0,
                                           wxDefaultValidator, "button");
             place(sizer, button, item.place);
             return button;
@@ -179,7 +181,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
                                            style.knobMaximum, 127, item.radius);
             // As with the colour knobs: the start text decides the value and
             // stays the tool tip.
-            const wxString start = tr(item.start);
+            const wxString start = trOrEmpty(item.start);
             knob->SetValueFromString(start);
             knob->SetToolTip(start);
             knob->SetForegroundColour(foregroundOf(item, style.knob));
@@ -231,8 +233,9 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
             return slider;
         }
         case PanelItem::flatButton: {
-            auto* button = coloured(new wxtyFlatButton(&panel, item.id, tr(item.text), wxDefaultPosition, item.size, 0),
-                                    item, style);
+            auto* button =
+                coloured(new wxtyFlatButton(&panel, item.id, trOrEmpty(item.text), wxDefaultPosition, item.size, 0),
+                         item, style);
             place(sizer, button, item.place);
             return button;
         }
@@ -253,7 +256,7 @@ wxtyCustomPanel* addSectionPanel(wxWindow& parent, wxSizer& into, const SectionS
     panel->m_switchesChildren = spec.hasSwitch;
     panel->SetBackgroundColour(spec.background);
     if (spec.toolTip != nullptr && *spec.toolTip != '\0') {
-        panel->SetToolTip(tr(spec.toolTip));
+        panel->SetToolTip(trOrEmpty(spec.toolTip));
     }
     into.Add(panel, 0, spec.flags, 0);
     return panel;

@@ -24,7 +24,7 @@ enum class Value : std::uint8_t {
     percent,         // 0-100 % on the spin, 0-254 in the record
 };
 
-struct Row {
+struct BindingRow {
     int id;
     K kind;
     int parameter;
@@ -34,7 +34,7 @@ struct Row {
 
 // One row per control whose change stores and sends one parameter, in the
 // page's order.
-constexpr Row kRows[] = {
+constexpr BindingRow kBindingRows[] = {
     // Master controls: knob i edits parameter i.
     {kInput1GainId, K::knob, 0},
     {kInput2GainId, K::knob, 1},
@@ -147,7 +147,7 @@ constexpr Row kRows[] = {
     {kPresetRecallId, K::choice, 171},
 };
 
-ControlBinding bindingOf(const Row& row) {
+ControlBinding bindingOf(const BindingRow& row) {
     ControlBinding binding;
     binding.controlId = row.id;
     binding.control = row.kind;
@@ -186,8 +186,8 @@ ControlBinding bindingOf(const Row& row) {
 
 std::vector<ControlBinding> makeBindings() {
     std::vector<ControlBinding> rows;
-    rows.reserve(std::size(kRows) + 4);
-    for (const Row& row : kRows) {
+    rows.reserve(std::size(kBindingRows) + 4);
+    for (const BindingRow& row : kBindingRows) {
         rows.push_back(bindingOf(row));
     }
     // An octave voice's interval sets three parameters, then the state of

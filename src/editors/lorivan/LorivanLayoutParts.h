@@ -27,6 +27,12 @@ inline const wxColour kGreen(155, 187, 89);
 inline constexpr int kNoWrap = -1;
 inline constexpr int kKnobWrap = 60;
 
+// The placements the row files lay their groups out with: a group's content
+// row, an item centred across its column, an item centred in its row.
+inline const b::Placement kContent{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5};
+inline const b::Placement kCentred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};
+inline const b::Placement kInRow{0, wxALL | wxALIGN_CENTER_VERTICAL, 1};
+
 // Knob amber on 60 x 50, white text, controls white on dark grey, radius 5.
 const b::PanelStyle& lorivanPanelStyle();
 

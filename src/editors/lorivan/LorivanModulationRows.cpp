@@ -21,10 +21,6 @@ namespace {
 
 using L = LorivanControls;
 
-const b::Placement kContent{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5};
-const b::Placement kCentred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};
-const b::Placement kInRow{0, wxALL | wxALIGN_CENTER_VERTICAL, 1};
-
 // Grey, no reset link; only "External Control" has the switch.
 b::SectionSpec setupGroup(int id, const char* title, int flags, bool hasSwitch = false) {
     return {.id = id,

@@ -50,10 +50,7 @@ constexpr int at(int id) { return id - kDist1PanelId; }
 const wxSize kNatural(wxDefaultCoord, wxDefaultCoord);
 const b::Placement kNone{};
 const b::Placement kPlain{0, wxALL, 0};
-const b::Placement kContent{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5};
-const b::Placement kCentred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};
 const b::Placement kCentredVertically{0, wxALL | wxALIGN_CENTER_VERTICAL, 0};
-const b::Placement kInRow{0, wxALL | wxALIGN_CENTER_VERTICAL, 1};
 
 const ChainItem kDistortion[] = {
     {Item::beginRow, kNoId, "", kNatural, kContent, "", kNoWrap, nullptr},

@@ -13,7 +13,7 @@ namespace {
 // The reset leaves these fields as the user set them.
 constexpr int kUnchanged = -1;
 
-struct Row {
+struct ParamRow {
     std::uint8_t byte;
     std::uint8_t width;  // 8: the whole byte
     std::uint8_t offset;
@@ -24,7 +24,7 @@ struct Row {
 };
 
 // By parameter number, with the device's name for each.
-constexpr Row kRows[] = {
+constexpr ParamRow kParamRows[] = {
     {0, 8, 0, "input1_gain", 64},                    // 0 Input 1 Gain
     {1, 8, 0, "input2_gain", 0},                     // 1 Input 2 Gain
     {2, 8, 0, "master_depth", 254},                  // 2 Master Depth
@@ -198,10 +198,10 @@ constexpr Row kRows[] = {
     {116, 4, 0, "routing_option", kUnchanged},       // 170 Input Routing Option
     {116, 1, 4, "on_off_status", kUnchanged},        // 171 Preset recall state (no device-table name)
 };
-static_assert(std::size(kRows) == kParameterCount);
+static_assert(std::size(kParamRows) == kParameterCount);
 
 constexpr bool rowsInsideRecord() {
-    for (const Row& row : kRows) {
+    for (const ParamRow& row : kParamRows) {
         if (row.byte >= kRecordSize || row.width == 0 || row.width > 8 || row.offset + row.width > 8) {
             return false;
         }
@@ -220,7 +220,7 @@ static_assert(rowsInsideRecord());
 constexpr std::array<ParamField, kParameterCount> makeMap() {
     std::array<ParamField, kParameterCount> map{};
     for (std::size_t i = 0; i < map.size(); ++i) {
-        map[i] = ParamField{kRows[i].byte, kRows[i].width, kRows[i].offset};
+        map[i] = ParamField{kParamRows[i].byte, kParamRows[i].width, kParamRows[i].offset};
     }
     return map;
 }
@@ -255,7 +255,7 @@ std::string_view lorivanParamKey(int parameter) {
     if (parameter < 0 || parameter >= kParameterCount) {
         return {};
     }
-    return kRows[static_cast<std::size_t>(parameter)].key;
+    return kParamRows[static_cast<std::size_t>(parameter)].key;
 }
 
 bool storeLorivanParameter(std::span<std::uint8_t> record, int parameter, int value) {
@@ -303,7 +303,7 @@ std::array<std::uint8_t, kRecordSize> constructionRecord() {
 
 void applyResetDefaults(std::span<std::uint8_t> record) {
     for (int parameter = 0; parameter < kParameterCount; ++parameter) {
-        const int value = kRows[static_cast<std::size_t>(parameter)].resetDefault;
+        const int value = kParamRows[static_cast<std::size_t>(parameter)].resetDefault;
         if (value != kUnchanged) {
             storeLorivanParameter(record, parameter, value);
         }

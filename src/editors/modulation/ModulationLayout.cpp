@@ -1,6 +1,7 @@
 #include "editors/modulation/ModulationLayout.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/modulation/LayoutPlacements.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/XmlControlValues.h"
 #include "widgets/wxtyColorKnob.h"
@@ -16,12 +17,12 @@ namespace {
 
 using builders::KnobSpec;
 using builders::Placement;
+using modulation_layout::kNone;
 using sections::SpinSpec;
 
 // The one look the build gives every model; the model looks replace it.
 const wxColour kBuiltAccent(255, 53, 53);
 
-const Placement kNone{0, wxALL, 0};
 const Placement kRowLabelPlace{0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5};
 
 const std::vector<wxString> kEffects = sections::choiceItems(modulationEffectNames);

@@ -1,6 +1,7 @@
 #include "editors/modulation/ModulationSections.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/modulation/LayoutPlacements.h"
 
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -25,6 +26,8 @@ std::vector<wxString> choiceItems(const NameTable& names) {
 
 namespace {
 
+using modulation_layout::kNone;
+
 const wxColour kLabelText(255, 255, 255);
 const wxColour kLabelFill(120, 120, 120);
 const wxColour kEqLevelAccent(255, 128, 0);
@@ -33,7 +36,6 @@ const wxColour kExtAccent(255, 255, 255);
 
 const wxSize kSpacer(5, 5);
 const Placement kSpacerPlace{0, wxALL | wxALIGN_CENTER_VERTICAL, 0};
-const Placement kNone{0, wxALL, 0};
 
 wxString tr(const wxString& text) { return wxGetTranslation(text); }
 

@@ -25,7 +25,7 @@ wxBEGIN_EVENT_TABLE(TY24X_Tremolo_Editor, wxtyModulationFamilyEditor)
     // one chunk. Where it differs from the modulation editor: the effect holds
     // the poll 500 ms, the speed knob ends tap tempo before its own send, and
     // the routing choice replaces its whole byte.
-    constexpr ControlBinding kBindings[] = {
+    constexpr ControlBinding kTremoloBindings[] = {
         notifyingHub(sentRow(24302, BoundControl::listChoice, "effect", 7), 500),
         sentRow(24303, BoundControl::knob, "depth", 0),
         sentRow(24304, BoundControl::knob, "level", 3),
@@ -68,7 +68,7 @@ wxBEGIN_EVENT_TABLE(TY24X_Tremolo_Editor, wxtyModulationFamilyEditor)
 const orvel::ModulationFamily& TY24X_Tremolo_Editor::Family() {
     static const orvel::ModulationFamily family{
         .blockSize = 38,
-        .bindings = kBindings,
+        .bindings = kTremoloBindings,
         .readPresetXml = &readTremoloPresetXml,
         .writePresetXml = &writeTremoloPresetXml,
         .tapOffset = 8,

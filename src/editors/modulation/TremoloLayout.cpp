@@ -1,6 +1,7 @@
 #include "editors/modulation/TremoloLayout.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/modulation/LayoutPlacements.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -13,27 +14,27 @@ namespace {
 
 using builders::KnobSpec;
 using builders::Placement;
+using modulation_layout::kNone;
 using sections::SpinSpec;
 
 const wxColour kBasicAccent(0, 215, 0);
 
-const Placement kNone{0, wxALL, 0};
 const Placement kCentred{0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0};
-const Placement kRowLabelPlace{0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5};
+const Placement kTremoloRowLabelPlace{0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 5};
 
 // Eight entries end in a blank; the blank is part of the entry.
-const std::vector<wxString> kEffects = sections::choiceItems(tremoloEffectNames);
+const std::vector<wxString> kTremoloEffects = sections::choiceItems(tremoloEffectNames);
 
 const std::vector<wxString> kSpeeds{".25 Hz", ".5 Hz", "1 Hz", "2 Hz", "5 Hz", "10 Hz", "20 Hz", "50 Hz"};
 
 // From index 5 on the order differs from the modulation editor's list.
-const std::vector<wxString> kRoutings{
+const std::vector<wxString> kTremoloRoutings{
     "Auto-Detect (default)",     "Mono Input, Stereo Effect",   "Stereo Input, Mono Effect",
     "Mono Effect, Dry Through",  "Mono Effect, Doubled Output", "True Stereo",
     "External Loop, pre-Effect", "External Loop, post-Effect",  "Bypass Loop, no Effect",
 };
 
-KnobSpec basicKnob(int id, const char* caption) {
+KnobSpec tremoloKnob(int id, const char* caption) {
     KnobSpec spec;
     spec.id = id;
     spec.initialText = sections::kKnobStart;
@@ -63,7 +64,7 @@ void buildSpeedControls(const builders::Group& basic, wxSizer& leftColumn, Tremo
                                      {0, wxALIGN_CENTER_HORIZONTAL | wxRIGHT | wxTOP, 3});
 
     builders::addSpacer(*speed.sizer, {5, 5}, {0, wxALL | wxALIGN_CENTER_VERTICAL, 0});
-    c.m_speed = builders::addKnobBlock(speed, *speed.sizer, basicKnob(24307, "Speed")).knob;
+    c.m_speed = builders::addKnobBlock(speed, *speed.sizer, tremoloKnob(24307, "Speed")).knob;
 
     auto* tempo = new wxtyBoxSizer(wxHORIZONTAL);
     speed.sizer->Add(tempo, 0, wxALL | wxALIGN_CENTER_VERTICAL, 0);
@@ -76,7 +77,7 @@ void buildSpeedControls(const builders::Group& basic, wxSizer& leftColumn, Tremo
     c.tapButton = sections::addButton(box, *tempoRows, 24310, "Tap Tempo", 80, kCentred);
 }
 
-void buildBasicControls(const builders::Scaffold& scaffold, TremoloControls& c) {
+void buildTremoloBasicControls(const builders::Scaffold& scaffold, TremoloControls& c) {
     const builders::Group basic = builders::addGroup(scaffold, "Basic Controls", wxVERTICAL, kNone);
     c.basicBox = basic.box;
     wxSizer* row = builders::addRow(basic, kNone);
@@ -85,17 +86,17 @@ void buildBasicControls(const builders::Scaffold& scaffold, TremoloControls& c) 
     row->Add(left, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
     auto* knobs = new wxtyBoxSizer(wxHORIZONTAL);
     left->Add(knobs, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 0);
-    c.m_depth = builders::addKnobBlock(basic, *knobs, basicKnob(24303, "Depth")).knob;
-    c.m_level = builders::addKnobBlock(basic, *knobs, basicKnob(24304, "Level")).knob;
-    c.m_shape = builders::addKnobBlock(basic, *knobs, basicKnob(24311, "Shape")).knob;
-    c.m_mix = builders::addKnobBlock(basic, *knobs, basicKnob(24312, "Wet/Dry Mix")).knob;
+    c.m_depth = builders::addKnobBlock(basic, *knobs, tremoloKnob(24303, "Depth")).knob;
+    c.m_level = builders::addKnobBlock(basic, *knobs, tremoloKnob(24304, "Level")).knob;
+    c.m_shape = builders::addKnobBlock(basic, *knobs, tremoloKnob(24311, "Shape")).knob;
+    c.m_mix = builders::addKnobBlock(basic, *knobs, tremoloKnob(24312, "Wet/Dry Mix")).knob;
     buildSpeedControls(basic, *left, c);
 
     auto* right = new wxtyBoxSizer(wxVERTICAL);
     row->Add(right, 0, wxRIGHT | wxTOP | wxBOTTOM, 5);
     // The knob column is the right column's one vertical sizer; the degrees
     // field and its unit go under the caption in it.
-    c.m_right_offset = builders::addKnobBlock(basic, *right, basicKnob(24315, "Right Offset")).knob;
+    c.m_right_offset = builders::addKnobBlock(basic, *right, tremoloKnob(24315, "Right Offset")).knob;
     wxSizer& offset = *right->GetItem(right->GetItemCount() - 1)->GetSizer();
     c.degrees = sections::addSpin(
         *basic.box, offset, {24318, "0", wxSize(60, -1), sections::kSpinEnterStyle, 0, 360, 0, 0.1}, {0, wxALL, 2});
@@ -109,18 +110,18 @@ TremoloControls buildTremoloControls(wxWindow& editor) {
     const builders::Scaffold scaffold = builders::beginScrolledPanel(editor, 24301);
     c.scrolledWindow = scaffold.scrolled;
 
-    const sections::ChoiceRow effect =
-        sections::addChoiceRow(scaffold, {"Effect Type", kRowLabelPlace, {24302, kEffects, kEffects.front()}});
+    const sections::ChoiceRow effect = sections::addChoiceRow(
+        scaffold, {"Effect Type", kTremoloRowLabelPlace, {24302, kTremoloEffects, kTremoloEffects.front()}});
     c.effectTypeLabel = effect.label;
     c.effectType = effect.choice;
 
-    buildBasicControls(scaffold, c);
+    buildTremoloBasicControls(scaffold, c);
 
     sections::takeEqualiser(c,
                             sections::addEqualiser(scaffold, {24319, false, -1, {0, wxLEFT | wxRIGHT | wxBOTTOM, 5}}));
 
-    const sections::ChoiceRow routing =
-        sections::addChoiceRow(scaffold, {"I/O Routing Option", kRowLabelPlace, {24330, kRoutings, kRoutings.front()}});
+    const sections::ChoiceRow routing = sections::addChoiceRow(
+        scaffold, {"I/O Routing Option", kTremoloRowLabelPlace, {24330, kTremoloRoutings, kTremoloRoutings.front()}});
     c.routingLabel = routing.label;
     c.routing = routing.choice;
 

@@ -15,7 +15,7 @@ using orvel::oskaran::CodecControl;
 using orvel::oskaran::CodecConversion;
 using orvel::oskaran::PanelCodecRow;
 
-constexpr PanelCodecRow knobRow(int k) {
+constexpr PanelCodecRow basicKnobRow(int k) {
     return {.controlId = Engine_Basic_Controls::kFirstKnobId + k - 1,
             .kind = CodecControl::knob,
             .engineValue = k,
@@ -23,8 +23,8 @@ constexpr PanelCodecRow knobRow(int k) {
 }
 
 // Knob k holds engine value k; the sixth value has no control here.
-constexpr PanelCodecRow kCodec[Engine_Basic_Controls::kKnobCount] = {knobRow(1), knobRow(2), knobRow(3), knobRow(4),
-                                                                     knobRow(5)};
+constexpr PanelCodecRow kBasicCodec[Engine_Basic_Controls::kKnobCount] = {
+    basicKnobRow(1), basicKnobRow(2), basicKnobRow(3), basicKnobRow(4), basicKnobRow(5)};
 
 constexpr int kCaptionWrap = 70;
 
@@ -45,7 +45,7 @@ Engine_Basic_Controls::Engine_Basic_Controls(wxWindow* parent, TY262_Oskaran_Edi
         m_captionTexts.push_back(m_labels[i]);
     }
     ApplyCaptions(captions, colour);
-    BindCodec(kCodec);
+    BindCodec(kBasicCodec);
     // The hidden columns give up their room, in the panel and to its parent.
     if (wxSizer* sizer = GetSizer()) {
         sizer->SetSizeHints(this);
@@ -70,10 +70,10 @@ void Engine_Basic_Controls::CreateControls() {
 }
 
 void Engine_Basic_Controls::SetValues(std::span<const std::uint8_t> bytes) {
-    SetValuesByCodec(kCodec, bytes, kKnobCount);
+    SetValuesByCodec(kBasicCodec, bytes, kKnobCount);
 }
 
-std::vector<std::uint8_t> Engine_Basic_Controls::GetValues() const { return ValuesByCodec(kCodec); }
+std::vector<std::uint8_t> Engine_Basic_Controls::GetValues() const { return ValuesByCodec(kBasicCodec); }
 
 bool Engine_Basic_Controls::TakeCaptions(const wxArrayString& captions, const wxColour& colour) {
     for (std::size_t i = 0; i < m_valueControls.size() && i < m_captionTexts.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "editors/oskaran/Engine_Lofi_Controls.h"
 
 #include "editors/kit/EditorBuilders.h"
+#include "editors/oskaran/EngineCodecRows.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using orvel::oskaran::CodecControl;
 using orvel::oskaran::CodecConversion;
+using orvel::oskaran::knobRow;
 using orvel::oskaran::PanelCodecRow;
 
 // Row n is the pedal's n-th tenth of 0..254; the pedal's "off" byte (255)
@@ -23,15 +25,8 @@ using orvel::oskaran::PanelCodecRow;
 const std::vector<wxString> kQuantizeItems = {"Off",   "8-bit",        "7-bit",        "6-bit",        "5-bit",
                                               "4-bit", "Sticky Bit 1", "Sticky Bit 2", "Sticky Bit 3", "Sticky Bit 4"};
 
-constexpr PanelCodecRow knobRow(int controlId, int engineValue) {
-    return {.controlId = controlId,
-            .kind = CodecControl::knob,
-            .engineValue = engineValue,
-            .conversion = CodecConversion::knobValue};
-}
-
 // The knobs first, then the choice, which a focused list may leave alone.
-constexpr PanelCodecRow kCodec[] = {
+constexpr PanelCodecRow kLofiCodec[] = {
     knobRow(Engine_Lofi_Controls::kDistortionId, 1),
     knobRow(Engine_Lofi_Controls::kSampleRateId, 3),
     knobRow(Engine_Lofi_Controls::kCleanMixId, 4),
@@ -45,7 +40,7 @@ constexpr PanelCodecRow kCodec[] = {
 };
 
 // The noise knob holds the sixth value, so all six are needed.
-constexpr std::size_t kBytesNeeded = 6;
+constexpr std::size_t kLofiBytesNeeded = 6;
 
 // The knob captions are this wide and wrap at this width.
 constexpr int kLabelWidth = 60;
@@ -60,7 +55,7 @@ Engine_Lofi_Controls::Engine_Lofi_Controls(wxWindow* parent, TY262_Oskaran_Edito
     (void)captions;  // the panel's captions are its own
     Create(parent, id, pos, size, style);
     SetLinks(editor, device, engineFlag);
-    BindCodec(kCodec);
+    BindCodec(kLofiCodec);
     // The knobs take the engine's colour; the choice keeps the toolkit's.
     for (wxtyColorKnob* knob : {m_distortion, m_sampleRate, m_cleanMix, m_highCut, m_modNoise}) {
         knob->SetForegroundColour(colour);
@@ -110,7 +105,7 @@ void Engine_Lofi_Controls::CreateControls() {
 }
 
 void Engine_Lofi_Controls::SetValues(std::span<const std::uint8_t> bytes) {
-    SetValuesByCodec(kCodec, bytes, kBytesNeeded);
+    SetValuesByCodec(kLofiCodec, bytes, kLofiBytesNeeded);
 }
 
-std::vector<std::uint8_t> Engine_Lofi_Controls::GetValues() const { return ValuesByCodec(kCodec); }
+std::vector<std::uint8_t> Engine_Lofi_Controls::GetValues() const { return ValuesByCodec(kLofiCodec); }

@@ -17,7 +17,7 @@ using orvel::oskaran::PanelCodecRow;
 
 // Six curve shapes and three filterings, each row the middle of its share of
 // 0..254 on the way out.
-constexpr PanelCodecRow kCodec[] = {
+constexpr PanelCodecRow kReverseCodec[] = {
     {.controlId = Engine_Reverse_Controls::kCurveShapeId,
      .kind = CodecControl::choice,
      .engineValue = 1,
@@ -48,7 +48,7 @@ Engine_Reverse_Controls::Engine_Reverse_Controls(wxWindow* parent, TY262_Oskaran
 
     Create(parent, id, pos, size, style);
     SetLinks(editor, device, engineFlag);
-    BindCodec(kCodec);
+    BindCodec(kReverseCodec);
     Layout();
 }
 
@@ -86,10 +86,10 @@ void Engine_Reverse_Controls::CreateControls() {
 }
 
 void Engine_Reverse_Controls::SetValues(std::span<const std::uint8_t> bytes) {
-    SetValuesByCodec(kCodec, bytes, kValuesNeeded);
+    SetValuesByCodec(kReverseCodec, bytes, kValuesNeeded);
 }
 
-std::vector<std::uint8_t> Engine_Reverse_Controls::GetValues() const { return ValuesByCodec(kCodec); }
+std::vector<std::uint8_t> Engine_Reverse_Controls::GetValues() const { return ValuesByCodec(kReverseCodec); }
 
 bool Engine_Reverse_Controls::TakeCaptions(const wxArrayString& captions, const wxColour& colour) {
     (void)captions;

@@ -1,6 +1,7 @@
 #include "editors/oskaran/Engine_Shimmer_Controls.h"
 
 #include "editors/kit/EditorBuilders.h"
+#include "editors/oskaran/EngineCodecRows.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using orvel::oskaran::CodecControl;
 using orvel::oskaran::CodecConversion;
+using orvel::oskaran::knobRow;
 using orvel::oskaran::PanelCodecRow;
 
 // Row n is the byte n the pedal takes. "-Miinor 6th" is spelled as the
@@ -27,15 +29,8 @@ const std::vector<wxString> kIntervals = {
     "+Minor 6th",   "+Major 6th", "+Minor 7th", "+Major 7th", "+Octave",      "+2 Octaves"};
 constexpr int kIntervalRows = 27;
 
-constexpr PanelCodecRow knobRow(int controlId, int engineValue) {
-    return {.controlId = controlId,
-            .kind = CodecControl::knob,
-            .engineValue = engineValue,
-            .conversion = CodecConversion::knobValue};
-}
-
 // The interval first: a refresh settles the choice before the knobs.
-constexpr PanelCodecRow kCodec[] = {
+constexpr PanelCodecRow kShimmerCodec[] = {
     {.controlId = Engine_Shimmer_Controls::kPitchIntervalId,
      .kind = CodecControl::choice,
      .engineValue = 4,
@@ -47,7 +42,7 @@ constexpr PanelCodecRow kCodec[] = {
     knobRow(Engine_Shimmer_Controls::kFeedbackId, 5),
 };
 
-constexpr std::size_t kBytesNeeded = 5;
+constexpr std::size_t kShimmerBytesNeeded = 5;
 
 }  // namespace
 
@@ -60,7 +55,7 @@ Engine_Shimmer_Controls::Engine_Shimmer_Controls(wxWindow* parent, TY262_Oskaran
     Create(parent, id, pos, size, style);
     SetLinks(editor, device, engineFlag);
     m_valueControls = {m_pitchInterval, m_crossfade, m_pitchModulation, m_feedback};
-    BindCodec(kCodec);
+    BindCodec(kShimmerCodec);
     // The knobs take the engine's colour; the choice keeps the toolkit's.
     for (wxtyColorKnob* knob : {m_crossfade, m_pitchModulation, m_feedback}) {
         knob->SetForegroundColour(colour);
@@ -102,7 +97,7 @@ void Engine_Shimmer_Controls::CreateControls() {
 }
 
 void Engine_Shimmer_Controls::SetValues(std::span<const std::uint8_t> bytes) {
-    SetValuesByCodec(kCodec, bytes, kBytesNeeded);
+    SetValuesByCodec(kShimmerCodec, bytes, kShimmerBytesNeeded);
 }
 
-std::vector<std::uint8_t> Engine_Shimmer_Controls::GetValues() const { return ValuesByCodec(kCodec); }
+std::vector<std::uint8_t> Engine_Shimmer_Controls::GetValues() const { return ValuesByCodec(kShimmerCodec); }

@@ -23,7 +23,7 @@ constexpr int kOptionSteps = 7;
 
 // The stereo spread stands in the third column but is engine value 5; the
 // option, in the fourth, is value 4.
-constexpr PanelCodecRow kCodec[] = {
+constexpr PanelCodecRow kTremoloCodec[] = {
     {.controlId = Engine_Tremolo_Controls::kDepthId, .kind = CodecControl::knob, .engineValue = 1},
     {.controlId = Engine_Tremolo_Controls::kRateId, .kind = CodecControl::knob, .engineValue = 2},
     {.controlId = Engine_Tremolo_Controls::kShapeId,
@@ -52,7 +52,7 @@ Engine_Tremolo_Controls::Engine_Tremolo_Controls(wxWindow* parent, TY262_Oskaran
     (void)captions;  // the panel's own labels name its controls
     Create(parent, id, pos, size, style);
     SetLinks(editor, device, engineFlag);
-    BindCodec(kCodec);
+    BindCodec(kTremoloCodec);
     // The knobs take the engine's colour in front; their background keeps
     // the colour they were made with.
     for (wxtyColorKnob* knob : {m_depth, m_rate, m_spread}) {
@@ -98,7 +98,7 @@ void Engine_Tremolo_Controls::CreateControls() {
 }
 
 void Engine_Tremolo_Controls::SetValues(std::span<const std::uint8_t> bytes) {
-    SetValuesByCodec(kCodec, bytes, kNeededBytes);
+    SetValuesByCodec(kTremoloCodec, bytes, kNeededBytes);
 }
 
-std::vector<std::uint8_t> Engine_Tremolo_Controls::GetValues() const { return ValuesByCodec(kCodec); }
+std::vector<std::uint8_t> Engine_Tremolo_Controls::GetValues() const { return ValuesByCodec(kTremoloCodec); }

@@ -33,7 +33,7 @@ using orvel::oskaran::EngineGroupControls;
 constexpr std::size_t kHalf = 22;
 // Bits 0-3 size and 4-6 input low cut; bit 7 belongs to neither and stays
 // with its engine on a copy.
-constexpr std::size_t kSizeByte = 12;
+constexpr std::size_t kSizeLowCutByte = 12;
 constexpr std::uint8_t kSizeLowCutBits = 0x7F;
 constexpr std::uint8_t kOwnBit = 0x80;
 // The copy takes bytes 0-20; byte 21, the tap/clock subdivision, stays.
@@ -124,7 +124,7 @@ void TY262_Oskaran_Editor::OnCopySettingsButtonClick(wxCommandEvent& event) {
     // The block always holds both halves once the kit is set up.
     if (block.size() >= 2 * kHalf) {
         for (std::size_t i = 0; i < kCopiedBytes; ++i) {
-            if (i == kSizeByte) {
+            if (i == kSizeLowCutByte) {
                 block[kHalf + i] =
                     static_cast<std::uint8_t>((block[i] & kSizeLowCutBits) | (block[kHalf + i] & kOwnBit));
             } else {

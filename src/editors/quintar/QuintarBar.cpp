@@ -59,7 +59,7 @@ wxtyChoice* routingChoice(wxWindow& parent, int id, const char* name, const char
     return choice;
 }
 
-int selectionOf(const TY253_Quintar_Editor& editor, int id) {
+int barSelectionOf(const TY253_Quintar_Editor& editor, int id) {
     const auto* choice = editor.ControlAs<wxChoice>(id);
     return choice != nullptr ? choice->GetSelection() : -1;
 }
@@ -120,17 +120,17 @@ void buildConfigurationBar(TY253_Quintar_Editor& editor, wxSizer& editorSizer) {
 
 void TY253_Quintar_Editor::OnConfigurationChanged(wxCommandEvent& event) {
     (void)event;
-    SendUserParam(0, orvel::quintar::selectionOf(*this, 25301));
+    SendUserParam(0, orvel::quintar::barSelectionOf(*this, 25301));
 }
 
 void TY253_Quintar_Editor::OnInputRoutingChanged(wxCommandEvent& event) {
     (void)event;
-    SendDspParam(232, orvel::quintar::flag(orvel::quintar::selectionOf(*this, 25305) != 0));
+    SendDspParam(232, orvel::quintar::flag(orvel::quintar::barSelectionOf(*this, 25305) != 0));
 }
 
 void TY253_Quintar_Editor::OnOutputRoutingChanged(wxCommandEvent& event) {
     (void)event;
-    SendDspParam(233, orvel::quintar::flag(orvel::quintar::selectionOf(*this, 25306) != 0));
+    SendDspParam(233, orvel::quintar::flag(orvel::quintar::barSelectionOf(*this, 25306) != 0));
 }
 
 void TY253_Quintar_Editor::OnDryOutChanged(wxCommandEvent& event) {

@@ -20,13 +20,13 @@ namespace b = orvel::builders;
 
 namespace {
 
-constexpr int kTypeId = 25387;
+constexpr int kBitErrorTypeId = 25387;
 constexpr int kDepthId = 25388;
 constexpr int kLevelAdjustId = 25393;
 
 // The level-adjust index of the two choices as they stand, -1 without one.
 int currentLevelAdjustIndex(const TY253_Quintar_Editor& editor) {
-    const auto* type = editor.ControlAs<wxtyCustomChoice>(kTypeId);
+    const auto* type = editor.ControlAs<wxtyCustomChoice>(kBitErrorTypeId);
     const auto* depth = editor.ControlAs<wxtyCustomChoice>(kDepthId);
     if (type == nullptr || depth == nullptr) {
         return -1;
@@ -51,7 +51,7 @@ std::span<const ControlRow> bitErrorRows() {
          .path = SendPath::twoPaths,
          .writes = {{{.index = 172, .rule = WordRule::flagInverted}}},
          .refreshByte = 63},
-        {.id = kTypeId,
+        {.id = kBitErrorTypeId,
          .name = "m_dm_be_type",
          .kind = ControlKind::choice,
          .userParam = 64,
@@ -97,7 +97,7 @@ std::span<const ControlRow> bitErrorRows() {
 }
 
 void startBitError(TY253_Quintar_Editor& editor) {
-    startChoice(editor, kTypeId, {"Half", "Missing High", "Missing Low", "Single Bit"}, 0);
+    startChoice(editor, kBitErrorTypeId, {"Half", "Missing High", "Missing Low", "Single Bit"}, 0);
     startChoice(editor, kDepthId, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 0);
     startSwitchedOff(editor, 25386);
     if (auto* levelAdjust = editor.ControlAs<wxtyCustomSpin>(kLevelAdjustId)) {
@@ -115,7 +115,7 @@ void fillBitError(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     b::Items items = {
         row(),
         sideCaption("Type"),
-        groupChoice(editor, kTypeId),
+        groupChoice(editor, kBitErrorTypeId),
         b::end(),
         row(),
         sideCaption("Depth"),

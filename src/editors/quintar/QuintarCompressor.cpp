@@ -12,13 +12,13 @@ namespace orvel::quintar {
 
 namespace {
 
-constexpr int kPanelId = 25350;
+constexpr int kCompressorPanelId = 25350;
 constexpr int kLocationId = 25351;
 // The pedal needs this long between the steps of a location change.
 constexpr int kLocationPauseMs = 40;
 
 std::uint32_t amountWord(double /*value*/, double ratio) { return enc(ratio * -60.0 / 192.0); }
-std::uint32_t speedWord(double value, double /*ratio*/) { return enc(logStep(value, 0.0002, 0.02)); }
+std::uint32_t compressorSpeedWord(double value, double /*ratio*/) { return enc(logStep(value, 0.0002, 0.02)); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void OnCompressorLocationChanged(TY253_Quintar_Editor& editor) {
 
 std::span<const ControlRow> compressorRows() {
     static const std::array<ControlRow, 5> rows = {{
-        {.id = kPanelId,
+        {.id = kCompressorPanelId,
          .name = "m_comp_panel",
          .kind = ControlKind::panel,
          .userParam = 29,
@@ -73,7 +73,7 @@ std::span<const ControlRow> compressorRows() {
          .kind = ControlKind::knob,
          .userParam = 32,
          .path = SendPath::twoPaths,
-         .writes = {{{101, WordRule::custom, 1, 0, speedWord}}},
+         .writes = {{{101, WordRule::custom, 1, 0, compressorSpeedWord}}},
          .refreshByte = 32},
         {.id = 25354,
          .name = "m_comp_makeup",
@@ -104,7 +104,7 @@ void fillCompressor(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
 
 void startCompressor(TY253_Quintar_Editor& editor) {
     startChoice(editor, kLocationId, {"Pre", "Post"}, 0);
-    startSwitchedOff(editor, kPanelId);
+    startSwitchedOff(editor, kCompressorPanelId);
 }
 
 }  // namespace orvel::quintar

@@ -3,6 +3,7 @@
 
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarDestructionParts.h"
+#include "editors/quintar/QuintarGroupConstants.h"
 #include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
@@ -24,9 +25,7 @@ namespace destruction {
 
 namespace {
 
-const wxColour kWhite(255, 255, 255);
-const wxColour kControlFill(82, 82, 82);
-constexpr long kCentred = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
+constexpr long kCentredText = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
 
 const b::Placement kInRow{0, wxALIGN_CENTER_VERTICAL | wxALL, 2};
 const b::Placement kRow{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2};
@@ -48,7 +47,7 @@ const char* keyPrefix(MixGroup group) {
 
 // A caption item whose window is also handed to `keep`.
 b::PanelItemSpec keptCaption(const char* text, const wxSize& size, b::Keep keep) {
-    b::PanelItemSpec item = b::caption(text, kInRow, kCentred, size);
+    b::PanelItemSpec item = b::caption(text, kInRow, kCentredText, size);
     item.keep = std::move(keep);
     return item;
 }
@@ -256,14 +255,14 @@ void fillMixerOutput(TY253_Quintar_Editor& editor, wxtyCustomPanel& mixer, wxSiz
         b::withColours(
             b::singleSlider(25400, {.value = 0, .vertical = true}, wxSize(30, 130), kInColumn, keepIn(editor)), kWhite,
             kMixerBackground),
-        b::caption("Clean", kInColumn, kCentred, wxSize(-1, 22)),
+        b::caption("Clean", kInColumn, kCentredText, wxSize(-1, 22)),
         b::end(),
         b::beginColumn(column),
-        b::caption("Wet", kInColumn, kCentred, wxSize(-1, 22)),
+        b::caption("Wet", kInColumn, kCentredText, wxSize(-1, 22)),
         b::withColours(
             b::singleSlider(25401, {.value = 254, .vertical = true}, wxSize(30, 130), kInColumn, keepIn(editor)),
             kWhite, kMixerBackground),
-        b::caption("Dry", kInColumn, kCentred, wxSize(-1, 22)),
+        b::caption("Dry", kInColumn, kCentredText, wxSize(-1, 22)),
         b::end(),
     };
     b::buildPanelItems(mixer, nestedRow, items, style());

@@ -2,6 +2,7 @@
 
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarDestructionParts.h"
+#include "editors/quintar/QuintarGroupConstants.h"
 #include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
@@ -19,13 +20,7 @@ namespace b = orvel::builders;
 
 namespace destruction {
 
-namespace {
-
-// The cut filters' coefficients are computed for this rate.
-constexpr double kSampleRate = 48000;
-
-}  // namespace
-
+// The cut filters' coefficients are computed for the processor's rate.
 std::uint32_t distortionLowCutWord(double step, double /*ratio*/) {
     return enc(onePole(logStep(step, 10, 300), kSampleRate));
 }

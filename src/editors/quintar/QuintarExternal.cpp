@@ -21,7 +21,7 @@ constexpr int kFirstMaximum = 25486;
 constexpr int kBypassed = 25490;
 constexpr int kSlots = 3;
 
-const ControlRow kRows[] = {
+const ControlRow kExternalRows[] = {
     {.id = kBypassed, .name = "m_on_off", .kind = ControlKind::toggle},
 };
 
@@ -51,7 +51,7 @@ void addColumn(builders::Items& items, const char* label, int firstId, bool spin
 
 }  // namespace
 
-std::span<const ControlRow> externalRows() { return kRows; }
+std::span<const ControlRow> externalRows() { return kExternalRows; }
 
 void fillExternalControl(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;

@@ -2,6 +2,7 @@
 
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
+#include "editors/quintar/QuintarGroupConstants.h"
 #include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
@@ -19,7 +20,7 @@ namespace orvel::quintar {
 
 namespace {
 
-enum Id : int {
+enum GlitchId : int {
     kPanel = 25433,
     kOctave = 25434,
     kHold = 25435,
@@ -52,7 +53,7 @@ void OnGlitchPanelSwitch(TY253_Quintar_Editor& editor);
 void OnGlitchModChanged(TY253_Quintar_Editor& editor);
 void OnGlitchModeSelected(TY253_Quintar_Editor& editor);
 
-const ControlRow kRows[] = {
+const ControlRow kGlitchRows[] = {
     {.id = kPanel,
      .name = "m_glitch_panel",
      .kind = ControlKind::panel,
@@ -206,10 +207,7 @@ void OnGlitchModeSelected(TY253_Quintar_Editor& editor) {
     editor.Submit(kMode, 0, sequence);
 }
 
-const wxColour kWhite(255, 255, 255);
-const wxColour kControlFill(82, 82, 82);
 const wxColour kOrange(255, 128, 64);
-const wxColour kPaleYellow(255, 255, 128);
 
 builders::PanelStyle glitchStyle() {
     builders::PanelStyle style;
@@ -220,7 +218,7 @@ builders::PanelStyle glitchStyle() {
 }
 
 // A knob over its caption.
-builders::PanelItemSpec knobOver(int id, const char* caption, const char* start, const builders::Keep& keep) {
+builders::PanelItemSpec glitchKnob(int id, const char* caption, const char* start, const builders::Keep& keep) {
     return {.kind = builders::PanelItem::knobColumn,
             .id = id,
             .text = caption,
@@ -230,11 +228,9 @@ builders::PanelItemSpec knobOver(int id, const char* caption, const char* start,
             .keep = keep};
 }
 
-const char* const kChoiceLabel = "Pitch Detect Input 1";
-
 }  // namespace
 
-std::span<const ControlRow> glitchRows() { return kRows; }
+std::span<const ControlRow> glitchRows() { return kGlitchRows; }
 
 void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace builders;
@@ -291,13 +287,13 @@ void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
 
     const Items knobs = {
         spacer(wxSize(5, 5), centred),
-        knobOver(kShiftMin, "Shift Min", "127", keep),
+        glitchKnob(kShiftMin, "Shift Min", "127", keep),
         spacer(wxSize(5, 5), centred),
-        knobOver(kShiftMax, "Shift Max", "254", keep),
+        glitchKnob(kShiftMax, "Shift Max", "254", keep),
         spacer(wxSize(5, 5), centred),
-        knobOver(kMix, "Mix", "254", keep),
+        glitchKnob(kMix, "Mix", "254", keep),
         spacer(wxSize(5, 5), centred),
-        knobOver(kLevel, "Level", "254", keep),
+        glitchKnob(kLevel, "Level", "254", keep),
         spacer(wxSize(5, 5), centred),
         beginColumn({0, wxALL | wxALIGN_CENTER_VERTICAL, 0}),
         colourKnob(kAutoHoldRate, "254", wxDefaultSize, {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0}, keep),
@@ -305,7 +301,7 @@ void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
         toggle(kAutoHold, "Auto Hold", wxSize(80, 22), {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 2}, keep),
         end(),
         spacer(wxSize(5, 5), centred),
-        knobOver(kDuty, "ON      OFF\nDuty Cycle", "127", keep),
+        glitchKnob(kDuty, "ON      OFF\nDuty Cycle", "127", keep),
         spacer(wxSize(5, 5), centred),
     };
     buildPanelItems(panel, *row, knobs, style);
@@ -314,7 +310,7 @@ void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     PanelStyle expressionStyle = style;
     expressionStyle.knob = kOrange;
     expressionStyle.text = kPaleYellow;
-    const Items test = {knobOver(kExpressionTest, "Expression Test", "0", keep)};
+    const Items test = {glitchKnob(kExpressionTest, "Expression Test", "0", keep)};
     buildPanelItems(panel, *row, test, expressionStyle);
 }
 

@@ -26,7 +26,7 @@ constexpr ControlRow assignment(int id, const char* name, int parameter) {
             .refreshByte = parameter};
 }
 
-constexpr std::array<ControlRow, 7> kRows{{
+constexpr std::array<ControlRow, 7> kAssignmentRows{{
     assignment(25311, "m_assign_destruct", 128),
     assignment(25312, "m_assign_filter", 129),
     assignment(25313, "m_assign_mix", 130),
@@ -119,7 +119,7 @@ constexpr std::array<const char*, 71> kTargets{
 
 }  // namespace
 
-std::span<const ControlRow> knobAssignmentRows() { return kRows; }
+std::span<const ControlRow> knobAssignmentRows() { return kAssignmentRows; }
 
 void fillKnobAssignment(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace orvel::builders;
@@ -130,10 +130,10 @@ void fillKnobAssignment(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     };
     const Placement column{0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5};
     Items items{beginRow(contentRow)};
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
+    for (std::size_t i = 0; i < kAssignmentRows.size(); ++i) {
         items.push_back(beginColumn(column));
         items.push_back(caption(kCaptions[i], {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5}));
-        items.push_back(choice(kRows[i].id, wxSize(150, 22), {0, wxALL, 1}, keep, "Pitch Detect Input 1"));
+        items.push_back(choice(kAssignmentRows[i].id, wxSize(150, 22), {0, wxALL, 1}, keep, "Pitch Detect Input 1"));
         items.push_back(end());
     }
     items.push_back(end());
@@ -153,7 +153,7 @@ void startKnobAssignment(TY253_Quintar_Editor& editor) {
     for (const char* target : kTargets) {
         targets.Add(wxString::FromUTF8(target));
     }
-    for (const ControlRow& row : kRows) {
+    for (const ControlRow& row : kAssignmentRows) {
         if (auto* choice = editor.ControlAs<wxtyCustomChoice>(row.id)) {
             choice->Set(targets);
         }

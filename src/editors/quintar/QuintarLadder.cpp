@@ -10,7 +10,7 @@ namespace orvel::quintar {
 
 namespace {
 
-constexpr int kPanelId = 25344;
+constexpr int kLadderPanelId = 25344;
 
 // Each knob maps its ratio linearly onto its own range.
 ControlRow ladderKnob(int id, const char* name, int parameter, int index, double k, double c) {
@@ -27,7 +27,7 @@ ControlRow ladderKnob(int id, const char* name, int parameter, int index, double
 
 std::span<const ControlRow> ladderRows() {
     static const std::array<ControlRow, 6> rows = {{
-        {.id = kPanelId,
+        {.id = kLadderPanelId,
          .name = "m_ladder_panel",
          .kind = ControlKind::panel,
          .userParam = 23,
@@ -59,6 +59,6 @@ void fillLadder(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     keepHeaderVisible(panel);
 }
 
-void startLadder(TY253_Quintar_Editor& editor) { startSwitchedOff(editor, kPanelId); }
+void startLadder(TY253_Quintar_Editor& editor) { startSwitchedOff(editor, kLadderPanelId); }
 
 }  // namespace orvel::quintar

@@ -4,6 +4,7 @@
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarEnvelopeNumbers.h"
+#include "editors/quintar/QuintarGroupConstants.h"
 #include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
@@ -25,7 +26,7 @@ namespace {
 
 namespace numbers = envelope_numbers;
 
-enum Id : int {
+enum LfoEnvelopeId : int {
     kLfoPanel = 25449,
     kLfoShape = 25450,
     kLfoSpeed = 25451,
@@ -176,8 +177,6 @@ builders::PanelStyle envelopeStyle() {
     style.controlFill = wxColour(82, 82, 82);
     return style;
 }
-
-const char* const kChoiceLabel = "Pitch Detect Input 1";
 
 // A destination column: the slider over its two-line caption.
 void addSliderColumn(builders::Items& items, int id, const char* text, const builders::Keep& keep) {

@@ -36,7 +36,7 @@ constexpr ControlRow tone(int id, const char* name, ControlKind kind, int parame
             .refreshOffset = offset};
 }
 
-constexpr std::array<ControlRow, 9> kRows{{
+constexpr std::array<ControlRow, 9> kMasterRows{{
     {.id = 25318, .name = "m_master_panel"},
     {.id = kMixId,
      .name = "m_mix",
@@ -63,7 +63,7 @@ constexpr std::array<ControlRow, 9> kRows{{
 
 }  // namespace
 
-std::span<const ControlRow> masterRows() { return kRows; }
+std::span<const ControlRow> masterRows() { return kMasterRows; }
 
 void fillMasterControls(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     using namespace orvel::builders;

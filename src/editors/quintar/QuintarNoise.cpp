@@ -1,6 +1,7 @@
 // "Vinyl Noise" and "Noise Gen.".
 
 #include "editors/quintar/QuintarConversions.h"
+#include "editors/quintar/QuintarGroupConstants.h"
 #include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/TY253_Quintar_Editor.h"
@@ -15,11 +16,10 @@ namespace {
 constexpr int kVinylPanelId = 25335;
 constexpr int kNoisePanelId = 25341;
 constexpr int kNoiseTypeId = 25342;
-constexpr double kSampleRate = 48000.0;
 
 // The record's revolutions per sample; "33" turns at 33.3 rpm, and a speed
 // outside the list at the first one's.
-std::uint32_t speedWord(double value, double /*ratio*/) {
+std::uint32_t vinylSpeedWord(double value, double /*ratio*/) {
     static constexpr double kRpm[] = {16.0, 33.3, 45.0, 78.0};
     const int selection = static_cast<int>(value);
     const double rpm = selection >= 0 && selection < 4 ? kRpm[selection] : kRpm[0];
@@ -27,7 +27,7 @@ std::uint32_t speedWord(double value, double /*ratio*/) {
 }
 
 // Levels divide by the knob's full scale.
-std::uint32_t levelWord(double value, double /*ratio*/) { return enc(value / 254.0); }
+std::uint32_t noiseLevelWord(double value, double /*ratio*/) { return enc(value / 254.0); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ std::span<const ControlRow> noiseRows() {
          .kind = ControlKind::choice,
          .userParam = 19,
          .path = SendPath::twoPaths,
-         .writes = {{{134, WordRule::custom, 1, 0, speedWord}}},
+         .writes = {{{134, WordRule::custom, 1, 0, vinylSpeedWord}}},
          .refreshByte = 19},
         // Sent as its number of scratches, 2 to 15.
         {.id = 25337,
@@ -91,7 +91,7 @@ std::span<const ControlRow> noiseRows() {
          .name = "m_vn_level",
          .kind = ControlKind::knob,
          .path = SendPath::alwaysDsp,
-         .writes = {{{155, WordRule::custom, 1, 0, levelWord}}}},
+         .writes = {{{155, WordRule::custom, 1, 0, noiseLevelWord}}}},
         {.id = 25339,
          .name = "m_vn_age",
          .kind = ControlKind::knob,
@@ -125,7 +125,7 @@ std::span<const ControlRow> noiseRows() {
          .kind = ControlKind::knob,
          .userParam = 22,
          .path = SendPath::twoPaths,
-         .writes = {{{160, WordRule::custom, 1, 0, levelWord}}},
+         .writes = {{{160, WordRule::custom, 1, 0, noiseLevelWord}}},
          .refreshByte = 22},
     }};
     return rows;

@@ -20,7 +20,7 @@ namespace orvel::quintar {
 
 namespace {
 
-constexpr int kPanelId = 25355;
+constexpr int kOldGearPanelId = 25355;
 constexpr int kTypeId = 25356;
 constexpr int kFlatId = 25357;
 constexpr int kLowCutId = 25358;
@@ -100,7 +100,7 @@ void OnHighCutChanged(TY253_Quintar_Editor& editor) {
 
 std::span<const ControlRow> oldGearRows() {
     static const std::array<ControlRow, 16> rows = {{
-        {.id = kPanelId,
+        {.id = kOldGearPanelId,
          .name = "m_og_panel",
          .kind = ControlKind::panel,
          .userParam = 34,
@@ -203,7 +203,7 @@ void startOldGear(TY253_Quintar_Editor& editor) {
         editor, kTypeId,
         {"Custom EQ", "Portable Amp", "Victrola", "Clock Radio", "Bullhorn", "Antique Phone", "Cell Phone", "Intercom"},
         0);
-    startSwitchedOff(editor, kPanelId);
+    startSwitchedOff(editor, kOldGearPanelId);
 }
 
 }  // namespace orvel::quintar

@@ -5,6 +5,7 @@
 
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
+#include "editors/quintar/QuintarGroupConstants.h"
 #include "editors/quintar/QuintarGroupItems.h"
 #include "editors/quintar/QuintarSections.h"
 #include "editors/quintar/QuintarTimeBasedCurves.h"
@@ -24,12 +25,12 @@
 
 namespace orvel::quintar {
 
-namespace {
-
 namespace b = orvel::builders;
 
-constexpr int kPanelId = 25402;
-constexpr int kTypeId = 25403;
+namespace {
+
+constexpr int kTimeBasedPanelId = 25402;
+constexpr int kEffectTypeId = 25403;
 constexpr int kDensityId = 25404;
 constexpr int kDelayId = 25407;
 constexpr int kEnableId = 25410;
@@ -47,16 +48,13 @@ constexpr int kSharedOffIndex = 225;
 constexpr int kSwitchPauseMs = 50;
 
 constexpr const char* kDelayReadoutKey = "tb_delay_readout";
-constexpr const char* kChoiceLabel = "Pitch Detect Input 1";
 
 const wxColour kKnobColour(237, 234, 214);
-const wxColour kWhite(255, 255, 255);
-const wxColour kPaleYellow(255, 255, 128);
 const wxColour kFieldFill(82, 82, 82);
 
 // ---- Words ----
 
-std::uint32_t levelWord(double value, double /*ratio*/) { return enc(timeLevelGain(value)); }
+std::uint32_t timeLevelWord(double value, double /*ratio*/) { return enc(timeLevelGain(value)); }
 std::uint32_t modDepthWord(double /*value*/, double ratio) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::trunc(ratio * 300.0 * 1024.0)));
 }
@@ -76,7 +74,7 @@ DspWrite customAt(int index, std::uint32_t (*word)(double, double)) { return {in
 
 // ---- Handlers ----
 
-int selectionOf(const TY253_Quintar_Editor& editor, int id) {
+int choiceSelectionOf(const TY253_Quintar_Editor& editor, int id) {
     const auto* choice = editor.ControlAs<wxtyCustomChoice>(id);
     return choice != nullptr ? choice->GetSelection() : -1;
 }
@@ -89,13 +87,13 @@ void showDelayTime(TY253_Quintar_Editor& editor) {
     if (delay == nullptr || readout == nullptr) {
         return;
     }
-    if (const auto text = delayTimeText(selectionOf(editor, kTypeId), delay->GetValueRatio())) {
+    if (const auto text = delayTimeText(choiceSelectionOf(editor, kEffectTypeId), delay->GetValueRatio())) {
         readout->SetLabel(wxString::FromUTF8(*text));
     }
 }
 
 void OnTimeBasedPanelSwitch(TY253_Quintar_Editor& editor) {
-    const auto* panel = editor.ControlAs<wxtyCustomPanel>(kPanelId);
+    const auto* panel = editor.ControlAs<wxtyCustomPanel>(kTimeBasedPanelId);
     const bool on = panel != nullptr && panel->IsOn();
     Sequence sequence;
     if (editor.UsesUserControls()) {
@@ -109,15 +107,15 @@ void OnTimeBasedPanelSwitch(TY253_Quintar_Editor& editor) {
     } else {
         sequence.dsp(kSharedOffIndex, kFlagOn);
     }
-    editor.Submit(kPanelId, 0, sequence);
+    editor.Submit(kTimeBasedPanelId, 0, sequence);
 }
 
 void OnTimeEffectTypeChanged(TY253_Quintar_Editor& editor) {
-    const int selection = selectionOf(editor, kTypeId);
+    const int selection = choiceSelectionOf(editor, kEffectTypeId);
     Sequence sequence;
     if (editor.UsesUserControls()) {
         sequence.user(73, selection);
-        editor.Submit(kTypeId, 0, sequence);
+        editor.Submit(kEffectTypeId, 0, sequence);
         return;
     }
     const TimeEffectType* type = timeEffectType(selection);
@@ -130,14 +128,14 @@ void OnTimeEffectTypeChanged(TY253_Quintar_Editor& editor) {
         .dsp(212, static_cast<std::uint32_t>(type->word212))
         .dsp(221, enc(type->value221))
         .dsp(201, enc(type->value201));
-    editor.Submit(kTypeId, 0, sequence);
+    editor.Submit(kEffectTypeId, 0, sequence);
     showDelayTime(editor);
 }
 
 // No user-control parameter: always the processor, and only for the two
 // densities there are.
 void OnTimeDensityChanged(TY253_Quintar_Editor& editor) {
-    const int selection = selectionOf(editor, kDensityId);
+    const int selection = choiceSelectionOf(editor, kDensityId);
     if (selection != 0 && selection != 1) {
         return;
     }
@@ -148,21 +146,21 @@ void OnTimeDensityChanged(TY253_Quintar_Editor& editor) {
 
 // ---- Rows ----
 
-const std::vector<ControlRow>& rows() {
+const std::vector<ControlRow>& timeBasedRowTable() {
     static const std::vector<ControlRow> table = [] {
         using K = ControlKind;
         using P = SendPath;
         std::vector<ControlRow> all;
         const auto add = [&all](ControlRow row) { all.push_back(row); };
         // First row.
-        add({.id = kPanelId,
+        add({.id = kTimeBasedPanelId,
              .name = "m_tb_panel",
              .kind = K::panel,
              .userParam = 72,
              .path = P::twoPaths,
              .refreshByte = 72,
              .special = OnTimeBasedPanelSwitch});
-        add({.id = kTypeId,
+        add({.id = kEffectTypeId,
              .name = "m_tb_type",
              .kind = K::choice,
              .userParam = 73,
@@ -186,7 +184,7 @@ const std::vector<ControlRow>& rows() {
              .kind = K::knob,
              .userParam = 75,
              .path = P::twoPaths,
-             .writes = {customAt(224, levelWord)},
+             .writes = {customAt(224, timeLevelWord)},
              .refreshByte = 75});
         add({.id = kDelayId,
              .name = "m_tb_delay",
@@ -361,8 +359,8 @@ void append(b::Items& items, std::initializer_list<b::PanelItemSpec> more) {
 }
 
 // A knob over its caption (white unless given).
-void knobOver(b::Items& items, TY253_Quintar_Editor& editor, int id, const char* start, const char* text,
-              const wxColour& captionColour = kWhite) {
+void appendKnobOver(b::Items& items, TY253_Quintar_Editor& editor, int id, const char* start, const char* text,
+                    const wxColour& captionColour = kWhite) {
     append(items, {b::beginColumn(kColumn), b::colourKnob(id, start, wxSize(60, 50), kCentred, keepIn(editor))});
     b::PanelItemSpec caption = b::caption(text, kCentred, wxALIGN_CENTRE);
     caption.keep = recoloured(captionColour);
@@ -393,32 +391,32 @@ b::Items firstRowItems(TY253_Quintar_Editor& editor) {
     const b::Keep keep = keepIn(editor);
     // Effect type over density.
     append(items, {b::beginColumn(kColumn), b::caption("Effect Type", kCentred),
-                   b::choice(kTypeId, wxSize(120, 22), kCentred, keep, kChoiceLabel, 0),
+                   b::choice(kEffectTypeId, wxSize(120, 22), kCentred, keep, kChoiceLabel, 0),
                    b::beginRow({0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4}), yellowCaption("Density", kBeside),
                    b::choice(kDensityId, wxSize(60, 22), kBeside, recoloured(kPaleYellow, keep), kChoiceLabel, 0),
                    b::end(), b::end()});
-    knobOver(items, editor, 25405, "127", "Mix");
-    knobOver(items, editor, 25406, "127", "Level");
+    appendKnobOver(items, editor, 25405, "127", "Mix");
+    appendKnobOver(items, editor, 25406, "127", "Level");
     // Delay, with its read-out under the caption.
     b::PanelItemSpec readout = b::readout(wxID_STATIC, wxSize(60, 20), kCentred,
                                           [&editor](wxWindow* w) { editor.RememberWindow(kDelayReadoutKey, w); });
     readout.text = "Delay Time";
     append(items, {b::beginColumn(kColumn), b::colourKnob(kDelayId, "254", wxSize(60, 50), kCentred, keep),
                    b::caption("Delay", kCentred, wxALIGN_CENTRE), readout, b::end()});
-    knobOver(items, editor, 25408, "127", "Feedback");
+    appendKnobOver(items, editor, 25408, "127", "Feedback");
     // Diffusion, with its Enable toggle under the caption.
     append(items, {b::beginColumn(kColumn), b::colourKnob(25409, "127", wxSize(60, 50), kCentred, keep),
                    b::caption("Diffusion", kCentred, wxALIGN_CENTRE),
                    b::toggle(kEnableId, "Enable", wxSize(60, 22), kCentred, recoloured(kPaleYellow, keep)), b::end()});
     // Modulation depth and rate over the shape.
     append(items, {b::beginColumn(kColumn), b::beginRow(kCentred)});
-    knobOver(items, editor, 25411, "0", "Mod Depth");
+    appendKnobOver(items, editor, 25411, "0", "Mod Depth");
     append(items, {b::beginColumn(kColumn), b::rangeKnob(25412, "64", wxSize(75, 70), 21.62, kCentred, keep),
                    b::caption("Mod Rate", kCentred, wxALIGN_CENTRE), b::end(), b::end(),
                    b::beginRow({0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2}), b::caption("Shape", kBeside),
                    b::choice(kShapeId, wxSize(80, 22), kBeside, keep, kChoiceLabel, 0), b::end(), b::end()});
     // Modulation noise and its four fields.
-    knobOver(items, editor, 25414, "0", "Mod Noise");
+    appendKnobOver(items, editor, 25414, "0", "Mod Noise");
     append(items, {b::beginColumn({0, wxALIGN_CENTER_VERTICAL | wxALL, 3})});
     fieldRow(items, editor, 25415, "PN Speed", 1);
     fieldRow(items, editor, 25416, "PN Depth", 1);
@@ -434,15 +432,15 @@ b::Items secondRowItems(TY253_Quintar_Editor& editor) {
     append(items,
            {b::beginColumn(kColumn), yellowCaption("Input", kCentred),
             b::choice(kInputId, wxSize(80, 22), kCentred, recoloured(kPaleYellow, keep), kChoiceLabel, 0), b::end()});
-    knobOver(items, editor, 25420, "64", "Feedback\nHigh Cut");
+    appendKnobOver(items, editor, 25420, "64", "Feedback\nHigh Cut");
     append(items, {b::beginColumn(kColumn), b::beginRow(kCentred)});
-    knobOver(items, editor, 25421, "64", "Freq", kPaleYellow);
-    knobOver(items, editor, 25422, "176", "Gain");
+    appendKnobOver(items, editor, 25421, "64", "Freq", kPaleYellow);
+    appendKnobOver(items, editor, 25422, "176", "Gain");
     append(items, {b::end(), b::caption("Low Cut Shelf", kCentred, wxALIGN_CENTRE), b::end()});
-    knobOver(items, editor, 25423, "0", "Distortion");
+    appendKnobOver(items, editor, 25423, "0", "Distortion");
     append(items, {b::spacer(wxSize(20, 10), {0, wxALL, 0}), b::beginColumn(kColumn), b::beginRow(kCentred)});
-    knobOver(items, editor, 25424, "0", "Depth");
-    knobOver(items, editor, 25425, "127", "Rate");
+    appendKnobOver(items, editor, 25424, "0", "Depth");
+    appendKnobOver(items, editor, 25425, "127", "Rate");
     append(items, {b::end(), b::caption("Tape Crinkle", kCentred, wxALIGN_CENTRE), b::end()});
     return items;
 }
@@ -472,7 +470,7 @@ b::Items holdItems(TY253_Quintar_Editor& editor) {
 
 }  // namespace
 
-std::span<const ControlRow> timeBasedRows() { return rows(); }
+std::span<const ControlRow> timeBasedRows() { return timeBasedRowTable(); }
 
 void fillTimeBased(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     wxSizer& sizer = *panel.GetSizer();
@@ -491,13 +489,13 @@ void fillTimeBased(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     b::PanelStyle grungeStyle = style;
     grungeStyle.knobMaximum = 100;
     b::Items grungeItems;
-    knobOver(grungeItems, editor, 25426, "0", "Grunge", kPaleYellow);
+    appendKnobOver(grungeItems, editor, 25426, "0", "Grunge", kPaleYellow);
     b::buildPanelItems(panel, *secondRow, grungeItems, grungeStyle);
     b::buildPanelItems(panel, *secondRow, holdItems(editor), style);
 }
 
 void startTimeBased(TY253_Quintar_Editor& editor) {
-    if (auto* type = editor.ControlAs<wxtyCustomChoice>(kTypeId)) {
+    if (auto* type = editor.ControlAs<wxtyCustomChoice>(kEffectTypeId)) {
         wxArrayString list;
         for (const TimeEffectType& effect : kTimeEffectTypes) {
             list.Add(wxString::FromUTF8(effect.item));
@@ -516,7 +514,7 @@ void startTimeBased(TY253_Quintar_Editor& editor) {
             stage->SetValue(true);
         }
     }
-    startSwitchedOff(editor, kPanelId);
+    startSwitchedOff(editor, kTimeBasedPanelId);
 }
 
 }  // namespace orvel::quintar

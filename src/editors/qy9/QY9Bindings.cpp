@@ -2,6 +2,7 @@
 
 #include "editors/qy9/QY9Layout.h"
 #include "editors/qy9/QY9ParamMap.h"
+#include "editors/qy9/QY9ParamStrides.h"
 #include "editors/qy9/QY9Values.h"
 
 #include <array>
@@ -51,7 +52,6 @@ struct VoiceRow {
     int followUpBase;
     std::uint8_t rule;
 };
-constexpr int kVoiceParameterStride = 13;
 
 constexpr VoiceRow kVoiceRows[] = {
     {kVoiceSource, K::choice, 17, kFollowVoiceSource, kRuleNone},

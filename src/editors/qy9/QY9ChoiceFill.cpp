@@ -1,6 +1,7 @@
 #include "editors/kit/LfoShapePictures.h"
 #include "editors/qy9/QY9Layout.h"
 #include "editors/qy9/QY9Lists.h"
+#include "editors/qy9/QY9VoiceState.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -16,7 +17,6 @@ namespace {
 // stereo mix and the two mono inputs.
 constexpr std::initializer_list<int> kSharedSources = {0, 11, 12};
 constexpr int kFirstSelection = 0;
-constexpr int kMonoInput1 = 11;
 constexpr int kOctaveUnshifted = 3;     // "Oct --"
 constexpr int kSemitoneUnshifted = 11;  // "Semi --"
 constexpr int kQuarterBeat = 2;

@@ -4,6 +4,7 @@
 // choices get their lists and initial items from the choice fill.
 
 #include "editors/qy9/QY9Layout.h"
+#include "editors/qy9/QY9SectionItems.h"
 
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -20,9 +21,6 @@ namespace {
 namespace b = builders;
 using Items = std::vector<b::PanelItemSpec>;
 
-constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
-constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
-
 const wxSize kHeaderSpacer(5, 10);
 const wxSize kCaptionHeight(-1, 20);  // the toolkit's width
 const wxSize kPitchChoice(180, 20);
@@ -38,7 +36,6 @@ const wxSize kRoutingChoice(145, 20);
 
 b::PanelItemSpec beginRow(const b::Placement& place) { return {.kind = b::PanelItem::beginRow, .place = place}; }
 b::PanelItemSpec beginColumn(const b::Placement& place) { return {.kind = b::PanelItem::beginColumn, .place = place}; }
-b::PanelItemSpec end() { return {.kind = b::PanelItem::end}; }
 
 b::PanelItemSpec caption(const char* text, const b::Placement& place, const wxSize& size = wxDefaultSize) {
     return {.kind = b::PanelItem::label, .text = text, .size = size, .place = place};

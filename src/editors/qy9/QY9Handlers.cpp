@@ -17,6 +17,7 @@
 #include "editors/qy9/QY9Bindings.h"
 #include "editors/qy9/QY9Lists.h"
 #include "editors/qy9/QY9ParamMap.h"
+#include "editors/qy9/QY9ParamStrides.h"
 #include "editors/qy9/QY9Values.h"
 #include "editors/qy9/QY9VoiceState.h"
 #include "formats/FixedPoint.h"
@@ -45,8 +46,6 @@ namespace {
 
 using namespace orvel::qy9;
 
-// Voice n's parameters are voice 1's plus 13 n.
-constexpr int kVoiceParameterStride = 13;
 constexpr int kVoice1EnvelopeParameter = 18;
 constexpr int kEnvelope1Item = 1;
 // The first step parameter of each sequencer.

@@ -25,7 +25,7 @@ const wxColour kVoiceBlue(123, 160, 206);
 const wxColour kProcessorGreen(155, 187, 89);
 
 const int kStretched = wxEXPAND | wxALL;
-const int kCentredVertically = wxALIGN_CENTER_VERTICAL | wxALL;
+const int kCentredVerticallyFlags = wxALIGN_CENTER_VERTICAL | wxALL;
 
 using Builder = void (*)(const b::Section&, int, QY9Controls&);
 
@@ -54,10 +54,10 @@ const SectionRow kSections[] = {
     {kVoice4Section, 5, "Voice 4", kVoiceBlue, true, false, wxALL, wxHORIZONTAL, false, &buildVoiceStrip, 3},
     {kDistortion1Section, 6, "Processor 1 - Distortion", kProcessorGreen, true, false, kStretched, wxHORIZONTAL, false,
      &buildDistortionSection, 0},
-    {kFiltering1Section, 6, "Processor 1 - Filtering", kProcessorGreen, true, false, kCentredVertically, wxHORIZONTAL,
-     false, &buildFilteringSection, 0},
-    {kMix1Section, 6, "Mix 1", kProcessorGreen, true, false, kCentredVertically, wxHORIZONTAL, false, &buildMixSection,
-     0},
+    {kFiltering1Section, 6, "Processor 1 - Filtering", kProcessorGreen, true, false, kCentredVerticallyFlags,
+     wxHORIZONTAL, false, &buildFilteringSection, 0},
+    {kMix1Section, 6, "Mix 1", kProcessorGreen, true, false, kCentredVerticallyFlags, wxHORIZONTAL, false,
+     &buildMixSection, 0},
     {kDistortion2Section, 7, "Processor 2 - Distortion", kProcessorGreen, true, false, kStretched, wxHORIZONTAL, false,
      &buildDistortionSection, 1},
     {kFiltering2Section, 7, "Processor 2 - Filtering", kProcessorGreen, true, false, kStretched, wxHORIZONTAL, false,
@@ -65,7 +65,7 @@ const SectionRow kSections[] = {
     {kMix2Section, 7, "Mix 2", kProcessorGreen, true, false, kStretched, wxHORIZONTAL, false, &buildMixSection, 1},
     {kEnvelope1Section, 8, "Envelope 1", kGrey, false, false, kStretched, wxVERTICAL, false, &buildEnvelopeSection, 0},
     {kEnvelope2Section, 8, "Envelope 2", kGrey, false, false, kStretched, wxVERTICAL, false, &buildEnvelopeSection, 1},
-    {kLfoSection, 8, "LFO 1 & 2", kGrey, false, false, kCentredVertically, wxHORIZONTAL, false,
+    {kLfoSection, 8, "LFO 1 & 2", kGrey, false, false, kCentredVerticallyFlags, wxHORIZONTAL, false,
      [](const b::Section& s, int, QY9Controls& c) { buildLfoSection(s, c); }, 0},
     {kSequencer1Section, 9, "Sequencer 1", kGrey, false, false, kStretched, wxVERTICAL, false, &buildSequencerSection,
      0},
@@ -123,7 +123,7 @@ void buildMasterSection(const builders::Section& section, QY9Controls& controls)
     std::vector<b::PanelItemSpec> items;
     for (std::size_t i = 0; i < std::size(kMasterKnobs); ++i) {
         if (i == kMasterSpacerAfter) {
-            items.push_back({.kind = b::PanelItem::spacer, .size = {5, 5}, .place = {0, kCentredVertically, 5}});
+            items.push_back({.kind = b::PanelItem::spacer, .size = {5, 5}, .place = {0, kCentredVerticallyFlags, 5}});
         }
         const MasterKnob& knob = kMasterKnobs[i];
         items.push_back({.kind = b::PanelItem::knobColumn,

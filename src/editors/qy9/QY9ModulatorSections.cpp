@@ -5,6 +5,7 @@
 // states are given afterwards by the choice fill.
 
 #include "editors/qy9/QY9Layout.h"
+#include "editors/qy9/QY9SectionItems.h"
 
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -24,9 +25,6 @@ namespace {
 
 namespace b = builders;
 using Items = std::vector<b::PanelItemSpec>;
-
-constexpr int kCentreH = wxALIGN_CENTER_HORIZONTAL;
-constexpr int kCentreV = wxALIGN_CENTER_VERTICAL;
 
 // Every knob label of these sections wraps at the knob's width.
 constexpr int kKnobLabelWrap = 60;
@@ -49,9 +47,8 @@ const wxSize kReadout(85, 20);
 const wxSize kDisplaySize(340, 150);
 
 // A row or column inside a section: centred across it, no border.
-b::PanelItemSpec beginRow(int flags = kCentreH) { return {.kind = b::PanelItem::beginRow, .place = {0, flags, 0}}; }
-b::PanelItemSpec beginColumn(int flags) { return {.kind = b::PanelItem::beginColumn, .place = {0, flags, 0}}; }
-b::PanelItemSpec end() { return {.kind = b::PanelItem::end}; }
+b::PanelItemSpec beginBareRow(int flags = kCentreH) { return {.kind = b::PanelItem::beginRow, .place = {0, flags, 0}}; }
+b::PanelItemSpec beginBareColumn(int flags) { return {.kind = b::PanelItem::beginColumn, .place = {0, flags, 0}}; }
 
 b::PanelItemSpec knobColumn(int id, const char* label, wxtyColorKnob*& keep) {
     return {.kind = b::PanelItem::knobColumn,
@@ -69,21 +66,21 @@ void buildEnvelopeSection(const builders::Section& section, int envelope, QY9Con
     const auto id = [envelope](EnvelopeId which) { return envelopeId(envelope, which); };
     const b::Placement ownRow{0, kCentreV | wxALL, 1};
     const Items items = {
-        beginRow(),
+        beginBareRow(),
         {.kind = b::PanelItem::choice,
          .id = id(kEnvelopeInput),
          .size = kEnvelopeChoice,
          .place = ownRow,
          .keep = b::keepAs(c.input)},
         end(),
-        beginRow(),
+        beginBareRow(),
         {.kind = b::PanelItem::choice,
          .id = id(kEnvelopeType),
          .size = kEnvelopeChoice,
          .place = ownRow,
          .keep = b::keepAs(c.type)},
         end(),
-        beginRow(),
+        beginBareRow(),
         knobColumn(id(kEnvelopeSpeed), "Speed", c.speed),
         knobColumn(id(kEnvelopeSensitivity), "Sensitivity", c.sensitivity),
         knobColumn(id(kEnvelopeGate), "Gate", c.gate),
@@ -99,16 +96,16 @@ void buildLfoSection(const builders::Section& section, QY9Controls& controls) {
     const b::Placement besideShape{0, kCentreV | wxALL, 1};
     const b::Placement unit{0, kCentreV | wxLEFT | wxRIGHT | wxBOTTOM, 1};
     const Items items = {
-        beginColumn(kCentreV),
-        beginRow(),
+        beginBareColumn(kCentreV),
+        beginBareRow(),
         {.kind = b::PanelItem::choice,
          .id = kLfoShape,
          .size = kShapeChoice,
          .place = {0, kCentreV, 0},
          .popupMode = kShapePictures,
          .keep = b::keepAs(c.shape)},
-        beginColumn(kCentreV),
-        beginRow(),
+        beginBareColumn(kCentreV),
+        beginBareRow(),
         {.kind = b::PanelItem::toggle,
          .id = kLfoRestart,
          .text = "Restart on Env 1 Trigger",
@@ -116,7 +113,7 @@ void buildLfoSection(const builders::Section& section, QY9Controls& controls) {
          .place = besideShape,
          .keep = b::keepAs(c.restart)},
         end(),
-        beginRow(),
+        beginBareRow(),
         {.kind = b::PanelItem::choice,
          .id = kLfoMultiply,
          .size = kMultiplyChoice,
@@ -125,7 +122,7 @@ void buildLfoSection(const builders::Section& section, QY9Controls& controls) {
         end(),
         end(),  // the column beside the shape
         end(),  // the top row
-        beginRow(),
+        beginBareRow(),
         knobColumn(kLfoSpeed, "Speed", c.speed),
         knobColumn(kLfoEnvToSpeed, "Envelope\nTo Speed", c.envToSpeed),
         knobColumn(kLfoEnvToDepth, "Envelope\nTo Depth", c.envToDepth),
@@ -133,7 +130,7 @@ void buildLfoSection(const builders::Section& section, QY9Controls& controls) {
         end(),
         end(),  // the left column
 
-        beginColumn(wxALIGN_TOP),
+        beginBareColumn(wxALIGN_TOP),
         {.kind = b::PanelItem::button,
          .id = kLfoTap,
          .text = "Tap",
@@ -146,7 +143,7 @@ void buildLfoSection(const builders::Section& section, QY9Controls& controls) {
          .size = kBeatDivision,
          .place = {0, kCentreH | wxTOP | wxBOTTOM, 2},
          .keep = b::keepAs(c.beatDivision)},
-        beginRow(),
+        beginBareRow(),
         {.kind = b::PanelItem::toggle,
          .id = kLfoHz,
          .text = "Hz",
@@ -186,7 +183,7 @@ void buildSequencerSection(const builders::Section& section, int sequencer, QY9C
     const auto id = [sequencer](SequencerId which) { return sequencerId(sequencer, which); };
     const b::Placement inRow{0, kCentreV | wxALL, 1};
     const Items items = {
-        beginRow(),
+        beginBareRow(),
         // Its "Select Preset..." label comes with the choice fill.
         {.kind = b::PanelItem::choice,
          .id = id(kSequencerPattern),
@@ -205,7 +202,7 @@ void buildSequencerSection(const builders::Section& section, int sequencer, QY9C
          .place = inRow,
          .keep = b::keepAs(c.readout)},
         end(),
-        beginRow(),
+        beginBareRow(),
         {.kind = b::PanelItem::sequencer,
          .id = id(kSequencerDisplay),
          .size = kDisplaySize,

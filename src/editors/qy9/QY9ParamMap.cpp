@@ -1,4 +1,5 @@
 #include "editors/qy9/QY9ParamMap.h"
+#include "editors/qy9/QY9ParamStrides.h"
 
 #include <cstddef>
 
@@ -127,7 +128,6 @@ constexpr int kFirstVoiceParameter = 10;
 constexpr int kFirstVoiceByte = 10;
 constexpr int kVoiceBytes = 7;
 
-constexpr int kSequencerSteps = 16;
 constexpr int kSequencer1FirstStep = 110;  // bytes 76-91
 constexpr int kSequencer2FirstStep = 127;  // bytes 93-108
 constexpr int kSequencer1FirstByte = 76;
@@ -147,7 +147,7 @@ constexpr std::array<ParamMapRow, kParameterCount> makeMap() {
                 voice};
         }
     }
-    for (int step = 0; step < kSequencerSteps; ++step) {
+    for (int step = 0; step < kSequencerStepCount; ++step) {
         map[static_cast<std::size_t>(kSequencer1FirstStep + step)] = {
             static_cast<std::uint8_t>(kSequencer1FirstByte + step), 8, 0, "sequencer1_value%d", step};
         map[static_cast<std::size_t>(kSequencer2FirstStep + step)] = {

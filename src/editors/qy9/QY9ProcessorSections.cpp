@@ -1,5 +1,6 @@
 #include "editors/qy9/QY9Layout.h"
 #include "editors/qy9/QY9RepeatedItems.h"
+#include "editors/qy9/QY9SectionItems.h"
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -26,10 +27,6 @@ using Item = b::PanelItem;
 // both processors.
 using ProcessorItem = RepeatedItem<ProcessorControls>;
 
-constexpr int kNoWrap = -1;
-constexpr int kKnobWrap = 60;
-
-const wxSize kNatural(wxDefaultCoord, wxDefaultCoord);  // a knob: the style's 60 x 50
 const wxSize kMonitorSize(50, 110);
 const wxSize kDistortionTypeSize(150, 20);
 const wxSize kFilterTypeSize(140, 20);
@@ -40,8 +37,6 @@ const wxSize kDestinationSize(80, 70);
 
 const b::Placement kPlain{0, wxALL, 0};
 const b::Placement kMonitorPlace{0, wxALL, 1};
-const b::Placement kCentred{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0};
-const b::Placement kCentredVertically{0, wxALIGN_CENTER_VERTICAL | wxALL, 0};
 // Choices and toggles in a row, each with a pixel around it.
 const b::Placement kInRow{0, wxALIGN_CENTER_VERTICAL | wxALL, 1};
 const b::Placement kNone{};

@@ -10,6 +10,7 @@
 
 #include "base/ByteFields.h"
 #include "editors/qy9/QY9ParamMap.h"
+#include "editors/qy9/QY9ParamStrides.h"
 #include "editors/qy9/QY9Values.h"
 #include "editors/qy9/TY249_QY9_Editor.h"
 #include "formats/FixedPoint.h"
@@ -89,7 +90,6 @@ constexpr int kLfoMidiClockParam = 166;
 
 constexpr int kSequencerStepsParam[2] = {109, 126};
 constexpr int kSequencerFirstStepParam[2] = {110, 127};
-constexpr int kSequencerStepCount = 16;
 
 constexpr int kPitchInputParam = 148;
 constexpr int kPitchLowNoteParam = 149;

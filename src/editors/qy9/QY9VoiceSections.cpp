@@ -1,5 +1,6 @@
 #include "editors/qy9/QY9Layout.h"
 #include "editors/qy9/QY9RepeatedItems.h"
+#include "editors/qy9/QY9SectionItems.h"
 
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -23,25 +24,18 @@ using Item = b::PanelItem;
 // One line of the strip: everything but the ids is the same for every voice.
 using VoiceItem = RepeatedItem<VoiceStripControls>;
 
-constexpr int kNoWrap = -1;
-constexpr int kKnobWrap = 60;
-
 const wxSize kWide(160, 20);
 const wxSize kHalf(79, 20);
 const wxSize kSmall(60, 20);
-const wxSize kDestination(80, 70);
-// The natural size (for a knob, the style's 60 x 50).
-const wxSize kNatural(wxDefaultCoord, wxDefaultCoord);
+const wxSize kStripDestination(80, 70);
 const wxSize kKnob = kNatural;
 
 // Columns 2 to 8 keep to the top of the row; the selectors are centred in it.
 const b::Placement kTop{0, wxALL, 0};
-const b::Placement kCentredVertically{0, wxALIGN_CENTER_VERTICAL | wxALL, 0};
-const b::Placement kCentred{0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0};
 const b::Placement kSelector{0, wxALL, 1};
 // Side by side, the octave and semitone choices span the width of one selector.
-const b::Placement kOctave{0, wxTOP | wxBOTTOM | wxRIGHT, 1};
-const b::Placement kSemitone{0, wxLEFT | wxTOP | wxBOTTOM, 1};
+const b::Placement kOctavePlace{0, wxTOP | wxBOTTOM | wxRIGHT, 1};
+const b::Placement kSemitonePlace{0, wxLEFT | wxTOP | wxBOTTOM, 1};
 // A control standing under a knob's label.
 const b::Placement kUnderLabel{0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 1};
 const b::Placement kDestinationColumn{0, wxLEFT, 1};
@@ -53,8 +47,8 @@ const VoiceItem kStrip[] = {
     {Item::choice, kVoiceSource, "", kWide, kSelector, "", kNoWrap, &keepIn<&VoiceStripControls::source>},
     {Item::choice, kVoiceEnvelope, "", kWide, kSelector, "", kNoWrap, &keepIn<&VoiceStripControls::envelope>},
     {Item::beginRow, kNoId, "", kNatural, kTop, "", kNoWrap, nullptr},
-    {Item::choice, kVoiceOctave, "", kHalf, kOctave, "", kNoWrap, &keepIn<&VoiceStripControls::octave>},
-    {Item::choice, kVoiceSemitone, "", kHalf, kSemitone, "", kNoWrap, &keepIn<&VoiceStripControls::semitone>},
+    {Item::choice, kVoiceOctave, "", kHalf, kOctavePlace, "", kNoWrap, &keepIn<&VoiceStripControls::octave>},
+    {Item::choice, kVoiceSemitone, "", kHalf, kSemitonePlace, "", kNoWrap, &keepIn<&VoiceStripControls::semitone>},
     {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
     {Item::choice, kVoiceMode, "", kWide, kSelector, "", kNoWrap, &keepIn<&VoiceStripControls::mode>},
     {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
@@ -85,7 +79,7 @@ const VoiceItem kStrip[] = {
 
     {Item::beginColumn, kNoId, "", kNatural, kDestinationColumn, "", kNoWrap, nullptr},
     {Item::label, kNoId, "Destination", kNatural, kCentred, "", kNoWrap, nullptr},
-    {Item::choice, kVoiceDestination, "", kDestination, kCentred, "", kNoWrap,
+    {Item::choice, kVoiceDestination, "", kStripDestination, kCentred, "", kNoWrap,
      &keepIn<&VoiceStripControls::destination>},
     {Item::end, kNoId, "", kNatural, {}, "", kNoWrap, nullptr},
 };

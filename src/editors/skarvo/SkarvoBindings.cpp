@@ -35,18 +35,18 @@ constexpr ControlBinding common(int id, BoundControl kind, std::string_view key,
 }
 
 constexpr std::size_t kRowCount = 148;
-using Rows = std::array<ControlBinding, kRowCount>;
+using BindingRows = std::array<ControlBinding, kRowCount>;
 
 // `count` controls of one kind from `firstId`, band or row i from the i-th id.
-constexpr void addRun(Rows& rows, std::size_t& n, int firstId, int count, BoundControl kind, Rule rule,
+constexpr void addRun(BindingRows& rows, std::size_t& n, int firstId, int count, BoundControl kind, Rule rule,
                       std::string_view key, int param) {
     for (int i = 0; i < count; ++i) {
         rows[n++] = ruleRow(firstId + i, kind, rule, key, param, i);
     }
 }
 
-constexpr Rows makeBindings() {
-    Rows rows{};
+constexpr BindingRows makeBindings() {
+    BindingRows rows{};
     std::size_t n = 0;
     auto add = [&](const ControlBinding& row) { rows[n++] = row; };
 
@@ -190,7 +190,7 @@ constexpr Rows makeBindings() {
     return rows;
 }
 
-constexpr Rows kBindings = makeBindings();
+constexpr BindingRows kBindings = makeBindings();
 
 }  // namespace
 

@@ -64,13 +64,13 @@ const wxColour kControlFill(82, 82, 82);
 const wxColour kKnobColour(237, 234, 214);
 const wxColour kWhite(255, 255, 255);
 
-struct KnobRow {
+struct HubKnobRow {
     wxWindowID id;
     const char* caption;
     const char* start;
     wxtyColorKnob* Editor::*knob;
 };
-constexpr KnobRow kKnobs[] = {
+constexpr HubKnobRow kKnobs[] = {
     {Editor::kDriveKnob, "Drive\nKnob", "127", &Editor::m_driveKnob},
     {Editor::kLevelKnob, "Level\nKnob", "127", &Editor::m_levelKnob},
     {Editor::kSustainKnob, "Sustain\nKnob", "127", &Editor::m_sustainKnob},
@@ -156,7 +156,7 @@ void TY250_Skarvo_Hub_Editor::CreateControls() {
 
     auto* knobRow = new wxtyBoxSizer(wxHORIZONTAL);
     box->Add(knobRow, 0, wxALL, 5);
-    for (const KnobRow& row : kKnobs) {
+    for (const HubKnobRow& row : kKnobs) {
         auto* column = new wxtyBoxSizer(wxVERTICAL);
         knobRow->Add(column, 0, wxALL, 5);
         auto* knob = new wxtyColorKnob(panel, row.id, wxDefaultPosition, wxSize(60, 50), wxBORDER_NONE, 0, 254, 127);

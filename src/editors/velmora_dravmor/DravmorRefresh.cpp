@@ -4,6 +4,7 @@
 
 #include "editors/kit/ControlBinding.h"
 #include "editors/velmora_dravmor/DravmorBindings.h"
+#include "editors/velmora_dravmor/DravmorBlockFields.h"
 #include "editors/velmora_dravmor/DravmorTables.h"
 #include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
 #include "widgets/ToolkitWrappers.h"
@@ -22,16 +23,8 @@
 
 namespace {
 
-using namespace orvel::dravmor;
-
-constexpr std::size_t kEngineByte[2] = {0, 18};
-constexpr std::size_t kRoutingByte = 45;
-constexpr unsigned kModeMask = 0x03;
-constexpr unsigned kEngagedBit[2] = {6, 7};
-constexpr std::size_t kOptionsByte = 55;
-constexpr unsigned kUnlockBit[2] = {2, 3};
 // Engine A's own family (the delays) starts at code 0, engine B's at 5.
-constexpr int kFamilyStart[2] = {0, kFirstReverbEngine};
+constexpr int kFamilyStart[2] = {0, orvel::dravmor::kFirstReverbEngine};
 
 bool bitOf(std::uint8_t byte, unsigned bit) { return (byte & (1u << bit)) != 0; }
 
@@ -50,7 +43,8 @@ bool keepsRowForUnknownValue(const orvel::ControlBinding& row) {
     if (row.control != orvel::BoundControl::choice || row.rule != 0) {
         return false;
     }
-    return row.controlId < kOptionChoice1 || row.controlId >= kOptionChoice1 + kExternalRows;
+    return row.controlId < orvel::dravmor::kOptionChoice1 ||
+           row.controlId >= orvel::dravmor::kOptionChoice1 + orvel::dravmor::kExternalRows;
 }
 
 }  // namespace
@@ -85,11 +79,11 @@ void TY263_Dravmor_Editor::RefreshControls() {
     }
 
     const std::span<const std::uint8_t> block = GetBlock();
-    if (block.size() <= kOptionsByte) {
+    if (block.size() <= orvel::dravmor::kOptionsByte) {
         return;
     }
-    RefreshEngine(kEngineA);
-    RefreshEngine(kEngineB);
+    RefreshEngine(orvel::dravmor::kEngineA);
+    RefreshEngine(orvel::dravmor::kEngineB);
 
     // The tempo field shows engine A's tap value; engine B's copy is the same
     // tempo. A field being typed into keeps the typing.
@@ -100,7 +94,8 @@ void TY263_Dravmor_Editor::RefreshControls() {
     // Bits 0-1 hold 2 (parallel) or 3 (cascade); 0 and 1 are no mode the
     // choice lists, and a negative selection clears it.
     if (m_routingMode != nullptr) {
-        m_routingMode->SetSelection(static_cast<int>(block[kRoutingByte] & kModeMask) - 2);
+        m_routingMode->SetSelection(static_cast<int>(block[orvel::dravmor::kRoutingByte] & orvel::dravmor::kModeMask) -
+                                    2);
         const int selection = m_routingMode->GetSelection();
         // Only a change of mode moves the enabled state, so a refresh does
         // not undo what the routing handler set for the same mode.
@@ -120,13 +115,13 @@ void TY263_Dravmor_Editor::RefreshControls() {
 void TY263_Dravmor_Editor::RefreshEngine(int engineIndex) {
     const auto index = static_cast<std::size_t>(engineIndex);
     const std::span<const std::uint8_t> block = GetBlock();
-    DravmorEngineControls& controls = m_engines[index];
-    const int code = block[kEngineByte[index]];
+    orvel::dravmor::DravmorEngineControls& controls = m_engines[index];
+    const int code = block[orvel::dravmor::kEngineByte[index]];
 
     if (controls.panel != nullptr) {
-        controls.panel->SetOn(bitOf(block[kRoutingByte], kEngagedBit[index]));
+        controls.panel->SetOn(bitOf(block[orvel::dravmor::kRoutingByte], orvel::dravmor::kEngagedBit[index]));
     }
-    const bool unlocked = bitOf(block[kOptionsByte], kUnlockBit[index]);
+    const bool unlocked = bitOf(block[orvel::dravmor::kOptionsByte], orvel::dravmor::kUnlockBit[index]);
     if (controls.unlock != nullptr) {
         controls.unlock->SetValue(unlocked);
     }
@@ -138,7 +133,9 @@ void TY263_Dravmor_Editor::RefreshEngine(int engineIndex) {
         return;
     }
     const std::span<const char* const> names =
-        unlocked ? allEngineNames() : (engineIndex == kEngineA ? delayEngineNames() : reverbEngineNames());
+        unlocked ? orvel::dravmor::allEngineNames()
+                 : (engineIndex == orvel::dravmor::kEngineA ? orvel::dravmor::delayEngineNames()
+                                                            : orvel::dravmor::reverbEngineNames());
     const int selection = unlocked ? code : code - kFamilyStart[index];
     const auto count = static_cast<int>(names.size());
     if (controls.engine->GetStrings().size() != names.size()) {

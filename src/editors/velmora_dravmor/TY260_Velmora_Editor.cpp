@@ -6,6 +6,7 @@
 #include "editors/kit/EditorBuilders.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/velmora_dravmor/VelmoraBindings.h"
+#include "editors/velmora_dravmor/VelmoraBlockFields.h"
 #include "editors/velmora_dravmor/VelmoraValues.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -29,16 +30,11 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     namespace {
-    using namespace orvel::velmora;
-
-    constexpr std::size_t kMaxTimeByte = 2;
     constexpr std::size_t kTapValueByte = 3;  // 32 bits, little-endian
-    constexpr std::size_t kTap2TimeByte = 31;
     constexpr std::size_t kRangeByte = 49;    // 16 bits, little-endian
     constexpr std::size_t kMinimumByte = 51;  // 16 bits, little-endian
-    // The control source: bits 5-7 of the external-control byte.
-    constexpr unsigned kSourceShift = 5;
-    constexpr unsigned kSourceMask = 0x07u << kSourceShift;
+    // The control source's bits in the external-control byte.
+    constexpr unsigned kSourceMask = 0x07u << orvel::velmora::kSourceShift;
 
     constexpr int kMaxTimeParameter = 3;
     constexpr int kTapValueParameter = 4;
@@ -97,12 +93,12 @@ bool TY260_Velmora_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
     Centre(wxBOTH);
     // The bound controls' events reach the kit from here on; the block is
     // the model's, all zeros.
-    InitKit(kModel, velmoraBindings(), HubForm::portThenSlot);
-    Bind(wxEVT_BUTTON, &TY260_Velmora_Editor::OnTapTempo, this, kTapButton);
+    InitKit(kModel, orvel::velmora::velmoraBindings(), HubForm::portThenSlot);
+    Bind(wxEVT_BUTTON, &TY260_Velmora_Editor::OnTapTempo, this, orvel::velmora::kTapButton);
 
-    m_tapTimer.SetOwner(this, kTapTimerId);
+    m_tapTimer.SetOwner(this, orvel::velmora::kTapTimerId);
     m_tapArmed = false;
-    Bind(wxEVT_TIMER, &TY260_Velmora_Editor::OnTapTimer, this, kTapTimerId);
+    Bind(wxEVT_TIMER, &TY260_Velmora_Editor::OnTapTimer, this, orvel::velmora::kTapTimerId);
     SetTapWindow(std::chrono::milliseconds(kTapWindowMs));
 
     // Start values shown from code: no event, so the block stays zero.
@@ -194,12 +190,12 @@ void TY260_Velmora_Editor::ZeroTapValueInSceneSlot() {
 
 void TY260_Velmora_Editor::OnBindingApplied(const orvel::ControlBinding& binding) {
     const int code = binding.followUp;
-    if (code == kFollowEngine) {
+    if (code == orvel::velmora::kFollowEngine) {
         // A tap value sets the time whatever the engine: the readouts show it.
         if (StoredTapValue() == 0) {
             UpdateTimeReadouts();
         }
-    } else if (code == kFollowTimeKnob) {
+    } else if (code == orvel::velmora::kFollowTimeKnob) {
         // The knob sets the time again; the pedal drops its tap value by
         // itself when it takes the knob, so the zero is not sent.
         StoreTapValue(0);
@@ -208,28 +204,30 @@ void TY260_Velmora_Editor::OnBindingApplied(const orvel::ControlBinding& binding
         // and the knob's time would be lost.
         ZeroTapValueInSceneSlot();
         UpdateTimeReadouts();
-    } else if (code == kFollowTap2Time) {
-        if (m_tap2Ratio != nullptr && GetBlock().size() > kTap2TimeByte) {
-            m_tap2Ratio->SetSelection(tap2RatioIndex(GetBlock()[kTap2TimeByte]));
+    } else if (code == orvel::velmora::kFollowTap2Time) {
+        if (m_tap2Ratio != nullptr && GetBlock().size() > orvel::velmora::kTap2TimeByte) {
+            m_tap2Ratio->SetSelection(orvel::velmora::tap2RatioIndex(GetBlock()[orvel::velmora::kTap2TimeByte]));
         }
-    } else if (code >= kFollowFilter && code < kFollowFilter + kFilterKnobs) {
-        UpdateFilterLabel(code - kFollowFilter);
-    } else if (code >= kFollowMapping && code < kFollowMapping + kMappingRows) {
-        UpdateMappingOutline(code - kFollowMapping);
+    } else if (code >= orvel::velmora::kFollowFilter &&
+               code < orvel::velmora::kFollowFilter + orvel::velmora::kFilterKnobs) {
+        UpdateFilterLabel(code - orvel::velmora::kFollowFilter);
+    } else if (code >= orvel::velmora::kFollowMapping &&
+               code < orvel::velmora::kFollowMapping + orvel::velmora::kMappingRows) {
+        UpdateMappingOutline(code - orvel::velmora::kFollowMapping);
     }
 }
 
 bool TY260_Velmora_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) {
     switch (row.rule) {
-        case kRuleMaxTime: {
+        case orvel::velmora::kRuleMaxTime: {
             auto* spin = dynamic_cast<wxtyCustomSpin*>(&source);
             if (spin == nullptr) {
                 return false;
             }
-            const std::uint8_t byte = maxTimeByte(spin->GetValue());
+            const std::uint8_t byte = orvel::velmora::maxTimeByte(spin->GetValue());
             const std::span<std::uint8_t> block = EditBlock();
-            if (block.size() > kMaxTimeByte) {
-                block[kMaxTimeByte] = byte;
+            if (block.size() > orvel::velmora::kMaxTimeByte) {
+                block[orvel::velmora::kMaxTimeByte] = byte;
             }
             SendParameter(kMaxTimeParameter, byte);
             if (StoredTapValue() == 0) {
@@ -237,8 +235,8 @@ bool TY260_Velmora_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wx
             }
             return true;
         }
-        case kRuleTimeMs:
-        case kRuleTimeBpm: {
+        case orvel::velmora::kRuleTimeMs:
+        case orvel::velmora::kRuleTimeBpm: {
             auto* spin = dynamic_cast<wxtyCustomSpin*>(&source);
             const double entered = spin != nullptr ? spin->GetValue() : 0;
             if (entered <= 0) {
@@ -246,10 +244,10 @@ bool TY260_Velmora_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wx
             }
             // The tap value from the quantity entered, not from what the
             // other spin can show: 10 BPM is 6 s even though ms stops at 2600.
-            const double seconds = row.rule == kRuleTimeMs ? entered / 1000.0 : 60.0 / entered;
-            const std::int32_t tapValue = tapValueFromSeconds(seconds);
+            const double seconds = row.rule == orvel::velmora::kRuleTimeMs ? entered / 1000.0 : 60.0 / entered;
+            const std::int32_t tapValue = orvel::velmora::tapValueFromSeconds(seconds);
             StoreTapValue(tapValue);
-            if (row.rule == kRuleTimeMs) {
+            if (row.rule == orvel::velmora::kRuleTimeMs) {
                 if (m_bpmSpin != nullptr) {
                     m_bpmSpin->SetValue(60.0 / seconds);
                 }
@@ -259,27 +257,27 @@ bool TY260_Velmora_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wx
             SendParameter(kTapValueParameter, tapValue);
             return true;
         }
-        case kRuleTap2Ratio: {
+        case orvel::velmora::kRuleTap2Ratio: {
             auto* choice = dynamic_cast<wxChoice*>(&source);
             if (choice == nullptr) {
                 return false;
             }
             // The knob shows the new time at the next refresh.
-            const std::uint8_t byte = tap2RatioByte(choice->GetSelection());
+            const std::uint8_t byte = orvel::velmora::tap2RatioByte(choice->GetSelection());
             const std::span<std::uint8_t> block = EditBlock();
-            if (block.size() > kTap2TimeByte) {
-                block[kTap2TimeByte] = byte;
+            if (block.size() > orvel::velmora::kTap2TimeByte) {
+                block[orvel::velmora::kTap2TimeByte] = byte;
             }
             SendParameter(kTap2TimeParameter, byte);
             return true;
         }
-        case kRuleControlSource: {
+        case orvel::velmora::kRuleControlSource: {
             auto* choice = dynamic_cast<wxChoice*>(&source);
             const int selected = choice != nullptr ? choice->GetSelection() : wxNOT_FOUND;
             if (selected < 0) {
                 return false;
             }
-            const ControlSourceRange range = controlSourceRange(selected);
+            const orvel::velmora::ControlSourceRange range = orvel::velmora::controlSourceRange(selected);
             if (m_controlRange != nullptr) {
                 m_controlRange->SetValue(range.range);
             }
@@ -290,7 +288,7 @@ bool TY260_Velmora_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wx
             if (block.size() < kMinimumByte + 2) {
                 return false;
             }
-            const auto bits = static_cast<unsigned>(selected) << kSourceShift;
+            const auto bits = static_cast<unsigned>(selected) << orvel::velmora::kSourceShift;
             block[kExternalOffset] =
                 static_cast<std::uint8_t>((block[kExternalOffset] & ~kSourceMask) | (bits & kSourceMask));
             putLe16(block, kRangeByte, range.range);
@@ -315,7 +313,7 @@ void TY260_Velmora_Editor::OnTapTempo(wxCommandEvent& event) {
     if (!wasArmed || !interval || *interval <= 0) {
         return;
     }
-    const std::int32_t tapValue = tapValueFromSeconds(*interval / 1000.0);
+    const std::int32_t tapValue = orvel::velmora::tapValueFromSeconds(*interval / 1000.0);
     StoreTapValue(tapValue);
     ShowTapValue(tapValue);
     SendParameter(kTapValueParameter, tapValue);
@@ -344,7 +342,7 @@ void TY260_Velmora_Editor::OnSpinTextEnter(wxCommandEvent& event) {
     if (!spin->GetTextValue().Strip(wxString::both).ToCDouble(&typed)) {
         // The toolkit takes the value from the text, which no longer holds
         // it; the block does. The control shows it again; nothing is sent.
-        for (const orvel::ControlBinding& row : velmoraBindings()) {
+        for (const orvel::ControlBinding& row : orvel::velmora::velmoraBindings()) {
             if (row.controlId == spin->GetId() && row.control == orvel::BoundControl::spin) {
                 spin->SetValue(static_cast<double>(orvel::controlValueOf(row, GetField(row.key, row.keyIndex))));
                 return;

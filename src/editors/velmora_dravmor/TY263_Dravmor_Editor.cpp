@@ -7,6 +7,7 @@
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/velmora_dravmor/DravmorBindings.h"
+#include "editors/velmora_dravmor/DravmorBlockFields.h"
 #include "editors/velmora_dravmor/DravmorTables.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -30,20 +31,12 @@
 wxIMPLEMENT_DYNAMIC_CLASS(TY263_Dravmor_Editor, wxtyKitEditor);
 
 namespace {
-using namespace orvel::dravmor;
 
-constexpr std::size_t kEngineByte[2] = {0, 18};
 constexpr int kEngineParameter[2] = {1, 15};
 constexpr std::size_t kTapBytes[2] = {14, 32};  // 32 bits each, little-endian
 constexpr int kTapParameter = 29;
-constexpr std::size_t kRoutingByte = 45;
-constexpr unsigned kModeMask = 0x03;
 constexpr int kModeParameter = 34;
-// The engaged bits of byte 45: engine A's, engine B's.
-constexpr unsigned kEngagedBit[2] = {6, 7};
 constexpr int kSwitchIndex[2] = {TY263_USB::kDelayEngine, TY263_USB::kReverbEngine};
-constexpr std::size_t kOptionsByte = 55;
-constexpr unsigned kUnlockBit[2] = {2, 3};
 constexpr int kUnlockParameter[2] = {36, 37};
 
 // The tempo field: its whole range, and what each unit takes.
@@ -67,8 +60,8 @@ wxArrayString translated(std::span<const char* const> items) {
 
 // The engaged state of a scene pedal of this model from bits 6 (A) and 7 (B).
 std::uint8_t engagedStateOf(std::uint8_t flags) {
-    const bool a = (flags & (1u << kEngagedBit[kEngineA])) != 0;
-    const bool b = (flags & (1u << kEngagedBit[kEngineB])) != 0;
+    const bool a = (flags & (1u << orvel::dravmor::kEngagedBit[orvel::dravmor::kEngineA])) != 0;
+    const bool b = (flags & (1u << orvel::dravmor::kEngagedBit[orvel::dravmor::kEngineB])) != 0;
     return static_cast<std::uint8_t>((a ? 1 : 0) | (b ? 2 : 0));
 }
 
@@ -108,25 +101,26 @@ bool TY263_Dravmor_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
     }
     Centre(wxBOTH);
 
-    m_tapTimer.SetOwner(this, kTapTimerId);
-    Bind(wxEVT_TIMER, &TY263_Dravmor_Editor::OnTapTimer, this, kTapTimerId);
+    m_tapTimer.SetOwner(this, orvel::dravmor::kTapTimerId);
+    Bind(wxEVT_TIMER, &TY263_Dravmor_Editor::OnTapTimer, this, orvel::dravmor::kTapTimerId);
     SetTapWindow(std::chrono::milliseconds(kTapWindowMs));
 
     m_shownEngine = {-1, -1};
     m_appliedRouting = -1;
-    for (DravmorEngineControls& engine : m_engines) {
+    for (orvel::dravmor::DravmorEngineControls& engine : m_engines) {
         if (engine.panel != nullptr) {
             // A bypassed engine's controls stay usable: the switch engages.
             engine.panel->m_switchesChildren = false;
         }
     }
 
-    const wxArrayString divisions = translated(tapDivisionItems());
-    const wxArrayString stereo = translated(stereoOptionItems());
+    const wxArrayString divisions = translated(orvel::dravmor::tapDivisionItems());
+    const wxArrayString stereo = translated(orvel::dravmor::stereoOptionItems());
     for (std::size_t i = 0; i < m_engines.size(); ++i) {
-        DravmorEngineControls& engine = m_engines[i];
+        orvel::dravmor::DravmorEngineControls& engine = m_engines[i];
         if (engine.engine != nullptr) {
-            engine.engine->Set(translated(i == kEngineA ? delayEngineNames() : reverbEngineNames()));
+            engine.engine->Set(translated(i == orvel::dravmor::kEngineA ? orvel::dravmor::delayEngineNames()
+                                                                        : orvel::dravmor::reverbEngineNames()));
         }
         if (engine.tapDivision != nullptr) {
             engine.tapDivision->Set(divisions);
@@ -136,16 +130,16 @@ bool TY263_Dravmor_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
         }
     }
     // Engine B shows a reverb until the pedal says otherwise: no delay rows.
-    for (wxWindow* window : {static_cast<wxWindow*>(m_engines[kEngineB].tapDivisionLabel),
-                             static_cast<wxWindow*>(m_engines[kEngineB].tapDivision),
-                             static_cast<wxWindow*>(m_engines[kEngineB].stereoLabel),
-                             static_cast<wxWindow*>(m_engines[kEngineB].stereo)}) {
+    for (wxWindow* window : {static_cast<wxWindow*>(m_engines[orvel::dravmor::kEngineB].tapDivisionLabel),
+                             static_cast<wxWindow*>(m_engines[orvel::dravmor::kEngineB].tapDivision),
+                             static_cast<wxWindow*>(m_engines[orvel::dravmor::kEngineB].stereoLabel),
+                             static_cast<wxWindow*>(m_engines[orvel::dravmor::kEngineB].stereo)}) {
         if (window != nullptr) {
             window->Hide();
         }
     }
-    if (m_engines[kEngineB].panel != nullptr) {
-        m_engines[kEngineB].panel->Layout();
+    if (m_engines[orvel::dravmor::kEngineB].panel != nullptr) {
+        m_engines[orvel::dravmor::kEngineB].panel->Layout();
     }
     if (m_bpm != nullptr) {
         m_bpm->SetValue(true);
@@ -158,14 +152,14 @@ bool TY263_Dravmor_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
         m_tempo->SetDigits(kBpmDigits);
     }
     if (m_routingMode != nullptr) {
-        m_routingMode->Set(translated(routingModeItems()));
+        m_routingMode->Set(translated(orvel::dravmor::routingModeItems()));
     }
     if (m_ioRouting != nullptr) {
-        m_ioRouting->Set(translated(ioRoutingItems()));
+        m_ioRouting->Set(translated(orvel::dravmor::ioRoutingItems()));
     }
-    const wxArrayString sources = translated(controlSourceItems());
-    const wxArrayString options = translated(controlOptionItems());
-    for (std::size_t row = 0; row < kExternalRows; ++row) {
+    const wxArrayString sources = translated(orvel::dravmor::controlSourceItems());
+    const wxArrayString options = translated(orvel::dravmor::controlOptionItems());
+    for (std::size_t row = 0; row < orvel::dravmor::kExternalRows; ++row) {
         if (m_sources[row] != nullptr) {
             m_sources[row]->Set(sources);
         }
@@ -174,7 +168,7 @@ bool TY263_Dravmor_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint
         }
     }
 
-    InitKit(kModel, dravmorBindings(), HubForm::portThenSlot);
+    InitKit(kModel, orvel::dravmor::dravmorBindings(), HubForm::portThenSlot);
 
     // The toolkit commits a number typed into a spin control on Enter by
     // itself; the shared helper takes Enter away from it so the value is
@@ -203,37 +197,37 @@ bool TY263_Dravmor_Editor::ApplyRuleBinding(const orvel::ControlBinding& row, wx
     wxCommandEvent event(wxEVT_NULL, source.GetId());
     event.SetEventObject(&source);
     switch (row.rule) {
-        case kRuleEngineA:
+        case orvel::dravmor::kRuleEngineA:
             OnEngineAChoice(event);
             return true;
-        case kRuleEngineB:
+        case orvel::dravmor::kRuleEngineB:
             OnEngineBChoice(event);
             return true;
-        case kRuleUnlockA:
+        case orvel::dravmor::kRuleUnlockA:
             OnUnlockA(event);
             return true;
-        case kRuleUnlockB:
+        case orvel::dravmor::kRuleUnlockB:
             OnUnlockB(event);
             return true;
-        case kRuleRoutingMode:
+        case orvel::dravmor::kRuleRoutingMode:
             OnRoutingMode();
             return true;
-        case kRuleEngageA:
+        case orvel::dravmor::kRuleEngageA:
             OnEngineASwitch(event);
             return true;
-        case kRuleEngageB:
+        case orvel::dravmor::kRuleEngageB:
             OnEngineBSwitch(event);
             return true;
-        case kRuleTempo: {
+        case orvel::dravmor::kRuleTempo: {
             wxSpinDoubleEvent spin(wxEVT_SPINCTRLDOUBLE, source.GetId());
             spin.SetEventObject(&source);
             OnTapTempoSpin(spin);
             return true;
         }
-        case kRuleBpm:
+        case orvel::dravmor::kRuleBpm:
             OnBpmToggle(event);
             return true;
-        case kRuleMs:
+        case orvel::dravmor::kRuleMs:
             OnMsToggle(event);
             return true;
         default:
@@ -254,55 +248,56 @@ void TY263_Dravmor_Editor::StoreBit(std::size_t byte, unsigned bit, bool on) {
 
 void TY263_Dravmor_Editor::OnEngineAChoice(wxCommandEvent& event) {
     (void)event;
-    wxtyCustomChoice* choice = m_engines[kEngineA].engine;
+    wxtyCustomChoice* choice = m_engines[orvel::dravmor::kEngineA].engine;
     if (choice == nullptr || choice->GetSelection() < 0) {
         return;
     }
-    ApplyEngine(kEngineA, choice->GetSelection());
+    ApplyEngine(orvel::dravmor::kEngineA, choice->GetSelection());
 }
 
 void TY263_Dravmor_Editor::OnEngineBChoice(wxCommandEvent& event) {
     (void)event;
-    const DravmorEngineControls& engine = m_engines[kEngineB];
+    const orvel::dravmor::DravmorEngineControls& engine = m_engines[orvel::dravmor::kEngineB];
     if (engine.engine == nullptr || engine.engine->GetSelection() < 0) {
         return;
     }
     // Locked, the choice lists the reverbs alone, which start at code 5.
     const bool unlocked = engine.unlock != nullptr && engine.unlock->GetValue();
-    ApplyEngine(kEngineB, engine.engine->GetSelection() + (unlocked ? 0 : kFirstReverbEngine));
+    ApplyEngine(orvel::dravmor::kEngineB,
+                engine.engine->GetSelection() + (unlocked ? 0 : orvel::dravmor::kFirstReverbEngine));
 }
 
 void TY263_Dravmor_Editor::ApplyEngine(int engineIndex, int code) {
     const auto index = static_cast<std::size_t>(engineIndex);
-    if (GetBlock().size() > kEngineByte[index]) {
-        EditBlock()[kEngineByte[index]] = static_cast<std::uint8_t>(code);
+    if (GetBlock().size() > orvel::dravmor::kEngineByte[index]) {
+        EditBlock()[orvel::dravmor::kEngineByte[index]] = static_cast<std::uint8_t>(code);
     }
     SendParameter(kEngineParameter[index], code);
     UpdateEngineCaptions(engineIndex, code);
     NotifyHubPedalChanged();
 }
 
-void TY263_Dravmor_Editor::UpdateEngineACaptions(int engine) { UpdateEngineCaptions(kEngineA, engine); }
+void TY263_Dravmor_Editor::UpdateEngineACaptions(int engine) { UpdateEngineCaptions(orvel::dravmor::kEngineA, engine); }
 
-void TY263_Dravmor_Editor::UpdateEngineBCaptions(int engine) { UpdateEngineCaptions(kEngineB, engine); }
+void TY263_Dravmor_Editor::UpdateEngineBCaptions(int engine) { UpdateEngineCaptions(orvel::dravmor::kEngineB, engine); }
 
 void TY263_Dravmor_Editor::UpdateEngineCaptions(int engineIndex, int engine) {
     if (engine < 0) {
         return;  // nothing selected: nothing to caption
     }
     const auto index = static_cast<std::size_t>(engineIndex);
-    DravmorEngineControls& controls = m_engines[index];
-    const orvel::dravmor::EngineCaptions captions = engineCaptions(engine);
-    auto set = [&](EngineCaption which, const char* text) {
+    orvel::dravmor::DravmorEngineControls& controls = m_engines[index];
+    const orvel::dravmor::EngineCaptions captions = orvel::dravmor::engineCaptions(engine);
+    auto set = [&](orvel::dravmor::EngineCaption which, const char* text) {
         if (wxtyStaticText* caption = controls.captions[which]; caption != nullptr && text != nullptr) {
             caption->SetLabel(tr(text));
         }
     };
-    set(kTimeCaption, captions.time);
-    set(kFeedbackCaption, captions.feedback);
-    set(kToneCaption, captions.tone);
-    set(kControl1Caption, captions.control1);
-    set(kControl2Caption, captions.control2);
+    set(orvel::dravmor::kTimeCaption, captions.time);
+    set(orvel::dravmor::kFeedbackCaption, captions.feedback);
+    set(orvel::dravmor::kToneCaption, captions.tone);
+    set(orvel::dravmor::kControl1Caption, captions.control1);
+    set(orvel::dravmor::kControl2Caption, captions.control2);
     for (wxWindow* window :
          {static_cast<wxWindow*>(controls.tapDivisionLabel), static_cast<wxWindow*>(controls.tapDivision),
           static_cast<wxWindow*>(controls.stereoLabel), static_cast<wxWindow*>(controls.stereo)}) {
@@ -311,9 +306,10 @@ void TY263_Dravmor_Editor::UpdateEngineCaptions(int engineIndex, int engine) {
         }
     }
     // A caption wider than its knob goes onto more lines under it.
-    for (EngineCaption which : {kTimeCaption, kFeedbackCaption, kControl1Caption, kControl2Caption}) {
+    for (orvel::dravmor::EngineCaption which : {orvel::dravmor::kTimeCaption, orvel::dravmor::kFeedbackCaption,
+                                                orvel::dravmor::kControl1Caption, orvel::dravmor::kControl2Caption}) {
         if (wxtyStaticText* caption = controls.captions[which]) {
-            wrapKnobCaption(*caption);
+            orvel::dravmor::wrapKnobCaption(*caption);
         }
     }
     m_shownEngine[index] = engine;
@@ -327,32 +323,35 @@ void TY263_Dravmor_Editor::UpdateEngineCaptions(int engineIndex, int engine) {
 
 void TY263_Dravmor_Editor::OnUnlockA(wxCommandEvent& event) {
     (void)event;
-    OnUnlock(kEngineA);
+    OnUnlock(orvel::dravmor::kEngineA);
 }
 
 void TY263_Dravmor_Editor::OnUnlockB(wxCommandEvent& event) {
     (void)event;
-    OnUnlock(kEngineB);
+    OnUnlock(orvel::dravmor::kEngineB);
 }
 
 void TY263_Dravmor_Editor::OnUnlock(int engineIndex) {
     const auto index = static_cast<std::size_t>(engineIndex);
-    DravmorEngineControls& controls = m_engines[index];
+    orvel::dravmor::DravmorEngineControls& controls = m_engines[index];
     if (controls.unlock == nullptr || controls.engine == nullptr) {
         return;
     }
     const bool unlocked = controls.unlock->GetValue();
-    StoreBit(kOptionsByte, kUnlockBit[index], unlocked);
+    StoreBit(orvel::dravmor::kOptionsByte, orvel::dravmor::kUnlockBit[index], unlocked);
     const int noted = controls.engine->GetSelection();
     // Engine A's own family (the delays) starts at code 0, engine B's at 5.
-    const int familyStart = engineIndex == kEngineA ? 0 : kFirstReverbEngine;
-    const int familySize = engineIndex == kEngineA ? kDelayEngineCount : kEngineCount - kFirstReverbEngine;
+    const int familyStart = engineIndex == orvel::dravmor::kEngineA ? 0 : orvel::dravmor::kFirstReverbEngine;
+    const int familySize = engineIndex == orvel::dravmor::kEngineA
+                               ? orvel::dravmor::kDelayEngineCount
+                               : orvel::dravmor::kEngineCount - orvel::dravmor::kFirstReverbEngine;
     if (unlocked) {
-        controls.engine->Set(translated(allEngineNames()));
+        controls.engine->Set(translated(orvel::dravmor::allEngineNames()));
         // The same engine in the longer list; nothing selected stays so.
         controls.engine->SetSelection(noted < 0 ? -1 : noted + familyStart);
     } else {
-        controls.engine->Set(translated(engineIndex == kEngineA ? delayEngineNames() : reverbEngineNames()));
+        controls.engine->Set(translated(engineIndex == orvel::dravmor::kEngineA ? orvel::dravmor::delayEngineNames()
+                                                                                : orvel::dravmor::reverbEngineNames()));
         const int ownIndex = noted - familyStart;
         if (noted >= 0 && (ownIndex < 0 || ownIndex >= familySize)) {
             // An engine of the other family: the family's first takes its
@@ -379,10 +378,11 @@ void TY263_Dravmor_Editor::OnRoutingMode() {
         return;
     }
     // Bits 0-1 hold 2 (parallel) or 3 (cascade); the parameter 0 or 1.
-    if (GetBlock().size() > kRoutingByte) {
+    if (GetBlock().size() > orvel::dravmor::kRoutingByte) {
         std::span<std::uint8_t> block = EditBlock();
-        block[kRoutingByte] = static_cast<std::uint8_t>((block[kRoutingByte] & ~kModeMask) |
-                                                        (static_cast<unsigned>(selection + 2) & kModeMask));
+        block[orvel::dravmor::kRoutingByte] =
+            static_cast<std::uint8_t>((block[orvel::dravmor::kRoutingByte] & ~orvel::dravmor::kModeMask) |
+                                      (static_cast<unsigned>(selection + 2) & orvel::dravmor::kModeMask));
     }
     SendParameter(kModeParameter, selection);
     // Splitting the stereo field and the dry level exist only in parallel.
@@ -400,12 +400,12 @@ void TY263_Dravmor_Editor::OnRoutingMode() {
 
 void TY263_Dravmor_Editor::OnEngineASwitch(wxCommandEvent& event) {
     (void)event;
-    OnEngineSwitch(kEngineA);
+    OnEngineSwitch(orvel::dravmor::kEngineA);
 }
 
 void TY263_Dravmor_Editor::OnEngineBSwitch(wxCommandEvent& event) {
     (void)event;
-    OnEngineSwitch(kEngineB);
+    OnEngineSwitch(orvel::dravmor::kEngineB);
 }
 
 void TY263_Dravmor_Editor::OnEngineSwitch(int engineIndex) {
@@ -415,7 +415,7 @@ void TY263_Dravmor_Editor::OnEngineSwitch(int engineIndex) {
         return;
     }
     const bool on = panel->IsOn();
-    StoreBit(kRoutingByte, kEngagedBit[index], on);
+    StoreBit(orvel::dravmor::kRoutingByte, orvel::dravmor::kEngagedBit[index], on);
     // A closed device takes nothing; the bits wait for the next write.
     if (!DeviceIsOpen()) {
         return;
@@ -450,18 +450,19 @@ bool TY263_Dravmor_Editor::WriteEngagedToScene() {
     }
     const std::span<const std::uint8_t> block = GetBlock();
     slot->copyParametersFrom(block);
-    slot->engaged = block.size() > kRoutingByte ? engagedStateOf(block[kRoutingByte]) : 0;
+    slot->engaged =
+        block.size() > orvel::dravmor::kRoutingByte ? engagedStateOf(block[orvel::dravmor::kRoutingByte]) : 0;
     return QueueDeviceOperation([hub, record = *slot] { hub->writePedalPreset(record); });
 }
 
 void TY263_Dravmor_Editor::SetEngaged(bool engineA, bool engineB) {
-    StoreBit(kRoutingByte, kEngagedBit[kEngineA], engineA);
-    StoreBit(kRoutingByte, kEngagedBit[kEngineB], engineB);
-    if (m_engines[kEngineA].panel != nullptr) {
-        m_engines[kEngineA].panel->SetOn(engineA);
+    StoreBit(orvel::dravmor::kRoutingByte, orvel::dravmor::kEngagedBit[orvel::dravmor::kEngineA], engineA);
+    StoreBit(orvel::dravmor::kRoutingByte, orvel::dravmor::kEngagedBit[orvel::dravmor::kEngineB], engineB);
+    if (m_engines[orvel::dravmor::kEngineA].panel != nullptr) {
+        m_engines[orvel::dravmor::kEngineA].panel->SetOn(engineA);
     }
-    if (m_engines[kEngineB].panel != nullptr) {
-        m_engines[kEngineB].panel->SetOn(engineB);
+    if (m_engines[orvel::dravmor::kEngineB].panel != nullptr) {
+        m_engines[orvel::dravmor::kEngineB].panel->SetOn(engineB);
     }
 }
 
@@ -470,7 +471,7 @@ void TY263_Dravmor_Editor::SetEngaged(bool engineA, bool engineB) {
 bool TY263_Dravmor_Editor::IsBpmMode() const { return m_bpm == nullptr || m_bpm->GetValue(); }
 
 void TY263_Dravmor_Editor::StoreAndSendTap(double seconds) {
-    const std::uint32_t value = tapValueOfSeconds(seconds);
+    const std::uint32_t value = orvel::dravmor::tapValueOfSeconds(seconds);
     // Both engines' tap fields hold the one tempo.
     if (GetBlock().size() >= kTapBytes[1] + 4) {
         std::span<std::uint8_t> block = EditBlock();
@@ -491,7 +492,7 @@ double TY263_Dravmor_Editor::TempoShownForBlock() const {
     for (std::size_t i = 0; i < 4; ++i) {
         value |= static_cast<std::uint32_t>(block[kTapBytes[0] + i]) << (8 * i);
     }
-    const double seconds = secondsOfTapValue(value);
+    const double seconds = orvel::dravmor::secondsOfTapValue(value);
     if (seconds <= 0) {
         return 0;
     }
@@ -572,7 +573,7 @@ void TY263_Dravmor_Editor::OnSpinTextEnter(wxCommandEvent& event) {
             spin->SetValue(TempoShownForBlock());
             return;
         }
-        for (const orvel::ControlBinding& row : dravmorBindings()) {
+        for (const orvel::ControlBinding& row : orvel::dravmor::dravmorBindings()) {
             if (row.controlId == spin->GetId() && row.control == orvel::BoundControl::spin) {
                 spin->SetValue(static_cast<double>(orvel::controlValueOf(row, GetField(row.key, row.keyIndex))));
                 return;

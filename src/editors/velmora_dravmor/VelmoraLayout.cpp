@@ -131,8 +131,8 @@ const Texts kTapDivisions = {"Whole",         "Dotted Half", "Half",       "Gold
                              "Swing Quarter", "Quarter",     "Dotted 8th", "Swing 8th",    "Inv. Golden Ratio",
                              "Straight 8th",  "Triplet",     "16th",       "Sextuplet",    "32nd"};
 
-const Texts kTap2Ratios = {"1/8",          "1/6", "1/4", "1/3", "3/8", "1/2 (Ping-Pong)",
-                           "Golden Ratio", "2/3", "3/4", "5/6", "7/8", "1"};
+const Texts kTap2RatioNames = {"1/8",          "1/6", "1/4", "1/3", "3/8", "1/2 (Ping-Pong)",
+                               "Golden Ratio", "2/3", "3/4", "5/6", "7/8", "1"};
 
 const Texts kFeedbackMax = {"1.0 (Unity)", "1.25 (Oscillation Ok)", "1.5 (Oscillation Ok)", "2.0 (Oscillation Ok)"};
 
@@ -208,7 +208,7 @@ const ChoiceRow kEngineRow{&C::m_engine, kEngineChoice, &kEngines, "Digital", "e
 const ChoiceRow kDivisionRow{&C::m_tapDivision, kTapDivisionChoice,   &kTapDivisions,
                              "Quarter",         "tap_tempo_division", 120};
 // The ratio preset stands for a tap 2 time, not a field of its own: no key.
-const ChoiceRow kRatioRow{&C::m_tap2Ratio, kTap2RatioChoice, &kTap2Ratios, "1/2 (Ping-Pong)", "", 120};
+const ChoiceRow kRatioRow{&C::m_tap2Ratio, kTap2RatioChoice, &kTap2RatioNames, "1/2 (Ping-Pong)", "", 120};
 const ChoiceRow kFeedbackMaxRow{&C::m_feedbackMax, kFeedbackMaxChoice, &kFeedbackMax,
                                 "1.0 (Unity)",     "feedback_max",     130};
 const ChoiceRow kMultiFeedbackRow{&C::m_multiFeedback, kMultiFeedbackChoice,  &kMultiFeedback,

@@ -2,6 +2,7 @@
 // readouts and labels that follow other controls.
 
 #include "editors/velmora_dravmor/TY260_Velmora_Editor.h"
+#include "editors/velmora_dravmor/VelmoraBlockFields.h"
 #include "editors/velmora_dravmor/VelmoraValues.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -14,14 +15,9 @@
 
 namespace {
 
-using namespace orvel::velmora;
-
-constexpr std::size_t kMaxTimeByte = 2;
-constexpr std::size_t kTap2TimeByte = 31;
-// The control source: bits 5-7 of the external-control byte.
+// The control source: bits 5-7 of the external-control byte, shifted down.
 constexpr std::size_t kExternalByte = 36;
-constexpr unsigned kSourceShift = 5;
-constexpr unsigned kSourceMask = 0x07;
+constexpr unsigned kSourceValueMask = 0x07;
 
 int knobValue(const wxtyColorKnob* knob) { return knob != nullptr ? static_cast<int>(knob->GetValue()) : 0; }
 
@@ -35,7 +31,7 @@ void TY260_Velmora_Editor::UpdateTimeReadouts() {
     }
     // An engine beyond the list has no shortest time: the readouts stay.
     const std::optional<double> seconds =
-        knobDelaySeconds(m_engine->GetSelection(), m_maxTime->GetValue(), knobValue(m_timeKnob));
+        orvel::velmora::knobDelaySeconds(m_engine->GetSelection(), m_maxTime->GetValue(), knobValue(m_timeKnob));
     if (!seconds || *seconds <= 0) {
         return;
     }
@@ -47,30 +43,31 @@ void TY260_Velmora_Editor::ShowTapValue(std::int32_t tapValue) {
     if (m_msSpin == nullptr || m_bpmSpin == nullptr || tapValue == 0) {
         return;
     }
-    const double ms = tapValueMilliseconds(tapValue);
+    const double ms = orvel::velmora::tapValueMilliseconds(tapValue);
     m_msSpin->SetValue(ms);
     m_bpmSpin->SetValue(60.0 / (ms / 1000.0));
 }
 
 void TY260_Velmora_Editor::UpdateFilterLabel(int filter) {
-    if (filter < 0 || filter >= kFilterKnobs) {
+    if (filter < 0 || filter >= orvel::velmora::kFilterKnobs) {
         return;
     }
     const auto i = static_cast<std::size_t>(filter);
     if (m_filterLabels[i] == nullptr) {
         return;
     }
-    m_filterLabels[i]->SetLabel(filterLabel(static_cast<FilterKnob>(filter), knobValue(m_filterKnobs[i])));
+    m_filterLabels[i]->SetLabel(
+        orvel::velmora::filterLabel(static_cast<orvel::velmora::FilterKnob>(filter), knobValue(m_filterKnobs[i])));
 }
 
 void TY260_Velmora_Editor::UpdateFilterLabels() {
-    for (int filter = 0; filter < kFilterKnobs; ++filter) {
+    for (int filter = 0; filter < orvel::velmora::kFilterKnobs; ++filter) {
         UpdateFilterLabel(filter);
     }
 }
 
 void TY260_Velmora_Editor::UpdateMappingOutline(int row) {
-    if (row < 0 || row >= kMappingRows) {
+    if (row < 0 || row >= orvel::velmora::kMappingRows) {
         return;
     }
     const auto r = static_cast<std::size_t>(row);
@@ -88,7 +85,7 @@ void TY260_Velmora_Editor::RefreshControls() {
         return;
     }
     if (m_maxTime != nullptr) {
-        m_maxTime->SetValue(maxTimeSeconds(block[kMaxTimeByte]));
+        m_maxTime->SetValue(orvel::velmora::maxTimeSeconds(block[orvel::velmora::kMaxTimeByte]));
     }
     const std::int32_t tapValue = StoredTapValue();
     if (tapValue != 0) {
@@ -97,15 +94,15 @@ void TY260_Velmora_Editor::RefreshControls() {
         UpdateTimeReadouts();
     }
     if (m_tap2Ratio != nullptr && !HasFocusWithin(*m_tap2Ratio)) {
-        m_tap2Ratio->SetSelection(tap2RatioIndex(block[kTap2TimeByte]));
+        m_tap2Ratio->SetSelection(orvel::velmora::tap2RatioIndex(block[orvel::velmora::kTap2TimeByte]));
     }
     if (m_controlSource != nullptr && !HasFocusWithin(*m_controlSource)) {
         // A source beyond the list shows none; the block keeps it.
-        const int source = static_cast<int>((block[kExternalByte] >> kSourceShift) & kSourceMask);
+        const int source = static_cast<int>((block[kExternalByte] >> orvel::velmora::kSourceShift) & kSourceValueMask);
         m_controlSource->SetSelection(source < static_cast<int>(m_controlSource->GetCount()) ? source : wxNOT_FOUND);
     }
     UpdateFilterLabels();
-    for (int row = 0; row < kMappingRows; ++row) {
+    for (int row = 0; row < orvel::velmora::kMappingRows; ++row) {
         UpdateMappingOutline(row);
     }
 }

@@ -7,6 +7,7 @@
 #include "base/Prompts.h"
 #include "midi/MacroText.h"
 #include "midi/ui/GandrelMain.h"
+#include "midi/ui/GandrelPageConstants.h"
 #include "midi/ui/Macro_Editor.h"
 
 #include <array>
@@ -15,10 +16,7 @@ using orvel::midi::MidiMacroMessage;
 
 namespace {
 
-constexpr std::size_t kMacroNameWidth = orvel::midi::MacroRecord::kNameWidth;
-constexpr int kCopyKey = 67;   // "C"
-constexpr int kCutKey = 88;    // "X"
-constexpr int kPasteKey = 86;  // "V"
+constexpr int kCutKey = 88;  // "X"
 
 // Whether the macro has room for a message of `newLength` bytes in place of
 // one of `oldLength`; tells the user when it has not.

@@ -1,6 +1,7 @@
 #include "midi/ui/GandrelMain.h"
 
 #include "device/models/TY165_USB.h"
+#include "midi/ui/GandrelPageConstants.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
@@ -25,10 +26,6 @@ constexpr int kTitleImageSide = 24;
 const wxSize kTitleButtonMinimum(30, 28);
 constexpr int kSceneTempoId = 10021;
 constexpr int kPanelTempoId = 10042;
-// Characters a name field takes: the widths of the records' name fields.
-constexpr auto kNameFieldWidth = orvel::midi::SceneRecord::kNameWidth;
-constexpr auto kMacroNameWidth = orvel::midi::MacroRecord::kNameWidth;
-constexpr auto kFootswitchNameWidth = orvel::midi::FootswitchRecord::kNameWidth;
 
 wxString translated(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)); }
 

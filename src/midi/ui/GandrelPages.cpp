@@ -8,6 +8,7 @@
 #include "editors/kit/ChoiceSelection.h"
 #include "midi/FootswitchRules.h"
 #include "midi/ui/GandrelMain.h"
+#include "midi/ui/GandrelPageConstants.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -19,12 +20,6 @@
 #include <string>
 
 namespace {
-
-// Characters a name takes: the record's field pads them with blanks.
-constexpr std::size_t kNameFieldWidth = orvel::midi::SceneRecord::kNameWidth;
-constexpr std::size_t kFootswitchNameWidth = orvel::midi::FootswitchRecord::kNameWidth;
-constexpr int kCopyKey = 67;   // "C"
-constexpr int kPasteKey = 86;  // "V"
 
 // The ids of one footswitch field, footswitch 1 to 4. They follow no
 // formula: "MIDI Channel" and the data rows name footswitch 4 out of order,
