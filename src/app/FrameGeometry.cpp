@@ -1,5 +1,6 @@
 #include "app/FrameGeometry.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -39,6 +40,11 @@ FrameGeometry FrameGeometry::read(wxConfigBase& config) {
         }
     }
     return geometry;
+}
+
+wxSize FrameGeometry::sizeWithin(const wxSize& workArea) const {
+    const auto held = [](int size, int area) { return area > 0 ? std::min(size, area) : size; };
+    return {held(width, workArea.x), held(height, workArea.y)};
 }
 
 void FrameGeometry::write(wxConfigBase& config, bool maximized, int width, int height) {

@@ -4,6 +4,7 @@
 // (decimal texts). A missing file or missing keys mean the first start.
 
 #include <wx/confbase.h>
+#include <wx/gdicmn.h>
 
 namespace orvel {
 
@@ -24,6 +25,10 @@ struct FrameGeometry {
     int height = kDefaultHeight;
 
     static FrameGeometry read(wxConfigBase& config);
+    // The saved size held to the screen's work area: a size saved on a
+    // larger screen, or edited by hand, must still open a window the user
+    // can see whole and resize (the toolkit would open it off screen).
+    wxSize sizeWithin(const wxSize& workArea) const;
     // Writes the three keys ("%d"); the file is written when the
     // configuration object is flushed or destroyed.
     static void write(wxConfigBase& config, bool maximized, int width, int height);

@@ -16,6 +16,7 @@
 #include "device/ui/PresetViewer.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ToolkitPrompter.h"
+#include "ui/WheelScrollsPage.h"
 
 #include <wx/cshelp.h>
 #include <wx/image.h>
@@ -75,6 +76,7 @@ bool MyApp::OnInit() {
     wxInitAllImageHandlers();
     // Editor captions carry help texts; without a provider the toolkit drops them.
     delete wxHelpProvider::Set(new wxSimpleHelpProvider);
+    orvel::installWheelScrollsPage();
     orvel::registerProductEditors();
     m_prompter = orvel::makeToolkitPrompter();
     orvel::installPrompter(m_prompter.get());
@@ -98,6 +100,7 @@ int MyApp::OnExit() {
     orvel::installReleaseNoteSource(nullptr);
     orvel::installPrompter(nullptr);
     delete wxHelpProvider::Set(nullptr);
+    orvel::removeWheelScrollsPage();
     return 0;
 }
 

@@ -18,6 +18,7 @@
 
 #include <RtMidi.h>
 #include <wx/aui/dockart.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -189,9 +190,10 @@ void OrvelDesktopFrame::restoreGeometry() {
         saved = orvel::FrameGeometry::read(*config);
     }
     if (saved.found) {
-        m_frameWidth = saved.width;
-        m_frameHeight = saved.height;
-        SetSize(wxSize(m_frameWidth, m_frameHeight));
+        const wxSize size = saved.sizeWithin(wxDisplay(this).GetClientArea().GetSize());
+        m_frameWidth = size.x;
+        m_frameHeight = size.y;
+        SetSize(size);
         if (saved.maximized) {
             Maximize(true);
         }

@@ -26,6 +26,7 @@
 #include <wx/evtloop.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,38 @@ TEST(MainFrameTest, SavedMaximisedGeometryMaximisesAndResizingWhileMaximisedKeep
     EXPECT_EQ(frame->GetUnmaximizedSize(), wxSize(900, 600));
     frame->Destroy();
     orvel::test::flushToolkitEvents();
+}
+
+// A size saved on a larger screen, or edited by hand, opens a window held
+// to the work area, on screen, and that is the size saved back.
+TEST(MainFrameTest, ASavedSizeBeyondTheScreenIsHeldToItsWorkArea) {
+    const struct {
+        const char* maximized;
+        const char* width;
+        const char* height;
+    } cases[] = {{"0", "2000000000", "2000000000"}, {"1", "2000000000", "600"}, {"0", "900", "99999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString::Format("%s %s x %s", c.maximized, c.width, c.height));
+        orvel::test::ScopedTempHome home;
+        orvel::sim::ScopedFakeTransport transport;
+        saveKeys(c.maximized, c.width, c.height);
+        auto* frame = newFrame();
+        const wxRect area = wxDisplay(frame).GetClientArea();
+        const wxSize expected(std::min(std::atoi(c.width), area.width), std::min(std::atoi(c.height), area.height));
+        EXPECT_EQ(frame->GetSize(), expected);
+        frame->Show();
+        orvel::test::flushToolkitEvents();
+        EXPECT_TRUE(wxDisplay(frame).GetGeometry().Contains(frame->GetRect())) << "the window is off screen";
+        EXPECT_EQ(frame->GetUnmaximizedSize(), expected);
+
+        frame->Close(true);
+        orvel::test::flushToolkitEvents();
+        const SavedKeys saved = readKeys();
+        long width = 0;
+        long height = 0;
+        EXPECT_TRUE(saved.width.ToLong(&width) && width <= area.width) << saved.width;
+        EXPECT_TRUE(saved.height.ToLong(&height) && height <= area.height) << saved.height;
+    }
 }
 
 TEST(MainFrameTest, SizeEventsDuringCreateSaveNothingAndTheFirstOneAfterSavesTheFirstStartGeometry) {

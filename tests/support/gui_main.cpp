@@ -2,6 +2,7 @@
 // display of the run (xvfb-run gives one), before any test runs.
 
 #include "support/GuiTest.h"
+#include "ui/WheelScrollsPage.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -70,7 +71,11 @@ int main(int argc, char** argv) {
     if (wxHelpProvider::Get() == nullptr) {
         wxHelpProvider::Set(new wxSimpleHelpProvider);
     }
+    // As the program does: the wheel over a control without the focus
+    // scrolls its page.
+    orvel::installWheelScrollsPage();
     const int result = RUN_ALL_TESTS();
+    orvel::removeWheelScrollsPage();
     delete wxHelpProvider::Set(nullptr);
     wxTheApp->OnExit();
     wxEntryCleanup();
