@@ -37,25 +37,30 @@ function(orvel_library name dir)
   endif()
 endfunction()
 
-# orvel_unity(TARGET)
+# orvel_unity(TARGET [BATCH n])
 # With ORVEL_UNITY the target's sources are compiled a batch at a time, one
 # translation unit per batch: the headers, templates and debug information
 # they share are then compiled once per batch instead of once per file. The
 # files of one target therefore must not define the same file-local name.
 function(orvel_unity target)
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH ${ORVEL_UNITY_BATCH_SIZE})
+  endif()
   if(ORVEL_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVEL_UNITY_BATCH_SIZE})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
   endif()
 endfunction()
 
-# orvel_test(NAME LABEL unit|gui [DIR dir] [SOURCES files...] [PER_PROCESS n] LINKS libs...)
+# orvel_test(NAME LABEL unit|gui [DIR dir] [SOURCES files...] [PER_PROCESS n] [SPLIT suites...] LINKS libs...)
 # One test executable per tests/ folder (or the sources named). The binary is
 # listed when CTest starts (gui binaries list without a display); consecutive
 # suites share one test process until it holds PER_PROCESS tests (default
 # ORVEL_TESTS_PER_PROCESS; 1 gives each suite a process of its own), and the
-# test is named after its suites (cmake/RegisterSuites.cmake).
+# test is named after its suites (cmake/RegisterSuites.cmake). The SPLIT
+# suites run in two processes each, half their tests in each.
 function(orvel_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR;PER_PROCESS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;DIR;PER_PROCESS" "SOURCES;LINKS;SPLIT" ${ARGN})
   if(NOT ARG_PER_PROCESS)
     set(ARG_PER_PROCESS ${ORVEL_TESTS_PER_PROCESS})
   endif()
@@ -66,7 +71,7 @@ function(orvel_test name)
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} orvel_warnings)
-  orvel_unity(${name})
+  orvel_unity(${name} BATCH ${ORVEL_TEST_UNITY_BATCH_SIZE})
   if(ARG_LABEL STREQUAL "gui")
     target_link_libraries(${name} PRIVATE orvel_gui_test_main)
     orvel_use_pch(${name})
@@ -84,6 +89,7 @@ function(orvel_test name)
 set(ORVEL_SUITES_LABEL \"${ARG_LABEL}\")
 set(ORVEL_SUITES_RUNNER \"${_runner}\")
 set(ORVEL_SUITES_PER_PROCESS ${ARG_PER_PROCESS})
+set(ORVEL_SUITES_SPLIT \"${ARG_SPLIT}\")
 set(ORVEL_SUITES_CACHE \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suite_list.cmake\")
 include(\"${PROJECT_SOURCE_DIR}/cmake/RegisterSuites.cmake\")
 ")

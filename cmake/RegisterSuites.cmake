@@ -9,7 +9,10 @@
 # most suites' own tests. So consecutive suites share a process until it holds
 # ORVEL_SUITES_PER_PROCESS tests or more; a suite is never split. The test is
 # named after its suites, joined by commas, so `ctest -R Suite` still finds
-# the process that runs a suite.
+# the process that runs a suite. A suite in ORVEL_SUITES_SPLIT (one whose
+# tests each build a large window) runs in two processes of its own, half of
+# its tests each (the test framework's sharding), named Suite.shard1of2 and
+# Suite.shard2of2.
 if(NOT EXISTS "${ORVEL_SUITES_BINARY}")
   get_filename_component(_name "${ORVEL_SUITES_BINARY}" NAME)
   add_test("${_name}_NOT_BUILT" "${ORVEL_SUITES_BINARY}")
@@ -49,11 +52,17 @@ if(NOT DEFINED _counts)
   file(WRITE "${ORVEL_SUITES_CACHE}" "set(_suites \"${_suites}\")\nset(_counts \"${_counts}\")\n")
 endif()
 
-# Registers one process running the suites in _group.
+# Registers one process running the suites in _group, or shard SHARD (from
+# 0) of SHARDS of them.
 function(_orvel_register_group)
+  cmake_parse_arguments(ARG "" "SHARD;SHARDS" "" ${ARGN})
   list(JOIN _group "," _name)
   list(TRANSFORM _group APPEND ".*" OUTPUT_VARIABLE _patterns)
   list(JOIN _patterns ":" _filter)
+  if(DEFINED ARG_SHARDS)
+    math(EXPR _number "${ARG_SHARD} + 1")
+    string(APPEND _name ".shard${_number}of${ARG_SHARDS}")
+  endif()
   # A gui process runs on an X display of its own (ORVEL_SUITES_RUNNER), so
   # keyboard focus is never shared with another test running beside it.
   add_test("${_name}" ${ORVEL_SUITES_RUNNER} "${ORVEL_SUITES_BINARY}" "--gtest_filter=${_filter}")
@@ -65,11 +74,28 @@ function(_orvel_register_group)
     set_tests_properties("${_name}" PROPERTIES
       ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0")
   endif()
+  if(DEFINED ARG_SHARDS)
+    set_tests_properties("${_name}" PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${ARG_SHARD}")
+  endif()
 endfunction()
 
 set(_group "")
 set(_in_group 0)
 foreach(_suite _count IN ZIP_LISTS _suites _counts)
+  # (IN_LIST is not known to CTest's scripts, which run without policies.)
+  list(FIND ORVEL_SUITES_SPLIT "${_suite}" _split_at)
+  if(NOT _split_at EQUAL -1)
+    if(_group)
+      _orvel_register_group()
+    endif()
+    set(_group "${_suite}")
+    _orvel_register_group(SHARD 0 SHARDS 2)
+    _orvel_register_group(SHARD 1 SHARDS 2)
+    set(_group "")
+    set(_in_group 0)
+    continue()
+  endif()
   list(APPEND _group "${_suite}")
   math(EXPR _in_group "${_in_group} + ${_count}")
   if(_in_group GREATER_EQUAL ORVEL_SUITES_PER_PROCESS)
