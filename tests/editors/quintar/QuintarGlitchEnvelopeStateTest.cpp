@@ -55,8 +55,11 @@ protected:
     }
     bool timerRunsEvery50ms() { return timer().IsRunning() && timer().GetInterval() == 50 && !timer().IsOneShot(); }
 
-    // The pedal holds `block` under a new block version; one poll.
+    // The pedal holds `block` under a new block version; one poll. Sends
+    // still queued would land on the pedal after the block and the poll
+    // would skip: they go first.
     void pollWith(const Bytes& block) {
+        editor->WaitForSends();
         pedal.emulator().setEditBuffer(block);
         pedal.emulator().setPresetChangeCounter(++m_version);
         pollOnAnotherThread(*editor);
