@@ -30,8 +30,8 @@ bool canScroll(wxScrollHelper& helper, int orientation) {
 }
 
 bool hasFocusWithin(const wxWindow& window) {
-    const wxWindow* focus = wxWindow::FindFocus();
-    return focus != nullptr && (focus == &window || window.IsDescendant(const_cast<wxWindow*>(focus)));
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr && (focus == &window || window.IsDescendant(focus));
 }
 
 }  // namespace

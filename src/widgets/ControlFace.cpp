@@ -1,16 +1,14 @@
 #include "widgets/ControlFace.h"
 
+#include "widgets/PaintParts.h"
+
 #include <wx/tokenzr.h>
 
 #include <algorithm>
 
 void drawFramedFace(wxGraphicsContext& gc, const wxWindow& control, int radius) {
     const wxSize size = control.GetSize();
-    const wxSize client = control.GetClientSize();
-    const wxPoint origin = control.GetClientAreaOrigin();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(control.GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
+    paint::fillClientArea(control, gc);
     gc.SetBrush(wxBrush(kControlFrameGrey));
     gc.DrawRoundedRectangle(0, 0, size.x, size.y, radius);
     gc.SetBrush(wxBrush(control.GetBackgroundColour()));

@@ -13,7 +13,7 @@ namespace paint {
 inline const wxColour kAmber(255, 192, 0);
 
 // The client area in the parent's background colour, without an outline.
-inline void fillClientArea(wxWindow& window, wxGraphicsContext& gc) {
+inline void fillClientArea(const wxWindow& window, wxGraphicsContext& gc) {
     const wxPoint origin = window.GetClientAreaOrigin();
     const wxSize client = window.GetClientSize();
     gc.SetPen(*wxTRANSPARENT_PEN);

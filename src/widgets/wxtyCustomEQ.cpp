@@ -1,6 +1,7 @@
 #include "widgets/wxtyCustomEQ.h"
 
 #include "widgets/CustomControlEvents.h"
+#include "widgets/PaintParts.h"
 #include "widgets/SliderParts.h"
 
 #include <wx/dcbuffer.h>
@@ -73,12 +74,8 @@ bool wxtyCustomEQ::SetValue(int value, bool force) {
 
 void wxtyCustomEQ::Render(wxGraphicsContext& gc) {
     const wxSize size = GetSize();
-    const wxSize client = GetClientSize();
-    const wxPoint origin = GetClientAreaOrigin();
 
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
+    paint::fillClientArea(*this, gc);
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
 

@@ -5,6 +5,7 @@
 // server (xdotool), waited for by what they change, never by time.
 
 #include "support/GuiTest.h"
+#include "support/WheelClick.h"
 #include "ui/WheelScrollsPage.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,7 @@
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 
-#include <cstdlib>
 #include <functional>
-#include <string>
 
 namespace {
 
@@ -62,13 +61,7 @@ protected:
         ASSERT_TRUE(orvel::test::waitForToolkit([&] { return window.HasFocus(); })) << "no focus";
     }
 
-    // One wheel click down with the pointer over the middle of `window`.
-    static void wheelDownOver(const wxWindow& window) {
-        const wxPoint at = window.GetScreenRect().GetPosition() + window.GetSize() / 2;
-        const std::string command =
-            "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 5";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
+    static void wheelDownOver(const wxWindow& window) { orvel::test::wheelClickOver(window, orvel::test::kWheelDown); }
 
     wxFrame* frame;
     wxScrolledWindow* page;

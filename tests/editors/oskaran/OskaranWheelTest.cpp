@@ -7,6 +7,7 @@
 #include "OskaranTestRig.h"
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
 #include "support/GuiTest.h"
+#include "support/WheelClick.h"
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,8 @@
 #include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -60,7 +59,7 @@ protected:
 
     // Scrolls the page so `window` is in sight, near the top where the page
     // can still go down (near the bottom otherwise); returns the wheel
-    // button that moves the page from there (5 down, 4 up).
+    // button that moves the page from there (down, or up at the bottom).
     int bringIntoSight(const wxWindow& window) {
         int unitX = 0;
         int unitY = 0;
@@ -73,14 +72,7 @@ protected:
         const bool canGoDown = viewY() > atTarget;
         scroller->Scroll(-1, atTarget);
         orvel::test::flushToolkitEvents();
-        return canGoDown ? 5 : 4;
-    }
-
-    static void wheelOver(const wxWindow& window, int button) {
-        const wxPoint at = window.GetScreenRect().GetPosition() + window.GetSize() / 2;
-        const std::string command = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-                                    " click " + std::to_string(button);
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        return canGoDown ? orvel::test::kWheelDown : orvel::test::kWheelUp;
     }
 
     std::unique_ptr<orvel::test::Oskaran262> pedal;
@@ -115,7 +107,7 @@ TEST_F(OskaranWheel, TheWheelOverControlsWithoutTheFocusScrollsThePageOnly) {
         const double value = spin != nullptr ? spin->GetValue() : 0;
         const int before = viewY();
 
-        wheelOver(*c.window, button);
+        orvel::test::wheelClickOver(*c.window, button);
         EXPECT_TRUE(orvel::test::waitForToolkit([&] { return viewY() != before; })) << "the page did not move";
         orvel::test::flushToolkitEvents();
         editor->WaitForSends();
