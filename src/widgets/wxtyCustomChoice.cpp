@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomChoice.h"
 
+#include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
 
@@ -133,6 +134,26 @@ bool wxtyCustomChoice::Enable(bool enable) {
     const bool result = wxWindow::Enable(enable);
     Refresh();
     return result;
+}
+
+wxSize wxtyCustomChoice::DoGetBestSize() const {
+    if (m_popupMode != 0) {
+        return wxWindow::DoGetBestSize();
+    }
+    wxSize widest(0, 0);
+    for (const wxString& item : m_items) {
+        const wxArrayString lines = labelLines(item);
+        if (!lines.empty()) {
+            const wxSize need = orvel::fit::textBlockSize(*this, lines, wxSize(4, 2));
+            widest.x = std::max(widest.x, need.x);
+            widest.y = std::max(widest.y, need.y);
+        }
+    }
+    if (widest.x == 0) {
+        return wxWindow::DoGetBestSize();
+    }
+    // The arrow strip is 20 pixels at the right edge.
+    return wxSize(widest.x + 20, widest.y);
 }
 
 void wxtyCustomChoice::Render(wxGraphicsContext& gc) {

@@ -69,6 +69,11 @@ public:
     // event, also for the item already selected. Ids of no item are ignored.
     void ChooseMenuItem(int menuId);
 
+protected:
+    // Text lists: the widest item with room for the arrow strip; a picture
+    // list keeps its own size.
+    wxSize DoGetBestSize() const override;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

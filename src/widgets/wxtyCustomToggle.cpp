@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomToggle.h"
 
+#include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
 
@@ -51,6 +52,14 @@ bool wxtyCustomToggle::Enable(bool enable) {
     Refresh();
     m_enabledState = enable;
     return wxWindow::Enable(enable);
+}
+
+wxSize wxtyCustomToggle::DoGetBestSize() const {
+    const wxArrayString lines = labelLines(m_label);
+    if (lines.empty()) {
+        return wxWindow::DoGetBestSize();
+    }
+    return orvel::fit::textBlockSize(*this, lines, wxSize(4, 2));
 }
 
 void wxtyCustomToggle::Render(wxGraphicsContext& gc) {

@@ -25,6 +25,10 @@ public:
 
     void Render(wxGraphicsContext& gc);
 
+protected:
+    // The label's lines with a little room inside the frame.
+    wxSize DoGetBestSize() const override;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -1,5 +1,6 @@
 #include "widgets/wxtyFlatButton.h"
 
+#include "widgets/ContentFit.h"
 #include "widgets/CustomControlEvents.h"
 
 #include <wx/dcbuffer.h>
@@ -7,6 +8,13 @@
 #include <memory>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyFlatButton, wxWindow);
+
+namespace {
+
+// Room between the label and the button's edge.
+const wxSize kFlatLabelPadding(6, 3);
+
+}  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxtyFlatButton, wxWindow)
@@ -22,6 +30,19 @@ wxtyFlatButton::wxtyFlatButton(wxWindow* parent, wxWindowID id, const wxString& 
                                const wxSize& size, long style)
     : wxWindow(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE, "panel"), m_label(label) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+wxFont wxtyFlatButton::labelFont() const {
+    const wxSize client = GetClientSize();
+    return orvel::fit::fittingFont(*this, wxArrayString(1, &m_label),
+                                   wxSize(client.x - 2 * kFlatLabelPadding.x, client.y), GetFont());
+}
+
+wxSize wxtyFlatButton::DoGetBestSize() const {
+    if (m_label.empty()) {
+        return wxWindow::DoGetBestSize();
+    }
+    return orvel::fit::textBlockSize(*this, wxArrayString(1, &m_label), kFlatLabelPadding);
 }
 
 void wxtyFlatButton::Render(wxGraphicsContext& gc) {
@@ -43,7 +64,7 @@ void wxtyFlatButton::Render(wxGraphicsContext& gc) {
     }
     gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
 
-    gc.SetFont(m_fonts[0].get(gc, GetFont(), foreground));
+    gc.SetFont(m_fonts[0].get(gc, labelFont(), foreground));
     double tw = 0;
     double th = 0;
     gc.GetTextExtent(m_label, &tw, &th);
@@ -54,7 +75,7 @@ void wxtyFlatButton::Render(wxGraphicsContext& gc) {
     if (m_pressed) {
         gc.SetBrush(wxBrush(foreground));
         gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
-        gc.SetFont(m_fonts[1].get(gc, GetFont(), background));
+        gc.SetFont(m_fonts[1].get(gc, labelFont(), background));
         gc.DrawText(m_label, x, y);
     }
 }

@@ -19,7 +19,13 @@ public:
     // the label in the parent's background colour while pressed.
     void Render(wxGraphicsContext& gc);
 
+protected:
+    // The label with room for the outline around it.
+    wxSize DoGetBestSize() const override;
+
 private:
+    // The font the label fits at (the window's own when there is room).
+    wxFont labelFont() const;
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);

@@ -1,5 +1,6 @@
 #include "widgets/wxtyStatusLabel.h"
 
+#include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 
 #include <wx/dcbuffer.h>
@@ -18,6 +19,8 @@ wxEND_EVENT_TABLE();
 namespace {
 
 const wxColour kHighlight(0, 255, 0);
+// Room between the text and the rounded edge.
+const wxSize kStatusTextPadding(3, 1);
 
 }  // namespace
 
@@ -30,8 +33,28 @@ wxtyStatusLabel::wxtyStatusLabel(wxWindow* parent, wxWindowID id, const wxString
 }
 
 void wxtyStatusLabel::SetLabel(const wxString& label) {
+    if (label == m_label) {
+        return;
+    }
     m_label = label;
+    InvalidateBestSize();
+    if (orvel::fit::placedBySizer(*this)) {
+        const wxSize need = DoGetBestSize();
+        const wxSize min = GetMinSize();
+        if (need.x > min.x || need.y > min.y) {
+            SetMinSize(wxSize(std::max(need.x, min.x), std::max(need.y, min.y)));
+            orvel::fit::relayoutAround(*this);
+        }
+    }
     Refresh();
+}
+
+wxSize wxtyStatusLabel::DoGetBestSize() const {
+    const wxArrayString lines = labelLines(m_label);
+    if (lines.empty()) {
+        return wxWindow::DoGetBestSize();
+    }
+    return orvel::fit::textBlockSize(*this, lines, kStatusTextPadding);
 }
 
 void wxtyStatusLabel::SetHighlight(bool highlight) {
@@ -62,7 +85,11 @@ void wxtyStatusLabel::Render(wxGraphicsContext& gc) {
     if (lines.empty()) {
         return;
     }
-    gc.SetFont(m_font.get(gc, GetFont(), GetForegroundColour()));
+    // A label at a fixed place that its text outgrows draws the text
+    // smaller rather than cutting a number, its sign or its unit.
+    const wxSize room(client.x - 2 * kStatusTextPadding.x, client.y);
+    const wxFont font = orvel::fit::fittingFont(*this, lines, room, GetFont());
+    gc.SetFont(m_font.get(gc, font, GetForegroundColour()));
     const int n = static_cast<int>(lines.size());
     const int cx = client.x / 2;
     const int cy = client.y / 2;
@@ -70,7 +97,7 @@ void wxtyStatusLabel::Render(wxGraphicsContext& gc) {
     for (const wxString& line : lines) {
         int w = 0;
         int h = 0;
-        GetTextExtent(line, &w, &h);
+        GetTextExtent(line, &w, &h, nullptr, nullptr, &font);
         // The block sits one point above the exact centre.
         gc.DrawText(line, cx - w / 2, cy - n * h / 2 + offset - 1);
         offset += h;

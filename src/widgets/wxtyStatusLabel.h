@@ -15,7 +15,9 @@ public:
                     long style, int cornerRadius = 8);
 
     // "\r\n" (or either alone) breaks the text into lines; empty lines are
-    // dropped. The toolkit's window label is left alone.
+    // dropped. The toolkit's window label is left alone. A text that needs
+    // more room than the label has grows it when a sizer places it (and its
+    // page is laid out again); a label at a fixed place draws it smaller.
     void SetLabel(const wxString& label) override;
     // The text shown, as SetLabel gave it (line breaks included).
     wxString GetLabel() const override { return m_label; }
@@ -24,6 +26,11 @@ public:
     void SetCornerRadius(int radius);
 
     void Render(wxGraphicsContext& gc);
+
+protected:
+    // The lines with a little room around them; the label's own size while
+    // it shows no text.
+    wxSize DoGetBestSize() const override;
 
 private:
     void OnPaint(wxPaintEvent& event);

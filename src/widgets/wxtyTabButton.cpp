@@ -1,5 +1,6 @@
 #include "widgets/wxtyTabButton.h"
 
+#include "widgets/ContentFit.h"
 #include "widgets/CustomControlEvents.h"
 
 #include <wx/dcbuffer.h>
@@ -7,6 +8,13 @@
 #include <memory>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyTabButton, wxWindow);
+
+namespace {
+
+// Room between the label and the button's edge.
+const wxSize kTabLabelPadding(6, 3);
+
+}  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxtyTabButton, wxWindow)
@@ -28,13 +36,26 @@ bool wxtyTabButton::Enable(bool enable) {
     return changed;
 }
 
+wxFont wxtyTabButton::labelFont() const {
+    const wxSize client = GetClientSize();
+    return orvel::fit::fittingFont(*this, wxArrayString(1, &m_label),
+                                   wxSize(client.x - 2 * kTabLabelPadding.x, client.y), GetFont());
+}
+
+wxSize wxtyTabButton::DoGetBestSize() const {
+    if (m_label.empty()) {
+        return wxWindow::DoGetBestSize();
+    }
+    return orvel::fit::textBlockSize(*this, wxArrayString(1, &m_label), kTabLabelPadding);
+}
+
 void wxtyTabButton::Render(wxGraphicsContext& gc) {
     const wxSize client = GetClientSize();
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRectangle(0, 0, client.x, client.y);
 
-    gc.SetFont(m_fonts[0].get(gc, GetFont(), GetForegroundColour()));
+    gc.SetFont(m_fonts[0].get(gc, labelFont(), GetForegroundColour()));
     double tw = 0;
     double th = 0;
     gc.GetTextExtent(m_label, &tw, &th);

@@ -20,7 +20,13 @@ public:
     // in the foreground colour.
     void Render(wxGraphicsContext& gc);
 
+protected:
+    // The label with a little room around it.
+    wxSize DoGetBestSize() const override;
+
 private:
+    // The font the label fits at (the window's own when there is room).
+    wxFont labelFont() const;
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);

@@ -239,6 +239,7 @@ TEST_F(StatusLabelTest, RepaintsOnlyWhenSomethingChanged) {
         {"highlight off while off", [](wxtyStatusLabel& l) { l.SetHighlight(false); }, 0},
         {"highlight on, off", [](wxtyStatusLabel& l) { l.SetHighlight(true), l.SetHighlight(false); }, 2},
         {"label", [](wxtyStatusLabel& l) { l.SetLabel("12.5"); }, 1},
+        {"the same label again", [](wxtyStatusLabel& l) { l.SetLabel("Off"); }, 0},
         {"corner radius", [](wxtyStatusLabel& l) { l.SetCornerRadius(3); }, 1},
     };
     for (const Case& c : cases) {

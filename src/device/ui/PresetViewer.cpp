@@ -5,6 +5,7 @@
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
 #include "ui/AppearanceManager.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
 
@@ -96,6 +97,7 @@ bool PresetViewer::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     SetExtraStyle(0);
     wxPanel::Create(parent, id, pos, size, style, "panel");
     CreateControls();
+    orvel::fit::growToContent(*this);
     if (GetSizer() != nullptr) {
         GetSizer()->SetSizeHints(this);
     }

@@ -1,5 +1,9 @@
 #include "editors/kit/DeviceDialogRegistry.h"
 
+#include "widgets/ContentFit.h"
+
+#include <wx/dialog.h>
+
 #include <map>
 #include <utility>
 
@@ -24,7 +28,11 @@ void registerDeviceDialogFactory(const wxString& className, DeviceDialogFactory 
 
 wxDialog* createDeviceDialog(const wxString& className, const DeviceDialogCreation& creation) {
     const auto found = dialogFactories().find(className);
-    return found != dialogFactories().end() ? found->second(creation) : nullptr;
+    wxDialog* dialog = found != dialogFactories().end() ? found->second(creation) : nullptr;
+    if (dialog != nullptr) {
+        orvel::fit::growToContent(*dialog);
+    }
+    return dialog;
 }
 
 }  // namespace orvel

@@ -1,6 +1,7 @@
 #include "editors/kit/EditorRegistry.h"
 
 #include "editors/kit/wxtyEditorBase.h"
+#include "widgets/ContentFit.h"
 
 #include <map>
 #include <vector>
@@ -129,12 +130,23 @@ LorivanPresetImport& lorivanImport() {
     return registered;
 }
 
+// Every control at least its content's size, the page stretched to the
+// notebook page and scrolling over its content.
+void fitToPlatform(wxtyEditorBase& editor) {
+    if (wxWindow* page = editor.GetScrolledWindow()) {
+        orvel::fit::stretchScrolledArea(*page);
+    }
+    orvel::fit::growToContent(editor);
+    editor.Layout();
+}
+
 wxtyEditorBase* createByName(const wxString& className, const EditorCreation& creation) {
     const auto found = editorFactories().find(className);
     if (found != editorFactories().end()) {
         wxtyEditorBase* editor = found->second(creation);
         if (editor != nullptr) {
             editor->m_editorClass = className;
+            fitToPlatform(*editor);
         }
         return editor;
     }
@@ -149,6 +161,7 @@ wxtyEditorBase* createByName(const wxString& className, const EditorCreation& cr
     editor->Create(creation.parent, creation.id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     editor->SetDevice(creation.device);
     editor->m_editorClass = className;
+    fitToPlatform(*editor);
     return editor;
 }
 

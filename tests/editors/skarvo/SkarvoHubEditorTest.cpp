@@ -189,7 +189,11 @@ TEST_F(SkarvoHubEditor, OpensWithItsControlsInTheirStartStateAndSendsNothing) {
 
         ASSERT_NE(editor->GetHubHeader(), nullptr) << "the hub header above the controls";
         EXPECT_EQ(editor->GetScrolledWindow(), editor->FindWindow(HubEditor::kScrolledWindow));
-        EXPECT_EQ(editor->GetScrolledWindow()->GetMinSize(), wxSize(800, 3000));
+        // The page stretches to the space it has and scrolls over its
+        // content instead of standing 3000 pixels tall.
+        wxWindow* page = editor->GetScrolledWindow();
+        EXPECT_EQ(page->GetContainingSizer()->GetItem(page)->GetProportion(), 1);
+        EXPECT_LT(page->GetMinSize().y, 3000);
         auto* panel = dynamic_cast<wxtyCustomPanel*>(editor->FindWindow(HubEditor::kMasterControls));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->GetLabel(), "Master Controls");

@@ -1,0 +1,285 @@
+#include "widgets/ContentFit.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace orvel::fit {
+
+namespace {
+
+// What a GTK choice adds to its widest item (frame, padding and arrow) and
+// its height, per font: measured once on a probe, because asking each
+// choice makes GTK measure every item of its list.
+struct ChoiceParts {
+    int extraWidth = 0;
+    int height = 0;
+};
+
+ChoiceParts choiceParts(wxWindow& parent, const wxFont& font, TextWidths& widths) {
+    static std::map<wxString, ChoiceParts> known;
+    const wxString key = font.GetNativeFontInfoDesc();
+    const auto found = known.find(key);
+    if (found != known.end()) {
+        return found->second;
+    }
+    // A long item, so the toolkit's own smallest choice width does not hide
+    // what the parts take.
+    const wxString probeText = "MMMMMMMMMMMMMMMMMMMMMMMM";
+    wxArrayString items;
+    items.Add(probeText);
+    auto* probe = new wxChoice(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, items);
+    probe->Hide();
+    probe->SetFont(font);
+    const wxSize best = probe->GetBestSize();
+    ChoiceParts parts{best.x - widths.width(*probe, probeText), best.y};
+    probe->Destroy();
+    known.emplace(key, parts);
+    return parts;
+}
+
+wxSize choiceSize(wxChoice& choice, TextWidths& widths) {
+    const ChoiceParts parts = choiceParts(*choice.GetParent(), choice.GetFont(), widths);
+    int widest = 0;
+    for (unsigned n = 0; n < choice.GetCount(); ++n) {
+        widest = std::max(widest, widths.width(choice, choice.GetString(n)));
+    }
+    // An empty list needs no width beyond what its layout gave it.
+    return wxSize(widest > 0 ? widest + parts.extraWidth : 0, parts.height);
+}
+
+wxSize textFieldSize(wxTextCtrl& field, TextWidths& widths) {
+    const wxSize best = field.GetBestSize();
+    const int text = widths.width(field, field.GetValue());
+    // The entry's frame and padding around the text, the toolkit's height.
+    const int width = text > 0 ? field.GetSizeFromTextSize(text).x : 0;
+    return wxSize(width, best.y);
+}
+
+bool isContainer(const wxWindow& window) {
+    return window.GetSizer() != nullptr || dynamic_cast<const wxPanel*>(&window) != nullptr || window.IsTopLevel();
+}
+
+void layOutFrom(wxWindow& window) {
+    if (window.GetSizer() != nullptr) {
+        window.Layout();
+    }
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsTopLevel()) {
+            layOutFrom(*child);
+        }
+    }
+}
+
+bool growBelow(wxWindow& window, TextWidths& widths) {
+    bool grown = false;
+    // A copy: measuring a choice makes and destroys a probe beside it.
+    const std::vector<wxWindow*> children(window.GetChildren().begin(), window.GetChildren().end());
+    for (wxWindow* child : children) {
+        if (child->IsTopLevel()) {
+            continue;
+        }
+        if (placedBySizer(*child)) {
+            const wxSize need = contentSize(*child, widths);
+            const wxSize min = child->GetMinSize();
+            // An unset direction already takes the control's best size.
+            wxSize grownMin = min;
+            if (min.x != wxDefaultCoord && need.x > min.x) {
+                grownMin.x = need.x;
+            }
+            if (min.y != wxDefaultCoord && need.y > min.y) {
+                grownMin.y = need.y;
+            }
+            if (grownMin != min) {
+                child->SetMinSize(grownMin);
+                child->InvalidateBestSize();
+                grown = true;
+            }
+        }
+        grown = growBelow(*child, widths) || grown;
+    }
+    return grown;
+}
+
+}  // namespace
+
+int TextWidths::width(const wxWindow& window, const wxString& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const wxFont& font = window.GetFont();
+    if (!m_font.IsOk() || m_font != font) {
+        m_widths.clear();
+        m_font = font;
+    }
+    const auto found = m_widths.find(text);
+    if (found != m_widths.end()) {
+        return found->second;
+    }
+    int w = 0;
+    int h = 0;
+    window.GetTextExtent(text, &w, &h, nullptr, nullptr, &font);
+    m_widths.emplace(text, w);
+    return w;
+}
+
+wxSize textBlockSize(const wxWindow& window, const wxArrayString& lines, const wxSize& padding, const wxFont& font) {
+    const wxFont& used = font.IsOk() ? font : window.GetFont();
+    int width = 0;
+    int height = 0;
+    for (const wxString& line : lines) {
+        int w = 0;
+        int h = 0;
+        window.GetTextExtent(line, &w, &h, nullptr, nullptr, &used);
+        width = std::max(width, w);
+        height += h;
+    }
+    return wxSize(width + 2 * padding.x, height + 2 * padding.y);
+}
+
+bool placedBySizer(const wxWindow& window) { return window.GetContainingSizer() != nullptr; }
+
+namespace {
+
+enum class Kind { choice, spin, textField, native, laidOut, painted };
+
+Kind kindOf(const wxWindow& window) {
+    if (dynamic_cast<const wxChoice*>(&window) != nullptr) {
+        return Kind::choice;
+    }
+    if (dynamic_cast<const wxSpinCtrl*>(&window) != nullptr ||
+        dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr) {
+        return Kind::spin;
+    }
+    if (const auto* field = dynamic_cast<const wxTextCtrl*>(&window)) {
+        return field->IsSingleLine() ? Kind::textField : Kind::laidOut;
+    }
+    if (dynamic_cast<const wxStaticText*>(&window) != nullptr || dynamic_cast<const wxButton*>(&window) != nullptr ||
+        dynamic_cast<const wxToggleButton*>(&window) != nullptr ||
+        dynamic_cast<const wxCheckBox*>(&window) != nullptr || dynamic_cast<const wxRadioButton*>(&window) != nullptr ||
+        dynamic_cast<const wxComboBox*>(&window) != nullptr || dynamic_cast<const wxSpinButton*>(&window) != nullptr ||
+        dynamic_cast<const wxStaticBitmap*>(&window) != nullptr) {
+        return Kind::native;
+    }
+    if (dynamic_cast<const wxControl*>(&window) != nullptr || isContainer(window)) {
+        // Lists, notebooks, boxes and panels: their layout sizes them.
+        return Kind::laidOut;
+    }
+    return Kind::painted;
+}
+
+}  // namespace
+
+bool measuresContent(const wxWindow& window) { return kindOf(window) != Kind::laidOut; }
+
+wxSize contentSize(wxWindow& window, TextWidths& widths) {
+    switch (kindOf(window)) {
+        case Kind::choice:
+            return choiceSize(static_cast<wxChoice&>(window), widths);
+        case Kind::spin:  // entry and both buttons
+        case Kind::native:
+            return window.GetBestSize();
+        case Kind::textField:
+            return textFieldSize(static_cast<wxTextCtrl&>(window), widths);
+        case Kind::laidOut:
+            return window.GetMinSize();
+        case Kind::painted:
+            // What it reports: the size of its text, or its minimum when it
+            // shows none.
+            return window.GetBestSize();
+    }
+    return window.GetMinSize();
+}
+
+void growToContent(wxWindow& root) {
+    TextWidths widths;
+    if (!growBelow(root, widths)) {
+        return;
+    }
+    if (root.IsTopLevel() && root.GetSizer() != nullptr) {
+        // A dialog sized to its old content grows with it, up to the
+        // screen's work area.
+        const wxSize need = root.ClientToWindowSize(root.GetSizer()->GetMinSize());
+        const wxSize now = root.GetSize();
+        wxSize wanted(std::max(now.x, need.x), std::max(now.y, need.y));
+        const int display = wxDisplay::GetFromWindow(&root);
+        const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+        wanted.x = std::min(wanted.x, std::max(now.x, area.width));
+        wanted.y = std::min(wanted.y, std::max(now.y, area.height));
+        if (wanted != now) {
+            root.SetSize(wanted);
+        }
+    }
+    layOutFrom(root);
+}
+
+void stretchScrolledArea(wxWindow& scrolled) {
+    wxSizer* holder = scrolled.GetContainingSizer();
+    wxSizerItem* item = holder != nullptr ? holder->GetItem(&scrolled) : nullptr;
+    if (item == nullptr) {
+        return;
+    }
+    // Small, but never zero: GTK warns about windows without size.
+    scrolled.SetMinSize(wxSize(50, 50));
+    scrolled.InvalidateBestSize();
+    item->SetProportion(std::max(1, item->GetProportion()));
+    item->SetFlag(item->GetFlag() | wxEXPAND);
+}
+
+wxFont fittingFont(const wxWindow& window, const wxArrayString& lines, const wxSize& room, const wxFont& font) {
+    wxFont tried = font;
+    for (;;) {
+        const wxSize need = textBlockSize(window, lines, wxSize(0, 0), tried);
+        const double points = tried.GetFractionalPointSize();
+        if ((need.x <= room.x && need.y <= room.y) || points <= 6) {
+            return tried;
+        }
+        tried.SetFractionalPointSize(std::max(6.0, points - 0.5));
+    }
+}
+
+void relayoutAround(wxWindow& window) {
+    // The windows from the control up to the scrolled area or top-level
+    // window that holds it, laid out outermost first so each inner one
+    // sees the size the outer gave it.
+    std::vector<wxWeakRef<wxWindow>> chain;
+    for (wxWindow* w = window.GetParent(); w != nullptr; w = w->GetParent()) {
+        chain.emplace_back(w);
+        if (w->IsTopLevel() || dynamic_cast<wxScrolledWindow*>(w) != nullptr ||
+            dynamic_cast<wxScrolledCanvas*>(w) != nullptr) {
+            break;
+        }
+    }
+    if (chain.empty()) {
+        return;
+    }
+    wxWindow* outer = chain.back();
+    outer->CallAfter([chain] {
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (wxWindow* w = it->get(); w != nullptr && w->GetSizer() != nullptr) {
+                w->Layout();
+            }
+        }
+    });
+}
+
+}  // namespace orvel::fit

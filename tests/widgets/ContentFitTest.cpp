@@ -1,0 +1,200 @@
+// The sizing rule: a layout's pixel size is a minimum, a control whose text
+// or parts need more grows; a painted text at a fixed place is drawn smaller
+// rather than cut; a scrolled page takes the space it has and scrolls over
+// its content. And the layout audit that checks it on whole windows.
+
+#include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
+#include "widgets/ContentFit.h"
+#include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyFlatButton.h"
+#include "widgets/wxtyStatusLabel.h"
+
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fit = orvel::fit;
+
+class ContentFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new wxFrame(nullptr, wxID_ANY, "content fit", wxDefaultPosition, wxSize(900, 600));
+        panel = new wxPanel(frame, wxID_ANY);
+        sizer = new wxBoxSizer(wxVERTICAL);
+        panel->SetSizer(sizer);
+        frame->Show();
+    }
+    void TearDown() override { frame->Destroy(); }
+
+    // The window placed in the panel's sizer, as the layouts place theirs.
+    template <typename Window>
+    Window* placed(Window* window) {
+        sizer->Add(window, 0, wxALL, 2);
+        return window;
+    }
+    wxSize need(wxWindow& window) {
+        fit::TextWidths widths;
+        return fit::contentSize(window, widths);
+    }
+
+    wxFrame* frame = nullptr;
+    wxPanel* panel = nullptr;
+    wxBoxSizer* sizer = nullptr;
+};
+
+wxArrayString textList(std::initializer_list<const char*> texts) {
+    wxArrayString list;
+    for (const char* text : texts) {
+        list.Add(text);
+    }
+    return list;
+}
+
+TEST_F(ContentFitTest, EachControlGrowsToWhatItsContentNeedsAndNoFurther) {
+    struct Case {
+        const char* what;
+        std::function<wxWindow*(wxWindow*)> make;
+        wxSize layoutSize;
+    };
+    const Case cases[] = {
+        {"a choice whose items are wider than its layout",
+         [](wxWindow* p) {
+             return new wxtyChoice(p, wxID_ANY, wxDefaultPosition, wxSize(80, 20),
+                                   textList({"Mild", "3 Parallel Low-Pass", "Pitch Track OFF"}), 0, wxDefaultValidator,
+                                   "choice");
+         },
+         wxSize(80, 20)},
+        {"a spin narrower than its entry and two buttons",
+         [](wxWindow* p) {
+             return new wxtySpinCtrl(p, wxID_ANY, "0", wxDefaultPosition, wxSize(50, 20), wxSP_ARROW_KEYS, 0, 127, 0,
+                                     "spin");
+         },
+         wxSize(50, 20)},
+        {"a caption narrower than its word",
+         [](wxWindow* p) {
+             return new wxtyStaticText(p, wxID_STATIC, "Dry", wxDefaultPosition, wxSize(10, -1), 0, "staticText");
+         },
+         wxSize(10, -1)},
+        {"a painted button narrower than its label",
+         [](wxWindow* p) {
+             return new wxtyFlatButton(p, 10002, "Save To Cloud", wxDefaultPosition, wxSize(60, 23), 0);
+         },
+         wxSize(60, 23)},
+        {"a two-line read-out smaller than its lines",
+         [](wxWindow* p) {
+             return new wxtyStatusLabel(p, wxID_STATIC, "80 Hz\r\n-20.00 dB", wxDefaultPosition, wxSize(30, 20), 0);
+         },
+         wxSize(30, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxWindow* control = placed(c.make(panel));
+        const wxSize wanted = need(*control);
+        ASSERT_TRUE(wanted.x > c.layoutSize.x || wanted.y > c.layoutSize.y) << "the case must need more room";
+
+        fit::growToContent(*panel);
+        panel->SetSize(frame->GetClientSize());
+        panel->Layout();
+        EXPECT_GE(control->GetSize().x, wanted.x);
+        EXPECT_GE(control->GetSize().y, wanted.y);
+        // Where the layout's size already holds the content it stays.
+        if (c.layoutSize.x >= wanted.x) {
+            EXPECT_EQ(control->GetMinSize().x, c.layoutSize.x);
+        }
+        control->Destroy();
+    }
+}
+
+TEST_F(ContentFitTest, ALayoutSizeLargerThanTheContentStaysAndAControlNoSizerPlacesKeepsItsGeometry) {
+    auto* wide = placed(new wxtyFlatButton(panel, wxID_ANY, "Save", wxDefaultPosition, wxSize(300, 40), 0));
+    auto* fixed = new wxtyFlatButton(panel, wxID_ANY, "Save To Cloud", wxPoint(400, 300), wxSize(40, 20), 0);
+    fit::growToContent(*panel);
+    EXPECT_EQ(wide->GetMinSize(), wxSize(300, 40));
+    EXPECT_EQ(fixed->GetMinSize(), wxSize(40, 20));
+    EXPECT_EQ(fixed->GetRect(), wxRect(400, 300, 40, 20));
+}
+
+TEST_F(ContentFitTest, AReadOutGrowsWhenItsNewTextNeedsMoreAndAFixedOneDrawsItSmaller) {
+    auto* inSizer = placed(new wxtyStatusLabel(panel, wxID_STATIC, "0.0 dB", wxDefaultPosition, wxSize(55, 30), 0));
+    auto* fixed = new wxtyStatusLabel(panel, wxID_STATIC, "0.0 dB", wxPoint(400, 300), wxSize(55, 30), 0);
+
+    inSizer->SetLabel("Gain\r\n-20.00 dB");
+    fixed->SetLabel("Gain\r\n-20.00 dB");
+    const wxSize wanted = need(*inSizer);
+    EXPECT_GE(inSizer->GetMinSize().x, wanted.x);
+    EXPECT_GE(inSizer->GetMinSize().y, wanted.y);
+    EXPECT_EQ(fixed->GetMinSize(), wxSize(55, 30)) << "a label at a fixed place keeps its size";
+
+    // A shorter text later does not shrink it again (no jumping layout).
+    const wxSize grown = inSizer->GetMinSize();
+    inSizer->SetLabel("0 dB");
+    EXPECT_EQ(inSizer->GetMinSize(), grown);
+}
+
+TEST_F(ContentFitTest, TheFittingFontIsTheLargestAtWhichEveryLineFits) {
+    const wxArrayString lines = textList({"Gain", "-20.00 dB"});
+    const wxFont font = panel->GetFont();
+    const wxSize whole = fit::textBlockSize(*panel, lines, wxSize(0, 0), font);
+
+    EXPECT_EQ(fit::fittingFont(*panel, lines, whole, font), font) << "room enough: the font itself";
+    const wxSize room(whole.x * 2 / 3, whole.y);
+    const wxFont smaller = fit::fittingFont(*panel, lines, room, font);
+    EXPECT_LT(smaller.GetFractionalPointSize(), font.GetFractionalPointSize());
+    const wxSize drawn = fit::textBlockSize(*panel, lines, wxSize(0, 0), smaller);
+    EXPECT_LE(drawn.x, room.x);
+    EXPECT_LE(drawn.y, room.y);
+    EXPECT_EQ(fit::fittingFont(*panel, lines, wxSize(1, 1), font).GetFractionalPointSize(), 6)
+        << "never below six points";
+}
+
+TEST_F(ContentFitTest, AScrolledPageStretchesToItsSpaceAndScrollsOverItsContent) {
+    auto* page = new wxScrolledWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
+    page->SetScrollRate(10, 10);
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(content);
+    content->Add(500, 1400);
+    auto* last = new wxStaticText(page, wxID_STATIC, "Last group");
+    content->Add(last, 0, wxALL, 0);
+    sizer->Add(page, 0, wxALL, 5);
+    page->SetMinSize(wxSize(500, 1400));
+
+    fit::stretchScrolledArea(*page);
+    panel->SetSize(wxSize(400, 300));
+    panel->Layout();
+    orvel::test::flushToolkitEvents();
+
+    EXPECT_EQ(sizer->GetItem(page)->GetProportion(), 1);
+    EXPECT_TRUE((sizer->GetItem(page)->GetFlag() & wxEXPAND) != 0);
+    EXPECT_EQ(page->GetSize(), wxSize(390, 290)) << "the page fills the panel less its border";
+    EXPECT_GE(page->GetVirtualSize().x, 500);
+    EXPECT_GE(page->GetVirtualSize().y, 1400 + last->GetSize().y) << "the last control is in reach";
+}
+
+TEST_F(ContentFitTest, TheAuditNamesTooSmallOverlappingAndUnreachableWindows) {
+    panel->SetSizer(nullptr);
+    panel->SetSize(wxSize(300, 200));
+    new wxtyFlatButton(panel, 10002, "Save To Cloud", wxPoint(0, 0), wxSize(40, 23), 0);
+    new wxtyFlatButton(panel, 10003, "A", wxPoint(100, 0), wxSize(40, 23), 0);
+    new wxtyFlatButton(panel, 10004, "B", wxPoint(120, 10), wxSize(40, 23), 0);
+    new wxtyFlatButton(panel, 10005, "C", wxPoint(280, 180), wxSize(40, 23), 0);
+    orvel::test::flushToolkitEvents();
+
+    const std::vector<std::string> faults = orvel::test::auditLayout(*panel);
+    const std::string all = orvel::test::joinLines(faults);
+    ASSERT_EQ(faults.size(), 3u) << all;
+    EXPECT_NE(faults[0].find("too small"), std::string::npos) << all;
+    EXPECT_NE(faults[0].find("id 10002"), std::string::npos) << all;
+    EXPECT_NE(faults[1].find("out of reach"), std::string::npos) << all;
+    EXPECT_NE(faults[1].find("id 10005"), std::string::npos) << all;
+    EXPECT_NE(faults[2].find("overlap"), std::string::npos) << all;
+    EXPECT_NE(faults[2].find("id 10003"), std::string::npos) << all;
+    EXPECT_NE(faults[2].find("id 10004"), std::string::npos) << all;
+}
+
+}  // namespace
