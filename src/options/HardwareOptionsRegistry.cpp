@@ -1,6 +1,7 @@
 #include "options/HardwareOptionsRegistry.h"
 
 #include "device/wxtyUsbDevice.h"
+#include "widgets/ContentFit.h"
 
 #include <wx/intl.h>
 #include <wx/object.h>
@@ -109,6 +110,7 @@ wxDialog* createHardwareOptions(const HardwareOptionsRow& row, const HardwareOpt
     if (auto* hooks = dynamic_cast<HardwareOptionsHooks*>(dialog)) {
         hooks->SetOptionsDevice(creation.device);
     }
+    orvel::fit::growToContent(*dialog);
     return dialog;
 }
 

@@ -64,6 +64,11 @@ bool overlapsCount(const wxWindow& window) {
 }
 
 void walk(wxWindow& window, fit::TextWidths& widths, std::vector<std::string>& faults) {
+    const wxSize client = window.GetClientSize();
+    if (client.x <= 0 || client.y <= 0) {
+        // A collapsed pane shows none of what it holds.
+        return;
+    }
     std::vector<wxWindow*> shown;
     for (wxWindow* child : window.GetChildren()) {
         if (!child->IsTopLevel() && onScreen(*child)) {
