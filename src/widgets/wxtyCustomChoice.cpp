@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomChoice.h"
 
+#include "ui/MenuImages.h"
 #include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
@@ -252,7 +253,9 @@ wxMenu* wxtyCustomChoice::BuildMenu() {
             item->SetBitmap(bitmaps[i]);  // before appending: GTK reads it then
         }
         menu->Append(item);
-        if (!pictures) {
+        if (pictures) {
+            orvel::ui::showMenuItemImage(*item);
+        } else {
             item->Check(static_cast<int>(i) == m_selection);
             if (!m_itemEnabled[i] && m_itemCanDisable[i]) {
                 item->Enable(false);

@@ -3,6 +3,7 @@
 // selection rules, and what each draws.
 
 #include "WidgetTesting.h"
+#include "ui/MenuImages.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomToggle.h"
@@ -244,6 +245,8 @@ TEST_F(ChoiceToggleTest, PicturePopupFollowsItemChanges) {
         EXPECT_EQ(item->GetId(), 9998);
         EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
         EXPECT_EQ(item->GetBitmap().GetWidth(), 24) << "the display picture when there are no popup pictures";
+        // GTK 3 hides menu pictures unless an item asks to show it always.
+        EXPECT_TRUE(orvel::ui::menuItemShowsImage(*item)) << "the picture pops up with the item";
         EXPECT_EQ(control->PreparePopupMenu(), first) << "kept between clicks";
 
         control->Set(items({"Saw", "Ramp", "Random"}));
@@ -257,6 +260,7 @@ TEST_F(ChoiceToggleTest, PicturePopupFollowsItemChanges) {
         EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Saw");
         EXPECT_EQ(menu->FindItemByPosition(2)->GetItemLabelText(), "Random");
         EXPECT_EQ(menu->FindItemByPosition(2)->GetBitmap().GetWidth(), 16) << "popup pictures first";
+        EXPECT_TRUE(orvel::ui::menuItemShowsImage(*menu->FindItemByPosition(2)));
 
         control->SetString(1, "Ramp\r\nDown");
         EXPECT_EQ(control->PreparePopupMenu()->FindItemByPosition(1)->GetItemLabelText(), "Ramp - Down");

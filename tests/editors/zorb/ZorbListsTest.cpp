@@ -6,6 +6,7 @@
 
 #include "ZorbTestRig.h"
 #include "editors/zorb/ZorbBandPictures.h"
+#include "ui/MenuImages.h"
 #include "widgets/WidgetTesting.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomSpin.h"
@@ -198,6 +199,7 @@ TEST_F(ZorbListsTest, TypeChoicesCarryOnePicturePerItemInBothLists) {
                 ASSERT_NE(item, nullptr);
                 const wxBitmap bitmap = item->GetBitmap();
                 ASSERT_TRUE(bitmap.IsOk()) << i;
+                EXPECT_TRUE(orvel::ui::menuItemShowsImage(*item)) << "GTK draws the picture, not only holds it";
                 const wxImage shown = bitmap.ConvertToImage();
                 const wxImage black = bandShapeImage(c.shapes[i], false);
                 ASSERT_EQ(shown.GetSize(), wxSize(55, 55));
