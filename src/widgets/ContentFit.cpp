@@ -257,6 +257,15 @@ wxFont fittingFont(const wxWindow& window, const wxArrayString& lines, const wxS
     }
 }
 
+wxSize labelSize(const wxWindow& window, const wxString& label, const wxSize& padding) {
+    return label.empty() ? wxDefaultSize : textBlockSize(window, wxArrayString(1, &label), padding);
+}
+
+wxFont labelFont(const wxWindow& window, const wxString& label, const wxSize& padding) {
+    const wxSize client = window.GetClientSize();
+    return fittingFont(window, wxArrayString(1, &label), wxSize(client.x - 2 * padding.x, client.y), window.GetFont());
+}
+
 void relayoutAround(wxWindow& window) {
     // The windows from the control up to the scrolled area or top-level
     // window that holds it, laid out outermost first so each inner one

@@ -66,6 +66,13 @@ void stretchScrolledArea(wxWindow& scrolled);
 // text that does not fit then is drawn at that size.
 wxFont fittingFont(const wxWindow& window, const wxArrayString& lines, const wxSize& room, const wxFont& font);
 
+// A one-line label's best size with `padding` on each side; wxDefaultSize
+// for an empty label (the control's own size then stands).
+wxSize labelSize(const wxWindow& window, const wxString& label, const wxSize& padding);
+// The font a one-line label fits the window's client area at, less
+// `padding` on each side.
+wxFont labelFont(const wxWindow& window, const wxString& label, const wxSize& padding);
+
 // Lays out the nearest scrolled area or top-level window holding `window`
 // once the current event is handled (several calls in a row lay out once):
 // a painted control whose text has grown beyond its size asks for room.

@@ -32,17 +32,11 @@ wxtyFlatButton::wxtyFlatButton(wxWindow* parent, wxWindowID id, const wxString& 
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 }
 
-wxFont wxtyFlatButton::labelFont() const {
-    const wxSize client = GetClientSize();
-    return orvel::fit::fittingFont(*this, wxArrayString(1, &m_label),
-                                   wxSize(client.x - 2 * kFlatLabelPadding.x, client.y), GetFont());
-}
+wxFont wxtyFlatButton::labelFont() const { return orvel::fit::labelFont(*this, m_label, kFlatLabelPadding); }
 
 wxSize wxtyFlatButton::DoGetBestSize() const {
-    if (m_label.empty()) {
-        return wxWindow::DoGetBestSize();
-    }
-    return orvel::fit::textBlockSize(*this, wxArrayString(1, &m_label), kFlatLabelPadding);
+    const wxSize size = orvel::fit::labelSize(*this, m_label, kFlatLabelPadding);
+    return size.IsFullySpecified() ? size : wxWindow::DoGetBestSize();
 }
 
 void wxtyFlatButton::Render(wxGraphicsContext& gc) {

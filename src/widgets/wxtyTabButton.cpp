@@ -36,17 +36,11 @@ bool wxtyTabButton::Enable(bool enable) {
     return changed;
 }
 
-wxFont wxtyTabButton::labelFont() const {
-    const wxSize client = GetClientSize();
-    return orvel::fit::fittingFont(*this, wxArrayString(1, &m_label),
-                                   wxSize(client.x - 2 * kTabLabelPadding.x, client.y), GetFont());
-}
+wxFont wxtyTabButton::labelFont() const { return orvel::fit::labelFont(*this, m_label, kTabLabelPadding); }
 
 wxSize wxtyTabButton::DoGetBestSize() const {
-    if (m_label.empty()) {
-        return wxWindow::DoGetBestSize();
-    }
-    return orvel::fit::textBlockSize(*this, wxArrayString(1, &m_label), kTabLabelPadding);
+    const wxSize size = orvel::fit::labelSize(*this, m_label, kTabLabelPadding);
+    return size.IsFullySpecified() ? size : wxWindow::DoGetBestSize();
 }
 
 void wxtyTabButton::Render(wxGraphicsContext& gc) {
