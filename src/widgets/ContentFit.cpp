@@ -90,6 +90,25 @@ void layOutFrom(wxWindow& window) {
     }
 }
 
+// Raises the window's minimum to `need` in each direction it sets; an
+// unset direction already takes the window's best size.
+bool raiseMinSize(wxWindow& window, const wxSize& need) {
+    const wxSize min = window.GetMinSize();
+    wxSize grownMin = min;
+    if (min.x != wxDefaultCoord && need.x > min.x) {
+        grownMin.x = need.x;
+    }
+    if (min.y != wxDefaultCoord && need.y > min.y) {
+        grownMin.y = need.y;
+    }
+    if (grownMin == min) {
+        return false;
+    }
+    window.SetMinSize(grownMin);
+    window.InvalidateBestSize();
+    return true;
+}
+
 bool growBelow(wxWindow& window, TextWidths& widths) {
     bool grown = false;
     // A copy: measuring a choice makes and destroys a probe beside it.
@@ -99,23 +118,15 @@ bool growBelow(wxWindow& window, TextWidths& widths) {
             continue;
         }
         if (placedBySizer(*child)) {
-            const wxSize need = contentSize(*child, widths);
-            const wxSize min = child->GetMinSize();
-            // An unset direction already takes the control's best size.
-            wxSize grownMin = min;
-            if (min.x != wxDefaultCoord && need.x > min.x) {
-                grownMin.x = need.x;
-            }
-            if (min.y != wxDefaultCoord && need.y > min.y) {
-                grownMin.y = need.y;
-            }
-            if (grownMin != min) {
-                child->SetMinSize(grownMin);
-                child->InvalidateBestSize();
-                grown = true;
-            }
+            grown = raiseMinSize(*child, contentSize(*child, widths)) || grown;
         }
         grown = growBelow(*child, widths) || grown;
+        if (placedBySizer(*child) && child->GetSizer() != nullptr &&
+            dynamic_cast<wxScrollHelperBase*>(child) == nullptr) {
+            // A panel given a layout's size that its grown rows no longer
+            // fit grows with them (a scrolled area scrolls instead).
+            grown = raiseMinSize(*child, child->ClientToWindowSize(child->GetSizer()->CalcMin())) || grown;
+        }
     }
     return grown;
 }

@@ -11,11 +11,13 @@
 #include "sim/EmulatorCatalog.h"
 #include "sim/TY164Emulator.h"
 #include "support/LayoutAudit.h"
+#include "ui/AppearanceManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -33,35 +35,60 @@ std::vector<int> modelsWithEditors() {
     return models;
 }
 
-class LayoutAudit : public FrameWithDevices, public ::testing::WithParamInterface<int> {
+enum class Look { light, dark };
+
+std::string lookName(Look look) { return look == Look::dark ? "dark" : "light"; }
+
+// The frame in the program's light or dark colours (the toolkit's own theme
+// stays the test display's).
+class InLook {
+public:
+    explicit InLook(Look look) { AppearanceManager::getInstance().appearanceChanged(look == Look::dark); }
+    ~InLook() { AppearanceManager::getInstance().appearanceChanged(false); }
+    InLook(const InLook&) = delete;
+    InLook& operator=(const InLook&) = delete;
+};
+
+class LayoutAudit : public FrameWithDevices, public ::testing::WithParamInterface<std::tuple<int, Look>> {
 protected:
+    int model() const { return std::get<0>(GetParam()); }
+    Look look() const { return std::get<1>(GetParam()); }
+
     // The frame at the size of the test display, the editor opened the way
     // the device menu opens it, and everything laid out and painted once.
     void audit(wxtyUsbDevice* pedal) {
         frame->SetSize(wxSize(1280, 800));
         orvel::test::flushToolkitEvents();
-        wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, pedal, GetParam(), -1);
+        wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, pedal, model(), -1);
         ASSERT_NE(editor, nullptr);
         orvel::test::flushToolkitEvents();
         editor->StopPolling();
         frame->Layout();
         orvel::test::flushToolkitEvents();
-        const std::vector<std::string> faults = orvel::test::auditLayout(*frame);
+        const std::vector<std::string> faults = orvel::test::auditLayout(*frame, look() == Look::dark);
         EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
     }
 };
 
 TEST_P(LayoutAudit, EditorOnItsPedal) {
     orvel::test::GtkWarnings gtk;
-    open(std::vector<std::string>{std::to_string(GetParam())});
-    audit(device(GetParam()));
+    const InLook colours(look());
+    open(std::vector<std::string>{std::to_string(model())});
+    audit(device(model()));
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
     EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
 }
 
 TEST_P(LayoutAudit, EditorOffline) {
     orvel::test::GtkWarnings gtk;
+    const InLook colours(look());
     open(std::vector<std::string>{});
     audit(nullptr);
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
     EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
 }
 
@@ -77,29 +104,34 @@ std::vector<std::string> devicesWithOptions() {
     return names;
 }
 
-class LayoutAuditOptions : public FrameWithDevices, public ::testing::WithParamInterface<std::string> {};
+class LayoutAuditOptions : public FrameWithDevices,
+                           public ::testing::WithParamInterface<std::tuple<std::string, Look>> {};
 
 TEST_P(LayoutAuditOptions, HardwareOptionsDialog) {
     orvel::test::GtkWarnings gtk;
-    open(std::vector<std::string>{GetParam()});
+    const InLook colours(std::get<1>(GetParam()));
+    open(std::vector<std::string>{std::get<0>(GetParam())});
     frame->SetSize(wxSize(1280, 800));
     wxtyUsbDevice* pedal = manager->GetDeviceList().front();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(*pedal);
     if (row == nullptr) {
-        GTEST_SKIP() << "no hardware options for " << GetParam();
+        GTEST_SKIP() << "no hardware options for " << std::get<0>(GetParam());
     }
     // Shown as the device card's button shows it, without waiting for it.
     wxDialog* dialog = orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, frame, pedal));
     ASSERT_NE(dialog, nullptr);
     dialog->Show();
     orvel::test::flushToolkitEvents();
-    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog);
+    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, std::get<1>(GetParam()) == Look::dark);
     EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
     dialog->Destroy();
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
 }
 
-class LayoutAuditHub : public FrameWithDevices {
+class LayoutAuditHub : public FrameWithDevices, public ::testing::WithParamInterface<Look> {
 protected:
     void TearDown() override {
         FrameWithDevices::TearDown();
@@ -107,8 +139,9 @@ protected:
     }
 };
 
-TEST_F(LayoutAuditHub, HubEditorWithFourPedals) {
+TEST_P(LayoutAuditHub, HubEditorWithFourPedals) {
     orvel::test::GtkWarnings gtk;
+    const InLook colours(GetParam());
     orvel::registerHubEditor();
     auto hub = std::make_shared<orvel::sim::TY164Emulator>();
     hub->plugPedal(0, 244, 3);
@@ -123,15 +156,34 @@ TEST_F(LayoutAuditHub, HubEditorWithFourPedals) {
     orvel::test::flushToolkitEvents();
     frame->Layout();
     orvel::test::flushToolkitEvents();
-    const std::vector<std::string> faults = orvel::test::auditLayout(*frame);
+    const std::vector<std::string> faults = orvel::test::auditLayout(*frame, GetParam() == Look::dark);
     EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
     EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LayoutAuditOptions, ::testing::ValuesIn(devicesWithOptions()),
-                         [](const ::testing::TestParamInfo<std::string>& row) { return row.param; });
+INSTANTIATE_TEST_SUITE_P(Looks, LayoutAuditHub, ::testing::Values(Look::light, Look::dark),
+                         [](const ::testing::TestParamInfo<Look>& row) { return lookName(row.param); });
 
-INSTANTIATE_TEST_SUITE_P(Models, LayoutAudit, ::testing::ValuesIn(modelsWithEditors()),
-                         [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, LayoutAuditOptions,
+                         ::testing::Combine(::testing::ValuesIn(devicesWithOptions()),
+                                            ::testing::Values(Look::light, Look::dark)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, Look>>& row) {
+                             return std::get<0>(row.param) + "_" + lookName(std::get<1>(row.param));
+                         });
+
+std::string editorCaseName(const ::testing::TestParamInfo<std::tuple<int, Look>>& row) {
+    return std::to_string(std::get<0>(row.param));
+}
+
+// One process each: every editor twice is long under the sanitizers.
+INSTANTIATE_TEST_SUITE_P(Light, LayoutAudit,
+                         ::testing::Combine(::testing::ValuesIn(modelsWithEditors()), ::testing::Values(Look::light)),
+                         editorCaseName);
+INSTANTIATE_TEST_SUITE_P(Dark, LayoutAudit,
+                         ::testing::Combine(::testing::ValuesIn(modelsWithEditors()), ::testing::Values(Look::dark)),
+                         editorCaseName);
 
 }  // namespace

@@ -8,6 +8,19 @@
 #include <wx/statbox.h>
 #include <wx/window.h>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <typeinfo>
 
@@ -58,12 +71,80 @@ wxRect reachableArea(const wxWindow& parent) {
     return wxRect(wxPoint(0, 0), parent.GetClientSize());
 }
 
+// WCAG's relative luminance and contrast ratio.
+double luminance(const wxColour& colour) {
+    const auto channel = [](unsigned char value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+double contrast(const wxColour& a, const wxColour& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Toolkit controls that draw their text on a face of their own.
+bool hasOwnFace(const wxWindow& window) {
+    return dynamic_cast<const wxChoice*>(&window) != nullptr || dynamic_cast<const wxButton*>(&window) != nullptr ||
+           dynamic_cast<const wxToggleButton*>(&window) != nullptr ||
+           dynamic_cast<const wxTextCtrl*>(&window) != nullptr || dynamic_cast<const wxSpinCtrl*>(&window) != nullptr ||
+           dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr;
+}
+
+bool showsText(const wxWindow& window) {
+    if (dynamic_cast<const wxStaticText*>(&window) != nullptr || dynamic_cast<const wxCheckBox*>(&window) != nullptr ||
+        dynamic_cast<const wxRadioButton*>(&window) != nullptr || hasOwnFace(window)) {
+        return true;
+    }
+    // Painted controls that show a label.
+    return dynamic_cast<const wxControl*>(&window) == nullptr && window.GetChildren().empty() &&
+           !window.GetLabel().empty();
+}
+
+// What the text is drawn on: the control's own face, or the nearest window
+// below it with a colour of its own.
+wxColour groundOf(const wxWindow& window) {
+    if (window.UseBgCol() || hasOwnFace(window)) {
+        return window.GetBackgroundColour();
+    }
+    for (const wxWindow* w = window.GetParent(); w != nullptr; w = w->GetParent()) {
+        if (w->UseBgCol() || w->IsTopLevel()) {
+            return w->GetBackgroundColour();
+        }
+    }
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+}
+
+void checkContrast(const wxWindow& window, std::vector<std::string>& faults) {
+    if (!window.IsEnabled() || !showsText(window)) {
+        return;
+    }
+    // Text in the theme's own colour follows the theme (light or dark), which
+    // a test display does not switch.
+    if (!window.UseForegroundColour()) {
+        return;
+    }
+    const wxColour ground = groundOf(window);
+    const wxColour text = window.GetForegroundColour();
+    const double ratio = contrast(text, ground);
+    if (ratio < 3.0) {
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.2f", ratio);
+        faults.push_back("low contrast: " + describe(window) + " " + text.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() +
+                         " on " + ground.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + " (" + figure + ":1)" +
+                         owner(window));
+    }
+}
+
 bool overlapsCount(const wxWindow& window) {
     // A group box draws behind the controls placed on it.
     return dynamic_cast<const wxStaticBox*>(&window) == nullptr;
 }
 
-void walk(wxWindow& window, fit::TextWidths& widths, std::vector<std::string>& faults) {
+void walk(wxWindow& window, fit::TextWidths& widths, bool contrastToo, std::vector<std::string>& faults) {
     const wxSize client = window.GetClientSize();
     if (client.x <= 0 || client.y <= 0) {
         // A collapsed pane shows none of what it holds.
@@ -85,6 +166,9 @@ void walk(wxWindow& window, fit::TextWidths& widths, std::vector<std::string>& f
                                  sizeText(need) + owner(*child));
             }
         }
+        if (contrastToo) {
+            checkContrast(*child, faults);
+        }
         // One pixel of slack: the toolkit rounds borders.
         const wxRect slack(area.GetX() - 1, area.GetY() - 1, area.GetWidth() + 2, area.GetHeight() + 2);
         if (!slack.Contains(rect)) {
@@ -105,16 +189,16 @@ void walk(wxWindow& window, fit::TextWidths& widths, std::vector<std::string>& f
         }
     }
     for (wxWindow* child : shown) {
-        walk(*child, widths, faults);
+        walk(*child, widths, contrastToo, faults);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> auditLayout(wxWindow& root) {
+std::vector<std::string> auditLayout(wxWindow& root, bool contrastToo) {
     std::vector<std::string> faults;
     fit::TextWidths widths;
-    walk(root, widths, faults);
+    walk(root, widths, contrastToo, faults);
     return faults;
 }
 

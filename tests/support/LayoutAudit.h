@@ -9,7 +9,10 @@
 //     parent that does not scroll, beyond the area a scrolled parent can
 //     scroll to;
 //   - it overlaps a sibling (group boxes, which hold their controls on top,
-//     excepted).
+//     excepted);
+//   - with `contrastToo`: it is enabled and shows text in a colour the
+//     program chose at a contrast below 3:1 against what it is drawn on (the
+//     dark appearance's check; the light colours stay as they were drawn).
 // GTK's critical warnings while a window is built, shown and walked are
 // faults too (`GtkWarnings`).
 
@@ -24,7 +27,7 @@ namespace orvel::test {
 
 // One line per fault: what it is, the window (its class, label or name, id)
 // and the window that holds it.
-std::vector<std::string> auditLayout(wxWindow& root);
+std::vector<std::string> auditLayout(wxWindow& root, bool contrastToo = false);
 
 // Lines joined for a test's failure message.
 std::string joinLines(const std::vector<std::string>& lines);

@@ -120,6 +120,25 @@ TEST_F(ContentFitTest, ALayoutSizeLargerThanTheContentStaysAndAControlNoSizerPla
     EXPECT_EQ(fixed->GetRect(), wxRect(400, 300, 40, 20));
 }
 
+TEST_F(ContentFitTest, APanelGivenALayoutSizeGrowsWithItsRowsButAScrolledAreaScrolls) {
+    const auto filled = [](wxWindow* holder) {
+        auto* rows = new wxBoxSizer(wxVERTICAL);
+        holder->SetSizer(rows);
+        rows->Add(50, 50, 0, wxALL, 4);
+        rows->Add(
+            new wxtyStaticText(holder, wxID_STATIC, "Guitar", wxDefaultPosition, wxSize(40, 10), 0, "staticText"));
+        return holder;
+    };
+    auto* tile = placed(filled(new wxtyPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(80, 60), 0, "panel")));
+    auto* page = placed(filled(new wxtyScrolledWindow(panel, wxID_ANY, wxDefaultPosition, wxSize(80, 60), 0, "page")));
+
+    fit::growToContent(*panel);
+    const wxSize rows = tile->GetSizer()->CalcMin();
+    EXPECT_EQ(tile->GetMinSize().x, 80) << "wide enough already";
+    EXPECT_GE(tile->GetMinSize().y, rows.y) << "the caption below the picture stays inside";
+    EXPECT_EQ(page->GetMinSize(), wxSize(80, 60));
+}
+
 TEST_F(ContentFitTest, AReadOutGrowsWhenItsNewTextNeedsMoreAndAFixedOneDrawsItSmaller) {
     auto* inSizer = placed(new wxtyStatusLabel(panel, wxID_STATIC, "0.0 dB", wxDefaultPosition, wxSize(55, 30), 0));
     auto* fixed = new wxtyStatusLabel(panel, wxID_STATIC, "0.0 dB", wxPoint(400, 300), wxSize(55, 30), 0);
@@ -195,6 +214,27 @@ TEST_F(ContentFitTest, TheAuditNamesTooSmallOverlappingAndUnreachableWindows) {
     EXPECT_NE(faults[2].find("overlap"), std::string::npos) << all;
     EXPECT_NE(faults[2].find("id 10003"), std::string::npos) << all;
     EXPECT_NE(faults[2].find("id 10004"), std::string::npos) << all;
+}
+
+TEST_F(ContentFitTest, TheAuditOfTheDarkColoursNamesTextThatDoesNotStandOutFromItsGround) {
+    panel->SetSizer(nullptr);
+    panel->SetSize(wxSize(300, 200));
+    panel->SetBackgroundColour(wxColour(52, 52, 52));
+    auto* dim = new wxtyStaticText(panel, 10002, "Cloud", wxPoint(0, 0), wxDefaultSize, 0, "staticText");
+    dim->SetForegroundColour(wxColour(113, 113, 113));
+    auto* readable = new wxtyStaticText(panel, 10003, "Device", wxPoint(0, 50), wxDefaultSize, 0, "staticText");
+    readable->SetForegroundColour(wxColour(140, 140, 140));
+    auto* off = new wxtyStaticText(panel, 10004, "Off", wxPoint(0, 100), wxDefaultSize, 0, "staticText");
+    off->SetForegroundColour(wxColour(60, 60, 60));
+    off->Disable();
+    orvel::test::flushToolkitEvents();
+
+    EXPECT_TRUE(orvel::test::auditLayout(*panel).empty()) << "colours are checked only when asked";
+    const std::vector<std::string> faults = orvel::test::auditLayout(*panel, true);
+    ASSERT_EQ(faults.size(), 1u) << orvel::test::joinLines(faults);
+    EXPECT_NE(faults[0].find("low contrast"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("id 10002"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("2.55:1"), std::string::npos) << faults[0];
 }
 
 }  // namespace

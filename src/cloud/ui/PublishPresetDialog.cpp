@@ -8,6 +8,7 @@
 #include "ui/DisplayFont.h"
 #include "ui/PedalThumbnails.h"
 #include "ui/ResourceImages.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyLoader.h"
 #include "widgets/wxtyStaticBitmap.h"
@@ -89,10 +90,16 @@ PublishDialogPalette::PublishDialogPalette(int mode) : dark(mode == 1) {
         panelBackground = wxColour(52, 52, 52);
         textColour = wxColour(216, 216, 216);
         descriptionBackground = wxColour(50, 50, 50);
+        counterColour = wxColour(150, 150, 150);
+        captionChosen = wxColour(230, 230, 230);
+        captionOther = wxColour(150, 150, 150);
     } else {
         panelBackground = wxColour(216, 216, 216);
         textColour = wxColour(64, 64, 64);
         descriptionBackground = wxColour(255, 255, 255);
+        counterColour = kCounterColour;
+        captionChosen = kCaptionChosen;
+        captionOther = kCaptionOther;
     }
 }
 
@@ -149,6 +156,7 @@ bool PublishPresetDialog::Create(wxWindow* parent, wxWindowID id, const wxString
     m_closeTimer.SetOwner(this, ID_CLOSE_TIMER);
     m_cancelTimer.SetOwner(this, ID_CANCEL_TIMER);
     CreateControls();
+    orvel::fit::growToContent(*this);
     // Sized to fit its rows; FitToProduct then sets the height of the model's
     // form, so no minimum is fixed here.
     if (GetSizer()) GetSizer()->Fit(this);
@@ -189,7 +197,7 @@ void PublishPresetDialog::CreateControls() {
     m_counter = new wxtyStaticText(m_formPanel, ID_COUNTER, wxGetTranslation("0/170"), wxDefaultPosition,
                                    wxSize(100, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "staticText");
     m_counter->SetFont(orvel::displayFont(10));
-    m_counter->SetForegroundColour(kCounterColour);
+    m_counter->SetForegroundColour(m_palette.counterColour);
     counterRow->Add(m_counter, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL, 0);
     form->Add(counterRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
@@ -392,8 +400,8 @@ void PublishPresetDialog::PaintTile(wxWindow* tile, bool chosen) {
 
 void PublishPresetDialog::UpdateSaveForLook() {
     const bool none = m_saveFor == -1;
-    m_guitarCaption->SetForegroundColour(none || m_saveFor == 0 ? kCaptionChosen : kCaptionOther);
-    m_bassCaption->SetForegroundColour(none || m_saveFor == 1 ? kCaptionChosen : kCaptionOther);
+    m_guitarCaption->SetForegroundColour(none || m_saveFor == 0 ? m_palette.captionChosen : m_palette.captionOther);
+    m_bassCaption->SetForegroundColour(none || m_saveFor == 1 ? m_palette.captionChosen : m_palette.captionOther);
     m_guitarCaption->Refresh();
     m_bassCaption->Refresh();
     m_guitarTile->Refresh();
@@ -440,6 +448,7 @@ void PublishPresetDialog::UpdateAppearance(bool dark) {
         }
     }
     if (m_guitarTile) UpdateSaveForLook();
+    if (m_counter) ShowDescriptionCount();
     Refresh();
 }
 
@@ -454,17 +463,22 @@ void PublishPresetDialog::FitToProduct(int productId) {
         m_instrumentPanel->Refresh();
     }
     if (fit.saveForRow) UpdateSaveForLook();
+    // The instrument pictures are in now: every row at least its content.
+    orvel::fit::growToContent(*this);
     m_formPanel->Layout();
-    SetSize(wxSize(GetSize().GetWidth(), fit.height));
+    // The model's height, or more where this platform's controls need it.
+    const int needed = GetSizer() != nullptr ? ClientToWindowSize(GetSizer()->GetMinSize()).y : 0;
+    SetSize(wxSize(GetSize().GetWidth(), std::max(fit.height, needed)));
     Layout();
 }
 
 void PublishPresetDialog::FitFormWidth() {
     // The form is 270 wide unless its rows (the buttons with their labels)
-    // need more; its height stays as created.
+    // need more; its height stays as created unless its rows need more.
     constexpr int kFormWidth = 270;
     const wxSize current = m_formPanel->GetMinSize();
-    m_formPanel->SetMinSize(wxSize(std::max(kFormWidth, m_formPanel->GetSizer()->CalcMin().GetWidth()), current.y));
+    const wxSize rows = m_formPanel->GetSizer()->CalcMin();
+    m_formPanel->SetMinSize(wxSize(std::max(kFormWidth, rows.GetWidth()), std::max(current.y, rows.GetHeight())));
 }
 
 void PublishPresetDialog::ShowPublishButton(bool show) {
@@ -594,7 +608,7 @@ void PublishPresetDialog::OnDescriptionText(wxCommandEvent& event) {
 void PublishPresetDialog::ShowDescriptionCount() {
     const orvel::cloud::DescriptionCount count = orvel::cloud::describeCount(m_lastDescription.length());
     m_counter->SetLabel(orvel::cloud::counterText(count));
-    m_counter->SetForegroundColour(count.atLimit ? kCounterLimitColour : kCounterColour);
+    m_counter->SetForegroundColour(count.atLimit ? kCounterLimitColour : m_palette.counterColour);
     m_counter->Refresh();
 }
 

@@ -39,6 +39,11 @@ struct PublishDialogPalette {
     wxColour panelBackground;
     wxColour textColour;
     wxColour descriptionBackground;
+    // The character counter below its limit and the save-for captions; the
+    // dark ones light enough to read on the dark panel.
+    wxColour counterColour;
+    wxColour captionChosen;
+    wxColour captionOther;
     bool dark = false;
 };
 

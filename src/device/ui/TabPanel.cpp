@@ -26,7 +26,8 @@ struct TabColours {
 
 const TabColours& tabColours(int dark) {
     static const TabColours light{wxColour(120, 169, 217), wxColour(255, 255, 255), wxColour(206, 226, 244)};
-    static const TabColours darkColours{wxColour(52, 52, 52), wxColour(255, 255, 255), wxColour(113, 113, 113)};
+    // The other tab's caption at 3.7:1 against the dark ground, so it reads.
+    static const TabColours darkColours{wxColour(52, 52, 52), wxColour(255, 255, 255), wxColour(140, 140, 140)};
     return dark != 0 ? darkColours : light;
 }
 

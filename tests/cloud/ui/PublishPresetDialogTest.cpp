@@ -13,6 +13,7 @@
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppearanceManager.h"
 #include "widgets/wxtyLoader.h"
@@ -160,7 +161,10 @@ TEST_F(PublishForm, EachModelGetsItsRowHeightAndChoices) {
         dialog->FitToProduct(c.product);
         EXPECT_EQ(shown(PublishPresetDialog::ID_INSTRUMENT_PANEL), c.instrumentRow);
         EXPECT_EQ(shown(PublishPresetDialog::ID_SAVE_FOR_PANEL), c.saveForRow);
-        EXPECT_EQ(dialog->GetSize().GetHeight(), c.height);
+        // The model's height at least, more where this platform's controls
+        // need it: every row in reach.
+        EXPECT_GE(dialog->GetSize().GetHeight(), c.height);
+        EXPECT_GE(dialog->GetClientSize().GetHeight(), dialog->GetSizer()->GetMinSize().GetHeight());
         EXPECT_EQ(dialog->GetSize().GetWidth(), width);
         EXPECT_EQ(dialog->saveForChoice(), c.saveFor);
         EXPECT_EQ(dialog->instrumentChoice(), c.instrument);
@@ -508,6 +512,24 @@ TEST(PublishFormLifetime, AppearanceChangesReachAnOpenDialogAndNeverADestroyedOn
     // A listener left behind would run on freed memory here.
     appearance.appearanceChanged(!wasDark);
     appearance.appearanceChanged(wasDark);
+}
+
+// In the dark appearance every text of the form reads against its ground,
+// and nothing is cut or out of reach.
+TEST(PublishFormDark, EveryTextReadsAndFits) {
+    AppearanceManager& appearance = AppearanceManager::getInstance();
+    appearance.appearanceChanged(true);
+    orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
+    auto* dialog = new PublishPresetDialog(nullptr, 10500, "Publish preset");
+    // The Skarvo's form: its save-for tiles and every field.
+    dialog->FitToProduct(250);
+    dialog->Show();
+    flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, true);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    dialog->Destroy();
+    flushToolkitEvents();
+    appearance.appearanceChanged(false);
 }
 
 }  // namespace

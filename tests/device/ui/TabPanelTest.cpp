@@ -39,7 +39,8 @@ const std::map<wxString, wxColour> kImageColours = {
 const wxColour kLightBackground(120, 169, 217);
 const wxColour kDarkBackground(52, 52, 52);
 const wxColour kLightOtherLabel(206, 226, 244);
-const wxColour kDarkOtherLabel(113, 113, 113);
+// Light enough to read on the dark ground (3.7:1).
+const wxColour kDarkOtherLabel(140, 140, 140);
 
 class RecordingDelegate : public TabPanelDelegate {
 public:
