@@ -2,6 +2,7 @@
 
 #include "app/FrameGeometry.h"
 #include "base/AppConfig.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <wx/checkbox.h>
@@ -56,6 +57,7 @@ bool OD_Preferences::Create(wxWindow* parent, wxWindowID id, const wxString& cap
         return false;
     }
     CreateControls();
+    orvel::fit::growToContent(*this);
     if (GetSizer() != nullptr) {
         GetSizer()->SetSizeHints(this);
     }

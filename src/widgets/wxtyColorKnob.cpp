@@ -249,9 +249,10 @@ void wxtyColorKnob::drawRing(wxGraphicsContext& gc, double bodyRadius) {
         return;
     }
     // A rounded panel in the knob's colour, clipped by the window so that a
-    // row of knobs shows one panel with rounded ends.
+    // row of knobs shows one panel with rounded ends; grey while disabled, as
+    // the band is, so a knob that takes no input does not look as if it did.
     gc.SetPen(*wxBLACK_PEN);
-    gc.SetBrush(wxBrush(GetForegroundColour()));
+    gc.SetBrush(wxBrush(IsEnabled() ? GetForegroundColour() : kDisabledBand));
     if (m_ringStyle == 1) {
         gc.DrawRoundedRectangle(0, 0, client.x + 10, client.y, 5);
     } else if (m_ringStyle == 2) {

@@ -9,6 +9,7 @@
 #include "app/OrvelDesktopFrame.h"
 #include "base/AppConfig.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,14 @@ TEST_F(PreferencesCommandTest, ThePreferencesItemRunsTheDialogModallyAndDestroys
     for (const wxWindow* window : wxTopLevelWindows) {
         EXPECT_EQ(dynamic_cast<const OD_Preferences*>(window), nullptr) << "the dialog outlived its command";
     }
+}
+
+TEST_F(PreferencesTest, EveryControlShowsWholeAndInReach) {
+    OD_Preferences& shown = open();
+    shown.Show();
+    orvel::test::flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(shown);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
 }
 
 }  // namespace

@@ -122,18 +122,23 @@ void checkContrast(const wxWindow& window, std::vector<std::string>& faults) {
     if (!window.IsEnabled() || !showsText(window)) {
         return;
     }
+    wxString text = window.GetLabel();
+    if (dynamic_cast<const wxStaticText*>(&window) != nullptr && text.Trim().Trim(false).empty()) {
+        // A spacer of blanks: nothing to read.
+        return;
+    }
     // Text in the theme's own colour follows the theme (light or dark), which
     // a test display does not switch.
     if (!window.UseForegroundColour()) {
         return;
     }
     const wxColour ground = groundOf(window);
-    const wxColour text = window.GetForegroundColour();
-    const double ratio = contrast(text, ground);
+    const wxColour ink = window.GetForegroundColour();
+    const double ratio = contrast(ink, ground);
     if (ratio < 3.0) {
         char figure[16];
         std::snprintf(figure, sizeof figure, "%.2f", ratio);
-        faults.push_back("low contrast: " + describe(window) + " " + text.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() +
+        faults.push_back("low contrast: " + describe(window) + " " + ink.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() +
                          " on " + ground.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + " (" + figure + ":1)" +
                          owner(window));
     }

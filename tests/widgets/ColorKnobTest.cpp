@@ -303,6 +303,18 @@ TEST_F(ColorKnobTest, DrawsBandRimPointerAndGround) {
     EXPECT_TRUE(colourAt(renderControl(*knob), band, wxColour(192, 192, 192))) << "disabled through the editor";
     editor->Enable();
 
+    // The panel styles grey their panel too while disabled.
+    const wxPoint panelCorner(4, 45);
+    for (int style : {1, 2, 3}) {
+        SCOPED_TRACE(style);
+        wxtyColorKnob* panelled = makeKnob(0, 254, 127);
+        panelled->SetRingStyle(style);
+        EXPECT_TRUE(colourAt(renderControl(*panelled), panelCorner, kBand));
+        panelled->Disable();
+        EXPECT_TRUE(colourAt(renderControl(*panelled), panelCorner, wxColour(192, 192, 192)));
+        panelled->Destroy();
+    }
+
     // The pointer in a colour of its own: up at the middle, gone when off,
     // at -45 degrees at the maximum.
     const wxColour red(255, 0, 0);

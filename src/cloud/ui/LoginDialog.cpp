@@ -7,6 +7,7 @@
 #include "ui/AppearanceManager.h"
 #include "ui/DisplayFont.h"
 #include "ui/ResourceImages.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyLoader.h"
 #include "widgets/wxtyStaticBitmap.h"
@@ -32,7 +33,8 @@ using orvel::cloud_colours::kLoaderBackground;
 }  // namespace
 
 LoginDialogPalette::LoginDialogPalette(int mode)
-    : textColour(mode == 0 ? wxColour(59, 59, 59) : wxColour(108, 108, 108)),
+    // The dark captions light enough to read on the dark page (4.2:1).
+    : textColour(mode == 0 ? wxColour(59, 59, 59) : wxColour(150, 150, 150)),
       secondaryColour(108, 108, 108),
       backgroundColour(mode == 0 ? wxColour(192, 192, 192) : wxColour(52, 52, 52)),
       dark(mode == 1) {}
@@ -95,6 +97,7 @@ bool LoginDialog::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog")) return false;
     CreateControls();
+    orvel::fit::growToContent(*this);
     if (GetSizer() != nullptr) GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     return true;

@@ -1,6 +1,7 @@
 #include "device/ui/wxtySaveAsDialog.h"
 
 #include "device/PresetLabels.h"
+#include "widgets/ContentFit.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -22,6 +23,7 @@ wxtySaveAsDialog::wxtySaveAsDialog(wxWindow* parent, wxWindowID id, const wxStri
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
+    orvel::fit::growToContent(*this);
     if (GetSizer() != nullptr) {
         GetSizer()->SetSizeHints(this);
     }

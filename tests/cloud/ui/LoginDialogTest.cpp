@@ -12,6 +12,7 @@
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppearanceManager.h"
 
@@ -298,8 +299,8 @@ TEST_F(LoginForm, AnAppearanceSwitchRecoloursThePagesButNotTheLogo) {
 
     appearance.appearanceChanged(true);
     EXPECT_EQ(panelColours(), std::vector<wxColour>(4, wxColour(52, 52, 52)));
-    EXPECT_EQ(labelColour(0), wxColour(108, 108, 108));
-    EXPECT_EQ(labelColour(1), wxColour(108, 108, 108));
+    EXPECT_EQ(labelColour(0), wxColour(150, 150, 150));
+    EXPECT_EQ(labelColour(1), wxColour(150, 150, 150));
     EXPECT_EQ(dialog->GetBackgroundColour(), wxColour(192, 192, 192)) << "the dialog itself keeps its grey";
     EXPECT_EQ(control<wxWindow>(LoginDialog::ID_ROOT_PANEL)->GetBackgroundColour(), wxColour(192, 192, 192));
     const wxImage afterSwitch = logo->GetBitmap().ConvertToImage();
@@ -341,6 +342,22 @@ TEST_F(LoginForm, ADialogDestroyedWhileItsLoginRunsIsNeverToldTheResult) {
     held.release();
     EXPECT_TRUE(told.waitUser()) << "the login itself still completes";
     manager->shutdown();
+}
+
+TEST_F(LoginForm, EveryControlShowsWholeAndReadsLightAndDark) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        AppearanceManager::getInstance().appearanceChanged(dark);
+        makeDialog();
+        dialog->Show();
+        orvel::test::flushToolkitEvents();
+        const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, dark);
+        EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+        dialog->Destroy();
+        dialog = nullptr;
+        orvel::test::flushToolkitEvents();
+    }
+    AppearanceManager::getInstance().appearanceChanged(false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "device/ui/wxtySaveAsDialog.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "widgets/WidgetTesting.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,13 @@ TEST(SaveAsDialogClassTest, IsCreatableByItsClassName) {
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->IsKindOf(wxCLASSINFO(wxtySaveAsDialog)));
     delete object;  // never created as a window
+}
+
+TEST_F(SaveAsDialogTest, EveryControlShowsWholeAndInReach) {
+    dialog->Show();
+    orvel::test::flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
 }
 
 }  // namespace
