@@ -35,6 +35,15 @@ std::vector<int> modelsWithEditors() {
     return models;
 }
 
+// The frame resized to the test display and the X server's answer in, so
+// the panes are laid out at that size whatever the machine's load.
+void atScreenSize(wxFrame& frame) {
+    frame.SetSize(wxSize(1280, 800));
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return frame.GetSize() == wxSize(1280, 800); }))
+        << "the frame is " << frame.GetSize().x << "x" << frame.GetSize().y;
+    orvel::test::flushToolkitEvents();
+}
+
 enum class Look { light, dark };
 
 std::string lookName(Look look) { return look == Look::dark ? "dark" : "light"; }
@@ -57,8 +66,10 @@ protected:
     // The frame at the size of the test display, the editor opened the way
     // the device menu opens it, and everything laid out and painted once.
     void audit(wxtyUsbDevice* pedal) {
-        frame->SetSize(wxSize(1280, 800));
-        orvel::test::flushToolkitEvents();
+        atScreenSize(*frame);
+        if (HasFatalFailure()) {
+            return;
+        }
         wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, pedal, model(), -1);
         ASSERT_NE(editor, nullptr);
         orvel::test::flushToolkitEvents();
@@ -111,7 +122,6 @@ TEST_P(LayoutAuditOptions, HardwareOptionsDialog) {
     orvel::test::GtkWarnings gtk;
     const InLook colours(std::get<1>(GetParam()));
     open(std::vector<std::string>{std::get<0>(GetParam())});
-    frame->SetSize(wxSize(1280, 800));
     wxtyUsbDevice* pedal = manager->GetDeviceList().front();
     const orvel::HardwareOptionsRow* row = orvel::hardwareOptionsRowFor(*pedal);
     if (row == nullptr) {
@@ -150,7 +160,8 @@ TEST_P(LayoutAuditHub, HubEditorWithFourPedals) {
     hub->plugPedal(3, 250, 6);
     hub->storeScene(1, "Four Pedals", {hub->pedal(0), hub->pedal(1), hub->pedal(2), hub->pedal(3)});
     open(std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>{hub});
-    frame->SetSize(wxSize(1280, 800));
+    atScreenSize(*frame);
+    ASSERT_FALSE(HasFatalFailure());
     manager->SelectDevice(device(orvel::test::kHubModel));
     ASSERT_NE(frame->OpenHubEditor(device(orvel::test::kHubModel)), nullptr);
     orvel::test::flushToolkitEvents();
