@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace orvel::fit {
@@ -59,9 +60,23 @@ ChoiceParts choiceParts(wxWindow& parent, const wxFont& font, TextWidths& widths
 
 wxSize choiceSize(wxChoice& choice, TextWidths& widths) {
     const ChoiceParts parts = choiceParts(*choice.GetParent(), choice.GetFont(), widths);
-    int widest = 0;
+    // The longest items only: a list of 128 presets would otherwise cost a
+    // text layout per item, and a text's width follows its length closely
+    // enough that the widest is among the sixteen longest.
+    constexpr std::size_t kMeasured = 16;
+    std::vector<wxString> items;
+    items.reserve(choice.GetCount());
     for (unsigned n = 0; n < choice.GetCount(); ++n) {
-        widest = std::max(widest, widths.width(choice, choice.GetString(n)));
+        items.push_back(choice.GetString(n));
+    }
+    if (items.size() > kMeasured) {
+        std::partial_sort(items.begin(), items.begin() + kMeasured, items.end(),
+                          [](const wxString& a, const wxString& b) { return a.length() > b.length(); });
+        items.resize(kMeasured);
+    }
+    int widest = 0;
+    for (const wxString& item : items) {
+        widest = std::max(widest, widths.width(choice, item));
     }
     // An empty list needs no width beyond what its layout gave it.
     return wxSize(widest > 0 ? widest + parts.extraWidth : 0, parts.height);
@@ -79,13 +94,17 @@ bool isContainer(const wxWindow& window) {
     return window.GetSizer() != nullptr || dynamic_cast<const wxPanel*>(&window) != nullptr || window.IsTopLevel();
 }
 
-void layOutFrom(wxWindow& window) {
+using Grown = std::unordered_set<const wxWindow*>;
+
+// Lays out again only the windows on the way to a control that grew: the
+// rest keep the layout they have.
+void layOutFrom(wxWindow& window, const Grown& grown) {
     if (window.GetSizer() != nullptr) {
         window.Layout();
     }
     for (wxWindow* child : window.GetChildren()) {
-        if (!child->IsTopLevel()) {
-            layOutFrom(*child);
+        if (!child->IsTopLevel() && grown.count(child) != 0) {
+            layOutFrom(*child, grown);
         }
     }
 }
@@ -109,26 +128,30 @@ bool raiseMinSize(wxWindow& window, const wxSize& need) {
     return true;
 }
 
-bool growBelow(wxWindow& window, TextWidths& widths) {
-    bool grown = false;
+// Whether anything below `window` grew; the windows below it whose own
+// subtree grew go into `grown`.
+bool growBelow(wxWindow& window, TextWidths& widths, Grown& grown) {
+    bool any = false;
     // A copy: measuring a choice makes and destroys a probe beside it.
     const std::vector<wxWindow*> children(window.GetChildren().begin(), window.GetChildren().end());
     for (wxWindow* child : children) {
         if (child->IsTopLevel()) {
             continue;
         }
-        if (placedBySizer(*child)) {
-            grown = raiseMinSize(*child, contentSize(*child, widths)) || grown;
-        }
-        grown = growBelow(*child, widths) || grown;
+        bool changed = placedBySizer(*child) && raiseMinSize(*child, contentSize(*child, widths));
+        changed = growBelow(*child, widths, grown) || changed;
         if (placedBySizer(*child) && child->GetSizer() != nullptr &&
             dynamic_cast<wxScrollHelperBase*>(child) == nullptr) {
             // A panel given a layout's size that its grown rows no longer
             // fit grows with them (a scrolled area scrolls instead).
-            grown = raiseMinSize(*child, child->ClientToWindowSize(child->GetSizer()->CalcMin())) || grown;
+            changed = raiseMinSize(*child, child->ClientToWindowSize(child->GetSizer()->CalcMin())) || changed;
+        }
+        if (changed) {
+            grown.insert(child);
+            any = true;
         }
     }
-    return grown;
+    return any;
 }
 
 }  // namespace
@@ -223,7 +246,8 @@ wxSize contentSize(wxWindow& window, TextWidths& widths) {
 
 void growToContent(wxWindow& root) {
     TextWidths widths;
-    if (!growBelow(root, widths)) {
+    Grown grown;
+    if (!growBelow(root, widths, grown)) {
         return;
     }
     if (root.IsTopLevel() && root.GetSizer() != nullptr) {
@@ -240,7 +264,7 @@ void growToContent(wxWindow& root) {
             root.SetSize(wanted);
         }
     }
-    layOutFrom(root);
+    layOutFrom(root, grown);
 }
 
 void stretchScrolledArea(wxWindow& scrolled) {
