@@ -52,14 +52,15 @@ ChoiceParts choiceParts(wxWindow& parent, const wxFont& font, TextWidths& widths
     probe->Hide();
     probe->SetFont(font);
     const wxSize best = probe->GetBestSize();
-    ChoiceParts parts{best.x - widths.width(*probe, probeText), best.y};
+    ChoiceParts parts{best.x - widths.width(*probe, probeText, font), best.y};
     probe->Destroy();
     known.emplace(key, parts);
     return parts;
 }
 
 wxSize choiceSize(wxChoice& choice, TextWidths& widths) {
-    const ChoiceParts parts = choiceParts(*choice.GetParent(), choice.GetFont(), widths);
+    const wxFont font = choice.GetFont();
+    const ChoiceParts parts = choiceParts(*choice.GetParent(), font, widths);
     // The longest items only: a list of 128 presets would otherwise cost a
     // text layout per item, and a text's width follows its length closely
     // enough that the widest is among the sixteen longest.
@@ -76,7 +77,7 @@ wxSize choiceSize(wxChoice& choice, TextWidths& widths) {
     }
     int widest = 0;
     for (const wxString& item : items) {
-        widest = std::max(widest, widths.width(choice, item));
+        widest = std::max(widest, widths.width(choice, item, font));
     }
     // An empty list needs no width beyond what its layout gave it.
     return wxSize(widest > 0 ? widest + parts.extraWidth : 0, parts.height);
@@ -157,10 +158,13 @@ bool growBelow(wxWindow& window, TextWidths& widths, Grown& grown) {
 }  // namespace
 
 int TextWidths::width(const wxWindow& window, const wxString& text) {
+    return text.empty() ? 0 : width(window, text, window.GetFont());
+}
+
+int TextWidths::width(const wxWindow& window, const wxString& text, const wxFont& font) {
     if (text.empty()) {
         return 0;
     }
-    const wxFont& font = window.GetFont();
     if (!m_font.IsOk() || m_font != font) {
         m_widths.clear();
         m_font = font;

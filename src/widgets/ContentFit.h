@@ -26,6 +26,9 @@ namespace orvel::fit {
 class TextWidths {
 public:
     int width(const wxWindow& window, const wxString& text);
+    // The same in a font the caller has already asked the window for (a
+    // toolkit control's default font is looked up in the theme each time).
+    int width(const wxWindow& window, const wxString& text, const wxFont& font);
 
 private:
     std::unordered_map<wxString, int> m_widths;
