@@ -300,9 +300,15 @@ wxSize labelSize(const wxWindow& window, const wxString& label, const wxSize& pa
     return label.empty() ? wxDefaultSize : textBlockSize(window, wxArrayString(1, &label), padding);
 }
 
-wxFont labelFont(const wxWindow& window, const wxString& label, const wxSize& padding) {
-    const wxSize client = window.GetClientSize();
-    return fittingFont(window, wxArrayString(1, &label), wxSize(client.x - 2 * padding.x, client.y), window.GetFont());
+const wxFont& FittedFont::get(const wxWindow& window, const wxArrayString& lines, const wxSize& room,
+                              const wxFont& font) {
+    if (!m_fitted.IsOk() || room != m_room || font != m_font || lines != m_lines) {
+        m_fitted = fittingFont(window, lines, room, font);
+        m_lines = lines;
+        m_room = room;
+        m_font = font;
+    }
+    return m_fitted;
 }
 
 void relayoutAround(wxWindow& window) {
@@ -321,7 +327,16 @@ void relayoutAround(wxWindow& window) {
         return;
     }
     wxWindow* outer = chain.back();
-    outer->CallAfter([chain] {
+    // A poll that changes many read-outs at once lays their page out once.
+    static std::vector<wxWeakRef<wxWindow>> pending;
+    std::erase_if(pending, [](const wxWeakRef<wxWindow>& w) { return w.get() == nullptr; });
+    if (std::any_of(pending.begin(), pending.end(),
+                    [outer](const wxWeakRef<wxWindow>& w) { return w.get() == outer; })) {
+        return;
+    }
+    pending.emplace_back(outer);
+    outer->CallAfter([chain, outer] {
+        std::erase_if(pending, [outer](const wxWeakRef<wxWindow>& w) { return w.get() == outer; });
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             if (wxWindow* w = it->get(); w != nullptr && w->GetSizer() != nullptr) {
                 w->Layout();

@@ -72,13 +72,24 @@ wxFont fittingFont(const wxWindow& window, const wxArrayString& lines, const wxS
 // A one-line label's best size with `padding` on each side; wxDefaultSize
 // for an empty label (the control's own size then stands).
 wxSize labelSize(const wxWindow& window, const wxString& label, const wxSize& padding);
-// The font a one-line label fits the window's client area at, less
-// `padding` on each side.
-wxFont labelFont(const wxWindow& window, const wxString& label, const wxSize& padding);
+
+// A painted control's fitting font, worked out again only when its text,
+// its room or its font change, so a repaint measures no text.
+class FittedFont {
+public:
+    const wxFont& get(const wxWindow& window, const wxArrayString& lines, const wxSize& room, const wxFont& font);
+
+private:
+    wxArrayString m_lines;
+    wxSize m_room;
+    wxFont m_font;
+    wxFont m_fitted;
+};
 
 // Lays out the nearest scrolled area or top-level window holding `window`
-// once the current event is handled (several calls in a row lay out once):
-// a painted control whose text has grown beyond its size asks for room.
+// once the current event is handled (several calls for one area before then
+// lay it out once): a painted control whose text has grown beyond its size
+// asks for room.
 void relayoutAround(wxWindow& window);
 
 }  // namespace orvel::fit

@@ -32,7 +32,11 @@ wxtyFlatButton::wxtyFlatButton(wxWindow* parent, wxWindowID id, const wxString& 
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 }
 
-wxFont wxtyFlatButton::labelFont() const { return orvel::fit::labelFont(*this, m_label, kFlatLabelPadding); }
+const wxFont& wxtyFlatButton::labelFont() {
+    const wxSize client = GetClientSize();
+    return m_fitted.get(*this, wxArrayString(1, &m_label), wxSize(client.x - 2 * kFlatLabelPadding.x, client.y),
+                        GetFont());
+}
 
 wxSize wxtyFlatButton::DoGetBestSize() const {
     const wxSize size = orvel::fit::labelSize(*this, m_label, kFlatLabelPadding);

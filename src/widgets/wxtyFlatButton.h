@@ -4,6 +4,7 @@
 // wxEVT_BUTTON (int 0), like a native button. Disabling it changes neither
 // its drawing nor its clicks.
 
+#include "widgets/ContentFit.h"
 #include "widgets/GraphicsFontCache.h"
 
 #include <wx/graphics.h>
@@ -25,7 +26,7 @@ protected:
 
 private:
     // The font the label fits at (the window's own when there is room).
-    wxFont labelFont() const;
+    const wxFont& labelFont();
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -37,6 +38,7 @@ private:
     wxString m_label;
 
     GraphicsFontCache m_fonts[2];
+    orvel::fit::FittedFont m_fitted;
 
     wxDECLARE_ABSTRACT_CLASS(wxtyFlatButton);
     wxDECLARE_EVENT_TABLE();

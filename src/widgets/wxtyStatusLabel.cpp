@@ -88,7 +88,7 @@ void wxtyStatusLabel::Render(wxGraphicsContext& gc) {
     // A label at a fixed place that its text outgrows draws the text
     // smaller rather than cutting a number, its sign or its unit.
     const wxSize room(client.x - 2 * kStatusTextPadding.x, client.y);
-    const wxFont font = orvel::fit::fittingFont(*this, lines, room, GetFont());
+    const wxFont& font = m_fitted.get(*this, lines, room, GetFont());
     gc.SetFont(m_font.get(gc, font, GetForegroundColour()));
     const int n = static_cast<int>(lines.size());
     const int cx = client.x / 2;

@@ -4,6 +4,7 @@
 // outline while highlighted. The owner sets colours and font through the
 // toolkit's own setters. Takes no input and raises no events.
 
+#include "widgets/ContentFit.h"
 #include "widgets/GraphicsFontCache.h"
 
 #include <wx/graphics.h>
@@ -40,6 +41,7 @@ private:
     int m_cornerRadius;
 
     GraphicsFontCache m_font;
+    orvel::fit::FittedFont m_fitted;
 
     wxDECLARE_ABSTRACT_CLASS(wxtyStatusLabel);
     wxDECLARE_EVENT_TABLE();

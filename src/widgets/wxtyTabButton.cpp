@@ -36,7 +36,11 @@ bool wxtyTabButton::Enable(bool enable) {
     return changed;
 }
 
-wxFont wxtyTabButton::labelFont() const { return orvel::fit::labelFont(*this, m_label, kTabLabelPadding); }
+const wxFont& wxtyTabButton::labelFont() {
+    const wxSize client = GetClientSize();
+    return m_fitted.get(*this, wxArrayString(1, &m_label), wxSize(client.x - 2 * kTabLabelPadding.x, client.y),
+                        GetFont());
+}
 
 wxSize wxtyTabButton::DoGetBestSize() const {
     const wxSize size = orvel::fit::labelSize(*this, m_label, kTabLabelPadding);

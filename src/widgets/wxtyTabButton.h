@@ -3,6 +3,7 @@
 // wxEVT_BUTTON (int 0), like a native button. Its owner shows the selected
 // tab by setting the button's background and foreground colours.
 
+#include "widgets/ContentFit.h"
 #include "widgets/GraphicsFontCache.h"
 
 #include <wx/graphics.h>
@@ -26,7 +27,7 @@ protected:
 
 private:
     // The font the label fits at (the window's own when there is room).
-    wxFont labelFont() const;
+    const wxFont& labelFont();
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -35,6 +36,7 @@ private:
     wxString m_label;
 
     GraphicsFontCache m_fonts[1];
+    orvel::fit::FittedFont m_fitted;
 
     wxDECLARE_ABSTRACT_CLASS(wxtyTabButton);
     wxDECLARE_EVENT_TABLE();
