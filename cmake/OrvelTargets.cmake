@@ -58,7 +58,8 @@ endfunction()
 # suites share one test process until it holds PER_PROCESS tests (default
 # ORVEL_TESTS_PER_PROCESS; 1 gives each suite a process of its own), and the
 # test is named after its suites (cmake/RegisterSuites.cmake). The SPLIT
-# suites run in two processes each, half their tests in each.
+# suites run in two processes each, half their tests in each; a SPLIT entry
+# Suite:N runs the suite in N.
 function(orvel_test name)
   cmake_parse_arguments(ARG "" "LABEL;DIR;PER_PROCESS" "SOURCES;LINKS;SPLIT" ${ARGN})
   if(NOT ARG_PER_PROCESS)

@@ -233,17 +233,7 @@ std::vector<Line> concat(std::vector<std::vector<Line>> parts) {
 
 // ---- Fixtures ----------------------------------------------------------------
 
-class CommonControlsLayoutTest : public ::testing::Test {
-protected:
-    CommonControlsLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~CommonControlsLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class CommonControlsLayoutTest : public PanelFixture {};
 
 TEST_F(CommonControlsLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
     ASSERT_NE(panel->m_common_box, nullptr);

@@ -157,16 +157,44 @@ private:
 // ---- Fixtures ------------------------------------------------------------------
 
 // The whole panel, created.
+// Building the panel takes seconds under the sanitizers and most cases of a
+// layout suite only read it, so the cases of a suite share one panel as
+// Create leaves it. A case that changes it (chooses an algorithm, lays the
+// panel out) calls changesPanel() first, and the next case gets a new one.
 class PanelFixture : public ::testing::Test {
 protected:
     PanelFixture() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        if (s_panel == nullptr) {
+            s_frame = new wxFrame(nullptr, wxID_ANY, "engineering");
+            s_panel = new TY261_Test_Editor(s_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        }
+        frame = s_frame;
+        panel = s_panel;
     }
-    ~PanelFixture() override { frame->Destroy(); }
+    ~PanelFixture() override {
+        if (m_changed) {
+            dropPanel();
+        }
+    }
+    static void TearDownTestSuite() { dropPanel(); }
+
+    void changesPanel() { m_changed = true; }
 
     wxFrame* frame = nullptr;
     TY261_Test_Editor* panel = nullptr;
+
+private:
+    static void dropPanel() {
+        if (s_frame != nullptr) {
+            s_frame->Destroy();
+        }
+        s_frame = nullptr;
+        s_panel = nullptr;
+    }
+
+    bool m_changed = false;
+    inline static wxFrame* s_frame = nullptr;
+    inline static TY261_Test_Editor* s_panel = nullptr;
 };
 
 // A group's description alone, built into a box of a plain window: what the

@@ -465,6 +465,7 @@ class HallLayoutTest : public PanelFixture {
 protected:
     // Shows the group as the algorithm choice does and lays the panel out.
     void chooseHall() {
+        changesPanel();
         orvel::test::pick(*panel->m_program_type, 8);
         ASSERT_EQ(panel->m_program_type->GetStringSelection(), "Hall L");
         ASSERT_TRUE(panel->m_hall_box->IsShown());

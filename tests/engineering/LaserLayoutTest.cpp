@@ -459,6 +459,7 @@ TEST_F(LaserLayoutTest, BoxSizerHoldsTheSevenRowsWithTheirPlacements) {
 // Shown for the laser algorithm and laid out, the group keeps the sizes the
 // builder gave: knobs of 60 x 60, the time scale 60 wide, every other spin 70.
 TEST_F(LaserLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
+    changesPanel();
     orvel::test::pick(*panel->m_program_type, 9);
     ASSERT_EQ(panel->m_program_type->GetStringSelection(), "Laser");
     ASSERT_TRUE(panel->m_laser_box->IsShown());

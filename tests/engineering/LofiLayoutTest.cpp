@@ -263,17 +263,7 @@ const std::vector<Line> kFormantOutline = {
 
 // ---- Fixtures ----------------------------------------------------------------
 
-class LofiLayoutTest : public ::testing::Test {
-protected:
-    LofiLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~LofiLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class LofiLayoutTest : public PanelFixture {};
 
 TEST_F(LofiLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {
     struct Group {

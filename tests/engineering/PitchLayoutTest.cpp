@@ -272,17 +272,7 @@ Line doubleOutline() {
 
 // ---- Fixtures ----------------------------------------------------------------
 
-class PitchLayoutTest : public ::testing::Test {
-protected:
-    PitchLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~PitchLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class PitchLayoutTest : public PanelFixture {};
 
 // Create hides the three boxes; their windows stay shown within them.
 TEST_F(PitchLayoutTest, WindowsStandInCreationOrderWithTheirSettingsAfterCreate) {

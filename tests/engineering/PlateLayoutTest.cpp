@@ -468,6 +468,7 @@ TEST_F(PlateLayoutTest, TimeCurvesScaleTextCrossfadeCaptionAndSwitchesStartAsThe
 // crossfade, feedback, diffusion and phase spins 70, the matrix, scale and
 // early-mix spins 55; the empty caption takes no width.
 TEST_F(PlateLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
+    changesPanel();
     orvel::test::pick(*panel->m_program_type, 10);
     ASSERT_EQ(panel->m_program_type->GetStringSelection(), "Plate");
     ASSERT_TRUE(panel->m_plate_box->IsShown());

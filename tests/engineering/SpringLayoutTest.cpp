@@ -405,6 +405,7 @@ class SpringLayoutTest : public PanelFixture {
 protected:
     // Shows the group as the algorithm choice does and lays the panel out.
     void chooseYelvin() {
+        changesPanel();
         orvel::test::pick(*panel->m_program_type, 6);
         ASSERT_EQ(panel->m_program_type->GetStringSelection(), "Yelvin");
         ASSERT_TRUE(panel->m_spring_box->IsShown());

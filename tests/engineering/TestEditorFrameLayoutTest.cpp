@@ -4,6 +4,7 @@
 // the scrolled window's minimum size; the window ids across the whole panel.
 // Group contents are not looked at here: each group's own test does that.
 
+#include "engineering/GroupLayoutTable.h"
 #include "engineering/SizerOutlineText.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "support/LayoutCheck.h"
@@ -34,17 +35,7 @@ using namespace orvel::test::sizer;
 
 // ---- Fixture ------------------------------------------------------------
 
-class TestEditorFrameLayoutTest : public ::testing::Test {
-protected:
-    TestEditorFrameLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~TestEditorFrameLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class TestEditorFrameLayoutTest : public orvel::test::group::PanelFixture {};
 
 const Items kAlgorithms = {"Orsolo",  "Lo-Fi",  "Pitch Single", "Pitch Double", "Tremolo",         "Echo", "Yelvin",
                            "Reverse", "Hall L", "Laser",        "Plate",        "Outboard Spring", "Comb"};
@@ -375,6 +366,7 @@ TEST_F(TestEditorFrameLayoutTest, ScrolledWindowKeepsItsRateAndMinimumWhateverSh
     // Create has hidden the engine groups already.
     EXPECT_EQ(scrolled->GetMinSize(), wxSize(820, 8000));
 
+    changesPanel();
     for (const GroupBoxRow& g : kGroupBoxes) {
         (panel->*g.member)->Hide();
     }

@@ -170,17 +170,7 @@ using namespace orvel::test::sizer;
 
 // ---- Fixtures ----------------------------------------------------------------
 
-class TremoloLayoutTest : public ::testing::Test {
-protected:
-    TremoloLayoutTest() {
-        frame = new wxFrame(nullptr, wxID_ANY, "engineering");
-        panel = new TY261_Test_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    }
-    ~TremoloLayoutTest() override { frame->Destroy(); }
-
-    wxFrame* frame = nullptr;
-    TY261_Test_Editor* panel = nullptr;
-};
+class TremoloLayoutTest : public PanelFixture {};
 
 // Create hides the box (it shows with the "Tremolo" algorithm only) and
 // changes nothing in it but the knob maxima.

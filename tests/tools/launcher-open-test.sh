@@ -6,9 +6,14 @@
 # message and its own exit code instead of leaving an empty window up; one
 # that opens says so and leaves its window up.
 #
-#   launcher-open-test.sh LAUNCHER
+#   launcher-open-test.sh LAUNCHER editors|panel
+#
+# Each start of the program under the sanitizers takes seconds, so the
+# requests come in two halves that run as two tests: the editor, options and
+# MIDI map requests, and the engineering panel's.
 set -uo pipefail
 launcher=$1
+half=${2:?editors or panel}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
@@ -31,6 +36,7 @@ expect() {
   fi
 }
 
+if [ "$half" = editors ]; then
 expect 2 "model 999 has no offline editor" "$launcher" --open-editor 999@offline
 expect 2 "\"abc\" is no model number" "$launcher" --open-editor abc 262
 expect 2 "hardware options open only for a plugged device" "$launcher" --open-options 262@hub hub
@@ -43,6 +49,8 @@ expect 3 "the editor of model 163 did not open" xvfb-run -a -s "-screen 0 1280x8
 expect 2 "no plugged device is of model 250" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 250 262
 # The hub keeps no MIDI map of its own: the main window's command opens nothing.
 expect 3 "the MIDI map editor of model 164 did not open" xvfb-run -a -s "-screen 0 1280x800x24" "$launcher" --open-midi-map 164 hub
+exit $failed
+fi
 
 # expect_opened ARGS...: the launcher, started on a display of its own, says
 # that the request opened (it does once the window shows) and is then stopped
