@@ -5,6 +5,8 @@
 
 #include "engineering/EngineMath.h"
 #include "engineering/TY261_Test_Editor.h"
+#include "ui/AppearanceManager.h"
+#include "ui/TextContrast.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyStatusLabel.h"
 
@@ -289,7 +291,10 @@ void TY261_Test_Editor::BuildExParamPage(const ExPageSpec& page) {
 
         auto* label = new wxtyStatusLabel(box, wxID_STATIC, row.name, wxDefaultPosition, wxSize(200, 20), 0, 6);
         label->SetBackgroundColour(row.colour);
-        label->SetForegroundColour(wxColour(255, 255, 255));
+        // White on the band; in the dark appearance a light band takes black.
+        const wxColour white(255, 255, 255);
+        label->SetForegroundColour(
+            AppearanceManager::getInstance().isDarkMode() ? orvel::readableText(white, row.colour) : white);
         line->Add(label, 0, kItemFlags, 2);
 
         wxWindow* control = nullptr;

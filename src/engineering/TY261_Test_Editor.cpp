@@ -3,6 +3,7 @@
 #include "device/models/TY24X_USB.h"
 #include "device/models/TY262_USB.h"
 #include "editors/kit/SpinTextCommit.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 
@@ -126,6 +127,11 @@ bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     orvel::SpinTextCommit::attach(*this);
     Bind(wxEVT_TEXT_ENTER, &TY261_Test_Editor::OnSpinTextEnter, this);
     clock.mark(&Phases::bindings);
+
+    // The builder's pixel sizes were drawn for a smaller system font: every
+    // control takes at least what its text and parts need here, the hidden
+    // groups included, so a group shows whole when its algorithm is chosen.
+    orvel::fit::growToContent(*this);
 
     for (wxStaticBox* box : {m_lofi_duck_swell_box, m_lofi_destructive_box, m_lofi_formant_box, m_pitch_detune_box,
                              m_pitch_sequencer_box, m_pitch_double_box, m_tremolo_box, m_spring_box, m_reverse_box,

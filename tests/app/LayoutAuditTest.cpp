@@ -6,16 +6,20 @@
 #include "FrameWithDevices.h"
 
 #include "editors/kit/EditorRegistry.h"
+#include "engineering/TY261_Test_Editor.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "options/HardwareOptionsRegistry.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/TY164Emulator.h"
+#include "sim/launcher/StartupOpen.h"
 #include "support/LayoutAudit.h"
 #include "ui/AppearanceManager.h"
 
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -174,6 +178,70 @@ TEST_P(LayoutAuditHub, HubEditorWithFourPedals) {
     orvel::test::flushToolkitEvents();
     EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
 }
+
+// The engineering panel in its own window, as the launcher opens it, on each
+// reverb algorithm in turn: one panel, the algorithm chosen as the user
+// chooses it.
+class LayoutAuditEngineering : public FrameWithDevices, public ::testing::WithParamInterface<Look> {
+protected:
+    static TY261_Test_Editor* findPanel(wxWindow& parent) {
+        for (wxWindow* child : parent.GetChildren()) {
+            if (auto* panel = dynamic_cast<TY261_Test_Editor*>(child)) {
+                return panel;
+            }
+            if (TY261_Test_Editor* inner = findPanel(*child)) {
+                return inner;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(LayoutAuditEngineering, PanelOnEachAlgorithm) {
+    orvel::test::GtkWarnings gtk;
+    const InLook colours(GetParam());
+    open(std::vector<std::string>{});
+    orvel::sim::StartupOpenRequest request;
+    request.what = orvel::sim::StartupOpenRequest::What::engineeringPanel;
+    request.reach = orvel::sim::StartupOpenRequest::Reach::noDevice;
+    std::optional<int> exitCode;
+    orvel::sim::StartupOpener opener(*frame, request, 0, [&](int code, const std::string&) { exitCode = code; });
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return exitCode.has_value(); }));
+    ASSERT_EQ(*exitCode, 0);
+    wxWindow* window = nullptr;
+    for (wxWindow* w : wxTopLevelWindows) {
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(w);
+            top != nullptr && top->GetTitle() == orvel::sim::kEngineeringPanelTitle) {
+            window = top;
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    TY261_Test_Editor* panel = findPanel(*window);
+    ASSERT_NE(panel, nullptr);
+    wxWindow* host = panel->GetParent();
+    const int algorithms = static_cast<int>(panel->m_program_type->GetCount());
+    ASSERT_GT(algorithms, 0);
+    for (int algorithm = 0; algorithm < algorithms; ++algorithm) {
+        SCOPED_TRACE("algorithm " + panel->m_program_type->GetString(static_cast<unsigned>(algorithm)).utf8_string());
+        panel->m_program_type->SetSelection(algorithm);
+        wxCommandEvent chosen(wxEVT_CHOICE, panel->m_program_type->GetId());
+        chosen.SetEventObject(panel->m_program_type);
+        chosen.SetInt(algorithm);
+        panel->m_program_type->GetEventHandler()->ProcessEvent(chosen);
+        host->FitInside();
+        window->Layout();
+        orvel::test::flushToolkitEvents();
+        const std::vector<std::string> faults = orvel::test::auditLayout(*window, GetParam() == Look::dark);
+        EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    }
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LayoutAuditEngineering, ::testing::Values(Look::light, Look::dark),
+                         [](const ::testing::TestParamInfo<Look>& row) { return lookName(row.param); });
 
 INSTANTIATE_TEST_SUITE_P(Looks, LayoutAuditHub, ::testing::Values(Look::light, Look::dark),
                          [](const ::testing::TestParamInfo<Look>& row) { return lookName(row.param); });

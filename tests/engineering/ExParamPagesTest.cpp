@@ -155,9 +155,11 @@ TEST_F(ExParamPagesTest, EachRowIsANameLabelTheControlAndADescription) {
         EXPECT_EQ(label->GetLabel(), panel->springExInfos[i].name);
         EXPECT_EQ(label->GetBackgroundColour(), panel->springExInfos[i].colour);
         EXPECT_EQ(label->GetForegroundColour(), white);
-        EXPECT_EQ(label->GetSize(), wxSize(200, 20));
+        EXPECT_GE(label->GetSize().x, 200) << "200 wide, or as wide as its name";
+        EXPECT_GE(label->GetSize().x, label->GetBestSize().x);
+        EXPECT_EQ(label->GetSize().y, 20);
         EXPECT_EQ(line->GetItem(1)->GetWindow(), panel->springExControls[i]);
-        EXPECT_EQ(panel->springExControls[i]->GetSize().x, 100);
+        EXPECT_GE(panel->springExControls[i]->GetSize().x, 100);
         const auto* description = dynamic_cast<wxtyStaticText*>(line->GetItem(2)->GetWindow());
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(description->GetId(), wxID_STATIC);

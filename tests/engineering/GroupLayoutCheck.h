@@ -5,6 +5,7 @@
 // and what it cannot see (a caption's alignment and wrapping, a spin's width,
 // increment, decimals and shown text).
 
+#include "engineering/TY261_Test_Editor.h"
 #include "support/LayoutCheck.h"
 #include "widgets/wxtyColorKnob.h"
 
@@ -46,6 +47,30 @@ struct Control {
     // A width the window is given (a caption or choice); 0: its own.
     int fixedWidth = 0;
 };
+
+// Whether the box stands in a panel that Create finished: the sizing rule
+// ran there, so a spin or a fixed-width window has at least the builder's
+// width and what its content needs; a description built alone keeps the
+// builder's sizes exactly.
+inline bool fittedByPanel(const wxWindow& box) {
+    for (const wxWindow* w = box.GetParent(); w != nullptr; w = w->GetParent()) {
+        if (dynamic_cast<const TY261_Test_Editor*>(w) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A width the builder gave: exactly as given where nothing fitted the box,
+// else at least as given and at least the window's best size.
+inline void expectWidth(const wxWindow& box, const wxWindow& w, int width) {
+    if (!fittedByPanel(box)) {
+        EXPECT_EQ(w.GetSize().x, width);
+        return;
+    }
+    EXPECT_GE(w.GetSize().x, width);
+    EXPECT_GE(w.GetSize().x, w.GetBestSize().x) << "its content whole (a spin: both buttons)";
+}
 
 inline void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
     for (const wxWindow* child : parent.GetChildren()) {
@@ -114,7 +139,7 @@ inline void expectGroup(wxStaticBox& box, const char* label, std::vector<Control
         if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
             ASSERT_TRUE(c.increment && c.digits);
             const int width = c.width == 0 ? defaultSpinWidth(box, *spin) : c.width;
-            EXPECT_EQ(spin->GetSize().x, width);
+            expectWidth(box, *spin, width);
             EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
             EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
             EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);
@@ -178,7 +203,7 @@ inline void expectGroupWithInnerBox(wxStaticBox& box, const char* label, const w
             EXPECT_EQ(w->HasFlag(wxALIGN_CENTRE_HORIZONTAL), c.caption->centred) << "centred caption";
         }
         if (c.fixedWidth > 0) {
-            EXPECT_EQ(w->GetSize().x, c.fixedWidth);
+            expectWidth(box, *w, c.fixedWidth);
         } else if (c.caption) {
             EXPECT_EQ(w->GetSize().x, w->GetBestSize().x) << "a caption of its text's width";
         }
@@ -190,7 +215,7 @@ inline void expectGroupWithInnerBox(wxStaticBox& box, const char* label, const w
         if (const auto* spin = dynamic_cast<const wxSpinCtrlDouble*>(w)) {
             ASSERT_TRUE(c.increment && c.digits);
             const int width = c.width == 0 ? defaultSpinWidth(box, *spin) : c.width;
-            EXPECT_EQ(spin->GetSize().x, width);
+            expectWidth(box, *spin, width);
             EXPECT_TRUE(spin->HasFlag(wxSP_ARROW_KEYS));
             EXPECT_TRUE(spin->HasFlag(wxTE_PROCESS_ENTER));
             EXPECT_DOUBLE_EQ(spin->GetIncrement(), *c.increment);

@@ -108,7 +108,7 @@ TEST_F(HallPageTest, EveryRowHasItsNamedControlShowingTheDefault) {
         // Configuration files find the control by that name.
         EXPECT_EQ(panel->FindWindow(name), control);
         EXPECT_EQ(control->GetParent(), panel->m_hall_rest_box);
-        EXPECT_EQ(control->GetSize().x, 120);
+        EXPECT_GE(control->GetSize().x, 120);
         EXPECT_TRUE(ids.insert(control->GetId()).second) << "a second control on id " << control->GetId();
         EXPECT_NE(control->GetId(), wxID_STATIC);
         // The row at the same position is the control's.

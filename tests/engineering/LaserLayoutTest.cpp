@@ -470,7 +470,8 @@ TEST_F(LaserLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
         if (dynamic_cast<const wxtyColorKnob*>(w) != nullptr) {
             EXPECT_EQ(w->GetSize(), wxSize(60, 60));
         } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
-            EXPECT_EQ(w->GetSize().x, w == panel->m_laser_time_scale ? 60 : 70);
+            EXPECT_GE(w->GetSize().x, w == panel->m_laser_time_scale ? 60 : 70);
+            EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << "both buttons shown";
         }
     }
 }

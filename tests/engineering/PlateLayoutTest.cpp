@@ -487,7 +487,8 @@ TEST_F(PlateLayoutTest, ShownGroupKeepsItsKnobAndSpinSizes) {
         } else if (dynamic_cast<const wxtySpinCtrlDouble*>(w) != nullptr) {
             ++spins;
             const bool isNarrow = std::any_of(narrow.begin(), narrow.end(), [&](auto m) { return panel->*m == w; });
-            EXPECT_EQ(w->GetSize().x, w == panel->m_plate_time_scale ? 60 : isNarrow ? 55 : 70);
+            EXPECT_GE(w->GetSize().x, w == panel->m_plate_time_scale ? 60 : isNarrow ? 55 : 70);
+            EXPECT_GE(w->GetSize().x, w->GetBestSize().x) << "both buttons shown";
         }
     }
     EXPECT_EQ(spins, 21);

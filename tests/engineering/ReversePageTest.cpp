@@ -184,9 +184,11 @@ TEST_F(ReversePageTest, EachRowIsANameLabelTheControlAndADescription) {
         EXPECT_EQ(label->GetParent(), panel->m_reverse_rest_box);
         EXPECT_EQ(label->GetBackgroundColour(), colourOf(i));
         EXPECT_EQ(label->GetForegroundColour(), white);
-        EXPECT_EQ(label->GetSize(), wxSize(200, 20));
+        EXPECT_GE(label->GetSize().x, 200) << "200 wide, or as wide as its name";
+        EXPECT_GE(label->GetSize().x, label->GetBestSize().x);
+        EXPECT_EQ(label->GetSize().y, 20);
         EXPECT_EQ(line->GetItem(1)->GetWindow(), panel->reverseExControls[i]);
-        EXPECT_EQ(panel->reverseExControls[i]->GetSize().x, 100);
+        EXPECT_GE(panel->reverseExControls[i]->GetSize().x, 100);
         const auto* description = dynamic_cast<wxtyStaticText*>(line->GetItem(2)->GetWindow());
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(description->GetParent(), panel->m_reverse_rest_box);

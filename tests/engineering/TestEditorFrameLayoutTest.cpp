@@ -220,8 +220,9 @@ TEST_F(TestEditorFrameLayoutTest, MembersHoldTheirWindows) {
     EXPECT_EQ(forceAll->GetParent(), panel);
 }
 
-// The sizes the builder asks for (a window's minimum size keeps what it was
-// created with), and what the windows get.
+// The sizes the builder asks for, and what the windows get: a minimum keeps
+// what it was created with, or grows where the control's content needs more;
+// a direction left to the toolkit stays so.
 TEST_F(TestEditorFrameLayoutTest, ControlsHaveTheirSizes) {
     struct SizeRow {
         int id;
@@ -238,12 +239,17 @@ TEST_F(TestEditorFrameLayoutTest, ControlsHaveTheirSizes) {
     for (const SizeRow& row : sizes) {
         const wxWindow* window = panel->FindWindow(row.id);
         ASSERT_NE(window, nullptr) << row.id;
-        EXPECT_EQ(window->GetMinSize(), row.requested) << row.id;
         if (row.requested.x > 0) {
-            EXPECT_EQ(window->GetSize().x, row.requested.x) << row.id;
+            EXPECT_GE(window->GetMinSize().x, row.requested.x) << row.id;
+            EXPECT_GE(window->GetSize().x, row.requested.x) << row.id;
+        } else {
+            EXPECT_EQ(window->GetMinSize().x, wxDefaultCoord) << row.id;
         }
         if (row.requested.y > 0) {
-            EXPECT_EQ(window->GetSize().y, row.requested.y) << row.id;
+            EXPECT_GE(window->GetMinSize().y, row.requested.y) << row.id;
+            EXPECT_GE(window->GetSize().y, row.requested.y) << row.id;
+        } else {
+            EXPECT_EQ(window->GetMinSize().y, wxDefaultCoord) << row.id;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "support/LayoutAudit.h"
 
+#include "ui/TextContrast.h"
 #include "widgets/ContentFit.h"
 
 #include <glib.h>
@@ -19,7 +20,6 @@
 #include <wx/tglbtn.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <typeinfo>
@@ -71,21 +71,6 @@ wxRect reachableArea(const wxWindow& parent) {
     return wxRect(wxPoint(0, 0), parent.GetClientSize());
 }
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(const wxColour& colour) {
-    const auto channel = [](unsigned char value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
-}
-
-double contrast(const wxColour& a, const wxColour& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Toolkit controls that draw their text on a face of their own.
 bool hasOwnFace(const wxWindow& window) {
     return dynamic_cast<const wxChoice*>(&window) != nullptr || dynamic_cast<const wxButton*>(&window) != nullptr ||
@@ -134,7 +119,7 @@ void checkContrast(const wxWindow& window, std::vector<std::string>& faults) {
     }
     const wxColour ground = groundOf(window);
     const wxColour ink = window.GetForegroundColour();
-    const double ratio = contrast(ink, ground);
+    const double ratio = orvel::contrastRatio(ink, ground);
     if (ratio < 3.0) {
         char figure[16];
         std::snprintf(figure, sizeof figure, "%.2f", ratio);
