@@ -6,6 +6,7 @@
 #include "FrameWithDevices.h"
 
 #include "editors/kit/EditorRegistry.h"
+#include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
 #include "hub/TY164_Hub_Editor.h"
 #include "options/HardwareOptionsRegistry.h"
@@ -223,11 +224,7 @@ TEST_P(LayoutAuditEngineering, PanelOnEachAlgorithm) {
     ASSERT_GT(algorithms, 0);
     for (int algorithm = 0; algorithm < algorithms; ++algorithm) {
         SCOPED_TRACE("algorithm " + panel->m_program_type->GetString(static_cast<unsigned>(algorithm)).utf8_string());
-        panel->m_program_type->SetSelection(algorithm);
-        wxCommandEvent chosen(wxEVT_CHOICE, panel->m_program_type->GetId());
-        chosen.SetEventObject(panel->m_program_type);
-        chosen.SetInt(algorithm);
-        panel->m_program_type->GetEventHandler()->ProcessEvent(chosen);
+        orvel::test::pick(*panel->m_program_type, algorithm);
         host->FitInside();
         window->Layout();
         orvel::test::flushToolkitEvents();
