@@ -12,7 +12,8 @@
 # the process that runs a suite. A suite in ORVEL_SUITES_SPLIT (one whose
 # tests each build a large window) runs in two processes of its own, half of
 # its tests each (the test framework's sharding), named Suite.shard1of2 and
-# Suite.shard2of2; an entry Suite:N runs it in N processes.
+# Suite.shard2of2; an entry Suite:N runs it in N processes, and Suite:1 in a
+# process of its own (a long suite of few tests that would otherwise share).
 if(NOT EXISTS "${ORVEL_SUITES_BINARY}")
   get_filename_component(_name "${ORVEL_SUITES_BINARY}" NAME)
   add_test("${_name}_NOT_BUILT" "${ORVEL_SUITES_BINARY}")
@@ -92,6 +93,16 @@ foreach(_suite _count IN ZIP_LISTS _suites _counts)
       set(_shards ${CMAKE_MATCH_2})
     endif()
   endforeach()
+  if(_shards EQUAL 1)
+    if(_group)
+      _orvel_register_group()
+    endif()
+    set(_group "${_suite}")
+    _orvel_register_group()
+    set(_group "")
+    set(_in_group 0)
+    continue()
+  endif()
   if(_shards GREATER 1)
     if(_group)
       _orvel_register_group()
