@@ -34,6 +34,9 @@ if ! read -r -t 60 number <"$dir/display"; then
   exit 1
 fi
 export DISPLAY=":$number"
+# No screen reader listens here: the toolkit's accessibility bridge would
+# follow every widget the test makes and shows, a fifth of a gui suite's CPU.
+export NO_AT_BRIDGE=1
 status=0
 "$@" || status=$?
 exit "$status"
