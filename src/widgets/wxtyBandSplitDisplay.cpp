@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -194,36 +195,85 @@ std::vector<bandsplit::Band> wxtyBandSplitDisplay::GetBands() const {
     return bandsplit::layoutBands(m_frequencies, m_centreMode, m_lower, m_upper, m_plot.x, m_plot.width);
 }
 
-wxSize wxtyBandSplitDisplay::labelExtent(const wxString& label) {
-    if (!m_measuredFont.IsOk() || m_measuredFont != GetFont()) {
-        m_extents.clear();
-        m_measuredFont = GetFont();
-    }
-    const auto found = m_extents.find(label);
+wxSize wxtyBandSplitDisplay::labelExtent(const wxString& label, const wxFont& font) {
+    std::pair key(font.GetNativeFontInfoDesc(), label);
+    const auto found = m_extents.find(key);
     if (found != m_extents.end()) {
         return found->second;
     }
-    const wxSize extent = GetTextExtent(label);
-    m_extents.emplace(label, extent);
+    wxSize extent;
+    GetTextExtent(label, &extent.x, &extent.y, nullptr, nullptr, &font);
+    m_extents.emplace(std::move(key), extent);
     return extent;
 }
 
-void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
-    const wxPoint origin = GetClientAreaOrigin();
-    const wxSize client = GetClientSize();
+namespace {
+
+// A label box is this much wider than its text on each side, and two boxes
+// keep at least this gap between them.
+constexpr int kBoxMargin = 3;
+constexpr int kBoxGap = 1;
+
+}  // namespace
+
+wxtyBandSplitDisplay::LabelFonts wxtyBandSplitDisplay::labelFonts(const std::vector<bandsplit::Band>& bands) {
     // Kept from paint to paint: comparing two separately made fonts asks the
     // display for their pixel sizes.
     if (!m_smallFont.IsOk() || !m_smallFrom.IsSameAs(GetFont())) {
         m_smallFrom = GetFont();
         m_smallFont = m_smallFrom.Smaller();
     }
+    wxArrayString labels;
+    int widest = 0;
+    for (const bandsplit::Band& band : bands) {
+        labels.push_back(bandsplit::bandLabel(band.frequency));
+        widest = std::max(widest, labelExtent(labels.back(), m_smallFrom).x);
+    }
+    // The closest two label points bound every label: one font for all of
+    // them, so the strip reads evenly.
+    double closest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        closest = std::min(closest, bands[i].labelX - bands[i - 1].labelX);
+    }
+    if (widest + 2 * kBoxMargin + kBoxGap <= closest) {
+        return {m_smallFont, m_smallFrom};
+    }
+    const int room = std::max(1, static_cast<int>(std::floor(closest)) - 2 * kBoxMargin - kBoxGap);
+    const wxFont& fitted = m_fittedLabels.get(*this, labels, wxSize(room, INT_MAX / 2), m_smallFont);
+    return {fitted, fitted};
+}
+
+wxRect2DDouble wxtyBandSplitDisplay::labelBox(const bandsplit::Band& band, const wxFont& boxFont) {
+    const wxSize extent = labelExtent(bandsplit::bandLabel(band.frequency), boxFont);
+    const int bottom = m_plot.y + m_plot.height - 1;
+    return {band.labelX - (extent.x + 2.0 * kBoxMargin) / 2.0, static_cast<double>(bottom + 4),
+            static_cast<double>(extent.x + 2 * kBoxMargin), static_cast<double>(extent.y - 4)};
+}
+
+wxFont wxtyBandSplitDisplay::GetLabelFont() { return labelFonts(GetBands()).text; }
+
+std::vector<wxRect2DDouble> wxtyBandSplitDisplay::GetLabelBoxes() {
+    const std::vector<bandsplit::Band> bands = GetBands();
+    const LabelFonts fonts = labelFonts(bands);
+    std::vector<wxRect2DDouble> boxes;
+    boxes.reserve(bands.size());
+    for (const bandsplit::Band& band : bands) {
+        boxes.push_back(labelBox(band, fonts.box));
+    }
+    return boxes;
+}
+
+void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
+    const wxPoint origin = GetClientAreaOrigin();
+    const wxSize client = GetClientSize();
+    const wxFont labelFont = labelFonts(GetBands()).text;
     // Ten outlined bands and labels cost far more than one bitmap: the
     // drawing is kept until something it shows changes.
     std::ostringstream key;
     key.precision(17);
     key << m_centreMode << '|' << m_lower << '|' << m_upper << '|' << m_plot.x << ',' << m_plot.y << ',' << m_plot.width
         << ',' << m_plot.height << '|' << GetParent()->GetBackgroundColour().GetRGBA() << '|'
-        << GetBackgroundColour().GetRGBA() << '|' << m_smallFont.GetNativeFontInfoDesc() << '|';
+        << GetBackgroundColour().GetRGBA() << '|' << labelFont.GetNativeFontInfoDesc() << '|';
     for (const double frequency : m_frequencies) {
         key << frequency << ',';
     }
@@ -248,11 +298,13 @@ void wxtyBandSplitDisplay::Draw(wxGraphicsContext& gc, const wxSize& client) {
     gc.DrawRectangle(0, 0, client.x, client.y);
     gc.SetBrush(wxBrush(GetBackgroundColour()));
     gc.DrawRoundedRectangle(0, 0, client.x - 1, client.y - 1, 3);
-    gc.SetFont(m_smallFont, *wxWHITE);
+    const std::vector<bandsplit::Band> bands = GetBands();
+    const LabelFonts fonts = labelFonts(bands);
+    gc.SetFont(fonts.text, *wxWHITE);
 
     const int labelRadius = m_centreMode ? 2 : 3;
     const int textShift = m_centreMode ? 2 : 0;
-    for (const bandsplit::Band& band : GetBands()) {
+    for (const bandsplit::Band& band : bands) {
         // Colours are made for the stored count, which no band index reaches.
         const wxColour& colour = m_colours[std::min(band.colour, m_colours.size() - 1)];
         const wxPen pen(colour, 1, wxPENSTYLE_SOLID);
@@ -262,11 +314,12 @@ void wxtyBandSplitDisplay::Draw(wxGraphicsContext& gc, const wxSize& client) {
         gc.StrokeLine(band.left, bottom, band.right + 2, bottom);
 
         const wxString label = bandsplit::bandLabel(band.frequency);
-        const wxSize extent = labelExtent(label);
+        const wxRect2DDouble box = labelBox(band, fonts.box);
+        const wxSize extent = labelExtent(label, fonts.box);
         const int tw = extent.x;
         const int th = extent.y;
         gc.SetBrush(wxBrush(colour));
-        gc.DrawRoundedRectangle(band.labelX - (tw + 6) / 2.0, bottom + 4, tw + 6, th - 4, labelRadius);
+        gc.DrawRoundedRectangle(box.m_x, box.m_y, box.m_width, box.m_height, labelRadius);
         gc.DrawText(label, band.labelX - tw / 2 + textShift, (th + 7) / 2 + bottom - th / 2 - 1);
     }
     gc.ResetClip();

@@ -10,11 +10,13 @@
 // crossover points; 20 Hz and 20 kHz close the ends and each band is
 // labelled at its upper edge).
 
+#include "widgets/ContentFit.h"
 #include "widgets/PaintCache.h"
 
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/geometry.h>
 #include <wx/graphics.h>
 #include <wx/string.h>
 #include <wx/window.h>
@@ -22,6 +24,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace bandsplit {
@@ -87,15 +90,34 @@ public:
     // The bands the next paint draws, with the mode, list and range it holds.
     std::vector<bandsplit::Band> GetBands() const;
 
+    // The font the next paint draws the labels in: one step smaller than the
+    // display's, and smaller again (down to 6 points) where the bands lie so
+    // close that neighbouring labels would cover each other; a frequency
+    // label is never cut or hidden under the next one.
+    wxFont GetLabelFont();
+    // The label boxes the next paint draws, one per band in GetBands' order:
+    // 3 pixels wider than the text each side, centred on the label point.
+    std::vector<wxRect2DDouble> GetLabelBoxes();
+
     void Render(wxGraphicsContext& gc);
 
 private:
     void OnPaint(wxPaintEvent& event);
     // The whole drawing in client coordinates, for the cache.
     void Draw(wxGraphicsContext& gc, const wxSize& client);
-    // The label's size in the display's own font; measuring lays the text
-    // out, a good part of a paint, so sizes are kept per font.
-    wxSize labelExtent(const wxString& label);
+    // The label's size in `font`; measuring lays the text out, a good part
+    // of a paint, so sizes are kept per font.
+    wxSize labelExtent(const wxString& label, const wxFont& font);
+    // The labels' font for `bands`, and the font their boxes are measured
+    // in: the display's own where the labels have room (their boxes then
+    // leave the small text a margin), the drawing font where it had to be
+    // made smaller.
+    struct LabelFonts {
+        wxFont text;
+        wxFont box;
+    };
+    LabelFonts labelFonts(const std::vector<bandsplit::Band>& bands);
+    wxRect2DDouble labelBox(const bandsplit::Band& band, const wxFont& boxFont);
 
     wxRect m_plot;
     std::vector<double> m_frequencies;
@@ -103,11 +125,12 @@ private:
     double m_lower;
     double m_upper;
 
-    wxFont m_smallFrom;  // the display's font that m_smallFont was made from
-    wxFont m_smallFont;  // one step smaller, for the labels
+    wxFont m_smallFrom;                     // the display's font that m_smallFont was made from
+    wxFont m_smallFont;                     // one step smaller, for the labels
+    orvel::fit::FittedFont m_fittedLabels;  // smaller still, for close bands
     PaintCache m_cache;
-    wxFont m_measuredFont;
-    std::map<wxString, wxSize> m_extents;
+    // Label sizes by font (its description) and text.
+    std::map<std::pair<wxString, wxString>, wxSize> m_extents;
 
     wxDECLARE_ABSTRACT_CLASS(wxtyBandSplitDisplay);
     wxDECLARE_EVENT_TABLE();

@@ -233,22 +233,20 @@ protected:
         return made;
     }
 
-    // A point inside the band's label box, clear of its text: the box is
-    // centred on the label point and 3 pixels wider than the text each side,
-    // the text 2 more to the right in centre mode.
-    static wxPoint insideLabelBox(wxtyBandSplitDisplay& d, const Band& band) {
-        const wxSize text = d.GetTextExtent(bandsplit::bandLabel(band.frequency));
-        const int bottom = 5 + 25 - 1;
-        return {static_cast<int>(std::floor(band.labelX - (text.x + 6) / 2.0)) + 2, bottom + 4 + (text.y - 4) / 2};
+    // A point inside a label box, clear of its text (the text is centred in
+    // the box, 3 pixels in from each side, and 2 more to the right in centre
+    // mode).
+    static wxPoint insideLabelBox(const wxRect2DDouble& box) {
+        return {static_cast<int>(std::floor(box.m_x)) + 2, static_cast<int>(box.m_y + box.m_height / 2)};
     }
 
     // Every band's label box in its colour.
     static void expectLabelBoxes(wxtyBandSplitDisplay& d, const std::vector<wxColour>& expected) {
         const wxImage image = renderControl(d);
-        const std::vector<Band> bands = d.GetBands();
-        ASSERT_EQ(bands.size(), expected.size());
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            EXPECT_TRUE(colourAt(image, insideLabelBox(d, bands[i]), expected[i])) << "band " << i;
+        const std::vector<wxRect2DDouble> boxes = d.GetLabelBoxes();
+        ASSERT_EQ(boxes.size(), expected.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(colourAt(image, insideLabelBox(boxes[i]), expected[i])) << "band " << i;
         }
     }
 
@@ -284,6 +282,53 @@ TEST_F(BandSplitDisplayTest, NewDisplayShowsTenCentreBandsInTheRamp) {
     d->SetRange(20, 2000);
     EXPECT_DOUBLE_EQ(d->FrequencyToX(2000).value(), 524);
     EXPECT_NEAR(d->FrequencyToX(200).value(), 5 + 260, 1e-9);
+}
+
+// The ten default centres lie too close on the whole audible range for
+// labels in the small font: the labels take a smaller one, so each reads
+// whole in its own box and no box covers the next. With room (a shorter
+// range) they keep the font one step smaller than the display's.
+TEST_F(BandSplitDisplayTest, LabelsOfCloseBandsTakeASmallerFontAndNeverCoverEachOther) {
+    wxtyBandSplitDisplay* d = display();
+    const double small = d->GetFont().Smaller().GetFractionalPointSize();
+    struct Case {
+        const char* what;
+        double lower;
+        double upper;
+        bool smallerThanSmall;
+    };
+    const Case cases[] = {
+        {"the whole audible range", 20, 20000, true},
+        {"the bands' own range", 80, 2600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d->SetRange(c.lower, c.upper);
+        const wxFont font = d->GetLabelFont();
+        if (c.smallerThanSmall) {
+            EXPECT_LT(font.GetFractionalPointSize(), small);
+            EXPECT_GE(font.GetFractionalPointSize(), 6.0);
+        } else {
+            EXPECT_DOUBLE_EQ(font.GetFractionalPointSize(), small);
+        }
+        const std::vector<Band> bands = d->GetBands();
+        const std::vector<wxRect2DDouble> boxes = d->GetLabelBoxes();
+        ASSERT_EQ(boxes.size(), 10U);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            int textWidth = 0;
+            d->GetTextExtent(bandsplit::bandLabel(bands[i].frequency), &textWidth, nullptr, nullptr, nullptr, &font);
+            EXPECT_LE(textWidth + 6, boxes[i].m_width + 1e-9) << "label " << i << " whole in its box";
+            if (i > 0) {
+                EXPECT_LT(boxes[i - 1].GetRight(), boxes[i].m_x) << "labels " << i - 1 << " and " << i;
+            }
+        }
+    }
+
+    // The labels are drawn in that font: the first box is in its colour.
+    d->SetRange(20, 20000);
+    std::vector<wxColour> ramp = bandsplit::bandColours(10);
+    ramp.pop_back();
+    expectLabelBoxes(*d, ramp);
 }
 
 TEST_F(BandSplitDisplayTest, SplitFrequenciesGetTheEndPointsAndColoursForTheirCount) {
