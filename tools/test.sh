@@ -48,9 +48,10 @@ phase_end
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# No screen reader listens on a test display: without the toolkit's
-# accessibility bridge, which follows every widget made and shown, the gui
-# suites take a fifth less CPU (tests/support/own-display.sh sets it too).
+# No screen reader listens on a test display: the toolkit's accessibility
+# bridge would follow every widget a test makes and shows, seconds of CPU in
+# the suites that build large windows (tests/support/own-display.sh, which
+# runs the gui suites, sets it too).
 export NO_AT_BRIDGE=1
 ctest_cmd=(ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@")
 if [ -z "${DISPLAY:-}" ]; then

@@ -216,13 +216,18 @@ constexpr int kBoxGap = 1;
 
 }  // namespace
 
-wxtyBandSplitDisplay::LabelFonts wxtyBandSplitDisplay::labelFonts(const std::vector<bandsplit::Band>& bands) {
+const wxFont& wxtyBandSplitDisplay::smallFont() {
     // Kept from paint to paint: comparing two separately made fonts asks the
     // display for their pixel sizes.
     if (!m_smallFont.IsOk() || !m_smallFrom.IsSameAs(GetFont())) {
         m_smallFrom = GetFont();
         m_smallFont = m_smallFrom.Smaller();
     }
+    return m_smallFont;
+}
+
+wxtyBandSplitDisplay::LabelFonts wxtyBandSplitDisplay::labelFonts(const std::vector<bandsplit::Band>& bands) {
+    smallFont();
     wxArrayString labels;
     int widest = 0;
     for (const bandsplit::Band& band : bands) {
@@ -266,14 +271,15 @@ std::vector<wxRect2DDouble> wxtyBandSplitDisplay::GetLabelBoxes() {
 void wxtyBandSplitDisplay::Render(wxGraphicsContext& gc) {
     const wxPoint origin = GetClientAreaOrigin();
     const wxSize client = GetClientSize();
-    const wxFont labelFont = labelFonts(GetBands()).text;
     // Ten outlined bands and labels cost far more than one bitmap: the
-    // drawing is kept until something it shows changes.
+    // drawing is kept until something it shows changes. The labels' font
+    // follows from the small font and the bands, so a paint that finds the
+    // drawing kept measures no label.
     std::ostringstream key;
     key.precision(17);
     key << m_centreMode << '|' << m_lower << '|' << m_upper << '|' << m_plot.x << ',' << m_plot.y << ',' << m_plot.width
         << ',' << m_plot.height << '|' << GetParent()->GetBackgroundColour().GetRGBA() << '|'
-        << GetBackgroundColour().GetRGBA() << '|' << labelFont.GetNativeFontInfoDesc() << '|';
+        << GetBackgroundColour().GetRGBA() << '|' << smallFont().GetNativeFontInfoDesc() << '|';
     for (const double frequency : m_frequencies) {
         key << frequency << ',';
     }

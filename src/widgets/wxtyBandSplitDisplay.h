@@ -108,6 +108,8 @@ private:
     // The label's size in `font`; measuring lays the text out, a good part
     // of a paint, so sizes are kept per font.
     wxSize labelExtent(const wxString& label, const wxFont& font);
+    // One step smaller than the display's font, made again when it changes.
+    const wxFont& smallFont();
     // The labels' font for `bands`, and the font their boxes are measured
     // in: the display's own where the labels have room (their boxes then
     // leave the small text a margin), the drawing font where it had to be

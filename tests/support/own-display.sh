@@ -35,7 +35,8 @@ if ! read -r -t 60 number <"$dir/display"; then
 fi
 export DISPLAY=":$number"
 # No screen reader listens here: the toolkit's accessibility bridge would
-# follow every widget the test makes and shows, a fifth of a gui suite's CPU.
+# follow every widget the test makes and shows, seconds of CPU in the suites
+# that build large windows.
 export NO_AT_BRIDGE=1
 status=0
 "$@" || status=$?
