@@ -1,5 +1,7 @@
 #include "widgets/ContentFit.h"
 
+#include "ui/PendingFont.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,6 +15,7 @@
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -97,10 +100,19 @@ bool isContainer(const wxWindow& window) {
 
 using Grown = std::unordered_set<const wxWindow*>;
 
+// Whether GTK measures the window's text itself (its best size follows the
+// font GTK has in effect for it).
+bool measuresToolkitText(const wxWindow& window);
+
 // Lays out again only the windows on the way to a control that grew: the
 // rest keep the layout they have.
 void layOutFrom(wxWindow& window, const Grown& grown) {
-    if (window.GetSizer() != nullptr) {
+    if (window.GetSizer() != nullptr && dynamic_cast<wxScrollHelperBase*>(&window) != nullptr) {
+        // A scrolled area lays its content out over its scrolled size: that
+        // size grows with the content first, or the next resize would press
+        // the grown rows into the old one.
+        window.FitInside();
+    } else if (window.GetSizer() != nullptr) {
         window.Layout();
     }
     for (wxWindow* child : window.GetChildren()) {
@@ -139,7 +151,18 @@ bool growBelow(wxWindow& window, TextWidths& widths, Grown& grown) {
         if (child->IsTopLevel()) {
             continue;
         }
-        bool changed = placedBySizer(*child) && raiseMinSize(*child, contentSize(*child, widths));
+        bool changed = false;
+        if (measuresToolkitText(*child)) {
+            // A window just built still measures in the theme's font; in its
+            // own it may need more room also where its layout leaves the size
+            // to it (a group box's caption, a spin's height).
+            const wxSize before = child->GetBestSize();
+            orvel::ui::applyPendingFont(*child);
+            changed = child->GetBestSize() != before;
+        }
+        if (placedBySizer(*child)) {
+            changed = raiseMinSize(*child, contentSize(*child, widths)) || changed;
+        }
         changed = growBelow(*child, widths, grown) || changed;
         if (placedBySizer(*child) && child->GetSizer() != nullptr &&
             dynamic_cast<wxScrollHelperBase*>(child) == nullptr) {
@@ -225,6 +248,12 @@ Kind kindOf(const wxWindow& window) {
     return Kind::painted;
 }
 
+bool measuresToolkitText(const wxWindow& window) {
+    const Kind kind = kindOf(window);
+    return kind == Kind::spin || kind == Kind::native || kind == Kind::textField || kind == Kind::choice ||
+           dynamic_cast<const wxStaticBox*>(&window) != nullptr;
+}
+
 }  // namespace
 
 bool measuresContent(const wxWindow& window) { return kindOf(window) != Kind::laidOut; }
@@ -248,6 +277,41 @@ wxSize contentSize(wxWindow& window, TextWidths& widths) {
     return window.GetMinSize();
 }
 
+namespace {
+
+wxRect workAreaOf(const wxWindow& window) {
+    const int display = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
+// Moves the content of a top-level window into a scrolled area that fills
+// it: every child window goes into the area, and so does the window's sizer.
+void scrollOverContent(wxWindow& top, const wxSize& room) {
+    wxSizer* content = top.GetSizer();
+    auto* scroller = new wxScrolledWindow(&top, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxVSCROLL | wxHSCROLL | wxBORDER_NONE, kContentScrollerName);
+    const std::vector<wxWindow*> children(top.GetChildren().begin(), top.GetChildren().end());
+    for (wxWindow* child : children) {
+        if (child != scroller && !child->IsTopLevel()) {
+            child->Reparent(scroller);
+        }
+    }
+    top.SetSizer(nullptr, false);
+    scroller->SetSizer(content);
+    scroller->SetScrollRate(10, 10);
+    // The area keeps the window at the room it has when the window fits
+    // itself to its sizer again (a pane that opens does).
+    scroller->SetMinSize(top.WindowToClientSize(room));
+    auto* fill = new wxBoxSizer(wxVERTICAL);
+    fill->Add(scroller, 1, wxEXPAND);
+    top.SetSizer(fill);
+    top.SetSize(room);
+    top.Layout();
+    scroller->FitInside();
+}
+
+}  // namespace
+
 void growToContent(wxWindow& root) {
     TextWidths widths;
     Grown grown;
@@ -260,10 +324,15 @@ void growToContent(wxWindow& root) {
         const wxSize need = root.ClientToWindowSize(root.GetSizer()->GetMinSize());
         const wxSize now = root.GetSize();
         wxSize wanted(std::max(now.x, need.x), std::max(now.y, need.y));
-        const int display = wxDisplay::GetFromWindow(&root);
-        const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+        const wxRect area = workAreaOf(root);
         wanted.x = std::min(wanted.x, std::max(now.x, area.width));
         wanted.y = std::min(wanted.y, std::max(now.y, area.height));
+        if ((need.x > wanted.x || need.y > wanted.y) && root.FindWindow(kContentScrollerName) == nullptr) {
+            // Taller or wider than the screen: the rows beyond its edge would
+            // be pressed together or out of reach.
+            scrollOverContent(root, wanted);
+            return;
+        }
         if (wanted != now) {
             root.SetSize(wanted);
         }
@@ -338,7 +407,14 @@ void relayoutAround(wxWindow& window) {
     outer->CallAfter([chain, outer] {
         std::erase_if(pending, [outer](const wxWeakRef<wxWindow>& w) { return w.get() == outer; });
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            if (wxWindow* w = it->get(); w != nullptr && w->GetSizer() != nullptr) {
+            wxWindow* w = it->get();
+            if (w == nullptr || w->GetSizer() == nullptr) {
+                continue;
+            }
+            if (dynamic_cast<wxScrollHelperBase*>(w) != nullptr) {
+                // Its scrolled size grows with the content.
+                w->FitInside();
+            } else {
                 w->Layout();
             }
         }

@@ -52,9 +52,16 @@ bool measuresContent(const wxWindow& window);
 // Whether the sizing rule applies to `window`: a control that a sizer places.
 bool placedBySizer(const wxWindow& window);
 
+// The name of the scrolled area a top-level window's content moves into when
+// it is larger than the screen (`growToContent`): it belongs to no layout.
+inline constexpr const char* kContentScrollerName = "contentScroller";
+
 // Raises the minimum size of every control below `root` that a sizer places
 // to what its content needs, in each direction separately (a layout's larger
-// size stays), then lays `root` out again, scrolled areas included.
+// size stays), then lays `root` out again, scrolled areas included. A
+// top-level `root` grows with its content up to the screen's work area;
+// where its content needs more, the content moves into a scrolled area of
+// its own (named `kContentScrollerName`) that fills the window.
 void growToContent(wxWindow& root);
 
 // Makes a scrolled page take the space its sizer gives it and scroll over

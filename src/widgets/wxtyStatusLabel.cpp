@@ -1,5 +1,7 @@
 #include "widgets/wxtyStatusLabel.h"
 
+#include "ui/AppearanceManager.h"
+#include "ui/ReadableText.h"
 #include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 
@@ -55,6 +57,14 @@ wxSize wxtyStatusLabel::DoGetBestSize() const {
         return wxWindow::DoGetBestSize();
     }
     return orvel::fit::textBlockSize(*this, lines, kStatusTextPadding);
+}
+
+bool wxtyStatusLabel::SetBackgroundColour(const wxColour& colour) {
+    const bool changed = wxWindow::SetBackgroundColour(colour);
+    if (changed) {
+        orvel::ui::keepTextReadable(*this, AppearanceManager::getInstance().isDarkMode());
+    }
+    return changed;
 }
 
 void wxtyStatusLabel::SetHighlight(bool highlight) {

@@ -22,6 +22,9 @@ public:
     void SetLabel(const wxString& label) override;
     // The text shown, as SetLabel gave it (line breaks included).
     wxString GetLabel() const override { return m_label; }
+    // A lamp that changes its fill keeps a text colour that reads on it in
+    // the dark appearance.
+    bool SetBackgroundColour(const wxColour& colour) override;
     // Repaints only when the state changes.
     void SetHighlight(bool highlight);
     void SetCornerRadius(int radius);

@@ -5,6 +5,7 @@
 
 #include "FrameWithDevices.h"
 
+#include "app/ProductEditors.h"
 #include "editors/kit/EditorRegistry.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -63,8 +64,21 @@ public:
     InLook& operator=(const InLook&) = delete;
 };
 
+// How many windows a window holds, itself included.
+int windowCount(const wxWindow& window) {
+    int count = 1;
+    for (const wxWindow* child : window.GetChildren()) {
+        count += windowCount(*child);
+    }
+    return count;
+}
+
 class LayoutAudit : public FrameWithDevices, public ::testing::WithParamInterface<std::tuple<int, Look>> {
 protected:
+    // Every editor and dialog made as the program makes it: a class nobody
+    // registered would open as an empty page, and the audit would walk nothing.
+    void SetUp() override { orvel::registerProductEditors(); }
+
     int model() const { return std::get<0>(GetParam()); }
     Look look() const { return std::get<1>(GetParam()); }
 
@@ -77,6 +91,7 @@ protected:
         }
         wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, pedal, model(), -1);
         ASSERT_NE(editor, nullptr);
+        ASSERT_GT(windowCount(*editor), 20) << "the editor opened without its controls";
         orvel::test::flushToolkitEvents();
         editor->StopPolling();
         frame->Layout();
@@ -121,7 +136,10 @@ std::vector<std::string> devicesWithOptions() {
 }
 
 class LayoutAuditOptions : public FrameWithDevices,
-                           public ::testing::WithParamInterface<std::tuple<std::string, Look>> {};
+                           public ::testing::WithParamInterface<std::tuple<std::string, Look>> {
+protected:
+    void SetUp() override { orvel::registerProductEditors(); }
+};
 
 TEST_P(LayoutAuditOptions, HardwareOptionsDialog) {
     orvel::test::GtkWarnings gtk;
@@ -135,6 +153,7 @@ TEST_P(LayoutAuditOptions, HardwareOptionsDialog) {
     // Shown as the device card's button shows it, without waiting for it.
     wxDialog* dialog = orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, frame, pedal));
     ASSERT_NE(dialog, nullptr);
+    ASSERT_GT(windowCount(*dialog), 3) << "the dialog opened without its controls";
     dialog->Show();
     orvel::test::flushToolkitEvents();
     const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, std::get<1>(GetParam()) == Look::dark);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <typeinfo>
 
@@ -201,21 +202,62 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
+namespace {
+
+// The collector in force; GTK reports some of its warnings through GLib's
+// structured log, which the handlers set per domain never see.
+GtkWarnings* collecting = nullptr;
+
+std::string logField(const GLogField* fields, gsize count, const char* key) {
+    for (gsize n = 0; n < count; ++n) {
+        if (std::strcmp(fields[n].key, key) == 0 && fields[n].value != nullptr) {
+            return fields[n].length < 0 ? std::string(static_cast<const char*>(fields[n].value))
+                                        : std::string(static_cast<const char*>(fields[n].value),
+                                                      static_cast<std::size_t>(fields[n].length));
+        }
+    }
+    return {};
+}
+
+GLogWriterOutput writeLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+    if (collecting != nullptr && (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) != 0) {
+        const std::string domain = logField(fields, count, "GLIB_DOMAIN");
+        if (domain == "Gtk" || domain == "Gdk") {
+            GtkWarnings::collect(domain.c_str(), static_cast<int>(level), logField(fields, count, "MESSAGE").c_str(),
+                                 collecting);
+        }
+    }
+    return g_log_writer_default(level, fields, count, nullptr);
+}
+
+}  // namespace
+
 GtkWarnings::GtkWarnings() {
+    // A process has one log writer: set once, it passes everything on to
+    // GLib's own.
+    static const bool writerSet = [] {
+        g_log_set_writer_func(writeLog, nullptr, nullptr);
+        return true;
+    }();
+    (void)writerSet;
+    collecting = this;
     const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
     const auto handler = [](const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
-        handle(domain, static_cast<int>(level), message, self);
+        collect(domain, static_cast<int>(level), message, self);
     };
     m_gtkHandler = g_log_set_handler("Gtk", levels, handler, this);
     m_gdkHandler = g_log_set_handler("Gdk", levels, handler, this);
 }
 
 GtkWarnings::~GtkWarnings() {
+    if (collecting == this) {
+        collecting = nullptr;
+    }
     g_log_remove_handler("Gtk", m_gtkHandler);
     g_log_remove_handler("Gdk", m_gdkHandler);
 }
 
-void GtkWarnings::handle(const char* domain, int level, const char* message, void* self) {
+void GtkWarnings::collect(const char* domain, int level, const char* message, void* self) {
     auto& warnings = *static_cast<GtkWarnings*>(self);
     const bool critical = (level & G_LOG_LEVEL_CRITICAL) != 0;
     const std::string text = message != nullptr ? message : "";

@@ -43,8 +43,11 @@ public:
 
     const std::vector<std::string>& messages() const { return m_messages; }
 
+    // Keeps a message of `self`'s kind (criticals, and warnings of a widget
+    // given less than its minimum).
+    static void collect(const char* domain, int level, const char* message, void* self);
+
 private:
-    static void handle(const char* domain, int level, const char* message, void* self);
     unsigned m_gtkHandler = 0;
     unsigned m_gdkHandler = 0;
     std::vector<std::string> m_messages;

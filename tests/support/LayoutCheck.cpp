@@ -1,5 +1,6 @@
 #include "support/LayoutCheck.h"
 
+#include "widgets/ContentFit.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomDualSlider.h"
@@ -37,9 +38,15 @@ bool idMatches(int expected, int id) {
     return expected == wxID_ANY ? id >= wxID_AUTO_LOWEST && id <= wxID_AUTO_HIGHEST : expected == id;
 }
 
+// The scrolled area a window too large for the screen shows its content in
+// is no part of its layout: its windows count as the window's own.
+bool isContentScroller(const wxWindow& window) { return window.GetName() == orvel::fit::kContentScrollerName; }
+
 void collect(const wxWindow& parent, std::vector<const wxWindow*>& out) {
     for (const wxWindow* child : parent.GetChildren()) {
-        out.push_back(child);
+        if (!isContentScroller(*child)) {
+            out.push_back(child);
+        }
         collect(*child, out);
     }
 }
@@ -208,6 +215,9 @@ void compare(std::size_t row, const ExpectedWindow& e, const wxWindow& w, std::v
     check.field("name", e.name, [&]() -> Found { return quoted(w.GetName()); });
     check.field("parent", e.parent, [&]() -> Found {
         const wxWindow* parent = w.GetParent();
+        if (parent != nullptr && isContentScroller(*parent)) {
+            parent = parent->GetParent();
+        }
         if (!parent) {
             return std::nullopt;
         }

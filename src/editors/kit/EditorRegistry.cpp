@@ -1,6 +1,8 @@
 #include "editors/kit/EditorRegistry.h"
 
 #include "editors/kit/wxtyEditorBase.h"
+#include "ui/AppearanceManager.h"
+#include "ui/ReadableText.h"
 #include "widgets/ContentFit.h"
 
 #include <map>
@@ -131,13 +133,15 @@ LorivanPresetImport& lorivanImport() {
 }
 
 // Every control at least its content's size, the page stretched to the
-// notebook page and scrolling over its content.
+// notebook page and scrolling over its content, every text readable in the
+// appearance it opens in.
 void fitToPlatform(wxtyEditorBase& editor) {
     if (wxWindow* page = editor.GetScrolledWindow()) {
         orvel::fit::stretchScrolledArea(*page);
     }
     orvel::fit::growToContent(editor);
     editor.Layout();
+    orvel::ui::keepTextsReadable(editor, AppearanceManager::getInstance().isDarkMode());
 }
 
 wxtyEditorBase* createByName(const wxString& className, const EditorCreation& creation) {

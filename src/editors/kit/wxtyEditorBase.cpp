@@ -6,6 +6,7 @@
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "ui/AppearanceManager.h"
+#include "ui/ReadableText.h"
 #include "ui/ResourceImages.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyImageButton.h"
@@ -69,7 +70,12 @@ wxFont headerFont(bool bold) {
 }  // namespace
 
 wxtyEditorBase::wxtyEditorBase() {
-    AppearanceManager::getInstance().addListener(this, [this](bool dark) { ApplyAppearance(dark); });
+    AppearanceManager::getInstance().addListener(this, [this](bool dark) {
+        ApplyAppearance(dark);
+        // After the editor's own colours for the new appearance, which its
+        // other listeners set.
+        CallAfter([this] { orvel::ui::keepTextsReadable(*this, AppearanceManager::getInstance().isDarkMode()); });
+    });
 }
 
 wxtyEditorBase::~wxtyEditorBase() {

@@ -14,6 +14,7 @@
 #include <wx/spinbutt.h>
 #include <wx/translation.h>
 #include <wx/validate.h>
+#include <wx/wrapsizer.h>
 
 #include <initializer_list>
 #include <vector>
@@ -74,6 +75,11 @@ LayoutRow sizer(Kind kind, Place place, wxSize size = wxDefaultSize) {
     return r;
 }
 LayoutRow row(Place place = {}) { return sizer(Kind::row, place); }
+LayoutRow wrappingRow(Place place) {
+    LayoutRow r = sizer(Kind::row, place);
+    r.flags = kWraps;
+    return r;
+}
 LayoutRow column(Place place = {}) { return sizer(Kind::column, place); }
 LayoutRow end() { return sizer(Kind::end, {}); }
 LayoutRow spacer(wxSize size, Place place) { return sizer(Kind::spacer, place, size); }
@@ -208,8 +214,11 @@ void addHeader(Rows& rows) {
     const Place kUnderCaption{wxLEFT | wxRIGHT | wxBOTTOM, 1};
     const Place kCopyButton{wxALL | kCentreV, 1};
     const Place kGap{wxALL | kCentreV, 3};
+    // Not on the scrolled window: where the editor is narrower than the
+    // header (this platform's font makes it wider), its last items go on in
+    // a second line instead of out of sight.
     add(rows, {
-                  row(),
+                  wrappingRow({wxALL | wxEXPAND, 0}),
                   toggle(UNNAMED(m_link), 25001, "Link", kChannelToggle, kChannelPlace),
                   toggle(UNNAMED(m_channel1), 25002, "Channel 1", kChannelToggle, kChannelPlace),
                   column(),
@@ -718,7 +727,11 @@ private:
     void add(const LayoutRow& row) {
         switch (row.kind) {
             case Kind::row:
-                openSizer(new wxtyBoxSizer(wxHORIZONTAL), row);
+                if ((row.flags & kWraps) != 0) {
+                    openSizer(new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES), row);
+                } else {
+                    openSizer(new wxtyBoxSizer(wxHORIZONTAL), row);
+                }
                 break;
             case Kind::column:
                 openSizer(new wxtyBoxSizer(wxVERTICAL), row);

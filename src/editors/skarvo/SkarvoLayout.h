@@ -255,6 +255,7 @@ enum : unsigned {
     kReset = 1U << 2,       // a panel with the reset link
     kHorizontal = 1U << 3,  // a panel whose box is horizontal (no leading spacer either)
     kOpen = 1U << 4,        // a knob column that holds the rows up to its `end` under the caption
+    kWraps = 1U << 5,       // a row whose items go on in a further line where the editor is narrower
 };
 
 // How an item sits in the sizer it goes into (proportion always 0).

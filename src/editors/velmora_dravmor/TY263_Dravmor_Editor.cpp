@@ -9,6 +9,7 @@
 #include "editors/velmora_dravmor/DravmorBindings.h"
 #include "editors/velmora_dravmor/DravmorBlockFields.h"
 #include "editors/velmora_dravmor/DravmorTables.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -313,6 +314,9 @@ void TY263_Dravmor_Editor::UpdateEngineCaptions(int engineIndex, int engine) {
         }
     }
     m_shownEngine[index] = engine;
+    // The engine's own captions may need more room than the ones the editor
+    // was sized for ("Pre-Delay" under a 60-pixel knob).
+    orvel::fit::growToContent(*this);
     if (controls.panel != nullptr) {
         controls.panel->Layout();
     }
