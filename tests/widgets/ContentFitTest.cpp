@@ -5,12 +5,16 @@
 
 #include "support/GuiTest.h"
 #include "support/LayoutAudit.h"
+#include "ui/AppearanceManager.h"
+#include "ui/ReadableText.h"
 #include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/spinctrl.h>
 #include <wx/wx.h>
 
 #include <functional>
@@ -235,6 +239,118 @@ TEST_F(ContentFitTest, TheAuditOfTheDarkColoursNamesTextThatDoesNotStandOutFromI
     EXPECT_NE(faults[0].find("low contrast"), std::string::npos) << faults[0];
     EXPECT_NE(faults[0].find("id 10002"), std::string::npos) << faults[0];
     EXPECT_NE(faults[0].find("2.55:1"), std::string::npos) << faults[0];
+}
+
+// The main window gives its editors a larger font than the theme's, which
+// GTK takes into a new control only on its next frame: measured right away,
+// the control would keep the theme's smaller size.
+TEST_F(ContentFitTest, ControlsJustBuiltInAnInheritedLargerFontGrowToTheirTextInThatFont) {
+    wxFont larger = panel->GetFont();
+    larger.SetPointSize(larger.GetPointSize() + 4);
+    panel->SetFont(larger);
+    auto* box = new wxStaticBox(panel, wxID_ANY, "External Control Options");
+    auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
+    sizer->Add(boxSizer, 0, wxALL, 2);
+    auto* caption =
+        new wxtyStaticText(panel, 10002, "Control Destination", wxDefaultPosition, wxSize(60, -1), 0, "staticText");
+    boxSizer->Add(caption, 0, wxALL, 2);
+    auto* spin = new wxtySpinCtrlDouble(panel, 10003, "0", wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS, 0, 100,
+                                        0, 1, "wxSpinCtrlDouble");
+    boxSizer->Add(spin, 0, wxALL, 2);
+    fit::growToContent(*panel);
+    const wxSize fitted = caption->GetSize();
+    const wxSize spinFitted = spin->GetSize();
+    const wxSize boxFitted = box->GetSize();
+
+    orvel::test::flushToolkitEvents();
+    caption->InvalidateBestSize();
+    spin->InvalidateBestSize();
+    EXPECT_GE(fitted.x, caption->GetBestSize().x) << "the caption was sized in the theme's font";
+    EXPECT_GE(fitted.y, caption->GetBestSize().y);
+    EXPECT_GE(spinFitted.x, spin->GetBestSize().x);
+    EXPECT_GE(spinFitted.y, spin->GetBestSize().y) << "the spin was sized in the theme's font";
+    EXPECT_EQ(box->GetSize(), boxFitted) << "the group box had to grow after it was laid out";
+    EXPECT_TRUE(orvel::test::auditLayout(*panel).empty()) << orvel::test::joinLines(orvel::test::auditLayout(*panel));
+}
+
+TEST_F(ContentFitTest, AWindowTallerThanTheScreenScrollsOverItsContentAndKeepsEveryControl) {
+    auto* dialog = new wxDialog(frame, wxID_ANY, "options", wxDefaultPosition, wxSize(300, 200));
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    std::vector<wxWindow*> made;
+    for (int row = 0; row < 40; ++row) {
+        auto* check =
+            new wxCheckBox(dialog, 10100 + row, wxString::Format("Option %d", row), wxDefaultPosition, wxSize(200, 20));
+        rows->Add(check, 0, wxALL, 5);
+        made.push_back(check);
+    }
+    dialog->SetSizer(rows);
+    dialog->Show();
+    fit::growToContent(*dialog);
+    orvel::test::flushToolkitEvents();
+
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_LE(dialog->GetSize().y, area.height) << "the window stays on the screen";
+    auto* scroller = dynamic_cast<wxScrolledWindow*>(dialog->FindWindow(fit::kContentScrollerName));
+    ASSERT_NE(scroller, nullptr);
+    for (wxWindow* window : made) {
+        EXPECT_EQ(window->GetParent(), scroller);
+        EXPECT_EQ(dialog->FindWindow(window->GetId()), window);
+    }
+    EXPECT_GE(scroller->GetVirtualSize().y, made.back()->GetRect().GetBottom()) << "the last row is in reach";
+    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    // A second pass finds the content already scrolled and leaves it there.
+    fit::growToContent(*dialog);
+    EXPECT_EQ(made.front()->GetParent(), scroller);
+    dialog->Destroy();
+}
+
+// Captions coloured for a light window or for a band colour, in the dark
+// appearance: those that no longer read take black or white, and take their
+// own colour back in the light appearance.
+TEST_F(ContentFitTest, DarkTextsThatDoNotReadOnTheirGroundTakeBlackOrWhiteAndGetTheirColourBack) {
+    const wxColour white(255, 255, 255);
+    const wxColour black(0, 0, 0);
+    auto* band = new wxPanel(panel, wxID_ANY);
+    band->SetBackgroundColour(wxColour(123, 160, 206));
+    auto* onBand = new wxtyStaticText(band, 10002, "Level", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    onBand->SetForegroundColour(white);
+    auto* dark = new wxPanel(panel, wxID_ANY);
+    dark->SetBackgroundColour(wxColour(30, 29, 32));
+    auto* onDark = new wxtyStaticText(dark, 10003, "Rate", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    onDark->SetForegroundColour(black);
+    auto* reads = new wxtyStaticText(dark, 10004, "Noise", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    reads->SetForegroundColour(white);
+    auto* themed = new wxtyStaticText(band, 10005, "Depth", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    const wxColour themeInk = themed->GetForegroundColour();
+
+    orvel::ui::keepTextsReadable(*panel, true);
+    EXPECT_EQ(onBand->GetForegroundColour(), black);
+    EXPECT_EQ(onDark->GetForegroundColour(), white);
+    EXPECT_EQ(reads->GetForegroundColour(), white);
+    EXPECT_EQ(themed->GetForegroundColour(), themeInk) << "a text in the theme's colour follows the theme";
+    orvel::ui::keepTextsReadable(*panel, true);
+    EXPECT_EQ(onBand->GetForegroundColour(), black) << "a second pass keeps what the first chose";
+
+    orvel::ui::keepTextsReadable(*panel, false);
+    EXPECT_EQ(onBand->GetForegroundColour(), white);
+    EXPECT_EQ(onDark->GetForegroundColour(), black);
+    EXPECT_EQ(reads->GetForegroundColour(), white);
+}
+
+TEST_F(ContentFitTest, ALampThatChangesItsFillKeepsATextThatReadsInTheDark) {
+    const wxColour white(255, 255, 255);
+    auto* lamp = new wxtyStatusLabel(panel, 10002, "OFF - Disabled", wxDefaultPosition, wxSize(100, 22), 0);
+    lamp->SetForegroundColour(white);
+    lamp->SetBackgroundColour(wxColour(120, 120, 120));
+    orvel::ui::keepTextReadable(*lamp, true);
+    EXPECT_EQ(lamp->GetForegroundColour(), white) << "white reads on the grey fill";
+    AppearanceManager::getInstance().appearanceChanged(true);
+    lamp->SetBackgroundColour(wxColour(126, 210, 0));
+    EXPECT_EQ(lamp->GetForegroundColour(), wxColour(0, 0, 0)) << "white does not read on the green fill";
+    lamp->SetBackgroundColour(wxColour(120, 120, 120));
+    EXPECT_EQ(lamp->GetForegroundColour(), white);
+    AppearanceManager::getInstance().appearanceChanged(false);
 }
 
 }  // namespace
