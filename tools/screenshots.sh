@@ -47,6 +47,12 @@ list() {
     echo "options-$m --open-options $m $m"
   done
   echo "hub-editor --open-editor 164 164"
+  # the emulated hub's own pedals, and the foot controller (on the
+  # controller only: it has no offline editor)
+  for m in 225 243 250; do
+    echo "editor-$m-hub --open-editor $m@hub 164"
+  done
+  echo "editor-165 --open-editor 165 165"
   for m in $midimaps; do
     echo "midi-map-$m --open-midi-map $m $m"
   done

@@ -24,6 +24,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
+#include <algorithm>
 
 #include <cstdint>
 #include <optional>
@@ -163,14 +164,18 @@ void OrvelDesktopFrame::dockPanes() {
     Bind(wxEVT_AUI_PANE_CLOSE, &OrvelDesktopFrame::OnPaneClose, this);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &OrvelDesktopFrame::OnNotebookPageChanged, this);
     m_auiManager.AddPane(m_notebook, wxAuiPaneInfo().Name("notebook").CentrePane().MinSize(475, 500));
+    // At least as wide as the pane's content needs in this platform's font
+    // (the logged-in user's strip is wider than the layout's 400 pixels).
+    m_presetViewer->InvalidateBestSize();
+    const int presetsWidth = std::max(400, m_presetViewer->GetBestSize().x);
     m_auiManager.AddPane(m_presetViewer, wxAuiPaneInfo()
                                              .Name(kPresetsCaption)
                                              .Caption(kPresetsCaption)
                                              .Right()
                                              .Resizable(true)
                                              .Floatable(true)
-                                             .MinSize(400, 400)
-                                             .BestSize(400, 400));
+                                             .MinSize(presetsWidth, 400)
+                                             .BestSize(presetsWidth, 400));
     m_auiManager.AddPane(m_flashReadBack, wxAuiPaneInfo()
                                               .Name(kFlashReadBackCaption)
                                               .Caption(kFlashReadBackCaption)

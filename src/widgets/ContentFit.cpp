@@ -250,7 +250,9 @@ Kind kindOf(const wxWindow& window) {
 
 bool measuresToolkitText(const wxWindow& window) {
     const Kind kind = kindOf(window);
-    return kind == Kind::spin || kind == Kind::native || kind == Kind::textField || kind == Kind::choice ||
+    // Not a choice: asking its size makes GTK measure every item of its list
+    // (`choiceSize` measures the items in the choice's own font instead).
+    return kind == Kind::spin || kind == Kind::native || kind == Kind::textField ||
            dynamic_cast<const wxStaticBox*>(&window) != nullptr;
 }
 
@@ -263,7 +265,14 @@ wxSize contentSize(wxWindow& window, TextWidths& widths) {
         case Kind::choice:
             return choiceSize(static_cast<wxChoice&>(window), widths);
         case Kind::spin:  // entry and both buttons
+            return window.GetBestSize();
         case Kind::native:
+            if (dynamic_cast<const wxStaticText*>(&window) != nullptr &&
+                window.HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END)) {
+                // A text that ends in an ellipsis where it has less room
+                // needs only its height.
+                return wxSize(0, window.GetBestSize().y);
+            }
             return window.GetBestSize();
         case Kind::textField:
             return textFieldSize(static_cast<wxTextCtrl&>(window), widths);

@@ -360,8 +360,11 @@ TEST_F(FrameWithDevices, PanesAreDockedWithTheirSettingsAndTheFrameOwnsItsDocume
     EXPECT_EQ(presets.dock_direction, wxAUI_DOCK_RIGHT);
     EXPECT_TRUE(presets.IsResizable());
     EXPECT_TRUE(presets.IsFloatable());
-    EXPECT_EQ(presets.min_size, wxSize(400, 400));
-    EXPECT_EQ(presets.best_size, wxSize(400, 400));
+    // The layout's 400 pixels, or what the pane's content needs in this
+    // platform's font where that is more.
+    const int presetsWidth = std::max(400, pane->GetBestSize().x);
+    EXPECT_EQ(presets.min_size, wxSize(presetsWidth, 400));
+    EXPECT_EQ(presets.best_size, wxSize(presetsWidth, 400));
     EXPECT_TRUE(presets.IsShown());
 
     const wxAuiPaneInfo& flash = docking.GetPane(frame->GetFlashReadBack());

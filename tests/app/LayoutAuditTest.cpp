@@ -6,6 +6,7 @@
 #include "FrameWithDevices.h"
 
 #include "app/ProductEditors.h"
+#include "editors/kit/DeviceDialogRegistry.h"
 #include "editors/kit/EditorRegistry.h"
 #include "engineering/PanelDriver.h"
 #include "engineering/TY261_Test_Editor.h"
@@ -30,10 +31,11 @@ namespace {
 
 using orvel::test::FrameWithDevices;
 
-// Every model with an editor of its own and an emulator of the same name.
+// Every model with an editor of its own and an emulator of the same name
+// (the foot controller's included).
 std::vector<int> modelsWithEditors() {
     std::vector<int> models;
-    for (int model = 200; model < 300; ++model) {
+    for (int model = 160; model < 300; ++model) {
         if (orvel::editorRowFor(model, false) != nullptr && orvel::sim::createEmulator(std::to_string(model))) {
             models.push_back(model);
         }
@@ -49,6 +51,8 @@ void atScreenSize(wxFrame& frame) {
         << "the frame is " << frame.GetSize().x << "x" << frame.GetSize().y;
     orvel::test::flushToolkitEvents();
 }
+
+constexpr int kFootController = 165;
 
 enum class Look { light, dark };
 
@@ -113,6 +117,9 @@ TEST_P(LayoutAudit, EditorOnItsPedal) {
 }
 
 TEST_P(LayoutAudit, EditorOffline) {
+    if (model() == kFootController) {
+        GTEST_SKIP() << "the foot controller's editor opens only on the controller";
+    }
     orvel::test::GtkWarnings gtk;
     const InLook colours(look());
     open(std::vector<std::string>{});
@@ -267,6 +274,103 @@ INSTANTIATE_TEST_SUITE_P(Devices, LayoutAuditOptions,
                                             ::testing::Values(Look::light, Look::dark)),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, Look>>& row) {
                              return std::get<0>(row.param) + "_" + lookName(std::get<1>(row.param));
+                         });
+
+// Every model whose editor opens behind the hub and that the emulated hub
+// can hold, in turn light and dark: most are the classes the direct cases
+// open in both.
+std::vector<std::tuple<int, Look>> pedalsBehindTheHub() {
+    std::vector<std::tuple<int, Look>> pedals;
+    for (int model = 200; model < 300; ++model) {
+        if (orvel::editorRowFor(model, true) != nullptr && orvel::sim::TY164Emulator::settingsSize(model) > 0) {
+            pedals.emplace_back(model, pedals.size() % 2 == 0 ? Look::light : Look::dark);
+        }
+    }
+    return pedals;
+}
+
+// A pedal behind the hub, in a scene of the hub's, opened as the scene's
+// page opens it: the model's editor for the hub port.
+class LayoutAuditBehindHub : public FrameWithDevices, public ::testing::WithParamInterface<std::tuple<int, Look>> {
+protected:
+    void SetUp() override { orvel::registerProductEditors(); }
+};
+
+TEST_P(LayoutAuditBehindHub, EditorOfAScenePedal) {
+    const int model = std::get<0>(GetParam());
+    const Look look = std::get<1>(GetParam());
+    orvel::test::GtkWarnings gtk;
+    const InLook colours(look);
+    auto hub = std::make_shared<orvel::sim::TY164Emulator>();
+    hub->plugPedal(0, model, 3);
+    hub->storeScene(1, "One Pedal", {hub->pedal(0)});
+    open(std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>{hub});
+    atScreenSize(*frame);
+    ASSERT_FALSE(HasFatalFailure());
+    wxtyUsbDevice* hubDevice = device(orvel::test::kHubModel);
+    manager->SelectDevice(hubDevice);
+    wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, hubDevice, model, 0);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_GT(windowCount(*editor), 20) << "the editor opened without its controls";
+    orvel::test::flushToolkitEvents();
+    editor->StopPolling();
+    frame->Layout();
+    orvel::test::flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(*frame, look == Look::dark);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pedals, LayoutAuditBehindHub, ::testing::ValuesIn(pedalsBehindTheHub()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, Look>>& row) {
+                             return std::to_string(std::get<0>(row.param)) + "_" + lookName(std::get<1>(row.param));
+                         });
+
+// The MIDI map editor of each pedal that keeps a MIDI map, made as the
+// Device menu's command makes it and shown without waiting for it.
+class LayoutAuditMidiMap : public FrameWithDevices, public ::testing::WithParamInterface<std::tuple<int, Look>> {
+protected:
+    void SetUp() override { orvel::registerProductEditors(); }
+};
+
+TEST_P(LayoutAuditMidiMap, EditorOfThePedalsMap) {
+    const int model = std::get<0>(GetParam());
+    const Look look = std::get<1>(GetParam());
+    orvel::test::GtkWarnings gtk;
+    const InLook colours(look);
+    open(std::vector<std::string>{std::to_string(model)});
+    orvel::DeviceDialogCreation creation;
+    creation.parent = frame;
+    creation.device = device(model);
+    creation.id = OrvelDesktopFrame::kMidiMapEditorId;
+    creation.caption = "MIDI Map Editor";
+    creation.size = wxSize(430, 550);
+    creation.style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    wxDialog* dialog = orvel::createDeviceDialog(orvel::kMidiMapEditorClass, creation);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_GT(windowCount(*dialog), 20) << "the editor opened without its rows";
+    dialog->Show();
+    orvel::test::flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, look == Look::dark);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    dialog->Destroy();
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+}
+
+// Two of the pedals whose emulators keep a MIDI map, one light, one dark:
+// the editor is one class whose lists differ by pedal, and building it for
+// the longer lists of the 248 and the 270 takes 20 to 40 seconds under the
+// sanitizers.
+INSTANTIATE_TEST_SUITE_P(Pedals, LayoutAuditMidiMap,
+                         ::testing::Values(std::tuple{262, Look::light}, std::tuple{263, Look::dark}),
+                         [](const ::testing::TestParamInfo<std::tuple<int, Look>>& row) {
+                             return std::to_string(std::get<0>(row.param)) + "_" + lookName(std::get<1>(row.param));
                          });
 
 std::string editorCaseName(const ::testing::TestParamInfo<std::tuple<int, Look>>& row) {

@@ -11,8 +11,9 @@ out_dir=$3
 
 # A first start (a configuration folder of its own) maximises the window on
 # the 1280 x 800 screen: "Connections" takes the left 240 pixels, "Presets"
-# the right 400, the empty editor notebook the middle.
-x=820
+# the right 400 or the more its content needs, the empty editor notebook the
+# middle.
+x=520
 y=420
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT

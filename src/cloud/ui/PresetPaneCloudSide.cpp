@@ -14,6 +14,7 @@
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <mutex>
@@ -148,6 +149,19 @@ void PresetPaneCloudSide::presetFileLoaded(WebPresetManager::Preset* preset, boo
 void PresetPaneCloudSide::ApplyAppearance(bool dark) {
     webPreset->UpdateAppearance(dark ? 1 : 0);
     userPanel->UpdateAppearance(dark ? 1 : 0);
+}
+
+int PresetPaneCloudSide::neededWidth() const {
+    // The strip sits above the page; the browser and the placeholder take
+    // turns on it. A hidden window still reports what it needs.
+    int widest = 0;
+    for (const wxWindow* view : {static_cast<const wxWindow*>(userPanel), static_cast<const wxWindow*>(webPreset),
+                                 static_cast<const wxWindow*>(placeholder)}) {
+        if (view != nullptr) {
+            widest = std::max(widest, view->GetBestSize().x);
+        }
+    }
+    return widest;
 }
 
 void PresetPaneCloudSide::DeviceChanged(wxtyUsbDevice* device) {

@@ -92,6 +92,7 @@ public:
     // GUI thread.
     void ApplyAppearance(bool dark) override;
     void DeviceChanged(wxtyUsbDevice* device) override;
+    int neededWidth() const override;
 
     // The windows, owned by the window tree (the dialogs by the pane's parent).
     PublishPresetDialog* publishDialog = nullptr;

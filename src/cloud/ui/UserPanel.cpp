@@ -150,6 +150,20 @@ bool UserPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     return true;
 }
 
+wxSize UserPanel::DoGetBestSize() const {
+    wxSize best = wxPanel::DoGetBestSize();
+    int widest = 0;
+    for (const wxWindow* page : {static_cast<const wxWindow*>(userPage), static_cast<const wxWindow*>(loginPage),
+                                 static_cast<const wxWindow*>(loadingPage), static_cast<const wxWindow*>(reloadPage)}) {
+        if (page != nullptr) {
+            widest = std::max(widest, page->GetBestSize().x);
+        }
+    }
+    const int tabs = tabPanel != nullptr ? tabPanel->GetBestSize().x : 0;
+    best.x = std::max(best.x, widest + tabs);
+    return best;
+}
+
 void UserPanel::CreateControls() {
     auto* mainSizer = new wxtyFlexGridSizer(1, 2, 0, 0);
     SetSizer(mainSizer);
@@ -173,8 +187,10 @@ void UserPanel::CreateControls() {
     userSizer->Add(textCell, 1, wxALIGN_CENTER_VERTICAL | wxALL, 0);
     auto* nameRow = new wxtyFlexGridSizer(0, 2, 0, 0);
     textCell->Add(nameRow, 0, wxEXPAND | wxALIGN_BOTTOM | wxTOP | wxBOTTOM, 1);
+    // A long name ends in an ellipsis (the whole name is its tool tip)
+    // rather than pushing the log-out button out of the strip.
     userNameText = new wxtyStaticText(userPage, ID_STATIC, wxGetTranslation("general"), wxDefaultPosition,
-                                      wxDefaultSize, 0, "staticText");
+                                      wxDefaultSize, wxST_ELLIPSIZE_END, "staticText");
     userNameText->SetForegroundColour(*wxWHITE);
     nameRow->Add(userNameText, 0, wxEXPAND | wxALIGN_BOTTOM, 5);
     nameRow->Add(new wxtyPanel(userPage, ID_NAME_SPACER, wxDefaultPosition, wxSize(-1, 12), wxTAB_TRAVERSAL, "panel"),
@@ -421,6 +437,7 @@ void UserPanel::OnUserLoaded(wxCommandEvent& event) {
     }
     // Set as text: a name with '&' keeps it.
     userNameText->SetLabelText(wxString::FromUTF8(user->userName));
+    userNameText->SetToolTip(wxString::FromUTF8(user->userName));
     showCounts(user->publishCount, user->uploadedCount);
     setState(kLoggedIn);
     m_counterSizer->Layout();

@@ -138,6 +138,12 @@ public:
     // The owner gives it its delegate.
     TabPanel* tabPanel = nullptr;
 
+protected:
+    // As wide as its widest page beside the tabs, whichever page shows: the
+    // pane that holds it is sized before the user is known, and the user's
+    // page, the widest, would otherwise lose its log-out button.
+    wxSize DoGetBestSize() const override;
+
 private:
     void Init();
     void CreateControls();

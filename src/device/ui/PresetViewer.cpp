@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <optional>
@@ -108,6 +109,19 @@ bool PresetViewer::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     Bind(wxEVT_BUTTON, &PresetViewer::OnButtonExportClicked, this, kExportId);
     Bind(wxEVT_BUTTON, &PresetViewer::OnButtonRefreshClicked, this, kRefreshId);
     return true;
+}
+
+wxSize PresetViewer::DoGetBestSize() const {
+    wxSize best = wxPanel::DoGetBestSize();
+    // Each page sits inside a 5-pixel border.
+    constexpr int kPageBorders = 2 * 5;
+    if (m_devicePage != nullptr) {
+        best.x = std::max(best.x, m_devicePage->GetBestSize().x + kPageBorders);
+    }
+    if (m_cloud != nullptr) {
+        best.x = std::max(best.x, m_cloud->neededWidth() + kPageBorders);
+    }
+    return best;
 }
 
 void PresetViewer::CreateControls() {

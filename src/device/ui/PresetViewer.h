@@ -99,6 +99,10 @@ public:
     // GUI thread.
     virtual void ApplyAppearance(bool dark) = 0;
     virtual void DeviceChanged(wxtyUsbDevice* device) = 0;
+    // The width the cloud page needs for whichever of its views it shows
+    // (the logged-in user's strip and the browser's list tabs are the
+    // widest), also while it shows another.
+    virtual int neededWidth() const { return 0; }
 };
 
 class PresetViewer : public wxPanel, public TabPanelDelegate {
@@ -203,6 +207,10 @@ public:
     Palette m_palette;
 
 protected:
+    // As wide as its wider page, whichever page shows: the main window sizes
+    // the pane once, and the cloud page is the wider one.
+    wxSize DoGetBestSize() const override;
+
     // Shows the pop-up menu at the mouse; tests replace it, since the
     // toolkit's pop-up waits for the user.
     virtual void PopUpMenu(wxMenu& menu);

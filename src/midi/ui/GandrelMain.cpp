@@ -9,6 +9,7 @@
 #include <wx/font.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <variant>
 
 // Registered by name for its class information only: it has no creation
@@ -284,8 +285,13 @@ bool GandrelMain::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     m_list_select->SetMaxLength(kNameFieldWidth);
     m_panel_select->SetMaxLength(kNameFieldWidth);
     m_macro_select->SetMaxLength(kMacroNameWidth);
+    // A name field shows the longest name the controller keeps, however wide
+    // this platform's font draws it (the names arrive after the layout).
+    const wxString longestName(wxUniChar('W'), kFootswitchNameWidth);
     for (wxTextCtrl* name : {m_fs1_name, m_fs2_name, m_fs3_name, m_fs4_name}) {
         name->SetMaxLength(kFootswitchNameWidth);
+        const wxSize room = name->GetSizeFromTextSize(name->GetTextExtent(longestName).x);
+        name->SetMinSize(wxSize(std::max(name->GetMinSize().x, room.x), name->GetMinSize().y));
     }
     m_control_key_down = false;
 

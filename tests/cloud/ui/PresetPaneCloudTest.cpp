@@ -20,12 +20,14 @@
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
 #include "sim/Family26xEmulator.h"
+#include "ui/AppearanceManager.h"
 #include "widgets/wxtyFlatButton.h"
 
 #include "LoopbackHttpServer.h"
 #include "ScriptedHttpClient.h"
 #include "SessionTestSupport.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -505,6 +507,33 @@ TEST_F(PresetPaneCloudTest, LogOutShowsThePlaceholderAndForgetsTheUsersListsButN
     cloud->loggedIn();
     ASSERT_TRUE(waitForToolkit([&] { return cloud->webPreset->IsShown(); }));
     EXPECT_FALSE(cloud->placeholder->IsShown());
+}
+
+// Logged in, the cloud page at the width the pane asks of the main window
+// before anybody logged in: the user's strip with its log-out button, the
+// list tabs and the browser whole, light and dark.
+TEST_F(PresetPaneCloudTest, LoggedInTheCloudPageShowsEveryControlWholeAtTheWidthThePaneAsksFor) {
+    makeManager(true);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        AppearanceManager::getInstance().appearanceChanged(dark);
+        orvel::test::GtkWarnings gtk;
+        openPane();
+        pane->InvalidateBestSize();
+        const wxSize asked(pane->GetBestSize().x, 760);
+        ASSERT_TRUE(waitForToolkit([&] { return userKnown() && cloud->webPreset->IsShown(); }));
+        ASSERT_TRUE(waitForToolkit([&] { return !cloud->webPreset->isLoading(); }));
+        pane->ShowPage(1);
+        frame->SetClientSize(asked);
+        ASSERT_TRUE(waitForToolkit([&] { return frame->GetClientSize() == asked; }));
+        frame->Layout();
+        flushToolkitEvents();
+        const std::vector<std::string> faults = orvel::test::auditLayout(*frame, dark);
+        EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+        closePane();
+        EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    }
+    AppearanceManager::getInstance().appearanceChanged(false);
 }
 
 TEST_F(PresetPaneCloudTest, FetchedPresetFilesAndBurnsReachTheFrame) {
