@@ -8,8 +8,9 @@ class wxWindow;
 
 namespace orvel::ui {
 
-// Makes the control measure and draw in its own font now. Harmless where
-// the font is already in effect or the window has no toolkit widget.
-void applyPendingFont(wxWindow& control);
+// Makes the control measure and draw in its own font now; true when its
+// font was still pending (its size may then have changed). Does nothing
+// where the font is already in effect or the window has no toolkit widget.
+bool applyPendingFont(wxWindow& control);
 
 }  // namespace orvel::ui

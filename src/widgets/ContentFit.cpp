@@ -156,9 +156,7 @@ bool growBelow(wxWindow& window, TextWidths& widths, Grown& grown) {
             // A window just built still measures in the theme's font; in its
             // own it may need more room also where its layout leaves the size
             // to it (a group box's caption, a spin's height).
-            const wxSize before = child->GetBestSize();
-            orvel::ui::applyPendingFont(*child);
-            changed = child->GetBestSize() != before;
+            changed = orvel::ui::applyPendingFont(*child);
         }
         if (placedBySizer(*child)) {
             changed = raiseMinSize(*child, contentSize(*child, widths)) || changed;
