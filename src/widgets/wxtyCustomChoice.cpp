@@ -10,6 +10,7 @@
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
+#include <vector>
 
 #include <algorithm>
 
@@ -142,7 +143,10 @@ wxSize wxtyCustomChoice::DoGetBestSize() const {
         return wxWindow::DoGetBestSize();
     }
     wxSize widest(0, 0);
-    for (const wxString& item : m_items) {
+    // The items, and the label shown while none is selected.
+    std::vector<wxString> texts(m_items.begin(), m_items.end());
+    texts.push_back(m_label);
+    for (const wxString& item : texts) {
         const wxArrayString lines = labelLines(item);
         if (!lines.empty()) {
             const wxSize need = orvel::fit::textBlockSize(*this, lines, wxSize(4, 2));

@@ -104,6 +104,23 @@ protected:
     std::vector<wxCommandEvent> events;
 };
 
+TEST_F(ChoiceToggleTest, ChoiceAsksRoomForItsWidestItemAndForTheLabelItShowsBeforeASelection) {
+    const wxString label = "Pitch Detect Input 1";
+    int labelWidth = 0;
+    panel->GetTextExtent(label, &labelWidth, nullptr);
+    // Before its items arrive (a pedal's preset names are read later) the
+    // choice shows its label, which must not be cut.
+    wxtyCustomChoice* empty = choice({}, 0, wxSize(110, 22), label);
+    EXPECT_GE(empty->GetBestSize().x, labelWidth + 20) << "the label and the arrow strip";
+    wxArrayString items;
+    items.Add("Off");
+    items.Add("A much longer preset name");
+    wxtyCustomChoice* listed = choice(items, 0, wxSize(110, 22), "Off");
+    int itemWidth = 0;
+    panel->GetTextExtent(items[1], &itemWidth, nullptr);
+    EXPECT_GE(listed->GetBestSize().x, itemWidth + 20);
+}
+
 TEST_F(ChoiceToggleTest, ChoiceWithoutItemsOpensNothingAndIgnoresKeys) {
     wxtyCustomChoice* control = choice({});
     EXPECT_EQ(control->PreparePopupMenu(), nullptr);
