@@ -3,9 +3,15 @@
 // text and number whole, every control in reach, no two controls on top of
 // each other, and no complaint from GTK about sizes.
 
+#include "CloudSaveStandIns.h"
 #include "FrameWithDevices.h"
+#include "ScriptedHttpClient.h"
+#include "SessionTestSupport.h"
 
 #include "app/ProductEditors.h"
+#include "base/ResourceFolder.h"
+#include "cloud/SessionStore.h"
+#include "cloud/WebPresetManager.h"
 #include "editors/kit/DeviceDialogRegistry.h"
 #include "editors/kit/EditorRegistry.h"
 #include "engineering/PanelDriver.h"
@@ -21,6 +27,9 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +77,41 @@ public:
     InLook& operator=(const InLook&) = delete;
 };
 
+// The Presets pane with the cloud side the program builds (on a scripted
+// service nobody is logged in to), so the pane and the editors get the
+// widths they get in the program.
+class ProgramPane {
+public:
+    ProgramPane() {
+        orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
+        orvel::cloud::installSessionStore(m_store);
+        m_http->setHandler([](const HttpRequest&) {
+            return ScriptedHttpClient::Reply::answer(404, R"({"code":101,"error":"Object not found."})");
+        });
+        // The test's own home, which the frame fixture has set.
+        const std::string cache = std::string(std::getenv("HOME")) + "/cloud-cache/";
+        std::filesystem::create_directories(cache);
+        m_client = std::make_unique<WebPresetManager::Manager>(
+            orvel::cloud::ServiceSettings{"http://127.0.0.1:9/parse/", "app", "rest"},
+            WebPresetManager::ManagerOptions{m_http, m_http, cache, &m_clock, orvel::cloud::LoadGate::kCapacity});
+    }
+    ~ProgramPane() {
+        m_client->shutdown();
+        orvel::cloud::installSessionStore(nullptr);
+        orvel::setResourceFolderOverride({});
+    }
+    ProgramPane(const ProgramPane&) = delete;
+    ProgramPane& operator=(const ProgramPane&) = delete;
+
+    void open(const std::function<void()>& openFrame) { orvel::test::openWithCloudSide(m_client.get(), openFrame); }
+
+private:
+    std::shared_ptr<MemorySessionStore> m_store = std::make_shared<MemorySessionStore>();
+    RecordingClock m_clock;
+    std::shared_ptr<ScriptedHttpClient> m_http = std::make_shared<ScriptedHttpClient>();
+    std::unique_ptr<WebPresetManager::Manager> m_client;
+};
+
 // How many windows a window holds, itself included.
 int windowCount(const wxWindow& window) {
     int count = 1;
@@ -82,6 +126,9 @@ protected:
     // Every editor and dialog made as the program makes it: a class nobody
     // registered would open as an empty page, and the audit would walk nothing.
     void SetUp() override { orvel::registerProductEditors(); }
+
+    // Outlives the frame, which the fixture closes.
+    std::optional<ProgramPane> presets;
 
     int model() const { return std::get<0>(GetParam()); }
     Look look() const { return std::get<1>(GetParam()); }
@@ -108,7 +155,8 @@ protected:
 TEST_P(LayoutAudit, EditorOnItsPedal) {
     orvel::test::GtkWarnings gtk;
     const InLook colours(look());
-    open(std::vector<std::string>{std::to_string(model())});
+    presets.emplace();
+    presets->open([&] { open(std::vector<std::string>{std::to_string(model())}); });
     audit(device(model()));
     frame->Close(true);
     frame = nullptr;
@@ -122,7 +170,8 @@ TEST_P(LayoutAudit, EditorOffline) {
     }
     orvel::test::GtkWarnings gtk;
     const InLook colours(look());
-    open(std::vector<std::string>{});
+    presets.emplace();
+    presets->open([&] { open(std::vector<std::string>{}); });
     audit(nullptr);
     frame->Close(true);
     frame = nullptr;
@@ -294,6 +343,9 @@ std::vector<std::tuple<int, Look>> pedalsBehindTheHub() {
 class LayoutAuditBehindHub : public FrameWithDevices, public ::testing::WithParamInterface<std::tuple<int, Look>> {
 protected:
     void SetUp() override { orvel::registerProductEditors(); }
+
+    // Outlives the frame, which the fixture closes.
+    std::optional<ProgramPane> presets;
 };
 
 TEST_P(LayoutAuditBehindHub, EditorOfAScenePedal) {
@@ -304,7 +356,8 @@ TEST_P(LayoutAuditBehindHub, EditorOfAScenePedal) {
     auto hub = std::make_shared<orvel::sim::TY164Emulator>();
     hub->plugPedal(0, model, 3);
     hub->storeScene(1, "One Pedal", {hub->pedal(0)});
-    open(std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>{hub});
+    presets.emplace();
+    presets->open([&] { open(std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>{hub}); });
     atScreenSize(*frame);
     ASSERT_FALSE(HasFatalFailure());
     wxtyUsbDevice* hubDevice = device(orvel::test::kHubModel);
