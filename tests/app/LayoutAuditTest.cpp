@@ -121,6 +121,21 @@ int windowCount(const wxWindow& window) {
     return count;
 }
 
+// The editor opened the way the device menu opens it (`port` -1 for the
+// device itself, else its port on the hub), and everything laid out and
+// painted once before the walk.
+void auditEditorPage(OrvelDesktopFrame& frame, wxtyUsbDevice* device, int model, int port, bool dark) {
+    wxtyEditorBase* editor = frame.OpenDeviceEditor(&frame, device, model, port);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_GT(windowCount(*editor), 20) << "the editor opened without its controls";
+    orvel::test::flushToolkitEvents();
+    editor->StopPolling();
+    frame.Layout();
+    orvel::test::flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(frame, dark);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+}
+
 class LayoutAudit : public FrameWithDevices, public ::testing::WithParamInterface<std::tuple<int, Look>> {
 protected:
     // Every editor and dialog made as the program makes it: a class nobody
@@ -133,22 +148,13 @@ protected:
     int model() const { return std::get<0>(GetParam()); }
     Look look() const { return std::get<1>(GetParam()); }
 
-    // The frame at the size of the test display, the editor opened the way
-    // the device menu opens it, and everything laid out and painted once.
+    // The frame at the size of the test display, then the editor audited.
     void audit(wxtyUsbDevice* pedal) {
         atScreenSize(*frame);
         if (HasFatalFailure()) {
             return;
         }
-        wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, pedal, model(), -1);
-        ASSERT_NE(editor, nullptr);
-        ASSERT_GT(windowCount(*editor), 20) << "the editor opened without its controls";
-        orvel::test::flushToolkitEvents();
-        editor->StopPolling();
-        frame->Layout();
-        orvel::test::flushToolkitEvents();
-        const std::vector<std::string> faults = orvel::test::auditLayout(*frame, look() == Look::dark);
-        EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+        auditEditorPage(*frame, pedal, model(), -1, look() == Look::dark);
     }
 };
 
@@ -362,15 +368,7 @@ TEST_P(LayoutAuditBehindHub, EditorOfAScenePedal) {
     ASSERT_FALSE(HasFatalFailure());
     wxtyUsbDevice* hubDevice = device(orvel::test::kHubModel);
     manager->SelectDevice(hubDevice);
-    wxtyEditorBase* editor = frame->OpenDeviceEditor(frame, hubDevice, model, 0);
-    ASSERT_NE(editor, nullptr);
-    ASSERT_GT(windowCount(*editor), 20) << "the editor opened without its controls";
-    orvel::test::flushToolkitEvents();
-    editor->StopPolling();
-    frame->Layout();
-    orvel::test::flushToolkitEvents();
-    const std::vector<std::string> faults = orvel::test::auditLayout(*frame, look == Look::dark);
-    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    auditEditorPage(*frame, hubDevice, model, 0, look == Look::dark);
     frame->Close(true);
     frame = nullptr;
     orvel::test::flushToolkitEvents();
