@@ -10,8 +10,9 @@ namespace orvel::ui {
 
 namespace {
 
-// The few GLib, GTK and Pango calls this needs, looked up in the GTK stack the toolkit has
-// already loaded: the program builds without GTK's development headers.
+// The few GLib, GTK and Pango calls this needs, looked up in the GTK stack
+// the toolkit has already loaded: the program builds without GTK's
+// development headers.
 using EmitByName = void (*)(void* instance, const char* signal, ...);
 using FrameLabel = void* (*)(void* frame);
 using TypeOf = unsigned long (*)();

@@ -29,16 +29,6 @@ bool hasOwnFace(const wxWindow& window) {
            dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr;
 }
 
-bool showsText(const wxWindow& window) {
-    if (dynamic_cast<const wxStaticText*>(&window) != nullptr || dynamic_cast<const wxCheckBox*>(&window) != nullptr ||
-        dynamic_cast<const wxRadioButton*>(&window) != nullptr || hasOwnFace(window)) {
-        return true;
-    }
-    // Painted controls that show a label.
-    return dynamic_cast<const wxControl*>(&window) == nullptr && window.GetChildren().empty() &&
-           !window.GetLabel().empty();
-}
-
 // The colours the texts had before the dark appearance changed them.
 struct Given {
     wxWeakRef<wxWindow> window;
@@ -57,6 +47,16 @@ std::vector<Given>::iterator findGiven(const wxWindow& window) {
 }
 
 }  // namespace
+
+bool showsText(const wxWindow& window) {
+    if (dynamic_cast<const wxStaticText*>(&window) != nullptr || dynamic_cast<const wxCheckBox*>(&window) != nullptr ||
+        dynamic_cast<const wxRadioButton*>(&window) != nullptr || hasOwnFace(window)) {
+        return true;
+    }
+    // Painted controls that show a label.
+    return dynamic_cast<const wxControl*>(&window) == nullptr && window.GetChildren().empty() &&
+           !window.GetLabel().empty();
+}
 
 wxColour textGround(const wxWindow& window) {
     if (window.UseBgCol() || hasOwnFace(window)) {

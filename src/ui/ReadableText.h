@@ -14,6 +14,11 @@ class wxWindow;
 
 namespace orvel::ui {
 
+// Whether a window shows a text of its own: a caption, a check box's or
+// radio button's label, a toolkit control's face (choice, button, entry,
+// spin), or a painted control without children that has a label.
+bool showsText(const wxWindow& window);
+
 // What a window's text is drawn on: the window's own colour where it has one
 // or draws a face of its own (a choice, a button, an entry), otherwise the
 // colour of the nearest window below it that has one.

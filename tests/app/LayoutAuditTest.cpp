@@ -121,6 +121,24 @@ int windowCount(const wxWindow& window) {
     return count;
 }
 
+// The main window closed, and GTK's complaints while the test ran, if any.
+void closeFrame(OrvelDesktopFrame*& frame, const orvel::test::GtkWarnings& gtk) {
+    frame->Close(true);
+    frame = nullptr;
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+}
+
+// A dialog shown as the program shows it (without waiting for it), walked,
+// then destroyed.
+void auditDialog(wxDialog& dialog, bool dark) {
+    dialog.Show();
+    orvel::test::flushToolkitEvents();
+    const std::vector<std::string> faults = orvel::test::auditLayout(dialog, dark);
+    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+    dialog.Destroy();
+}
+
 // The editor opened the way the device menu opens it (`port` -1 for the
 // device itself, else its port on the hub), and everything laid out and
 // painted once before the walk.
@@ -164,10 +182,7 @@ TEST_P(LayoutAudit, EditorOnItsPedal) {
     presets.emplace();
     presets->open([&] { open(std::vector<std::string>{std::to_string(model())}); });
     audit(device(model()));
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    closeFrame(frame, gtk);
 }
 
 TEST_P(LayoutAudit, EditorOffline) {
@@ -179,10 +194,7 @@ TEST_P(LayoutAudit, EditorOffline) {
     presets.emplace();
     presets->open([&] { open(std::vector<std::string>{}); });
     audit(nullptr);
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    closeFrame(frame, gtk);
 }
 
 // Every emulated device with hardware options of its own.
@@ -216,15 +228,8 @@ TEST_P(LayoutAuditOptions, HardwareOptionsDialog) {
     wxDialog* dialog = orvel::createHardwareOptions(*row, orvel::hardwareOptionsCreation(*row, frame, pedal));
     ASSERT_NE(dialog, nullptr);
     ASSERT_GT(windowCount(*dialog), 3) << "the dialog opened without its controls";
-    dialog->Show();
-    orvel::test::flushToolkitEvents();
-    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, std::get<1>(GetParam()) == Look::dark);
-    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
-    dialog->Destroy();
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    auditDialog(*dialog, std::get<1>(GetParam()) == Look::dark);
+    closeFrame(frame, gtk);
 }
 
 class LayoutAuditHub : public FrameWithDevices, public ::testing::WithParamInterface<Look> {
@@ -255,10 +260,7 @@ TEST_P(LayoutAuditHub, HubEditorWithFourPedals) {
     orvel::test::flushToolkitEvents();
     const std::vector<std::string> faults = orvel::test::auditLayout(*frame, GetParam() == Look::dark);
     EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    closeFrame(frame, gtk);
 }
 
 // The engineering panel in its own window, as the launcher opens it, on each
@@ -312,10 +314,7 @@ TEST_P(LayoutAuditEngineering, PanelOnEachAlgorithm) {
         const std::vector<std::string> faults = orvel::test::auditLayout(*window, GetParam() == Look::dark);
         EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
     }
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    closeFrame(frame, gtk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LayoutAuditEngineering, ::testing::Values(Look::light, Look::dark),
@@ -369,10 +368,7 @@ TEST_P(LayoutAuditBehindHub, EditorOfAScenePedal) {
     wxtyUsbDevice* hubDevice = device(orvel::test::kHubModel);
     manager->SelectDevice(hubDevice);
     auditEditorPage(*frame, hubDevice, model, 0, look == Look::dark);
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    closeFrame(frame, gtk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedals, LayoutAuditBehindHub, ::testing::ValuesIn(pedalsBehindTheHub()),
@@ -403,15 +399,8 @@ TEST_P(LayoutAuditMidiMap, EditorOfThePedalsMap) {
     wxDialog* dialog = orvel::createDeviceDialog(orvel::kMidiMapEditorClass, creation);
     ASSERT_NE(dialog, nullptr);
     ASSERT_GT(windowCount(*dialog), 20) << "the editor opened without its rows";
-    dialog->Show();
-    orvel::test::flushToolkitEvents();
-    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, look == Look::dark);
-    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
-    dialog->Destroy();
-    frame->Close(true);
-    frame = nullptr;
-    orvel::test::flushToolkitEvents();
-    EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+    auditDialog(*dialog, look == Look::dark);
+    closeFrame(frame, gtk);
 }
 
 // Two of the pedals whose emulators keep a MIDI map, one light, one dark:

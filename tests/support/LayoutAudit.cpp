@@ -1,5 +1,6 @@
 #include "support/LayoutAudit.h"
 
+#include "ui/ReadableText.h"
 #include "ui/TextContrast.h"
 #include "widgets/ContentFit.h"
 
@@ -9,15 +10,7 @@
 #include <wx/statbox.h>
 #include <wx/window.h>
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/radiobut.h>
-#include <wx/settings.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
-#include <wx/tglbtn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,40 +65,8 @@ wxRect reachableArea(const wxWindow& parent) {
     return wxRect(wxPoint(0, 0), parent.GetClientSize());
 }
 
-// Toolkit controls that draw their text on a face of their own.
-bool hasOwnFace(const wxWindow& window) {
-    return dynamic_cast<const wxChoice*>(&window) != nullptr || dynamic_cast<const wxButton*>(&window) != nullptr ||
-           dynamic_cast<const wxToggleButton*>(&window) != nullptr ||
-           dynamic_cast<const wxTextCtrl*>(&window) != nullptr || dynamic_cast<const wxSpinCtrl*>(&window) != nullptr ||
-           dynamic_cast<const wxSpinCtrlDouble*>(&window) != nullptr;
-}
-
-bool showsText(const wxWindow& window) {
-    if (dynamic_cast<const wxStaticText*>(&window) != nullptr || dynamic_cast<const wxCheckBox*>(&window) != nullptr ||
-        dynamic_cast<const wxRadioButton*>(&window) != nullptr || hasOwnFace(window)) {
-        return true;
-    }
-    // Painted controls that show a label.
-    return dynamic_cast<const wxControl*>(&window) == nullptr && window.GetChildren().empty() &&
-           !window.GetLabel().empty();
-}
-
-// What the text is drawn on: the control's own face, or the nearest window
-// below it with a colour of its own.
-wxColour groundOf(const wxWindow& window) {
-    if (window.UseBgCol() || hasOwnFace(window)) {
-        return window.GetBackgroundColour();
-    }
-    for (const wxWindow* w = window.GetParent(); w != nullptr; w = w->GetParent()) {
-        if (w->UseBgCol() || w->IsTopLevel()) {
-            return w->GetBackgroundColour();
-        }
-    }
-    return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-}
-
 void checkContrast(const wxWindow& window, std::vector<std::string>& faults) {
-    if (!window.IsEnabled() || !showsText(window)) {
+    if (!window.IsEnabled() || !orvel::ui::showsText(window)) {
         return;
     }
     wxString text = window.GetLabel();
@@ -118,7 +79,7 @@ void checkContrast(const wxWindow& window, std::vector<std::string>& faults) {
     if (!window.UseForegroundColour()) {
         return;
     }
-    const wxColour ground = groundOf(window);
+    const wxColour ground = orvel::ui::textGround(window);
     const wxColour ink = window.GetForegroundColour();
     const double ratio = orvel::contrastRatio(ink, ground);
     if (ratio < 3.0) {
