@@ -139,11 +139,21 @@ void auditDialog(wxDialog& dialog, bool dark) {
     dialog.Destroy();
 }
 
-// The editor opened the way the device menu opens it (`port` -1 for the
-// device itself, else its port on the hub), and everything laid out and
-// painted once before the walk.
+// The editor opened the way the program opens it (`port` -1 for the device
+// itself from the device menu, else the pedal on that port of the hub from
+// its card), and everything laid out and painted once before the walk.
 void auditEditorPage(OrvelDesktopFrame& frame, wxtyUsbDevice* device, int model, int port, bool dark) {
-    wxtyEditorBase* editor = frame.OpenDeviceEditor(&frame, device, model, port);
+    wxtyEditorBase* editor = nullptr;
+    if (port < 0) {
+        editor = frame.OpenDeviceEditor(&frame, device, model, port);
+    } else {
+        // As a press on the pedal's card behind the hub opens it: linked to
+        // the scene, whose name the editor's header then shows.
+        wxCommandEvent press(wxEVT_USB_SUBDEVICE_OPEN_EDITOR, OrvelDesktopFrame::kUsbManagerId);
+        press.SetInt(port);
+        frame.OnSubDeviceOpenEditor(press);
+        editor = frame.findEditorForDevice(device, model);
+    }
     ASSERT_NE(editor, nullptr);
     ASSERT_GT(windowCount(*editor), 20) << "the editor opened without its controls";
     orvel::test::flushToolkitEvents();

@@ -7,6 +7,7 @@
 #include <glib.h>
 #include <wx/control.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/window.h>
 
@@ -109,6 +110,17 @@ void walk(wxWindow& window, fit::TextWidths& widths, bool contrastToo, std::vect
         }
     }
     const wxRect area = reachableArea(window);
+    // A sizer given less room than its rows need squeezes them: its windows
+    // then keep their sizes and run into each other or past the edge, or
+    // the toolkit squeezes them below what they show. A scrolled window
+    // scrolls over its content instead.
+    if (wxSizer* sizer = window.GetSizer(); sizer != nullptr && dynamic_cast<wxScrollHelperBase*>(&window) == nullptr) {
+        const wxSize need = sizer->CalcMin();
+        if (need.x > client.x + 1 || need.y > client.y + 1) {
+            faults.push_back("squeezed: " + describe(window) + " gives its content " + sizeText(client) +
+                             ", it needs " + sizeText(need) + owner(window));
+        }
+    }
     for (wxWindow* child : shown) {
         const wxRect rect = child->GetRect();
         if (fit::measuresContent(*child)) {

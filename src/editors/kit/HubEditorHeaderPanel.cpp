@@ -1,10 +1,14 @@
 #include "editors/kit/HubEditorHeaderPanel.h"
 
+#include "ui/PendingFont.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyImageButton.h"
 #include "widgets/wxtyImageView.h"
 
 #include <wx/intl.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(HubEditorHeaderPanel, wxPanel);
 
@@ -60,4 +64,96 @@ void HubEditorHeaderPanel::CreateControls() {
     m_closeButton->SetBackgroundColour(wxColour(255, 255, 255, 255));
     m_closeButton->Hide();
     row->Add(m_closeButton, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxALL, 5);
+
+    inner->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitTexts();
+        event.Skip();
+    });
+}
+
+bool HubEditorHeaderPanel::Layout() {
+    const bool done = wxPanel::Layout();
+    if (m_title != nullptr) {
+        FitTexts();
+        m_title->GetParent()->Layout();
+    }
+    return done;
+}
+
+namespace {
+
+// `font` at `scale` times its size.
+wxFont scaledFont(const wxFont& font, double scale) {
+    wxFont scaled(font);
+    scaled.SetFractionalPointSize(font.GetFractionalPointSize() * scale);
+    return scaled;
+}
+
+}  // namespace
+
+void HubEditorHeaderPanel::FitTexts() {
+    wxWindow* inner = m_title->GetParent();
+    wxSizer* row = inner->GetSizer();
+    if (row == nullptr) {
+        return;
+    }
+    // A font other than the one last fitted is the editor's own choice.
+    if (!m_fittedTitle.IsOk() || m_title->GetFont() != m_fittedTitle) {
+        m_titleFont = m_title->GetFont();
+    }
+    if (!m_fittedSubtitle.IsOk() || m_subtitle->GetFont() != m_fittedSubtitle) {
+        m_subtitleFont = m_subtitle->GetFont();
+    }
+
+    // The room the two texts have: the row less the other windows and every
+    // margin.
+    int room = inner->GetClientSize().x;
+    for (wxSizerItem* item : row->GetChildren()) {
+        if (!item->IsShown()) {
+            continue;
+        }
+        const wxWindow* window = item->GetWindow();
+        if (window == m_title || window == m_subtitle) {
+            room -= item->CalcMin().x - window->GetEffectiveMinSize().x;
+        } else {
+            room -= item->CalcMin().x;
+        }
+    }
+
+    const auto widthIn = [](const wxWindow& text, const wxFont& font) {
+        int width = 0;
+        int height = 0;
+        text.GetTextExtent(text.GetLabel(), &width, &height, nullptr, nullptr, &font);
+        return width;
+    };
+    constexpr double kSmallestPoints = 6;
+    const double basePoints = std::max(m_titleFont.GetFractionalPointSize(), 1.0);
+    double scale = 1;
+    wxFont title = m_titleFont;
+    wxFont subtitle = m_subtitleFont;
+    while (widthIn(*m_title, title) + widthIn(*m_subtitle, subtitle) > room && basePoints * scale > kSmallestPoints) {
+        scale = std::max(scale - 0.5 / basePoints, kSmallestPoints / basePoints);
+        title = scaledFont(m_titleFont, scale);
+        subtitle = scaledFont(m_subtitleFont, scale);
+    }
+
+    // What the text reports after the change is remembered, not what was
+    // asked for: the toolkit gives back its own description of the font.
+    const auto apply = [](wxWindow& text, const wxFont& font, wxFont& fitted) {
+        bool changed = false;
+        if (text.GetFont() != font) {
+            text.SetFont(font);
+            // The minimum follows the font both ways (a minimum raised for
+            // the larger font would hold the text at its old width).
+            text.SetMinSize(wxDefaultSize);
+            changed = true;
+        }
+        // Measured in its font from now on, not once GTK gets to it.
+        if (orvel::ui::applyPendingFont(text) || changed) {
+            text.InvalidateBestSize();
+        }
+        fitted = text.GetFont();
+    };
+    apply(*m_title, title, m_fittedTitle);
+    apply(*m_subtitle, subtitle, m_fittedSubtitle);
 }

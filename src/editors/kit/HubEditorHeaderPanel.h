@@ -6,6 +6,7 @@
 // the editor). The panel only builds its windows; the editor base fills its
 // texts, images, colours and fonts and handles the read button.
 
+#include <wx/font.h>
 #include <wx/panel.h>
 
 class wxtyButton;
@@ -37,7 +38,21 @@ public:
     wxtyImageButton* GetNewWindowButton() const { return m_newWindowButton; }
     wxtyImageButton* GetCloseButton() const { return m_closeButton; }
 
+    // Lays the bar out again; where the bar is narrower than its title,
+    // scene name and buttons need, the two texts take a smaller font first.
+    bool Layout() override;
+
 private:
+    // Gives the title and the scene name the largest fonts, no larger than
+    // the ones the editor set, at which both fit beside the bar's other
+    // windows (down to 6 points, where what still does not fit is cut).
+    void FitTexts();
+
+    wxFont m_titleFont;  // the fonts the editor set
+    wxFont m_subtitleFont;
+    wxFont m_fittedTitle;  // the fonts last put on the texts
+    wxFont m_fittedSubtitle;
+
     wxtyImageView* m_logo = nullptr;
     wxtyStaticText* m_title = nullptr;
     wxtyStaticText* m_subtitle = nullptr;

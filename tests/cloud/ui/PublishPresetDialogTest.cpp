@@ -514,21 +514,24 @@ TEST(PublishFormLifetime, AppearanceChangesReachAnOpenDialogAndNeverADestroyedOn
     appearance.appearanceChanged(wasDark);
 }
 
-// In the dark appearance every text of the form reads against its ground,
+// In either appearance every text of the form reads against its ground,
 // and nothing is cut or out of reach.
-TEST(PublishFormDark, EveryTextReadsAndFits) {
+TEST(PublishFormLooks, EveryTextReadsAndFitsLightAndDark) {
     AppearanceManager& appearance = AppearanceManager::getInstance();
-    appearance.appearanceChanged(true);
     orvel::setResourceFolderOverride(ORVEL_SOURCE_RESOURCES);
-    auto* dialog = new PublishPresetDialog(nullptr, 10500, "Publish preset");
-    // The Skarvo's form: its save-for tiles and every field.
-    dialog->FitToProduct(250);
-    dialog->Show();
-    flushToolkitEvents();
-    const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, true);
-    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
-    dialog->Destroy();
-    flushToolkitEvents();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        appearance.appearanceChanged(dark);
+        auto* dialog = new PublishPresetDialog(nullptr, 10500, "Publish preset");
+        // The Skarvo's form: its save-for tiles and every field.
+        dialog->FitToProduct(250);
+        dialog->Show();
+        flushToolkitEvents();
+        const std::vector<std::string> faults = orvel::test::auditLayout(*dialog, dark);
+        EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+        dialog->Destroy();
+        flushToolkitEvents();
+    }
     appearance.appearanceChanged(false);
 }
 

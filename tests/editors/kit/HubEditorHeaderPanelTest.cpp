@@ -12,6 +12,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,40 @@ TEST_F(HubEditorHeaderPanelTest, HiddenImageButtonsTakeNoSpaceAndTheButtonsStayA
     layoutAt(600);
     EXPECT_EQ(header->GetCloseButton()->GetRect().GetRight() + 1 + 5, 600);
     EXPECT_LE(header->GetSubtitleText()->GetRect().GetRight(), header->GetReadButton()->GetRect().x);
+}
+
+// Narrower than its texts and buttons need, the bar gives the title and the
+// scene name a smaller font, so both stay whole beside the read button
+// instead of running under it; with room again they take the editor's fonts.
+TEST_F(HubEditorHeaderPanelTest, TooNarrowTheTextsTakeASmallerFontAndStayWholeBesideTheButton) {
+    wxtyStaticText* title = header->GetTitleText();
+    wxtyStaticText* subtitle = header->GetSubtitleText();
+    title->SetLabel("Orvel Hub | Showing Settings From: ");
+    title->SetFont(wxFontInfo(12));
+    subtitle->SetLabel("New Scene");
+    subtitle->SetFont(wxFontInfo(12).Bold());
+    layoutAt(2000);
+    const int wide = header->GetLogo()->GetParent()->GetSizer()->CalcMin().x;
+
+    const auto texts = [&] {
+        return std::pair(title->GetFont().GetFractionalPointSize(), subtitle->GetFont().GetFractionalPointSize());
+    };
+    for (const int width : {wide, wide - 60, wide - 140, 2 * wide}) {
+        SCOPED_TRACE(width);
+        layoutAt(width);
+        const wxRect read = header->GetReadButton()->GetRect();
+        for (const wxWindow* text : {static_cast<wxWindow*>(title), static_cast<wxWindow*>(subtitle)}) {
+            EXPECT_GE(text->GetSize().x, text->GetBestSize().x) << text->GetLabel();
+            EXPECT_LE(text->GetRect().GetRight(), read.x) << text->GetLabel();
+        }
+        if (width >= wide) {
+            EXPECT_EQ(texts(), std::pair(12.0, 12.0));
+        } else {
+            EXPECT_LT(texts().first, 12.0);
+            EXPECT_GE(texts().first, 6.0);
+            EXPECT_TRUE(subtitle->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
+        }
+    }
 }
 
 // The pictures the editor base puts into the bar are in the committed

@@ -1,6 +1,7 @@
 // Scrolling the open editor with the wheel, the focus elsewhere: over a
 // knob, a list and a spin box the wheel moves the page and nothing else —
 // no value changes, nothing goes to the pedal, the preset stays unedited.
+// Once the user has clicked into a list, the wheel steps it as an edit.
 // Real wheel clicks from the X server (xdotool), waited for by the page
 // moving, never by time.
 
@@ -123,6 +124,30 @@ TEST_F(OskaranWheel, TheWheelOverControlsWithoutTheFocusScrollsThePageOnly) {
             EXPECT_EQ(spin->GetValue(), value);
         }
     }
+}
+
+// The focus is given as the click into the list leaves it (a bare X server
+// without a window manager reports no focus change for a click).
+TEST_F(OskaranWheel, AfterAClickIntoAListTheWheelStepsItAndTheStepGoesToThePedal) {
+    auto* choice = dynamic_cast<wxChoice*>(first([](wxWindow& w) { return dynamic_cast<wxChoice*>(&w) != nullptr; }));
+    ASSERT_NE(choice, nullptr);
+    bringIntoSight(*choice);
+    choice->SetFocus();
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return choice->HasFocus(); }));
+    editor->WaitForSends();
+    pedal->transport().clearRecord();
+    const int before = choice->GetSelection();
+    const int pageAt = viewY();
+    const bool down = before + 1 < static_cast<int>(choice->GetCount());
+
+    orvel::test::wheelClickOver(*choice, down ? orvel::test::kWheelDown : orvel::test::kWheelUp);
+    EXPECT_TRUE(orvel::test::waitForToolkit([&] { return choice->GetSelection() != before; }))
+        << "the list did not step";
+    EXPECT_EQ(choice->GetSelection(), before + (down ? 1 : -1));
+    editor->WaitForSends();
+    EXPECT_FALSE(pedal->sent().empty()) << "the step was not sent";
+    EXPECT_TRUE(editor->IsPresetEdited());
+    EXPECT_EQ(viewY(), pageAt) << "the page stays where it is";
 }
 
 }  // namespace

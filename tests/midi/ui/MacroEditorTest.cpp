@@ -7,6 +7,7 @@
 #include "midi/MidiMacroMessage.h"
 #include "midi/ui/Macro_Editor.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,26 @@ TEST_F(MacroEditorTest, AMessageTurnedIntoSysExTakesTheExampleText) {
     EXPECT_EQ(message.type, midi::kSystemExclusive);
     EXPECT_EQ(message.encode(), (Bytes{0xF0, 0x00, 0x01, 0x6C, 0xF7}));
     EXPECT_EQ(message.byteLength(), 5);
+}
+
+// Shown as the foot-controller editor shows it, on a System Exclusive
+// message and on a channel
+// message: every text whole, readable and in reach.
+TEST_F(MacroEditorTest, EveryControlShowsWholeAndReads) {
+    for (MidiMacroMessage message : {MidiMacroMessage{midi::kSystemExclusive, Bytes{0xF0, 0x00, 0x01, 0x6C, 0xF7}},
+                                     MidiMacroMessage{midi::kNoteOn, 15, 127, 127}}) {
+        SCOPED_TRACE(message.describe());
+        orvel::test::GtkWarnings gtk;
+        Macro_Editor& editor = open(message);
+        editor.Show();
+        orvel::test::flushToolkitEvents();
+        const std::vector<std::string> faults = orvel::test::auditLayout(editor, true);
+        EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+        EXPECT_TRUE(gtk.messages().empty()) << orvel::test::joinLines(gtk.messages());
+        dialog->Destroy();
+        dialog = nullptr;
+        orvel::test::flushToolkitEvents();
+    }
 }
 
 }  // namespace
