@@ -1,6 +1,7 @@
 #include "sim/Family26xEmulator.h"
 
 #include "formats/Checksums.h"
+#include "sim/ParamMap.h"
 
 #include <algorithm>
 
@@ -88,6 +89,19 @@ Family26xEmulator::Family26xEmulator(Model model)
     loadMidiMap(kDefaultMidiMapAddress, map);
 }
 
+int Family26xEmulator::modelNumber() const {
+    switch (m_model) {
+        case Model::Velmora:
+        case Model::VelmoraAdt:
+            return 260;
+        case Model::Oskaran:
+            return 262;
+        case Model::Dravmor:
+            return 263;
+    }
+    return 0;
+}
+
 int Family26xEmulator::editBufferSize() const {
     switch (m_model) {
         case Model::Velmora:
@@ -145,6 +159,8 @@ std::optional<std::vector<Report>> Family26xEmulator::handleModelCommand(const R
                 static_cast<std::uint32_t>(report[2]) | static_cast<std::uint32_t>(report[3]) << 8 |
                 static_cast<std::uint32_t>(report[4]) << 16 | static_cast<std::uint32_t>(report[5]) << 24);
             m_parameters[report[1]] = value;
+            applyParam(modelNumber(), ParamCommand::param26x, report[1], 0, static_cast<std::uint32_t>(value),
+                       m_editBuffer);
             m_edited = true;
             if (hasAcknowledgedParams() && report[6] == 1) {
                 return std::vector<Report>{makeReply({'t'})};

@@ -44,6 +44,8 @@ public:
     explicit Family26xEmulator(Model model);
 
     Model model() const { return m_model; }
+    // The model number the program knows the pedal by (260, 262 or 263).
+    int modelNumber() const;
     int editBufferSize() const;
 
     // Identification.

@@ -145,26 +145,46 @@ int TY24XEmulator::locationToIndex(int location) const {
     return location >= 3 ? location - 3 : location + 3;
 }
 
+bool TY24XEmulator::storeParam(ParamCommand command, int id, int element, std::int64_t value) {
+    std::vector<std::uint8_t> sound = currentSound();
+    if (!applyParam(m_model, command, id, element, value, sound)) {
+        return false;
+    }
+    setCurrentSound(std::move(sound));
+    return true;
+}
+
 std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Report& r) {
     Report report = r;
     report.resize(std::max<std::size_t>(report.size(), 38), 0);
     switch (report[0]) {
-        case 0x70:
-            m_params[report[1]] = report[2] << 8 | report[3];
+        case 0x70: {
+            const int value = report[2] << 8 | report[3];
+            m_params[report[1]] = value;
+            // The element form's rows first (250-253), then the plain one's.
             if (isSelectorGlobalsModel(m_model)) {
-                m_elements[{report[1], report[4]}] = report[2] << 8 | report[3];
+                m_elements[{report[1], report[4]}] = value;
+                if (!storeParam(ParamCommand::element16, report[1], report[4], value)) {
+                    storeParam(ParamCommand::param16, report[1], 0, value);
+                }
+            } else {
+                storeParam(ParamCommand::param16, report[1], 0, value);
             }
             m_edited = true;
             return std::vector<Report>{};
-        case 0x74:
+        }
+        case 0x74: {
             if (isOneKnobModel(m_model)) {
                 return std::vector<Report>{};
             }
-            m_params[report[1]] = static_cast<int>(static_cast<std::uint32_t>(report[5]) << 24 |
-                                                   static_cast<std::uint32_t>(report[4]) << 16 |
-                                                   static_cast<std::uint32_t>(report[3]) << 8 | report[2]);
+            const std::uint32_t value = static_cast<std::uint32_t>(report[5]) << 24 |
+                                        static_cast<std::uint32_t>(report[4]) << 16 |
+                                        static_cast<std::uint32_t>(report[3]) << 8 | report[2];
+            m_params[report[1]] = static_cast<int>(value);
+            storeParam(ParamCommand::param32, report[1], 0, value);
             m_edited = true;
             return std::vector<Report>{};
+        }
         case 0x78:
             if (isSelectorGlobalsModel(m_model)) {
                 m_engaged = report[1];
@@ -206,6 +226,7 @@ std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Repor
                                         static_cast<std::uint32_t>(report[5]) << 8 | report[6];
             m_params[id] = static_cast<int>(value);
             m_dsp[static_cast<std::int16_t>(id)] = value;
+            storeParam(ParamCommand::dspWord, id, 0, value);
             m_edited = true;
             return std::vector<Report>{};
         }

@@ -56,6 +56,7 @@
 // toggle positions at locations 0-2).
 
 #include "sim/FlashDeviceEmulator.h"
+#include "sim/ParamMap.h"
 
 #include <array>
 #include <cstdint>
@@ -145,6 +146,9 @@ private:
     void storeGlobal(int id, int value);
     std::optional<std::vector<Report>> handleDisplayCommand(const Report& report);
     int locationToIndex(int location) const;
+    // A parameter write into the current sound where the model's pedal keeps
+    // it; false where it keeps it nowhere there.
+    bool storeParam(ParamCommand command, int id, int element, std::int64_t value);
 
     int m_model;
     std::uint8_t m_modelByte;

@@ -151,6 +151,9 @@ wxtyEditorBase* createByName(const wxString& className, const EditorCreation& cr
         if (editor != nullptr) {
             editor->m_editorClass = className;
             fitToPlatform(*editor);
+            if (creation.device == nullptr) {
+                editor->OnOpenedOffline();
+            }
         }
         return editor;
     }
@@ -166,6 +169,9 @@ wxtyEditorBase* createByName(const wxString& className, const EditorCreation& cr
     editor->SetDevice(creation.device);
     editor->m_editorClass = className;
     fitToPlatform(*editor);
+    if (creation.device == nullptr) {
+        editor->OnOpenedOffline();
+    }
     return editor;
 }
 

@@ -76,6 +76,9 @@ public:
     // Takes every parameter of a preset document node into the editor and
     // the device. Base: nothing.
     virtual void LoadPresetXml(rapidxml::xml_node<>* node);
+    // The page was made without a pedal (an offline editor), after its
+    // construction. Base: nothing.
+    virtual void OnOpenedOffline() {}
     // Appends the editor's parameters to a preset document node. Base: nothing.
     virtual void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node);
     // Ends the polling thread and waits for it: up to one tick, one requested

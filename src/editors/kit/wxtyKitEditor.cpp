@@ -26,6 +26,8 @@
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 
+#include <rapidxml.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -631,6 +633,7 @@ bool wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
     std::copy_n(block.begin(), std::min(block.size(), m_block.size()), m_block.begin());
     ++m_editGeneration;
     RefreshControls();
+    m_controlsFilled = true;
     // Otherwise QueueWholeBlock marks it, and only when the write goes.
     if (m_hubForm == HubForm::sceneSlotFirst && !BlockWritesNeedOpenDevice()) {
         MarkEdited();
@@ -920,12 +923,16 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
         return;
     }
     // The control itself says what it now shows; a key event's payload does not.
+    ApplyFieldValue(*binding, FieldValueShownBy(*binding, *control));
+}
+
+std::optional<std::int64_t> wxtyKitEditor::FieldValueShownBy(const ControlBinding& binding, wxWindow& control) {
     std::int64_t value = 0;
-    switch (binding->control) {
+    switch (binding.control) {
         case orvel::BoundControl::knob: {
-            auto* knob = dynamic_cast<wxtyColorKnob*>(control);
+            auto* knob = dynamic_cast<wxtyColorKnob*>(&control);
             if (knob == nullptr) {
-                return;
+                return std::nullopt;
             }
             // Cut, not rounded: a knob dragged between steps keeps the step below.
             value = static_cast<std::int64_t>(std::trunc(knob->GetValue()));
@@ -933,109 +940,107 @@ void wxtyKitEditor::OnBoundControlChanged(wxCommandEvent& event) {
         }
         case orvel::BoundControl::choice: {
             // No selection (a list emptied or cleared): nothing to store.
-            auto* choice = dynamic_cast<wxtyCustomChoice*>(control);
+            auto* choice = dynamic_cast<wxtyCustomChoice*>(&control);
             if (choice == nullptr || choice->GetSelection() < 0) {
-                return;
+                return std::nullopt;
             }
             value = choice->GetSelection();
             break;
         }
         case orvel::BoundControl::toggle: {
-            auto* toggle = dynamic_cast<wxtyCustomToggle*>(control);
+            auto* toggle = dynamic_cast<wxtyCustomToggle*>(&control);
             if (toggle == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = toggle->GetValue() ? 1 : 0;
             break;
         }
         case orvel::BoundControl::listChoice: {
-            auto* choice = dynamic_cast<wxChoice*>(control);
+            auto* choice = dynamic_cast<wxChoice*>(&control);
             if (choice == nullptr || choice->GetSelection() < 0) {
-                return;
+                return std::nullopt;
             }
             value = choice->GetSelection();
             break;
         }
         case orvel::BoundControl::checkBox: {
-            auto* box = dynamic_cast<wxCheckBox*>(control);
+            auto* box = dynamic_cast<wxCheckBox*>(&control);
             if (box == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = box->GetValue() ? 1 : 0;
             break;
         }
         case orvel::BoundControl::toggleButton: {
-            auto* button = dynamic_cast<wxToggleButton*>(control);
+            auto* button = dynamic_cast<wxToggleButton*>(&control);
             if (button == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = button->GetValue() ? 1 : 0;
             break;
         }
         case orvel::BoundControl::spin: {
-            auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control);
+            auto* spin = dynamic_cast<wxSpinCtrlDouble*>(&control);
             if (spin == nullptr) {
-                return;
+                return std::nullopt;
             }
-            if (binding->transform == orvel::ValueTransform::percentOf254 ||
-                binding->transform == orvel::ValueTransform::scaled) {
+            if (binding.transform == orvel::ValueTransform::percentOf254 ||
+                binding.transform == orvel::ValueTransform::scaled) {
                 // A percentage with decimals keeps them into the scale
                 // (33.3 % is 84, not the 83 of 33 %).
-                ApplyFieldValue(*binding, orvel::fieldValueOfReal(*binding, spin->GetValue()));
-                return;
+                return orvel::fieldValueOfReal(binding, spin->GetValue());
             }
             value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));
             break;
         }
         case orvel::BoundControl::slider: {
-            auto* slider = dynamic_cast<wxSlider*>(control);
+            auto* slider = dynamic_cast<wxSlider*>(&control);
             if (slider == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = slider->GetValue();
             break;
         }
         case orvel::BoundControl::customSpin: {
-            auto* spin = dynamic_cast<wxtyCustomSpin*>(control);
+            auto* spin = dynamic_cast<wxtyCustomSpin*>(&control);
             if (spin == nullptr) {
-                return;
+                return std::nullopt;
             }
-            if (binding->transform == orvel::ValueTransform::scaled) {
+            if (binding.transform == orvel::ValueTransform::scaled) {
                 // Its decimals go into the product (0.25 ms × 48 is 12).
-                ApplyFieldValue(*binding, orvel::fieldValueOfReal(*binding, spin->GetValue()));
-                return;
+                return orvel::fieldValueOfReal(binding, spin->GetValue());
             }
             value = static_cast<std::int64_t>(std::trunc(spin->GetValue()));
             break;
         }
         case orvel::BoundControl::dualSlider: {
-            auto* slider = dynamic_cast<wxtyCustomDualSlider*>(control);
+            auto* slider = dynamic_cast<wxtyCustomDualSlider*>(&control);
             if (slider == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = slider->GetValue(0);
             break;
         }
         case orvel::BoundControl::singleSlider: {
-            auto* slider = dynamic_cast<wxtyCustomSingleSlider*>(control);
+            auto* slider = dynamic_cast<wxtyCustomSingleSlider*>(&control);
             if (slider == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = slider->GetValue();
             break;
         }
         case orvel::BoundControl::panelSwitch: {
-            auto* panel = dynamic_cast<wxtyCustomPanel*>(control);
+            auto* panel = dynamic_cast<wxtyCustomPanel*>(&control);
             if (panel == nullptr) {
-                return;
+                return std::nullopt;
             }
             value = panel->IsOn() ? 1 : 0;
             break;
         }
         case orvel::BoundControl::panelReset:
-            return;
+            return std::nullopt;
     }
-    ApplyBinding(*binding, value);
+    return orvel::fieldValueOf(binding, value);
 }
 
 wxWindow* wxtyKitEditor::FindBoundControl(const ControlBinding& binding) const {
@@ -1144,7 +1149,10 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
 
 // Whether the keyboard focus is on the control or inside it (the text field
 // of a spin control is its child on some toolkits).
-bool wxtyKitEditor::HasFocusWithin(const wxWindow& control) {
+bool wxtyKitEditor::HasFocusWithin(const wxWindow& control) const {
+    if (!m_controlsFilled) {
+        return false;
+    }
     for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr; focus = focus->GetParent()) {
         if (focus == &control) {
             return true;
@@ -1341,6 +1349,10 @@ void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
         payload.record->copyParametersTo(m_block);
     }
     PostRefreshControls();
+    if (!m_controlsFilled) {
+        // After the refresh just queued: it fills every control, focused or not.
+        CallAfter([this] { m_controlsFilled = true; });
+    }
     OnBlockApplied();
 }
 
@@ -1389,6 +1401,10 @@ void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
         }
     }
     PostRefreshControls();
+    if (!m_controlsFilled) {
+        // After the refresh just queued: it fills every control, focused or not.
+        CallAfter([this] { m_controlsFilled = true; });
+    }
     OnBlockApplied();
 }
 
@@ -1407,10 +1423,39 @@ void wxtyKitEditor::LoadPresetXml(rapidxml::xml_node<>* node) {
     m_block = std::move(block);
     ++m_editGeneration;
     RefreshControls();
+    m_controlsFilled = true;
     if (m_hubForm == HubForm::sceneSlotFirst && !BlockWritesNeedOpenDevice()) {
         MarkEdited();
     }
     QueueWholeBlock();
+}
+
+void wxtyKitEditor::OnOpenedOffline() {
+    if (m_device != nullptr || m_row == nullptr) {
+        return;
+    }
+    for (const ControlBinding& binding : m_bindings) {
+        if (binding.pending || binding.rule != 0 || binding.control == orvel::BoundControl::panelReset) {
+            continue;
+        }
+        const PresetKey* key = fieldKey(GetKeyTable(), binding.key, binding.keyIndex, m_block.size());
+        wxWindow* control = FindBoundControl(binding);
+        if (key == nullptr || control == nullptr) {
+            continue;
+        }
+        if (const std::optional<std::int64_t> value = FieldValueShownBy(binding, *control)) {
+            StoreBoundValue(binding, *key, *value);
+        }
+    }
+    // A field that files read otherwise than they hold it (a range of 0
+    // reads as the whole range) then shows as a loaded preset shows it.
+    rapidxml::xml_document<> document;
+    rapidxml::xml_node<>* preset = document.allocate_node(rapidxml::node_element, "orvel_preset");
+    document.append_node(preset);
+    SavePresetXml(document, preset);
+    LoadPresetXml(preset);
+    m_controlsFilled = true;
+    ClearPresetEditedQuietly();
 }
 
 void wxtyKitEditor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) {

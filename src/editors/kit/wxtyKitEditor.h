@@ -127,6 +127,11 @@ public:
     // fields its keys name change), the controls, and the whole block to
     // the pedal as WriteBlock sends it.
     void LoadPresetXml(rapidxml::xml_node<>* node) override;
+    // A page opened without a pedal: its block takes what its controls show
+    // (their construction values), then reads as a preset saved from it
+    // would load, so what the page shows is what a preset saved from it
+    // holds and another page loads back.
+    void OnOpenedOffline() override;
     void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
     void ShowHubSceneSettings() override;
 
@@ -183,6 +188,8 @@ public:
     int Tap();
 
     std::span<const std::uint8_t> GetBlock() const { return m_block; }
+    // The binding table the editor runs on (empty before InitKit).
+    std::span<const orvel::ControlBinding> GetBindings() const { return m_bindings; }
     const orvel::EditorModelRow* GetModelRow() const { return m_row; }
     // The key table of the block: the hub record's for a pedal behind the hub.
     const orvel::PresetKeyTable* GetKeyTable() const;
@@ -249,8 +256,11 @@ protected:
         return false;
     }
     // Whether the keyboard focus is on the control or inside it (the user is
-    // typing into it): a refresh leaves such a control alone.
-    static bool HasFocusWithin(const wxWindow& control);
+    // typing into it): a refresh leaves such a control alone. Never before
+    // the first fill of the controls (from the pedal's first read, or the
+    // offline page's settling): a control that has the focus when the page
+    // opens would otherwise keep its construction value.
+    bool HasFocusWithin(const wxWindow& control) const;
     // What a derived editor does after the kit applied a read (labels that
     // follow the block). GUI thread.
     virtual void OnBlockApplied() {}
@@ -347,12 +357,18 @@ private:
     // The bound control: the window with the binding's id and of its kind
     // (two controls of different kinds may share an id).
     wxWindow* FindBoundControl(const orvel::ControlBinding& binding) const;
+    // The field value a row's control stands for as it is now; nothing where
+    // it stands for none (no selection, a code table without that row) or is
+    // not of the row's kind.
+    static std::optional<std::int64_t> FieldValueShownBy(const orvel::ControlBinding& binding, wxWindow& control);
     void MarkEdited();
     void FollowHubChannel();
     TY164_USB* Hub() const;
 
     const orvel::EditorModelRow* m_row = nullptr;
     std::span<const orvel::ControlBinding> m_bindings;
+    // The controls have been filled once from a block (see HasFocusWithin).
+    bool m_controlsFilled = false;
     std::vector<std::uint8_t> m_block;
     bool m_hubBound = false;
     std::unique_ptr<orvel::EditorDeviceLink> m_link;

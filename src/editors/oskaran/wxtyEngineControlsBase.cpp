@@ -215,7 +215,7 @@ void wxtyEngineControlsBase::SetValuesByCodec(std::span<const PanelCodecRow> cod
                 knob->SetValue(*shown);
             }
         } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
-            if (TY262_Oskaran_Editor::HasFocusWithin(*choice)) {
+            if (m_editor != nullptr && m_editor->HasFocusWithin(*choice)) {
                 continue;  // the user is choosing; a refresh must not undo it
             }
             orvel::setCheckedSelection(*choice, shown ? orvel::truncToInt(*shown) : wxNOT_FOUND);

@@ -625,9 +625,11 @@ TEST_F(DistortionMaking, FactoryMakesTheEditorByItsClassName) {
     wxtyEditorBase* offline = orvel::createEditor(*row, creation);
     ASSERT_NE(offline, nullptr);
     EXPECT_TRUE(offline->IsOffline());
-    // Zero-filled before any read or load, so an offline save is defined.
-    const auto block = static_cast<DistortionEditor*>(offline)->GetBlock();
-    EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](std::uint8_t b) { return b == 0; }));
+    // Before any read or load the block holds what the page shows, so an
+    // offline save keeps what the user sees.
+    auto& page = *static_cast<DistortionEditor*>(offline);
+    EXPECT_TRUE(orvel::test::knobsNotShowingTheBlock(page, page.GetBindings()).empty());
+    EXPECT_FALSE(page.IsPresetEdited());
     offline->Destroy();
 }
 

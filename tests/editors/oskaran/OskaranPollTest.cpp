@@ -185,7 +185,8 @@ TEST_F(OskaranPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
 
 // The user turns a knob between the start of a read and its hand-over: the
 // read may predate the change, so it is dropped, and the knob and the block
-// keep the user's value until the next poll.
+// keep the user's value until the next poll, which shows the pedal's sound
+// with the change it took after its own.
 TEST_F(OskaranPoll, AReadOverlappingAKnobChangeIsDroppedAndTheNextPollApplies) {
     struct Case {
         const char* what;
@@ -235,9 +236,14 @@ TEST_F(OskaranPoll, AReadOverlappingAKnobChangeIsDroppedAndTheNextPollApplies) {
         EXPECT_EQ(blockOf(*editor), userBlock);
         EXPECT_EQ(time.GetValue(), userTime);
 
+        // The pedal took the user's change after its own: the next poll
+        // shows its sound with that change.
+        Bytes held = onPedal;
+        held[1] = static_cast<std::uint8_t>(userTime);
+        EXPECT_EQ(bed.emulator().editBuffer(), held);
         poll();
-        EXPECT_EQ(blockOf(*editor), onPedal);
-        EXPECT_EQ(time.GetValue(), static_cast<double>(onPedal[1]));
+        EXPECT_EQ(blockOf(*editor), held);
+        EXPECT_EQ(time.GetValue(), userTime);
         expectControlsShowTheBlock();
     }
 }
@@ -275,6 +281,8 @@ TEST_F(OskaranPollHandOver, EditsWhilePollingEndOnTheBlockOfTheLastSourceApplied
             edited[22] = static_cast<std::uint8_t>(engine);
         }
         ASSERT_EQ(blockOf(*editor), edited);
+        // The edit reaches the pedal before the pedal's next sound replaces it.
+        editor->WaitForSends();
     }
     editor->StopPolling();
     EXPECT_FALSE(editor->IsPolling());
