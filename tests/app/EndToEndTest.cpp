@@ -19,6 +19,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,15 @@
 namespace {
 
 using orvel::sim::DeviceEmulator;
+
+// The 26X pedals' emulators start on a test pattern whose bytes no pedal
+// holds (an engine number beyond the engines): such a pedal plays a sound the
+// program makes instead, a fresh page's.
+void playSoundOfAPage(DeviceEmulator& emulator, std::span<const std::uint8_t> sound) {
+    if (auto* pedal = dynamic_cast<orvel::sim::Family26xEmulator*>(&emulator)) {
+        pedal->setEditBuffer(std::vector<std::uint8_t>(sound.begin(), sound.end()));
+    }
+}
 
 // The pedal's current sound, as its emulator keeps it.
 std::vector<std::uint8_t> soundOf(const DeviceEmulator& emulator) {
@@ -86,6 +96,9 @@ protected:
 TEST_P(EndToEnd, OnItsPedalEveryChangeReachesThePedalStaysAfterAPollAndSurvivesASavedPreset) {
     std::shared_ptr<DeviceEmulator> emulator = orvel::sim::createEmulator(std::to_string(model()));
     ASSERT_NE(emulator, nullptr);
+    wxtyKitEditor* maker = open(nullptr);
+    ASSERT_NE(maker, nullptr);
+    playSoundOfAPage(*emulator, maker->GetBlock());
     orvel::sim::EmulatedDevice<wxtyUsbDevice, DeviceEmulator> pedal(emulator);
     pedal.device().queryDeviceInfo();
     wxtyKitEditor* editor = open(&pedal.device());
@@ -127,14 +140,14 @@ TEST_P(EndToEndOffline, AFreshEditorsPresetShowsTheSameInAnotherFreshEditor) {
     EXPECT_TRUE(lost.empty()) << orvel::test::joinLines(lost);
 }
 
-// The models whose editors hold on this path today; the others join as
-// their faults are mended.
-INSTANTIATE_TEST_SUITE_P(Models, EndToEnd,
-                         ::testing::Values(240, 241, 242, 243, 244, 245, 246, 247, 248, 250, 251, 262),
+// Every model with a kit editor of its own. The lo-fi (253) and equaliser
+// (270) editors send from controls outside their binding tables, which this
+// check does not drive yet.
+constexpr int kModels[] = {240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 260, 262, 263};
+
+INSTANTIATE_TEST_SUITE_P(Models, EndToEnd, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
-INSTANTIATE_TEST_SUITE_P(Models, EndToEndOffline,
-                         ::testing::Values(240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 260, 262,
-                                           263),
+INSTANTIATE_TEST_SUITE_P(Models, EndToEndOffline, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
 
 }  // namespace

@@ -110,7 +110,14 @@ TY24XEmulator::TY24XEmulator(int model)
     } else {
         setPresetArea(kUserPresetBase, 128);
     }
-    setCurrentSound(std::vector<std::uint8_t>(static_cast<std::size_t>(member(model).editBufferLength), 0));
+    std::vector<std::uint8_t> sound(static_cast<std::size_t>(member(model).editBufferLength), 0);
+    if (model == 252) {
+        // The compressor's sound says which version of the block it is: a
+        // pedal of today's firmware holds 5 (older versions lose their
+        // compressor types when read from a file).
+        sound[111] = 5;
+    }
+    setCurrentSound(std::move(sound));
 }
 
 std::vector<Report> TY24XEmulator::handleOutputReport(const Report& report) {

@@ -328,7 +328,9 @@ inline std::vector<std::string> controlsNotShowingTheBlock(wxtyKitEditor& editor
             continue;
         }
         const wxWindow* control = controlOfRow(editor, row);
-        if (control == nullptr) {
+        // A disabled control belongs to a mode not in use: it may keep the
+        // value it had.
+        if (control == nullptr || !control->IsEnabled()) {
             continue;
         }
         const std::optional<double> expected = blockValueShown(editor, row, *control);
@@ -432,8 +434,8 @@ inline std::vector<std::string> controlsThatDiffer(wxtyKitEditor& first, wxtyKit
         }
         wxWindow* a = controlOfRow(first, row);
         wxWindow* b = controlOfRow(second, row);
-        if (a == nullptr || b == nullptr) {
-            continue;
+        if (a == nullptr || b == nullptr || !a->IsEnabled() || !b->IsEnabled()) {
+            continue;  // a disabled control belongs to a mode not in use
         }
         const double shownFirst = shownValue(*a, row.control);
         const double shownSecond = shownValue(*b, row.control);
