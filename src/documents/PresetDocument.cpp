@@ -1,5 +1,8 @@
 #include "documents/PresetDocument.h"
 
+#include "documents/PresetKeyCodec.h"
+#include "documents/PresetKeyTables.h"
+
 #include <string>
 
 namespace orvel {
@@ -29,7 +32,12 @@ PresetReadStatus readPresetFile(const std::filesystem::path& path, PresetDocumen
 
 PresetReadStatus PresetDocument::read(std::string_view text) {
     if (m_doc.parse(text) != XmlReadStatus::ok) return PresetReadStatus::unreadable;
-    return preset() != nullptr ? PresetReadStatus::ok : PresetReadStatus::notPreset;
+    if (preset() == nullptr) return PresetReadStatus::notPreset;
+    // A model-250 or -251 file carries the full preset, not the hub record.
+    const int model = productId();
+    const PresetKeyTable* table = model == 250 || model == 251 ? &kSkarvoFullPresetKeys : presetKeyTableForModel(model);
+    if (table != nullptr && !presetNumbersFit(*table, preset())) return PresetReadStatus::outOfRange;
+    return PresetReadStatus::ok;
 }
 
 rapidxml::xml_node<>* PresetDocument::create(unsigned productId) {

@@ -19,6 +19,9 @@ enum class PresetReadStatus {
     ok,
     unreadable,  // too large, too deeply nested or not well-formed XML
     notPreset,   // well-formed, but without an "orvel_preset" element
+    // A number beyond its field in one of the model's keys: read, it would be cut to the
+    // field's bits and reach the pedal as some other value, so the file is refused whole.
+    outOfRange,
 };
 
 // The model number that a preset element names: "info" / "product_id" as a whole decimal

@@ -132,6 +132,25 @@ bool readPresetKeys(const PresetKeyTable& table, const rapidxml::xml_node<>* pre
     return true;
 }
 
+bool presetNumbersFit(const PresetKeyTable& table, const rapidxml::xml_node<>* preset) {
+    const ChildIndex children = indexChildren(preset);
+    for (const PresetKey& key : table.keys) {
+        if (key.rule == KeyRule::fixed || key.rule == KeyRule::fixedWritten || key.encoding == FieldEncoding::u32le) {
+            continue;
+        }
+        const std::int64_t highest = fieldMask(key);
+        const std::int64_t lowest = -((highest + 1) / 2);
+        for (int i = 0; i < key.count; ++i) {
+            const auto found = children.find(keyName(key, i));
+            if (found != children.end() && !readXmlIntInRange(found->second, static_cast<std::int32_t>(lowest),
+                                                              static_cast<std::int32_t>(highest), 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool writePresetKeys(const PresetKeyTable& table, rapidxml::xml_document<>& doc, rapidxml::xml_node<>* preset,
                      std::span<const std::uint8_t> block) {
     if (preset == nullptr || !fits(table, block.size())) return false;

@@ -140,6 +140,12 @@ constexpr bool keysFitBlock(std::span<const PresetKey> keys, std::size_t blockSi
 // block is smaller than the table's.
 bool readPresetKeys(const PresetKeyTable& table, const rapidxml::xml_node<>* preset, std::span<std::uint8_t> block);
 
+// Whether every number the preset element holds for the table's keys fits its field: from the
+// field's lowest signed value to its highest unsigned one (-1 in a byte stands for 255). A text
+// that is no number does not count (it reads as the key's default), nor do keys whose element
+// is never read. A 32-bit field takes any number its reading takes.
+bool presetNumbersFit(const PresetKeyTable& table, const rapidxml::xml_node<>* preset);
+
 // Appends one element per key (per index for numbered keys) to the preset element, in table
 // order, after its existing children. False, with nothing appended, when the block is smaller
 // than the table's or there is no element.

@@ -63,6 +63,41 @@ TEST(PresetDocumentTest, ReadsTheModelNumber) {
     }
 }
 
+// A number beyond its key's field would be cut to the field's bits and
+// reach the pedal as another value: the file is refused whole. The ends of
+// each field, -1 for a byte's 255 and a text that is no number still read.
+TEST(PresetDocumentTest, ANumberBeyondItsFieldRefusesTheFile) {
+    const auto preset = [](int model, const std::string& keys) {
+        return "<orvel_preset><info><product_id>" + std::to_string(model) + "</product_id></info>" + keys +
+               "</orvel_preset>";
+    };
+    const struct {
+        int model;
+        const char* keys;
+        PresetReadStatus status;
+    } cases[] = {
+        {240, "<delay>300</delay>", PresetReadStatus::outOfRange},
+        {240, "<delay>256</delay>", PresetReadStatus::outOfRange},
+        {240, "<delay>-129</delay>", PresetReadStatus::outOfRange},
+        {240, "<delay>99999999999</delay>", PresetReadStatus::outOfRange},
+        {240, "<delay>255</delay><depth>0</depth>", PresetReadStatus::ok},
+        {240, "<delay>-1</delay>", PresetReadStatus::ok},
+        {240, "<delay>abc</delay>", PresetReadStatus::ok},
+        {240, "<control_range>65535</control_range>", PresetReadStatus::ok},
+        {240, "<control_range>65536</control_range>", PresetReadStatus::outOfRange},
+        // The Skarvo's file carries its full preset: its keys count, not the hub record's.
+        {250, "<drive_left>300</drive_left>", PresetReadStatus::outOfRange},
+        {250, "<drive_left>254</drive_left><bass_knob>300</bass_knob>", PresetReadStatus::ok},
+        // A model without a key table: nothing to hold the numbers against.
+        {230, "<anything>300</anything>", PresetReadStatus::ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " for " + std::to_string(c.model));
+        PresetDocument doc;
+        EXPECT_EQ(doc.read(preset(c.model, c.keys)), c.status);
+    }
+}
+
 TEST(PresetDocumentTest, OversizedOrDeeplyNestedTextIsUnreadable) {
     PresetDocument doc;
     std::string big = "<orvel_preset>";
