@@ -237,12 +237,20 @@ void TY253_Quintar_Editor::ApplyAllControls() {
             case ForceAllStep::Action::sendUser:
                 SendUserParam(step.target, static_cast<int>(orvel::quintar::readingOf(*this, step)));
                 break;
-            case ForceAllStep::Action::sendDsp:
+            case ForceAllStep::Action::sendDsp: {
                 if (step.keepsHandlerWord && orvel::quintar::writesIndex(BatchSteps(), previousStart, step.target)) {
                     break;
                 }
-                SendDspParam(step.target, static_cast<std::uint32_t>(orvel::quintar::readingOf(*this, step)));
+                const std::int64_t reading = orvel::quintar::readingOf(*this, step);
+                // A list without a selection (a configuration file's -1) has
+                // nothing to send: its -1 would reach the pedal as a word of
+                // all ones.
+                if (step.reading == ForceAllStep::Reading::selection && reading < 0) {
+                    break;
+                }
+                SendDspParam(step.target, static_cast<std::uint32_t>(reading));
                 break;
+            }
             case ForceAllStep::Action::runHandler:
                 RunControlHandler(step.id, step.kind);
                 break;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvel::test {
@@ -326,6 +327,29 @@ TEST_F(QuintarForceAll, SendsTheHandlersAndItsOwnValuesInOrderInBothModes) {
         if (!ticked) {
             EXPECT_GT(countStarting(run.got, "pause "), 0u);
         }
+    }
+}
+
+// A list without a selection (a configuration file's -1 clears one) sends
+// no word of all ones, which the pedal would take as a value: the word is
+// left out, as no entry was chosen.
+TEST_F(QuintarForceAll, AListWithoutASelectionSendsNoWordOfAllOnes) {
+    fresh(true);
+    // The pedal's sound read, as the polling thread's first tick reads it.
+    std::thread poller([this] { editor->ReadDevicePreset(); });
+    poller.join();
+    orvel::test::flushToolkitEvents();
+    editor->WaitForSends();
+    for (const int list : {25333, 25438}) {  // the inter-rate and the glitch mode lists
+        control<wxtyCustomChoice>(list).SetSelection(-1);
+    }
+    clearStream();
+    pressForceAll();
+    const Stream got = stream();
+    ASSERT_FALSE(got.empty());
+    for (const std::string& step : got) {
+        EXPECT_EQ(step.find("ffffffff"), std::string::npos) << step;
+        EXPECT_EQ(step.find("FFFFFFFF"), std::string::npos) << step;
     }
 }
 
