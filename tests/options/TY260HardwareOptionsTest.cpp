@@ -389,6 +389,46 @@ TEST_F(TY260Options, EachControlSendsItsOptionAsOneByte) {
     }
 }
 
+// What a control sends the pedal keeps where its settings block shows it:
+// the dialog opened again shows the change (settings 10 to 13 sit one byte
+// below their number, 8 and 9 share byte 8).
+TEST_F(TY260Options, ASettingSentIsShownWhenTheDialogOpensAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(TY260Options&)> act;
+        std::function<bool(TY260Options&)> shown;
+    };
+    const auto choiceShows = [](int id, const char* item) {
+        return [id, item](TY260Options& t) { return t.find<wxChoice>(id).GetStringSelection() == item; };
+    };
+    const auto boxShows = [](int id, bool on) {
+        return [id, on](TY260Options& t) { return t.find<wxCheckBox>(id).GetValue() == on; };
+    };
+    const Case cases[] = {
+        {"footswitch 1 tap tempo", [](TY260Options& t) { t.choose(kTY260Footswitch1, "Tap Tempo"); },
+         choiceShows(kTY260Footswitch1, "Tap Tempo")},
+        {"footswitch 2 latching hold", [](TY260Options& t) { t.choose(kTY260Footswitch2, "Hold - Latching"); },
+         choiceShows(kTY260Footswitch2, "Hold - Latching")},
+        {"power up engaged", [](TY260Options& t) { t.choose(kTY260PowerUp, "Engaged"); },
+         choiceShows(kTY260PowerUp, "Engaged")},
+        {"hold feedback on", [](TY260Options& t) { t.check(kTY260HoldFeedback, true); },
+         boxShows(kTY260HoldFeedback, true)},
+        {"mix shape on", [](TY260Options& t) { t.check(kTY260MixShape, true); }, boxShows(kTY260MixShape, true)},
+        {"kill dry on", [](TY260Options& t) { t.check(kTY260KillDry, true); }, boxShows(kTY260KillDry, true)},
+        {"MIDI channel 16", [](TY260Options& t) { t.choose(kTY260Channel, "16"); }, choiceShows(kTY260Channel, "16")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plug({});
+        open();
+        c.act(*this);
+        closeDialog();
+        open();
+        EXPECT_TRUE(c.shown(*this));
+        closeDialog();
+    }
+}
+
 // ---- Devices of other classes ----
 
 // The 262 and 263 pedals answer the same settings read and 0x6F but are not

@@ -45,6 +45,29 @@ bool isVelmora(Family26xEmulator::Model model) {
 }
 
 // The 262 and 263 keep presets up to 0x18C000: 2 MiB of flash; the 260 fits in 1 MiB.
+// Where the 260 keeps a global setting: settings 0-7 at their own byte;
+// 8 and 9 share byte 8 (kill dry in bit 0, the mix knob's shape in bits 1-2);
+// 10 to 13 one byte lower than their number.
+void storeVelmoraGlobal(std::vector<std::uint8_t>& globals, int id, int value) {
+    std::size_t at = static_cast<std::size_t>(id);
+    std::uint8_t mask = 0xFF;
+    std::uint8_t bits = static_cast<std::uint8_t>(value);
+    if (id == 8) {
+        mask = 0x01;
+        bits = static_cast<std::uint8_t>(value & 1);
+    } else if (id == 9) {
+        at = 8;
+        mask = 0x06;
+        bits = static_cast<std::uint8_t>((value << 1) & 0x06);
+    } else if (id >= 10) {
+        at = static_cast<std::size_t>(id - 1);
+    }
+    if (id < 0 || at >= globals.size()) {
+        return;
+    }
+    globals[at] = static_cast<std::uint8_t>((globals[at] & ~mask) | bits);
+}
+
 std::size_t flashSizeOf(Family26xEmulator::Model model) { return isVelmora(model) ? 1024 * 1024 : 2 * 1024 * 1024; }
 
 std::size_t globalsSizeOf(Family26xEmulator::Model model) {
@@ -171,8 +194,8 @@ std::optional<std::vector<Report>> Family26xEmulator::handleModelCommand(const R
             const int id = report[1];
             const int value = isVelmora(m_model) ? report[2] : report[2] << 8 | report[3];
             m_globalWrites.emplace_back(id, value);
-            if (isVelmora(m_model) && static_cast<std::size_t>(id) < m_globals.size()) {
-                m_globals[static_cast<std::size_t>(id)] = static_cast<std::uint8_t>(value);
+            if (isVelmora(m_model)) {
+                storeVelmoraGlobal(m_globals, id, value);
             }
             return std::vector<Report>{};
         }
