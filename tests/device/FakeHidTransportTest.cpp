@@ -90,6 +90,27 @@ TEST_F(FakeTransportTest, WriteReachesTheEmulatorWithoutReportIdAndItsReplyIsRea
     hidTransport().close(handle);
 }
 
+// Two test beds at once: a second fake installed while a device of the
+// first is open. The device's reports are still recorded, and its replies
+// timed, by the transport it was plugged into; the second records nothing.
+TEST_F(FakeTransportTest, ADeviceKeepsItsTransportWhenAnotherIsInstalledOverIt) {
+    auto device = plugScripted();
+    device->on({0x45}, {'2'});
+    HidHandle* handle = hidTransport().open(path);
+    ASSERT_NE(handle, nullptr);
+    {
+        ScopedFakeTransport second;
+        second->setLatency(5s);  // not the first's: a reply of the first comes at once
+        EXPECT_EQ(writeRequest(handle, {0x45}), 39);
+        EXPECT_EQ(readReply(handle, 0), 38);
+        EXPECT_EQ(transport->outputReports(path).size(), 1u);
+        EXPECT_TRUE(second->outputReports(path).empty());
+    }
+    EXPECT_EQ(writeRequest(handle, {0x45}), 39);
+    EXPECT_EQ(transport->outputReports(path).size(), 2u);
+    hidTransport().close(handle);
+}
+
 TEST_F(FakeTransportTest, AfterUnplugWriteReadAndOpenFailLikeHidapi) {
     auto device = plugScripted();
     device->on({0x45}, {'2'});

@@ -11,6 +11,14 @@ public:
     std::shared_ptr<Port> port;
 };
 
+FakeHidTransport::~FakeHidTransport() {
+    // Handles may outlive their transport: their ports record nowhere after it.
+    std::lock_guard lock(m_portsMutex);
+    for (const auto& port : m_ports) {
+        port->owner = nullptr;
+    }
+}
+
 std::string FakeHidTransport::plug(std::shared_ptr<DeviceEmulator> device, std::string path) {
     std::lock_guard lock(m_portsMutex);
     if (path.empty()) {
@@ -25,6 +33,7 @@ std::string FakeHidTransport::plug(std::shared_ptr<DeviceEmulator> device, std::
     auto port = std::make_shared<Port>();
     port->path = path;
     port->device = std::move(device);
+    port->owner = this;
     m_ports.push_back(std::move(port));
     return path;
 }
@@ -183,7 +192,8 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
     // Report ID 0 is not sent over the wire; other report IDs are.
     Report out = data[0] == 0 ? Report(data + 1, data + length) : Report(data, data + length);
     const Clock::time_point now = deviceClock().now();
-    record(RecordedReport::Direction::Out, port.path, out, now);
+    FakeHidTransport& home = homeOf(port);
+    home.record(RecordedReport::Direction::Out, port.path, out, now);
 
     std::vector<Report> replies = port.device->handleOutputReport(out);
     if (port.unplugAfter > 0 && --port.unplugAfter == 0) {
@@ -193,7 +203,7 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
     }
 
     if (!replies.empty()) {
-        ++m_answeredCount;
+        ++home.m_answeredCount;
     }
     Clock::duration extra{};
     if (!replies.empty() && !port.faults.empty()) {
@@ -223,7 +233,7 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
                 break;
         }
     }
-    const Clock::time_point availableAt = now + m_latency.load() + extra;
+    const Clock::time_point availableAt = now + home.m_latency.load() + extra;
     for (Report& reply : replies) {
         queueInput(port, std::move(reply), availableAt);
     }
@@ -236,6 +246,7 @@ int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t le
         return -1;
     }
     Port& port = *own->port;
+    FakeHidTransport& home = homeOf(port);
     Clock& clock = deviceClock();
     std::unique_lock lock(port.mutex);
     const Clock::time_point start = clock.now();
@@ -243,7 +254,7 @@ int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t le
     for (;;) {
         if (!port.plugged) {
             port.lastError = L"Device disconnected";
-            recordRead(port.path, timeoutMs, -1);
+            home.recordRead(port.path, timeoutMs, -1);
             return -1;
         }
         const Clock::time_point now = clock.now();
@@ -252,8 +263,8 @@ int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t le
             port.input.pop_front();
             const std::size_t n = std::min(length, report.size());
             std::memcpy(data, report.data(), n);
-            record(RecordedReport::Direction::In, port.path, report, now);
-            recordRead(port.path, timeoutMs, static_cast<int>(n));
+            home.record(RecordedReport::Direction::In, port.path, report, now);
+            home.recordRead(port.path, timeoutMs, static_cast<int>(n));
             return static_cast<int>(n);
         }
         // A blocking read waits for a report on its way; with none coming the
@@ -263,7 +274,7 @@ int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t le
             wakeAt = port.input.front().availableAt;
         }
         if (wakeAt <= now) {
-            recordRead(port.path, timeoutMs, 0);
+            home.recordRead(port.path, timeoutMs, 0);
             return 0;
         }
         lock.unlock();

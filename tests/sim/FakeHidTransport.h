@@ -62,7 +62,7 @@ public:
     static constexpr std::size_t kInputQueueLimit = 30;
 
     FakeHidTransport() = default;
-    ~FakeHidTransport() override = default;
+    ~FakeHidTransport() override;
 
     // Plugs a device and returns its path (a new unique one when none is given).
     std::string plug(std::shared_ptr<DeviceEmulator> device, std::string path = {});
@@ -130,8 +130,18 @@ private:
         int unplugAfter = -1;
         int failWriteAfter = -1;
         std::wstring lastError;
+        // The transport it was plugged into, which records its reports and
+        // gives its latency while it exists: a device opened there keeps
+        // talking to it when a test bed installs another fake over it.
+        std::atomic<FakeHidTransport*> owner{nullptr};
     };
     class Handle;
+
+    // The transport that records a port's reports.
+    FakeHidTransport& homeOf(const Port& port) {
+        FakeHidTransport* owner = port.owner.load();
+        return owner != nullptr ? *owner : *this;
+    }
 
     std::shared_ptr<Port> findPort(const std::string& path) const;
     void record(RecordedReport::Direction direction, const std::string& path, const Report& bytes,
