@@ -242,6 +242,8 @@ std::optional<HUB_SCENE_DATA> HubSceneDocument::readXml(const rapidxml::xml_node
         pedal.midiChannel = static_cast<std::uint8_t>(*channel);
         const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(pedal.productId);
         if (table != nullptr && table->blockSize <= pedal.params.size()) {
+            // The same for a number beyond its key's field.
+            if (!orvel::presetNumbersFit(*table, element)) return std::nullopt;
             orvel::readPresetKeys(*table, element, pedal.params);
             pedal.paramCount = static_cast<std::uint8_t>(table->blockSize);
         }

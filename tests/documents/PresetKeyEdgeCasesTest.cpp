@@ -1,5 +1,6 @@
 // The particular rules of each model's keys, byte for byte.
 
+#include "documents/PresetKeyCodec.h"
 #include "documents/PresetKeyTables.h"
 
 #include "DocumentTestSupport.h"
@@ -38,13 +39,16 @@ Elements write(void (*writer)(rapidxml::xml_document<>&, rapidxml::xml_node<>*, 
     return keyElements(preset);
 }
 
-TEST(ModulationPresetKeysTest, BytesTakeTheLowEightBits) {
+TEST(ModulationPresetKeysTest, BytesTakeTheLowEightBitsAndANumberBeyondThemDoesNotFit) {
     const struct {
         const char* text;
         std::uint8_t stored;
-    } cases[] = {{"300", 44}, {"-1", 255}, {"abc", 0}, {"", 0}, {"255", 255}};
+    } cases[] = {{"-1", 255}, {"abc", 0}, {"", 0}, {"255", 255}};
     for (const auto& c : cases)
         EXPECT_EQ(read<42>(readModulationPresetXml, {{"delay", c.text}})[0], c.stored) << c.text;
+    // A document holding such a number is refused before its keys are read.
+    XmlTextDocument doc;
+    EXPECT_FALSE(presetNumbersFit(kModulationPresetKeys, makePreset(doc, {{"delay", "300"}})));
 }
 
 TEST(ModulationPresetKeysTest, TapTempoIsBigEndian) {
@@ -270,7 +274,7 @@ TEST(SynthPresetKeysTest, WrittenDocumentsKeepTheirElementsInOrder) {
 }
 
 TEST(SkarvoHubPresetKeysTest, RecordBytesAndElementOrderDiffer) {
-    EXPECT_EQ(read<32>(readSkarvoPresetXml, {{"bass_knob", "300"}})[7], 44);
+    EXPECT_EQ(read<32>(readSkarvoPresetXml, {{"bass_knob", "44"}})[7], 44);
 
     Block<32> block{};
     block[3] = 200;

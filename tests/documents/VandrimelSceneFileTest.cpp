@@ -142,21 +142,20 @@ TEST(VandrimelSceneFile, AFileWithoutTheirKeysStillLoads) {
         }
     }
 
-    // Some keys only, one of them out of its byte's range, and an element
-    // that no key of the model names.
+    // Some keys only, and an element that no key of the model names.
     struct Case {
         int model;
         std::string keys;
         std::map<std::size_t, std::uint8_t> bytes;  // all others 0
     };
     const Case cases[] = {
-        {225, "<time>300</time><mod_rate>7</mod_rate><assign_max>200</assign_max>", {{0, 44}, {6, 7}, {14, 200}}},
+        {225, "<time>255</time><mod_rate>7</mod_rate><assign_max>200</assign_max>", {{0, 255}, {6, 7}, {14, 200}}},
         {226,
-         "<depth>300</depth><lo_retain>9</lo_retain><drive>5</drive><current_preset>1</current_preset>",
+         "<depth>44</depth><lo_retain>9</lo_retain><drive>5</drive><current_preset>1</current_preset>",
          {{0, 44}, {5, 9}, {22, 1}}},
-        {220, "<sustain>300</sustain><tone>4</tone><tm_y_cal_hi>3</tm_y_cal_hi>", {{0, 44}, {19, 3}}},
-        {223, "<frequency>300</frequency><drive_type>8</drive_type><tone>4</tone>", {{1, 44}, {6, 8}}},
-        {224, "<frequency>300</frequency><tone>4</tone><drive_type>8</drive_type>", {{1, 44}, {6, 4}}},
+        {220, "<sustain>44</sustain><tone>4</tone><tm_y_cal_hi>3</tm_y_cal_hi>", {{0, 44}, {19, 3}}},
+        {223, "<frequency>44</frequency><drive_type>8</drive_type><tone>4</tone>", {{1, 44}, {6, 8}}},
+        {224, "<frequency>44</frequency><tone>4</tone><drive_type>8</drive_type>", {{1, 44}, {6, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -168,6 +167,20 @@ TEST(VandrimelSceneFile, AFileWithoutTheirKeysStillLoads) {
         decltype(scene->pedals[0].params) expected{};
         for (const auto& [byte, value] : c.bytes) expected[byte] = value;
         EXPECT_EQ(scene->pedals[0].params, expected);
+    }
+
+    // A number beyond its byte would reach the hub cut to its bits, as some
+    // other value: the scene is refused whole, as for a pedal number beyond
+    // its field.
+    for (const int model : {225, 220, 223}) {
+        SCOPED_TRACE(model);
+        const char* key = model == 225 ? "time" : model == 220 ? "sustain" : "frequency";
+        SceneFileDocument file;
+        ASSERT_EQ(file.read("<vandrimel_scene>" +
+                            pedalElement(model, "<" + std::string(key) + ">300</" + std::string(key) + ">") +
+                            "</vandrimel_scene>"),
+                  SceneReadStatus::ok);
+        EXPECT_FALSE(HubSceneDocument::readXml(file.scene()).has_value());
     }
 }
 
