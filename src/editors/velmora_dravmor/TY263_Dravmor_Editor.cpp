@@ -40,8 +40,14 @@ constexpr int kModeParameter = 34;
 constexpr int kSwitchIndex[2] = {TY263_USB::kDelayEngine, TY263_USB::kReverbEngine};
 constexpr int kUnlockParameter[2] = {36, 37};
 
-// The tempo field: its whole range, and what each unit takes.
-constexpr double kTempoFieldMax = 2600;
+// The tempo field: its whole range, and what each unit takes when typed.
+// The field also shows taps, the pedal's value and unit switches, and the
+// toolkit pins a value beyond its range to the limit, a tempo the block does
+// not hold. The fastest tempo the editor stores is a 1 ms tap, 60000 BPM;
+// the slowest a 3000 ms tap, and no positive 32-bit tap value is longer than
+// about 43691 ms. A pedal or file value faster than 1 ms (in BPM) or longer
+// than 60 s (in ms; only a negative value read unsigned) shows as 60000.
+constexpr double kTempoFieldMax = 60000;
 constexpr double kMinBpm = 24;
 constexpr double kMaxBpm = 1200;
 constexpr double kMinMs = 10;

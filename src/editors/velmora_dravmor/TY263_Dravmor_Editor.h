@@ -49,7 +49,7 @@ public:
     // The panel window, every control, then: the tap timer, no engine
     // captions applied yet, child greying off on the engine panels, the
     // choice lists (nothing selected), engine B's division and stereo rows
-    // hidden, "BPM" on with the tempo field at 0-2600 and two decimals, the
+    // hidden, "BPM" on with the tempo field at 0-60000 and two decimals, the
     // kit on the model's block with the binding table, and Enter in the spin
     // controls. Sends nothing. Always true once the window exists.
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

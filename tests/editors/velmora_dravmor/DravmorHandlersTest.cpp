@@ -151,7 +151,7 @@ TEST_F(DravmorHandlers, ConstructionFillsTheListsSelectsNothingAndSendsNothing) 
     EXPECT_TRUE(editor->m_bpm->GetValue());
     EXPECT_FALSE(editor->m_ms->GetValue());
     EXPECT_EQ(editor->m_tempo->GetMin(), 0);
-    EXPECT_EQ(editor->m_tempo->GetMax(), 2600);
+    EXPECT_EQ(editor->m_tempo->GetMax(), 60000);
     EXPECT_EQ(editor->m_tempo->GetDigits(), 2u);
 }
 
@@ -353,6 +353,9 @@ TEST_F(DravmorHandlers, TheTempoFieldIsHeldToItsUnitsRangeThenStoredTwiceAndSent
         {"500 ms", false, 500, 500, 24'576'000},
         {"5 ms held to 10", false, 5, 10, 491'520},
         {"2600 ms", false, 2600, 2600, 127'795'200},
+        // The field shows more than typing takes: the handler holds these.
+        {"3000 BPM held to 1200", true, 3000, 1200, 2'457'600},
+        {"5000 ms held to 2600", false, 5000, 2600, 127'795'200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,6 +470,64 @@ TEST_F(DravmorHandlers, TapsWithinTheWindowSetTheTempoAndOthersOnlyStartASequenc
     clock.advance(std::chrono::milliseconds(250));
     pressTap();
     EXPECT_DOUBLE_EQ(editor->m_tempo->GetValue(), 240);
+}
+
+// A tap or a unit switch shows the tempo the block holds even where typing
+// would be held to the unit's limits: the fastest tap (1 ms) in BPM, the
+// slowest (the whole 3000 ms window) in ms, and the switches between them.
+TEST_F(DravmorHandlers, TapsAndUnitSwitchesShowTemposBeyondWhatTypingTakes) {
+    orvel::sim::FakeClock clock;
+    orvel::sim::ScopedDeviceClock installed(clock);
+    openOnPedal();
+    enum class Way { tap, switchUnit };
+    struct Case {
+        const char* what;
+        Way way;
+        bool bpm;                 // the unit before
+        double amount;            // the tap's interval in ms, or the field's value
+        const char* text;         // the field after
+        std::uint32_t value = 0;  // stored and sent by a tap
+    };
+    const Case cases[] = {
+        {"a 20 ms tap in BPM", Way::tap, true, 20, "3000.00", 983'040},
+        {"a 1 ms tap in BPM", Way::tap, true, 1, "60000.00", 49'152},
+        {"a 3000 ms tap in ms", Way::tap, false, 3000, "3000.0", 147'456'000},
+        {"10 ms switched to BPM", Way::switchUnit, false, 10, "6000.00"},
+        {"1 ms switched to BPM", Way::switchUnit, false, 1, "60000.00"},
+        {"60000 BPM switched to ms", Way::switchUnit, true, 60000, "1.0"},
+        {"20 BPM switched to ms", Way::switchUnit, true, 20, "3000.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (editor->m_bpm->GetValue() != c.bpm) {
+            flip(*editor->m_bpm, c.bpm);
+        }
+        restart();
+        const Bytes before = blockOf(*editor);
+
+        if (c.way == Way::tap) {
+            clock.advance(std::chrono::seconds(10));  // a new sequence
+            pressTap();
+            clock.advance(std::chrono::milliseconds(static_cast<int>(c.amount)));
+            pressTap();
+        } else {
+            editor->m_tempo->SetValue(c.amount);
+            wxtyCustomToggle& toggle = c.bpm ? *editor->m_ms : *editor->m_bpm;
+            flip(toggle, true);
+            editor->WaitForSends();
+        }
+
+        EXPECT_EQ(editor->m_tempo->GetTextValue().ToStdString(), c.text);
+        if (c.way == Way::tap) {
+            const Bytes block = blockOf(*editor);
+            EXPECT_EQ(orvel::test::le32At(block, 14), c.value);
+            EXPECT_EQ(orvel::test::le32At(block, 32), c.value);
+            EXPECT_EQ(bed.sent(), reportsOf({{29, static_cast<std::int32_t>(c.value)}}));
+        } else {
+            EXPECT_EQ(blockOf(*editor), before);
+            EXPECT_TRUE(bed.sent().empty());
+        }
+    }
 }
 
 // Behind the hub the hub editor hears of an engine change (its cell shows

@@ -6,8 +6,11 @@
 // window and the sizes the sizers give.
 
 #include "LayoutTableSupport.h"
+#include "editors/kit/EditorRegistry.h"
+#include "editors/kit/KitTestBed.h"
 #include "editors/velmora_dravmor/DravmorLayout.h"
 #include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
+#include "editors/velmora_dravmor/VelmoraEditors.h"
 #include "support/LayoutCheck.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -654,7 +657,7 @@ TEST_F(DravmorLayoutConstructed, WindowTreeAfterConstructionMatchesTheTables) {
                 r.value = 1;
                 break;
             case 26327:
-                r.range = std::pair{0.0, 2600.0};
+                r.range = std::pair{0.0, 60000.0};
                 break;
             default:
                 break;
@@ -707,6 +710,38 @@ TEST_F(DravmorLayoutConstructed, MinimumClientSizeIsTheScrolledAreaAndItsBorder)
     EXPECT_EQ(editor->GetMinClientSize(), wxSize(510, 710));
     EXPECT_EQ(editor->m_scrolledWindow->GetMinSize(), wxSize(500, 700));
     EXPECT_EQ(editor->m_tempo->GetDigits(), 2u);
+}
+
+// Made as the frame makes it, fitted to its content: the tempo field's
+// widest text in each unit (its limit, BPM with two decimals) fits the
+// field beside its buttons.
+TEST(DravmorTempoField, TheWidestTempoFitsTheFieldInEitherUnit) {
+    orvel::registerVelmoraDravmorEditors();
+    const orvel::EditorRow* row = orvel::editorRowFor(263, false);
+    ASSERT_NE(row, nullptr);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "fit");
+    orvel::EditorCreation creation;
+    creation.parent = frame;
+    creation.model = 263;
+    auto* editor = dynamic_cast<TY263_Dravmor_Editor*>(orvel::createEditor(*row, creation));
+    ASSERT_NE(editor, nullptr);
+    frame->Show();
+    frame->Layout();
+    struct Case {
+        wxtyCustomToggle* unit;
+        const char* text;
+    };
+    const Case cases[] = {{editor->m_bpm, "60000.00"}, {editor->m_ms, "60000.0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        orvel::test::flip(*c.unit, true);
+        editor->m_tempo->SetValue(60000);
+        ASSERT_EQ(editor->m_tempo->GetTextValue().ToStdString(), c.text);
+        const int needed = editor->m_tempo->GetSizeFromTextSize(editor->m_tempo->GetTextExtent(c.text).x).x;
+        EXPECT_GE(editor->m_tempo->GetSize().x, needed);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 }  // namespace

@@ -327,8 +327,9 @@ TEST_F(DravmorRefresh, RoutingModeAndTheControlsItEnablesOnce) {
 
 // ---- Tempo and switches ----
 
-// The tempo field shows engine A's tap value in its unit; 0 shows 0, and
-// engine B's copy is not what it shows.
+// The tempo field shows engine A's tap value in its unit, also beyond what
+// typing takes (a fast tap, a long one); 0 shows 0, and engine B's copy is
+// not what it shows. Only values past the field's 60000 show its limit.
 TEST_F(DravmorRefresh, TheTempoFieldShowsTheTapValueInItsUnit) {
     struct Case {
         const char* what;
@@ -343,6 +344,12 @@ TEST_F(DravmorRefresh, TheTempoFieldShowsTheTapValueInItsUnit) {
         {"no tap value in ms", 0, kTap500Ms, false, 0},
         {"no tap value in BPM", 0, kTap500Ms, true, 0},
         {"engine B's copy differs", kTap500Ms / 2, kTap500Ms, false, 250},
+        {"20 ms in BPM", 983'040, 983'040, true, 3000},
+        {"1 ms in BPM", 49'152, 49'152, true, 60000},
+        {"3000 ms in ms", 147'456'000, 147'456'000, false, 3000},
+        {"40000 ms in ms", 1'966'080'000, 1'966'080'000, false, 40000},
+        {"0.5 ms in BPM: beyond the field", 24'576, 24'576, true, 60000},
+        {"a negative value read unsigned in ms: beyond the field", -1, -1, false, 60000},
     };
     openOnPedal();
     for (const Case& c : cases) {
