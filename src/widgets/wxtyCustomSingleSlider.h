@@ -37,6 +37,8 @@ public:
     // returns true. Raises no event.
     bool SetValue(int value, bool force = false);
     int GetValue() const { return m_value; }
+    int GetMin() const { return m_min; }
+    int GetMax() const { return m_max; }
     // value / (maximum - minimum): the minimum is not subtracted, which the
     // editors' label formulas rely on.
     double GetValueRatio() const;

@@ -49,6 +49,8 @@ public:
     // differed); recomputes both mapped values. Raises no event.
     bool SetValue(double value);
     double GetValue() const { return m_value; }
+    double GetMin() const { return m_min; }
+    double GetMax() const { return m_max; }
     double GetValueRatio() const { return m_value / (m_max - m_min); }
     double GetMappedRatio() const { return m_mapped / (m_max - m_min); }
     // A base-10 integer becomes the value, unclamped, without recomputing the

@@ -1,9 +1,8 @@
 // Every editor along the user's path, one table of models: on its emulated
-// pedal, each control the editor's binding table stores and sends is changed
-// through its own event, and the pedal must then hold what the editor holds,
-// the control must still show it after the next poll, and a preset saved and
-// loaded into a fresh editor must show the same on every control. Offline, a
-// fresh editor's preset carried into another fresh editor shows the same.
+// pedal, each control the user can change is changed through its own event, and the pedal must then hold what the
+// editor holds, the control must still show it after the next poll, and a preset saved and loaded into a fresh editor
+// must show the same on every control. Offline, a fresh editor's preset carried into another fresh editor shows the
+// same.
 
 #include "app/ProductEditors.h"
 #include "editors/kit/EditorRegistry.h"
@@ -14,10 +13,14 @@
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "support/LayoutAudit.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,6 +49,49 @@ std::vector<std::uint8_t> soundOf(const DeviceEmulator& emulator) {
         return pedal->editBuffer();
     }
     return {};
+}
+
+// The lo-fi pedal (253) keeps its sound in its controls, and its presets
+// carry none of it: its sound travels in a configuration file, which holds
+// the controls of its scrolled area ("Save Config", then "Load Config" in
+// the other editor).
+constexpr int kConfigurationModel = 253;
+constexpr int kSaveConfigId = 25302;
+constexpr int kLoadConfigId = 25303;
+
+void click(wxWindow& editor, int id) {
+    auto* button = dynamic_cast<wxButton*>(editor.FindWindow(id));
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void carryConfiguration(wxtyKitEditor& from, wxtyKitEditor& fresh) {
+    orvel::test::ScopedTempHome home;
+    orvel::test::ScriptedPrompter prompter;
+    const wxString path = wxString::FromUTF8((home.path() / "sound.qntcfg").string());
+    prompter.answerSaveFile(path);
+    click(from, kSaveConfigId);
+    prompter.answerOpenFile(path);
+    click(fresh, kLoadConfigId);
+    fresh.WaitForSends();
+    orvel::test::flushToolkitEvents();
+}
+
+// The names of `controls` that stand under `area`.
+std::vector<std::string> under(wxtyKitEditor& editor, wxWindow* area, const std::vector<std::string>& names) {
+    std::vector<std::string> kept;
+    for (const orvel::test::UserControl& control : orvel::test::userControls(editor)) {
+        bool inside = false;
+        for (wxWindow* up = control.window; up != nullptr && !inside; up = up->GetParent()) {
+            inside = up == area;
+        }
+        if (inside && std::find(names.begin(), names.end(), control.name) != names.end()) {
+            kept.push_back(control.name);
+        }
+    }
+    return kept;
 }
 
 class EndToEnd : public ::testing::TestWithParam<int> {
@@ -86,7 +132,6 @@ protected:
         frame->Show();
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
-        EXPECT_FALSE(editor->GetBindings().empty()) << "the editor runs on no binding table";
         return editor;
     }
 
@@ -111,14 +156,21 @@ TEST_P(EndToEnd, OnItsPedalEveryChangeReachesThePedalStaysAfterAPollAndSurvivesA
                                               std::thread poller([editor] { editor->ReadDevicePreset(); });
                                               poller.join();
                                               orvel::test::flushToolkitEvents();
-                                          }};
-    const std::vector<std::string> faults = orvel::test::checkSendsReachThePedal(*editor, side);
-    EXPECT_TRUE(faults.empty()) << orvel::test::joinLines(faults);
+                                          },
+                                      .blockHoldsEdits = model() != kConfigurationModel};
+    const orvel::test::SendsChecked checked = orvel::test::checkSendsReachThePedal(*editor, side);
+    EXPECT_TRUE(checked.faults.empty()) << orvel::test::joinLines(checked.faults);
 
     wxtyKitEditor* fresh = open(nullptr);
     ASSERT_NE(fresh, nullptr);
-    orvel::test::carryPreset(*editor, *fresh, static_cast<unsigned>(model()));
-    const std::vector<std::string> lost = orvel::test::controlsThatDiffer(*editor, *fresh);
+    std::vector<std::string> kept = checked.storing;
+    if (model() == kConfigurationModel) {
+        carryConfiguration(*editor, *fresh);
+        kept = under(*editor, editor->GetScrolledWindow(), kept);
+    } else {
+        orvel::test::carryPreset(*editor, *fresh, static_cast<unsigned>(model()));
+    }
+    const std::vector<std::string> lost = orvel::test::controlsThatDiffer(*editor, *fresh, &kept);
     EXPECT_TRUE(lost.empty()) << "the saved preset lost:\n" << orvel::test::joinLines(lost);
     const std::vector<std::string> stale = orvel::test::controlsNotShowingTheBlock(*fresh);
     EXPECT_TRUE(stale.empty()) << "after loading the preset:\n" << orvel::test::joinLines(stale);
@@ -135,15 +187,17 @@ TEST_P(EndToEndOffline, AFreshEditorsPresetShowsTheSameInAnotherFreshEditor) {
                                << orvel::test::joinLines(stale);
     wxtyKitEditor* second = open(nullptr);
     ASSERT_NE(second, nullptr);
-    orvel::test::carryPreset(*first, *second, static_cast<unsigned>(model()));
+    if (model() == kConfigurationModel) {
+        carryConfiguration(*first, *second);
+    } else {
+        orvel::test::carryPreset(*first, *second, static_cast<unsigned>(model()));
+    }
     const std::vector<std::string> lost = orvel::test::controlsThatDiffer(*first, *second);
     EXPECT_TRUE(lost.empty()) << orvel::test::joinLines(lost);
 }
 
-// Every model with a kit editor of its own. The lo-fi (253) and equaliser
-// (270) editors send from controls outside their binding tables, which this
-// check does not drive yet.
-constexpr int kModels[] = {240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 260, 262, 263};
+// Every model with a kit editor of its own.
+constexpr int kModels[] = {240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 260, 262, 263, 270};
 
 INSTANTIATE_TEST_SUITE_P(Models, EndToEnd, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });

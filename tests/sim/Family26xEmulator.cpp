@@ -222,7 +222,16 @@ std::optional<std::vector<Report>> Family26xEmulator::handleModelCommand(const R
                 return std::vector<Report>{};
             }
             if (report[2] < 2) {
-                m_engines[report[2]] = report[1] == 1;
+                const bool engaged = report[1] == 1;
+                m_engines[report[2]] = engaged;
+                // The sound keeps the engaged states in byte 45, bits 6 (A)
+                // and 7 (B): a read shows the switch as it now stands.
+                constexpr std::size_t kEngagedByte = 45;
+                if (m_editBuffer.size() > kEngagedByte) {
+                    const auto bit = static_cast<std::uint8_t>(1u << (6 + report[2]));
+                    m_editBuffer[kEngagedByte] = static_cast<std::uint8_t>(
+                        engaged ? (m_editBuffer[kEngagedByte] | bit) : (m_editBuffer[kEngagedByte] & ~bit));
+                }
             }
             return std::vector<Report>{};
         case 0x71:

@@ -49,7 +49,7 @@ std::uint64_t wholeField(const ParamField& field, std::span<const std::uint8_t> 
 }  // namespace
 
 void storeParam(const ParamField& field, std::int64_t value, std::span<std::uint8_t> sound) {
-    std::uint64_t whole = static_cast<std::uint64_t>(value);
+    std::uint64_t whole = static_cast<std::uint64_t>(value + field.bias);
     if (field.bitWidth > 0) {
         const std::uint64_t mask = ((std::uint64_t{1} << field.bitWidth) - 1) << field.bitShift;
         whole = (wholeField(field, sound) & ~mask) | (whole << field.bitShift & mask);
@@ -65,9 +65,10 @@ void storeParam(const ParamField& field, std::int64_t value, std::span<std::uint
 std::int64_t paramValueIn(const ParamField& field, std::span<const std::uint8_t> sound) {
     const std::uint64_t whole = wholeField(field, sound);
     if (field.bitWidth > 0) {
-        return static_cast<std::int64_t>(whole >> field.bitShift & ((std::uint64_t{1} << field.bitWidth) - 1));
+        return static_cast<std::int64_t>(whole >> field.bitShift & ((std::uint64_t{1} << field.bitWidth) - 1)) -
+               field.bias;
     }
-    return static_cast<std::int64_t>(whole);
+    return static_cast<std::int64_t>(whole) - field.bias;
 }
 
 }  // namespace orvel::sim

@@ -41,6 +41,8 @@ struct ParamField {
     // value whole.
     std::uint8_t bitShift = 0;
     std::uint8_t bitWidth = 0;
+    // The pedal holds the value sent plus this.
+    int bias = 0;
 };
 
 // Every row of a model; empty for a model without a map.

@@ -39,6 +39,17 @@ constexpr ParamField bitsAt(int id, int offset, std::uint8_t shift, std::uint8_t
             .bitWidth = width};
 }
 
+// The 263's routing mode: 0 or 1 sent, 2 or 3 held in bits 0-1.
+constexpr ParamField modeAt(int id, int offset) {
+    return {.command = ParamCommand::param26x,
+            .id = id,
+            .offset = offset,
+            .width = 1,
+            .bitShift = 0,
+            .bitWidth = 2,
+            .bias = 2};
+}
+
 constexpr ParamField longAt(int id, int offset) {
     return {.command = ParamCommand::param26x, .id = id, .offset = offset, .width = 4, .bigEndian = false};
 }
@@ -182,7 +193,7 @@ constexpr std::array kOskaranFields{
 // both engines' tap fields, hence two rows.
 //
 // The routing mode is held as 2 (parallel) or 3 (cascade) while parameter 34
-// carries 0 or 1: bit 1 is set in both modes and only bit 0 follows the value.
+// carries 0 or 1: the pedal holds the value plus 2.
 constexpr std::array kDravmorFields{
     byteAt(1, 0),           // engine_a
     byteAt(2, 1),           // delay_a
@@ -207,7 +218,7 @@ constexpr std::array kDravmorFields{
     byteAt(23, 27),         // tap_tempo_division_b
     longAt(29, 32),         // tap_tempo_b: the same value as tap_tempo_a
     byteAt(30, 36),         // dual_dry_level
-    bitsAt(34, 45, 0, 1),   // mode: value 0/1 into bit 0, bit 1 stays set
+    modeAt(34, 45),         // mode: value 0/1 held as 2/3 in bits 0-1
     bitsAt(35, 45, 2, 4),   // routing_option
     bitsAt(130, 46, 0, 6),  // external_control_0_assign: a knob's parameter number
     bitsAt(129, 46, 6, 2),  // external_control_0_source

@@ -157,6 +157,22 @@ bool TY24XEmulator::storeParam(ParamCommand command, int id, int element, std::i
     if (!applyParam(m_model, command, id, element, value, sound)) {
         return false;
     }
+    // The 250 and 251 with their channels linked (byte 234, bit 6) take a
+    // channel-1 parameter for both channels: a channel parameter (0-60) also
+    // under its channel-2 number 61 higher, a band switch (132) also under
+    // channel 2's (133).
+    constexpr std::size_t kLinkByte = 234;
+    constexpr int kLastChannel1Id = 60;
+    constexpr int kChannel2Step = 61;
+    constexpr int kBandSwitch = 132;
+    if ((m_model == 250 || m_model == 251) && sound.size() > kLinkByte && (sound[kLinkByte] & 0x40) != 0 &&
+        (command == ParamCommand::param16 || command == ParamCommand::element16)) {
+        if (id <= kLastChannel1Id) {
+            applyParam(m_model, command, id + kChannel2Step, element, value, sound);
+        } else if (id == kBandSwitch) {
+            applyParam(m_model, command, kBandSwitch + 1, element, value, sound);
+        }
+    }
     setCurrentSound(std::move(sound));
     return true;
 }
@@ -195,6 +211,15 @@ std::optional<std::vector<Report>> TY24XEmulator::handleModelCommand(const Repor
         case 0x78:
             if (isSelectorGlobalsModel(m_model)) {
                 m_engaged = report[1];
+                // The 250 and 251 keep the engaged state in their sound, byte
+                // 234 bit 3.
+                constexpr std::size_t kEngagedByte = 234;
+                std::vector<std::uint8_t> sound = currentSound();
+                if ((m_model == 250 || m_model == 251) && sound.size() > kEngagedByte) {
+                    sound[kEngagedByte] = static_cast<std::uint8_t>(report[1] != 0 ? sound[kEngagedByte] | 0x08
+                                                                                   : sound[kEngagedByte] & ~0x08);
+                    setCurrentSound(std::move(sound));
+                }
             }
             return std::vector<Report>{};
         case 0x72:

@@ -346,11 +346,8 @@ void wxtyModulationFamilyEditor::OnSpeedHzChanged(wxSpinDoubleEvent& event) {
         return;
     }
     DelayPolling(m_family->tapEntryPollDelayMs);
-    const double hertz = event.GetValue();
-    if (m_controls.bpm != nullptr) {
-        m_controls.bpm->SetValue(hertz * 60);
-    }
-    SendTapValue(orvel::tapValueOfHertz(hertz));
+    SendTapValue(orvel::tapValueOfHertz(event.GetValue()));
+    ShowStoredTapRate();
 }
 
 void wxtyModulationFamilyEditor::OnSpeedBpmChanged(wxSpinDoubleEvent& event) {
@@ -358,22 +355,42 @@ void wxtyModulationFamilyEditor::OnSpeedBpmChanged(wxSpinDoubleEvent& event) {
         return;
     }
     DelayPolling(m_family->tapEntryPollDelayMs);
-    const double hertz = event.GetValue() / 60;
-    if (m_controls.hz != nullptr) {
-        m_controls.hz->SetValue(hertz);
+    SendTapValue(orvel::tapValueOfHertz(event.GetValue() / 60));
+    ShowStoredTapRate();
+}
+
+// Both spins show the rate the tap value holds, the one typed into too: the
+// value has a coarser step than the spins, and the pedal plays (and the next
+// read shows) the stored rate, not the typed one.
+void wxtyModulationFamilyEditor::ShowStoredTapRate() {
+    const int value = GetTapValue();
+    const double hertz = orvel::tapRateHertz(value);
+    for (auto [spin, shown] : {std::pair{m_controls.hz, hertz}, std::pair{m_controls.bpm, hertz * 60}}) {
+        if (spin == nullptr) {
+            continue;
+        }
+        if (value != 0) {
+            spin->SetValue(shown);
+        } else {
+            clearSpinText(*spin);
+        }
     }
-    SendTapValue(orvel::tapValueOfHertz(hertz));
 }
 
 void wxtyModulationFamilyEditor::OnOffsetDegreesChanged(wxSpinDoubleEvent& event) {
     if (m_family == nullptr || m_controls.offset == nullptr) {
         return;
     }
-    const double position = event.GetValue() / 360 * 255;
+    // The offset is held in 256 steps: the knob and the spin show the stored
+    // step, as the next read will.
+    const int position = static_cast<int>(event.GetValue() / 360 * 255);
     m_controls.offset->SetValue(position);
     m_storingDegrees = true;
-    SetField("channel2_lfo_offset", 0, static_cast<int>(position));
+    SetField("channel2_lfo_offset", 0, position);
     m_storingDegrees = false;
+    if (m_controls.degrees != nullptr) {
+        m_controls.degrees->SetValue(position / 255.0 * 360);
+    }
 }
 
 void wxtyModulationFamilyEditor::OnTapClicked(wxCommandEvent& /*event*/) {
@@ -391,11 +408,8 @@ void wxtyModulationFamilyEditor::OnTapClicked(wxCommandEvent& /*event*/) {
     if (rate.value <= 0) {
         return;
     }
-    if (m_controls.hz != nullptr && m_controls.bpm != nullptr) {
-        m_controls.hz->SetValue(rate.hertz);
-        m_controls.bpm->SetValue(rate.hertz * 60);
-    }
     SendTapValue(rate.value);
+    ShowStoredTapRate();
 }
 
 void wxtyModulationFamilyEditor::OnExtMidiClockChanged(wxCommandEvent& event) { event.Skip(); }

@@ -212,6 +212,7 @@ private:
     void UpdateMidBQLabel();
     void UpdateExtRowHighlight(std::size_t row);
     void ShowTapValue();
+    void ShowStoredTapRate();
     void ShowOffsetDegrees();
 
     const orvel::ModulationFamily* m_family = nullptr;

@@ -104,6 +104,9 @@ void wxtyEditorBase::StopPolling() { StopPollThread(); }
 
 void wxtyEditorBase::StartPolling() {
     StopPollThread();
+    // The first tick reads at once: until that read the page shows what it
+    // was built with, which is no value of the pedal's.
+    m_pollElapsedMs = m_pollPeriodMs.load();
     m_pollRunning = true;
     try {
         m_pollThread = CreatePollThread();

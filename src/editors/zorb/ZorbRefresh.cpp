@@ -234,7 +234,9 @@ void TY270_Zorb_Editor::RefreshControls() {
         }
     }
 
-    if (m_device != nullptr && NewFirmware()) {
+    // Offline the toggles are in use and stand for the block as they do on a
+    // pedal whose firmware has them; only older firmware leaves them aside.
+    if (m_device == nullptr || NewFirmware()) {
         m_mute1Toggle->SetValue(p.muted(0));
         m_mute2Toggle->SetValue(p.muted(1));
         m_scaleQToggle->SetValue(p.scaleQ(ShownChannel()));

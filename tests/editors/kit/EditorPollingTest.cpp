@@ -269,6 +269,18 @@ TEST_F(EditorPollingThread, StartingTwiceLeavesOneThread) {
     EXPECT_FALSE(editor->IsPolling());
 }
 
+TEST_F(EditorPollingThread, TheFirstReadIsMadeAtOnceNotAPeriodLater) {
+    // Every sleep of the thread is held: a read made before the first one
+    // ends was made on the first tick.
+    editor->SetPollTiming(1000, 1000);
+    const int before = probe->reads();
+    editor->StartPolling();
+    ASSERT_TRUE(gate.waitUntilHeld());
+    EXPECT_EQ(probe->reads(), before + 1);
+    gate.open();
+    editor->StopPolling();
+}
+
 // A system that refuses to create threads.
 class ThreadlessEditor : public TestEditor {
 public:

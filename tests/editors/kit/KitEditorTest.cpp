@@ -423,12 +423,9 @@ TEST_F(KitEditorThreads, HeldDeviceMutexKeepsPollsFromThePedal) {
     editor->m_deviceMutex.Lock();
     const auto answered = bed.transport().answeredRequestCount();
     editor->StartPolling();
-    // Let the thread tick and reach the read, which waits for the mutex; a
-    // read that got past it would show on the transport meanwhile.
+    // The thread's first tick goes straight to the read, which waits for the
+    // mutex; a read that got past it would show on the transport meanwhile.
     const auto deadline = std::chrono::steady_clock::now() + orvel::test::kPatience;
-    while (gate.sleeps() < 1 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(bed.transport().answeredRequestCount(), answered);
     editor->m_deviceMutex.Unlock();

@@ -359,7 +359,7 @@ struct TapCase {
 
 TEST_P(TapTempo, SecondTapSendsTheRateOfTheInterval) {
     const TapCase cases[] = {
-        {"500 ms", 500ms, "2.00", "120.0", 349},
+        {"500 ms", 500ms, "2.00", "119.8", 349},  // the rate 349 stands for
         {"250 ms", 250ms, "4.00", "240.0", 699},
         // Rates beyond the Hz control's range are clamped to it.
         // The BPM control ends at 400.
@@ -446,7 +446,7 @@ TEST_P(TapTempo, SpeedKnobClearsTheTapTexts) {
     orvel::test::spinTo(hz, 2);
     editor->WaitForSends();
     EXPECT_EQ(hz.GetTextValue(), "2.00");
-    EXPECT_EQ(bpm.GetTextValue(), "120.0");
+    EXPECT_EQ(bpm.GetTextValue(), "119.8");
     EXPECT_EQ(editor->GetTapValue(), 349);
     bed.transport().clearRecord();
 
@@ -471,7 +471,7 @@ TEST_P(TapTempo, HzAndBpmEntriesSendTheTapValue) {
         int value;
     };
     const Case cases[] = {
-        {true, 2, "2.00", "120.0", 349},
+        {true, 2, "2.00", "119.8", 349},  // the spins show the rate the value holds
         {false, 240, "4.00", "240.0", 699},
         {true, 10, "10.00", "400.0", 1747},  // the BPM control ends at 400
     };
@@ -569,8 +569,9 @@ TEST_P(ControlFollowUps, DegreesAndOffsetFollowEachOther) {
     orvel::test::spinTo(degrees, 100);  // 100 / 360 x 255 = 70.83: the byte 70
     editor->WaitForSends();
     EXPECT_EQ(editor->GetBlock()[offsetByte], 70);
-    EXPECT_NEAR(controlOf<wxtyColorKnob>(*editor, offsetKnob).GetValue(), 70.83, 0.01);
-    EXPECT_EQ(degrees.GetTextValue(), "100.0");  // what the user typed stays
+    // Both show the step held, as the next read will: 70 / 255 x 360 = 98.8.
+    EXPECT_EQ(controlOf<wxtyColorKnob>(*editor, offsetKnob).GetValue(), 70);
+    EXPECT_EQ(degrees.GetTextValue(), "98.8");
     const auto sent = bed.sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Bytes(sent[0].begin(), sent[0].begin() + 4),
