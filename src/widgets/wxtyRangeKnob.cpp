@@ -103,6 +103,16 @@ void wxtyRangeKnob::updateMapped() {
 
 bool wxtyRangeKnob::SetValue(double value) {
     if (!knob::applyValue(value, m_min, m_max, m_value, m_off)) {
+        // A value that came as text (the page's start values) left the mapped
+        // values where the knob was made: setting that value again brings
+        // them up to date, so what the band and the editors' readouts show
+        // is the value the pointer shows.
+        const double mapped = m_mapped;
+        const double mapped2 = m_mapped2;
+        updateMapped();
+        if (m_mapped != mapped || m_mapped2 != mapped2) {
+            Refresh();
+        }
         return false;
     }
     updateMapped();

@@ -25,6 +25,7 @@ using orvel::test::colourAt;
 using orvel::test::expireTimer;
 using orvel::test::pixelsNear;
 using orvel::test::renderControl;
+using orvel::test::sameImage;
 using orvel::test::sendKey;
 using orvel::test::sendMouse;
 
@@ -174,6 +175,37 @@ TEST_F(RangeKnobTest, MappedValueFollowsValueAndRange) {
     EXPECT_EQ(knob->GetValue(), 64);
     knob->SetValueFromString("six");
     EXPECT_EQ(knob->GetValue(), 64);
+}
+
+// A value given as text leaves the mapped value where the knob was made;
+// setting that same value again (as a refresh does) maps it, though it
+// reports no change, and the band is drawn to the new mapped value.
+TEST_F(RangeKnobTest, SettingTheValueItHoldsMapsAValueGivenAsText) {
+    struct Case {
+        const char* text;
+        double start;
+        double end;
+        double mapped;  // as a ratio of the whole travel
+    };
+    const Case cases[] = {
+        {"254", 0, 254, 1},
+        {"0", 0, 254, 0},
+        {"64", 50, 150, (50 + 100 * 64.0 / 254) / 254},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        wxtyRangeKnob* knob = makeKnob(127);
+        knob->SetRange(c.start, c.end);
+        knob->SetValueFromString(c.text);
+        const double held = knob->GetValue();
+        const wxImage before = renderControl(*knob);
+
+        EXPECT_FALSE(knob->SetValue(held)) << "the value itself did not change";
+        EXPECT_DOUBLE_EQ(knob->GetMappedRatio(), c.mapped);
+        EXPECT_FALSE(sameImage(before, renderControl(*knob))) << "the band follows the value";
+        knob->Destroy();
+    }
+    EXPECT_TRUE(raised.empty());
 }
 
 // Handles on top of each other come apart upwards: in the lower half the

@@ -40,12 +40,12 @@ constexpr Row kCompressorRows[] = {
     {kCompTypeAId, K::choice, "type_a", 3, kFollowType},
     {kLaEnableAId, K::toggle, "lad_enable_a", 4},
     // Milliseconds in steps of 1/48.
-    {kLaDelayAId, K::customSpin, "lad_time_a", 5, kFollowNone, T::scaled, 48},
+    {kLaDelayAId, K::customSpin, "lad_time_a", 5, kFollowShowStored, T::scaled, 48},
     {kMugEnableAId, K::toggle, "mug_auto_enable_a", 30, kFollowMakeupAuto},
     {kMugIncAtkAId, K::toggle, "mug_inc_atk_a", 31, kFollowNone, T::none, 1, 0, 0, 0, kMugIncAtkBId},
     // -36 to -6 dB stored from 0.
-    {kMugRefAId, K::customSpin, "mug_ref_a", 32, kFollowNone, T::scaled, 1, -36, 0, 0, kMugRefBId},
-    {kMugAdjustAId, K::singleSlider, "mug_manual_a", 33},
+    {kMugRefAId, K::customSpin, "mug_ref_a", 32, kFollowShowStored, T::scaled, 1, -36, 0, 0, kMugRefBId},
+    {kMugAdjustAId, K::singleSlider, "mug_manual_a", 33, kFollowMakeupTrim},
 };
 constexpr std::size_t kCompressorRowCount = std::size(kCompressorRows);
 

@@ -20,6 +20,10 @@ enum BrovelFollowUp : int {
     kFollowType = 4,        // the pedal takes a chosen type once told to
     kFollowMakeupAuto = 5,  // automatic makeup on: the trim back to its middle
     kFollowRouting = 6,     // the routing view and the hub's picture
+    kFollowMakeupTrim = 7,  // the makeup readout follows its trim
+    // The spin shows what its field took: a typed value between the field's
+    // steps shows as the step it was stored as, as the pedal will read back.
+    kFollowShowStored = 8,
 };
 
 // Every control whose change stores one field and sends it as one

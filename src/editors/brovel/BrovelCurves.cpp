@@ -181,6 +181,13 @@ double makeupGainDb(bool automatic, double automaticDb, int sliderValue) {
     return (automatic ? automaticDb : 0) + makeupTrimDb(sliderValue);
 }
 
-std::string makeupText(double gainDb) { return formatted("%s%.1f dB", gainDb >= 0 ? "+" : "", gainDb); }
+std::string makeupText(double gainDb) {
+    // A zero of either sign is the "+0.0 dB" of no gain: the trim's middle
+    // and a pedal's reading can both come out as -0, which prints "-0.0".
+    if (gainDb == 0) {
+        gainDb = 0;
+    }
+    return formatted("%s%.1f dB", gainDb >= 0 ? "+" : "", gainDb);
+}
 
 }  // namespace orvel::brovel

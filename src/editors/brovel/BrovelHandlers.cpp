@@ -264,18 +264,24 @@ void TY252_Brovel_Editor::OnBindingApplied(const orvel::ControlBinding& binding)
             const bool isA = binding.controlId == br::kMugEnableAId;
             wxtyCustomToggle* toggle = isA ? m_mug_enable_a : m_mug_enable_b;
             wxtyCustomSingleSlider* trim = isA ? m_mug_adjust_a : m_mug_adjust_b;
-            if (toggle == nullptr || !toggle->GetValue()) {
-                break;
+            if (toggle != nullptr && toggle->GetValue()) {
+                // The trim goes back to its middle; the record keeps what was sent.
+                if (trim != nullptr) {
+                    trim->SetValue(127);
+                }
+                const int offset = isA ? 0 : br::kCompressorBByteOffset;
+                EditBlock()[br::kMugManualByte + static_cast<std::size_t>(offset)] = 127;
+                SendParameter(br::kMugManualParam + (isA ? 0 : br::kCompressorBParamOffset), 127);
             }
-            // The trim goes back to its middle; the record keeps what was sent.
-            if (trim != nullptr) {
-                trim->SetValue(127);
-            }
-            const int offset = isA ? 0 : br::kCompressorBByteOffset;
-            EditBlock()[br::kMugManualByte + static_cast<std::size_t>(offset)] = 127;
-            SendParameter(br::kMugManualParam + (isA ? 0 : br::kCompressorBParamOffset), 127);
+            UpdateMakeupReadouts();
             break;
         }
+        case br::kFollowMakeupTrim:
+            UpdateMakeupReadouts();
+            break;
+        case br::kFollowShowStored:
+            ShowStoredSpinValue(binding);
+            break;
         case br::kFollowRouting:
             if (m_channel1_graph != nullptr) {
                 m_channel1_graph->SetCurvesVisible(true, true);

@@ -278,6 +278,10 @@ struct BrovelControls {
 inline constexpr int kControlCount = 116;
 static_assert(sizeof(BrovelControls) == kControlCount * sizeof(void*));
 
+// The makeup reference levels the spins offer, dB (fields 0 to 30).
+inline constexpr double kMakeupReferenceLowDb = -36;
+inline constexpr double kMakeupReferenceTopDb = -6;
+
 // ==== End of ids and kept controls ====
 
 // ==== Construction pass (BrovelLayout.cpp and the row files) ====

@@ -13,6 +13,7 @@
 #include "widgets/wxtyStatusLabel.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -138,13 +139,18 @@ void showReadout(const BrovelControls& controls, ReadoutIndex index) {
     readout->SetLabel(wxString::FromUTF8(row.formula(*position)));
 }
 
+// `automaticDb` is none where no pedal reports its automatic makeup.
 void showMakeup(wxtyStatusLabel* readout, const wxtyCustomToggle* automatic, const wxtyCustomSingleSlider* trim,
-                double automaticDb) {
+                std::optional<double> automaticDb) {
     if (readout == nullptr || automatic == nullptr || trim == nullptr) {
         return;
     }
+    if (automatic->GetValue() && !automaticDb) {
+        readout->SetLabel(wxEmptyString);
+        return;
+    }
     readout->SetLabel(wxString::FromUTF8(
-        curves::makeupText(curves::makeupGainDb(automatic->GetValue(), automaticDb, trim->GetValue()))));
+        curves::makeupText(curves::makeupGainDb(automatic->GetValue(), automaticDb.value_or(0), trim->GetValue()))));
 }
 
 // The pedal as the model-252 class, when the device is one (not the hub,
@@ -191,8 +197,7 @@ void TY252_Brovel_Editor::OnMetersUpdate(wxCommandEvent& event) {
     if (m_channel2_level_out != nullptr) {
         m_channel2_level_out->SetValue(curves::finiteLevel(r[kOutput2]));
     }
-    showMakeup(m_mug_adjust_a_readout, m_mug_enable_a, m_mug_adjust_a, r[kMakeupA]);
-    showMakeup(m_mug_adjust_b_readout, m_mug_enable_b, m_mug_adjust_b, r[kMakeupB]);
+    UpdateMakeupReadouts();
 }
 
 void TY252_Brovel_Editor::UpdateCompressorCurve(wxtyCompressorGraph* graph, wxtyCustomLevel* meter,
@@ -249,6 +254,13 @@ void TY252_Brovel_Editor::UpdateAllReadouts() {
     for (std::size_t i = 0; i < kReadoutCount; ++i) {
         showReadout(*this, static_cast<ReadoutIndex>(i));
     }
+}
+
+void TY252_Brovel_Editor::UpdateMakeupReadouts() {
+    const bool reported = asModel252(m_device) != nullptr;
+    const auto reading = [&](std::size_t k) { return reported ? std::optional(m_appliedReadings[k]) : std::nullopt; };
+    showMakeup(m_mug_adjust_a_readout, m_mug_enable_a, m_mug_adjust_a, reading(kMakeupA));
+    showMakeup(m_mug_adjust_b_readout, m_mug_enable_b, m_mug_adjust_b, reading(kMakeupB));
 }
 
 void TY252_Brovel_Editor::RedrawCurvesNow() {

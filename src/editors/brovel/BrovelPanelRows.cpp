@@ -279,7 +279,7 @@ Items onOffItems(C& c) {
 Items makeupItems(C& c) {
     // The makeup level either compressor aims at, and whether its attack
     // knob counts in.
-    const b::SpinRange reference{.minimum = -36, .maximum = -6, .unit = "dB"};
+    const b::SpinRange reference{.minimum = kMakeupReferenceLowDb, .maximum = kMakeupReferenceTopDb, .unit = "dB"};
     return {
         beginColumn(at(wxTOP | wxBOTTOM | wxRIGHT | kInColumn, 5)),
         beginRow(at(wxALL | kInColumn)),

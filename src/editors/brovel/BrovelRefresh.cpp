@@ -8,11 +8,14 @@
 // Choices are set by item position through the widget's own rule: a position
 // past the last item leaves the choice as it was (a knee nibble of 11 to 15
 // keeps the knee shown); only a type of 255, "none", clears a type choice so
-// that it shows its label. Spins the user is typing into keep the typing.
+// that it shows its label. Spins the user is typing into keep the typing;
+// the others show their field as it is, bar a look-ahead beyond its spin's
+// range (see showOnSpin). The record is never written here.
 
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
 #include "documents/PresetKeyTables.h"
+#include "editors/brovel/BrovelLayout.h"
 #include "editors/brovel/TY252_Brovel_Editor.h"
 #include "editors/kit/ControlBinding.h"
 #include "widgets/wxtyColorKnob.h"
@@ -25,6 +28,7 @@
 
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -212,6 +216,20 @@ double shownValue(std::int64_t value, Shown shown) {
     return static_cast<double>(value);
 }
 
+// A spin set to what its field holds. The makeup reference's five bits hold
+// one code past the -6 dB the spin offers, 31, which a file or a pedal may
+// hold: the spin's top then reaches its -5 dB, so that it shows what the
+// record holds, and comes back to -6 dB once the field holds a setting
+// again. The look-ahead shows a time beyond its 0.25 to 2 ms at the nearer
+// end, the record keeping the time.
+void showOnSpin(wxtyCustomSpin& spin, std::int64_t value, Shown shown) {
+    const double shownAs = shownValue(value, shown);
+    if (shown == Shown::makeupOffset) {
+        spin.SetMax(std::max(orvel::brovel::kMakeupReferenceTopDb, shownAs));
+    }
+    spin.SetValue(shownAs);
+}
+
 }  // namespace
 
 void TY252_Brovel_Editor::RefreshControls() {
@@ -238,7 +256,7 @@ void TY252_Brovel_Editor::RefreshControls() {
                     control->SetOn(value != 0);
                 } else if constexpr (std::is_same_v<Control, wxtyCustomSpin>) {
                     if (!HasFocusWithin(*control)) {
-                        control->SetValue(shownValue(value, step.shown));
+                        showOnSpin(*control, value, step.shown);
                     }
                 } else if constexpr (std::is_same_v<Control, wxtyCustomSingleSlider>) {
                     control->SetValue(static_cast<int>(value));
@@ -287,8 +305,22 @@ void TY252_Brovel_Editor::RefreshControls() {
         m_on_off->SetLabel(wxGetTranslation(m_on_off->GetValue() ? "Engaged" : "Bypassed"));
     }
     UpdateAllReadouts();
+    UpdateMakeupReadouts();
     if (m_comp_config != nullptr) {
         UpdateRoutingView(m_comp_config->GetSelection());
+    }
+}
+
+void TY252_Brovel_Editor::ShowStoredSpinValue(const orvel::ControlBinding& binding) {
+    auto* spin = dynamic_cast<wxtyCustomSpin*>(FindWindow(binding.controlId));
+    if (spin == nullptr) {
+        return;
+    }
+    for (const Step& step : kSteps) {
+        if (step.key == binding.key && std::holds_alternative<wxtyCustomSpin * Controls::*>(step.control)) {
+            showOnSpin(*spin, field(GetRecord(), step.key, step.index), step.shown);
+            return;
+        }
     }
 }
 

@@ -121,8 +121,15 @@ public:
     void UpdateSideChainLpLabelB();
     void UpdateInputGainLabel1();
     void UpdateInputGainLabel2();
-    // All eighteen in the order above (the refresh's last but one step).
+    // All eighteen in the order above (a refresh runs them after setting
+    // every control, then the makeup readouts).
     void UpdateAllReadouts();
+    // The makeup readouts from their "Auto" toggles and trims. With "Auto"
+    // on the gain includes the pedal's automatic makeup, which only a pedal
+    // talked to directly reports (the last applied readings): offline and
+    // behind the hub such a readout shows nothing rather than a part of the
+    // gain. With "Auto" off it is the trim alone, whatever the device.
+    void UpdateMakeupReadouts();
     // The curves follow the knobs at once: a meters event processed now,
     // with the last applied readings.
     void RedrawCurvesNow();
@@ -171,6 +178,11 @@ protected:
     bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
     void OnBindingApplied(const orvel::ControlBinding& binding) override;
     // ==== End of edits ====
+
+    // ==== Read-back (BrovelRefresh.cpp) ====
+    // The row's spin set (without an event) to what its field now holds.
+    void ShowStoredSpinValue(const orvel::ControlBinding& binding);
+    // ==== End of read-back ====
 
     // A pedal talked to directly takes a whole record only while it is open,
     // and its preset is marked edited only once the pedal took it.

@@ -208,13 +208,25 @@ constexpr std::optional<std::int64_t> fieldValueOf(const ControlBinding& binding
 
 // The field value for a real-valued control's value (a spin): a percentage
 // and a scaled row keep its decimals into the product (33.3 % is 84, 0.25 ×
-// 48 is 12), any other row takes the value cut toward zero.
+// 48 is 12), any other row takes the value cut toward zero. A scaled
+// product a rounding error short of a whole step is that step: a spin that
+// showed 13/48 and moved by 0.25 stands for 25, not the 24 that cutting
+// 24.999999999999996 gives.
 constexpr std::optional<std::int64_t> fieldValueOfReal(const ControlBinding& binding, double controlValue) {
     if (binding.transform == ValueTransform::percentOf254) {
         return static_cast<std::int64_t>((controlValue - binding.valueOffset) * 254 / 100);  // cut toward zero
     }
     if (binding.transform == ValueTransform::scaled) {
-        return static_cast<std::int64_t>((controlValue - binding.valueOffset) * binding.scale);  // cut toward zero
+        constexpr double kScaledRoundingSlack = 1e-9;
+        const double scaledValue = (controlValue - binding.valueOffset) * binding.scale;
+        auto wholeSteps = static_cast<std::int64_t>(scaledValue);  // toward zero
+        const double stepFraction = scaledValue - static_cast<double>(wholeSteps);
+        if (stepFraction > 1 - kScaledRoundingSlack) {
+            ++wholeSteps;
+        } else if (stepFraction < kScaledRoundingSlack - 1) {
+            --wholeSteps;
+        }
+        return wholeSteps;
     }
     return fieldValueOf(binding, static_cast<std::int64_t>(controlValue));
 }

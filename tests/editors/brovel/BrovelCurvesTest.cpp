@@ -205,6 +205,11 @@ TEST(BrovelCurves, ReadoutTexts) {
         {"input gain in the middle has no sign", inputGainText(127), "0.0 dB"},
         {"input gain at the top", inputGainText(254), "+24.1 dB"},
         {"makeup 0", makeupText(0), "+0.0 dB"},
+        // A zero of either sign is no gain; a gain just below 0 keeps its sign.
+        {"makeup -0", makeupText(-0.0), "+0.0 dB"},
+        {"makeup of the trim's middle and a reading of -0", makeupText(makeupGainDb(true, -0.0, 127)), "+0.0 dB"},
+        {"makeup just below 0", makeupText(-0.04), "-0.0 dB"},
+        {"makeup just above 0", makeupText(0.04), "+0.0 dB"},
         {"makeup below 0", makeupText(-3.46), "-3.5 dB"},
         {"makeup above 0", makeupText(12.26), "+12.3 dB"},
     };

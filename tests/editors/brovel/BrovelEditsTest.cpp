@@ -138,6 +138,22 @@ std::vector<EditCase> editCases() {
                         {{number, sent}},
                         {write}});
     };
+    // A typed value between the field's steps: the step it was stored as is
+    // what the spin then shows, as the pedal reads it back.
+    auto typed = [&](std::string what, wxtyCustomSpin* C::*member, int id, double typedValue, int number, Write write,
+                     double shown, const char* text) {
+        const int sent = write.value;
+        rows.push_back({std::move(what),
+                        id,
+                        [=](Editor& e) { orvel::test::spinTo(*(e.*member), typedValue); },
+                        {{number, sent}},
+                        {write},
+                        {},
+                        [=](Editor& e) {
+                            EXPECT_DOUBLE_EQ((e.*member)->GetValue(), shown);
+                            EXPECT_EQ((e.*member)->GetDisplayText(), text);
+                        }});
+    };
     auto panelOff = [&](std::string what, wxtyCustomPanel* C::*member, int id, int number, std::size_t byte, int bit) {
         rows.push_back({std::move(what),
                         id,
@@ -162,6 +178,9 @@ std::vector<EditCase> editCases() {
         toggleOn(n + "look-ahead on", s.laEnable, br::kLaEnableAId + s.idOffset, 4 + s.param, b + 2, 0);
         spin(n + "look-ahead 0.25 ms", s.laDelay, br::kLaDelayAId + s.idOffset, 0.25, 5 + s.param, {b + 2, 12, 1, 7});
         spin(n + "look-ahead 2 ms", s.laDelay, br::kLaDelayAId + s.idOffset, 2, 5 + s.param, {b + 2, 96, 1, 7});
+        // 1.3 ms is 62.4 samples, cut to 62: 1.2917 ms.
+        typed(n + "look-ahead typed 1.3 ms", s.laDelay, br::kLaDelayAId + s.idOffset, 1.3, 5 + s.param,
+              {b + 2, 62, 1, 7}, 62.0 / 48, "1.29 ms");
         // Automatic makeup on: the trim back to 127, sent and kept.
         rows.push_back({n + "makeup auto on",
                         br::kMugEnableAId + s.idOffset,
@@ -186,6 +205,9 @@ std::vector<EditCase> editCases() {
         toggleOn(n + "makeup includes attack", s.mugIncAtk, s.mugIncAtkId, 31 + s.param, b + 27, 1);
         spin(n + "makeup reference -36", s.mugRef, s.mugRefId, -36, 32 + s.param, {b + 27, 0, 3, 5});
         spin(n + "makeup reference -6", s.mugRef, s.mugRefId, -6, 32 + s.param, {b + 27, 30, 3, 5});
+        // 15.5 cut to 15: -21 dB, where the spin's own text would say -20.
+        typed(n + "makeup reference typed -20.5", s.mugRef, s.mugRefId, -20.5, 32 + s.param, {b + 27, 15, 3, 5}, -21,
+              "-21 dB");
         rows.push_back({n + "makeup trim 200",
                         br::kMugAdjustAId + s.idOffset,
                         [a = s.mugAdjust](Editor& e) { orvel::test::slide(*(e.*a), 200); },

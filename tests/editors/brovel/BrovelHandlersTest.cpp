@@ -7,6 +7,7 @@
 #include "BrovelTestRig.h"
 #include "editors/brovel/BrovelLayout.h"
 #include "support/GuiTest.h"
+#include "widgets/WidgetTesting.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCompressorGraph.h"
 #include "widgets/wxtyCustomChoice.h"
@@ -103,6 +104,54 @@ TEST_F(BrovelHandlers, UnlinkedRatioOfBIsBsOwn) {
     Bytes expected = start;
     expected[34] = 90;
     EXPECT_EQ(record(), expected);
+}
+
+// An arrow step from a time the pedal held between the look-ahead's steps
+// lands on the sample it stands for (13 + 12 is 25, not the 24 that cutting
+// 24.999999999999996 gives): that is sent, stored and then shown. From the
+// makeup reference's -5 dB (a held 31) the step down is -6 dB, and the top
+// is -6 dB again; up from -5 dB there is nothing to send.
+TEST_F(BrovelHandlers, AnArrowStepFromAHeldValueLandsOnAStepOfTheField) {
+    struct Case {
+        const char* what;
+        wxtyCustomSpin* C::*spin;
+        std::size_t byte;
+        int shift;
+        int held;
+        int key;
+        std::vector<Send> sends;
+        int stored;
+        double shown;
+    };
+    const std::vector<Case> cases = {
+        {"look-ahead A 13 up", &C::m_la_delay_a, 2, 1, 13, WXK_UP, {{5, 25}}, 25, 25.0 / 48},
+        {"look-ahead A 16 up", &C::m_la_delay_a, 2, 1, 16, WXK_UP, {{5, 28}}, 28, 28.0 / 48},
+        {"look-ahead B 38 up", &C::m_la_delay_b, 33, 1, 38, WXK_UP, {{39, 50}}, 50, 50.0 / 48},
+        {"look-ahead B 26 down", &C::m_la_delay_b, 33, 1, 26, WXK_DOWN, {{39, 14}}, 14, 14.0 / 48},
+        {"look-ahead A 13 down to the bottom", &C::m_la_delay_a, 2, 1, 13, WXK_DOWN, {{5, 12}}, 12, 0.25},
+        {"makeup reference A -5 down", &C::m_mug_ref_a, 27, 3, 31, WXK_DOWN, {{32, 30}}, 30, -6},
+        {"makeup reference B -5 up", &C::m_mug_ref_b, 58, 3, 31, WXK_UP, {}, 31, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes start = orvel::test::brovelStartRecord();
+        const unsigned mask = c.shift == 1 ? 0xFE : 0xF8;
+        start[c.byte] = static_cast<std::uint8_t>((start[c.byte] & ~mask) | (c.held << c.shift));
+        editor->WriteBlock(start);
+        settle();
+        pedal.transport().clearRecord();
+        wxtyCustomSpin& spin = *(editor->*c.spin);
+
+        orvel::test::sendKey(spin, c.key);
+        settle();
+
+        EXPECT_EQ(pedal.sent(), reports(c.sends));
+        EXPECT_EQ((record()[c.byte] & mask) >> c.shift, c.stored);
+        EXPECT_DOUBLE_EQ(spin.GetValue(), c.shown);
+        if (c.spin == &C::m_mug_ref_a || c.spin == &C::m_mug_ref_b) {
+            EXPECT_EQ(spin.GetMax(), c.stored > 30 ? -5 : -6);
+        }
+    }
 }
 
 // A linked knob's range ends stay its own.

@@ -1,12 +1,15 @@
 // The compressor editor's graphs, meters and readouts on a pedal whose level
 // readings are set: after a poll and its meters event the curves, points,
 // gain-reduction and output meters and the makeup readouts show that poll's
-// readings; one update takes one poll's ten readings whole; offline and
-// behind the hub nothing moves; every readout follows its own knob.
+// readings, and the makeup readouts also the user's trim and "Auto" at
+// once; one update takes one poll's ten readings whole; offline and behind
+// the hub the graphs and meters stay and a makeup readout shows its trim
+// alone while "Auto" is off; every readout follows its own knob.
 //
 // Polls run on a thread of their own, as the polling thread runs them; their
 // events are taken on the GUI thread.
 
+#include "BrovelEditSupport.h"
 #include "BrovelTestRig.h"
 #include "editors/brovel/BrovelCurves.h"
 #include "editors/kit/ReadBackSupport.h"
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -56,11 +60,8 @@ constexpr double kGraphTolerance = 1e-9;
 // low byte included.
 std::uint32_t levelWord(double db) { return static_cast<std::uint32_t>(encodeFixed28(db / 192)); }
 
-// A range knob at `value` in [start, end]. The page's builder gives the
-// knobs their first value as text, which leaves the mapped value where the
-// knob was made; a value the knob does not hold first makes it recompute.
+// A range knob at `value` in [start, end].
 void setRangeKnob(wxtyRangeKnob& knob, double start, double end, double value) {
-    knob.SetValue(-1);
     knob.SetRange(start, end);
     knob.SetValue(value);
 }
@@ -239,11 +240,43 @@ TEST_F(BrovelMeters, MakeupReadoutsFollowAutoAndTheTrim) {
         for (wxtyCustomSingleSlider* trim : {editor->m_mug_adjust_a, editor->m_mug_adjust_b}) {
             trim->SetValue(c.trim, false);
         }
-        // The readouts change only with a meters update.
+        // Set without their events, the readouts follow with the next meters update.
         editor->RedrawCurvesNow();
         EXPECT_EQ(editor->m_mug_adjust_a_readout->GetLabel(), c.a);
         EXPECT_EQ(editor->m_mug_adjust_b_readout->GetLabel(), c.b);
     }
+}
+
+// The user's trim and "Auto" reach the readouts at once, with the last
+// poll's automatic makeup, not only with the next poll.
+TEST_F(BrovelMeters, AMakeupReadoutFollowsTheUsersTrimAndAutoAtOnce) {
+    setReadings({0, 0, 0, 0, 0, 0, -3, 4.5, 0, 0});
+    settle();  // a record of zeros: both "Auto" off, both trims at 0
+    EXPECT_EQ(editor->m_mug_adjust_a_readout->GetLabel(), "-24.0 dB");
+    EXPECT_EQ(editor->m_mug_adjust_b_readout->GetLabel(), "-24.0 dB");
+
+    orvel::test::flip(*editor->m_mug_enable_a, true);  // the trim back to 127
+    EXPECT_EQ(editor->m_mug_adjust_a_readout->GetLabel(), "-3.0 dB");
+    orvel::test::slide(*editor->m_mug_adjust_b, 254);
+    EXPECT_EQ(editor->m_mug_adjust_b_readout->GetLabel(), "+30.0 dB");
+    orvel::test::flip(*editor->m_mug_enable_b, true);
+    EXPECT_EQ(editor->m_mug_adjust_b_readout->GetLabel(), "+4.5 dB");
+    editor->WaitForSends();
+}
+
+// A level word of its sign bits alone reads as -0 dB; with the trim at its
+// middle (itself -0 dB) that is no gain, shown as "+0.0 dB".
+TEST_F(BrovelMeters, AnAutomaticMakeupOfMinusZeroShowsAsPlusZero) {
+    pedal.emulator().setLevelWord(6, 0x10000000);
+    settle();
+    ASSERT_EQ(editor->GetAppliedReadings()[6], 0);
+    ASSERT_TRUE(std::signbit(editor->GetAppliedReadings()[6]));
+
+    orvel::test::flip(*editor->m_mug_enable_a, true);
+    EXPECT_EQ(editor->m_mug_adjust_a_readout->GetLabel(), "+0.0 dB");
+    poll();
+    EXPECT_EQ(editor->m_mug_adjust_a_readout->GetLabel(), "+0.0 dB");
+    editor->WaitForSends();
 }
 
 TEST_F(BrovelMeters, ARedrawUsesTheLastPollsReadingsWithTheKnobsAsTheyAreNow) {
@@ -385,6 +418,49 @@ TEST_F(BrovelMetersElsewhere, OfflineAndBehindTheHubTheGraphsMetersAndMakeupStay
         EXPECT_EQ(editor->m_mug_adjust_b_readout->GetLabel(), makeupB);
         EXPECT_EQ(editor->GetAppliedReadings(), Readings{});
 
+        frame->Destroy();
+        frame = nullptr;
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// Without a pedal talked to directly no automatic makeup is reported: with
+// "Auto" off a makeup readout shows its trim alone, following the user and
+// the record at once; with "Auto" on it shows nothing rather than a part of
+// the gain. Offline the page is opened as the main window opens it (its
+// block settled from what its controls show).
+TEST_F(BrovelMetersElsewhere, WithoutAPedalAMakeupReadoutShowsItsTrimWhileAutoIsOff) {
+    orvel::sim::EmulatedHub hub({{.port = 2, .productId = 252, .midiChannel = 4}});
+    for (wxtyUsbDevice* device : {static_cast<wxtyUsbDevice*>(nullptr), static_cast<wxtyUsbDevice*>(&hub.hub())}) {
+        SCOPED_TRACE(device == nullptr ? "offline" : "behind the hub");
+        construct(device);
+        if (device == nullptr) {
+            editor->OnOpenedOffline();
+        }
+        orvel::test::flushToolkitEvents();
+        wxtyStatusLabel& a = *editor->m_mug_adjust_a_readout;
+        wxtyStatusLabel& b = *editor->m_mug_adjust_b_readout;
+        EXPECT_EQ(a.GetLabel(), "") << "\"Auto\" on as built";
+        EXPECT_EQ(b.GetLabel(), "");
+
+        orvel::test::flip(*editor->m_mug_enable_a, false);
+        EXPECT_EQ(a.GetLabel(), "-2.6 dB") << "the trim as built, 113";
+        orvel::test::slide(*editor->m_mug_adjust_a, 200);
+        EXPECT_EQ(a.GetLabel(), "+17.2 dB");
+        EXPECT_EQ(b.GetLabel(), "");
+        orvel::test::flip(*editor->m_mug_enable_a, true);
+        EXPECT_EQ(editor->m_mug_adjust_a->GetValue(), 127);
+        EXPECT_EQ(a.GetLabel(), "");
+
+        // A record with B's "Auto" off and its trim at the bottom.
+        std::vector<std::uint8_t> r = record();
+        r[58] = static_cast<std::uint8_t>(r[58] & ~0x01);
+        r[59] = 0;
+        editor->WriteBlock(r);
+        EXPECT_EQ(b.GetLabel(), "-24.0 dB");
+        EXPECT_EQ(a.GetLabel(), "");
+
+        editor->WaitForSends();
         frame->Destroy();
         frame = nullptr;
         wxTheApp->ProcessIdle();

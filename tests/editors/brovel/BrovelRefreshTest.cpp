@@ -6,8 +6,9 @@
 // range knobs showing A's value where their link field is 1 and their own
 // range always, the link lights on for any non-zero link field, the type
 // settings of both compressors and an open (or hidden) type dialog, the
-// on/off label, the readouts, the routing view, and a spin the user is
-// typing into left alone.
+// on/off label, the readouts (also of knobs that already held the value),
+// the look-ahead and makeup reference showing what their fields hold, the
+// routing view, and a spin the user is typing into left alone.
 //
 // The records come from an emulated 252 through one poll each.
 
@@ -428,6 +429,87 @@ TEST_F(BrovelRefresh, TheReadoutsFollowTheKnobs) {
         label.SetLabel("stale");
         (editor->*readouts[i].update)();
         EXPECT_EQ(label.GetLabel(), shown);
+    }
+}
+
+// A record whose knob values are the page's start values (full ranges) on a
+// page just built: the knobs already hold those values, and the readouts
+// still read the knobs as set (not the travel where the knobs were made).
+TEST_F(BrovelRefresh, ReadoutsReadKnobsThatAlreadyHeldTheirValue) {
+    struct StartKnob {
+        wxtyStatusLabel* orvel::brovel::BrovelControls::*readoutA;
+        wxtyStatusLabel* orvel::brovel::BrovelControls::*readoutB;
+        std::uint8_t value;  // the page's start value
+        const char* shown;
+    };
+    // In the order of the value bytes.
+    const StartKnob knobs[] = {
+        {&Ctl::m_comp_ratio_a_readout, &Ctl::m_comp_ratio_b_readout, 0, "1.00 : 1"},
+        {&Ctl::m_comp_threshold_a_readout, &Ctl::m_comp_threshold_b_readout, 0, "-60.0 dB"},
+        {&Ctl::m_comp_attack_a_readout, &Ctl::m_comp_attack_b_readout, 127, "10.7 ms"},
+        {&Ctl::m_comp_release_a_readout, &Ctl::m_comp_release_b_readout, 127, "10.7 ms"},
+        {&Ctl::m_comp_output_gain_a_readout, &Ctl::m_comp_output_gain_b_readout, 64, "-11.9 dB"},
+        {&Ctl::m_comp_mix_a_readout, &Ctl::m_comp_mix_b_readout, 254, "0.0% Wet"},
+        {&Ctl::m_comp_sc_hp_a_readout, &Ctl::m_comp_sc_hp_b_readout, 254, "10000.0 Hz"},
+        {&Ctl::m_comp_sc_lp_a_readout, &Ctl::m_comp_sc_lp_b_readout, 254, "24000.0 Hz"},
+    };
+    Bytes r = fullRecord();
+    for (std::size_t k = 0; k < std::size(knobs); ++k) {
+        for (const std::size_t first : {kFirstKnobA, kFirstKnobB}) {
+            r[first + 3 * k] = knobs[k].value;
+            r[first + 3 * k + 1] = 0;
+            r[first + 3 * k + 2] = 254;
+        }
+    }
+    show(r);
+    for (std::size_t k = 0; k < std::size(knobs); ++k) {
+        SCOPED_TRACE(knobs[k].shown);
+        EXPECT_EQ((editor->*kKnobsA[k])->GetValue(), knobs[k].value);
+        EXPECT_EQ((editor->*knobs[k].readoutA)->GetLabel(), knobs[k].shown);
+        EXPECT_EQ((editor->*knobs[k].readoutB)->GetLabel(), knobs[k].shown);
+    }
+}
+
+// The look-ahead shows the record's 48 kHz samples as ms, between its 0.25 ms
+// steps too; a time beyond its 0.25 to 2 ms shows at the nearer end. The
+// makeup reference shows every code of its five bits: 31, one past the
+// -6 dB it offers, as -5 dB, its top then reaching there. The record keeps
+// every value it held (show checks it after the refresh).
+TEST_F(BrovelRefresh, TheLookAheadAndMakeupReferenceShowWhatTheirFieldsHold) {
+    struct Case {
+        int samples;
+        const char* lookAhead;
+        int reference;
+        double db;
+        double top;
+    };
+    const Case cases[] = {
+        {0, "0.25 ms", 0, -36, -6},   {11, "0.25 ms", 1, -35, -6},  {13, "0.27 ms", 30, -6, -6},
+        {50, "1.04 ms", 31, -5, -5},  {96, "2.00 ms", 12, -24, -6}, {97, "2.00 ms", 31, -5, -5},
+        {127, "2.00 ms", 30, -6, -6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.samples << " samples, reference " << c.reference);
+        Bytes r = fullRecord();
+        for (const std::size_t byte : {2, 33}) {
+            putMasked(r, byte, 0xFE, c.samples);
+        }
+        for (const std::size_t byte : {27, 58}) {
+            putMasked(r, byte, 0xF8, c.reference);
+        }
+        show(r);
+        for (wxtyCustomSpin* spin : {editor->m_la_delay_a, editor->m_la_delay_b}) {
+            EXPECT_EQ(spin->GetDisplayText(), c.lookAhead);
+            EXPECT_EQ(spin->GetMax(), 2);
+        }
+        if (c.samples >= 12 && c.samples <= 96) {
+            EXPECT_DOUBLE_EQ(editor->m_la_delay_a->GetValue(), c.samples / 48.0);
+        }
+        for (wxtyCustomSpin* spin : {editor->m_mug_ref_a, editor->m_mug_ref_b}) {
+            EXPECT_EQ(spin->GetValue(), c.db);
+            EXPECT_EQ(spin->GetMax(), c.top);
+            EXPECT_EQ(spin->GetMin(), -36);
+        }
     }
 }
 

@@ -381,4 +381,34 @@ TEST(KitValueTransformReal, APercentageKeepsItsDecimals) {
     }
 }
 
+// A scaled row cuts its product toward zero, but a product a rounding error
+// short of a whole step is that step: 13/48 moved by 0.25 is 25, not the 24
+// that cutting 24.999999999999996 gives.
+TEST(KitValueTransformReal, AScaledProductShortOfAStepByARoundingErrorIsThatStep) {
+    ControlBinding samples;
+    samples.control = BoundControl::customSpin;
+    samples.transform = ValueTransform::scaled;
+    samples.scale = 48;
+    ControlBinding below;
+    below.control = BoundControl::customSpin;
+    below.transform = ValueTransform::scaled;
+    below.valueOffset = -36;
+    struct Case {
+        const char* what;
+        const ControlBinding* row;
+        double shown;
+        std::int64_t field;
+    };
+    const Case cases[] = {
+        {"13/48 + 0.25", &samples, 13.0 / 48 + 0.25, 25},    {"16/48 + 0.25", &samples, 16.0 / 48 + 0.25, 28},
+        {"26/48 - 0.25", &samples, 26.0 / 48 - 0.25, 14},    {"a whole step", &samples, 0.25, 12},
+        {"between steps, cut", &samples, 1.3, 62},           {"just short of a step, cut", &samples, 25.99 / 48, 25},
+        {"below the offset, toward zero", &below, -36.5, 0}, {"an offset row between steps", &below, -20.5, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(orvel::fieldValueOfReal(*c.row, c.shown), c.field);
+    }
+}
+
 }  // namespace
