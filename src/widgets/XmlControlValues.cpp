@@ -5,8 +5,10 @@
 #include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyRangeKnob.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -59,7 +61,9 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     }
     // The program's own controls follow in this order: EQ band (offset plus
     // value), custom choice (selection), toggle ("true"/"false"), custom spin
-    // (value as a real, no offset), dual slider ("%d, %d").
+    // (value as a real, no offset), dual slider ("%d, %d"), single slider
+    // (offset plus value), range knob (value, start and end as reals, no
+    // offset).
     if (auto* eq = kindOf<wxtyCustomEQ>(control)) {
         text = intText(static_cast<long long>(offset) + eq->GetValue());
     }
@@ -74,6 +78,15 @@ std::optional<wxString> controlText(wxWindow* control, int offset) {
     }
     if (auto* slider = kindOf<wxtyCustomDualSlider>(control)) {
         text = wxString::Format("%d, %d", slider->GetValue(0), slider->GetValue(1));
+    }
+    if (auto* slider = kindOf<wxtyCustomSingleSlider>(control)) {
+        text = intText(static_cast<long long>(offset) + slider->GetValue());
+    }
+    // The value first, so that a reader that takes only the number a text
+    // begins with still finds the value.
+    if (auto* knob = kindOf<wxtyRangeKnob>(control)) {
+        text =
+            realText(knob->GetValue()) + ", " + realText(knob->GetRangeStart()) + ", " + realText(knob->GetRangeEnd());
     }
     // A panel is a setting only when it has an on/off switch.
     if (auto* panel = kindOf<wxtyCustomPanel>(control); panel != nullptr && panel->HasSwitch()) {

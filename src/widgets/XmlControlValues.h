@@ -11,8 +11,10 @@ class wxWindow;
 
 // Appends to `parent` an element `name` whose text is the control's value,
 // chosen by the control's class; `offset` is added to some numeric values.
-// Nothing is appended for a control of any other class. Name and text are
-// stored as UTF-8 in the document's memory pool.
+// A dual slider is written as "first, second", a range knob as "value, start,
+// end" (reals in the C locale, no offset). Nothing is appended for a control
+// of any other class. Name and text are stored as UTF-8 in the document's
+// memory pool.
 void appendXmlControlValue(rapidxml::xml_document<char>& document, rapidxml::xml_node<char>* parent,
                            const wxString& name, wxWindow* control, int offset);
 

@@ -8,6 +8,7 @@
 #include "widgets/wxtyCustomDualSlider.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyRangeKnob.h"
@@ -87,7 +88,10 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
     EXPECT_EQ(append("drive", knob, 2), "-1.000000");
     auto* range =
         new wxtyRangeKnob(panel, wxID_ANY, wxDefaultPosition, wxSize(75, 70), wxBORDER_NONE, 0, 254, 127, 21.62);
-    EXPECT_EQ(append("ratio", range, 0), "<none>") << "the range knob holds no single setting";
+    EXPECT_EQ(append("rate", range, 0), "127.000000, 0.000000, 254.000000") << "value, then the range";
+    range->SetRange(10.5, 200);
+    range->SetValue(255);
+    EXPECT_EQ(append("rate", range, 3), "255.000000, 10.500000, 200.000000") << "the off state as it is, no offset";
 
     const long panelStyle = wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE;
     auto* section =
@@ -124,6 +128,11 @@ TEST_F(XmlControlValuesTest, WritesEachToolkitControlByItsClass) {
     auto* dual = new wxtyCustomDualSlider(panel, wxID_ANY, 9, 0, 254, wxDefaultPosition, wxSize(30, 120), 8, 2);
     dual->SetValue(0, 3);
     EXPECT_EQ(append("band", dual, 5), "3, 9") << "both thumbs, no offset, also while thumb 1 is hidden";
+    auto* single = new wxtyCustomSingleSlider(panel, wxID_ANY, 40, 0, 254, wxDefaultPosition, wxSize(30, 100), 0,
+                                              wxtyCustomSingleSlider::kVertical, 15, 0);
+    EXPECT_EQ(append("level", single, 2), "42") << "offset plus the value";
+    single->SetValue(0);
+    EXPECT_EQ(append("level", single, 0), "0");
 }
 
 // The documents are written back to disk and read by readXmlValue: the values

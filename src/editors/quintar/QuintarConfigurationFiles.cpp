@@ -13,8 +13,10 @@
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomEQ.h"
 #include "widgets/wxtyCustomPanel.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyRangeKnob.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -36,38 +39,47 @@ T* kindOf(wxWindow* window) {
     return window->IsKindOf(wxCLASSINFO(T)) ? static_cast<T*>(window) : nullptr;
 }
 
-// The number an element's text begins with: blanks, an optional sign, then
-// digits in decimal with "." as the decimal point, whatever follows ("12 Hz"
-// is 12). Text that begins with no number, and a number that is not finite
-// ("nan", "inf") or too large, count as 0, so no control is set to a value
+// The number that `text` holds from `at` on: blanks, an optional sign, then
+// digits in decimal with "." as the decimal point, whatever follows. `at`
+// moves past the number. Nothing when no number begins there, or when it is
+// not finite ("nan", "inf") or too large, so no control is set to a value
 // that cannot be sent.
 template <typename T>
-T leadingNumber(const rapidxml::xml_node<>& element) {
-    const std::string_view text(element.value(), element.value_size());
-    std::size_t at = text.find_first_not_of(" \t\r\n");
-    if (at == std::string_view::npos) {
-        return 0;
+std::optional<T> numberAt(std::string_view text, std::size_t& at) {
+    std::size_t from = text.find_first_not_of(" \t\r\n", at);
+    if (from == std::string_view::npos) {
+        return std::nullopt;
     }
     bool negative = false;
-    if (text[at] == '+' || text[at] == '-') {
-        negative = text[at] == '-';
-        ++at;
+    if (text[from] == '+' || text[from] == '-') {
+        negative = text[from] == '-';
+        ++from;
     }
-    if (at >= text.size() || text[at] == '+' || text[at] == '-') {
-        return 0;
+    if (from >= text.size() || text[from] == '+' || text[from] == '-') {
+        return std::nullopt;
     }
     T value = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
-    (void)end;
+    const auto [end, error] = std::from_chars(text.data() + from, text.data() + text.size(), value);
     if (error != std::errc{}) {
-        return 0;
+        return std::nullopt;
     }
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) {
-            return 0;
+            return std::nullopt;
         }
     }
+    at = static_cast<std::size_t>(end - text.data());
     return negative ? -value : value;
+}
+
+std::string_view textOf(const rapidxml::xml_node<>& element) { return {element.value(), element.value_size()}; }
+
+// The number an element's text begins with ("12 Hz" is 12); text that
+// begins with no number counts as 0.
+template <typename T>
+T leadingNumber(const rapidxml::xml_node<>& element) {
+    std::size_t at = 0;
+    return numberAt<T>(textOf(element), at).value_or(0);
 }
 
 double realOf(const rapidxml::xml_node<>& element) { return leadingNumber<double>(element); }
@@ -76,6 +88,30 @@ int integerOf(const rapidxml::xml_node<>& element) {
     const long long value = leadingNumber<long long>(element);
     return static_cast<int>(
         std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A range knob's "value, start, end". The value is read as any real is; the
+// range is set only when both of its ends follow, each after a comma, so a
+// text holding only a value (as a hand-edited file may) leaves the range as
+// it was.
+void applyRangeKnob(wxtyRangeKnob& knob, const rapidxml::xml_node<>& element) {
+    const std::string_view text = textOf(element);
+    std::size_t at = 0;
+    const double value = numberAt<double>(text, at).value_or(0);
+    const auto nextEnd = [&]() -> std::optional<double> {
+        const std::size_t comma = text.find_first_not_of(" \t\r\n", at);
+        if (comma == std::string_view::npos || text[comma] != ',') {
+            return std::nullopt;
+        }
+        at = comma + 1;
+        return numberAt<double>(text, at);
+    };
+    const std::optional<double> start = nextEnd();
+    const std::optional<double> end = start ? nextEnd() : std::nullopt;
+    if (start && end) {
+        knob.SetRange(*start, *end);
+    }
+    knob.SetValue(value);
 }
 
 bool truthOf(const rapidxml::xml_node<>& element) {
@@ -100,6 +136,12 @@ void applyElement(wxWindow& window, const rapidxml::xml_node<>& element) {
     }
     if (auto* band = kindOf<wxtyCustomEQ>(&window)) {
         band->SetValue(integerOf(element), false);
+    }
+    if (auto* slider = kindOf<wxtyCustomSingleSlider>(&window)) {
+        slider->SetValue(integerOf(element), false);
+    }
+    if (auto* knob = kindOf<wxtyRangeKnob>(&window)) {
+        applyRangeKnob(*knob, element);
     }
     // Any panel, with a switch or without.
     if (auto* panel = kindOf<wxtyCustomPanel>(&window)) {

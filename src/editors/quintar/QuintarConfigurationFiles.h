@@ -24,13 +24,15 @@ inline constexpr const char* kFileErrorCaption = "File Error";
 
 // The file's text for the controls under `area`: every descendant whose
 // name begins with "m_", depth first in creation order, that has a stored
-// kind (knob, spin, custom choice, toggle, panel with a switch).
+// kind (knob, spin, custom choice, toggle, panel with a switch, single
+// slider, range knob with its range).
 std::string configurationText(wxWindow& area);
 
 // Sets, for each child element of `root` in file order, the first window of
 // the element's name under `top` (`top` itself first): a custom choice, a
-// toggle, a spin, a knob, an EQ band or a panel's switch. Other elements
-// and windows are passed over. No events.
+// toggle, a spin, a knob, an EQ band, a single slider, a range knob (its
+// value, and its range when the text holds both ends) or a panel's switch.
+// Other elements and windows are passed over. No events.
 void applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root);
 
 }  // namespace orvel::quintar

@@ -131,6 +131,8 @@ constexpr std::array kSteps{
     handler(25410),  // m_tb_diff_enable
     handler(25411),  // m_tb_mod_depth
     handler(25412, ControlKind::rangeValue),  // m_tb_mod_rate
+    handler(25412, ControlKind::rangeStart),  // m_tb_mod_rate, its range
+    handler(25412, ControlKind::rangeEnd),
     handler(25413),  // m_tb_lfo_shape
     handler(25414),  // m_tb_mod_noise
     handler(25420),  // m_tb_high_cut
@@ -155,9 +157,17 @@ constexpr std::array kSteps{
     handler(25402),  // m_tb_panel
     handler(25450),  // m_lfo_shape
     handler(25451, ControlKind::rangeValue),  // m_lfo_speed
+    handler(25451, ControlKind::rangeStart),  // m_lfo_speed, its range
+    handler(25451, ControlKind::rangeEnd),
     handler(25453),  // m_env_speed
     handler(25454),  // m_env_sense
     handler(25452),  // m_env_panel
+    // The envelope's noise level and its eighteen destination depths, which
+    // a configuration file also sets.
+    handler(25457),  // m_env_noise_level
+    handler(25458), handler(25459), handler(25460), handler(25461), handler(25462), handler(25463),
+    handler(25464), handler(25465), handler(25466), handler(25467), handler(25468), handler(25469),
+    handler(25470), handler(25471), handler(25472), handler(25473), handler(25474), handler(25475),
     // The routing once more, so the pedal ends on it.
     dsp(232, 25305, Reading::routingFlag),  // m_routing_input
     dsp(233, 25306, Reading::routingFlag),  // m_routing_output

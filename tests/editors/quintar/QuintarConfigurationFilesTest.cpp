@@ -108,11 +108,21 @@ const std::vector<std::string> kStoredNames = {
     "m_og_type",
     "m_og_param1",
     "m_og_param2",
+    "m_eq_0",
+    "m_eq_1",
+    "m_eq_2",
+    "m_eq_3",
+    "m_eq_4",
+    "m_eq_5",
+    "m_eq_6",
+    "m_eq_7",
+    "m_og_out",
     "m_dm_sp",
     "m_rm_panel",
     "m_dm_rm_type",
     "m_dm_rm_pitch",
     "m_dm_rm_mod",
+    "m_dm_rm_level",
     "m_dist_panel",
     "m_dm_dist_type",
     "m_dm_dist_hp",
@@ -120,16 +130,21 @@ const std::vector<std::string> kStoredNames = {
     "m_dm_dist_drive_lfo",
     "m_dm_dist_lp",
     "m_dm_dist_slew",
+    "m_dm_dist_level",
     "m_be_panel",
     "m_dm_be_type",
     "m_dm_be_bits",
     "m_dm_be_lp",
     "m_dm_be_gate",
+    "m_dm_be_level",
     "m_be_level_adjust",
     "m_srr_panel",
     "m_dm_srr_rate",
     "m_dm_srr_mod",
+    "m_dm_srr_level",
     "m_dm_clean_enable",
+    "m_dm_clean_level",
+    "m_dm_wd",
     "m_tb_panel",
     "m_tb_type",
     "m_tb_ms_feed",
@@ -140,6 +155,7 @@ const std::vector<std::string> kStoredNames = {
     "m_tb_diffusion",
     "m_tb_diff_enable",
     "m_tb_mod_depth",
+    "m_tb_mod_rate",
     "m_tb_lfo_shape",
     "m_tb_mod_noise",
     "m_pn_speed",
@@ -176,16 +192,199 @@ const std::vector<std::string> kStoredNames = {
     "m_glitch_duty",
     "m_glitch_exp",
     "m_lfo_shape",
+    "m_lfo_speed",
     "m_env_panel",
     "m_env_speed",
     "m_env_sense",
     "m_env_map",
+    "m_env_noise_level",
+    "m_env_lfo_depth",
+    "m_env_srr_level",
+    "m_env_tb_lfo",
+    "m_env_be_level",
+    "m_env_ring_level",
+    "m_env_ladder_drive",
+    "m_env_dist_level",
+    "m_env_dist_drive",
+    "m_env_rev_drive",
+    "m_env_rev_mix",
+    "m_env_glitch_mix",
+    "m_env_delay_time",
+    "m_env_ring_freq",
+    "m_env_srr_freq",
+    "m_env_rev_time",
+    "m_env_ladder_freq",
+    "m_env_lfo_rate",
+    "m_env_tb_lfo_rate",
     "m_on_off",
 };
 
 // A fresh offline editor's file, every control at its start: nothing
 // selected in the knob assignment, the groups off, the start values.
 const std::string kFreshOffline = R"(<quintar_configuration>
+	<m_assign_destruct>-1</m_assign_destruct>
+	<m_assign_filter>-1</m_assign_filter>
+	<m_assign_mix>-1</m_assign_mix>
+	<m_assign_vary>-1</m_assign_vary>
+	<m_assign_shape>-1</m_assign_shape>
+	<m_assign_rate>-1</m_assign_rate>
+	<m_assign_depth>-1</m_assign_depth>
+	<m_mix>254.000000</m_mix>
+	<m_bass>127.000000</m_bass>
+	<m_bass_frequency>275.000000</m_bass_frequency>
+	<m_mid>127.000000</m_mid>
+	<m_mid_frequency>254.000000</m_mid_frequency>
+	<m_treble>127.000000</m_treble>
+	<m_treble_frequency>254.000000</m_treble_frequency>
+	<m_output>127.000000</m_output>
+	<m_trem_panel>false</m_trem_panel>
+	<m_trem_depth>254.000000</m_trem_depth>
+	<m_bad_panel>false</m_bad_panel>
+	<m_bc_threshold>127.000000</m_bc_threshold>
+	<m_bc_inter>0</m_bc_inter>
+	<m_bc_bounce>127.000000</m_bc_bounce>
+	<m_bc_inter_rate>0</m_bc_inter_rate>
+	<m_bc_noise>0.000000</m_bc_noise>
+	<m_vinyl_panel>false</m_vinyl_panel>
+	<m_vn_speed>0</m_vn_speed>
+	<m_vn_scratches>0</m_vn_scratches>
+	<m_vn_level>127.000000</m_vn_level>
+	<m_vn_age>127.000000</m_vn_age>
+	<m_vn_noise>127.000000</m_vn_noise>
+	<m_noise_panel>false</m_noise_panel>
+	<m_noise_type>0</m_noise_type>
+	<m_noise_level>10.000000</m_noise_level>
+	<m_ladder_panel>false</m_ladder_panel>
+	<m_ladder_freq>127.000000</m_ladder_freq>
+	<m_ladder_q>127.000000</m_ladder_q>
+	<m_ladder_drive>0.000000</m_ladder_drive>
+	<m_ladder_depth>0.000000</m_ladder_depth>
+	<m_ladder_self>0.000000</m_ladder_self>
+	<m_comp_panel>false</m_comp_panel>
+	<m_comp_location>0</m_comp_location>
+	<m_comp_amount>127.000000</m_comp_amount>
+	<m_comp_speed>127.000000</m_comp_speed>
+	<m_comp_makeup>10.000000</m_comp_makeup>
+	<m_og_panel>false</m_og_panel>
+	<m_og_type>0</m_og_type>
+	<m_og_param1>0.000000</m_og_param1>
+	<m_og_param2>254.000000</m_og_param2>
+	<m_eq_0>127</m_eq_0>
+	<m_eq_1>127</m_eq_1>
+	<m_eq_2>127</m_eq_2>
+	<m_eq_3>127</m_eq_3>
+	<m_eq_4>127</m_eq_4>
+	<m_eq_5>127</m_eq_5>
+	<m_eq_6>127</m_eq_6>
+	<m_eq_7>127</m_eq_7>
+	<m_og_out>127</m_og_out>
+	<m_dm_sp>0</m_dm_sp>
+	<m_rm_panel>false</m_rm_panel>
+	<m_dm_rm_type>0</m_dm_rm_type>
+	<m_dm_rm_pitch>127.000000</m_dm_rm_pitch>
+	<m_dm_rm_mod>0.000000</m_dm_rm_mod>
+	<m_dm_rm_level>254</m_dm_rm_level>
+	<m_dist_panel>false</m_dist_panel>
+	<m_dm_dist_type>1</m_dm_dist_type>
+	<m_dm_dist_hp>0.000000</m_dm_dist_hp>
+	<m_dm_dist_drive>80.000000</m_dm_dist_drive>
+	<m_dm_dist_drive_lfo>0.000000</m_dm_dist_drive_lfo>
+	<m_dm_dist_lp>0.000000</m_dm_dist_lp>
+	<m_dm_dist_slew>0</m_dm_dist_slew>
+	<m_dm_dist_level>254</m_dm_dist_level>
+	<m_be_panel>false</m_be_panel>
+	<m_dm_be_type>0</m_dm_be_type>
+	<m_dm_be_bits>0</m_dm_be_bits>
+	<m_dm_be_lp>127.000000</m_dm_be_lp>
+	<m_dm_be_gate>0.000000</m_dm_be_gate>
+	<m_dm_be_level>254</m_dm_be_level>
+	<m_be_level_adjust>0.500000</m_be_level_adjust>
+	<m_srr_panel>false</m_srr_panel>
+	<m_dm_srr_rate>127.000000</m_dm_srr_rate>
+	<m_dm_srr_mod>0.000000</m_dm_srr_mod>
+	<m_dm_srr_level>254</m_dm_srr_level>
+	<m_dm_clean_enable>false</m_dm_clean_enable>
+	<m_dm_clean_level>0</m_dm_clean_level>
+	<m_dm_wd>254</m_dm_wd>
+	<m_tb_panel>false</m_tb_panel>
+	<m_tb_type>6</m_tb_type>
+	<m_tb_ms_feed>0</m_tb_ms_feed>
+	<m_tb_mix>127.000000</m_tb_mix>
+	<m_tb_level>127.000000</m_tb_level>
+	<m_tb_delay>254.000000</m_tb_delay>
+	<m_tb_feedback>127.000000</m_tb_feedback>
+	<m_tb_diffusion>127.000000</m_tb_diffusion>
+	<m_tb_diff_enable>true</m_tb_diff_enable>
+	<m_tb_mod_depth>0.000000</m_tb_mod_depth>
+	<m_tb_mod_rate>64.000000, 0.000000, 254.000000</m_tb_mod_rate>
+	<m_tb_lfo_shape>0</m_tb_lfo_shape>
+	<m_tb_mod_noise>0.000000</m_tb_mod_noise>
+	<m_pn_speed>1.000000</m_pn_speed>
+	<m_pn_depth>1.000000</m_pn_depth>
+	<m_wf_ratio>10.000000</m_wf_ratio>
+	<m_wf_mix>1.000000</m_wf_mix>
+	<m_tb_input>0</m_tb_input>
+	<m_tb_high_cut>64.000000</m_tb_high_cut>
+	<m_tb_low_freq>64.000000</m_tb_low_freq>
+	<m_tb_low_gain>176.000000</m_tb_low_gain>
+	<m_tb_dist>0.000000</m_tb_dist>
+	<m_tb_crinkle_depth>0.000000</m_tb_crinkle_depth>
+	<m_tb_crinkle_rate>127.000000</m_tb_crinkle_rate>
+	<m_tb_grunge>0.000000</m_tb_grunge>
+	<m_tb_hold>false</m_tb_hold>
+	<m_tb_hold_in>true</m_tb_hold_in>
+	<m_tb_hold_eq>true</m_tb_hold_eq>
+	<m_tb_hold_dist>true</m_tb_hold_dist>
+	<m_tb_hold_diff>true</m_tb_hold_diff>
+	<m_tb_hold_mod>true</m_tb_hold_mod>
+	<m_glitch_panel>false</m_glitch_panel>
+	<m_glitch_octave>1</m_glitch_octave>
+	<m_glitch_hold>false</m_glitch_hold>
+	<m_glitch_tape_stop>false</m_glitch_tape_stop>
+	<m_glitch_mod>1</m_glitch_mod>
+	<m_glitch_mod_le>0</m_glitch_mod_le>
+	<m_glitch_pattern>0</m_glitch_pattern>
+	<m_glitch_shift_min>127.000000</m_glitch_shift_min>
+	<m_glitch_shift_max>254.000000</m_glitch_shift_max>
+	<m_glitch_mix>254.000000</m_glitch_mix>
+	<m_glitch_level>254.000000</m_glitch_level>
+	<m_glitch_auto_hold_rate>254.000000</m_glitch_auto_hold_rate>
+	<m_glitch_auto_hold>false</m_glitch_auto_hold>
+	<m_glitch_duty>127.000000</m_glitch_duty>
+	<m_glitch_exp>0.000000</m_glitch_exp>
+	<m_lfo_shape>0</m_lfo_shape>
+	<m_lfo_speed>64.000000, 0.000000, 254.000000</m_lfo_speed>
+	<m_env_panel>false</m_env_panel>
+	<m_env_speed>45.000000</m_env_speed>
+	<m_env_sense>60.000000</m_env_sense>
+	<m_env_map>-1</m_env_map>
+	<m_env_noise_level>127</m_env_noise_level>
+	<m_env_lfo_depth>127</m_env_lfo_depth>
+	<m_env_srr_level>127</m_env_srr_level>
+	<m_env_tb_lfo>127</m_env_tb_lfo>
+	<m_env_be_level>127</m_env_be_level>
+	<m_env_ring_level>127</m_env_ring_level>
+	<m_env_ladder_drive>127</m_env_ladder_drive>
+	<m_env_dist_level>127</m_env_dist_level>
+	<m_env_dist_drive>127</m_env_dist_drive>
+	<m_env_rev_drive>127</m_env_rev_drive>
+	<m_env_rev_mix>127</m_env_rev_mix>
+	<m_env_glitch_mix>127</m_env_glitch_mix>
+	<m_env_delay_time>127</m_env_delay_time>
+	<m_env_ring_freq>127</m_env_ring_freq>
+	<m_env_srr_freq>127</m_env_srr_freq>
+	<m_env_rev_time>127</m_env_rev_time>
+	<m_env_ladder_freq>127</m_env_ladder_freq>
+	<m_env_lfo_rate>127</m_env_lfo_rate>
+	<m_env_tb_lfo_rate>127</m_env_tb_lfo_rate>
+	<m_on_off>false</m_on_off>
+</quintar_configuration>
+
+)";
+
+// The same editor's file as written before sliders and range knobs were
+// kept: files like it are still loaded.
+const std::string kOldFreshOffline = R"(<quintar_configuration>
 	<m_assign_destruct>-1</m_assign_destruct>
 	<m_assign_filter>-1</m_assign_filter>
 	<m_assign_mix>-1</m_assign_mix>
@@ -369,6 +568,12 @@ protected:
                 toggle->SetValue(!toggle->GetValue());
             } else if (auto* panel = dynamic_cast<wxtyCustomPanel*>(window)) {
                 panel->SetOn(!panel->IsOn());
+            } else if (auto* slider = dynamic_cast<wxtyCustomSingleSlider*>(window)) {
+                slider->SetValue((slider->GetValue() + 11 + n) % 255);  // every slider runs 0..254
+            } else if (auto* range = dynamic_cast<wxtyRangeKnob*>(window)) {
+                // Both range knobs run 0..254.
+                range->SetRange(20 + n % 7, 224 - n % 5);
+                range->SetValue(std::fmod(range->GetValue() + 11 + n, 254));
             } else {
                 FAIL() << "not a stored kind: " << name;
             }
@@ -386,15 +591,16 @@ TEST_F(QuintarConfigFiles, ExportWritesTheStoredControlsInTheirOrder) {
     exportTo(file("fresh.qntcfg"));
     const std::string text = readText(file("fresh.qntcfg"));
     EXPECT_EQ(elementNames(text), kStoredNames);
-    EXPECT_EQ(kStoredNames.size(), 120u);
+    EXPECT_EQ(kStoredNames.size(), 156u);
     EXPECT_EQ(text.rfind("<quintar_configuration>\n\t<m_assign_destruct>-1</m_assign_destruct>\n", 0), 0u);
     EXPECT_TRUE(text.ends_with("\t<m_on_off>false</m_on_off>\n</quintar_configuration>\n\n"));
     EXPECT_NE(text.find("\t<m_output>127.000000</m_output>\n"), std::string::npos);
     EXPECT_NE(text.find("\t<m_bass_frequency>275.000000</m_bass_frequency>\n"), std::string::npos);
+    EXPECT_NE(text.find("\t<m_dm_wd>254</m_dm_wd>\n"), std::string::npos);
+    EXPECT_NE(text.find("\t<m_lfo_speed>64.000000, 0.000000, 254.000000</m_lfo_speed>\n"), std::string::npos);
     EXPECT_EQ(text.find("<?xml"), std::string::npos);
-    // Not stored: panels without a switch, sliders, range knobs, the bar.
-    for (const char* name : {"m_master_panel", "m_dm_panel", "m_lfo_panel", "m_eq_0", "m_og_out", "m_dm_wd",
-                             "m_tb_mod_rate", "m_lfo_speed", "m_routing_input", "m_dry_out"}) {
+    // Not stored: panels without a switch, the bar.
+    for (const char* name : {"m_master_panel", "m_dm_panel", "m_lfo_panel", "m_routing_input", "m_dry_out"}) {
         EXPECT_EQ(text.find(std::string("<") + name + ">"), std::string::npos) << name;
     }
     EXPECT_EQ(asked(), (std::vector<Kind>{Kind::SaveFile}));
@@ -508,6 +714,93 @@ TEST_F(QuintarConfigFiles, ARoundTripRestoresEveryStoredControlOfflineAndSendsNo
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 
+// Sliders and range knobs come back from a file into a new editor, a range
+// knob with its range, and reach the pedal with the rest of the editor.
+TEST_F(QuintarConfigFiles, SlidersAndRangeKnobsComeBackWithTheirRangesAndAreSent) {
+    construct(nullptr);
+    control<wxtyCustomSingleSlider>(25365).SetValue(40);  // m_eq_3
+    control<wxtyCustomSingleSlider>(25401).SetValue(17);  // m_dm_wd
+    control<wxtyCustomSingleSlider>(25475).SetValue(3);   // m_env_tb_lfo_rate
+    control<wxtyRangeKnob>(25412).SetRange(30, 90);       // m_tb_mod_rate
+    control<wxtyRangeKnob>(25412).SetValue(60);
+    control<wxtyRangeKnob>(25451).SetRange(5.25, 250);  // m_lfo_speed
+    control<wxtyRangeKnob>(25451).SetValue(100);
+    exportTo(file("ranges.qntcfg"));
+    const std::string text = readText(file("ranges.qntcfg"));
+    for (const char* line :
+         {"\t<m_eq_3>40</m_eq_3>\n", "\t<m_dm_wd>17</m_dm_wd>\n", "\t<m_env_tb_lfo_rate>3</m_env_tb_lfo_rate>\n",
+          "\t<m_tb_mod_rate>60.000000, 30.000000, 90.000000</m_tb_mod_rate>\n",
+          "\t<m_lfo_speed>100.000000, 5.250000, 250.000000</m_lfo_speed>\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    pedal = std::make_unique<Emulated253>();
+    construct(pedal.get());
+    useUserControls(true);
+    clearStream();
+    importFrom(file("ranges.qntcfg"));
+    const Stream imported = stream();
+
+    EXPECT_EQ(control<wxtyCustomSingleSlider>(25365).GetValue(), 40);
+    EXPECT_EQ(control<wxtyCustomSingleSlider>(25401).GetValue(), 17);
+    EXPECT_EQ(control<wxtyCustomSingleSlider>(25475).GetValue(), 3);
+    EXPECT_EQ(control<wxtyCustomSingleSlider>(25362).GetValue(), 127) << "a slider as the file left it";
+    const auto& modRate = control<wxtyRangeKnob>(25412);
+    EXPECT_EQ(modRate.GetValue(), 60);
+    EXPECT_EQ(modRate.GetRangeStart(), 30);
+    EXPECT_EQ(modRate.GetRangeEnd(), 90);
+    const auto& lfoSpeed = control<wxtyRangeKnob>(25451);
+    EXPECT_EQ(lfoSpeed.GetValue(), 100);
+    EXPECT_EQ(lfoSpeed.GetRangeStart(), 5.25);
+    EXPECT_EQ(lfoSpeed.GetRangeEnd(), 250);
+    EXPECT_EQ(shown(), text);
+
+    // Ticked, every one of them goes as its user control: the range knobs'
+    // value, start and end, the destination's raw position.
+    for (const char* sent : {"user 80 60 0", "user 81 30 0", "user 82 90 0", "user 98 100 0", "user 99 5 0",
+                             "user 100 250 0", "user 124 3 0"}) {
+        EXPECT_EQ(std::count(imported.begin(), imported.end(), sent), 1) << sent;
+    }
+    clearStream();
+    click(kForceAllId);
+    EXPECT_EQ(imported, stream());
+}
+
+// A file written before sliders and range knobs were kept leaves them where
+// they are, and still sets everything it names.
+TEST_F(QuintarConfigFiles, AFileWithoutSlidersOrRangeKnobsLeavesThemAsTheyWere) {
+    construct(nullptr);
+    varyEveryStoredControl();
+    // The lines of the controls the older file does not name.
+    const auto unnamedLines = [this] {
+        std::vector<std::string> lines;
+        std::istringstream in(shown());
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t open = line.find('<');
+            const std::size_t close = line.find('>');
+            if (open == std::string::npos || close == std::string::npos || line[open + 1] == '/') {
+                continue;
+            }
+            const std::string name = line.substr(open + 1, close - open - 1);
+            if (name != "quintar_configuration" && kOldFreshOffline.find("<" + name + ">") == std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> before = unnamedLines();
+    ASSERT_EQ(before.size(), 36u);
+
+    writeText(file("older.qntcfg"), kOldFreshOffline);
+    importFrom(file("older.qntcfg"));
+
+    EXPECT_EQ(unnamedLines(), before);
+    EXPECT_EQ(control<wxtyColorKnob>(25319).GetValue(), 254) << "m_mix back at its start";
+    EXPECT_FALSE(control<wxtyCustomPanel>(25402).IsOn()) << "m_tb_panel back off";
+}
+
 TEST_F(QuintarConfigFiles, AnImportOnThePedalSetsTheControlsThenForcesAll) {
     pedal = std::make_unique<Emulated253>();
     construct(pedal.get());
@@ -536,6 +829,13 @@ TEST_F(QuintarConfigFiles, ImportReadsEachElementAsItsControlsKind) {
     auto& diffEnable = control<wxtyCustomToggle>(25410);
     auto& master = control<wxtyCustomPanel>(25318);
     auto& routing = control<wxChoice>(25305);
+    auto& band = control<wxtyCustomSingleSlider>(25362);
+    auto& rate = control<wxtyRangeKnob>(25412);
+    const auto rangeIs = [&](double value, double start, double end) {
+        EXPECT_EQ(rate.GetValue(), value);
+        EXPECT_EQ(rate.GetRangeStart(), start);
+        EXPECT_EQ(rate.GetRangeEnd(), end);
+    };
 
     struct Case {
         const char* name;
@@ -590,6 +890,29 @@ TEST_F(QuintarConfigFiles, ImportReadsEachElementAsItsControlsKind) {
          }},
         {"the bar's routing is not a stored kind", "o.qntcfg", "\t<m_routing_input>1</m_routing_input>\n",
          [&] { routing.SetSelection(0); }, [&] { EXPECT_EQ(routing.GetSelection(), 0); }},
+        {"a slider", "q.qntcfg", "\t<m_eq_0>40</m_eq_0>\n", [&] { band.SetValue(127); },
+         [&] { EXPECT_EQ(band.GetValue(), 40); }},
+        {"a slider is held in its range", "r.qntcfg", "\t<m_eq_0>300</m_eq_0>\n\t<m_og_out>-5</m_og_out>\n",
+         [&] { band.SetValue(127); },
+         [&] {
+             EXPECT_EQ(band.GetValue(), 254);
+             EXPECT_EQ(control<wxtyCustomSingleSlider>(25370).GetValue(), 0);
+         }},
+        {"a range knob's value and range", "s.qntcfg", "\t<m_tb_mod_rate>100.5, 20, 200</m_tb_mod_rate>\n",
+         [&] { rate.SetRange(0, 254); }, [&] { rangeIs(100.5, 20, 200); }},
+        {"blanks around the commas", "t.qntcfg", "\t<m_tb_mod_rate> 12 ,3 ,\t4 </m_tb_mod_rate>\n",
+         [&] { rate.SetRange(0, 254); }, [&] { rangeIs(12, 3, 4); }},
+        {"a value alone leaves the range", "u.qntcfg", "\t<m_tb_mod_rate>77</m_tb_mod_rate>\n",
+         [&] { rate.SetRange(10, 50); }, [&] { rangeIs(77, 10, 50); }},
+        {"a value and one end leave the range", "v.qntcfg", "\t<m_tb_mod_rate>78, 5</m_tb_mod_rate>\n",
+         [&] { rate.SetRange(10, 50); }, [&] { rangeIs(78, 10, 50); }},
+        {"an end that is no number leaves the range", "w.qntcfg", "\t<m_tb_mod_rate>79, 5, nan</m_tb_mod_rate>\n",
+         [&] { rate.SetRange(10, 50); }, [&] { rangeIs(79, 10, 50); }},
+        {"the range is held in the knob's span, the end not below the start", "x.qntcfg",
+         "\t<m_tb_mod_rate>300, 300, 100</m_tb_mod_rate>\n", [&] { rate.SetRange(10, 50); },
+         [&] { rangeIs(254, 254, 254); }},
+        {"a range knob without a number is 0", "y.qntcfg", "\t<m_tb_mod_rate>fast</m_tb_mod_rate>\n",
+         [&] { rate.SetRange(10, 50); }, [&] { rangeIs(0, 10, 50); }},
         {"unknown names are passed over", "p.qntcfg", "\t<m_nothing>1</m_nothing>\n\t<m_mix>44</m_mix>\n", [] {},
          [&] { EXPECT_EQ(mix.GetValue(), 44); }},
     };

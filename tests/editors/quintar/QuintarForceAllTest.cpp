@@ -27,42 +27,51 @@ constexpr int kGlitchModLe = 25438;
 constexpr int kBassFrequency = 25321;
 constexpr int kInterRate = 25333;
 
-// One step of the order: a control whose own handler runs, or a value the
-// sequence sends itself (made by `own`).
+// One step of the order: a control whose own handler runs (for a range
+// knob, the handler of one of its three parts), or a value the sequence
+// sends itself (made by `own`).
 struct OrderStep {
     int id;
     bool handler;
+    ControlKind part = ControlKind::other;
 };
 constexpr OrderStep h(int id) { return {id, true}; }
 constexpr OrderStep own(int id) { return {id, false}; }
+constexpr OrderStep start(int id) { return {id, true, ControlKind::rangeStart}; }
+constexpr OrderStep end(int id) { return {id, true, ControlKind::rangeEnd}; }
 
 // The order, as the sequence is meant to run. `own` entries are placeholders
 // the test fills with the value it computes for them.
 const std::vector<OrderStep>& order() {
     static const std::vector<OrderStep> steps = {
-        own(kGlitchHold), own(kTapeStop), h(25319),   own(25320),      own(kBassFrequency),
-        own(25322),       own(25323),     own(25324), own(25325),      h(25326),
-        own(25305),       own(25306),     h(25328),   h(25327),        h(25330),
-        h(25332),         h(25334),       h(25331),   own(kInterRate), h(25329),
-        h(25339),         h(25338),       h(25340),   h(25336),        h(25337),
-        h(25335),         h(25342),       h(25343),   h(25341),        h(25345),
-        h(25346),         h(25347),       h(25348),   h(25349),        h(25344),
-        h(25354),         h(25352),       h(25353),   h(25351),        h(25356),
-        h(25358),         h(25360),       h(25362),   h(25363),        h(25364),
-        h(25365),         h(25366),       h(25367),   h(25368),        h(25369),
-        h(25370),         h(25355),       h(25372),   h(25373),        h(25374),
-        h(25375),         h(25376),       h(25377),   h(25378),        h(25379),
-        h(25381),         h(25380),       h(25383),   h(25384),        h(25385),
-        h(25386),         h(25387),       h(25388),   h(25389),        h(25390),
-        h(25391),         h(25394),       h(25395),   h(25397),        h(25398),
-        h(25399),         h(25400),       h(25401),   h(25403),        h(25405),
-        h(25406),         h(25407),       h(25408),   h(25409),        h(25410),
-        h(25411),         h(25412),       h(25413),   h(25414),        h(25420),
-        h(25421),         h(25422),       h(25423),   h(25424),        h(25425),
-        own(kGrunge),     h(25419),       h(25434),   h(kGlitchMod),   own(kGlitchModLe),
-        h(25439),         h(25441),       h(25442),   h(25444),        h(25448),
-        h(25433),         h(25402),       h(25450),   h(25451),        h(25453),
-        h(25454),         h(25452),       own(25305), own(25306),
+        own(kGlitchHold), own(kTapeStop),    h(25319),     own(25320),      own(kBassFrequency),
+        own(25322),       own(25323),        own(25324),   own(25325),      h(25326),
+        own(25305),       own(25306),        h(25328),     h(25327),        h(25330),
+        h(25332),         h(25334),          h(25331),     own(kInterRate), h(25329),
+        h(25339),         h(25338),          h(25340),     h(25336),        h(25337),
+        h(25335),         h(25342),          h(25343),     h(25341),        h(25345),
+        h(25346),         h(25347),          h(25348),     h(25349),        h(25344),
+        h(25354),         h(25352),          h(25353),     h(25351),        h(25356),
+        h(25358),         h(25360),          h(25362),     h(25363),        h(25364),
+        h(25365),         h(25366),          h(25367),     h(25368),        h(25369),
+        h(25370),         h(25355),          h(25372),     h(25373),        h(25374),
+        h(25375),         h(25376),          h(25377),     h(25378),        h(25379),
+        h(25381),         h(25380),          h(25383),     h(25384),        h(25385),
+        h(25386),         h(25387),          h(25388),     h(25389),        h(25390),
+        h(25391),         h(25394),          h(25395),     h(25397),        h(25398),
+        h(25399),         h(25400),          h(25401),     h(25403),        h(25405),
+        h(25406),         h(25407),          h(25408),     h(25409),        h(25410),
+        h(25411),         h(25412),          start(25412), end(25412),      h(25413),
+        h(25414),         h(25420),          h(25421),     h(25422),        h(25423),
+        h(25424),         h(25425),          own(kGrunge), h(25419),        h(25434),
+        h(kGlitchMod),    own(kGlitchModLe), h(25439),     h(25441),        h(25442),
+        h(25444),         h(25448),          h(25433),     h(25402),        h(25450),
+        h(25451),         start(25451),      end(25451),   h(25453),        h(25454),
+        h(25452),         h(25457),          h(25458),     h(25459),        h(25460),
+        h(25461),         h(25462),          h(25463),     h(25464),        h(25465),
+        h(25466),         h(25467),          h(25468),     h(25469),        h(25470),
+        h(25471),         h(25472),          h(25473),     h(25474),        h(25475),
+        own(25305),       own(25306),
     };
     return steps;
 }
@@ -95,13 +104,19 @@ protected:
     }
 
     // The user touches a control without moving it: its own handler runs.
-    void touch(int id) {
+    void touch(int id, ControlKind part) {
         wxWindow* window = editor->Control(id);
         ASSERT_NE(window, nullptr) << id;
         if (auto* knob = dynamic_cast<wxtyColorKnob*>(window)) {
             turnKnob(id, knob->GetValue());
         } else if (auto* range = dynamic_cast<wxtyRangeKnob*>(window)) {
-            moveRange(id, ControlKind::rangeValue, range->GetValue());
+            if (part == ControlKind::rangeStart) {
+                moveRange(id, part, range->GetRangeStart());
+            } else if (part == ControlKind::rangeEnd) {
+                moveRange(id, part, range->GetRangeEnd());
+            } else {
+                moveRange(id, ControlKind::rangeValue, range->GetValue());
+            }
         } else if (auto* spin = dynamic_cast<wxtyCustomSpin*>(window)) {
             spinTo(id, spin->GetValue());
         } else if (auto* choice = dynamic_cast<wxtyCustomChoice*>(window)) {
@@ -182,11 +197,13 @@ protected:
             {25388, 44},      {25394, 1},        {25395, 66},  {25399, 1},   {25402, 1},           {25405, 111},
             {25408, 199},     {25410, 1},        {25412, 60},  {25421, 50},  {25433, 1},           {25434, 1},
             {kGlitchMod, 0},  {kGlitchModLe, 1}, {25441, 20},  {25448, 127}, {25450, 2},           {25451, 100},
-            {25453, 45},      {25454, 60},
+            {25453, 45},      {25454, 60},       {25457, 20},  {25458, 200}, {25475, 3},
         };
         for (const auto& [id, value] : state) {
             setQuietly(id, value);
         }
+        control<wxtyRangeKnob>(25412).SetRange(30, 90);
+        control<wxtyRangeKnob>(25451).SetRange(5, 250);
         // Above the knob's 100, as only a value text can set it.
         control<wxtyColorKnob>(kGrunge).SetValueFromString("127");
     }
@@ -201,7 +218,7 @@ protected:
             if (step.handler) {
                 ++handlers;
                 clearStream();
-                touch(step.id);
+                touch(step.id, step.part);
                 part = stream();
                 if (step.id == kGlitchMod) {
                     modWrote146 = std::any_of(part.begin(), part.end(),
@@ -295,7 +312,7 @@ TEST_F(QuintarForceAll, SendsTheHandlersAndItsOwnValuesInOrderInBothModes) {
     for (const bool ticked : {true, false}) {
         SCOPED_TRACE(ticked ? "ticked" : "unticked");
         const Run run = forceAllFrom(ticked);
-        EXPECT_EQ(run.handlers, 99);
+        EXPECT_EQ(run.handlers, 122);
         EXPECT_EQ(run.sends, 15);
         EXPECT_EQ(run.got, run.expected);
         ASSERT_GE(run.got.size(), 4u);
@@ -311,8 +328,19 @@ TEST_F(QuintarForceAll, SendsTheHandlersAndItsOwnValuesInOrderInBothModes) {
              {"user 2 100 0", "user 3 55 0", "user 4 30 0", "user 5 12 0", "user 6 240 0", "user 7 1 0"}) {
             EXPECT_EQ(std::count(run.got.begin(), run.got.end(), tone), 1) << tone;
         }
-        // Neither the configuration, the knob assignment, "Dry Out" nor the
-        // envelope's destinations.
+        // A range knob's ends go as user controls whatever the box says.
+        for (const char* end : {"user 81 30 0", "user 82 90 0", "user 99 5 0", "user 100 250 0"}) {
+            EXPECT_EQ(std::count(run.got.begin(), run.got.end(), end), 1) << end;
+        }
+        // The envelope's destinations go on the path the box chooses.
+        if (ticked) {
+            EXPECT_EQ(std::count(run.got.begin(), run.got.end(), "user 107 200 0"), 1);
+            EXPECT_EQ(std::count(run.got.begin(), run.got.end(), "user 124 3 0"), 1);
+        } else {
+            EXPECT_EQ(wordsTo(run.got, 112).size(), 1u);
+            EXPECT_EQ(wordsTo(run.got, 128).size(), 1u);
+        }
+        // Neither the configuration, the knob assignment nor "Dry Out".
         EXPECT_EQ(countStarting(run.got, "user 0 "), 0u);
         for (int parameter = 128; parameter <= 134; ++parameter) {
             EXPECT_EQ(countStarting(run.got, "user " + std::to_string(parameter) + " "), 0u) << parameter;
