@@ -201,7 +201,12 @@ constexpr int kModels[] = {240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250
 
 INSTANTIATE_TEST_SUITE_P(Models, EndToEnd, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
-INSTANTIATE_TEST_SUITE_P(Models, EndToEndOffline, ::testing::ValuesIn(kModels),
+// The pedals that reach the program only behind the hub (220-228) have an
+// offline path of their own.
+constexpr int kOfflineModels[] = {220, 221, 223, 224, 225, 226, 227, 228, 240, 241, 242, 243, 244,
+                                  245, 246, 247, 248, 249, 250, 251, 252, 253, 260, 262, 263, 270};
+
+INSTANTIATE_TEST_SUITE_P(Models, EndToEndOffline, ::testing::ValuesIn(kOfflineModels),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
 
 }  // namespace
