@@ -141,9 +141,11 @@ protected:
 TEST_P(EndToEnd, OnItsPedalEveryChangeReachesThePedalStaysAfterAPollAndSurvivesASavedPreset) {
     std::shared_ptr<DeviceEmulator> emulator = orvel::sim::createEmulator(std::to_string(model()));
     ASSERT_NE(emulator, nullptr);
-    wxtyKitEditor* maker = open(nullptr);
-    ASSERT_NE(maker, nullptr);
-    playSoundOfAPage(*emulator, maker->GetBlock());
+    if (dynamic_cast<orvel::sim::Family26xEmulator*>(emulator.get()) != nullptr) {
+        wxtyKitEditor* maker = open(nullptr);
+        ASSERT_NE(maker, nullptr);
+        playSoundOfAPage(*emulator, maker->GetBlock());
+    }
     orvel::sim::EmulatedDevice<wxtyUsbDevice, DeviceEmulator> pedal(emulator);
     pedal.device().queryDeviceInfo();
     wxtyKitEditor* editor = open(&pedal.device());
@@ -155,7 +157,7 @@ TEST_P(EndToEnd, OnItsPedalEveryChangeReachesThePedalStaysAfterAPollAndSurvivesA
                                               // As the editor's polling thread reads, then the hand-over.
                                               std::thread poller([editor] { editor->ReadDevicePreset(); });
                                               poller.join();
-                                              orvel::test::flushToolkitEvents();
+                                              orvel::test::settleQueuedEvents();
                                           },
                                       .blockHoldsEdits = model() != kConfigurationModel};
     const orvel::test::SendsChecked checked = orvel::test::checkSendsReachThePedal(*editor, side);

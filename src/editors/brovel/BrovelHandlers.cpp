@@ -137,6 +137,14 @@ void TY252_Brovel_Editor::ResetToDefaults() {
     WriteBlock(br::brovelResetImage());
 }
 
+void TY252_Brovel_Editor::OnOpenedOffline() {
+    if (m_device != nullptr) {
+        return;
+    }
+    WriteBlock(br::brovelResetImage());
+    wxtyKitEditor::OnOpenedOffline();
+}
+
 void TY252_Brovel_Editor::BindHandlers() {
     for (const KnobPair& pair : kKnobPairs) {
         wxtyRangeKnob* knobs[2] = {this->*pair.a, this->*pair.b};

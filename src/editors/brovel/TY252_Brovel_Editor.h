@@ -163,6 +163,9 @@ public:
     void ShowHubSceneSettings() override;
     void LoadPresetXml(rapidxml::xml_node<>* node) override;
     void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
+    // Without a pedal the page starts on the defaults of "Reset To Defaults"
+    // (an all-zero record gives every range knob an empty range).
+    void OnOpenedOffline() override;
     // ==== End of read-back and documents ====
 
 protected:

@@ -12,6 +12,7 @@
 #include "BrovelEditSupport.h"
 #include "BrovelTestRig.h"
 #include "editors/brovel/BrovelCurves.h"
+#include "editors/brovel/BrovelRecord.h"
 #include "editors/kit/ReadBackSupport.h"
 #include "formats/FixedPoint.h"
 #include "sim/EmulatedHub.h"
@@ -424,6 +425,21 @@ TEST_F(BrovelMetersElsewhere, OfflineAndBehindTheHubTheGraphsMetersAndMakeupStay
     }
 }
 
+// A page opened without a pedal starts on the defaults "Reset To Defaults"
+// gives, not on an all-zero record whose range knobs have empty ranges.
+TEST_F(BrovelMetersElsewhere, OfflineThePageStartsOnTheResetDefaults) {
+    construct(nullptr);
+    editor->OnOpenedOffline();
+    orvel::test::flushToolkitEvents();
+    const auto& defaults = orvel::brovel::brovelResetImage();
+    const auto block = editor->GetBlock();
+    EXPECT_TRUE(std::equal(defaults.begin(), defaults.end(), block.begin(), block.end()));
+    for (const wxtyRangeKnob* knob : {editor->m_comp_ratio_a, editor->m_comp_threshold_b}) {
+        EXPECT_LT(knob->GetRangeStart(), knob->GetRangeEnd()) << knob->GetName();
+    }
+    EXPECT_FALSE(editor->IsPresetEdited());
+}
+
 // Without a pedal talked to directly no automatic makeup is reported: with
 // "Auto" off a makeup readout shows its trim alone, following the user and
 // the record at once; with "Auto" on it shows nothing rather than a part of
@@ -444,7 +460,9 @@ TEST_F(BrovelMetersElsewhere, WithoutAPedalAMakeupReadoutShowsItsTrimWhileAutoIs
         EXPECT_EQ(b.GetLabel(), "");
 
         orvel::test::flip(*editor->m_mug_enable_a, false);
-        EXPECT_EQ(a.GetLabel(), "-2.6 dB") << "the trim as built, 113";
+        // Offline the page starts on the reset defaults (the trim at 127);
+        // behind the hub on the trim as built, 113, until a read.
+        EXPECT_EQ(a.GetLabel(), device == nullptr ? "+0.0 dB" : "-2.6 dB");
         orvel::test::slide(*editor->m_mug_adjust_a, 200);
         EXPECT_EQ(a.GetLabel(), "+17.2 dB");
         EXPECT_EQ(b.GetLabel(), "");

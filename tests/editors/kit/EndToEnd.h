@@ -22,6 +22,7 @@
 #include "widgets/wxtyRangeKnob.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/slider.h>
@@ -486,6 +487,14 @@ inline std::vector<UserControl> userControls(wxtyKitEditor& editor) {
     return controls;
 }
 
+// Handles the events queued to windows (a poll's refresh, CallAfter),
+// without the toolkit's own (painting, sizes), which the values do not need.
+inline void settleQueuedEvents() {
+    for (int pass = 0; pass < 3; ++pass) {
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
 // A control the user can reach: shown and enabled. A disabled control belongs
 // to a mode not in use and may keep the value it had.
 inline bool inUse(const wxWindow& control) { return control.IsShownOnScreen() && control.IsEnabled(); }
@@ -540,9 +549,11 @@ inline SendsChecked checkSendsReachThePedal(wxtyKitEditor& editor, const PedalSi
         }
         return at;
     };
+    // The sends, then the events they and the poll queued (a refresh, a
+    // follow-up); painting is not needed to read what a control holds.
     const auto settle = [&] {
         editor.WaitForSends();
-        flushToolkitEvents();
+        settleQueuedEvents();
     };
     // The polling thread's first read, as the main window starts it.
     settle();
