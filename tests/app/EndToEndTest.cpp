@@ -10,6 +10,7 @@
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/Family26xEmulator.h"
+#include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "support/LayoutAudit.h"
@@ -48,6 +49,9 @@ std::vector<std::uint8_t> soundOf(const DeviceEmulator& emulator) {
     if (const auto* pedal = dynamic_cast<const orvel::sim::Family26xEmulator*>(&emulator)) {
         return pedal->editBuffer();
     }
+    if (const auto* pedal = dynamic_cast<const orvel::sim::TY230Emulator*>(&emulator)) {
+        return pedal->currentSound();
+    }
     return {};
 }
 
@@ -56,6 +60,9 @@ std::vector<std::uint8_t> soundOf(const DeviceEmulator& emulator) {
 // the controls of its scrolled area ("Save Config", then "Load Config" in
 // the other editor).
 constexpr int kConfigurationModel = 253;
+// The controller pedal (230) keeps its settings in its controls too, and its
+// presets carry none of them, nor is there a file of its own to carry them.
+constexpr int kControllerModel = 230;
 constexpr int kSaveConfigId = 25302;
 constexpr int kLoadConfigId = 25303;
 
@@ -159,10 +166,14 @@ TEST_P(EndToEnd, OnItsPedalEveryChangeReachesThePedalStaysAfterAPollAndSurvivesA
                                               poller.join();
                                               orvel::test::settleQueuedEvents();
                                           },
-                                      .blockHoldsEdits = model() != kConfigurationModel};
+                                      .blockHoldsEdits = model() != kConfigurationModel && model() != kControllerModel};
     const orvel::test::SendsChecked checked = orvel::test::checkSendsReachThePedal(*editor, side);
     EXPECT_TRUE(checked.faults.empty()) << orvel::test::joinLines(checked.faults);
 
+    if (model() == kControllerModel) {
+        editor->CloseKit();
+        return;
+    }
     wxtyKitEditor* fresh = open(nullptr);
     ASSERT_NE(fresh, nullptr);
     std::vector<std::string> kept = checked.storing;
@@ -199,13 +210,14 @@ TEST_P(EndToEndOffline, AFreshEditorsPresetShowsTheSameInAnotherFreshEditor) {
 }
 
 // Every model with a kit editor of its own.
-constexpr int kModels[] = {240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 260, 262, 263, 270};
+constexpr int kModels[] = {230, 240, 241, 242, 243, 244, 245, 246, 247, 248,
+                           249, 250, 251, 252, 253, 260, 262, 263, 270};
 
 INSTANTIATE_TEST_SUITE_P(Models, EndToEnd, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); });
 // The pedals that reach the program only behind the hub (220-228) have an
 // offline path of their own.
-constexpr int kOfflineModels[] = {220, 221, 223, 224, 225, 226, 227, 228, 240, 241, 242, 243, 244,
+constexpr int kOfflineModels[] = {220, 221, 223, 224, 225, 226, 227, 228, 230, 240, 241, 242, 243, 244,
                                   245, 246, 247, 248, 249, 250, 251, 252, 253, 260, 262, 263, 270};
 
 INSTANTIATE_TEST_SUITE_P(Models, EndToEndOffline, ::testing::ValuesIn(kOfflineModels),

@@ -3,8 +3,61 @@
 #include "formats/Checksums.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace orvel::sim {
+
+namespace {
+
+// Where a parameter lands in the controller's sound. Seven output records of
+// 18 bytes; an output's parameters are numbered from its base, in an order
+// of their own for each kind of output (index: the id's offset from the
+// base; value: the byte in the record). The tap-tempo period, parameter
+// 100, fills bytes 126-129, low byte first.
+constexpr std::array<int, 9> kExpressionBytes{0, 1, 2, 3, 8, 5, 4, 9, 10};
+constexpr std::array<int, 11> kMidiBytes{0, 1, 2, 3, 7, 6, 8, 5, 4, 9, 10};
+
+struct ControllerOutput {
+    int base;
+    bool midi;
+};
+constexpr std::array<ControllerOutput, 7> kOutputs{
+    {{0, false}, {9, false}, {18, false}, {27, true}, {38, true}, {49, true}, {60, false}}};
+constexpr std::size_t kOutputRecord = 18;
+constexpr int kTapParameter = 100;
+constexpr std::size_t kTapByte = 126;
+
+// The byte of the sound a one-byte parameter goes to; none for an id no
+// output has.
+std::optional<std::size_t> controllerByteOf(int id) {
+    for (std::size_t output = 0; output < kOutputs.size(); ++output) {
+        const int offset = id - kOutputs[output].base;
+        const std::size_t count = kOutputs[output].midi ? kMidiBytes.size() : kExpressionBytes.size();
+        if (offset >= 0 && static_cast<std::size_t>(offset) < count) {
+            const int byte = kOutputs[output].midi ? kMidiBytes[static_cast<std::size_t>(offset)]
+                                                   : kExpressionBytes[static_cast<std::size_t>(offset)];
+            return output * kOutputRecord + static_cast<std::size_t>(byte);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TY230Emulator::storeParameter(int id, std::uint32_t value) {
+    std::vector<std::uint8_t> sound = currentSound();
+    if (id == kTapParameter) {
+        for (std::size_t i = 0; i < 4 && kTapByte + i < sound.size(); ++i) {
+            sound[kTapByte + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+    } else if (const std::optional<std::size_t> at = controllerByteOf(id); at && *at < sound.size()) {
+        sound[*at] = static_cast<std::uint8_t>(value);
+    } else {
+        return;
+    }
+    setCurrentSound(std::move(sound));
+}
 
 TY230Emulator::TY230Emulator(std::uint16_t productId)
     : FlashDeviceEmulator(productId, L"Hollet II Core", 1024 * 1024, 0x6000) {
@@ -91,12 +144,14 @@ std::optional<std::vector<Report>> TY230Emulator::handleModelCommand(const Repor
         }
         case 0x70:
             m_parameters[report[1]] = static_cast<std::uint32_t>(report[2] << 8 | report[3]);
+            storeParameter(report[1], m_parameters[report[1]]);
             m_edited = true;
             return std::vector<Report>{};
         case 0x74:
             m_parameters[report[1]] =
                 static_cast<std::uint32_t>(report[2]) | static_cast<std::uint32_t>(report[3]) << 8 |
                 static_cast<std::uint32_t>(report[4]) << 16 | static_cast<std::uint32_t>(report[5]) << 24;
+            storeParameter(report[1], m_parameters[report[1]]);
             m_edited = true;
             return std::vector<Report>{};
         case 0x6E:

@@ -8,7 +8,8 @@
 //                           edited flag (33), current preset (34)
 //   0x70 set parameter     (id, 16-bit value big-endian) no reply
 //   0x74 set parameter     (id, 32-bit value little-endian) no reply
-// The edit buffer is the common device's current sound (131 bytes), so save
+// The edit buffer is the common device's current sound (131 bytes), which
+// the parameter writes change where the controller keeps each one; save
 // and recall of the 128 preset locations at 4096·n are the common device's.
 
 #include "sim/FlashDeviceEmulator.h"
@@ -46,6 +47,9 @@ protected:
     std::vector<Report> identify(const Report& report) override;
 
 private:
+    // A parameter write into the sound where the controller keeps it.
+    void storeParameter(int id, std::uint32_t value);
+
     std::uint8_t m_major = 1;
     std::uint8_t m_minor = 0;
     std::uint8_t m_bootLoaderVersion = 1;

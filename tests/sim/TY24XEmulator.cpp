@@ -159,18 +159,19 @@ bool TY24XEmulator::storeParam(ParamCommand command, int id, int element, std::i
     }
     // The 250 and 251 with their channels linked (byte 234, bit 6) take a
     // channel-1 parameter for both channels: a channel parameter (0-60) also
-    // under its channel-2 number 61 higher, a band switch (132) also under
-    // channel 2's (133).
+    // under its channel-2 number 61 higher, a band switch (132) and the clean
+    // option (148) also under channel 2's, the next number.
     constexpr std::size_t kLinkByte = 234;
     constexpr int kLastChannel1Id = 60;
     constexpr int kChannel2Step = 61;
     constexpr int kBandSwitch = 132;
+    constexpr int kCleanOption = 148;
     if ((m_model == 250 || m_model == 251) && sound.size() > kLinkByte && (sound[kLinkByte] & 0x40) != 0 &&
         (command == ParamCommand::param16 || command == ParamCommand::element16)) {
         if (id <= kLastChannel1Id) {
             applyParam(m_model, command, id + kChannel2Step, element, value, sound);
-        } else if (id == kBandSwitch) {
-            applyParam(m_model, command, kBandSwitch + 1, element, value, sound);
+        } else if (id == kBandSwitch || id == kCleanOption) {
+            applyParam(m_model, command, id + 1, element, value, sound);
         }
     }
     setCurrentSound(std::move(sound));

@@ -448,39 +448,48 @@ inline std::vector<UserControl> userControls(wxtyKitEditor& editor) {
     // The same name twice (controls without an id of their own) is told
     // apart by its place among its namesakes.
     std::map<std::string, int> seen;
+    const auto add = [&](wxWindow* child, UserKind kind) {
+        UserControl control{.window = child, .kind = kind, .row = nullptr, .name = {}};
+        for (const ControlBinding& row : editor.GetBindings()) {
+            if (row.controlId == child->GetId() && kindOfRow(row.control) == kind &&
+                row.control != BoundControl::panelReset) {
+                control.row = &row;
+                break;
+            }
+        }
+        std::ostringstream name;
+        if (control.row != nullptr) {
+            name << rowName(*control.row);
+        } else {
+            name << kindName(kind);
+            // A list's label is its placeholder, no name of its own.
+            const wxString label =
+                kind == UserKind::choice || kind == UserKind::listChoice ? wxString() : child->GetLabel();
+            if (!label.empty()) {
+                name << " \"" << label.utf8_string() << "\"";
+            }
+            name << " " << (child->GetId() >= 0 ? std::to_string(child->GetId()) : std::string("(no id)")) << " \""
+                 << child->GetName().utf8_string() << "\"";
+        }
+        const int twin = seen[name.str()]++;
+        if (twin > 0) {
+            name << " #" << twin + 1;
+        }
+        control.name = name.str();
+        controls.push_back(control);
+    };
+    // A panel's switch comes after the controls in the panel: switched off
+    // first, it would leave them out of use.
     std::function<void(wxWindow&)> walk = [&](wxWindow& parent) {
         for (wxWindow* child : parent.GetChildren()) {
-            if (const std::optional<UserKind> kind = kindOfWindow(*child)) {
-                UserControl control{.window = child, .kind = *kind, .row = nullptr, .name = {}};
-                for (const ControlBinding& row : editor.GetBindings()) {
-                    if (row.controlId == child->GetId() && kindOfRow(row.control) == *kind &&
-                        row.control != BoundControl::panelReset) {
-                        control.row = &row;
-                        break;
-                    }
-                }
-                std::ostringstream name;
-                if (control.row != nullptr) {
-                    name << rowName(*control.row);
-                } else {
-                    name << kindName(*kind);
-                    // A list's label is its placeholder, no name of its own.
-                    const wxString label =
-                        *kind == UserKind::choice || *kind == UserKind::listChoice ? wxString() : child->GetLabel();
-                    if (!label.empty()) {
-                        name << " \"" << label.utf8_string() << "\"";
-                    }
-                    name << " " << (child->GetId() >= 0 ? std::to_string(child->GetId()) : std::string("(no id)"))
-                         << " \"" << child->GetName().utf8_string() << "\"";
-                }
-                const int twin = seen[name.str()]++;
-                if (twin > 0) {
-                    name << " #" << twin + 1;
-                }
-                control.name = name.str();
-                controls.push_back(control);
+            const std::optional<UserKind> kind = kindOfWindow(*child);
+            if (kind && *kind != UserKind::panelSwitch) {
+                add(child, *kind);
             }
             walk(*child);
+            if (kind && *kind == UserKind::panelSwitch) {
+                add(child, *kind);
+            }
         }
     };
     walk(editor);
