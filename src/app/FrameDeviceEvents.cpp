@@ -246,16 +246,14 @@ void OrvelDesktopFrame::OnSubDeviceOpenEditor(wxCommandEvent& event) {
             return;
         }
     }
-    editor->m_hubPortIndex = pedal->portIndex;
+    int slot = editor->m_hubSceneSlot;
     if (const HUB_SCENE_DATA* scene = m_hubSceneDocument->scene()) {
-        const int slot = firstSlotWithProduct(*scene, pedal->productId);
-        if (slot >= 0) {
-            editor->m_hubSceneSlot = slot;
+        if (const int found = firstSlotWithProduct(*scene, pedal->productId); found >= 0) {
+            slot = found;
         }
     }
-    editor->m_sceneDocument = m_hubSceneDocument.get();
     editor->m_device = hub;
-    editor->ShowHubSceneSettings();
+    editor->LinkHubPedal(m_hubSceneDocument.get(), pedal->portIndex, slot);
     m_presetViewer->setEditorOpen(true);
     m_notebook->Refresh();
 }

@@ -140,14 +140,10 @@ wxtyEditorBase* OrvelDesktopFrame::OpenDeviceEditor(wxWindow* parent, wxtyUsbDev
     if (parent == this) {
         m_notebook->AddPage(editor, title, true);
         m_presetViewer->setEditorOpen(true);
-        if (device != nullptr && model != kFootControllerModel) {
-            // A pedal behind the hub is read once, not polled; the read runs
-            // beside the window, which does not wait for the pedal.
-            if (hub) {
-                editor->ReadDeviceOnce();
-            } else {
-                editor->StartPolling();
-            }
+        // A pedal behind the hub is read once, not polled, when its caller
+        // links it to its port and scene slot (LinkHubPedal).
+        if (device != nullptr && model != kFootControllerModel && !hub) {
+            editor->StartPolling();
         }
         m_notebook->Refresh();
     }
@@ -243,11 +239,8 @@ void OrvelDesktopFrame::OpenScenePedalEditorPage(int productId) {
     if (editor == nullptr) {
         return;
     }
-    editor->m_hubPortIndex = port;
-    editor->m_hubSceneSlot = slot;
-    editor->m_sceneDocument = m_hubSceneDocument.get();
     editor->m_device = hub;
-    editor->ShowHubSceneSettings();
+    editor->LinkHubPedal(m_hubSceneDocument.get(), port, slot);
     if (port >= 0) {
         hub->m_selectedSubDevice = port;
     }
@@ -367,12 +360,9 @@ void OrvelDesktopFrame::OnHubEditScenePedal(wxCommandEvent& event) {
     if (editor == nullptr) {
         return;
     }
-    editor->m_hubPortIndex = port;
-    editor->m_hubSceneSlot = request->slotIndex;
-    editor->m_sceneDocument = m_hubSceneDocument.get();
     editor->m_device = hub;
     request->editor->ShowPedalEditor(editor, request->slotIndex);
-    editor->ShowHubSceneSettings();
+    editor->LinkHubPedal(m_hubSceneDocument.get(), port, request->slotIndex);
     if (port >= 0) {
         hub->m_selectedSubDevice = port;
     } else {

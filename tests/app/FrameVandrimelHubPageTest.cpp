@@ -14,12 +14,23 @@
 #include "widgets/wxtyColorKnob.h"
 
 #include <gtest/gtest.h>
+#include <wx/spinctrl.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// The user sets the spin (its arrows or its text), as the toolkit reports it.
+void spinTo(wxSpinCtrlDouble& spin, double value) {
+    spin.SetValue(value);
+    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, spin.GetId(), spin.GetValue());
+    event.SetEventObject(&spin);
+    spin.GetEventHandler()->ProcessEvent(event);
+}
 
 class FrameVandrimelHubPage : public orvel::test::FrameWithDevices {
 protected:
@@ -91,6 +102,58 @@ TEST_F(FrameVandrimelHubPage, ScenePedalOpensAsTheModelsPageShowingItsSlot) {
     // Asked again, the frame finds the open page instead of adding one.
     frame->OpenScenePedalEditorPage(227);
     EXPECT_EQ(notebook->GetPageCount(), pagesBefore + 1);
+}
+
+// A page opened for a pedal the loaded scene does not hold: until the read
+// its link starts has filled it, the page holds what it was built with, and
+// an edit made then (the Trelmo depth's "+" at once) is refused rather than
+// sent as the pedal's record. Once read, the page shows the pedal's
+// settings and the next edit changes that one value on the pedal.
+TEST_F(FrameVandrimelHubPage, AnEditBeforeThePedalWasReadNeverSendsThePagesOwnValues) {
+    const std::vector<std::uint8_t> pedalSettings = {61, 122, 183, 244, 15, 76, 137, 198, 9, 10, 2,   1, 8,
+                                                     0,  128, 0,   64,  32, 12, 1,   34,  2, 0,  200, 7};
+    hubEmulator->plugPedal(3, 224, 7, 21, 1, pedalSettings);
+    open({hubEmulator});
+    auto* hub = dynamic_cast<TY164_USB*>(device(164));
+    ASSERT_NE(hub, nullptr);
+    manager->SelectDevice(hub);
+    ASSERT_NE(frame->OpenHubEditor(hub), nullptr);
+    HubSceneDocument* document = frame->GetHubSceneDocument();
+    document->newNamedScene("Fuzz Night");
+    HUB_PEDAL_DATA bass;
+    bass.midiChannel = 5;
+    bass.paramCount = 21;
+    ASSERT_TRUE(document->addPedal(228, bass));
+
+    frame->OpenScenePedalEditorPage(224);
+    auto* editor =
+        dynamic_cast<VandrimelEditor*>(notebook->GetPage(static_cast<std::size_t>(notebook->GetSelection())));
+    ASSERT_NE(editor, nullptr) << "the selected page is the 224's editor";
+    ASSERT_EQ(editor->m_hubPortIndex, 3);
+    ASSERT_EQ(editor->m_hubSceneSlot, -1);
+
+    // At once: the read the link asked for has not been taken in yet.
+    spinTo(*editor->m_depthSpin, editor->m_depthSpin->GetValue() + 1);
+    editor->WaitForSends();
+    orvel::test::flushToolkitEvents();
+
+    EXPECT_EQ(hubEmulator->pedal(3).settings, pedalSettings) << "the pedal keeps its settings";
+    const std::span<const std::uint8_t> shown = editor->GetBlock();
+    EXPECT_EQ(std::vector<std::uint8_t>(shown.begin(), shown.end()), pedalSettings) << "the page shows them";
+
+    // Read, the page takes edits: the pedal holds its own settings and the one change.
+    const double depth = editor->m_depthSpin->GetValue();
+    spinTo(*editor->m_depthSpin, depth == 33 ? 34 : 33);
+    editor->WaitForSends();
+    orvel::test::flushToolkitEvents();
+    const std::span<const std::uint8_t> edited = editor->GetBlock();
+    const std::vector<std::uint8_t> block(edited.begin(), edited.end());
+    EXPECT_EQ(hubEmulator->pedal(3).settings, block);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < block.size() && i < pedalSettings.size(); ++i) {
+        changed += block[i] != pedalSettings[i] ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 1u) << "only the depth changed";
 }
 
 }  // namespace

@@ -33,5 +33,5 @@ void TY252_Brovel_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     // A document older than version 4 names no type for either compressor.
     readBrovelPresetXml(node, record);
     // Refreshes the controls, then writes.
-    WriteBlock(record);
+    WriteLoadedBlock(record);
 }

@@ -258,7 +258,7 @@ void TY24X_Distortion_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     readDistortionPresetXml(node, block);
     // The block, the controls, then the write the device takes (none for a
     // pedal that is not open).
-    WriteBlock(block);
+    WriteLoadedBlock(block);
 }
 
 void TY24X_Distortion_Editor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) {

@@ -203,7 +203,7 @@ void TY24X_Spring_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     readSpringPresetXml(node, block);
     // The block, the controls, then the write the device takes (none for a
     // pedal that is not open).
-    WriteBlock(block);
+    WriteLoadedBlock(block);
 }
 
 void TY24X_Spring_Editor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) {

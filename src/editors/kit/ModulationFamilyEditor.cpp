@@ -139,7 +139,7 @@ void wxtyModulationFamilyEditor::LoadPresetXml(rapidxml::xml_node<>* node) {
     m_family->readPresetXml(node, block);
     // Stored, shown, marked and written as the hub form says: behind the hub
     // into the scene slot and the pedal's record, never a pedal command.
-    WriteBlock(block);
+    WriteLoadedBlock(block);
 }
 
 void wxtyModulationFamilyEditor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) {

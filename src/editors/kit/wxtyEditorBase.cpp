@@ -136,6 +136,13 @@ void wxtyEditorBase::ReadDeviceOnce() {
     }
 }
 
+void wxtyEditorBase::WaitForReadOnce() {
+    if (m_pollThread && m_pollThread->joinable()) {
+        m_pollThread->join();
+    }
+    m_pollThread.reset();
+}
+
 void wxtyEditorBase::SetPollingPaused(bool paused) { m_pollPaused = paused; }
 
 void wxtyEditorBase::SetDevice(wxtyUsbDevice* device) { m_device = device; }
@@ -365,13 +372,33 @@ void wxtyEditorBase::SetSplitEditorMode(bool split) {
     m_hubHeader->Layout();
 }
 
-std::size_t wxtyEditorBase::ShowHubSceneSlot(std::span<std::uint8_t> block) {
+void wxtyEditorBase::LinkHubPedal(HubSceneDocument* scenes, int portIndex, int sceneSlot) {
+    // A read still running took the old links: it ends before they change.
+    StopPollThread();
+    m_sceneDocument = scenes;
+    m_hubPortIndex = portIndex;
+    m_hubSceneSlot = sceneSlot;
+    ShowHubSceneSettings();
+    ReadLinkedHubPedal();
+}
+
+void wxtyEditorBase::ReadLinkedHubPedal() {
+    if (m_device != nullptr && m_hubPortIndex >= 0) {
+        ReadDeviceOnce();
+    }
+}
+
+std::size_t wxtyEditorBase::ShowHubSceneSlot(std::span<std::uint8_t> block, int model) {
     if (m_sceneDocument == nullptr || m_sceneDocument->scene() == nullptr) {
         return 0;
     }
     std::size_t copied = 0;
     if (m_hubSceneSlot != -1) {
-        if (const HUB_PEDAL_DATA* slot = m_sceneDocument->slot(m_hubSceneSlot)) {
+        const HUB_PEDAL_DATA* slot = m_sceneDocument->slot(m_hubSceneSlot);
+        // The slot's index outlives the scene it was taken from: a slot that
+        // now holds another pedal, or a record without settings, leaves the
+        // block as it is rather than fill it with another model's bytes.
+        if (slot != nullptr && slot->productId == model && !slot->parameters().empty()) {
             copied = slot->copyParametersTo(block);
             RefreshControls();
         }

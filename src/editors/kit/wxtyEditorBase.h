@@ -93,6 +93,12 @@ public:
     // wait for the device, and the thread ends after the read. StopPolling
     // waits for it like for a polling thread.
     void ReadDeviceOnce();
+    // A read started by ReadDeviceOnce (or the polling thread) is running.
+    bool IsReadThreadRunning() const { return m_pollRunning.load(); }
+    // Waits for the read ReadDeviceOnce started to end, without stopping it
+    // first; nothing when none was started. Never for a polling thread,
+    // which does not end by itself. Test hook.
+    void WaitForReadOnce();
     // The plain pause flag (mouse down and up, whole-preset operations).
     // Polling also stays paused while any PollingPause is held.
     void SetPollingPaused(bool paused) override;
@@ -182,12 +188,23 @@ public:
     void SetSplitEditorMode(bool split);
     HubEditorHeaderPanel* GetHubHeader() const { return m_hubHeader; }
 
-    // The ShowHubSceneSettings of an editor whose parameters are `block`:
-    // with a current scene, copies the slot's settings into the block (as
-    // many bytes as the slot holds, at most 129 and at most the block's size)
-    // and refreshes the controls when the editor has a slot, then shows the
-    // scene's name in the header. Returns the bytes copied.
-    std::size_t ShowHubSceneSlot(std::span<std::uint8_t> block);
+    // The main window's link of an editor to its pedal behind the hub: the
+    // scene document, the port that holds the pedal (-1: none) and its slot
+    // of the current scene (-1: none). Shows the slot's settings, then reads
+    // the pedal through its port (ReadLinkedHubPedal), whether or not a
+    // scene is loaded. GUI thread.
+    void LinkHubPedal(HubSceneDocument* scenes, int portIndex, int sceneSlot);
+    // The read LinkHubPedal starts: with a device and a port, one read on a
+    // thread of its own (ReadDeviceOnce); the window does not wait for it.
+    virtual void ReadLinkedHubPedal();
+
+    // The ShowHubSceneSettings of an editor of `model` whose parameters are
+    // `block`: with a current scene, copies the slot's settings into the
+    // block (as many bytes as the slot holds, at most 129 and at most the
+    // block's size) and refreshes the controls when the editor's slot holds
+    // a record of that model with settings, then shows the scene's name in
+    // the header. Returns the bytes copied.
+    std::size_t ShowHubSceneSlot(std::span<std::uint8_t> block, int model);
 
     // The appearance colours of the header bar.
     const wxColour& GetHeaderBackgroundColour() const { return m_backgroundColour; }

@@ -135,6 +135,9 @@ void wxtyKitEditor::SetDevice(wxtyUsbDevice* device) {
     wxtyEditorBase::SetDevice(device);
     m_hubBound =
         device != nullptr && device->m_model.load() == kHubModel && m_row != nullptr && m_row->model != kHubModel;
+    // Behind the hub the block holds no value of the pedal's until a read,
+    // the scene's slot or a whole preset fills it.
+    m_hubBlockFilled = !m_hubBound;
     if (m_row == nullptr) {
         return;
     }
@@ -210,6 +213,36 @@ bool wxtyKitEditor::HubPortHoldsModel() const {
            ports[m_hubPortIndex]->m_productId == m_row->model;
 }
 
+bool wxtyKitEditor::AwaitsFirstHubRead() const { return m_hubBound && !m_hubBlockFilled && HubPortHoldsModel(); }
+
+bool wxtyKitEditor::RefuseEditBeforeFirstRead(const char* what) {
+    if (!AwaitsFirstHubRead()) {
+        return false;
+    }
+    // The block still holds what the page was built with: sent, it would
+    // replace the pedal's settings. The read that fills the block puts the
+    // controls back to what the pedal holds; one that failed is asked again.
+    traceMessage(
+        wxString::Format("Model %d behind the hub: %s refused until the pedal's settings are read", m_row->model, what),
+        false);
+    if (!m_hubReadQueued && !IsReadThreadRunning()) {
+        ReadLinkedHubPedal();
+    }
+    return true;
+}
+
+void wxtyKitEditor::ReadLinkedHubPedal() {
+    if (!m_hubBound || m_hubPortIndex < 0) {
+        return;
+    }
+    if (AssemblesHubRecord()) {
+        // The older line's read is queued on the sender from this thread.
+        ReadDevicePreset();
+    } else {
+        wxtyEditorBase::ReadLinkedHubPedal();
+    }
+}
+
 bool wxtyKitEditor::AssemblesHubRecord() const {
     return m_hubBound && m_hubForm == HubForm::portThenSlot && m_row != nullptr &&
            m_row->hubBlockWrite == orvel::HubBlockWrite::assembledRecord;
@@ -268,7 +301,7 @@ void wxtyKitEditor::QueuePedalRecord(HUB_PEDAL_DATA& slot) {
 }
 
 void wxtyKitEditor::WriteSceneSlot() {
-    if (HUB_PEDAL_DATA* slot = m_sceneDocument != nullptr ? m_sceneDocument->slot(m_hubSceneSlot) : nullptr) {
+    if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
         slot->copyParametersFrom(m_block);
     }
 }
@@ -296,6 +329,9 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
     if (!m_link || !m_sender || m_closing) {
         return;  // offline: the block alone
     }
+    if (RefuseEditBeforeFirstRead("a parameter")) {
+        return;
+    }
     if (m_hubForm == HubForm::portThenSlot) {
         if (!DeviceIsOpen()) {
             return;  // the block alone: nothing sent, nothing marked edited
@@ -306,13 +342,18 @@ void wxtyKitEditor::SendParam(const ParamSend& send) {
     }
     FollowHubChannel();
     if (m_hubBound) {
-        wxString why;
-        if (!HubBindingHolds(&why)) {
-            traceMessage("Hub editor sends nothing: " + why, false);
+        // The port takes the change whether or not a scene holds the pedal;
+        // the slot, where one holds it, goes with it.
+        if (!HubPortHoldsModel()) {
+            traceMessage(wxString::Format("Hub editor sends nothing: hub port %d no longer holds model %d",
+                                          m_hubPortIndex, m_row->model),
+                         false);
             return;
         }
-        WriteSceneSlot();
-        NotifyHubPedalChanged();
+        if (HeldSceneSlot() != nullptr) {
+            WriteSceneSlot();
+            NotifyHubPedalChanged();
+        }
     }
     orvel::EditorDeviceLink* link = m_link.get();
     m_sender->enqueue(sendKeyOf(send), [link, send] {
@@ -359,6 +400,9 @@ void wxtyKitEditor::SendChunk() {
         return;
     }
     if (m_hubForm == HubForm::portThenSlot && !DeviceIsOpen()) {
+        return;
+    }
+    if (RefuseEditBeforeFirstRead("a chunk")) {
         return;
     }
     FollowHubChannel();
@@ -466,14 +510,14 @@ std::span<std::uint8_t> wxtyKitEditor::EditBlock() {
 }
 
 bool wxtyKitEditor::QueueDeviceOperation(std::function<void()> operation) {
-    if (!m_sender || m_closing || !operation) {
+    if (!m_sender || m_closing || !operation || RefuseEditBeforeFirstRead("an operation")) {
         return false;
     }
     return m_sender->enqueue(std::move(operation));
 }
 
 bool wxtyKitEditor::QueueEditSequence(std::optional<orvel::SendKey> key, std::function<void()> operation) {
-    if (!m_sender || m_closing || !operation) {
+    if (!m_sender || m_closing || !operation || RefuseEditBeforeFirstRead("an edit")) {
         return false;
     }
     ++m_editGeneration;
@@ -481,7 +525,7 @@ bool wxtyKitEditor::QueueEditSequence(std::optional<orvel::SendKey> key, std::fu
 }
 
 bool wxtyKitEditor::QueueWholeBlock() {
-    if (!m_link || !m_sender || m_closing) {
+    if (!m_link || !m_sender || m_closing || RefuseEditBeforeFirstRead("a whole-block write")) {
         return false;
     }
     FollowHubChannel();
@@ -639,6 +683,11 @@ bool wxtyKitEditor::WriteBlock(std::span<const std::uint8_t> block) {
         MarkEdited();
     }
     return QueueWholeBlock();
+}
+
+bool wxtyKitEditor::WriteLoadedBlock(std::span<const std::uint8_t> block) {
+    m_hubBlockFilled = true;
+    return WriteBlock(block);
 }
 
 void wxtyKitEditor::QueueRecall(int location) {
@@ -1255,11 +1304,14 @@ void wxtyKitEditor::ReadHubPedalRecord() {
         ReadAssembledRecord();
         return;
     }
-    if (m_hubLink == nullptr || m_sceneDocument == nullptr) {
+    if (m_hubLink == nullptr) {
         return;
     }
     auto payload = std::make_shared<PollPayload>();
     if (m_hubPortIndex < 0) {
+        if (m_sceneDocument == nullptr) {
+            return;
+        }
         payload->fromSceneSlot = true;
     } else {
         wxMutexLocker lock(m_deviceMutex);
@@ -1302,10 +1354,12 @@ void wxtyKitEditor::ReadAssembledRecord() {
     orvel::HubPedalLink* link = m_hubLink;
     const int model = m_row->model;
     const std::size_t count = m_block.size();
+    m_hubReadQueued = true;
     // The sender is joined before the editor goes; an event queued to an
     // editor destroyed meanwhile goes with it.
-    m_sender->enqueue([this, link, model, count, payload] {
+    const bool queued = m_sender->enqueue([this, link, model, count, payload] {
         std::optional<HUB_PEDAL_DATA> record = link->readPedalRecord();
+        m_hubReadQueued = false;
         if (!record || record->productId != model || record->paramCount != count) {
             traceMessage(wxString::Format("Model %d: the hub reported no record of the pedal", model), false);
             return;  // nothing changes
@@ -1313,13 +1367,15 @@ void wxtyKitEditor::ReadAssembledRecord() {
         payload->record = std::move(record);
         QueueBlockRead(payload);
     });
+    if (!queued) {
+        m_hubReadQueued = false;
+    }
 }
 
 void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
-    // The older line's record read with a port holds without a scene: the
-    // block takes it all the same.
-    const bool needsScene = !AssemblesHubRecord() || payload.fromSceneSlot;
-    if (needsScene && (m_sceneDocument == nullptr || m_sceneDocument->scene() == nullptr)) {
+    // A record read through the port holds without a scene: the block takes
+    // it all the same. Only the block taken from the slot needs one.
+    if (payload.fromSceneSlot && (m_sceneDocument == nullptr || m_sceneDocument->scene() == nullptr)) {
         return;
     }
     if (AssemblesHubRecord() && payload.record &&
@@ -1348,6 +1404,7 @@ void wxtyKitEditor::ApplyHubPedalRecord(const PollPayload& payload) {
         // Bounded by the block and by the record's own count.
         payload.record->copyParametersTo(m_block);
     }
+    m_hubBlockFilled = true;
     PostRefreshControls();
     if (!m_controlsFilled) {
         // After the refresh just queued: it fills every control, focused or not.
@@ -1361,11 +1418,15 @@ void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
     if (!payload) {
         return;
     }
+    // Before the first fill behind the hub nothing was sent (every send was
+    // refused), so the read is the pedal's as it is now whatever was
+    // edited on the page meanwhile.
+    const bool firstFill = m_hubBound && !m_hubBlockFilled;
     if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
         const std::uint64_t sent = m_sender ? m_sender->completedCount() : 0;
         const bool current = payload->generation == m_editGeneration.load() &&
                              (payload->readBehindSends || payload->sendsCompleted == sent);
-        if (payload->fromSceneSlot || current) {
+        if (payload->fromSceneSlot || current || (firstFill && payload->record)) {
             ApplyHubPedalRecord(*payload);
         }
         return;
@@ -1373,7 +1434,7 @@ void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
     // An edit or a send since the read began: the read may predate what the
     // user just did, and the next poll reads it afresh.
     const std::uint64_t completed = m_sender ? m_sender->completedCount() : 0;
-    if (payload->generation != m_editGeneration.load() || payload->sendsCompleted != completed) {
+    if (!firstFill && (payload->generation != m_editGeneration.load() || payload->sendsCompleted != completed)) {
         // The gate took this read's counter over: without this the pedal's
         // own changes in the dropped block would wait for its next change.
         m_gatedReadDropped = true;
@@ -1384,15 +1445,17 @@ void wxtyKitEditor::OnBlockRead(wxThreadEvent& event) {
         return;
     }
     if (m_hubBound) {
-        if (!HubBindingHolds()) {
+        // The pedal on its port, scene or not; the slot that holds it follows.
+        if (!HubPortHoldsModel()) {
             return;
         }
         m_block = block;
-        WriteSceneSlot();
-        if (m_sceneDocument != nullptr && m_sceneDocument->scene() != nullptr) {
+        m_hubBlockFilled = true;
+        if (HeldSceneSlot() != nullptr) {
+            WriteSceneSlot();
             SetHubHeaderSceneName(m_sceneDocument->scene()->name);
+            NotifyHubPedalChanged();
         }
-        NotifyHubPedalChanged();
     } else {
         m_block = block;
         SetPresetEdited(payload->read.edited);
@@ -1421,6 +1484,7 @@ void wxtyKitEditor::LoadPresetXml(rapidxml::xml_node<>* node) {
         return;
     }
     m_block = std::move(block);
+    m_hubBlockFilled = true;  // a whole preset: no construction value left to send
     ++m_editGeneration;
     RefreshControls();
     m_controlsFilled = true;
@@ -1468,7 +1532,10 @@ void wxtyKitEditor::SavePresetXml(rapidxml::xml_document<>& document, rapidxml::
 }
 
 void wxtyKitEditor::ShowHubSceneSettings() {
-    if (ShowHubSceneSlot(m_block) > 0) {
+    if (m_row != nullptr && ShowHubSceneSlot(m_block, m_row->model) > 0) {
+        // The scene's settings for the pedal, which the hub gave it when it
+        // recalled the scene: values of the pedal's, not the page's own.
+        m_hubBlockFilled = true;
         ++m_editGeneration;
     }
 }

@@ -179,6 +179,10 @@ public:
     // channel, the scene is marked modified and, when it was, the preset
     // edited.
     bool WriteBlock(std::span<const std::uint8_t> block);
+    // A whole block that a preset document (or another file) gave, as
+    // WriteBlock writes it; behind the hub it counts as the block's first
+    // fill, so the edits after it are taken before the pedal was read.
+    bool WriteLoadedBlock(std::span<const std::uint8_t> block);
     // Loads a preset location on the pedal behind what is queued.
     void QueueRecall(int location);
     // A tap: the interval since the previous tap (MeasureTap) goes to the
@@ -194,6 +198,15 @@ public:
     // The key table of the block: the hub record's for a pedal behind the hub.
     const orvel::PresetKeyTable* GetKeyTable() const;
     bool IsHubBound() const { return m_hubBound; }
+    // Behind the hub, with a port that holds the model: the block holds
+    // none of the pedal's values yet (no read, scene slot or preset filled
+    // it). Until then every send, slot write and block write is refused (the
+    // construction values would replace the pedal's settings), and a refused
+    // one asks for the read again when none is under way.
+    bool AwaitsFirstHubRead() const;
+    // The link's read (LinkHubPedal): the older line's goes on the sender,
+    // queued from the GUI thread; the others' on a thread of their own.
+    void ReadLinkedHubPedal() override;
     // For a pedal behind the hub: the hub port, the scene slot and its pedal
     // record hold this editor's model. Why not, when not.
     bool HubBindingHolds(wxString* why = nullptr) const;
@@ -287,6 +300,13 @@ protected:
     // m_deviceMutex held: queue events, never touch the controls or take the
     // mutex again. Base: nothing.
     virtual void OnDeviceStatePolled(const orvel::DeviceState& state) { (void)state; }
+
+    // For an editor with a read of its own behind the hub: its block now
+    // holds the pedal's (or the scene's) settings.
+    void MarkHubBlockFilled() { m_hubBlockFilled = true; }
+    // True, with the refusal traced and the read asked for, while
+    // AwaitsFirstHubRead; `what` names the refused operation.
+    bool RefuseEditBeforeFirstRead(const char* what);
 
     // The device (the pedal, or the hub in front of it) is there and open.
     // The one-knob hub form and BlockWritesNeedOpenDevice send nothing and
@@ -384,6 +404,10 @@ private:
     // first): the next poll reads the block again whatever the counter says.
     std::atomic<bool> m_gatedReadDropped{false};
     HubForm m_hubForm = HubForm::sceneSlotFirst;
+    // GUI thread: see AwaitsFirstHubRead.
+    bool m_hubBlockFilled = true;
+    // The older line's read is queued on the sender and has not run yet.
+    std::atomic<bool> m_hubReadQueued{false};
 
     wxDECLARE_DYNAMIC_CLASS(wxtyKitEditor);
 };

@@ -33,7 +33,7 @@ void TY248_Lorivan_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     // is cut to its field), the fixed values in the fields the pedal does not
     // use; the bits no key covers stay.
     readLorivanPresetXml(node, record);
-    WriteBlock(record);
+    WriteLoadedBlock(record);
 }
 
 void TY248_Lorivan_Editor::ResetToDefaults() {

@@ -23,6 +23,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -439,7 +440,7 @@ TEST_F(EditorHubHeader, SceneSlotCopyIsBoundedBySlotRecordAndBlock) {
         slot.paramCount = static_cast<std::uint8_t>(c.paramCount);
         std::vector<std::uint8_t> block(c.blockSize, 0xEE);
         const int refreshes = probe->refreshes();
-        EXPECT_EQ(editor->ShowHubSceneSlot(block), c.copied);
+        EXPECT_EQ(editor->ShowHubSceneSlot(block, 262), c.copied);
         for (std::size_t i = 0; i < block.size(); ++i) {
             ASSERT_EQ(block[i], i < c.copied ? i + 1 : 0xEE) << "byte " << i;
         }
@@ -447,11 +448,25 @@ TEST_F(EditorHubHeader, SceneSlotCopyIsBoundedBySlotRecordAndBlock) {
         EXPECT_EQ(editor->GetHubHeader()->GetSubtitleText()->GetLabel(), "Ambient");
     }
 
+    // The slot holds another pedal now (another scene was loaded), or a
+    // record without settings: the block is left alone, nothing refreshed.
+    for (const auto& [productId, paramCount] : {std::pair{263, 10}, std::pair{0, 10}, std::pair{262, 0}}) {
+        SCOPED_TRACE(testing::Message() << "product " << productId << ", count " << paramCount);
+        slot.productId = static_cast<std::uint16_t>(productId);
+        slot.paramCount = static_cast<std::uint8_t>(paramCount);
+        std::vector<std::uint8_t> block(61, 0xEE);
+        const int refreshes = probe->refreshes();
+        EXPECT_EQ(editor->ShowHubSceneSlot(block, 262), 0u);
+        EXPECT_EQ(block, std::vector<std::uint8_t>(61, 0xEE));
+        EXPECT_EQ(probe->refreshes(), refreshes);
+    }
+    slot.productId = 262;
+
     // Not in the scene: nothing copied, but the scene is named.
     editor->m_hubSceneSlot = -1;
     editor->SetHubHeaderSceneName("other");
     std::vector<std::uint8_t> block(61, 0xEE);
-    EXPECT_EQ(editor->ShowHubSceneSlot(block), 0u);
+    EXPECT_EQ(editor->ShowHubSceneSlot(block, 262), 0u);
     EXPECT_EQ(block, std::vector<std::uint8_t>(61, 0xEE));
     EXPECT_EQ(editor->GetHubHeader()->GetSubtitleText()->GetLabel(), "Ambient");
 
@@ -459,10 +474,10 @@ TEST_F(EditorHubHeader, SceneSlotCopyIsBoundedBySlotRecordAndBlock) {
     document.setScene(std::unique_ptr<HUB_SCENE_DATA>());
     editor->m_hubSceneSlot = 2;
     const int refreshes = probe->refreshes();
-    EXPECT_EQ(editor->ShowHubSceneSlot(block), 0u);
+    EXPECT_EQ(editor->ShowHubSceneSlot(block, 262), 0u);
     EXPECT_EQ(probe->refreshes(), refreshes);
     editor->m_sceneDocument = nullptr;
-    EXPECT_EQ(editor->ShowHubSceneSlot(block), 0u);
+    EXPECT_EQ(editor->ShowHubSceneSlot(block, 262), 0u);
 }
 
 }  // namespace

@@ -125,6 +125,19 @@ protected:
     Editor* editor = nullptr;
 };
 
+// What the main window does once it has set an editor's hub links (its
+// port, scene slot and scene document): the slot's settings shown, the
+// pedal read through its port, the read taken in. Until that read an editor
+// with a port refuses every edit.
+inline void linkAsTheWindowDoes(wxtyKitEditor& editor) {
+    editor.LinkHubPedal(editor.m_sceneDocument, editor.m_hubPortIndex, editor.m_hubSceneSlot);
+    editor.WaitForReadOnce();
+    editor.WaitForSends();  // the older line's read runs on the sender
+    for (int pass = 0; pass < 3; ++pass) {
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
 // The hub with one pedal on a port and the current scene holding that pedal
 // in slot 0, as the hub editor sets them up before it opens a pedal editor.
 class HubScene {
