@@ -328,8 +328,10 @@ void TY250_Skarvo_Hub_Editor::ReadDevicePreset() {
 
 void TY250_Skarvo_Hub_Editor::ApplyPedalRecord(std::span<const std::uint8_t> params, bool fromPedal,
                                                std::uint64_t generation) {
-    // An edit since the read began: the read may predate it.
-    if (GetEditGeneration() != generation) {
+    // An edit since the read began: the read may predate it. Not before the
+    // block's first fill: every send was refused until then, so the pedal's
+    // record is what it holds now.
+    if (GetEditGeneration() != generation && !(fromPedal && AwaitsFirstHubRead())) {
         return;
     }
     const wxString why = WhySlotRefuses();
@@ -348,6 +350,7 @@ void TY250_Skarvo_Hub_Editor::ApplyPedalRecord(std::span<const std::uint8_t> par
         }
         slot->copyParametersTo(EditBlock());
     }
+    MarkHubBlockFilled();
     RefreshControls();
 }
 
@@ -359,6 +362,7 @@ void TY250_Skarvo_Hub_Editor::ShowHubSceneSettings() {
         const wxString why = WhySlotRefuses();
         if (why.empty()) {
             m_sceneDocument->slot(m_hubSceneSlot)->copyParametersTo(EditBlock());
+            MarkHubBlockFilled();
             RefreshControls();
         } else {
             traceMessage("Model " + wxString::Format("%d", m_productId) + " not shown from the scene: " + why, false);

@@ -129,9 +129,17 @@ protected:
     }
 
     // The editor as the frame opens it for a scene pedal: made by the
-    // factory with the pedal's model, then given its channel, port, slot and
-    // scene (-1: none).
+    // factory with the pedal's model, given its channel, then linked to its
+    // port, slot and scene (-1: none) and the pedal read through the port.
     HubEditor* open(int model, int port, int slot, bool linked = true) {
+        make(model);
+        editor->LinkHubPedal(linked ? &document : nullptr, port, slot);
+        editor->WaitForReadOnce();
+        orvel::test::flushToolkitEvents();
+        return editor;
+    }
+    // The page as the factory makes it, shown, before the window links it.
+    HubEditor* make(int model) {
         close();
         frame = new wxFrame(nullptr, wxID_ANY, "hub");
         orvel::EditorCreation creation;
@@ -147,9 +155,6 @@ protected:
         EXPECT_NE(editor, nullptr);
         editor->m_productId = model;
         editor->m_midiChannel = model == kBass ? kBassChannel : kGuitarChannel;
-        editor->m_hubPortIndex = port;
-        editor->m_hubSceneSlot = slot;
-        editor->m_sceneDocument = linked ? &document : nullptr;
         frame->Show();
         return editor;
     }
@@ -184,7 +189,7 @@ TEST_F(SkarvoHubEditor, OpensWithItsControlsInTheirStartStateAndSendsNothing) {
     const std::size_t before = hub.passThroughs().size();
     for (int model : {kGuitar, kBass}) {
         SCOPED_TRACE(model);
-        open(model, model == kBass ? kBassPort : kGuitarPort, model == kBass ? 1 : 0);
+        make(model);
         orvel::test::flushToolkitEvents();
 
         ASSERT_NE(editor->GetHubHeader(), nullptr) << "the hub header above the controls";
@@ -364,10 +369,16 @@ TEST_F(SkarvoHubEditor, AReadFromThePortFillsRecordSlotAndControlsOnTheGuiThread
         int model, port, slot;
         Bytes onPedal;
     };
-    const Pedal pedals[] = {{kGuitar, kGuitarPort, 0, recordPattern(100)}, {kBass, kBassPort, 1, recordPattern(150)}};
+    // What the pedals hold once the page has read them at its link: the
+    // user changed them on the pedal since.
+    const Pedal pedals[] = {{kGuitar, kGuitarPort, 0, recordPattern(60)}, {kBass, kBassPort, 1, recordPattern(90)}};
     for (const Pedal& p : pedals) {
         SCOPED_TRACE(p.model);
         open(p.model, p.port, p.slot);
+        hub.plugPedal({.port = p.port,
+                       .productId = p.model,
+                       .midiChannel = p.model == kBass ? kBassChannel : kGuitarChannel,
+                       .settings = p.onPedal});
         const Bytes otherSlot = slotBytes(1 - p.slot);
         std::thread poller([&] { editor->ReadDevicePreset(); });
         poller.join();
@@ -459,7 +470,8 @@ TEST_F(SkarvoHubEditor, TheSceneViewShowsItsSlotAndNameAndARefreshSendsNothing) 
     bytes[0] = 4;  // preset 5
     bytes[9] = 1;
     makeScene({kGuitar, kBass}, kRecord, bytes);
-    open(kGuitar, kGuitarPort, 0);
+    // A scene edited without the pedal plugged in: the slot is all there is.
+    open(kGuitar, -1, 0);
     const std::size_t before = hub.passThroughs().size();
 
     editor->ShowHubSceneSettings();
