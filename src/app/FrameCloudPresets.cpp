@@ -5,7 +5,8 @@
 //
 // Downloaded files are outside input: they are read through the capped,
 // guarded preset reading, and one that cannot be read opens or writes
-// nothing.
+// nothing. A preset that the chosen scene pedal's slot cannot hold, or that
+// the hub does not take, leaves the slot as it was and the user is told.
 
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
@@ -51,6 +52,10 @@ constexpr const char* kCannotConnect = "Can't connect to server";
 constexpr const char* kBurnFailedCaption = "Burn Failed";
 constexpr const char* kBurnFailedMessage =
     "%s did not confirm the preset; it may not be stored in that memory location.";
+
+void tellPresetNotWritten() {
+    orvel::prompter().message(orvel::kPresetNotWritten, orvel::kApplyPresetCaption, wxOK | wxCENTRE | wxICON_ERROR);
+}
 
 // Only the GUI thread reads the frame through it; the cloud client's threads
 // carry weak references to it through the queue.
@@ -190,7 +195,7 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
         }
     }
     if (event.GetInt() != 0 && scene != nullptr && hubEditor != nullptr) {
-        if (!orvel::prompter().askYesNo(kApplyPresetQuestion, kApplyPresetCaption, wxICON_QUESTION)) {
+        if (!orvel::prompter().askYesNo(kApplyPresetQuestion, orvel::kApplyPresetCaption, wxICON_QUESTION)) {
             return;
         }
         const orvel::ScenePresetChoice choice = orvel::scenePresetChoice(*scene, productId);
@@ -210,9 +215,14 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
         auto* hubPage = dynamic_cast<HubSceneEditorPage*>(hubEditor);
         if (static_cast<std::size_t>(chosen) < choice.slots.size()) {
             const int slot = choice.slots[static_cast<std::size_t>(chosen)];
-            // A slot that did not take the preset (a file of no use to it)
-            // is unchanged and must not look edited.
-            if (!ApplyPresetFileToSceneSlot(fileName, path, slot)) {
+            // A slot that did not take the preset is unchanged and must not
+            // look edited. A file of no use at all is passed over in silence
+            // as everywhere else; a preset the slot or the hub refused is told.
+            const SlotPreset applied = ApplyPresetFileToSceneSlot(fileName, path, slot);
+            if (applied == SlotPreset::notWritten) {
+                tellPresetNotWritten();
+            }
+            if (applied != SlotPreset::written) {
                 return;
             }
             m_hubSceneDocument->setModified(true);
@@ -231,12 +241,16 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
                                                         [](const HUB_PEDAL_DATA& pedal) { return !pedal.isEmpty(); })) -
                          1;
         // The pedal is in the scene whether or not it took the file's
-        // settings: the view shows it either way.
-        ApplyPresetFileToSceneSlot(fileName, path, slot);
+        // settings: the view shows it either way, and the user is told last
+        // (events run while the message is open).
+        const SlotPreset applied = ApplyPresetFileToSceneSlot(fileName, path, slot);
         m_hubSceneDocument->setModified(true);
         hubEditor->SetPresetEdited(true);
         if (hubPage != nullptr) {
             hubPage->RefreshSceneView();
+        }
+        if (applied == SlotPreset::notWritten) {
+            tellPresetNotWritten();
         }
         return;
     }

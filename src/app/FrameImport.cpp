@@ -171,14 +171,15 @@ void OrvelDesktopFrame::ImportSceneFile(const wxString& /*fileName*/, const wxSt
     m_presetViewer->SetImportedSceneName(row, scene->name);
 }
 
-bool OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/, const wxString& path, int slot) {
+OrvelDesktopFrame::SlotPreset OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/,
+                                                                            const wxString& path, int slot) {
     HUB_PEDAL_DATA* pedal = m_hubSceneDocument->slot(slot);
     if (pedal == nullptr || pedal->isEmpty()) {
-        return false;
+        return SlotPreset::notWritten;
     }
     orvel::PresetDocument document;
     if (orvel::readPresetFile(std::filesystem::path(path.utf8_string()), document) != orvel::PresetReadStatus::ok) {
-        return false;
+        return SlotPreset::unreadable;
     }
     const rapidxml::xml_node<>* preset = document.preset();
     const int model = orvel::presetProductId(preset);
@@ -186,20 +187,26 @@ bool OrvelDesktopFrame::ApplyPresetFileToSceneSlot(const wxString& /*fileName*/,
     // holds the pedal's small hub record of another layout: nothing of the
     // one can stand for the other.
     if (model == 250 || model == 251 || !orvel::presetFitsModel(model, pedal->productId)) {
-        return false;
+        return SlotPreset::notWritten;
     }
     const orvel::PresetKeyTable* table = orvel::presetKeyTableForModel(model);
     if (table == nullptr || table->blockSize > pedal->params.size()) {
-        return false;
+        return SlotPreset::notWritten;
     }
     std::vector<std::uint8_t> block(table->blockSize, 0);
     if (!orvel::readPresetKeys(*table, preset, block)) {
-        return false;
+        return SlotPreset::notWritten;
     }
+    const HUB_PEDAL_DATA before = *pedal;
     std::copy(block.begin(), block.end(), pedal->params.begin());
 
-    if (TY164_USB* hub = asHub(m_usbManager->FindDeviceByModel(kHubModel))) {
-        hub->writePedalPreset(*pedal);
+    // A slot whose pedal never got the settings would claim a sound the
+    // pedal does not play: it keeps what it held. Without a hub there is no
+    // pedal to reach, and the scene alone takes the preset.
+    TY164_USB* hub = asHub(m_usbManager->FindDeviceByModel(kHubModel));
+    if (hub != nullptr && (!hub->m_isOpen.load() || !hub->writePedalPreset(*pedal))) {
+        *pedal = before;
+        return SlotPreset::notWritten;
     }
-    return true;
+    return SlotPreset::written;
 }

@@ -291,11 +291,21 @@ public:
     // needed); with a hub and an existing row, the scene also goes into the
     // hub's scene list row and the pane marks that row imported and edited.
     void ImportSceneFile(const wxString& fileName, const wxString& path, int row);
+    // What a preset file did to a slot of the current hub scene.
+    enum class SlotPreset {
+        // The slot holds the file's settings; a connected hub took them.
+        written,
+        // No preset the program can read: nothing changed.
+        unreadable,
+        // The slot cannot hold this preset (another model, or the full
+        // preset of a pedal whose slot keeps a short record of its own), or
+        // the hub did not take the write: the slot is as it was.
+        notWritten,
+    };
     // Puts a preset file's parameters into a slot (0-4) of the current hub
     // scene whose pedal takes that model, and sends the slot to the pedal
-    // through the hub. Anything else changes nothing. True when the slot took
-    // the preset.
-    bool ApplyPresetFileToSceneSlot(const wxString& fileName, const wxString& path, int slot);
+    // through the hub. Tells the user nothing; the caller does.
+    SlotPreset ApplyPresetFileToSceneSlot(const wxString& fileName, const wxString& path, int slot);
 
     // Before another hub scene is recalled: when the current scene has
     // unsaved changes, asks whether to store it on the hub (its own location
@@ -340,7 +350,6 @@ public:
     // Tests set their own, the one the pane's cloud page uses.
     WebPresetManager::Manager* m_cloudManager = nullptr;
 
-    static constexpr const char* kApplyPresetCaption = "Apply Preset To Scene";
     static constexpr const char* kApplyPresetQuestion = "Do you want to apply this preset to current scene?";
     static constexpr const char* kChoosePedalCaption = "Choose Pedal";
     static constexpr const char* kChoosePedalMessage = "Please select which pedal you want to apply the preset to:";

@@ -1,6 +1,7 @@
 #pragma once
 // Applying a cloud preset to the current hub scene: the lines the user picks
-// the pedal from, and the record of a pedal added to the scene for it.
+// the pedal from, the record of a pedal added to the scene for it, and what
+// the user is told when the preset did not reach the pedal.
 
 #include "device/HubSceneRecords.h"
 
@@ -13,6 +14,11 @@ class wxtySubDevice;
 namespace orvel {
 
 inline constexpr const char* kAddAsNewPedal = "Add As New Pedal";
+inline constexpr const char* kApplyPresetCaption = "Apply Preset To Scene";
+// Told when a preset meant for a pedal of the hub scene reached neither the
+// pedal nor its slot: the slot cannot hold that preset, or the hub did not
+// take the write (or is closed).
+inline constexpr const char* kPresetNotWritten = "Unable to Write Data to Device.";
 
 struct ScenePresetChoice {
     // In the order shown: one line per compatible pedal, then "Add As New

@@ -386,6 +386,116 @@ TEST_F(FrameCloudPresetsScene, ANewPedalTakesTheNextSlotWithThePortsChannelAndTh
     EXPECT_TRUE(std::equal(block.begin(), block.end(), pedal.settings.begin()));
 }
 
+// A Skarvo preset file as the pedal's own editor writes one: its full preset.
+std::string fullSkarvoPresetText(int model) {
+    orvel::PresetDocument document;
+    rapidxml::xml_node<>* root = document.create(static_cast<unsigned>(model));
+    std::vector<std::uint8_t> block(orvel::kSkarvoFullPresetKeys.blockSize);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = static_cast<std::uint8_t>((i * 5 + 3) & 0x7F);
+    }
+    EXPECT_TRUE(orvel::writePresetKeys(orvel::kSkarvoFullPresetKeys, document.xml(), root, block));
+    return document.text();
+}
+
+// A preset the chosen pedal does not get is told, after the question and the
+// choice, and leaves the scene, the hub editor and the pedal as they were.
+TEST_F(FrameCloudPresetsScene, APresetThePedalDoesNotGetIsToldAndChangesNothing) {
+    struct Case {
+        const char* why;
+        std::vector<PlacedPedal> pedals;
+        int presetModel;
+        std::function<std::string()> text;
+        std::function<void()> fault;  // just before the download
+    };
+    openHub();
+    const std::string hubPath = hub->m_path.ToStdString();
+    const Case cases[] = {
+        // The slot keeps the pedal's short hub record; the full preset has
+        // no part of it the slot could take.
+        {"a Skarvo preset on the Skarvo's slot",
+         {{0, 260, 1}, {1, 250, 2}},
+         250,
+         [] { return fullSkarvoPresetText(250); },
+         [] {}},
+        {"a bass Skarvo preset on the bass Skarvo's slot",
+         {{0, 251, 2}},
+         251,
+         [] { return fullSkarvoPresetText(251); },
+         [] {}},
+        {"the hub is closed",
+         {{0, 260, 1}, {1, 245, 9}},
+         245,
+         [] { return presetTextFromSeed(245, 2); },
+         [this] { hub->m_isOpen = false; }},
+        {"the hub drops a report of the write",
+         {{0, 260, 1}, {1, 245, 9}},
+         245,
+         [] { return presetTextFromSeed(245, 2); },
+         [&] { transport->failWriteAfter(hubPath, 2); }},
+    };
+    const std::vector<std::uint8_t> onPedal = hubEmulator->pedal(4).settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        useScene(c.pedals);
+        const HUB_SCENE_DATA before = scene();
+        prompter.answerMessage(wxYES);
+        prompter.answerChoice(0);
+        prompter.answerMessage(wxOK);
+        preset = downloaded(c.presetModel, writeFile("chosen.pre", c.text()));
+        c.fault();
+        presetLoaded(preset, 1);
+        hub->m_isOpen = true;
+        transport->clearFaults(hubPath);
+
+        ASSERT_EQ(asked(), 3u) << "the question, the pedal choice and the failure";
+        EXPECT_NE(request(1).choices[0], "Add As New Pedal") << "the chosen line is the scene's pedal";
+        const ScriptedPrompter::Request& told = request(2);
+        EXPECT_EQ(told.kind, ScriptedPrompter::Kind::Message);
+        EXPECT_EQ(told.message, "Unable to Write Data to Device.");
+        EXPECT_EQ(told.caption, "Apply Preset To Scene");
+        EXPECT_TRUE(told.style & wxICON_ERROR);
+        EXPECT_FALSE(told.style & wxYES_NO);
+        EXPECT_TRUE(scene() == before);
+        EXPECT_FALSE(document->isModified());
+        EXPECT_FALSE(hubPage->IsPresetEdited());
+        EXPECT_TRUE(hubPage->refreshedCells.empty());
+        EXPECT_EQ(hubPage->sceneViewRefreshes, 0);
+        EXPECT_EQ(notebook->GetPageCount(), 1u);
+        EXPECT_TRUE(hubEmulator->lastPedalWrite().empty()) << "no pedal write was committed";
+        EXPECT_EQ(hubEmulator->pedal(4).settings, onPedal);
+    }
+}
+
+// "Add As New Pedal" adds the pedal whether or not it takes the file: a
+// Skarvo's full preset leaves it with the new record's settings, and the user
+// is told that the preset did not go in.
+TEST_F(FrameCloudPresetsScene, ASkarvoPresetAsANewPedalAddsThePedalAndTellsThePresetWasNotWritten) {
+    openHubWithScene({{0, 260, 1}, {1, 244, 5}});
+    const HUB_SCENE_DATA before = scene();
+    prompter.answerMessage(wxYES);
+    prompter.answerChoice(0);  // no Skarvo in the scene: "Add As New Pedal" alone
+    prompter.answerMessage(wxOK);
+    preset = downloaded(250, writeFile("skarvo.pre", fullSkarvoPresetText(250)));
+    presetLoaded(preset, 1);
+
+    ASSERT_EQ(asked(), 3u);
+    ASSERT_EQ(request(1).choices.size(), 1u);
+    EXPECT_EQ(request(1).choices[0], "Add As New Pedal");
+    EXPECT_EQ(request(2).message, "Unable to Write Data to Device.");
+    EXPECT_EQ(request(2).caption, "Apply Preset To Scene");
+    const HUB_PEDAL_DATA& added = scene().pedals[2];
+    EXPECT_EQ(added.productId, 250);
+    EXPECT_EQ(added.paramCount, 32);
+    EXPECT_TRUE(std::all_of(added.params.begin(), added.params.end(), [](std::uint8_t b) { return b == 0; }))
+        << "nothing of the file in the new pedal's record";
+    EXPECT_TRUE(scene().pedals[1] == before.pedals[1]);
+    EXPECT_TRUE(document->isModified());
+    EXPECT_TRUE(hubPage->IsPresetEdited());
+    EXPECT_EQ(hubPage->sceneViewRefreshes, 1);
+    EXPECT_TRUE(hubEmulator->lastPedalWrite().empty());
+}
+
 TEST_F(FrameCloudPresetsScene, WithoutTheLocalFileOnlyTheConnectionProblemIsTold) {
     openHubWithScene({{0, 260, 1}, {1, 244, 5}, {2, 262, 3}});
     const HUB_SCENE_DATA before = scene();

@@ -5,7 +5,8 @@
 // A loaded or imported record is sent as a whole by the kit's rule for this
 // editor: directly only to an open pedal (the preset then marked edited);
 // behind the hub into the scene slot that holds the pedal and through the
-// hub to it, or, with no such slot, into the pedal's own record.
+// hub to it, or, with no such slot, into the pedal's own record. Behind a
+// closed hub it goes nowhere but the record, and the user is told.
 
 #include "documents/PresetKeyTables.h"
 #include "editors/qy9/TY249_QY9_Editor.h"
@@ -42,6 +43,9 @@ void TY249_QY9_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     // Every key's field: a missing or non-numeric element gives 0, a number
     // is cut to its field's width; the bits no key covers stay.
     readQY9PresetXml(node, record);
+    if (KeepRecordFromClosedHub(record)) {
+        return;
+    }
     WriteBlock(record);
 }
 
@@ -57,6 +61,9 @@ void TY249_QY9_Editor::ImportLorivanPreset(rapidxml::xml_node<>* node) {
     }
     if (record[kKnob2AssignByte] >= kFirstForeignTarget) {
         record[kKnob2AssignByte] = kKnob2Fallback;
+    }
+    if (KeepRecordFromClosedHub(record)) {
+        return;
     }
     WriteBlock(record);
 }

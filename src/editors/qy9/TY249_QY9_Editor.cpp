@@ -1,12 +1,15 @@
 #include "editors/qy9/TY249_QY9_Editor.h"
 
 #include "base/FirmwareNumbers.h"
+#include "base/Prompts.h"
 #include "device/wxtyUsbDevice.h"
+#include "documents/ScenePresetChoice.h"
 #include "editors/qy9/QY9Bindings.h"
 #include "editors/qy9/QY9Lists.h"
 #include "editors/qy9/QY9ParamMap.h"
 #include "widgets/ToolkitWrappers.h"
 
+#include <algorithm>
 #include <chrono>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY249_QY9_Editor, wxtyKitEditor);
@@ -107,6 +110,17 @@ void TY249_QY9_Editor::SendParam(int number, int value, bool longForm) {
         Store(number, value);
     }
     SendParam(orvel::ParamSend{longForm ? orvel::SendForm::paramLong : orvel::SendForm::param, number, 0, value});
+}
+
+bool TY249_QY9_Editor::KeepRecordFromClosedHub(std::span<const std::uint8_t> record) {
+    if (!IsHubBound() || DeviceIsOpen()) {
+        return false;
+    }
+    const std::span<std::uint8_t> block = EditBlock();
+    std::copy_n(record.begin(), std::min(record.size(), block.size()), block.begin());
+    RefreshControls();
+    orvel::prompter().message(orvel::kPresetNotWritten, orvel::kApplyPresetCaption, wxOK | wxCENTRE | wxICON_ERROR);
+    return true;
 }
 
 // ---- Tap tempo ----

@@ -124,6 +124,12 @@ protected:
 private:
     // The poll period from the device's firmware; older firmware leaves it.
     void ApplyPollRule();
+    // A whole record (a loaded or imported preset) behind a closed hub goes
+    // neither to the pedal nor into its scene slot: the record and the
+    // controls take it, nothing is marked, and the user is told it was not
+    // written. False, with nothing done, when the editor is not behind the
+    // hub or the hub is open.
+    bool KeepRecordFromClosedHub(std::span<const std::uint8_t> record);
 
     // ==== Control handlers (QY9Handlers.cpp) ====
     void OnHzToggle(wxCommandEvent& event);

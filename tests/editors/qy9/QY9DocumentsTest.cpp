@@ -4,7 +4,8 @@
 // covers, shows the record, and sends it as a whole: to an open pedal as
 // four edit-buffer reports, the preset marked edited; behind the hub into
 // the scene slot and through the hub, never as an edit-buffer write to the
-// hub; offline or to a closed pedal nowhere.
+// hub; offline or to a closed pedal nowhere; behind a closed hub nowhere
+// either, and the user is told.
 
 #include "QY9ReadBackSupport.h"
 #include "QY9TestRig.h"
@@ -15,6 +16,7 @@
 #include "editors/kit/PresetDocSupport.h"
 #include "sim/EmulatedHub.h"
 #include "support/GuiTest.h"
+#include "support/ScriptedPrompter.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
 
@@ -241,6 +243,67 @@ TEST_F(QY9Documents, BehindTheHubALoadGoesIntoTheSlotAndThroughTheHubNeverAsAnEd
     EXPECT_EQ(scene.hub.pedal(kPort).settings, record()) << "the pedal behind the hub holds the load";
     EXPECT_TRUE(scene.document.isModified());
     EXPECT_TRUE(editor->IsPresetEdited());
+}
+
+// A closed hub takes no whole preset, loaded or imported: the record and the
+// controls show it, the pedal, its scene slot, the scene and the preset's
+// mark stay as they were, and the user is told it was not written. Once the
+// hub is open again the same load goes without a word.
+TEST_F(QY9Documents, BehindAClosedHubAWholePresetIsToldNotWrittenAndOnlyTheRecordTakesIt) {
+    constexpr int kPort = 1;
+    constexpr int kChannel = 6;
+    orvel::test::HubScene scene(TY249_QY9_Editor::kModel, kPort, kChannel, 128);
+    open(&scene.hub.hub(), [&](TY249_QY9_Editor& e) { scene.bind(e); });
+    orvel::test::flushToolkitEvents();
+    orvel::test::ScriptedPrompter prompter;
+
+    struct Case {
+        const char* what;
+        void (TY249_QY9_Editor::*take)(rapidxml::xml_node<>*);
+        const char* bass;
+    };
+    const Case cases[] = {
+        {"a preset load", &TY249_QY9_Editor::LoadPresetXml, "77"},
+        {"a filter preset's import", &TY249_QY9_Editor::ImportLorivanPreset, "88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.document.setModified(false);
+        editor->ClearPresetEditedQuietly();
+        const HUB_PEDAL_DATA slotBefore = *scene.document.slot(0);
+        const Bytes onPedal = scene.hub.pedal(kPort).settings;
+        const std::size_t asked = prompter.requests().size();
+        scene.hub.hub().m_isOpen = false;
+        scene.hub.transport().clearRecord();
+        prompter.answerMessage(wxOK);
+        PresetDoc doc;
+        doc.with("bass", c.bass);
+        (editor->*c.take)(doc.preset);
+        editor->WaitForSends();
+        orvel::test::flushToolkitEvents();
+        scene.hub.hub().m_isOpen = true;
+
+        ASSERT_EQ(prompter.requests().size(), asked + 1);
+        const orvel::test::ScriptedPrompter::Request& told = prompter.requests().back();
+        EXPECT_EQ(told.message, "Unable to Write Data to Device.");
+        EXPECT_EQ(told.caption, "Apply Preset To Scene");
+        EXPECT_TRUE(told.style & wxICON_ERROR);
+        EXPECT_EQ(record()[4], std::stoi(c.bass));
+        EXPECT_EQ(editor->master[4]->GetValue(), std::stoi(c.bass));
+        EXPECT_TRUE(scene.hub.sent().empty());
+        EXPECT_EQ(scene.hub.pedal(kPort).settings, onPedal);
+        EXPECT_TRUE(*scene.document.slot(0) == slotBefore);
+        EXPECT_FALSE(scene.document.isModified());
+        EXPECT_FALSE(editor->IsPresetEdited());
+    }
+
+    const std::size_t asked = prompter.requests().size();
+    PresetDoc doc;
+    doc.with("bass", "99");
+    editor->LoadPresetXml(doc.preset);
+    editor->WaitForSends();
+    EXPECT_EQ(prompter.requests().size(), asked);
+    EXPECT_EQ(scene.hub.pedal(kPort).settings, record());
 }
 
 }  // namespace
