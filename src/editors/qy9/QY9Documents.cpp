@@ -46,7 +46,7 @@ void TY249_QY9_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     if (KeepRecordFromClosedHub(record)) {
         return;
     }
-    WriteBlock(record);
+    WriteLoadedBlock(record);
 }
 
 void TY249_QY9_Editor::ImportLorivanPreset(rapidxml::xml_node<>* node) {
@@ -65,5 +65,5 @@ void TY249_QY9_Editor::ImportLorivanPreset(rapidxml::xml_node<>* node) {
     if (KeepRecordFromClosedHub(record)) {
         return;
     }
-    WriteBlock(record);
+    WriteLoadedBlock(record);
 }
