@@ -423,6 +423,8 @@ TEST_F(BrovelEdits, BehindTheHubThePassThroughGoesWithAPortAndTheSlotTakesTheRec
             e.m_midiChannel = kEditChannel;
         });
         ASSERT_TRUE(editor->IsHubBound());
+        // Until the window's link has read the pedal (or shown its slot) every edit is refused.
+        orvel::test::linkAsTheWindowDoes(*editor);
 
         for (const EditCase& c : editCases()) {
             SCOPED_TRACE(c.what);

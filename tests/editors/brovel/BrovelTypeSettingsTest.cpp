@@ -269,6 +269,8 @@ TEST_F(BrovelTypeSettings, BehindTheHubOfflineAndClosedTheRecordTakesTheChange) 
                 e.m_hubPortIndex = s.hubPort;
             });
             ASSERT_TRUE(editor->IsHubBound());
+            // Until the window's link has read the pedal every edit is refused.
+            orvel::test::linkAsTheWindowDoes(*editor);
         } else if (s.offline) {
             open(nullptr);
         } else {
@@ -276,15 +278,19 @@ TEST_F(BrovelTypeSettings, BehindTheHubOfflineAndClosedTheRecordTakesTheChange) 
             pedal.device().m_isOpen = false;
         }
         pedal.transport().clearRecord();
+        // Behind the hub with a port the record holds what the link read
+        // from the pedal; elsewhere the page's own zeros.
+        const std::vector<std::uint8_t> before = record();
 
         TypeDialog& d = dialogOf(Editor::kCompressorB);
         pickItem(*d.m_ate_detect, 1);
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
 
-        std::vector<std::uint8_t> expected(orvel::test::kBrovelRecordSize, 0);
-        expected[32] = 255;
-        expected[94] = 0x10;
+        std::vector<std::uint8_t> expected = before;
+        expected[32] = 255;                                           // compressor B's type: custom
+        expected[94] = static_cast<std::uint8_t>(before[94] | 0x10);  // compressor B's detect
+        ASSERT_NE(expected, before) << "the change shows in the record";
         EXPECT_EQ(record(), expected);
         EXPECT_TRUE(pedal.sent().empty());
         if (hub) {

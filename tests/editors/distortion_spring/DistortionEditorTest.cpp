@@ -400,8 +400,12 @@ TEST_F(DistortionDirect, CopyButtonsWriteTheWholeBlockWithTheUneditedByte) {
 
 class DistortionHub : public DistortionFixture {
 protected:
+    // Bound and linked as the main window does: the scene's slot shown, the
+    // pedal read through its port. Edits before that read are refused.
     DistortionEditor* openOnHub() {
-        return open(&hub.hub(), [&](DistortionEditor& e) { scene.bind(e); });
+        open(&hub.hub(), [&](DistortionEditor& e) { scene.bind(e); });
+        orvel::test::linkAsTheWindowDoes(*editor);
+        return editor;
     }
     HUB_PEDAL_DATA& slot() { return *document.slot(0); }
     std::vector<std::uint8_t> slotBytes() {

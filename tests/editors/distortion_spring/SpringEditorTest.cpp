@@ -346,8 +346,12 @@ TEST_F(SpringDirect, TypedRangeIsSentOnceAndNoNumberIsUndone) {
 
 class SpringHub : public SpringFixture {
 protected:
+    // Bound and linked as the main window does: the scene's slot shown, the
+    // pedal read through its port. Edits before that read are refused.
     SpringEditor* openOnHub() {
-        return open(&hub.hub(), [&](SpringEditor& e) { scene.bind(e); });
+        open(&hub.hub(), [&](SpringEditor& e) { scene.bind(e); });
+        orvel::test::linkAsTheWindowDoes(*editor);
+        return editor;
     }
     HUB_PEDAL_DATA& slot() { return *document.slot(0); }
     Bytes slotBytes() {

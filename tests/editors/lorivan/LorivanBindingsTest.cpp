@@ -475,6 +475,8 @@ TEST_F(LorivanBindingRows, BehindTheHubThePassThroughGoesAndASlotHoldingThePedal
             e.m_midiChannel = kBindingChannel;
         });
         ASSERT_TRUE(editor->IsHubBound());
+        // Until the window's link has read the pedal (or shown its slot) every edit is refused.
+        orvel::test::linkAsTheWindowDoes(*editor);
 
         for (const RowCase& c : handlerRows()) {
             SCOPED_TRACE(c.what);

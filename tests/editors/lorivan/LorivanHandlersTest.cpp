@@ -328,6 +328,7 @@ TEST_F(LorivanHandlers, BehindTheHubTheTapGoesThroughThePassThrough) {
             e.m_hubPortIndex = port;
         });
         ASSERT_TRUE(editor->IsHubBound());
+        orvel::test::linkAsTheWindowDoes(*editor);
         useBpm(*editor, true);
         auto& clock = scene.hub.clock();
 

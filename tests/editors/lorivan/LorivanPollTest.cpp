@@ -296,13 +296,28 @@ TEST_F(LorivanHubPoll, WhatAReadTakesByPortSlotAndReply) {
     }
 }
 
-// A read through the hub made before an edit is dropped as well.
+// A read through the hub made before an edit is dropped as well, once the
+// record holds the pedal's settings. Before that first fill the edit was
+// refused and nothing went to the pedal, so the read is the pedal's as it is
+// and is taken whatever the page changed meanwhile.
 TEST_F(LorivanHubPoll, APortReadOlderThanAnEditIsDropped) {
     openOnHub(filterSound(6), kPolledPort, 0);
-    Bytes expected = blockOf(*editor);
+    ASSERT_NE(filterSound(6)[0], 77) << "a read taken would show";
+    ASSERT_TRUE(editor->AwaitsFirstHubRead());
+    std::thread first([this] { editor->ReadDevicePreset(); });
+    first.join();
+    editor->SendParameter(0, 77);
+    editor->WaitForReadOnce();  // the refusal asked for the read again
+    editor->WaitForSends();
+    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(scene->hub.passThroughs().empty()) << "refused before the first fill";
+    EXPECT_EQ(blockOf(*editor), filterSound(6));
+    ASSERT_FALSE(editor->AwaitsFirstHubRead());
+
+    Bytes expected = filterSound(6);
     expected[0] = 77;
-    std::thread poller([this] { editor->ReadDevicePreset(); });
-    poller.join();
+    std::thread older([this] { editor->ReadDevicePreset(); });
+    older.join();
     editor->SendParameter(0, 77);
     editor->WaitForSends();
     HandOverEvents events;
@@ -310,6 +325,10 @@ TEST_F(LorivanHubPoll, APortReadOlderThanAnEditIsDropped) {
     EXPECT_EQ(events.reads, 1);
     EXPECT_EQ(events.refreshes, 0);
     EXPECT_EQ(blockOf(*editor), expected);
+    const auto through = scene->hub.passThroughs();
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].paramId, 0);
+    EXPECT_EQ(through[0].value, 77);
 }
 
 // The frame shows what the scene holds for the pedal: the linked slot's

@@ -151,8 +151,9 @@ constexpr int kResetChannel = 6;
 
 class QY9HubReset : public orvel::test::QY9Rig {
 protected:
-    // The 249 on port 1; the scene holds a 262 in slot 0 and the 249 in
-    // slot 1, whose MIDI channel is not yet the editor's.
+    // The 249 on port 1 holding qy9Sound(2); the scene holds a 262 in slot 0
+    // and the 249 in slot 1, whose MIDI channel is not yet the editor's.
+    // The links set, as the window sets them; not yet linked.
     void openOnHub(int slot) {
         scene = std::make_unique<orvel::test::HubScene>(262, 4, 2, 61);
         scene->hub.plugPedal(
@@ -173,15 +174,45 @@ protected:
         scene->document.setModified(false);
         scene->hub.transport().clearRecord();
     }
+    // The window's link: the pedal's record read through its port; then
+    // nothing marked or sent since.
+    void link() {
+        orvel::test::linkAsTheWindowDoes(*editor);
+        ASSERT_EQ(record(), qy9Sound(2)) << "the record holds the pedal's settings";
+        scene->document.setModified(false);
+        editor->SetPresetEdited(false);
+        scene->hub.transport().clearRecord();
+    }
+    // What the reset keeps are the pedal's own bits, not the page's.
+    void expectKeptFromThePedal() {
+        const Bytes r = record();
+        const Bytes onPedal = qy9Sound(2);
+        for (const KeptField& k : kKept) {
+            EXPECT_EQ(r[k.byte] & k.mask, onPedal[k.byte] & k.mask) << k.what;
+        }
+    }
 
     std::unique_ptr<orvel::test::HubScene> scene;
 };
 
+// Before the window's link has read the pedal the record holds the page's
+// construction bits, some of which a reset keeps: the reset reaches neither
+// the pedal nor the slot. Once linked it goes with the pedal's own bits.
 TEST_F(QY9HubReset, APortAndASlotTakeTheRecordIntoTheSlotAndSendIt) {
     openOnHub(1);
     const HUB_PEDAL_DATA other = *scene->document.slot(0);
+    const HUB_PEDAL_DATA own = *scene->document.slot(1);
     editor->ResetToDefaults();
     editor->WaitForSends();
+    EXPECT_EQ(scene->hub.pedal(kResetPort).settings, qy9Sound(2)) << "refused before the first read";
+    EXPECT_EQ(*scene->document.slot(1), own);
+    EXPECT_FALSE(scene->document.isModified());
+    EXPECT_FALSE(editor->IsPresetEdited());
+
+    link();
+    editor->ResetToDefaults();
+    editor->WaitForSends();
+    expectKeptFromThePedal();
     const HUB_PEDAL_DATA& slot = *scene->document.slot(1);
     EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + 128), record());
     EXPECT_EQ(slot.midiChannel, kResetChannel);
@@ -197,11 +228,13 @@ TEST_F(QY9HubReset, APortAndASlotTakeTheRecordIntoTheSlotAndSendIt) {
 // read, takes the defaults and goes back; no slot is touched.
 TEST_F(QY9HubReset, APortWithoutASlotWritesThePedalsOwnRecordOnly) {
     openOnHub(-1);
+    link();
     const HUB_PEDAL_DATA slot0 = *scene->document.slot(0);
     const HUB_PEDAL_DATA slot1 = *scene->document.slot(1);
     editor->ResetToDefaults();
     editor->WaitForSends();
     EXPECT_EQ(requestsOf(scene->hub.sent(), 0x6C).size(), 1u) << "the pedal's record read first";
+    expectKeptFromThePedal();
     EXPECT_EQ(scene->hub.pedal(kResetPort).settings, record());
     EXPECT_EQ(scene->hub.pedal(kResetPort).midiChannel, kResetChannel);
     EXPECT_EQ(*scene->document.slot(0), slot0);

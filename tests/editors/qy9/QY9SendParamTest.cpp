@@ -169,6 +169,8 @@ TEST_F(QY9SendParamTest, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
             e.m_midiChannel = kSendChannel;
         });
         ASSERT_TRUE(editor->IsHubBound());
+        // Until the window's link has read the pedal (or shown its slot) every edit is refused.
+        orvel::test::linkAsTheWindowDoes(*editor);
 
         const bool slotHolds = s.slot >= 0 && s.slotModel == 249;
         for (const SendCase& c : kSendCases) {

@@ -86,8 +86,12 @@ protected:
             case EqSetup::hubPortAndSlot:
             case EqSetup::slotOnly:
                 scene = std::make_unique<ZorbHubScene>();
-                return construct(&scene->hub.hub(), wxID_ANY,
-                                 [&](TY270_Zorb_Editor& e) { scene->bind(e, setup == EqSetup::hubPortAndSlot); });
+                construct(&scene->hub.hub(), wxID_ANY,
+                          [&](TY270_Zorb_Editor& e) { scene->bind(e, setup == EqSetup::hubPortAndSlot); });
+                // Linked as the window links it: with a port, every edit
+                // is refused until this read has filled the block.
+                linkAsTheWindowDoes(*editor);
+                return editor;
             case EqSetup::offline:
                 return construct(nullptr);
         }

@@ -228,10 +228,16 @@ constexpr int kChannel = 6;
 constexpr int kSlot = 2;
 
 // The hub with the equaliser on a port and the current scene holding two
-// other pedals in slots 0 and 1 and the equaliser in slot 2.
+// other pedals in slots 0 and 1 and the equaliser in slot 2. The pedal holds
+// every setting at zero: once read, a row's neighbouring fields show they
+// were left alone.
 class HubSlot2 {
 public:
-    HubSlot2() : hub({{.port = kPort, .productId = kZorbModel, .midiChannel = kChannel}}) {
+    HubSlot2()
+        : hub({{.port = kPort,
+                .productId = kZorbModel,
+                .midiChannel = kChannel,
+                .settings = std::vector<std::uint8_t>(kZorbBlockSize, 0)}}) {
         hub.hub().updateSubDevices();
         document.newScene();
         HUB_PEDAL_DATA other;
@@ -300,6 +306,8 @@ TEST_F(ZorbSendTest, BehindTheHubThePassThroughGoesAndSlot2TakesTheBlock) {
     HubSlot2 scene;
     construct(&scene.hub.hub(), Editor::kWindowId, [&](Editor& e) { scene.bind(e, true); });
     ASSERT_TRUE(editor->IsHubBound());
+    // Until the window's link has read the pedal every edit is refused.
+    linkAsTheWindowDoes(*editor);
     const std::vector<std::uint8_t> otherSlot = [&] {
         const auto bytes = scene.document.slot(1)->parameters();
         return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
@@ -387,6 +395,9 @@ TEST_F(ZorbSendTest, BehindTheHubOnlyAPortAndASlotHoldingThePedalTakeTheChange) 
             e.m_hubPortIndex = c.portIndex;
             e.m_hubSceneSlot = c.slotIndex;
         });
+        linkAsTheWindowDoes(*editor);
+        scene.document.setModified(false);
+        editor->SetPresetEdited(false);
         flip(*editor->m_mute2Toggle, true);
         editor->WaitForSends();
 
