@@ -24,6 +24,10 @@ enum class ParamCommand : std::uint8_t {
     dspWord,
     // 26X line (260, 262, 263): its 0x74 parameter write.
     param26x,
+    // The hub's pass-through to a pedal on one of its ports: 0x70 id, value8
+    // or 0x71 id, value32 (low byte first); the rows place it in the pedal's
+    // hub record.
+    hubPassThrough,
 };
 
 struct ParamField {
@@ -69,5 +73,19 @@ std::span<const ParamField> lorivanQy9ParamFields(int model);           // 248, 
 std::span<const ParamField> skarvoBrovelQuintarParamFields(int model);  // 250-253
 std::span<const ParamField> zorbParamFields(int model);                 // 270
 std::span<const ParamField> family26xParamFields(int model);            // 260, 262, 263
+
+// Behind the hub: where a pedal keeps a parameter the hub passed through to
+// it, in its hub record (the settings the hub reports for it). A pedal whose
+// record is its edit buffer keeps it where its own parameter command would
+// (found by id alone: the pass-through carries no element); the older line
+// (220-228) and the Skarvo pair (250, 251) have records of their own. None
+// for an id the model's pedal keeps nowhere.
+std::vector<ParamField> hubParamFieldsFor(int model, int id);
+// Applies a passed-through parameter to `record` as the model's pedal does;
+// false when no row takes it.
+bool applyHubParam(int model, int id, std::int64_t value, std::span<std::uint8_t> record);
+// The rows of the records laid out apart from an edit buffer (220-228, 250,
+// 251); empty for every other model.
+std::span<const ParamField> hubRecordParamFields(int model);
 
 }  // namespace orvel::sim

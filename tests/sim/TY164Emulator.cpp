@@ -1,6 +1,7 @@
 #include "sim/TY164Emulator.h"
 
 #include "formats/Checksums.h"
+#include "sim/ParamMap.h"
 
 #include <algorithm>
 
@@ -454,9 +455,10 @@ std::optional<std::vector<Report>> TY164Emulator::handleModelCommand(const Repor
                                                                         static_cast<std::uint32_t>(report[7]) << 24)
                                             : report[4];
             m_passThroughs.push_back({report[0], report[1], report[2], report[3], value});
-            Pedal* pedal = findPedal(report[1], report[2]);
-            if (!wide && pedal != nullptr && report[3] < pedal->settings.size()) {
-                pedal->settings[report[3]] = report[4];
+            // The addressed pedal keeps the value where its model keeps that
+            // parameter in its record; an id it does not know changes nothing.
+            if (Pedal* pedal = findPedal(report[1], report[2])) {
+                applyHubParam(pedal->productId, report[3], value, pedal->settings);
             }
             return std::vector<Report>{};
         }

@@ -20,6 +20,9 @@
 //   0x51 pedal sum    ' ', the checksum as two 7-bit pairs
 //   0x43, 0x4A, 0x4D, 0x4E, 0x4F, 0x50, 0x55, 0x57, 0x58, 0x6D, 0x6E, 0x6F,
 //   0x70, 0x71: no reply
+// A pass-through (0x70 byte value, 0x71 32-bit value) changes the addressed
+// pedal's settings where its model keeps that parameter (sim/ParamMap.h,
+// hubParamFieldsFor), as the hub's 0x6C then reports them.
 // The emulator builds and reads pedal entries with code of its own, not with
 // the program's serialisers, so a fault in those shows in the tests.
 
@@ -49,7 +52,7 @@ public:
         std::uint8_t midiChannel = 0;
         std::uint8_t firmwareMinor = 0;
         std::uint8_t engaged = 0;
-        std::vector<std::uint8_t> settings;  // the model's parameter bytes
+        std::vector<std::uint8_t> settings;  // the model's parameter bytes: its hub record
         // Older-line pedals: their boot loader and program memory.
         bool bootLoader = false;
         bool updateStarted = false;

@@ -809,7 +809,10 @@ TEST_F(HubTest, PassThroughWritesTakeOnlyTheWriteMutex) {
     }
     EXPECT_EQ(sentWith(0x70).back(), outReport({0x70, 50, 2, 7, 0xC8}));
     EXPECT_EQ(sentWith(0x71).back(), outReport({0x71, 50, 2, 9, 0xFE, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(emulator->pedal(0).settings[7], 0xC8);
+    // The 250 keeps parameter 7 (its Mid knob) in byte 8 of its hub record,
+    // parameter 9 (external control) in byte 9.
+    EXPECT_EQ(emulator->pedal(0).settings[8], 0xC8);
+    EXPECT_EQ(emulator->pedal(0).settings[9], 0xFE);
     ASSERT_EQ(emulator->passThroughs().size(), 2u);
     EXPECT_EQ(emulator->passThroughs()[1].value, -2);
 
@@ -822,6 +825,60 @@ TEST_F(HubTest, PassThroughWritesTakeOnlyTheWriteMutex) {
     exchangeInProgress.unlock();
     EXPECT_TRUE(transport->readCalls().empty()) << "nothing read, nothing drained";
     EXPECT_EQ(sentWith(0x70).size(), 1u);
+}
+
+// Each passed-through parameter lands where the addressed pedal keeps it in
+// the record the hub reports for it; nothing else of the record changes.
+TEST_F(HubTest, APassedThroughParameterLandsWhereThePedalKeepsIt) {
+    struct Case {
+        const char* what;
+        int model;
+        bool wide;  // 0x71 with a 32-bit value, else 0x70 with a byte
+        int id;
+        std::int32_t value;
+        int channel;                                             // the pedal listens on channel 2
+        std::vector<std::pair<std::size_t, std::uint8_t>> held;  // record byte, value
+    };
+    const std::vector<Case> cases{
+        {"older line: the numbers do not follow the bytes", 220, false, 0, 0x5A, 2, {{1, 0x5A}}},
+        {"older line: the bass model's gate", 228, false, 105, 3, 2, {{7, 3}}},
+        {"older line: a tail byte has no number", 223, false, 46, 9, 2, {}},
+        {"Skarvo record: Mid is parameter 7, byte 8", 251, true, 7, 0xC8, 2, {{8, 0xC8}}},
+        {"compressor EQ band without its element byte", 252, true, 83, 0x44, 2, {{76, 0x44}}},
+        {"filter tap tempo: 32 bits, low byte first",
+         248,
+         true,
+         255,
+         0x01020304,
+         2,
+         {{71, 0x04}, {72, 0x03}, {73, 0x02}, {74, 0x01}}},
+        {"one tap for both engines",
+         263,
+         true,
+         29,
+         0x0A0B0C0D,
+         2,
+         {{14, 0x0D}, {15, 0x0C}, {16, 0x0B}, {17, 0x0A}, {32, 0x0D}, {33, 0x0C}, {34, 0x0B}, {35, 0x0A}}},
+        // Bits 0-6 of byte 28 take 0x05; bit 7 keeps the 1 around them.
+        {"a packed field keeps the byte's other bits", 240, true, 33, 0x05, 2, {{28, 0x85}}},
+        {"an id the pedal does not know", 270, true, 250, 7, 2, {}},
+        {"another channel reaches no pedal", 240, true, 0, 7, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> settings(static_cast<std::size_t>(TY164Emulator::settingsSize(c.model)), 0xF0);
+        emulator->plugPedal(0, c.model, 2, 18, 1, settings);
+        const int code = c.model - 200;
+        if (c.wide) {
+            hub->sendPedalParam(code, c.channel, c.id, c.value);
+        } else {
+            hub->sendPedalParamByte(code, c.channel, c.id, static_cast<std::uint8_t>(c.value));
+        }
+        for (const auto& [at, value] : c.held) {
+            settings[at] = value;
+        }
+        EXPECT_EQ(emulator->pedal(0).settings, settings);
+    }
 }
 
 TEST_F(HubTest, PedalMidiChannel) {

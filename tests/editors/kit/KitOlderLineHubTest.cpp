@@ -13,6 +13,7 @@
 #include "editors/kit/wxtyKitEditor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/ParamMap.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
@@ -238,7 +239,12 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
             }
             const auto sent = hub.sent();
             EXPECT_EQ(countOf(sent, 0x6D), record && hubTakes ? 1u : 0u);
-            EXPECT_EQ(hub.pedal(kOlderPort).settings, record && hubTakes ? block : onPedal);
+            // The pedal takes the record, or the parameter where it keeps it.
+            Bytes pedalHolds = record && hubTakes ? block : onPedal;
+            if (!record && hubTakes) {
+                orvel::sim::applyHubParam(kOlderModel, kDriveParam, 200, pedalHolds);
+            }
+            EXPECT_EQ(hub.pedal(kOlderPort).settings, pedalHolds);
             if (sceneTakes) {
                 EXPECT_EQ(slotBytes(), block);
             } else {

@@ -14,6 +14,7 @@
 #include "editors/kit/wxtyKitEditor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/ParamMap.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/ToolkitWrappers.h"
@@ -426,7 +427,8 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
         bool port, slot;
     };
     const Case cases[] = {{"port and slot", true, true}, {"port alone", true, false}, {"slot alone", false, true}};
-    const Bytes onPedal = hub.pedal(kPort).settings;
+    // The pedal keeps each parameter passed through to it where it keeps that parameter, and a whole record written.
+    Bytes onPedal = hub.pedal(kPort).settings;
     for (const Case& c : cases) {
         for (const KnobAction& a : actions()) {
             SCOPED_TRACE(std::string(c.what) + ": " + a.what);
@@ -463,7 +465,13 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
             if (recordWritten) {
                 EXPECT_EQ(document.slot(0)->midiChannel, kChannel);
             }
-            EXPECT_EQ(hub.pedal(kPort).settings, recordWritten ? slotBytes() : onPedal);
+            if (recordWritten) {
+                onPedal = slotBytes();
+            }
+            for (const auto& pass : through) {
+                orvel::sim::applyHubParam(kPedal240Model, pass.paramId, pass.value, onPedal);
+            }
+            EXPECT_EQ(hub.pedal(kPort).settings, onPedal);
             EXPECT_EQ(slotBytes(), c.slot ? block : slotBefore);
             EXPECT_EQ(document.isModified(), c.slot);
             EXPECT_EQ(editor->IsPresetEdited(), c.slot);

@@ -19,6 +19,7 @@
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
 #include "sim/EmulatorCatalog.h"
+#include "sim/ParamMap.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
 #include "widgets/WidgetTesting.h"
@@ -322,7 +323,13 @@ TEST_P(HubBindingRows, PortWithoutSlotNeverWritesAWholeRecord) {
     }
     editor->WaitForSends();
     EXPECT_TRUE(scene->hub.emulator().lastPedalWrite().empty());
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, settingsBefore);
+    // The pedal holds what it held, but for the bytes of the parameters passed through.
+    Bytes passedThrough = settingsBefore;
+    const auto passes = scene->hub.passThroughs();
+    for (std::size_t i = passesBefore; i < passes.size(); ++i) {
+        orvel::sim::applyHubParam(GetParam().model, passes[i].paramId, passes[i].value, passedThrough);
+    }
+    EXPECT_EQ(scene->hub.pedal(kPort).settings, passedThrough);
     const auto sentParams = std::count_if(rowsOf(GetParam()).begin(), rowsOf(GetParam()).end(),
                                           [](const RowCase& r) { return r.paramId >= 0; });
     EXPECT_EQ(scene->hub.passThroughs().size(), passesBefore + static_cast<std::size_t>(sentParams));
