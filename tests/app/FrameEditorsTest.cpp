@@ -17,9 +17,7 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <map>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -205,7 +203,8 @@ TEST_F(FrameWithDevices, OpenedEditorsGetTheirClassIdTitleAndFollowTheirDevice) 
     reverb->StopPolling();
 
     // The model-251 pedal behind the hub: the hub variant, its mix knob named
-    // for the bass model, read once and not polled.
+    // for the bass model, not polled. Opening it reads nothing: the read
+    // waits for the links its caller sets (LinkHubPedal), then runs once.
     hub->m_subDevices[2]->m_productId = 251;
     hub->m_subDevices[2]->m_name = "Skarvo Bass";
     hub->m_subDevices[2]->m_midiChannel = 7;
@@ -215,12 +214,13 @@ TEST_F(FrameWithDevices, OpenedEditorsGetTheirClassIdTitleAndFollowTheirDevice) 
     EXPECT_EQ(bass->creation.mixKnobCaption, "Mix\nKnob");
     EXPECT_EQ(bass->m_midiChannel, 7);
     EXPECT_EQ(notebook->GetPageText(notebook->GetPageIndex(bass)), "Skarvo Bass (Hub)");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (bass->reads.load() == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
-    bass->StopPolling();
+    EXPECT_FALSE(bass->IsPolling()) << "no read before the links are set";
+    EXPECT_EQ(bass->reads.load(), 0);
+    bass->LinkHubPedal(frame->GetHubSceneDocument(), 2, -1);
+    EXPECT_EQ(bass->m_hubPortIndex, 2);
+    bass->WaitForReadOnce();
     EXPECT_EQ(bass->reads.load(), 1) << "one read, then the thread ends";
+    EXPECT_FALSE(bass->IsPolling());
 
     // Offline: the title says so, nothing is read.
     auto* fuzz = dynamic_cast<RecordingEditor*>(frame->OpenDeviceEditor(frame, nullptr, 245, -1));

@@ -133,17 +133,29 @@ protected:
     }
     void TearDown() override { closeAll(); }
 
+    // The editor behind the hub, linked as the main window links it: the
+    // slot's settings shown, the pedal read through the port. The slot that
+    // holds the model then holds the pedal's settings up to its count (and
+    // kUntouched beyond it), as the read gave them.
     Kit26xEditor* openOnHub(const Model26x& m, int port, int sceneSlot, std::uint8_t slotCount) {
         scene = std::make_unique<orvel::test::HubScene>(m.model, kHubPort, kHubChannel, m.blockSize);
         HUB_PEDAL_DATA& slot = *scene->document.slot(0);
         slot.params.fill(kUntouched);
         slot.paramCount = slotCount;
-        return open(&scene->hub.hub(), [&](Kit26xEditor& e) {
+        open(&scene->hub.hub(), [&](Kit26xEditor& e) {
             EXPECT_TRUE(e.init(m.model));
             scene->bind(e);
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = sceneSlot;
         });
+        orvel::test::linkAsTheWindowDoes(*editor);
+        return editor;
+    }
+
+    // The slot's parameter bytes, all of them (beyond its count too).
+    Bytes slotParams() const {
+        const auto& params = scene->document.slot(0)->params;
+        return Bytes(params.begin(), params.end());
     }
 
     std::unique_ptr<DirectPedal> pedal;
@@ -194,6 +206,10 @@ TEST_F(Kit26xSendForm, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock
             openOnHub(m, c.port, c.sceneSlot, count);
             ASSERT_TRUE(editor->IsHubBound());
             ASSERT_EQ(editor->GetBlock().size(), m.blockSize);
+            if (c.port >= 0) {
+                EXPECT_EQ(blockOf(*editor), scene->hub.pedal(kHubPort).settings) << "the link's read";
+            }
+            const Bytes slotLinked = slotParams();
             scene->document.setModified(false);
             editor->SetPresetEdited(false);
 
@@ -215,10 +231,9 @@ TEST_F(Kit26xSendForm, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock
 
             const std::size_t copied = c.copied == kWhole ? m.blockSize : c.copied;
             const Bytes block = blockOf(*editor);
-            const auto& params = scene->document.slot(0)->params;
-            Bytes expected(params.size(), kUntouched);
+            Bytes expected = slotLinked;
             std::copy_n(block.begin(), copied, expected.begin());
-            EXPECT_EQ(Bytes(params.begin(), params.end()), expected);
+            EXPECT_EQ(slotParams(), expected);
 
             const bool slotTook = c.sceneSlot >= 0;
             EXPECT_EQ(scene->document.isModified(), slotTook);
@@ -260,8 +275,10 @@ TEST_F(Kit26xSendForm, AClosedDeviceOrNoneTakesOnlyTheBlock) {
                     break;
             }
             ASSERT_EQ(editor->GetBlock().size(), m.blockSize);
+            Bytes slotBefore;
             if (scene) {
                 scene->document.setModified(false);
+                slotBefore = slotParams();
             }
             if (device != nullptr) {
                 device->m_isOpen = false;
@@ -276,9 +293,7 @@ TEST_F(Kit26xSendForm, AClosedDeviceOrNoneTakesOnlyTheBlock) {
             }
             if (scene) {
                 EXPECT_TRUE(scene->hub.passThroughs().empty());
-                const auto& params = scene->document.slot(0)->params;
-                EXPECT_EQ(std::count(params.begin(), params.end(), kUntouched),
-                          static_cast<std::ptrdiff_t>(params.size()));
+                EXPECT_EQ(slotParams(), slotBefore);
                 EXPECT_FALSE(scene->document.isModified());
             }
             if (device != nullptr) {
@@ -422,6 +437,7 @@ TEST_F(Kit26xSendForm, BehindAClosedHubAWholeBlockChangesOnlyTheBlock) {
         SCOPED_TRACE(m.model);
         openOnHub(m, kHubPort, 0, static_cast<std::uint8_t>(m.blockSize));
         const Bytes settingsBefore = scene->hub.pedal(kHubPort).settings;
+        const Bytes slotBefore = slotParams();
         scene->hub.transport().clearRecord();
         scene->document.setModified(false);
         scene->hub.hub().m_isOpen = false;
@@ -432,8 +448,7 @@ TEST_F(Kit26xSendForm, BehindAClosedHubAWholeBlockChangesOnlyTheBlock) {
         EXPECT_EQ(blockOf(*editor), block);
         EXPECT_TRUE(scene->hub.sent().empty());
         EXPECT_EQ(scene->hub.pedal(kHubPort).settings, settingsBefore);
-        const auto& params = scene->document.slot(0)->params;
-        EXPECT_EQ(std::count(params.begin(), params.end(), kUntouched), static_cast<std::ptrdiff_t>(params.size()));
+        EXPECT_EQ(slotParams(), slotBefore);
         EXPECT_FALSE(scene->document.isModified());
         EXPECT_FALSE(editor->IsPresetEdited());
         scene->hub.hub().m_isOpen = true;
@@ -514,6 +529,7 @@ TEST_F(Kit26xSendForm, BehindTheHubTheDelayPedalsChunkReachesThePedalWithOrWitho
         SCOPED_TRACE(c.what);
         openOnHub(m, c.port, c.sceneSlot, static_cast<std::uint8_t>(m.blockSize));
         const Bytes settingsBefore = scene->hub.pedal(kHubPort).settings;
+        const Bytes slotLinked = slotParams();
         scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
             if (request[0] == 0x6C && c.reply == Reply::anotherModel && !replies.empty()) {
                 replies[0][5] = 62;
@@ -532,12 +548,11 @@ TEST_F(Kit26xSendForm, BehindTheHubTheDelayPedalsChunkReachesThePedalWithOrWitho
 
         EXPECT_EQ(commandsOf(scene->hub.sent()), c.commands);
         EXPECT_TRUE(scene->hub.passThroughs().empty());
-        const auto& params = scene->document.slot(0)->params;
-        Bytes slotExpected(params.size(), kUntouched);
+        Bytes slotExpected = slotLinked;
         if (c.slotTakes) {
             std::copy(chunk.begin(), chunk.end(), slotExpected.begin() + kChunkAt);
         }
-        EXPECT_EQ(Bytes(params.begin(), params.end()), slotExpected);
+        EXPECT_EQ(slotParams(), slotExpected);
         Bytes settingsExpected = settingsBefore;
         if (c.pedalSettings == Case::chunkPatched) {
             std::copy(chunk.begin(), chunk.end(), settingsExpected.begin() + kChunkAt);

@@ -178,6 +178,8 @@ protected:
 TEST_F(KitEditorHub, ChangeWritesTheSceneSlotThenPassesThroughWithPortAndChannel) {
     openOnHub();
     ASSERT_TRUE(editor->IsHubBound());
+    orvel::test::linkAsTheWindowDoes(*editor);
+    ASSERT_EQ(blockOf(*editor), hub.pedal(kPort).settings) << "the link's read fills the block";
     int pedalChanged = 0;
     frame->Bind(wxEVT_EDITOR_HUB_PEDAL_CHANGED, [&](wxCommandEvent& event) {
         ++pedalChanged;

@@ -207,6 +207,14 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
             SCOPED_TRACE(std::string(c.what) + (record ? ": record" : ": parameter"));
             reset();
             openWith({.port = c.port, .slot = c.slot});
+            // Linked with the hub open; a slot that holds the pedal then
+            // holds the record the link's read brought.
+            orvel::test::linkAsTheWindowDoes(*editor);
+            if (c.port) {
+                EXPECT_EQ(blockOf(*editor), onPedal) << "the link's read";
+            }
+            const HUB_PEDAL_DATA slotLinked = *document.slot(0);
+            document.setModified(false);
             editor->SetPresetEdited(false);
             orvel::test::flushToolkitEvents();
             int editedEvents = 0;
@@ -248,7 +256,7 @@ TEST_F(OlderLineHub, TheLinkMatrixForParametersAndRecords) {
             if (sceneTakes) {
                 EXPECT_EQ(slotBytes(), block);
             } else {
-                EXPECT_EQ(*document.slot(0), slotBefore);
+                EXPECT_EQ(*document.slot(0), slotLinked);
             }
             EXPECT_EQ(document.isModified(), sceneTakes);
             EXPECT_EQ(editor->IsPresetEdited(), sceneTakes);
@@ -274,6 +282,15 @@ TEST_F(OlderLineHub, AWholeRecordIsAssembledAndTheSlotKeepsTheScenesChannel) {
         SCOPED_TRACE(c.what);
         reset();
         openWith({.port = true, .slot = c.slot});
+        if (c.slot) {
+            // The link's first step: the slot's settings fill the block. Its
+            // read would give the slot the pedal's own header; the write
+            // here comes before that read returns.
+            editor->ShowHubSceneSettings();
+        } else {
+            orvel::test::linkAsTheWindowDoes(*editor);
+        }
+        hub.transport().clearRecord();
         Bytes block = pattern227(4);
         block[0] = 0x80;
         block[1] = 0xFF;
@@ -334,6 +351,9 @@ TEST_F(OlderLineHub, ARefusedHubCommandStillMirrorsIntoTheScene) {
             }
             const Bytes otherBefore = hub.pedal(kOlderPort).settings;
             openWith({}, c.portIndex, c.channel);
+            // The slot fills the block; the read finds no pedal to ask.
+            orvel::test::linkAsTheWindowDoes(*editor);
+            EXPECT_EQ(*document.slot(0), slotBefore);
             editor->SetPresetEdited(false);
             const auto throughBefore = passThroughs().size();
             if (record) {
@@ -356,19 +376,40 @@ TEST_F(OlderLineHub, ARefusedHubCommandStillMirrorsIntoTheScene) {
 
 // A slot of this model with another count takes the block's count on its
 // next mirror, so the edit reaches the scene; the bytes it takes never
-// exceed the block.
+// exceed the block. The slot's settings fill the block first (the link's
+// first step; its read is not waited for). A slot without settings fills
+// nothing: the edit is refused until the read it asks for has brought the
+// pedal's record, which the slot then holds with the block's count.
 TEST_F(OlderLineHub, ASlotOfAnotherCountTakesTheBlocksCount) {
     for (const std::uint8_t count : {std::uint8_t{0}, std::uint8_t{8}, std::uint8_t{40}}) {
         SCOPED_TRACE(count);
         reset();
         document.slot(0)->paramCount = count;
         document.slot(0)->params.fill(0xEE);
+        const HUB_PEDAL_DATA slotNow = *document.slot(0);
         openWith({});
+        editor->ShowHubSceneSettings();
+        const bool filled = count > 0;
+        EXPECT_EQ(editor->AwaitsFirstHubRead(), !filled);
+        const auto throughBefore = passThroughs().size();
+        std::uint8_t beyondTheBlock = 0xEE;
         turn(*editor->drive, 12);
+        if (!filled) {
+            EXPECT_EQ(*document.slot(0), slotNow);
+            editor->WaitForSends();  // the read the refusal asked for
+            EXPECT_EQ(passThroughs().size(), throughBefore);
+            orvel::test::flushToolkitEvents();
+            EXPECT_FALSE(editor->AwaitsFirstHubRead());
+            EXPECT_EQ(blockOf(*editor), onPedal);
+            beyondTheBlock = document.slot(0)->params[kCount];
+            turn(*editor->drive, 12);
+        }
         editor->WaitForSends();
+        EXPECT_EQ(passThroughs().size(), throughBefore + 1);
         EXPECT_EQ(document.slot(0)->paramCount, kCount);
+        EXPECT_EQ(blockOf(*editor)[0], 12);
         EXPECT_EQ(slotBytes(), blockOf(*editor));
-        EXPECT_EQ(document.slot(0)->params[kCount], 0xEE);  // nothing beyond the block
+        EXPECT_EQ(document.slot(0)->params[kCount], beyondTheBlock);  // nothing beyond the block
         close();
     }
 }
@@ -474,14 +515,17 @@ TEST_F(OlderLineHub, AClosedHubOrARefusedChannelReadsNothing) {
 }
 
 // An edit made after a read was asked for wins over the record the read
-// brings back.
+// brings back: the window's link, whose slot settings let the edit go
+// before its read has returned.
 TEST_F(OlderLineHub, AnEditAfterTheReadWasAskedForKeepsItsValue) {
     openWith({});
-    editor->ReadDevicePreset();
+    editor->LinkHubPedal(editor->m_sceneDocument, editor->m_hubPortIndex, editor->m_hubSceneSlot);
     turn(*editor->drive, 9);
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
     EXPECT_EQ(blockOf(*editor)[0], 9);
+    ASSERT_FALSE(passThroughs().empty());
+    EXPECT_EQ(passThroughs().back().value, 9);
 }
 
 // An object that reports the hub's model but is of another class is never

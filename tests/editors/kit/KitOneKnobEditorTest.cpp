@@ -398,9 +398,11 @@ protected:
     static constexpr int kChannel = 6;
     static constexpr int kPortCode = kPedal240Model - 200;
 
-    // The editor behind the hub with the port, the slot, both or neither set.
+    // The editor behind the hub with the port, the slot, both or neither set,
+    // linked as the main window links it: the slot's settings shown, the
+    // pedal read through the port.
     OneKnobTestEditor* openOnHub(bool withPort, bool withSlot) {
-        return open(&hub.hub(), [&](OneKnobTestEditor& e) {
+        open(&hub.hub(), [&](OneKnobTestEditor& e) {
             scene.bind(e);
             if (!withPort) {
                 e.m_hubPortIndex = -1;
@@ -409,6 +411,8 @@ protected:
                 e.m_hubSceneSlot = -1;
             }
         });
+        orvel::test::linkAsTheWindowDoes(*editor);
+        return editor;
     }
 
     Bytes slotBytes() const {
@@ -434,9 +438,11 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
             SCOPED_TRACE(std::string(c.what) + ": " + a.what);
             openOnHub(c.port, c.slot);
             ASSERT_TRUE(editor->IsHubBound());
+            if (c.port) {
+                EXPECT_EQ(blockOf(*editor), onPedal) << "the link's read";
+            }
             setByte(*editor, a.byte, a.before);
-            document.slot(0)->params.fill(0);  // as the fresh editor's block, but for the byte set
-            document.slot(0)->params[static_cast<std::size_t>(a.byte)] = a.before;
+            document.slot(0)->copyParametersFrom(blockOf(*editor));  // as the linked editor's block
             document.slot(0)->midiChannel = 0;
             document.setModified(false);
             editor->SetPresetEdited(false);
@@ -627,19 +633,32 @@ TEST_F(OneKnobHub, WithoutAPortTheBlockComesFromTheSlotBounded) {
     }
 }
 
-TEST_F(OneKnobHub, NoSceneDocumentMeansNoHubWork) {
+// Without a scene document the pedal on its port is still read and takes
+// single parameters; the chunk and a whole block have no slot record to go
+// as, so they change the block alone, and nothing is marked edited.
+TEST_F(OneKnobHub, NoSceneDocumentStillReadsAndPassesThroughButWritesNoRecord) {
     open(&hub.hub(), [&](OneKnobTestEditor& e) {
         scene.bind(e);
         e.m_sceneDocument = nullptr;
     });
     const Bytes onPedal = hub.pedal(kPort).settings;
+    orvel::test::linkAsTheWindowDoes(*editor);
+    EXPECT_EQ(blockOf(*editor), onPedal);
+    hub.transport().clearRecord();
+
     spinTo(*editor->range, 50);
     editor->WriteBlock(pattern240(2));
-    editor->ReadDevicePreset();
     editor->WaitForSends();
-    orvel::test::flushToolkitEvents();
+    EXPECT_TRUE(hub.sent().empty());
     EXPECT_EQ(hub.pedal(kPort).settings, onPedal);
     EXPECT_EQ(blockOf(*editor), pattern240(2));
+
+    turn(*editor->depth, 40);
+    editor->WaitForSends();
+    const auto through = hub.passThroughs();
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_EQ(through[0].paramId, 1);
+    EXPECT_EQ(through[0].value, 40);
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 

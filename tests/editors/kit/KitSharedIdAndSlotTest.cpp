@@ -228,6 +228,9 @@ TEST_F(KitSlotStore, PassThroughTakesTheChannelStoredAfterTheLink) {
         e.m_midiChannel = 0;  // as the factory leaves it
     });
     editor->m_midiChannel = kChannel;
+    // The read reaches the pedal only on its own channel.
+    orvel::test::linkAsTheWindowDoes(*editor);
+    EXPECT_EQ(blockOf(*editor), scene.hub.pedal(kPort).settings);
     turn(*editor->depth, 9);
     editor->WaitForSends();
 

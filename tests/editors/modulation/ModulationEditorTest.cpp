@@ -256,8 +256,10 @@ protected:
         const std::size_t size = GetParam().family().blockSize;
         scene.emplace(GetParam().model, kPort, kChannel, size);
     }
+    // The editor behind the hub, linked as the main window links it: the
+    // slot's settings shown, the pedal read through its port.
     wxtyModulationFamilyEditor* openOnHub(int port, int slot) {
-        return open(&scene->hub.hub(), [&](wxtyKitEditor& e) {
+        open(&scene->hub.hub(), [&](wxtyKitEditor& e) {
             scene->bind(e);
             e.m_hubPortIndex = port;
             e.m_hubSceneSlot = slot;
@@ -265,6 +267,11 @@ protected:
             // The link takes the MIDI channel when it is made.
             e.SetDevice(&scene->hub.hub());
         });
+        orvel::test::linkAsTheWindowDoes(*editor);
+        if (port >= 0) {
+            EXPECT_EQ(orvel::test::blockOf(*editor), scene->hub.pedal(port).settings) << "the link's read";
+        }
+        return editor;
     }
     HUB_PEDAL_DATA& slot() { return *scene->document.slot(0); }
     Bytes slotBytes() {

@@ -1,0 +1,151 @@
+// Behind the hub, each hub form of the kit against the emulated hub: an
+// editor linked to a port that holds its pedal, whose block nothing has
+// filled yet (the pedal's scene slot holds no settings), sends nothing until
+// a read has brought the pedal's settings. A refused edit asks for the read
+// again when the link's read failed; once that read is in, the edit goes.
+
+#include "KitTestBed.h"
+#include "device/HubSceneRecords.h"
+#include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorDeviceLink.h"
+#include "editors/kit/EditorModels.h"
+#include "editors/kit/wxtyKitEditor.h"
+#include "sim/EmulatedHub.h"
+#include "sim/Reports.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using orvel::ParamSend;
+using orvel::SendForm;
+using orvel::sim::Report;
+using orvel::test::blockOf;
+using Bytes = std::vector<std::uint8_t>;
+using HubForm = wxtyKitEditor::HubForm;
+
+// An editor of any model and hub form without controls: a change writes a
+// byte of the block and sends the parameter, as a bound control does.
+class FirstReadEditor : public wxtyKitEditor {
+public:
+    explicit FirstReadEditor(wxWindow* parent) {
+        Create(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 100), wxBORDER_NONE);
+    }
+    ~FirstReadEditor() override { CloseKit(); }
+
+    bool init(int model, HubForm form) { return InitKit(model, {}, form); }
+
+    void change(std::size_t at, int id, std::int32_t value) {
+        EditBlock()[at] = static_cast<std::uint8_t>(value);
+        SendParam(ParamSend{SendForm::param, id, 0, value});
+    }
+};
+
+constexpr int kFirstReadPort = 3;
+constexpr int kFirstReadChannel = 4;
+constexpr std::uint8_t kReadPedal = 0x6C;
+
+class HubFirstRead : public orvel::test::EditorFrameFixture<FirstReadEditor> {
+protected:
+    // The frame and editor go first, then the hub: the editor's sender may
+    // still hold it.
+    void closeAll() {
+        if (frame != nullptr) {
+            frame->Destroy();
+            frame = nullptr;
+            editor = nullptr;
+            wxTheApp->ProcessIdle();
+        }
+        scene.reset();
+    }
+    void TearDown() override { closeAll(); }
+
+    std::optional<orvel::test::HubScene> scene;
+    std::atomic<int> reads{0};  // the 0x6C requests the hub received
+};
+
+TEST_F(HubFirstRead, AnEditWaitsForTheReadItAsksAgainAfterAFailedOne) {
+    struct Case {
+        const char* what;
+        int model;
+        HubForm form;
+        std::size_t byte;  // where the parameter's value sits in the block
+        int paramId;
+    };
+    const Case cases[] = {
+        {"scene slot first", 262, HubForm::sceneSlotFirst, 1, 2},
+        {"one-knob pedal, the slot's record", 240, HubForm::portThenSlot, 1, 1},
+        {"26X pedal, its own record", 262, HubForm::portThenSlot, 1, 2},
+        {"older line, read on the sender", 227, HubForm::portThenSlot, 0, 85},
+    };
+    constexpr std::int32_t kEditedValue = 66;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto recordSize = static_cast<std::size_t>(orvel::editorHubRecordSize(c.model));
+        scene.emplace(c.model, kFirstReadPort, kFirstReadChannel, recordSize);
+        // The pedal's slot in the scene holds no settings: nothing fills
+        // the block but a read.
+        HUB_PEDAL_DATA& slot = *scene->document.slot(0);
+        slot.params.fill(0xEE);
+        slot.paramCount = 0;
+        const HUB_PEDAL_DATA slotBefore = slot;
+        const Bytes onPedal = scene->hub.pedal(kFirstReadPort).settings;
+        // The first read finds no pedal answering; the ones after it do.
+        reads = 0;
+        scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
+            if (!request.empty() && request[0] == kReadPedal && reads++ == 0 && !replies.empty()) {
+                replies[0][5] = 0;  // the port code of no pedal
+            }
+        });
+        open(&scene->hub.hub(), [&](FirstReadEditor& e) {
+            ASSERT_TRUE(e.init(c.model, c.form));
+            scene->bind(e);
+        });
+        ASSERT_TRUE(editor->IsHubBound());
+        ASSERT_EQ(editor->GetBlock().size(), recordSize);
+
+        orvel::test::linkAsTheWindowDoes(*editor);
+        ASSERT_EQ(reads.load(), 1);
+        EXPECT_TRUE(editor->AwaitsFirstHubRead());
+
+        // Refused: the read is asked for again, nothing else reaches the hub.
+        scene->hub.transport().clearRecord();
+        editor->change(c.byte, c.paramId, kEditedValue);
+        editor->WaitForReadOnce();
+        editor->WaitForSends();
+        EXPECT_EQ(reads.load(), 2) << "the refusal asked for no read";
+        const auto sent = scene->hub.sent();
+        EXPECT_TRUE(
+            std::all_of(sent.begin(), sent.end(), [](const Report& r) { return !r.empty() && r[0] == kReadPedal; }));
+        EXPECT_TRUE(scene->hub.passThroughs().empty());
+        EXPECT_EQ(scene->hub.pedal(kFirstReadPort).settings, onPedal);
+        EXPECT_EQ(*scene->document.slot(0), slotBefore);
+
+        // The read taken in: the block holds the pedal's settings and the
+        // edit goes.
+        for (int pass = 0; pass < 3; ++pass) {
+            wxTheApp->ProcessPendingEvents();
+        }
+        EXPECT_FALSE(editor->AwaitsFirstHubRead());
+        EXPECT_EQ(blockOf(*editor), onPedal);
+        editor->change(c.byte, c.paramId, kEditedValue);
+        editor->WaitForSends();
+        const auto through = scene->hub.passThroughs();
+        ASSERT_EQ(through.size(), 1u);
+        EXPECT_EQ(through[0].midiChannel, kFirstReadChannel);
+        EXPECT_EQ(through[0].paramId, c.paramId);
+        EXPECT_EQ(through[0].value, kEditedValue);
+        EXPECT_EQ(blockOf(*editor)[c.byte], kEditedValue);
+        closeAll();
+    }
+}
+
+}  // namespace
