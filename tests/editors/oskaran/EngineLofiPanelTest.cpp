@@ -338,6 +338,7 @@ TEST_F(EngineLofiSends, BehindTheHubThePortPassesTheNoiseThroughAndTheSlotTakesT
     orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
+    orvel::test::linkAsTheWindowDoes(*editor);
     LofiPanel* panel = lofiOf(1);
     ASSERT_NE(panel, nullptr);
     scene.document.setModified(false);

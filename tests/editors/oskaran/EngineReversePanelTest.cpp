@@ -278,6 +278,7 @@ TEST_F(EngineReverseSends, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
     orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, kPort, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
+    orvel::test::linkAsTheWindowDoes(*editor);
     Engine_Reverse_Controls* panel = reversePanel(1);
     ASSERT_NE(panel, nullptr);
     editor->WaitForSends();

@@ -259,6 +259,7 @@ TEST_F(EngineShimmerSends, BehindTheHubThePortPassesTheIntervalAndTheSlotTakesTh
     orvel::test::HubScene scene{TY262_Oskaran_Editor::kModel, 0, kChannel, kOskaranBlockSize};
     open(&scene.hub.hub(), [&](TY262_Oskaran_Editor& e) { scene.bind(e); });
     ASSERT_TRUE(editor->IsHubBound());
+    orvel::test::linkAsTheWindowDoes(*editor);
     ASSERT_NO_FATAL_FAILURE(bothOnShimmer());
     scene.document.setModified(false);
     editor->SetPresetEdited(false);

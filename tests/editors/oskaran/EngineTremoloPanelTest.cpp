@@ -307,9 +307,14 @@ std::vector<TremoloChange> tremoloChanges() {
 
 class EngineTremoloSends : public orvel::test::OskaranRig {
 protected:
-    // Both engines on ModVerb, as choosing it builds their panels.
+    // Both engines on ModVerb, as choosing it builds their panels; behind the
+    // hub once the window's link has read the pedal (the read shows the
+    // pedal's own engines).
     void openOn(wxtyUsbDevice* device, const std::function<void(TY262_Oskaran_Editor&)>& beforeDevice = {}) {
         open(device, beforeDevice);
+        if (editor->IsHubBound()) {
+            orvel::test::linkAsTheWindowDoes(*editor);
+        }
         editor->CreateEngineControls(kModVerb, kEngineFlagA);
         editor->CreateEngineControls(kModVerb, kEngineFlagB);
     }

@@ -268,6 +268,7 @@ TEST_F(OskaranControlSend, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheB
         });
         ASSERT_TRUE(editor->IsHubBound());
         ASSERT_EQ(editor->GetBlock().size(), kOskaranBlockSize);
+        orvel::test::linkAsTheWindowDoes(*editor);
 
         for (const ControlChange& c : controlChanges()) {
             SCOPED_TRACE(c.what);

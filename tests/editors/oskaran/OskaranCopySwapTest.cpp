@@ -133,6 +133,7 @@ protected:
             scene->bind(e);
             e.m_hubPortIndex = port;
         });
+        orvel::test::linkAsTheWindowDoes(*editor);
     }
 
     const EngineGroupControls& group(int flag) const { return editor->m_engines[static_cast<std::size_t>(flag)]; }

@@ -247,10 +247,9 @@ TEST_F(OskaranModeAndEngine, BehindTheHubThePedalIsReadAgainAfterTheEngineHadTim
     scene = std::make_unique<orvel::test::HubScene>(TY262_Oskaran_Editor::kModel, 0, kChannel, 61);
     construct(&scene->hub.hub(), 30262);
     scene->bind(*editor);
+    orvel::test::linkAsTheWindowDoes(*editor);
     CountingResizeDelegate delegate;
     editor->m_resizeDelegate = &delegate;
-    editor->WaitForSends();
-    wxTheApp->ProcessPendingEvents();
     scene->hub.transport().clearRecord();
     const auto sleepsBefore = scene->hub.clock().sleeps().size();
 

@@ -1,7 +1,7 @@
 // What the Vandrimel-line editors take in: the pedal's record read through the hub (the
-// header's read button), the scene slot without a port, the scene's settings
-// when the frame links the editor; and what a refresh leaves alone (a focused
-// choice, the current-preset choice).
+// header's read button, the frame's link), the scene slot without a port, the
+// scene's settings when the frame links the editor; and what a refresh leaves
+// alone (a focused choice, the current-preset choice).
 
 #include "editors/kit/HubEditorHeaderPanel.h"
 #include "editors/vandrimel/VandrimelTestRig.h"
@@ -12,13 +12,10 @@
 #include <wx/spinctrl.h>
 
 #include <functional>
-#include <thread>
 #include <vector>
 
 namespace orvel::test {
 namespace {
-
-constexpr std::uint8_t kReadPedal = 0x6C;
 
 class VandrimelRead : public VandrimelRig {
 public:
@@ -173,8 +170,9 @@ TEST_F(VandrimelRead, WhatAReadTakesByPortSlotAndReply) {
     hub.emulator().setReplyFilter({});
 }
 
-// The factory reads once before the links exist (port and slot -1, no
-// scene): nothing is asked and the block keeps its defaults.
+// A read started on a thread of its own (ReadDeviceOnce) before the links
+// exist (port and slot -1, no scene): nothing is asked and the block keeps
+// its defaults.
 TEST_F(VandrimelRead, TheFactorysEarlyReadChangesNothing) {
     frame = new wxFrame(nullptr, wxID_ANY, "vandrimel");
     editor = new TY227_JVT_Editor(frame, 30227, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, &hub.hub());
@@ -185,8 +183,8 @@ TEST_F(VandrimelRead, TheFactorysEarlyReadChangesNothing) {
     const Bytes defaults = block();
     ASSERT_EQ(defaults, (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0}));
 
-    std::thread reader([this] { editor->ReadDevicePreset(); });
-    reader.join();
+    editor->ReadDeviceOnce();
+    editor->WaitForReadOnce();
     editor->WaitForSends();
     flushToolkitEvents();
 
@@ -194,25 +192,41 @@ TEST_F(VandrimelRead, TheFactorysEarlyReadChangesNothing) {
     EXPECT_EQ(block(), defaults);
 }
 
-// The frame's read of a new page runs on a thread of its own; run late,
-// after the links and the scene settings, it must not read the pedal over them.
+// The window's link reads the pedal from the GUI thread, on the editor's
+// sender: the block and the slot take the pedal's record. A read from
+// another thread (ReadDeviceOnce's) would read the links while the GUI
+// thread writes them: after the links it asks nothing and changes nothing,
+// though the pedal changed meanwhile.
 TEST_F(VandrimelRead, AReadFromAnotherThreadAfterTheLinksChangesNothing) {
-    VandrimelEditor& e = *open(227);
-    std::thread reader([&e] { e.ReadDevicePreset(); });
-    reader.join();
+    VandrimelEditor& e = *open(227, kJvtPort, 0, &hub.hub(), kJvtChannel, Link::readStarted);
+    e.WaitForSends();
+    flushToolkitEvents();
+    EXPECT_EQ(requestsOf(hub.sent(), kReadPedal).size(), 1u) << "the link read the pedal";
+    EXPECT_EQ(block(), pedalSettings(227));
+    EXPECT_EQ(slotBytes(0), pedalSettings(227));
+    EXPECT_EQ(document.slot(0)->firmwareMinor, kPedalFirmwareMinor);
+
+    hub.plugPedal({.port = kJvtPort,
+                   .productId = 227,
+                   .midiChannel = static_cast<std::uint8_t>(kJvtChannel),
+                   .firmwareMinor = kPedalFirmwareMinor,
+                   .engaged = 0,
+                   .settings = sceneSettings(227)});
+    hub.transport().clearRecord();
+    e.ReadDeviceOnce();
+    e.WaitForReadOnce();
     e.WaitForSends();
     flushToolkitEvents();
 
     EXPECT_TRUE(requestsOf(hub.sent(), kReadPedal).empty());
-    EXPECT_EQ(block(), sceneSettings(227));
-    EXPECT_EQ(slotBytes(0), sceneSettings(227));
-    EXPECT_EQ(document.slot(0)->firmwareMinor, kSceneFirmwareMinor);
+    EXPECT_EQ(block(), pedalSettings(227));
+    EXPECT_EQ(slotBytes(0), pedalSettings(227));
 }
 
-// The frame's link: the slot's settings into the block and the controls
-// (the slot holding the model only; bytes 23 and 24 of the 25-byte members
-// too), the scene's name in the header in every case; nothing is sent or
-// marked.
+// The frame's link, its first step: the slot's settings into the block and
+// the controls (the slot holding the model only; bytes 23 and 24 of the
+// 25-byte members too), the scene's name in the header in every case;
+// nothing is sent or marked.
 TEST_F(VandrimelRead, SceneSettingsComeFromASlotHoldingTheModel) {
     const Bytes defaults21 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0};
     const Bytes defaults25 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 127, 127, 0, 2, 0, 2, 0, 0, 0};

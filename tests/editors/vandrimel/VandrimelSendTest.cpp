@@ -208,6 +208,10 @@ TEST_F(VandrimelSend, EachControlStoresItsByteAndSendsItsParameterOrTheRecord) {
 
 // What goes where by the links the frame set, for a knob and for a tail
 // control, with the hub open and closed; a 21-byte and a 25-byte member.
+// Without a slot of the model the page holds what it was built with until
+// the link's read has filled it: an edit made before is refused (nothing
+// but the read reaches the hub, the pedal and the scene keep their
+// settings), and the edit after it goes with the pedal's own settings.
 TEST_F(VandrimelSend, TheLinksDecideWhatIsSentAndWhatTheSceneTakes) {
     struct Model {
         int model;
@@ -232,19 +236,39 @@ TEST_F(VandrimelSend, TheLinksDecideWhatIsSentAndWhatTheSceneTakes) {
                              << (c.open ? ", open" : ", closed") << (tail ? ", tail" : ", knob"));
                 closeEditor();
                 resetScene(m.model);
-                const int slot = portOf(m.model);
-                VandrimelEditor& e =
-                    *open(m.model, c.port ? portOf(m.model) : -1, c.slot ? slot : -1, &hub.hub(), channelOf(m.model));
                 hub.hub().m_isOpen = c.open;
+                const int port = portOf(m.model);
+                const int slot = port;
+                const auto edit = [tail](VandrimelEditor& e, double value) {
+                    if (tail) {
+                        spinTo(*e.m_depthSpin, value);
+                    } else {
+                        turn(*e.m_knobs[0], value);
+                    }
+                };
+                const bool awaitsRead = c.port && !c.slot;
+                VandrimelEditor& e = *open(m.model, c.port ? port : -1, c.slot ? slot : -1, &hub.hub(),
+                                           channelOf(m.model), awaitsRead ? Link::readStarted : Link::sceneSettings);
+                if (awaitsRead) {
+                    // At once: the read the link queued has not been taken in.
+                    const Bytes slotBefore = slotBytes(slot);
+                    edit(e, 34);
+                    const Reports early = sent();
+                    EXPECT_EQ(requestsOf(early, kReadPedal).size(), early.size()) << "the edit reached the hub";
+                    EXPECT_EQ(early.empty(), !c.open) << "the open hub is asked for the pedal's record";
+                    EXPECT_EQ(hub.pedal(port).settings, pedalSettings(m.model)) << "the pedal keeps its settings";
+                    EXPECT_EQ(slotBytes(slot), slotBefore);
+                    EXPECT_FALSE(document.isModified());
+                    EXPECT_FALSE(e.IsPresetEdited());
+                    if (c.open) {
+                        EXPECT_EQ(block(), pedalSettings(m.model)) << "the read shows the pedal's settings";
+                    }
+                }
                 const Bytes before = block();
                 const Bytes slotBefore = slotBytes(slot);
                 EditorEvents events;
 
-                if (tail) {
-                    spinTo(*e.m_depthSpin, 33);
-                } else {
-                    turn(*e.m_knobs[0], 33);
-                }
+                edit(e, 33);
 
                 const Bytes expected = with(before, {{tail ? m.depthByte : 0, 33}});
                 EXPECT_EQ(block(), expected) << "the block takes the edit whatever the links";
@@ -260,6 +284,9 @@ TEST_F(VandrimelSend, TheLinksDecideWhatIsSentAndWhatTheSceneTakes) {
                     expectedReports = {hubReport({0x70, portCodeOf(m.model), channel(m.model), m.knobParam, 33})};
                 }
                 EXPECT_EQ(sent(), expectedReports);
+                if (sends && tail) {
+                    EXPECT_EQ(hub.pedal(port).settings, expected) << "the record holds the whole block";
+                }
                 EXPECT_EQ(slotBytes(slot), mirrors ? expected : slotBefore);
                 EXPECT_EQ(document.isModified(), mirrors);
                 EXPECT_EQ(e.IsPresetEdited(), mirrors);
@@ -273,7 +300,8 @@ TEST_F(VandrimelSend, TheLinksDecideWhatIsSentAndWhatTheSceneTakes) {
 // A port that now holds another model, or a channel outside the 16, gets no
 // hub command; the scene steps run all the same. A slot of the model whose
 // count is not the model's takes the count with the block; one of another
-// model takes nothing.
+// model takes nothing, and the block the pedal gets is the one its link's
+// read filled.
 TEST_F(VandrimelSend, NoCommandReachesAPedalThatIsNotTheModelAndTheSceneStillFollows) {
     struct Case {
         const char* what;
@@ -316,8 +344,8 @@ TEST_F(VandrimelSend, NoCommandReachesAPedalThatIsNotTheModelAndTheSceneStillFol
                 SCOPED_TRACE(::testing::Message() << model << ", " << c.what << (tail ? ", tail" : ", knob"));
                 closeEditor();
                 resetScene(model);
-                VandrimelEditor& e =
-                    *open(model, portOf(model), c.ownSlot ? ownSlot : partnerSlot, &hub.hub(), c.channel);
+                VandrimelEditor& e = *open(model, portOf(model), c.ownSlot ? ownSlot : partnerSlot, &hub.hub(),
+                                           c.channel, Link::pedalRead);
                 if (c.before) {
                     c.before(*this, model);
                 }
@@ -332,6 +360,9 @@ TEST_F(VandrimelSend, NoCommandReachesAPedalThatIsNotTheModelAndTheSceneStillFol
                 const Reports reports = sent();
                 EXPECT_EQ(requestsOf(reports, tail ? 0x6D : 0x70).size(), c.sends ? 1u : 0u);
                 EXPECT_EQ(reports.empty(), !c.sends);
+                if (c.sends && tail) {
+                    EXPECT_EQ(hub.pedal(portOf(model)).settings, block()) << "the record holds the block";
+                }
                 if (c.mirrors) {
                     EXPECT_EQ(slotBytes(ownSlot), block());
                     EXPECT_EQ(document.slot(ownSlot)->paramCount, blockSizeOf(model));

@@ -5,9 +5,10 @@
 // "Drives" whose slot 0 holds the first and slot 1 the second, each with
 // settings of its own, another MIDI channel than the port's and a header of
 // its own. An editor is constructed with the hub, given its model and its
-// port's channel, then linked to a port, a slot and the scene before
-// ShowHubSceneSettings. The frame and the editor go in TearDown, before the
-// hub and the scene.
+// port's channel, then linked to a port, a slot and the scene: the slot's
+// settings shown, and where a test asks for it the pedal read through its
+// port as the window's link reads it. The frame and the editor go in
+// TearDown, before the hub and the scene.
 
 #include "device/HubSceneRecords.h"
 #include "documents/HubSceneDocument.h"
@@ -156,6 +157,9 @@ inline VandrimelEditor* newVandrimelEditor(int model, wxWindow* parent, wxtyUsbD
     }
 }
 
+// The hub's command that reads a pedal's record through its port.
+inline constexpr std::uint8_t kReadPedal = 0x6C;
+
 // A hub report as the hub receives it (no report id, 38 bytes).
 inline sim::Report hubReport(std::initializer_list<std::uint8_t> head) { return testing::outReport(head); }
 
@@ -263,23 +267,55 @@ public:
         editor = nullptr;
     }
 
+    // How much of the window's link (LinkHubPedal: the slot's settings
+    // shown, then the pedal read through its port) open() makes.
+    enum class Link {
+        // The slot's settings alone (ShowHubSceneSettings), no read: the
+        // block holds the scene's settings where the slot holds the model,
+        // else what the page was built with. With a port and no such slot
+        // every edit is refused, and the refused edit asks for the read.
+        sceneSettings,
+        // The whole link, its read queued on the editor's sender and not yet
+        // taken in; what the hub receives from here on includes the read.
+        readStarted,
+        // The whole link with its read taken in: the block, and the slot
+        // that holds the model, hold the pedal's record. Nothing recorded
+        // or marked since.
+        pedalRead,
+    };
+
     // The frame's steps: construct with the hub (null: offline), set the
     // device, model and the port's channel; then the links and the scene.
-    VandrimelEditor* open(int model, int port, int slot, wxtyUsbDevice* device, int channel) {
+    VandrimelEditor* open(int model, int port, int slot, wxtyUsbDevice* device, int channel,
+                          Link link = Link::sceneSettings) {
         closeEditor();
         frame = new wxFrame(nullptr, wxID_ANY, "vandrimel");
         editor = newVandrimelEditor(model, frame, device);
         editor->m_device = device;
         editor->m_productId = model;
         editor->m_midiChannel = channel;
-        editor->m_hubPortIndex = port;
-        editor->m_hubSceneSlot = slot;
-        editor->m_sceneDocument = &document;
-        editor->ShowHubSceneSettings();
+        if (link == Link::sceneSettings) {
+            editor->m_hubPortIndex = port;
+            editor->m_hubSceneSlot = slot;
+            editor->m_sceneDocument = &document;
+            editor->ShowHubSceneSettings();
+        }
         frame->Show();
         flushToolkitEvents();
         hub.transport().clearRecord();
         document.setModified(false);
+        // The window links a page it has shown.
+        if (link == Link::readStarted) {
+            editor->LinkHubPedal(&document, port, slot);
+        } else if (link == Link::pedalRead) {
+            editor->m_hubPortIndex = port;
+            editor->m_hubSceneSlot = slot;
+            editor->m_sceneDocument = &document;
+            linkAsTheWindowDoes(*editor);
+            flushToolkitEvents();
+            hub.transport().clearRecord();
+            document.setModified(false);
+        }
         return editor;
     }
     // The model on its own port and slot, with its port's channel; a model

@@ -177,6 +177,7 @@ protected:
     void openBound() {
         open(&scene.hub.hub(), [&](DravmorEditor& e) { scene.bind(e); });
         ASSERT_TRUE(editor->IsHubBound());
+        orvel::test::linkAsTheWindowDoes(*editor);
         editor->WriteBlock(flaggedBlock(kBothEngaged));
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();

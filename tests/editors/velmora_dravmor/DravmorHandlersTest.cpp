@@ -21,6 +21,7 @@
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -535,20 +536,30 @@ TEST_F(DravmorHandlers, TapsAndUnitSwitchesShowTemposBeyondWhatTypingTakes) {
 TEST_F(DravmorHandlers, BehindTheHubAnEngineChangeIsAnnouncedToTheHubEditor) {
     orvel::test::HubScene scene(263, 0, 2, kDravmorBlockSize);
     open(&scene.hub.hub(), [&](DravmorEditor& e) { scene.bind(e); });
+    orvel::test::linkAsTheWindowDoes(*editor);
     std::vector<int> announced;
     editor->Bind(wxEVT_EDITOR_HUB_PEDAL_CHANGED, [&](wxCommandEvent& event) {
         announced.push_back(event.GetInt());
         event.Skip();
     });
+    // The list as the pedal's own lock state shows it after the read: an
+    // entry other than the engine it runs.
+    wxtyCustomChoice& engineB = *engineOf(*editor, kEngineB).engine;
+    const int index = engineB.GetSelection() == 4 ? 3 : 4;
+    const std::span<const char* const> names = orvel::dravmor::allEngineNames();
+    const wxString entry = engineB.GetStrings()[static_cast<std::size_t>(index)];
+    const auto at = std::find_if(names.begin(), names.end(), [&](const char* name) { return entry == name; });
+    ASSERT_NE(at, names.end());
+    const auto code = static_cast<std::uint8_t>(at - names.begin());
 
     orvel::test::turn(*engineOf(*editor, kEngineA).time, 30);
-    choose(*engineOf(*editor, kEngineB).engine, 4);
+    choose(engineB, index);
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
 
     EXPECT_EQ(announced, std::vector<int>{0});
-    EXPECT_EQ(blockOf(*editor)[18], 9);
-    EXPECT_EQ(scene.document.slot(0)->params[18], 9);
+    EXPECT_EQ(blockOf(*editor)[18], code);
+    EXPECT_EQ(scene.document.slot(0)->params[18], code);
     close();
 }
 

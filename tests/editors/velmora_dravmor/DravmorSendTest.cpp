@@ -259,6 +259,7 @@ TEST_F(DravmorSend, BehindTheHubThePortPassesItThroughAndTheSlotTakesTheBlock) {
         });
         ASSERT_TRUE(editor->IsHubBound());
         ASSERT_EQ(editor->GetBlock().size(), kDravmorBlockSize);
+        orvel::test::linkAsTheWindowDoes(*editor);
 
         for (const DravmorChange& c : dravmorChanges()) {
             SCOPED_TRACE(c.what);

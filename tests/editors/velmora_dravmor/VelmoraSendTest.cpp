@@ -386,6 +386,7 @@ TEST_F(VelmoraSend, BehindTheHubPortAndSlotTakeWhatTheirPlaceAllows) {
         });
         ASSERT_TRUE(editor->IsHubBound());
         ASSERT_EQ(editor->GetBlock().size(), kVelmoraBlockSize);
+        orvel::test::linkAsTheWindowDoes(*editor);
 
         for (const VelmoraChange& c : velmoraChanges()) {
             SCOPED_TRACE(c.what);
