@@ -538,6 +538,9 @@ bool wxtyKitEditor::QueueWholeBlock() {
         return QueueBlockIntoPedalRecord();
     }
     if (m_hubForm == HubForm::portThenSlot && m_hubBound) {
+        if (!DeviceIsOpen()) {
+            return false;  // the block alone: the slot stays, nothing is marked
+        }
         // Never a pedal-class command on the hub object: the slot's record goes.
         HUB_PEDAL_DATA* slot = HeldSceneSlot();
         bool queued = false;
@@ -795,6 +798,8 @@ void wxtyKitEditor::SendStoredField(const ControlBinding* binding, const PresetK
             stored = m_block[at];
         }
         SendParam(ParamSend{binding->form, binding->paramId, binding->element, stored});
+    } else if (m_hubBound && RefuseEditBeforeFirstRead("a scene-slot write")) {
+        return;  // the slot would take the page's construction values
     } else if (m_hubBound && m_hubForm == HubForm::portThenSlot) {
         // As for a parameter sent: with the hub closed the slot stays as it is.
         if (DeviceIsOpen()) {

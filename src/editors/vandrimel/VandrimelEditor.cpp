@@ -164,11 +164,10 @@ void VandrimelEditor::RefreshControls() {
 }
 
 void VandrimelEditor::ReadDevicePreset() {
-    // The frame reads a new page once on a thread of its own, meant to run
-    // before it links the editor to a port and a slot; run after the links,
-    // it would put the pedal's record over the scene settings the frame has
-    // just shown, and it reads the links while the GUI thread writes them.
-    // Nothing polls these pedals: a read is the user's, on the GUI thread.
+    // Nothing polls these pedals: a read is queued on the sender from the
+    // GUI thread (the link's, the header's "Read From Pedal", a refused
+    // edit's). A read from another thread would read the links while the
+    // GUI thread writes them.
     if (!wxThread::IsMain()) {
         return;
     }

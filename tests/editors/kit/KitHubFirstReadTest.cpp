@@ -148,4 +148,86 @@ TEST_F(HubFirstRead, AnEditWaitsForTheReadItAsksAgainAfterAFailedOne) {
     }
 }
 
+// Writes that carry no parameter wait for the fill too: a field only the
+// scene slot takes and a whole-block write reach neither the slot nor the
+// pedal before it. Once filled, a whole-block write behind a closed hub
+// changes the block alone: the slot stays and nothing is marked.
+TEST_F(HubFirstRead, SlotAndBlockWritesWaitForTheFillAndAClosedHubKeepsTheSlot) {
+    struct Case {
+        const char* what;
+        int model;
+        HubForm form;
+        bool closedCase;  // the form keeps the slot behind a closed hub
+    };
+    const Case cases[] = {
+        {"one-knob pedal, the slot's record", 240, HubForm::portThenSlot, true},
+        {"older line, an assembled record", 227, HubForm::portThenSlot, true},
+        {"scene slot first", 262, HubForm::sceneSlotFirst, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto recordSize = static_cast<std::size_t>(orvel::editorHubRecordSize(c.model));
+        scene.emplace(c.model, kFirstReadPort, kFirstReadChannel, recordSize);
+        HUB_PEDAL_DATA& slot = *scene->document.slot(0);
+        slot.params.fill(0xEE);
+        slot.paramCount = 0;
+        const HUB_PEDAL_DATA slotBefore = slot;
+        const Bytes onPedal = scene->hub.pedal(kFirstReadPort).settings;
+        reads = 0;
+        scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
+            if (!request.empty() && request[0] == kReadPedal && reads++ == 0 && !replies.empty()) {
+                replies[0][5] = 0;  // the first read finds no pedal
+            }
+        });
+        open(&scene->hub.hub(), [&](FirstReadEditor& e) {
+            ASSERT_TRUE(e.init(c.model, c.form));
+            scene->bind(e);
+        });
+        orvel::test::linkAsTheWindowDoes(*editor);
+        ASSERT_TRUE(editor->AwaitsFirstHubRead());
+        scene->document.setModified(false);
+
+        // A plain byte field of the record, stored by key.
+        const orvel::PresetKeyTable* table = editor->GetKeyTable();
+        ASSERT_NE(table, nullptr);
+        const auto key = std::find_if(table->keys.begin(), table->keys.end(), [](const orvel::PresetKey& k) {
+            return k.count == 1 && k.encoding == orvel::FieldEncoding::byte;
+        });
+        ASSERT_NE(key, table->keys.end());
+        scene->hub.transport().clearRecord();
+        editor->SetField(key->name, 0, 5);
+        editor->WaitForReadOnce();
+        editor->WriteBlock(Bytes(recordSize, 0x11));
+        editor->WaitForSends();
+        const auto sent = scene->hub.sent();
+        EXPECT_TRUE(std::all_of(sent.begin(), sent.end(), [](const Report& r) {
+            return !r.empty() && r[0] == kReadPedal;
+        })) << "only reads reach the hub";
+        EXPECT_EQ(scene->hub.pedal(kFirstReadPort).settings, onPedal);
+        EXPECT_EQ(*scene->document.slot(0), slotBefore);
+        EXPECT_FALSE(scene->document.isModified());
+
+        for (int pass = 0; pass < 3; ++pass) {
+            wxTheApp->ProcessPendingEvents();
+        }
+        ASSERT_FALSE(editor->AwaitsFirstHubRead());
+        if (!c.closedCase) {
+            closeAll();
+            continue;
+        }
+        scene->document.setModified(false);
+        editor->SetPresetEdited(false);
+        const HUB_PEDAL_DATA slotFilled = *scene->document.slot(0);
+        scene->hub.hub().m_isOpen = false;
+        EXPECT_FALSE(editor->WriteBlock(Bytes(recordSize, 0x22)));
+        editor->WaitForSends();
+        EXPECT_EQ(blockOf(*editor), Bytes(recordSize, 0x22)) << "the block takes it";
+        EXPECT_EQ(*scene->document.slot(0), slotFilled);
+        EXPECT_FALSE(scene->document.isModified());
+        EXPECT_FALSE(editor->IsPresetEdited());
+        scene->hub.hub().m_isOpen = true;
+        closeAll();
+    }
+}
+
 }  // namespace
