@@ -377,12 +377,6 @@ std::string standingName(Standing standing) {
 void PrintTo(Standing standing, std::ostream* out) { *out << standingName(standing); }
 
 // Where a model's editor still loses a change behind the hub, left out until it is mended:
-// - 240-243 on a port (240-242 in the scene alone too): the speed knob clears the tap value in the block while the
-//   pedal (and, for 240-242, the scene's slot, which took the block before) keeps it, so the next read shows the tap
-//   rate again;
-// - 240-246 on a port without a scene: an external-control change (the model's chunk) reaches neither the pedal nor
-//   anything else, and the next read takes it back;
-// - 260 on a port: the delay-time knob clears the tap value in the block alone;
 // - 263 on a port without a scene: the engine switches reach the pedal by no road;
 // - 270 on a port: "Split" gives channel 2 channel 1's settings in the block alone.
 struct LeftOut {
@@ -390,13 +384,7 @@ struct LeftOut {
     Standing standing;
 };
 constexpr LeftOut kLeftOut[] = {
-    {240, Standing::portAndScene},     {240, Standing::portWithoutScene}, {240, Standing::sceneOnly},
-    {241, Standing::portAndScene},     {241, Standing::portWithoutScene}, {241, Standing::sceneOnly},
-    {242, Standing::portAndScene},     {242, Standing::portWithoutScene}, {242, Standing::sceneOnly},
-    {243, Standing::portAndScene},     {243, Standing::portWithoutScene}, {244, Standing::portWithoutScene},
-    {245, Standing::portWithoutScene}, {246, Standing::portWithoutScene}, {260, Standing::portAndScene},
-    {260, Standing::portWithoutScene}, {263, Standing::portWithoutScene}, {270, Standing::portAndScene},
-    {270, Standing::portWithoutScene},
+    {263, Standing::portWithoutScene}, {270, Standing::portAndScene}, {270, Standing::portWithoutScene},
 };
 
 std::vector<std::tuple<int, Standing>> hubCases() {

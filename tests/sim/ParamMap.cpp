@@ -31,7 +31,44 @@ bool applyParam(int model, ParamCommand command, int id, int element, std::int64
     for (const ParamField& field : rows) {
         storeParam(field, value, sound);
     }
+    if (!rows.empty()) {
+        applySideEffects(model, id, sound);
+    }
     return !rows.empty();
+}
+
+namespace {
+
+// A rate set by its own knob takes over from tap tempo: the pedal drops its
+// tap value (the editors clear theirs and send no tap message for it).
+struct SideEffect {
+    int firstModel;
+    int lastModel;
+    int id;  // the parameter whose write clears
+    int offset;
+    int width;  // the bytes cleared
+};
+
+constexpr SideEffect kSideEffects[] = {
+    {240, 242, 2, 13, 2},  // speed clears the 16-bit tap tempo
+    {243, 243, 1, 8, 2},   // speed clears the 16-bit tap tempo
+    {260, 260, 2, 3, 4},   // delay time clears the 32-bit tap tempo
+};
+
+}  // namespace
+
+void applySideEffects(int model, int id, std::span<std::uint8_t> sound) {
+    for (const SideEffect& effect : kSideEffects) {
+        if (model < effect.firstModel || model > effect.lastModel || id != effect.id) {
+            continue;
+        }
+        for (int n = 0; n < effect.width; ++n) {
+            const auto at = static_cast<std::size_t>(effect.offset + n);
+            if (at < sound.size()) {
+                sound[at] = 0;
+            }
+        }
+    }
 }
 
 namespace {

@@ -60,6 +60,11 @@ std::vector<ParamField> paramFieldsFor(int model, ParamCommand command, int id, 
 bool applyParam(int model, ParamCommand command, int id, int element, std::int64_t value,
                 std::span<std::uint8_t> sound);
 
+// What a parameter write does beside its own field, as the model's pedal
+// does it (a rate knob's write drops the tap tempo); applyParam and
+// applyHubParam call it after a write that a row took.
+void applySideEffects(int model, int id, std::span<std::uint8_t> sound);
+
 // Stores `value` as `field` says into `sound` (bytes beyond its end are not
 // written).
 void storeParam(const ParamField& field, std::int64_t value, std::span<std::uint8_t> sound);

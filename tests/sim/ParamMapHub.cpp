@@ -204,6 +204,9 @@ bool applyHubParam(int model, int id, std::int64_t value, std::span<std::uint8_t
     for (const ParamField& field : rows) {
         storeParam(field, value, record);
     }
+    if (!rows.empty() && hub_rows::recordIsEditBuffer(model)) {
+        applySideEffects(model, id, record);
+    }
     return !rows.empty();
 }
 

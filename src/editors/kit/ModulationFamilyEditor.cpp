@@ -286,6 +286,8 @@ void wxtyModulationFamilyEditor::RunFollowUp(int followUp) {
             break;
         case orvel::kFollowTapOffAfterSend:
             TapTempoOff();
+            // The scene slot took the block with the send, tap value and all.
+            MirrorBlockIntoSceneSlot();
             break;
         default:
             break;  // the "before" codes ran at the control

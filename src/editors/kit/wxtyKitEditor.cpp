@@ -300,6 +300,15 @@ void wxtyKitEditor::QueuePedalRecord(HUB_PEDAL_DATA& slot) {
     });
 }
 
+void wxtyKitEditor::MirrorBlockIntoSceneSlot() {
+    if (!m_hubBound || AwaitsFirstHubRead() || !DeviceIsOpen()) {
+        return;
+    }
+    if (HUB_PEDAL_DATA* slot = SceneSlotForMirror()) {
+        slot->copyParametersFrom(m_block);
+    }
+}
+
 void wxtyKitEditor::WriteSceneSlot() {
     if (HUB_PEDAL_DATA* slot = HeldSceneSlot()) {
         slot->copyParametersFrom(m_block);
@@ -439,11 +448,10 @@ void wxtyKitEditor::SendChunk() {
     HUB_PEDAL_DATA* slot = HeldSceneSlot();
     if (slot == nullptr) {
         // A pedal on a port but in no scene slot has no record of the
-        // editor's to send: where the model's own record takes writes, the
-        // chunk goes into it rather than being lost. Like a parameter passed
-        // through to such a pedal, it marks nothing.
-        if (HubPortHoldsModel() && (m_row->hubBlockWrite == orvel::HubBlockWrite::pedalRecordReadFirst ||
-                                    m_row->hubBlockWrite == orvel::HubBlockWrite::sceneSlotElsePedalRecord)) {
+        // editor's to send: the chunk goes into the pedal's own record (read
+        // first) rather than being lost. Like a parameter passed through to
+        // such a pedal, it marks nothing.
+        if (HubPortHoldsModel() && DeviceIsOpen()) {
             QueueChunkIntoPedalRecord();
         }
         return;

@@ -57,11 +57,12 @@ public:
         // scene is marked modified and, when it was, the preset edited. The
         // hub editor hears only of the changes whose binding asks. A
         // whole-block or chunk write goes as the slot's record (MIDI channel
-        // set to the editor's) through writePedalRecord, and only with both
-        // port and slot; where the model's row says so (hubBlockWrite), a
-        // whole-block write goes instead into the pedal's own record, read
-        // through the hub first, whenever the port holds the model, and the
-        // slot that holds it takes the block apart (see WriteBlock). Reads:
+        // set to the editor's) through writePedalRecord with both port and
+        // slot; a chunk goes into the pedal's own record (read through the
+        // hub first) with a port and no slot. Where the model's row says so
+        // (hubBlockWrite), a whole-block write goes into the pedal's own
+        // record whenever the port holds the model, and the slot that holds
+        // it takes the block apart (see WriteBlock). Reads:
         // with a port the record read replaces the slot whole (where the
         // row's hubReadSettingsOnly says so only its settings, the slot
         // keeping the scene's engaged state and header); without one the
@@ -229,9 +230,9 @@ protected:
     void SendParam(const orvel::ParamSend& send);
     // Sends the model's chunk (the row's chunk bytes of the block) behind
     // what is queued; a newer chunk replaces a queued one. Behind the hub as
-    // the hub form says; with the one-knob form, a pedal on a port but in no
-    // scene slot, whose row's whole-block writes go into its own record,
-    // takes the chunk into that record (read first), and nothing is marked.
+    // the hub form says; a pedal on a port but in no scene slot, behind an
+    // open hub, takes the chunk into its own record (read first), and
+    // nothing is marked.
     // Offline or without a chunk: nothing.
     void SendChunk();
     // The block as it is, to a pedal talked to directly and open, behind
@@ -301,6 +302,10 @@ protected:
     // mutex again. Base: nothing.
     virtual void OnDeviceStatePolled(const orvel::DeviceState& state) { (void)state; }
 
+    // Behind an open hub, once the block was filled: the scene slot that
+    // holds the model takes the block as it is now, for a handler that
+    // changed bytes after the send that mirrored it. Marks nothing.
+    void MirrorBlockIntoSceneSlot();
     // For an editor with a read of its own behind the hub: its block now
     // holds the pedal's (or the scene's) settings.
     void MarkHubBlockFilled() { m_hubBlockFilled = true; }

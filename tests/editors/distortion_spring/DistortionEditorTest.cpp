@@ -508,9 +508,10 @@ TEST_F(DistortionHub, CopyButtonChangesOnlyTheBlockAndTheControls) {
     EXPECT_FALSE(document.isModified());
 }
 
-// External control behind the hub goes as the slot's whole record, and only
-// when the pedal is both on its port and in the scene.
-TEST_F(DistortionHub, ExternalControlGoesAsTheRecordOnlyWithPortAndSlot) {
+// External control behind the hub goes as the slot's whole record when the
+// pedal is both on its port and in the scene, and into the pedal's own record
+// (read first) when it is on its port alone.
+TEST_F(DistortionHub, ExternalControlGoesAsTheRecordWhereverAPortHoldsThePedal) {
     struct Case {
         const char* what;
         int port;
@@ -521,7 +522,7 @@ TEST_F(DistortionHub, ExternalControlGoesAsTheRecordOnlyWithPortAndSlot) {
     const std::vector<Case> cases{
         {"port and slot", kDistortionPort, 0, true, true},
         {"slot without port", -1, 0, false, true},
-        {"port without slot", kDistortionPort, -1, false, false},
+        {"port without slot", kDistortionPort, -1, true, false},
     };
     openOnHub();
     for (const Case& c : cases) {
@@ -541,6 +542,8 @@ TEST_F(DistortionHub, ExternalControlGoesAsTheRecordOnlyWithPortAndSlot) {
         EXPECT_EQ(document.isModified(), c.slotTakesIt);
         if (c.recordWritten) {
             EXPECT_EQ(hub.emulator().pedal(kDistortionPort).settings[42], 99);
+        }
+        if (c.recordWritten && c.slotTakesIt) {
             EXPECT_EQ(slot().midiChannel, kDistortionChannel);
         }
     }

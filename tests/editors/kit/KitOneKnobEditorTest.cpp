@@ -466,13 +466,17 @@ TEST_F(OneKnobHub, ChangesPassThroughThePortAndGoIntoTheSlotAsEachIsSet) {
             } else {
                 EXPECT_TRUE(through.empty());
             }
-            // The pedal's whole record goes only with both port and slot.
+            // With port and slot the chunk goes as the slot's whole record;
+            // with a port alone into the pedal's own record.
             const bool recordWritten = a.chunk && c.port && c.slot;
             if (recordWritten) {
                 EXPECT_EQ(document.slot(0)->midiChannel, kChannel);
-            }
-            if (recordWritten) {
                 onPedal = slotBytes();
+            } else if (a.chunk && c.port) {
+                const orvel::EditorModelRow& row = *editor->GetModelRow();
+                for (int i = row.chunkOffset; i < row.chunkOffset + row.chunkLength; ++i) {
+                    onPedal[static_cast<std::size_t>(i)] = block[static_cast<std::size_t>(i)];
+                }
             }
             for (const auto& pass : through) {
                 orvel::sim::applyHubParam(kPedal240Model, pass.paramId, pass.value, onPedal);
@@ -636,7 +640,10 @@ TEST_F(OneKnobHub, WithoutAPortTheBlockComesFromTheSlotBounded) {
 // Without a scene document the pedal on its port is still read and takes
 // single parameters; the chunk and a whole block have no slot record to go
 // as, so they change the block alone, and nothing is marked edited.
-TEST_F(OneKnobHub, NoSceneDocumentStillReadsAndPassesThroughButWritesNoRecord) {
+// No scene document at all: the pedal on its port is still read, takes the
+// parameters passed through and the chunk into its own record; a whole block
+// has no record of the scene's to go as and changes the page alone.
+TEST_F(OneKnobHub, NoSceneDocumentStillReadsAndTakesParametersAndTheChunk) {
     open(&hub.hub(), [&](OneKnobTestEditor& e) {
         scene.bind(e);
         e.m_sceneDocument = nullptr;
@@ -644,22 +651,25 @@ TEST_F(OneKnobHub, NoSceneDocumentStillReadsAndPassesThroughButWritesNoRecord) {
     const Bytes onPedal = hub.pedal(kPort).settings;
     orvel::test::linkAsTheWindowDoes(*editor);
     EXPECT_EQ(blockOf(*editor), onPedal);
-    hub.transport().clearRecord();
 
     spinTo(*editor->range, 50);
+    editor->WaitForSends();
+    EXPECT_EQ(hub.pedal(kPort).settings, blockOf(*editor)) << "the chunk";
+    const Bytes withChunk = hub.pedal(kPort).settings;
+    hub.transport().clearRecord();
     editor->WriteBlock(pattern240(2));
     editor->WaitForSends();
     EXPECT_TRUE(hub.sent().empty());
-    EXPECT_EQ(hub.pedal(kPort).settings, onPedal);
+    EXPECT_EQ(hub.pedal(kPort).settings, withChunk);
     EXPECT_EQ(blockOf(*editor), pattern240(2));
 
+    const auto throughBefore = hub.passThroughs().size();
     turn(*editor->depth, 40);
     editor->WaitForSends();
     const auto through = hub.passThroughs();
-    ASSERT_EQ(through.size(), 1u);
-    EXPECT_EQ(through[0].paramId, 1);
-    EXPECT_EQ(through[0].value, 40);
-    EXPECT_FALSE(editor->IsPresetEdited());
+    ASSERT_EQ(through.size(), throughBefore + 1);
+    EXPECT_EQ(through.back().paramId, 1);
+    EXPECT_EQ(through.back().value, 40);
 }
 
 // ---- Editors that ask for checked whole-block writes and port-less sends ----

@@ -68,9 +68,6 @@ struct RowCase {
     std::vector<ByteAt> after;
     int paramId;
     int paramValue = 0;
-    // The modulation editor ends tap tempo after the speed went out, so the
-    // scene slot, written with the send, still holds the tap bytes.
-    bool slotKeepsTapBytes = false;
 };
 
 constexpr int kChunk = -1;
@@ -81,7 +78,7 @@ const std::vector<RowCase> kModulationRows{
     {24002, 200, {}, {{1, 200}}, 1, 200},
     {24003, 10, {}, {{0, 10}}, 0, 10},
     // The speed ends tap tempo: both tap bytes cleared, no tap message.
-    {24004, 99, {{13, 0x5D}, {14, 0x01}}, {{2, 99}, {13, 0}, {14, 0}}, 2, 99, true},
+    {24004, 99, {{13, 0x5D}, {14, 0x01}}, {{2, 99}, {13, 0}, {14, 0}}, 2, 99},
     {24005, 3, {}, {{3, 3}}, 3, 3},
     {24006, 4, {}, {{4, 4}}, 4, 4},
     {24007, 5, {}, {{5, 5}}, 5, 5},
@@ -297,7 +294,7 @@ TEST_P(HubBindingRows, EachRowGoesThroughThePortAndIntoTheSceneSlot) {
 
         const Bytes block = orvel::test::blockOf(*editor);
         EXPECT_EQ(block, expectedBlock(row));
-        EXPECT_EQ(slotBytes(), row.slotKeepsTapBytes ? withBytes(block, row.before) : block);
+        EXPECT_EQ(slotBytes(), block) << "the slot holds what the page shows";
         EXPECT_TRUE(scene->document.isModified());
         EXPECT_TRUE(editor->IsPresetEdited());
         const auto passes = scene->hub.passThroughs();
@@ -320,23 +317,19 @@ TEST_P(HubBindingRows, EachRowGoesThroughThePortAndIntoTheSceneSlot) {
 
 // Without a scene slot the pedal gets single parameters on its port, but never
 // a whole-record write; without a port the slot alone takes the change.
-TEST_P(HubBindingRows, PortWithoutSlotNeverWritesAWholeRecord) {
+// A pedal on a port without a scene: every row reaches it, a parameter
+// through the pass-through and the external-control chunk into the pedal's
+// own record (read first), so the pedal ends holding what the page shows.
+// The scene is not touched.
+TEST_P(HubBindingRows, PortWithoutSlotTakesEveryRowIntoThePedal) {
     openOnHub(kPort, -1);
     scene->document.setModified(false);
-    const Bytes settingsBefore = scene->hub.pedal(kPort).settings;
     const std::size_t passesBefore = scene->hub.passThroughs().size();
     for (const RowCase& row : rowsOf(GetParam())) {
         actOn(*editor, row.control, row.value);
     }
     editor->WaitForSends();
-    EXPECT_TRUE(scene->hub.emulator().lastPedalWrite().empty());
-    // The pedal holds what it held, but for the bytes of the parameters passed through.
-    Bytes passedThrough = settingsBefore;
-    const auto passes = scene->hub.passThroughs();
-    for (std::size_t i = passesBefore; i < passes.size(); ++i) {
-        orvel::sim::applyHubParam(GetParam().model, passes[i].paramId, passes[i].value, passedThrough);
-    }
-    EXPECT_EQ(scene->hub.pedal(kPort).settings, passedThrough);
+    EXPECT_EQ(scene->hub.pedal(kPort).settings, orvel::test::blockOf(*editor));
     const auto sentParams = std::count_if(rowsOf(GetParam()).begin(), rowsOf(GetParam()).end(),
                                           [](const RowCase& r) { return r.paramId >= 0; });
     EXPECT_EQ(scene->hub.passThroughs().size(), passesBefore + static_cast<std::size_t>(sentParams));
