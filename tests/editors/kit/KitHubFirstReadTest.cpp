@@ -68,6 +68,34 @@ protected:
     }
     void TearDown() override { closeAll(); }
 
+    // The model's editor in that hub form on the emulated hub, linked as the
+    // window links it, with a scene slot of the model that holds no settings
+    // and a first read that finds no pedal answering (the ones after it do):
+    // nothing has filled the block. Returns the scene slot as it was.
+    HUB_PEDAL_DATA openUnfilled(int model, HubForm form) {
+        const auto recordSize = static_cast<std::size_t>(orvel::editorHubRecordSize(model));
+        scene.emplace(model, kFirstReadPort, kFirstReadChannel, recordSize);
+        HUB_PEDAL_DATA& slot = *scene->document.slot(0);
+        slot.params.fill(0xEE);
+        slot.paramCount = 0;
+        reads = 0;
+        scene->hub.emulator().setReplyFilter([this](const Report& request, std::vector<Report>& replies) {
+            if (!request.empty() && request[0] == kReadPedal && reads++ == 0 && !replies.empty()) {
+                replies[0][5] = 0;  // the port code of no pedal
+            }
+        });
+        open(&scene->hub.hub(), [&](FirstReadEditor& e) {
+            EXPECT_TRUE(e.init(model, form));
+            scene->bind(e);
+        });
+        EXPECT_TRUE(editor->IsHubBound());
+        EXPECT_EQ(editor->GetBlock().size(), recordSize);
+        orvel::test::linkAsTheWindowDoes(*editor);
+        EXPECT_EQ(reads.load(), 1);
+        EXPECT_TRUE(editor->AwaitsFirstHubRead());
+        return slot;
+    }
+
     std::optional<orvel::test::HubScene> scene;
     std::atomic<int> reads{0};  // the 0x6C requests the hub received
 };
@@ -89,32 +117,8 @@ TEST_F(HubFirstRead, AnEditWaitsForTheReadItAsksAgainAfterAFailedOne) {
     constexpr std::int32_t kEditedValue = 66;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto recordSize = static_cast<std::size_t>(orvel::editorHubRecordSize(c.model));
-        scene.emplace(c.model, kFirstReadPort, kFirstReadChannel, recordSize);
-        // The pedal's slot in the scene holds no settings: nothing fills
-        // the block but a read.
-        HUB_PEDAL_DATA& slot = *scene->document.slot(0);
-        slot.params.fill(0xEE);
-        slot.paramCount = 0;
-        const HUB_PEDAL_DATA slotBefore = slot;
+        const HUB_PEDAL_DATA slotBefore = openUnfilled(c.model, c.form);
         const Bytes onPedal = scene->hub.pedal(kFirstReadPort).settings;
-        // The first read finds no pedal answering; the ones after it do.
-        reads = 0;
-        scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
-            if (!request.empty() && request[0] == kReadPedal && reads++ == 0 && !replies.empty()) {
-                replies[0][5] = 0;  // the port code of no pedal
-            }
-        });
-        open(&scene->hub.hub(), [&](FirstReadEditor& e) {
-            ASSERT_TRUE(e.init(c.model, c.form));
-            scene->bind(e);
-        });
-        ASSERT_TRUE(editor->IsHubBound());
-        ASSERT_EQ(editor->GetBlock().size(), recordSize);
-
-        orvel::test::linkAsTheWindowDoes(*editor);
-        ASSERT_EQ(reads.load(), 1);
-        EXPECT_TRUE(editor->AwaitsFirstHubRead());
 
         // Refused: the read is asked for again, nothing else reaches the hub.
         scene->hub.transport().clearRecord();
@@ -167,24 +171,8 @@ TEST_F(HubFirstRead, SlotAndBlockWritesWaitForTheFillAndAClosedHubKeepsTheSlot) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto recordSize = static_cast<std::size_t>(orvel::editorHubRecordSize(c.model));
-        scene.emplace(c.model, kFirstReadPort, kFirstReadChannel, recordSize);
-        HUB_PEDAL_DATA& slot = *scene->document.slot(0);
-        slot.params.fill(0xEE);
-        slot.paramCount = 0;
-        const HUB_PEDAL_DATA slotBefore = slot;
+        const HUB_PEDAL_DATA slotBefore = openUnfilled(c.model, c.form);
         const Bytes onPedal = scene->hub.pedal(kFirstReadPort).settings;
-        reads = 0;
-        scene->hub.emulator().setReplyFilter([&](const Report& request, std::vector<Report>& replies) {
-            if (!request.empty() && request[0] == kReadPedal && reads++ == 0 && !replies.empty()) {
-                replies[0][5] = 0;  // the first read finds no pedal
-            }
-        });
-        open(&scene->hub.hub(), [&](FirstReadEditor& e) {
-            ASSERT_TRUE(e.init(c.model, c.form));
-            scene->bind(e);
-        });
-        orvel::test::linkAsTheWindowDoes(*editor);
-        ASSERT_TRUE(editor->AwaitsFirstHubRead());
         scene->document.setModified(false);
 
         // A plain byte field of the record, stored by key.
