@@ -377,14 +377,14 @@ std::string standingName(Standing standing) {
 void PrintTo(Standing standing, std::ostream* out) { *out << standingName(standing); }
 
 // Where a model's editor still loses a change behind the hub, left out until it is mended:
-// - 263 on a port without a scene: the engine switches reach the pedal by no road;
 // - 270 on a port: "Split" gives channel 2 channel 1's settings in the block alone.
 struct LeftOut {
     int model;
     Standing standing;
 };
 constexpr LeftOut kLeftOut[] = {
-    {263, Standing::portWithoutScene}, {270, Standing::portAndScene}, {270, Standing::portWithoutScene},
+    {270, Standing::portAndScene},
+    {270, Standing::portWithoutScene},
 };
 
 std::vector<std::tuple<int, Standing>> hubCases() {

@@ -1,10 +1,12 @@
 #include "editors/velmora_dravmor/TY263_Dravmor_Editor.h"
 
 #include "base/ByteFields.h"
+#include "base/Trace.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "device/models/TY263_USB.h"
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/EditorDeviceLink.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/velmora_dravmor/DravmorBindings.h"
 #include "editors/velmora_dravmor/DravmorBlockFields.h"
@@ -64,6 +66,10 @@ wxArrayString translated(std::span<const char* const> items) {
     }
     return list;
 }
+
+// Bits 6 (A) and 7 (B) of the routing byte.
+constexpr unsigned kEngagedMask = (1u << orvel::dravmor::kEngagedBit[orvel::dravmor::kEngineA]) |
+                                  (1u << orvel::dravmor::kEngagedBit[orvel::dravmor::kEngineB]);
 
 // The engaged state of a scene pedal of this model from bits 6 (A) and 7 (B).
 std::uint8_t engagedStateOf(std::uint8_t flags) {
@@ -437,6 +443,10 @@ void TY263_Dravmor_Editor::OnEngineSwitch(int engineIndex) {
             if (m_hubDelegate != nullptr) {
                 m_hubDelegate->DravmorEngagedChanged();
             }
+        } else {
+            // No scene carries the change: like a parameter passed through
+            // to such a pedal, it marks nothing.
+            WriteEngagedToPedal();
         }
         return;
     }
@@ -452,17 +462,56 @@ bool TY263_Dravmor_Editor::WriteEngagedToScene() {
     if (hub == nullptr || m_sceneDocument == nullptr) {
         return false;
     }
-    // Only a slot of the current scene that holds this model: another
+    // Only this editor's own slot, and only while it holds this model: the
+    // pedal the hub editor has selected may be another one, and another
     // model's pedal must never receive these settings.
-    HUB_PEDAL_DATA* slot = m_sceneDocument->slot(m_sceneDocument->selectedPedal());
+    HUB_PEDAL_DATA* slot = m_sceneDocument->slot(m_hubSceneSlot);
     if (slot == nullptr || slot->productId != kModel) {
         return false;
     }
     const std::span<const std::uint8_t> block = GetBlock();
-    slot->copyParametersFrom(block);
-    slot->engaged =
+    HUB_PEDAL_DATA record = *slot;
+    record.copyParametersFrom(block);
+    record.engaged =
         block.size() > orvel::dravmor::kRoutingByte ? engagedStateOf(block[orvel::dravmor::kRoutingByte]) : 0;
-    return QueueDeviceOperation([hub, record = *slot] { hub->writePedalPreset(record); });
+    // A write refused (the pedal's settings not read yet) leaves the slot too.
+    if (!QueueDeviceOperation([hub, record] { hub->writePedalPreset(record); })) {
+        return false;
+    }
+    *slot = record;
+    return true;
+}
+
+bool TY263_Dravmor_Editor::WriteEngagedToPedal() {
+    const auto* hub = dynamic_cast<const TY164_USB*>(m_device);
+    auto* link = dynamic_cast<orvel::HubPedalLink*>(GetLink());
+    const std::span<const std::uint8_t> block = GetBlock();
+    if (hub == nullptr || link == nullptr || block.size() <= orvel::dravmor::kRoutingByte) {
+        return false;
+    }
+    const auto& ports = hub->m_subDevices;
+    if (m_hubPortIndex < 0 || m_hubPortIndex >= static_cast<int>(ports.size()) ||
+        ports[static_cast<std::size_t>(m_hubPortIndex)] == nullptr ||
+        ports[static_cast<std::size_t>(m_hubPortIndex)]->m_productId != kModel) {
+        return false;
+    }
+    const unsigned engagedBits = block[orvel::dravmor::kRoutingByte] & kEngagedMask;
+    // Read first: the rest of the pedal's record, its routing bits among
+    // them, stays as the pedal holds it.
+    return QueueDeviceOperation([link, engagedBits] {
+        std::optional<HUB_PEDAL_DATA> record = link->readPedalRecord();
+        if (!record || record->productId != kModel || record->paramCount <= orvel::dravmor::kRoutingByte) {
+            traceMessage("The engines' switches were not written through the hub: the pedal's settings were not read",
+                         false);
+            return;
+        }
+        std::uint8_t& flags = record->params[orvel::dravmor::kRoutingByte];
+        flags = static_cast<std::uint8_t>((flags & ~kEngagedMask) | engagedBits);
+        record->engaged = engagedStateOf(flags);
+        if (!link->writePedalRecord(*record)) {
+            traceMessage("The engines' switches were not written through the hub", false);
+        }
+    });
 }
 
 void TY263_Dravmor_Editor::SetEngaged(bool engineA, bool engineB) {

@@ -11,9 +11,10 @@
 // that holds it; offline, or with the device closed, the block alone.
 //
 // The engage switches are not parameters: directly they go as the pedal's
-// engine switch command; behind the hub the scene pedal's whole record
-// (settings and engaged state) is written through the hub, and the hub
-// editor hears of it through its delegate.
+// engine switch command; behind the hub the editor's scene slot's whole
+// record (settings and engaged state) is written through the hub, and the
+// hub editor hears of it through its delegate; a pedal on a port with no
+// such slot has its own record (read first) take the engaged bits.
 //
 // GUI thread, like the kit.
 
@@ -97,8 +98,10 @@ public:
     void OnEngineBChoice(wxCommandEvent& event);
     // Engine A or B engaged (bit 6 or 7 of byte 45) from its header switch;
     // see the class comment. Only an open device is told; behind the hub
-    // only the current scene's selected slot, and only when it holds this
-    // model. Otherwise the bits alone change.
+    // the editor's own scene slot when it holds this model (the scene
+    // marked modified, the preset edited, the hub editor told), else the
+    // pedal's own record when the editor's port holds one (nothing marked).
+    // Otherwise the bits alone change.
     void OnEngineASwitch(wxCommandEvent& event);
     void OnEngineBSwitch(wxCommandEvent& event);
     // The toggle into bit 2 (A) or 3 (B) of byte 55; the engine choice gets
@@ -141,9 +144,14 @@ private:
     void OnUnlock(int engineIndex);
     void OnRoutingMode();
     void OnEngineSwitch(int engineIndex);
-    // Writes the engaged bits into the current scene's selected slot and
-    // that slot to the hub, when it holds this model. Whether it did.
+    // Writes the block and the engaged state into this editor's own scene
+    // slot and that slot to the hub, when it holds this model (whichever
+    // pedal the hub editor has selected). Whether it did.
     bool WriteEngagedToScene();
+    // A pedal on a hub port with no slot of this model: its own record, read
+    // through the hub first, takes the engaged bits and state; the rest of
+    // it stays as the pedal holds it. Whether the write was queued.
+    bool WriteEngagedToPedal();
     // The tap value into both tap fields, sent once as parameter 29.
     void StoreAndSendTap(double seconds);
     // What the tempo field shows for the block's tap value, in its unit.

@@ -6,7 +6,9 @@
 // input high-pass and Scale Q show one channel at a time. A value of theirs
 // goes into the shown channel's field and, while the channels are linked
 // (Split off), into the other channel's too; only the shown channel's
-// parameter is sent, so a linked pedal hears channel 1's alone.
+// parameter is sent, so a linked pedal hears channel 1's alone. Split off
+// copies channel 1 onto channel 2 and sends each copied channel-2 value by
+// its own id before the split switch itself.
 
 #include "editors/zorb/TY270_Zorb_Editor.h"
 #include "editors/zorb/ZorbConversions.h"
@@ -120,6 +122,27 @@ void copyChannel1To2(ZorbParamBlock& params) {
     params.setFilterFlag(zorb::kConfigRightBit, params.filterFlag(zorb::kConfigLeftBit));
     params.setGain(1, params.gain(0));
     params.setInputHighPass(1, params.inputHighPass(0));
+}
+
+// Channel 2's parameters that copyChannel1To2 sets, each with its channel-2
+// id and its value as the block holds it. A pedal whose channels are linked
+// keeps its own channel 2; these sends give it the one the page shows (and
+// a later Split on, or a preset saved from the page, holds). The band-10
+// type goes as both of its bits (shelf bit 0, low pass bit 1), so channel
+// 2's own low-pass bit stays as it is.
+std::vector<ChannelField> copiedChannel2Fields(const ZorbParamBlock& params) {
+    std::vector<ChannelField> fields;
+    for (int band = 0; band < zorb::kBandCount; ++band) {
+        fields.push_back(levelField(band, params.level(1, band)));
+        fields.push_back(frequencyField(band, params.frequency(1, band)));
+        fields.push_back(qField(band, params.qIndex(1, band)));
+    }
+    fields.push_back({63, 65, params.lowShelf(1) ? 1 : 0, {}});
+    fields.push_back({64, 66, (params.highShelf(1) ? 1 : 0) | (params.lowPass(1) ? 2 : 0), {}});
+    fields.push_back({67, 68, params.series(1) ? 1 : 0, {}});
+    fields.push_back(gainField(params.gain(1)));
+    fields.push_back({78, 79, params.inputHighPass(1), {}});
+    return fields;
 }
 
 }  // namespace
@@ -248,6 +271,10 @@ void TY270_Zorb_Editor::OnSplitToggled(wxCommandEvent&) {
         }
         m_responseGraph->SetCurveFlags(0, 1);
         RefreshControls();
+        // While the pedal is still split its channel-2 ids reach channel 2.
+        for (const ChannelField& field : copiedChannel2Fields(Params())) {
+            SendParameter(field.idRight, field.value);
+        }
     }
     UpdateResponseCurve(zorb::ZorbResponseCurve::kAllRows, true);
     SendParameter(71, split ? 1 : 0);

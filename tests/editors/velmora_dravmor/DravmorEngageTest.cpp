@@ -1,11 +1,12 @@
 // Engaging and bypassing the Dravmor's engines by their group panels' header
 // switches: bit 6 (engine A) or 7 (engine B) of byte 45 always follows the
 // switch. Directly the emulated 263 gets its engine switch command and the
-// preset is not marked edited; behind the emulated hub the current scene's
-// selected slot, when it holds a 263, takes the block and the engaged state
-// and is written to the hub, and the hub editor hears of it once. Anything
-// else (no such slot, another model, a closed device, offline) stores the
-// bits and sends nothing. The hub editor's own direction, SetEngaged, moves
+// preset is not marked edited; behind the emulated hub the editor's own
+// scene slot, when it holds a 263, takes the block and the engaged state and
+// is written to the hub, and the hub editor hears of it once; a 263 on the
+// editor's port with no such slot takes the bits into its own record.
+// Anything else (no slot or port of the model, a closed device, offline)
+// stores the bits and sends nothing. The hub editor's own direction, SetEngaged, moves
 // the bits and the switches and sends nothing.
 
 #include "DravmorTestRig.h"
@@ -23,6 +24,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,14 +177,23 @@ protected:
         scene.document.addPedal(244, drive);
     }
 
-    void openBound() {
-        open(&scene.hub.hub(), [&](DravmorEditor& e) { scene.bind(e); });
+    // Bound as the factory binds it, then with the editor's own slot and
+    // port as given, linked as the window links it; the block (and, where
+    // the port holds the 263, the pedal) then has both engines engaged, and
+    // the hub editor has heard nothing yet.
+    void openBound(int ownSlot = 0, int ownPort = 0) {
+        open(&scene.hub.hub(), [&](DravmorEditor& e) {
+            scene.bind(e);
+            e.m_hubSceneSlot = ownSlot;
+            e.m_hubPortIndex = ownPort;
+        });
         ASSERT_TRUE(editor->IsHubBound());
         orvel::test::linkAsTheWindowDoes(*editor);
         editor->WriteBlock(flaggedBlock(kBothEngaged));
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
         editor->SetDravmorToHubDelegate(&delegate);
+        delegate.calls = 0;
         scene.hub.transport().clearRecord();
         scene.document.setModified(false);
         editor->SetPresetEdited(false);
@@ -198,66 +210,155 @@ protected:
     CountingDelegate delegate;
 };
 
-TEST_F(DravmorEngageHub, TheSelectedSlotTakesTheBlockAndTheEngagedStateAndIsWrittenToTheHub) {
-    openBound();
-    scene.document.setSelectedPedal(0);
-    const HUB_SCENE_DATA before = *scene.document.scene();
-
-    switchPanel(panelOf(*editor, kEngineA), false);
-    editor->WaitForSends();
-    orvel::test::flushToolkitEvents();
-
-    const Bytes block = blockOf(*editor);
-    EXPECT_EQ(block[kDravmorFlagsByte], 0x97);
-    const HUB_PEDAL_DATA& slot = *scene.document.slot(0);
-    EXPECT_EQ(slot.engaged, 2) << "engine B alone";
-    EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + slot.paramCount), block);
-    EXPECT_EQ(recordWriteCommands(scene.hub.sent()),
-              (std::vector<std::uint8_t>{0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F}));
-    const orvel::sim::TY164Emulator::Pedal pedal = scene.hub.pedal(0);
-    EXPECT_EQ(pedal.engaged, 2);
-    EXPECT_EQ(pedal.settings, block) << "the pedal got the settings with the engaged bits";
-    EXPECT_TRUE(scene.hub.passThroughs().empty()) << "no parameter stands for the engaged bits";
-    EXPECT_EQ(delegate.calls, 1);
-    EXPECT_TRUE(scene.document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
-    // Only the selected slot of the current scene changed.
-    for (int other : {1, 2}) {
-        EXPECT_TRUE(*scene.document.slot(other) == before.pedals[static_cast<std::size_t>(other)]) << other;
-    }
-
-    // Both off, then B back: 0, then 2 again.
-    switchPanel(panelOf(*editor, kEngineB), false);
-    editor->WaitForSends();
-    EXPECT_EQ(scene.document.slot(0)->engaged, 0);
-    EXPECT_EQ(scene.hub.pedal(0).engaged, 0);
-    switchPanel(panelOf(*editor, kEngineA), true);
-    editor->WaitForSends();
-    EXPECT_EQ(scene.document.slot(0)->engaged, 1);
-    EXPECT_EQ(scene.hub.pedal(0).engaged, 1);
-    EXPECT_EQ(delegate.calls, 3);
-}
-
-// Without a slot of this model to write, or with the hub closed, the bits
-// change and nothing else: no write, no report to the hub editor, no mark.
-TEST_F(DravmorEngageHub, WithoutASlotOfThisModelOrAnOpenHubOnlyTheBitsChange) {
+// The editor's own slot is written whichever pedal of the scene the hub
+// editor has selected: none, the 263 itself, or another model's.
+TEST_F(DravmorEngageHub, TheEditorsOwnSlotTakesTheBlockAndTheEngagedStateAndIsWrittenToTheHub) {
     struct Case {
         const char* what;
         int selected;
-        bool hubOpen;
     };
     const Case cases[] = {
-        {"no pedal selected", -1, true},        {"the 260's slot selected", 1, true},
-        {"the 244's slot selected", 2, true},   {"an empty slot selected", 3, true},
-        {"an index beyond the scene", 5, true}, {"the hub closed", 0, false},
+        {"the 263 selected", 0},
+        {"no pedal selected", -1},
+        {"the 260 selected", 1},
+        {"the 244 selected", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openBound();
         scene.document.setSelectedPedal(c.selected);
+        const HUB_SCENE_DATA before = *scene.document.scene();
+
+        switchPanel(panelOf(*editor, kEngineA), false);
+        editor->WaitForSends();
+        orvel::test::flushToolkitEvents();
+
+        const Bytes block = blockOf(*editor);
+        EXPECT_EQ(block[kDravmorFlagsByte], 0x97);
+        const HUB_PEDAL_DATA& slot = *scene.document.slot(0);
+        EXPECT_EQ(slot.engaged, 2) << "engine B alone";
+        EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + slot.paramCount), block);
+        EXPECT_EQ(recordWriteCommands(scene.hub.sent()),
+                  (std::vector<std::uint8_t>{0x6D, 0x6E, 0x6E, 0x6E, 0x6E, 0x6E, 0x6F}));
+        const orvel::sim::TY164Emulator::Pedal pedal = scene.hub.pedal(0);
+        EXPECT_EQ(pedal.engaged, 2);
+        EXPECT_EQ(pedal.settings, block) << "the pedal got the settings with the engaged bits";
+        EXPECT_TRUE(scene.hub.passThroughs().empty()) << "no parameter stands for the engaged bits";
+        EXPECT_EQ(delegate.calls, 1);
+        EXPECT_TRUE(scene.document.isModified());
+        EXPECT_TRUE(editor->IsPresetEdited());
+        // Only the editor's slot of the current scene changed.
+        for (int other : {1, 2}) {
+            EXPECT_TRUE(*scene.document.slot(other) == before.pedals[static_cast<std::size_t>(other)]) << other;
+        }
+
+        // Both off, then A back: 0, then 1.
+        switchPanel(panelOf(*editor, kEngineB), false);
+        editor->WaitForSends();
+        EXPECT_EQ(scene.document.slot(0)->engaged, 0);
+        EXPECT_EQ(scene.hub.pedal(0).engaged, 0);
+        switchPanel(panelOf(*editor, kEngineA), true);
+        editor->WaitForSends();
+        EXPECT_EQ(scene.document.slot(0)->engaged, 1);
+        EXPECT_EQ(scene.hub.pedal(0).engaged, 1);
+        EXPECT_EQ(delegate.calls, 3);
+        editor->SetDravmorToHubDelegate(nullptr);
+        close();
+    }
+}
+
+// A pedal on a port with no scene loaded, or with no slot of this model for
+// the editor, has no record of the editor's to take the switches: its own
+// record, read through the hub first, takes the engaged bits and state, the
+// rest of it as the pedal holds it. No scene changes, the hub editor hears
+// nothing and nothing is marked, as for a parameter passed through to it.
+TEST_F(DravmorEngageHub, APedalOnAPortWithoutASlotTakesTheSwitchesIntoItsOwnRecord) {
+    struct Case {
+        const char* what;
+        bool sceneLoaded;
+        int ownSlot;
+    };
+    // The scene goes last: the fixture's scene is not made again.
+    const Case cases[] = {
+        {"the editor's slot holds the 260", true, 1},
+        {"no scene loaded", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.sceneLoaded) {
+            scene.document.setScene(std::unique_ptr<HUB_SCENE_DATA>());
+        }
+        // The hub editor's selection on the 263's slot does not make it the editor's.
+        scene.document.setSelectedPedal(0);
+        openBound(c.ownSlot);
+        const Bytes onPedal = scene.hub.pedal(0).settings;
+        ASSERT_EQ(onPedal, blockOf(*editor)) << "the pedal holds what the editor holds";
+        const std::optional<HUB_SCENE_DATA> sceneBefore =
+            c.sceneLoaded ? std::optional<HUB_SCENE_DATA>(*scene.document.scene()) : std::nullopt;
+
+        struct Step {
+            int engine;
+            bool on;
+            std::uint8_t flags;    // byte 45 after
+            std::uint8_t engaged;  // the record's engaged state after
+        };
+        const Step steps[] = {
+            {kEngineA, false, 0x97, 2},
+            {kEngineB, false, 0x17, 0},
+            {kEngineA, true, 0x57, 1},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.engine == kEngineA ? "A " : "B ") + (step.on ? "on" : "off"));
+            switchPanel(panelOf(*editor, step.engine), step.on);
+            editor->WaitForSends();
+            orvel::test::flushToolkitEvents();
+
+            EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], step.flags);
+            const orvel::sim::TY164Emulator::Pedal pedal = scene.hub.pedal(0);
+            Bytes expected = onPedal;
+            expected[kDravmorFlagsByte] = step.flags;
+            EXPECT_EQ(pedal.settings, expected) << "the pedal's record with the engaged bits, and nothing else";
+            EXPECT_EQ(pedal.engaged, step.engaged);
+        }
+        EXPECT_TRUE(scene.hub.passThroughs().empty()) << "no parameter stands for the engaged bits";
+        EXPECT_EQ(delegate.calls, 0);
+        EXPECT_FALSE(scene.document.isModified());
+        EXPECT_FALSE(editor->IsPresetEdited());
+        if (sceneBefore) {
+            EXPECT_TRUE(*scene.document.scene() == *sceneBefore);
+        }
+        editor->SetDravmorToHubDelegate(nullptr);
+        close();
+    }
+}
+
+// Without a slot of this model for the editor and a port holding one, or
+// with the hub closed, the bits change and nothing else: no write, no
+// report to the hub editor, no mark. The hub editor's selection on the
+// 263's slot does not make it the editor's.
+TEST_F(DravmorEngageHub, WithoutASlotOrAPortOfThisModelOrAnOpenHubOnlyTheBitsChange) {
+    struct Case {
+        const char* what;
+        int ownSlot;
+        int ownPort;
+        bool hubOpen;
+    };
+    const Case cases[] = {
+        {"no slot, no port", -1, -1, true},
+        {"the 260's slot, no port", 1, -1, true},
+        {"the 244's slot, no port", 2, -1, true},
+        {"an empty slot, no port", 3, -1, true},
+        {"a slot beyond the scene, no port", 5, -1, true},
+        {"no slot, an empty port", -1, 1, true},
+        {"the hub closed", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openBound(c.ownSlot, c.ownPort);
+        scene.document.setSelectedPedal(0);
         scene.hub.hub().m_isOpen = c.hubOpen;
         const HUB_SCENE_DATA before = *scene.document.scene();
-        const std::uint8_t pedalEngaged = scene.hub.pedal(0).engaged;
+        const orvel::sim::TY164Emulator::Pedal pedalBefore = scene.hub.pedal(0);
 
         switchPanel(panelOf(*editor, kEngineA), false);
         editor->WaitForSends();
@@ -266,7 +367,8 @@ TEST_F(DravmorEngageHub, WithoutASlotOfThisModelOrAnOpenHubOnlyTheBitsChange) {
         EXPECT_EQ(blockOf(*editor)[kDravmorFlagsByte], 0x97);
         EXPECT_TRUE(*scene.document.scene() == before);
         EXPECT_TRUE(scene.hub.sent().empty());
-        EXPECT_EQ(scene.hub.pedal(0).engaged, pedalEngaged);
+        EXPECT_EQ(scene.hub.pedal(0).engaged, pedalBefore.engaged);
+        EXPECT_EQ(scene.hub.pedal(0).settings, pedalBefore.settings);
         EXPECT_EQ(delegate.calls, 0);
         EXPECT_FALSE(scene.document.isModified());
         EXPECT_FALSE(editor->IsPresetEdited());

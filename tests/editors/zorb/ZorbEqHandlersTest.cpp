@@ -32,6 +32,33 @@ std::vector<Sent> resetSends() {
     return sends;
 }
 
+// "Split off" after the rows before it: channel 1's equaliser (the reset's,
+// band 1 at 45 Hz, band 10's Q at index 28, band 1 a shelf, band 10 a low
+// pass, "Parallel", the high-pass at 5) onto channel 2, each value by its
+// channel-2 id, then the switch itself.
+std::vector<Sent> splitOffSends() {
+    std::vector<Sent> sends;
+    for (int n = 0; n < 10; ++n) {
+        sends.insert(sends.end(),
+                     {{13 + n, 0}, {33 + n, n == 0 ? 45 : zorb::kBandStartFrequencies[n]}, {53 + n, n == 9 ? 28 : 5}});
+    }
+    sends.insert(sends.end(), {{65, 1}, {66, 2}, {68, 0}, {70, 0}, {79, 5}, {71, 0}});
+    return sends;
+}
+
+// A channel's equaliser as Split off copies it: the band levels,
+// frequencies and Q, the shelves, the topology, the output gain and the
+// input high-pass.
+std::vector<int> equaliserOf(const ZorbParamBlock& p, int channel) {
+    std::vector<int> values;
+    for (int n = 0; n < 10; ++n) {
+        values.insert(values.end(), {p.level(channel, n), p.frequency(channel, n), p.qIndex(channel, n)});
+    }
+    values.insert(values.end(), {p.lowShelf(channel) ? 1 : 0, p.highShelf(channel) ? 1 : 0, p.series(channel) ? 1 : 0,
+                                 p.gain(channel), p.inputHighPass(channel)});
+    return values;
+}
+
 void expectEqualizerDefaults(const ZorbParamBlock& p) {
     for (int c = 0; c < 2; ++c) {
         for (int n = 0; n < 10; ++n) {
@@ -214,9 +241,7 @@ std::vector<EqRow> eqRows() {
              EXPECT_FALSE(e.m_editChannel2Toggle->GetValue());
              EXPECT_EQ(e.ShownChannel(), 0);
          }},
-        {"Split off",
-         [](Editor& e) { flip(*e.m_splitToggle, false); },
-         {{71, 0}},
+        {"Split off", [](Editor& e) { flip(*e.m_splitToggle, false); }, splitOffSends(),
          [](const ZorbParamBlock& p, Editor& e) {
              EXPECT_FALSE(p.split());
              EXPECT_EQ(p.level(1, 2), 0) << "channel 1 copied onto channel 2";
@@ -340,9 +365,10 @@ TEST_F(ZorbEqHandlersTest, Band10TypeKeepsShelfAndLowPassBitsExclusive) {
 }
 
 // Split off copies channel 1's equaliser onto channel 2, leaves channel 2's
-// low-pass and Scale Q bits, shows channel 1 and sends 71 = 0 alone, after
-// the copy.
-TEST_F(ZorbEqHandlersTest, SplitOffCopiesChannel1ThenSendsSplit) {
+// low-pass and Scale Q bits and shows channel 1; each copied value goes by
+// its channel-2 id (band 10's type as its shelf and low-pass bits), then
+// 71 = 0.
+TEST_F(ZorbEqHandlersTest, SplitOffCopiesChannel1AndSendsChannel2ThenSplit) {
     Editor& e = *open(EqSetup::direct);
     flip(*e.m_splitToggle, true);
     {
@@ -389,10 +415,48 @@ TEST_F(ZorbEqHandlersTest, SplitOffCopiesChannel1ThenSendsSplit) {
     EXPECT_TRUE(e.m_editChannel1Toggle->GetValue());
     EXPECT_FALSE(e.m_editChannel2Toggle->IsEnabled());
 
+    std::vector<Sent> expected;
+    for (int n = 0; n < 10; ++n) {
+        expected.insert(expected.end(), {{13 + n, 3 * n - 12}, {33 + n, 100 + 50 * n}, {53 + n, 10 + n}});
+    }
+    expected.insert(expected.end(), {{65, 1}, {66, 1}, {68, 0}, {70, -20}, {79, 7}, {71, 0}});
     const auto all = sentParams();
-    EXPECT_EQ(std::vector<Sent>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
-              (std::vector<Sent>{{71, 0}}));
+    EXPECT_EQ(std::vector<Sent>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), expected);
     EXPECT_EQ(pedal->emulator().paramValue(71), 0);
+}
+
+// Wherever the pedal stands, Split off leaves it holding the channel 2 the
+// page shows: the user gave channel 2 settings of its own while split, and
+// a pedal that links its channels keeps them unless channel 2 is sent.
+TEST_F(ZorbEqHandlersTest, SplitOffGivesThePedalsChannel2WhatThePageShows) {
+    for (const EqSetup setup : {EqSetup::direct, EqSetup::hubPortAndSlot, EqSetup::hubPortWithoutScene}) {
+        SCOPED_TRACE(setupName(setup));
+        Editor& e = *open(setup);
+        flip(*e.m_splitToggle, true);
+        flip(*e.m_editChannel2Toggle, true);
+        slideTo(*e.m_bandSliders[2], -7);
+        spinTo(*e.m_bandFrequencySpins[0], 61);
+        spinTo(*e.m_bandQSpins[9], 4.1);
+        choose(*e.m_band1TypeChoice, 1 - e.m_band1TypeChoice->GetSelection());
+        choose(*e.m_filterConfigChoice, 1 - e.m_filterConfigChoice->GetSelection());
+        slideTo(*e.m_outputGainSlider, -33);
+        choose(*e.m_inputHighPassChoice, 9);
+        flip(*e.m_editChannel1Toggle, true);
+        ASSERT_NE(equaliserOf(params(), 1), equaliserOf(params(), 0)) << "channel 2 has settings of its own";
+        const std::size_t before = sentParams().size();
+
+        flip(*e.m_splitToggle, false);
+
+        EXPECT_EQ(equaliserOf(params(), 1), equaliserOf(params(), 0)) << "channel 1 copied onto channel 2";
+        const std::vector<std::uint8_t> sound = pedalSound();
+        ASSERT_EQ(sound.size(), kZorbBlockSize);
+        EXPECT_EQ(equaliserOf(ZorbParamBlock::view(sound), 1), equaliserOf(params(), 1)) << "the pedal's channel 2";
+        EXPECT_FALSE(ZorbParamBlock::view(sound).split());
+        const std::vector<Sent> all = sentParams();
+        ASSERT_GT(all.size(), before);
+        EXPECT_EQ(all.back(), Sent(71, 0)) << "the switch goes after channel 2";
+        close();
+    }
 }
 
 // With Split on the channel toggles swap the shown channel: its values,

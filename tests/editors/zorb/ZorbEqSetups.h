@@ -2,6 +2,8 @@
 // The four places an equaliser edit goes: a pedal talked to directly, the
 // pedal behind the hub on a port and in scene slot 2, the pedal only in
 // scene slot 2 (no port), and no pedal at all; with what each one received.
+// A fifth, the pedal on a hub port with no scene loaded, for the tests that
+// follow a change to the pedal wherever it stands.
 
 #include "ZorbTestRig.h"
 
@@ -17,7 +19,7 @@
 
 namespace orvel::test {
 
-enum class EqSetup { direct, hubPortAndSlot, slotOnly, offline };
+enum class EqSetup { direct, hubPortAndSlot, slotOnly, offline, hubPortWithoutScene };
 
 inline constexpr EqSetup kEqSetups[] = {EqSetup::direct, EqSetup::hubPortAndSlot, EqSetup::slotOnly, EqSetup::offline};
 
@@ -31,6 +33,8 @@ inline std::string setupName(EqSetup setup) {
             return "scene slot 2 only";
         case EqSetup::offline:
             return "offline";
+        case EqSetup::hubPortWithoutScene:
+            return "hub port without a scene";
     }
     return "?";
 }
@@ -63,9 +67,9 @@ public:
         document.setModified(false);
     }
 
-    void bind(TY270_Zorb_Editor& editor, bool withPort) {
+    void bind(TY270_Zorb_Editor& editor, bool withPort, bool withSlot = true) {
         editor.m_sceneDocument = &document;
-        editor.m_hubSceneSlot = kSlot;
+        editor.m_hubSceneSlot = withSlot ? kSlot : -1;
         editor.m_hubPortIndex = withPort ? 0 : -1;
         editor.m_midiChannel = kMidiChannel;
     }
@@ -85,9 +89,14 @@ protected:
                 return construct(&pedal->device());
             case EqSetup::hubPortAndSlot:
             case EqSetup::slotOnly:
+            case EqSetup::hubPortWithoutScene:
                 scene = std::make_unique<ZorbHubScene>();
-                construct(&scene->hub.hub(), wxID_ANY,
-                          [&](TY270_Zorb_Editor& e) { scene->bind(e, setup == EqSetup::hubPortAndSlot); });
+                if (setup == EqSetup::hubPortWithoutScene) {
+                    scene->document.setScene(std::unique_ptr<HUB_SCENE_DATA>());
+                }
+                construct(&scene->hub.hub(), wxID_ANY, [&](TY270_Zorb_Editor& e) {
+                    scene->bind(e, setup != EqSetup::slotOnly, setup != EqSetup::hubPortWithoutScene);
+                });
                 // Linked as the window links it: with a port, every edit
                 // is refused until this read has filled the block.
                 linkAsTheWindowDoes(*editor);
@@ -147,6 +156,20 @@ protected:
         }
         const auto bytes = scene->document.slot(ZorbHubScene::kSlot)->parameters();
         return {bytes.begin(), bytes.end()};
+    }
+
+    // The sound the pedal holds now: a direct pedal's edit buffer, or the
+    // record the hub holds for the pedal on its port; empty in the slot
+    // alone or offline.
+    std::vector<std::uint8_t> pedalSound() const {
+        editor->WaitForSends();
+        if (pedal) {
+            return pedal->emulator().editBuffer();
+        }
+        if (scene && m_setup != EqSetup::slotOnly) {
+            return scene->hub.pedal(0).settings;
+        }
+        return {};
     }
 
     EqSetup m_setup = EqSetup::offline;
