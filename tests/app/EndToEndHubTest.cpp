@@ -376,15 +376,13 @@ std::string standingName(Standing standing) {
 
 void PrintTo(Standing standing, std::ostream* out) { *out << standingName(standing); }
 
-// Where a model's editor still loses a change behind the hub, left out until it is mended:
-// - 270 on a port: "Split" gives channel 2 channel 1's settings in the block alone.
+// Where a model's editor still loses a change behind the hub, left out until it is mended (none today).
 struct LeftOut {
     int model;
     Standing standing;
 };
 constexpr LeftOut kLeftOut[] = {
-    {270, Standing::portAndScene},
-    {270, Standing::portWithoutScene},
+    {0, Standing::portAndScene},
 };
 
 std::vector<std::tuple<int, Standing>> hubCases() {

@@ -1,5 +1,7 @@
 #include "sim/ParamMap.h"
 
+#include <utility>
+
 #include <cstddef>
 
 namespace orvel::sim {
@@ -33,6 +35,7 @@ bool applyParam(int model, ParamCommand command, int id, int element, std::int64
     }
     if (!rows.empty()) {
         applySideEffects(model, id, sound);
+        applyZorbChannels(model, command, id, element, value, sound);
     }
     return !rows.empty();
 }
@@ -56,6 +59,59 @@ constexpr SideEffect kSideEffects[] = {
 };
 
 }  // namespace
+
+namespace {
+
+// The 270's channel-1 parameters and their channel-2 twins, by the names of
+// its parameter list (left and right).
+constexpr int kZorbSplitByte = 82;
+constexpr int kZorbBand10Type[] = {64, 66};
+
+int zorbChannel2Twin(int id) {
+    if (id >= 3 && id <= 12) {
+        return id + 10;  // band levels
+    }
+    if (id >= 23 && id <= 32) {
+        return id + 10;  // band frequencies
+    }
+    if (id >= 43 && id <= 52) {
+        return id + 10;  // band Q indexes
+    }
+    constexpr std::pair<int, int> kPairs[] = {{63, 65}, {64, 66}, {67, 68}, {69, 70}, {78, 79}, {110, 111}};
+    for (const auto& [left, right] : kPairs) {
+        if (id == left) {
+            return right;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void applyZorbChannels(int model, ParamCommand command, int id, int element, std::int64_t value,
+                       std::span<std::uint8_t> sound) {
+    if (model != 270 || sound.size() <= static_cast<std::size_t>(kZorbSplitByte)) {
+        return;
+    }
+    // Band 10's type: 0 peak, 1 high shelf, 2 low pass; its bit 1 is the
+    // channel's low-pass flag (bit 5 for channel 1, bit 6 for channel 2).
+    for (int channel = 0; channel < 2; ++channel) {
+        if (id == kZorbBand10Type[channel]) {
+            const auto bit = static_cast<std::uint8_t>(1U << (5 + channel));
+            sound[kZorbSplitByte] = static_cast<std::uint8_t>((value & 2) != 0 ? sound[kZorbSplitByte] | bit
+                                                                               : sound[kZorbSplitByte] & ~bit);
+        }
+    }
+    // With its channels linked (Split off) the pedal takes a channel-1
+    // parameter for both channels, the editor sending channel 1's alone.
+    const int twin = zorbChannel2Twin(id);
+    if ((sound[kZorbSplitByte] & 1) == 0 && twin >= 0) {
+        for (const ParamField& field : paramFieldsFor(model, command, twin, element)) {
+            storeParam(field, value, sound);
+        }
+        applyZorbChannels(model, command, twin, element, value, sound);
+    }
+}
 
 void applySideEffects(int model, int id, std::span<std::uint8_t> sound) {
     for (const SideEffect& effect : kSideEffects) {

@@ -64,6 +64,10 @@ bool applyParam(int model, ParamCommand command, int id, int element, std::int64
 // does it (a rate knob's write drops the tap tempo); applyParam and
 // applyHubParam call it after a write that a row took.
 void applySideEffects(int model, int id, std::span<std::uint8_t> sound);
+// The 270's channel rules beside a row's write: band 10's low-pass flags,
+// and a channel-1 parameter taken for channel 2 too while Split is off.
+void applyZorbChannels(int model, ParamCommand command, int id, int element, std::int64_t value,
+                       std::span<std::uint8_t> sound);
 
 // Stores `value` as `field` says into `sound` (bytes beyond its end are not
 // written).

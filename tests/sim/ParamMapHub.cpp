@@ -206,6 +206,9 @@ bool applyHubParam(int model, int id, std::int64_t value, std::span<std::uint8_t
     }
     if (!rows.empty() && hub_rows::recordIsEditBuffer(model)) {
         applySideEffects(model, id, record);
+        if (model == 270) {
+            applyZorbChannels(model, ParamCommand::param16, id, 0, value, record);
+        }
     }
     return !rows.empty();
 }
