@@ -376,25 +376,11 @@ std::string standingName(Standing standing) {
 
 void PrintTo(Standing standing, std::ostream* out) { *out << standingName(standing); }
 
-// Where a model's editor still loses a change behind the hub, left out until it is mended (none today).
-struct LeftOut {
-    int model;
-    Standing standing;
-};
-constexpr LeftOut kLeftOut[] = {
-    {0, Standing::portAndScene},
-};
-
 std::vector<std::tuple<int, Standing>> hubCases() {
     std::vector<std::tuple<int, Standing>> cases;
     for (const int model : kHubModels) {
         for (const Standing standing : {Standing::portAndScene, Standing::portWithoutScene, Standing::sceneOnly}) {
-            const bool leftOut = std::any_of(std::begin(kLeftOut), std::end(kLeftOut), [&](const LeftOut& out) {
-                return out.model == model && out.standing == standing;
-            });
-            if (!leftOut) {
-                cases.emplace_back(model, standing);
-            }
+            cases.emplace_back(model, standing);
         }
     }
     return cases;
