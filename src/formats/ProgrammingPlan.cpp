@@ -5,9 +5,11 @@
 #include "formats/PresetNameBytes.h"
 #include "formats/VersionText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -615,6 +617,63 @@ void Planner::add(PlannedWrite write) {
     m_plan.writes.push_back(std::move(write));
 }
 
+// The flash areas of a target, by the names the device's description gives
+// them, with the record kinds written into each.
+struct FlashArea {
+    const char* name;
+    std::int64_t base;
+    std::vector<PlanRecordKind> kinds;
+};
+
+std::vector<FlashArea> flashAreasOf(const ProgrammingTarget& t) {
+    using K = PlanRecordKind;
+    std::vector<FlashArea> areas{
+        {"DSP program", t.programAddress, {K::Program}},
+        {"DSP parameter", t.dspParamAddress, {K::Param}},
+        {"parameter table", t.tableAddress, {K::Table, K::TableBiquad, K::TableFloat, K::TableByte, K::TableCoeff}},
+        {"MIDI CC map", t.defaultMidiMapAddress, {K::MidiCcMap}},
+        {"configuration", t.configAddress, {K::Config, K::KnobAssign, K::ConfigOrvel}},
+        {"factory preset", t.factoryPresetAddress, {K::PresetFactory}},
+        {"preset", t.presetAddress, {K::Preset}},
+        {"waveform", t.waveformAddress, {K::Waveform}},
+    };
+    if (t.hasVersionInfo) {
+        areas.push_back({"version information", t.versionInfoAddress, {K::VersionInfo}});
+    }
+    return areas;
+}
+
+// The first write of the plan that runs past the start of the area after its
+// own (the next higher area start), as a refusal; nothing when every write
+// stays in its area.
+std::optional<PlanRefusal> writeIntoNextArea(const ProgrammingPlan& plan, const ProgrammingTarget& target) {
+    const std::vector<FlashArea> areas = flashAreasOf(target);
+    for (const PlannedWrite& write : plan.writes) {
+        const auto own = std::find_if(areas.begin(), areas.end(), [&](const FlashArea& area) {
+            return std::find(area.kinds.begin(), area.kinds.end(), write.kind) != area.kinds.end();
+        });
+        if (own == areas.end()) {
+            continue;
+        }
+        const FlashArea* next = nullptr;
+        for (const FlashArea& area : areas) {
+            if (area.base > own->base && (next == nullptr || area.base < next->base)) {
+                next = &area;
+            }
+        }
+        const std::int64_t end = static_cast<std::int64_t>(write.address) +
+                                 static_cast<std::int64_t>(write.data.size()) +
+                                 (write.form == PlannedWrite::Form::Block ? kHeader : 0);
+        if (next != nullptr && end > next->base) {
+            return PlanRefusal{
+                write.step, planRecordKindName(write.kind), PlanRefusal::Reason::IntoNextArea,
+                wxString::Format("The programming file cannot be used: its %s area runs into its %s area.", own->name,
+                                 next->name)};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int flashSizeOfModel(int model) { return model == 262 || model == 263 ? 2 * 1024 * 1024 : 1024 * 1024; }
@@ -646,10 +705,17 @@ ProgrammingPlan planProgramDownload(const wxString& text, const ProgrammingTarge
     Planner planner(target, plan);
     for (std::size_t step = 0; step < records.size(); ++step) {
         if (!planner.record(static_cast<int>(step), fieldsOf(records[step]))) {
-            plan.writes.clear();
-            plan.configSize.reset();
             break;
         }
+    }
+    // Areas that run into one another are refused before anything is sent:
+    // the later area's erase would take the earlier one's end with it.
+    if (!plan.refused()) {
+        plan.refusal = writeIntoNextArea(plan, target);
+    }
+    if (plan.refused()) {
+        plan.writes.clear();
+        plan.configSize.reset();
     }
     return plan;
 }

@@ -142,6 +142,7 @@ struct PlanRefusal {
         OutsideSectorSpan,    // a block would leave the sectors its own erase covers
         OutsideConfigSector,  // a chain block would not end inside its CONFIG's sectors
         DataMismatch,         // the data text does not read as exactly its size
+        IntoNextArea,         // a write would run into the device's next flash area
     };
     int step = 0;
     wxString kind;

@@ -579,6 +579,41 @@ INSTANTIATE_TEST_SUITE_P(Records, OutcomeTest, ::testing::ValuesIn(kOutcomes));
 
 // Areas the model lacks, where a base address of 0 would aim the record at the
 // start of the flash: the target has the area's member at 0.
+// A record that runs past the start of the next area refuses the whole plan
+// before anything is written, naming both areas; one that ends where the next
+// area begins is written. The program's header counts with its data.
+TEST(ProgrammingPlanTest, AnAreaRunningIntoTheNextOneRefusesThePlan) {
+    ProgrammingTarget t = target(262);
+    t.dspParamAddress = t.programAddress + 0x1000;  // a program area of one sector
+    t.tableAddress = t.dspParamAddress + 0x2000;    // a parameter area of two sectors
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* refusal;  // none: written
+    };
+    const Case cases[] = {
+        {"a program that fills its area", record({"PROGRAM", "SIZE=4064", hexList(planPattern(4064, 1))}) + kGood,
+         nullptr},
+        {"a program one byte longer", record({"PROGRAM", "SIZE=4065", hexList(planPattern(4065, 1))}),
+         "The programming file cannot be used: its DSP program area runs into its DSP parameter area."},
+        {"a parameter area running into the tables", record({"PARAM", "SIZE=8192", hexList(planPattern(8192, 2))}),
+         "The programming file cannot be used: its DSP parameter area runs into its parameter table area."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgrammingPlan plan = planProgramDownload(wxString::FromUTF8(c.file), t);
+        if (c.refusal == nullptr) {
+            EXPECT_FALSE(plan.refused()) << plan.refusal->message;
+            EXPECT_EQ(plan.writes.size(), 2u);
+            continue;
+        }
+        ASSERT_TRUE(plan.refused());
+        EXPECT_EQ(plan.refusal->reason, Refuse::IntoNextArea);
+        EXPECT_EQ(plan.refusal->message, c.refusal);
+        EXPECT_TRUE(plan.writes.empty()) << "a refused plan writes nothing";
+    }
+}
+
 TEST(ProgrammingPlanTest, RecordsAimedAtAMissingAreaAreSkipped) {
     struct Case {
         int model;
