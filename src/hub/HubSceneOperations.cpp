@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kUnableToRead = "Unable to Read Data from Device.";
 constexpr const char* kCreateSceneCaption = "Create New Scene";
 constexpr const char* kPedalSelectionCaption = "Pedal Selection";
+constexpr const char* kReadAllCaption = "Read All Pedals";
 
 bool needsFirmwareCheck(int productId) { return productId == 248 || productId == 249; }
 
@@ -203,14 +204,20 @@ void TY164_Hub_Editor::OnReadAllPedals(wxCommandEvent& /*event*/) {
     if (hub == nullptr || scene == nullptr) {
         return;
     }
+    bool readFailed = false;
     {
         wxBusyCursor busy;
         for (HUB_PEDAL_DATA& pedal : scene->pedals) {
-            if (pedal.productId != 0) {
-                hub->readPedalPreset(pedal.productId, pedal.midiChannel, pedal);
+            // A failed read leaves the slot as the scene had it.
+            if (pedal.productId != 0 && !hub->readPedalPreset(pedal.productId, pedal.midiChannel, pedal)) {
+                readFailed = true;
             }
         }
         SendOldHubClosingWrite();
+    }
+    // Once however many reads failed, as Create Scene and Add New Pedal say it.
+    if (readFailed) {
+        orvel::prompter().message(_(kUnableToRead), _(kReadAllCaption), wxOK | wxCENTRE);
     }
     SetPresetEdited(true);
     m_sceneDocument->setModified(true);

@@ -669,6 +669,29 @@ TEST(HubReadAllPedals, ReadsEveryPedalAndTheQueuedRefreshShowsTheNewSettings) {
     EXPECT_TRUE(bench.prompter.requests().empty());
 }
 
+// A read that fails keeps its slot as the scene had it, and the user is told
+// once, as Create Scene and Add New Pedal tell it.
+TEST(HubReadAllPedals, FailedReadsKeepTheSlotsAndSaySoOnce) {
+    SceneBench bench(
+        HubSetup{{{.port = 0, .productId = 262, .midiChannel = 2}, {.port = 1, .productId = 260, .midiChannel = 3}}});
+    bench.showScene("Stale", {scenePedal(260, 3), scenePedal(262, 2)});
+    const HUB_SCENE_DATA before = bench.scene();
+    bench.failPedalReads();
+    bench.prompter.answerMessage(wxOK);
+
+    bench.press(TY164_Hub_Editor::kReadAllId);
+    flushToolkitEvents();
+
+    EXPECT_EQ(bench.sentWith(0x6C).size(), 2u);
+    EXPECT_EQ(bench.asked(), (std::vector<std::string>{std::string("Read All Pedals: ") + kUnableToRead}));
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        EXPECT_EQ(bench.scene().pedals[slot].parameters().size(), before.pedals[slot].parameters().size());
+        EXPECT_TRUE(std::equal(bench.scene().pedals[slot].params.begin(), bench.scene().pedals[slot].params.end(),
+                               before.pedals[slot].params.begin()))
+            << "slot " << slot;
+    }
+}
+
 // A hub below 1.18 passes the pedal reads on as parameter writes; the reads
 // end with one pass-through of zeros there and with none on a newer hub.
 TEST(HubSceneOperations, ReadsThroughAnOlderHubEndWithOneZeroPassThrough) {
