@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,29 +198,37 @@ TEST(RestoreDeviceBackup, WritesTheEepromAndReadsEveryPieceBack) {
     EXPECT_EQ(reads, 8) << "each 32-byte piece is read back";
 }
 
+// A scene named with blanks alone is a scene too: its backup record carries
+// an empty name, and the restore stores it as a scene.
 TEST(RestoreDeviceBackup, WritesAHubSceneWithItsNameAndPedals) {
-    sim::EmulatedHub bed;
-    TY164_USB& hub = bed.hub();
-    hub.queryDeviceInfo();
-    HUB_SCENE_DATA scene;
-    scene.pedalCount = 1;
-    scene.pedals[0].productId = 250;
-    scene.pedals[0].midiChannel = 2;
-    scene.pedals[0].engaged = 1;
-    ASSERT_TRUE(scene.pedals[0].setParameters(restorePattern(40, 1)));
-    const HubSceneBlock block = encodeSceneBlock(scene);
-    const BackupRecord scene9 = record(RecordKind::Scene, 3, 9, 776, {block.begin(), block.end()}, "Ambient");
+    for (const char* name : {"Ambient", ""}) {
+        SCOPED_TRACE(std::string("name \"") + name + "\"");
+        sim::EmulatedHub bed;
+        TY164_USB& hub = bed.hub();
+        hub.queryDeviceInfo();
+        HUB_SCENE_DATA scene;
+        scene.pedalCount = 1;
+        scene.pedals[0].productId = 250;
+        scene.pedals[0].midiChannel = 2;
+        scene.pedals[0].engaged = 1;
+        ASSERT_TRUE(scene.pedals[0].setParameters(restorePattern(40, 1)));
+        const HubSceneBlock block = encodeSceneBlock(scene);
+        const BackupRecord scene9 = record(RecordKind::Scene, 3, 9, 776, {block.begin(), block.end()}, name);
 
-    const BackupRestoreResult result = restoreDeviceBackup(hub, {scene9});
+        const BackupRestoreResult result = restoreDeviceBackup(hub, {scene9});
 
-    ASSERT_TRUE(result.failed.empty());
-    EXPECT_EQ(hub.readSceneNameChecked(9), wxString("Ambient"));
-    HUB_SCENE_DATA back;
-    ASSERT_TRUE(hub.readScene(9, back));
-    EXPECT_EQ(back.pedals[0].productId, 250);
-    EXPECT_EQ(back.pedals[0].midiChannel, 2);
-    EXPECT_EQ(std::vector<std::uint8_t>(back.pedals[0].parameters().begin(), back.pedals[0].parameters().end()),
-              restorePattern(40, 1));
+        ASSERT_TRUE(result.failed.empty());
+        const std::optional<TY164_USB::SceneNameReply> stored = hub.readSceneNameReply(9);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(stored->stored) << "the location holds a scene";
+        EXPECT_EQ(stored->name, wxString(name));
+        HUB_SCENE_DATA back;
+        ASSERT_TRUE(hub.readScene(9, back));
+        EXPECT_EQ(back.pedals[0].productId, 250);
+        EXPECT_EQ(back.pedals[0].midiChannel, 2);
+        EXPECT_EQ(std::vector<std::uint8_t>(back.pedals[0].parameters().begin(), back.pedals[0].parameters().end()),
+                  restorePattern(40, 1));
+    }
 }
 
 // A device that ignores flash writes, as one whose flash is protected: only

@@ -41,15 +41,17 @@ wxArrayString TY164_USB::writeBackup(const BackupTick& tick) {
 
     for (int location = 0; location < m_userPresetCount; ++location) {
         visit();
-        const std::optional<wxString> stored = readSceneNameChecked(location);
+        const std::optional<SceneNameReply> stored = readSceneNameReply(location);
         if (!stored) {
             return {};
         }
-        wxString name = *stored;
-        name.Trim(true);
-        if (name.empty()) {
+        // The hub says whether the location holds a scene; a scene named
+        // with blanks alone is a scene all the same and goes with the backup.
+        if (!stored->stored) {
             continue;
         }
+        wxString name = stored->name;
+        name.Trim(true);
         // What follows a NUL or a 0x10 in the name field is not part of the name.
         for (std::size_t i = 0; i < name.length(); ++i) {
             if (name[i] == wxUniChar(0) || name[i] == wxUniChar(0x10)) {

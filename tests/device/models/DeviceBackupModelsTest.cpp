@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -238,8 +239,8 @@ std::vector<TY164Emulator::Pedal> hubPedals(const sim::EmulatedHub& bed, int cou
     return pedals;
 }
 
-// A hub with pedals on every port and three named scenes, one of whose names
-// stops at a NUL, and a location whose name is all blanks.
+// A hub with pedals on every port and four scenes: one whose name stops at a
+// NUL, one named with blanks alone.
 void storeHubContents(sim::EmulatedHub& bed) {
     bed.emulator().setGlobals({.midiChannel = 5,
                                .omni = 1,
@@ -262,12 +263,12 @@ const std::vector<sim::HubPedal> kHubPedals = {{.port = 0, .productId = 250},
                                                {.port = 3, .productId = 262, .midiChannel = 3},
                                                {.port = 4, .productId = 249, .midiChannel = 4}};
 
-TEST(HubBackup, HoldsTheGlobalSettingsAndEveryNamedScene) {
+TEST(HubBackup, HoldsTheGlobalSettingsAndEveryScene) {
     sim::EmulatedHub bed(kHubPedals);
     storeHubContents(bed);
 
     const std::vector<std::string> lines = linesOf(bed.hub().writeBackup());
-    ASSERT_EQ(lines.size(), 4u + 10 + 3 * 7);
+    ASSERT_EQ(lines.size(), 4u + 10 + 4 * 7);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 14),
               (std::vector<std::string>{"START_DATA", "BACKUP_INFO;", "PRODUCT_ID=164;", "END_DATA", "START_DATA",
                                         "HUB_GLOBALS;", "MIDI_CHANNEL=5;", "MIDI_OMNI=1;", "MIDI_OUT_MODE=2;",
@@ -278,8 +279,8 @@ TEST(HubBackup, HoldsTheGlobalSettingsAndEveryNamedScene) {
         int location;
         const char* nameLine;
         int pedals;
-    } scenes[] = {{3, "NAME=Alpha;", 5}, {10, "NAME=Cut;", 1}, {127, "NAME=Ten;", 0}};
-    for (std::size_t s = 0; s < 3; ++s) {
+    } scenes[] = {{3, "NAME=Alpha;", 5}, {10, "NAME=Cut;", 1}, {20, "NAME=;", 2}, {127, "NAME=Ten;", 0}};
+    for (std::size_t s = 0; s < std::size(scenes); ++s) {
         SCOPED_TRACE(scenes[s].location);
         const std::size_t first = 14 + 7 * s;
         EXPECT_EQ(lines[first], "START_DATA");
@@ -322,7 +323,7 @@ TEST(HubBackup, HoldsTheGlobalSettingsAndEveryNamedScene) {
     for (const sim::Report& report : bed.sent()) {
         ++commands[report.at(0)];
     }
-    EXPECT_EQ(commands, (std::map<int, int>{{0x45, 1}, {0x44, 128}, {0x48, 3}}));
+    EXPECT_EQ(commands, (std::map<int, int>{{0x45, 1}, {0x44, 128}, {0x48, 4}}));
 }
 
 // ---- Whole or nothing ----
