@@ -9,6 +9,7 @@
 #include "formats/Checksums.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,8 @@ constexpr const char* kReadBackDiffers = "the device holds other data than was w
 constexpr const char* kSceneNotReadable = "the scene's pedal data is not readable";
 constexpr const char* kSceneDoesNotFit = "a pedal's settings do not fit a scene";
 constexpr const char* kSceneNotTaken = "the hub did not take the scene";
+constexpr const char* kHubSettingsNotRestored = "The hub's settings could not be restored; its scenes were restored.";
+constexpr std::size_t kHubGlobalsInFile = 7;  // the file lacks the expression calibration
 
 // A flash block as writeFlashBlock stores it: the 32-byte header, then the
 // data (ending with the 32 name bytes when named). Everything it writes lies
@@ -54,9 +57,15 @@ struct SceneWrite {
     HUB_SCENE_DATA scene;
 };
 
+// The hub's global settings of the file, in the order the hub's write takes
+// them.
+struct HubGlobalsWrite {
+    std::vector<int> values;
+};
+
 struct NothingToWrite {};
 
-using Work = std::variant<NothingToWrite, FlashBlock, EepromImage, SceneWrite>;
+using Work = std::variant<NothingToWrite, FlashBlock, EepromImage, SceneWrite, HubGlobalsWrite>;
 
 // Either the work a record asks for or why it cannot be done.
 struct Prepared {
@@ -156,8 +165,12 @@ Prepared prepare(const wxtyUsbDevice& device, const BackupRecord& record) {
             return preparePreset(device, record);
         case BackupRecordKind::Scene:
             return prepareScene(device, record);
-        case BackupRecordKind::Info:
         case BackupRecordKind::HubGlobals:
+            if (!isHub(device) || record.values.size() != kHubGlobalsInFile) {
+                return fail(kNotForDevice);
+            }
+            return {HubGlobalsWrite{record.values}, {}};
+        case BackupRecordKind::Info:
             break;
     }
     return {NothingToWrite{}, {}};
@@ -220,6 +233,26 @@ wxString writeEeprom(wxtyUsbDevice& device, const EepromImage& image) {
         }
     }
     return {};
+}
+
+// The file holds seven of the nine settings the hub's write takes: the
+// expression calibration is read from the hub first and written back as it
+// is. The hub acknowledges no settings write; its identification shows
+// whether it took them.
+wxString writeHubGlobals(wxtyUsbDevice& device, const HubGlobalsWrite& write) {
+    auto* hub = dynamic_cast<TY164_USB*>(&device);
+    const std::optional<std::array<int, 9>> current = hub != nullptr ? hub->readHubGlobals() : std::nullopt;
+    if (!current || write.values.size() != kHubGlobalsInFile) {
+        return kHubSettingsNotRestored;
+    }
+    std::array<int, 9> wanted = *current;
+    std::copy(write.values.begin(), write.values.end(), wanted.begin());
+    if (!hub->writeHubGlobals(wanted[0], wanted[1], wanted[2], wanted[3], wanted[4], wanted[5], wanted[6], wanted[7],
+                              wanted[8])) {
+        return kHubSettingsNotRestored;
+    }
+    const std::optional<std::array<int, 9>> stored = hub->readHubGlobals();
+    return stored && *stored == wanted ? wxString() : wxString(kHubSettingsNotRestored);
 }
 
 // The scene is read back and its pedals compared as the hub stores them:
@@ -296,6 +329,9 @@ BackupRestoreResult restoreDeviceBackup(wxtyUsbDevice& device, const std::vector
                 wrote = true;
             } else if (auto* scene = std::get_if<SceneWrite>(&step.work)) {
                 failure = writeScene(device, *scene);
+                wrote = true;
+            } else if (const auto* globals = std::get_if<HubGlobalsWrite>(&step.work)) {
+                failure = writeHubGlobals(device, *globals);
                 wrote = true;
             }
         }

@@ -41,10 +41,11 @@ struct BackupRestoreResult {
 // Called once per record, so a progress window can keep painting.
 using RestoreTick = std::function<void()>;
 
-// Writes the records into the device. BACKUP_INFO and HUB_GLOBALS records
-// are passed over: the first was compared when the file was read, and the
-// hub's global settings are left as they are (the record lacks two of the
-// values the hub's settings write needs).
+// Writes the records into the device. BACKUP_INFO records are passed over
+// (compared when the file was read). A HUB_GLOBALS record lacks two of the
+// nine values the hub's settings write needs: they are read from the hub
+// first; a hub that cannot be read, or does not show the settings after the
+// write, lists the record as failed.
 BackupRestoreResult restoreDeviceBackup(wxtyUsbDevice& device, const std::vector<BackupRecord>& records,
                                         const RestoreTick& tick = {});
 

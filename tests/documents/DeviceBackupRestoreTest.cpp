@@ -231,6 +231,49 @@ TEST(RestoreDeviceBackup, WritesAHubSceneWithItsNameAndPedals) {
     }
 }
 
+// The hub's settings: the file's seven values go to the hub with the
+// expression calibration it holds (the file has none); a hub that does not
+// answer is listed, its scenes written all the same.
+TEST(RestoreDeviceBackup, WritesTheHubsSettingsKeepingItsCalibration) {
+    sim::EmulatedHub bed;
+    TY164_USB& hub = bed.hub();
+    hub.queryDeviceInfo();
+    bed.emulator().setGlobals({.calibrationMin = 3, .calibrationMax = 1000});
+    BackupRecord globals = record(RecordKind::HubGlobals, 2, -1, 0, {});
+    globals.values = {5, 1, 2, 20, 21, 12, 1};
+
+    BackupRestoreResult result = restoreDeviceBackup(hub, {globals});
+
+    EXPECT_TRUE(result.failed.empty());
+    EXPECT_EQ(result.written, 1);
+    const sim::TY164Emulator::Globals held = bed.emulator().globals();
+    EXPECT_EQ(
+        (std::vector<int>{held.midiChannel, held.omni, held.midiOutMode, held.motionXController, held.motionYController,
+                          held.expressionController, held.autoSceneSave, held.calibrationMin, held.calibrationMax}),
+        (std::vector<int>{5, 1, 2, 20, 21, 12, 1, 3, 1000}));
+
+    // The hub stops answering its identification: the settings are not
+    // written, the scene is, and the record is listed with the reason.
+    bed.emulator().setReplyFilter([](const sim::Report& request, std::vector<sim::Report>& replies) {
+        if (!request.empty() && request[0] == 0x45) {
+            replies.clear();
+        }
+    });
+    HUB_SCENE_DATA scene;
+    const HubSceneBlock block = encodeSceneBlock(scene);
+    const BackupRecord scene4 = record(RecordKind::Scene, 3, 4, 776, {block.begin(), block.end()}, "Clean");
+    globals.values = {7, 0, 0, 16, 17, 11, 0};
+
+    result = restoreDeviceBackup(hub, {globals, scene4});
+
+    ASSERT_EQ(result.failed.size(), 1u);
+    EXPECT_EQ(result.failed[0].kind, RecordKind::HubGlobals);
+    EXPECT_EQ(result.failed[0].reason, "The hub's settings could not be restored; its scenes were restored.");
+    EXPECT_EQ(result.written, 1) << "the scene";
+    EXPECT_EQ(bed.emulator().globals().midiChannel, 5) << "the settings stay as they were";
+    bed.emulator().setReplyFilter({});
+}
+
 // A device that ignores flash writes, as one whose flash is protected: only
 // the read-back shows that nothing was stored.
 TEST(RestoreDeviceBackup, ListsEveryRecordTheDeviceDidNotKeepAndStillWritesTheRest) {

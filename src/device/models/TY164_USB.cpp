@@ -327,6 +327,24 @@ bool TY164_USB::eraseScenes() {
 
 bool TY164_USB::factoryReset() { return eraseScenes(); }
 
+std::optional<std::array<int, 9>> TY164_USB::readHubGlobals() {
+    // Channel, omni, MIDI out mode, the three controllers and auto save sit
+    // at these bytes of the reply; the calibration follows, big-endian.
+    constexpr std::array<std::size_t, 7> kSettingBytes{1, 4, 5, 6, 7, 8, 9};
+    constexpr std::size_t kCalibrationMinAt = 10;
+    const std::optional<ReplyBuffer> reply = identify();
+    if (!reply) {
+        return std::nullopt;
+    }
+    std::array<int, 9> values{};
+    for (std::size_t i = 0; i < kSettingBytes.size(); ++i) {
+        values[i] = (*reply)[kSettingBytes[i]];
+    }
+    values[7] = orvel::getBe16(*reply, kCalibrationMinAt);
+    values[8] = orvel::getBe16(*reply, kCalibrationMinAt + 2);
+    return values;
+}
+
 bool TY164_USB::writeHubGlobals(int midiChannel, int omni, int midiOutMode, int motionXController,
                                 int motionYController, int expressionController, int autoSceneSave, int calibrationMin,
                                 int calibrationMax) {

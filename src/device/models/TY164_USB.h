@@ -15,6 +15,7 @@
 #include "device/HubSceneRecords.h"
 #include "device/wxtyUsbDevice.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -79,6 +80,10 @@ public:
     bool eraseScenes();
     bool writeHubGlobals(int midiChannel, int omni, int midiOutMode, int motionXController, int motionYController,
                          int expressionController, int autoSceneSave, int calibrationMin, int calibrationMax);
+    // The nine settings writeHubGlobals takes, in its order, as the hub
+    // reports them in its identification; nothing when it did not answer.
+    // One exchange: the port table and the scene names are not read.
+    std::optional<std::array<int, 9>> readHubGlobals();
 
     // The settings of the pedal with that product id and MIDI channel. The
     // record is filled only when every report arrived and the pedal answered.
