@@ -14,7 +14,6 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -33,6 +32,8 @@ constexpr const char* kClearText = "This will clear all user MIDI mapping. Press
 constexpr const char* kClearCaption = "Clear MIDI Map";
 constexpr const char* kResetText = "This will reset all user MIDI mapping to default value. Presss OK to continue.";
 constexpr const char* kResetCaption = "Reset MIDI Map";
+constexpr const char* kWriteFailedText = "Unable to Write Data to Device.";
+constexpr const char* kMapCaption = "MIDI Map";
 
 bool confirmed(const char* text, const char* caption) {
     return orvel::prompter().message(wxGetTranslation(text), wxGetTranslation(caption), wxOK | wxCANCEL) == wxOK;
@@ -176,9 +177,11 @@ void MidiMapEditor::WriteMap() {
     if (m_device == nullptr || m_map.size() != static_cast<std::size_t>(kRowCount)) {
         return;
     }
+    // The read-back found the pedal's map other than written (a write cut
+    // after the erase): the user is told; the next change writes it whole.
     if (!m_device->writeMidiMapChecked(m_map)) {
-        std::puts("MIDI map write failed");
-        std::fflush(stdout);
+        orvel::prompter().message(wxGetTranslation(kWriteFailedText), wxGetTranslation(kMapCaption),
+                                  wxOK | wxCENTRE | wxICON_ERROR);
     }
 }
 

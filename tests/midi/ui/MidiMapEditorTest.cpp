@@ -514,7 +514,7 @@ TEST_P(MidiMapEditorTest, AFailedMapReadDisablesTheRowsAndWritesNothing) {
     EXPECT_TRUE(bed.editor().map().empty());
 }
 
-TEST_P(MidiMapEditorTest, AFailedWriteIsTracedAndTheRowKeepsTheUsersChoice) {
+TEST_P(MidiMapEditorTest, AFailedWriteIsToldAndTheRowKeepsTheUsersChoice) {
     bed.keepFirstParameters(4);
     Map map = spreadMap(bed.table());
     bed.open(map);
@@ -522,9 +522,14 @@ TEST_P(MidiMapEditorTest, AFailedWriteIsTracedAndTheRowKeepsTheUsersChoice) {
     const auto id = static_cast<std::uint8_t>(bed.table()[static_cast<std::size_t>(item) - 1]->paramId);
 
     bed.bed().injectFault(orvel::sim::Fault::noReply());  // the read-back, or the erase on flash
-    testing::internal::CaptureStdout();
-    pick(bed.row(10), item);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MIDI map write failed\n");
+    {
+        ScriptedPrompter prompts;
+        prompts.answerMessage(wxOK);
+        pick(bed.row(10), item);
+        ASSERT_EQ(prompts.requests().size(), 1u);
+        EXPECT_EQ(prompts.requests()[0].message, "Unable to Write Data to Device.");
+        EXPECT_EQ(prompts.requests()[0].caption, "MIDI Map");
+    }
     EXPECT_EQ(bed.row(10).GetSelection(), item);
     map[10] = id;
     EXPECT_EQ(bed.editor().map(), map);
@@ -532,9 +537,9 @@ TEST_P(MidiMapEditorTest, AFailedWriteIsTracedAndTheRowKeepsTheUsersChoice) {
 
     // The next change writes the whole map again, this one included.
     bed.sentSinceLast();
-    testing::internal::CaptureStdout();
+    ScriptedPrompter silent;
     pick(bed.row(11), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(silent.requests().empty()) << "a write that went says nothing";
     map[11] = 255;
     EXPECT_EQ(bed.sentSinceLast(), mapWrite(model(), map));
     EXPECT_EQ(bed.held(), map);
