@@ -7,14 +7,6 @@
 #include <array>
 #include <cstddef>
 
-namespace {
-
-// Where the identification reply holds the settings the backup keeps, in the
-// order of the record's fields (orvel::kHubGlobalsKeys).
-constexpr std::array<std::size_t, orvel::kHubGlobalsKeys.size()> kGlobalsReplyBytes{1, 4, 5, 6, 7, 8, 9};
-
-}  // namespace
-
 wxArrayString TY164_USB::writeBackup(const BackupTick& tick) {
     using orvel::BackupRecordKind;
     const auto visit = [&tick] {
@@ -28,14 +20,15 @@ wxArrayString TY164_USB::writeBackup(const BackupTick& tick) {
     lines.endRecord();
 
     // Identification alone: the port table and the scene list are not needed.
+    // The record keeps the first seven settings (not the calibration).
     visit();
-    const std::optional<ReplyBuffer> reply = identify();
-    if (!reply) {
+    const std::optional<std::array<int, 9>> globals = readHubGlobals();
+    if (!globals) {
         return {};
     }
     lines.startRecord(orvel::backupKindName(BackupRecordKind::HubGlobals));
-    for (std::size_t i = 0; i < kGlobalsReplyBytes.size(); ++i) {
-        lines.field(orvel::kHubGlobalsKeys[i], (*reply)[kGlobalsReplyBytes[i]]);
+    for (std::size_t i = 0; i < orvel::kHubGlobalsKeys.size(); ++i) {
+        lines.field(orvel::kHubGlobalsKeys[i], (*globals)[i]);
     }
     lines.endRecord();
 

@@ -306,6 +306,11 @@ protected:
     // holds the model takes the block as it is now, for a handler that
     // changed bytes after the send that mirrored it. Marks nothing.
     void MirrorBlockIntoSceneSlot();
+    // Behind the hub: the hub's pass-through link to the pedal (null
+    // otherwise), for a command the kit does not know; used on the sender.
+    orvel::HubPedalLink* GetHubLink() const { return m_hubLink; }
+    // The hub port the editor was linked to holds its model.
+    bool HubPortHoldsModel() const;
     // For an editor with a read of its own behind the hub: its block now
     // holds the pedal's (or the scene's) settings.
     void MarkHubBlockFilled() { m_hubBlockFilled = true; }
@@ -363,7 +368,6 @@ private:
     void SendStoredField(const orvel::ControlBinding* binding, const orvel::PresetKey& key, int keyIndex);
     // The hub form of the one-knob pedals.
     void SendParamPortThenSlot(const orvel::ParamSend& send);
-    bool HubPortHoldsModel() const;
     HUB_PEDAL_DATA* HeldSceneSlot() const;
     bool SceneSlotTakesBlock();
     // The held slot, its count made the block's first where the row

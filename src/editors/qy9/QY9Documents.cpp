@@ -43,10 +43,7 @@ void TY249_QY9_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     // Every key's field: a missing or non-numeric element gives 0, a number
     // is cut to its field's width; the bits no key covers stay.
     readQY9PresetXml(node, record);
-    if (KeepRecordFromClosedHub(record)) {
-        return;
-    }
-    WriteLoadedBlock(record);
+    WritePresetRecord(record);
 }
 
 void TY249_QY9_Editor::ImportLorivanPreset(rapidxml::xml_node<>* node) {
@@ -62,8 +59,5 @@ void TY249_QY9_Editor::ImportLorivanPreset(rapidxml::xml_node<>* node) {
     if (record[kKnob2AssignByte] >= kFirstForeignTarget) {
         record[kKnob2AssignByte] = kKnob2Fallback;
     }
-    if (KeepRecordFromClosedHub(record)) {
-        return;
-    }
-    WriteLoadedBlock(record);
+    WritePresetRecord(record);
 }

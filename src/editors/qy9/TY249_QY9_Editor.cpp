@@ -9,7 +9,6 @@
 #include "editors/qy9/QY9ParamMap.h"
 #include "widgets/ToolkitWrappers.h"
 
-#include <algorithm>
 #include <chrono>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY249_QY9_Editor, wxtyKitEditor);
@@ -112,15 +111,14 @@ void TY249_QY9_Editor::SendParam(int number, int value, bool longForm) {
     SendParam(orvel::ParamSend{longForm ? orvel::SendForm::paramLong : orvel::SendForm::param, number, 0, value});
 }
 
-bool TY249_QY9_Editor::KeepRecordFromClosedHub(std::span<const std::uint8_t> record) {
-    if (!IsHubBound() || DeviceIsOpen()) {
-        return false;
+void TY249_QY9_Editor::WritePresetRecord(std::span<const std::uint8_t> record) {
+    // Behind a closed hub the kit's write changes the record and the
+    // controls alone: neither the pedal nor the scene slot takes it.
+    const bool closedHub = IsHubBound() && !DeviceIsOpen();
+    WriteLoadedBlock(record);
+    if (closedHub) {
+        orvel::prompter().message(orvel::kPresetNotWritten, orvel::kApplyPresetCaption, wxOK | wxCENTRE | wxICON_ERROR);
     }
-    const std::span<std::uint8_t> block = EditBlock();
-    std::copy_n(record.begin(), std::min(record.size(), block.size()), block.begin());
-    RefreshControls();
-    orvel::prompter().message(orvel::kPresetNotWritten, orvel::kApplyPresetCaption, wxOK | wxCENTRE | wxICON_ERROR);
-    return true;
 }
 
 // ---- Tap tempo ----

@@ -124,12 +124,10 @@ protected:
 private:
     // The poll period from the device's firmware; older firmware leaves it.
     void ApplyPollRule();
-    // A whole record (a loaded or imported preset) behind a closed hub goes
-    // neither to the pedal nor into its scene slot: the record and the
-    // controls take it, nothing is marked, and the user is told it was not
-    // written. False, with nothing done, when the editor is not behind the
-    // hub or the hub is open.
-    bool KeepRecordFromClosedHub(std::span<const std::uint8_t> record);
+    // A whole record a preset gave (a load, an import), written as the kit
+    // writes it; behind a closed hub, where only the record and the controls
+    // take it, the user is told it was not written.
+    void WritePresetRecord(std::span<const std::uint8_t> record);
 
     // ==== Control handlers (QY9Handlers.cpp) ====
     void OnHzToggle(wxCommandEvent& event);

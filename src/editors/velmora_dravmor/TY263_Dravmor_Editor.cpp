@@ -483,16 +483,9 @@ bool TY263_Dravmor_Editor::WriteEngagedToScene() {
 }
 
 bool TY263_Dravmor_Editor::WriteEngagedToPedal() {
-    const auto* hub = dynamic_cast<const TY164_USB*>(m_device);
-    auto* link = dynamic_cast<orvel::HubPedalLink*>(GetLink());
+    orvel::HubPedalLink* link = GetHubLink();
     const std::span<const std::uint8_t> block = GetBlock();
-    if (hub == nullptr || link == nullptr || block.size() <= orvel::dravmor::kRoutingByte) {
-        return false;
-    }
-    const auto& ports = hub->m_subDevices;
-    if (m_hubPortIndex < 0 || m_hubPortIndex >= static_cast<int>(ports.size()) ||
-        ports[static_cast<std::size_t>(m_hubPortIndex)] == nullptr ||
-        ports[static_cast<std::size_t>(m_hubPortIndex)]->m_productId != kModel) {
+    if (link == nullptr || !HubPortHoldsModel() || block.size() <= orvel::dravmor::kRoutingByte) {
         return false;
     }
     const unsigned engagedBits = block[orvel::dravmor::kRoutingByte] & kEngagedMask;
