@@ -63,6 +63,20 @@ inline constexpr std::uint16_t kGlobalsBlockId = 0xAA87;
 inline constexpr std::uint16_t kRawBlockId = 0xFFFF;  // data written without a block header
 inline constexpr int kMidiMapSize = 128;
 
+// What a checked read of a device's MIDI map found. `map` is the map the
+// device goes by, kMidiMapSize bytes, or empty when there is none to show.
+struct MidiMapRead {
+    enum class State {
+        User,       // the user's map, read whole and as its record describes it
+        NoUserMap,  // no user map: the default map where the device keeps one, else empty
+        Damaged,    // a user map record is there but its length or sum is wrong (a write
+                    // cut short): the default map where the device keeps one, else empty
+        Failed,     // an exchange failed: no map, since what the device holds is unknown
+    };
+    State state = State::Failed;
+    std::vector<std::uint8_t> map;
+};
+
 // The version text of a version information record ("1.05" for version 1.5,
 // "1.12" for 1.12); empty when the bytes do not start with the record's magic
 // BB 88 or are shorter than its version fields.

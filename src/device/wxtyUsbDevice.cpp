@@ -91,6 +91,12 @@ int wxtyUsbDevice::readCurrentPreset() { return -1; }
 
 std::vector<std::uint8_t> wxtyUsbDevice::readMidiMap() { return {}; }
 
+orvel::MidiMapRead wxtyUsbDevice::readMidiMapChecked() {
+    std::vector<std::uint8_t> map = readMidiMap();
+    const auto state = map.empty() ? orvel::MidiMapRead::State::NoUserMap : orvel::MidiMapRead::State::User;
+    return {state, std::move(map)};
+}
+
 void wxtyUsbDevice::writeMidiMap(std::vector<std::uint8_t> /*map*/) {}
 
 bool wxtyUsbDevice::writeMidiMapChecked(const std::vector<std::uint8_t>& map) {

@@ -112,6 +112,10 @@ public:
     virtual void readAllPresets();
     virtual int readCurrentPreset();
     virtual std::vector<std::uint8_t> readMidiMap();
+    // readMidiMap that tells the user's map from the default one, a damaged
+    // user map from a missing one and both from a failed read. By default
+    // readMidiMap's map, as the user's, or no user map when it is empty.
+    virtual orvel::MidiMapRead readMidiMapChecked();
     // Nothing tells whether the map was stored: write with
     // writeMidiMapChecked() where that matters.
     virtual void writeMidiMap(std::vector<std::uint8_t> map);

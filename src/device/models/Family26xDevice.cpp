@@ -257,7 +257,9 @@ double Family26xDevice::readFirmwareVersion() {
     return wxtyUsbDevice::readFirmwareVersion();
 }
 
-std::vector<std::uint8_t> Family26xDevice::readMidiMap() {
+std::vector<std::uint8_t> Family26xDevice::readMidiMap() { return readMidiMapChecked().map; }
+
+orvel::MidiMapRead Family26xDevice::readMidiMapChecked() {
     return readFlashMidiMap(*this, m_midiMapAddress, m_defaultMidiMapAddress);
 }
 

@@ -85,10 +85,13 @@ public:
 
     // The version of the DSP program in the version information record.
     double readFirmwareVersion() override;
-    // The 128-byte MIDI CC map: the user map when its record is there, else
-    // the default map. Empty when neither is there or any read fails: a
-    // partly read map would assign parameter 0 to every controller it lost.
+    // The 128-byte MIDI CC map: the user map when its record is there and
+    // whole (its length and sum right), else the default map. Empty when
+    // neither is there or any read fails: a partly read map would assign
+    // parameter 0 to every controller it lost.
     std::vector<std::uint8_t> readMidiMap() override;
+    // The same map with what was found of the user map.
+    orvel::MidiMapRead readMidiMapChecked() override;
     // Stores a 128-byte map as the user map, reads the record back and, when
     // it holds the map, tells the pedal to take it (command 0x78). False, and
     // the pedal not told, when any write or read fails or the flash does not

@@ -4,6 +4,7 @@
 // little-endian, then the 128 map bytes. A second block elsewhere holds the
 // factory map, which a firmware update writes and the map read falls back to.
 
+#include "device/StoredRecords.h"
 #include "device/wxtyUsbDevice.h"
 
 #include <cstdint>
@@ -12,12 +13,16 @@
 namespace orvel {
 
 // The map of the block at `address`, or of the one at `fallbackAddress` when
-// the first holds no map block. Empty when neither holds one and when any
-// read fails: a partly read map would assign parameter 0 to every controller
-// it lost, and showing the factory map after a failed read of the user's
-// block would let the next edit write it over the user's own. The header's
-// length and sum are not checked on reading.
-std::vector<std::uint8_t> readFlashMidiMap(wxtyUsbDevice& device, int address, int fallbackAddress);
+// the first holds no whole map. A block counts only when its header carries
+// the length 128 and the sum of the bytes behind it: a write cut after the
+// erase leaves a header whose map is partly erased, and those controllers
+// would read as unassigned in a map that passes for the user's. Such a user
+// block reads as Damaged, with the factory map (or none) as the map.
+// Any failed read gives Failed and no map: a partly read map would assign
+// parameter 0 to every controller it lost, and showing the factory map after
+// a failed read of the user's block would let the next edit write it over
+// the user's own.
+MidiMapRead readFlashMidiMap(wxtyUsbDevice& device, int address, int fallbackAddress);
 
 // Erases the block's sector, writes the 128-byte map as a block at `address`
 // and reads it back. True only when every erase and write went out and the

@@ -459,6 +459,12 @@ std::vector<std::uint8_t> TY24X_USB::readMidiMap() {
     return map;
 }
 
+orvel::MidiMapRead TY24X_USB::readMidiMapChecked() {
+    std::vector<std::uint8_t> map = readMidiMap();
+    const auto state = map.empty() ? orvel::MidiMapRead::State::Failed : orvel::MidiMapRead::State::User;
+    return {state, std::move(map)};
+}
+
 void TY24X_USB::writeMidiMap(std::vector<std::uint8_t> map) {
     if (map.size() != static_cast<std::size_t>(orvel::kMidiMapSize)) {
         return;

@@ -91,6 +91,9 @@ public:
     // The 128-byte MIDI CC map from EEPROM 128-255; empty when any quarter
     // could not be read, so nobody mistakes a failed read for a map of zeros.
     std::vector<std::uint8_t> readMidiMap() override;
+    // The EEPROM always holds a map, and nothing in it can tell a damaged
+    // one: the user's map, or Failed when a quarter could not be read.
+    orvel::MidiMapRead readMidiMapChecked() override;
     // Writes a 128-byte map into EEPROM 128-255; any other size sends nothing.
     void writeMidiMap(std::vector<std::uint8_t> map) override;
     // `length` (1-32) bytes of EEPROM from `address`; empty on failure or

@@ -91,7 +91,9 @@ int TY270_USB::readEditBuffer(std::span<std::uint8_t> destination, int length) {
 
 // ---- MIDI CC map ----
 
-std::vector<std::uint8_t> TY270_USB::readMidiMap() {
+std::vector<std::uint8_t> TY270_USB::readMidiMap() { return readMidiMapChecked().map; }
+
+orvel::MidiMapRead TY270_USB::readMidiMapChecked() {
     return orvel::readFlashMidiMap(*this, m_midiMapAddress, m_defaultMidiMapAddress);
 }
 

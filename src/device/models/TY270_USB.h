@@ -44,8 +44,11 @@ public:
     // ---- MIDI CC map, kept as a flash block ----
 
     // The map of the block at the MIDI-map address, or of the factory block
-    // when that address holds none; empty when neither does or a read fails.
+    // when that address holds no whole map (none, or one whose length or sum
+    // is wrong); empty when neither does or a read fails.
     std::vector<std::uint8_t> readMidiMap() override;
+    // The same map with what was found at the MIDI-map address.
+    orvel::MidiMapRead readMidiMapChecked() override;
     // Writes the map and tells whether it was stored: erases the block's
     // sector, writes header and map, reads the block back and, only when the
     // flash holds the map, tells the pedal with command 0x79. A map of

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr const char* kClearCaption = "Clear MIDI Map";
 constexpr const char* kResetText = "This will reset all user MIDI mapping to default value. Presss OK to continue.";
 constexpr const char* kResetCaption = "Reset MIDI Map";
 constexpr const char* kWriteFailedText = "Unable to Write Data to Device.";
+constexpr const char* kDamagedText = "The MIDI map read from the device is damaged; the default map is shown.";
 constexpr const char* kMapCaption = "MIDI Map";
 
 bool confirmed(const char* text, const char* caption) {
@@ -67,12 +69,25 @@ MidiMapEditor::MidiMapEditor(wxWindow* parent, wxtyUsbDevice* device, wxWindowID
     if (dark) {
         m_rowArea->SetBackgroundColour(kDarkRowArea);
     }
+    bool damaged = false;
     if (m_device != nullptr) {
-        m_map = m_device->readMidiMap();
+        orvel::MidiMapRead read = m_device->readMidiMapChecked();
+        damaged = read.state == orvel::MidiMapRead::State::Damaged;
+        m_map = std::move(read.map);
+        // The user's map is lost either way; without a factory map on the
+        // device the model's own defaults stand in, so the rows show a map
+        // and the next change writes a whole one over the damaged record.
+        if (damaged && m_map.size() != static_cast<std::size_t>(kRowCount)) {
+            m_map = orvel::defaultMidiMap(m_device->m_paramInfos);
+        }
         BuildRows();
     }
     Bind(wxEVT_CHOICE, &MidiMapEditor::OnParameterChosen, this);
     Layout();
+    if (damaged) {
+        orvel::prompter().message(wxGetTranslation(kDamagedText), wxGetTranslation(kMapCaption),
+                                  wxOK | wxCENTRE | wxICON_WARNING);
+    }
 }
 
 bool MidiMapEditor::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,

@@ -9,8 +9,11 @@
 // choice could be stored into, and a made-up map must not overwrite the one
 // the pedal may still hold.
 //
-// A failed write is not shown (the rows keep the user's choices); it is
-// traced on standard output.
+// A user map the device found damaged (a write cut short) is never shown as
+// the user's: the user is told, and the rows show the default map, the
+// device's factory map or, where it keeps none, the model's defaults.
+//
+// A failed write is told; the rows keep the user's choices.
 //
 // GUI thread only.
 

@@ -10,10 +10,13 @@
 // written, the block read back, and only then is the pedal told to take the
 // map. Nothing goes out after a failed step, so the block holds the old map,
 // or the erased sector (the factory map reads instead), or the new block up
-// to the report that failed with the rest still erased. Reading does not
-// check the header's sum, so such a cut block reads as the new map with its
-// unwritten controllers unassigned (0xFF); success is reported only when the
-// block is whole, and the pedal is told only then.
+// to the report that failed with the rest still erased. Success is reported
+// only when the block is whole, and the pedal is told only then.
+//
+// Reading checks the header's length and sum against the map behind it, so
+// a cut block, like any block whose length or sum is wrong, reads as a
+// damaged user map with the factory map (or none) in its place: never as the
+// user's map with its unwritten controllers unassigned.
 
 #include "FamilyFixture.h"
 #include "Pedal26xFixture.h"
@@ -36,6 +39,7 @@ namespace {
 
 using sim::Report;
 using sim::SweepPoint;
+using State = MidiMapRead::State;
 
 constexpr std::size_t kMapSize = 128;
 constexpr std::size_t kQuarter = 32;
@@ -101,6 +105,7 @@ TEST_P(EepromMidiMapFaultSweep, SuccessOnlyWhenThePedalHoldsTheNewMapAndEachQuar
             device = &bed.plug(pedal, path);
         }
         ASSERT_EQ(device->readMidiMap(), held) << "the next read shows what the pedal holds";
+        ASSERT_EQ(device->readMidiMapChecked().state, State::User) << "nothing in EEPROM reads as damaged";
         ASSERT_TRUE(device->writeMidiMapChecked(newMap())) << "the next write";
         ASSERT_EQ(device->readMidiMap(), newMap());
     }
@@ -186,6 +191,7 @@ TEST_P(FlashMidiMapFaultSweep, NothingAfterAFailedStepAndThePedalIsToldOnlyOfAWh
     ASSERT_EQ(size.answered, 1 + static_cast<int>(kUnits)) << "the erase and the read-back";
     ASSERT_EQ(size.reports, 2 + 2 * static_cast<int>(kUnits)) << "erase, writes, reads, the pedal told";
 
+    int cutBlocks = 0;
     for (const SweepPoint& point : sim::sweepPoints(size)) {
         SCOPED_TRACE(sim::describe(point));
         reset();
@@ -220,18 +226,149 @@ TEST_P(FlashMidiMapFaultSweep, NothingAfterAFailedStepAndThePedalIsToldOnlyOfAWh
         if (point.fault == sim::SweepFault::UnplugAfter) {
             device = &bed.plug(emulator, path);
         }
-        // What the next read shows: the old map, the factory map for an
-        // erased block, or the new one as far as it was written.
+        // What the next read finds: the old map, the new one when the block
+        // is whole, no user map in an erased block, and a damaged one in a
+        // block cut short; the factory map shows for the last two.
+        State state = State::User;
         std::vector<std::uint8_t> shown = oldMap();
-        if (held != oldBlock && *units == 0) {
-            shown = factoryMap;
-        } else if (held != oldBlock) {
+        if (held == newBlock) {
             shown = newMap();
-            std::fill(shown.begin() + static_cast<std::ptrdiff_t>(32 * (*units - 1)), shown.end(), std::uint8_t{0xFF});
+        } else if (held != oldBlock) {
+            state = *units == 0 ? State::NoUserMap : State::Damaged;
+            shown = factoryMap;
+            cutBlocks += *units == 0 ? 0 : 1;
         }
-        ASSERT_EQ(device->readMidiMap(), shown);
+        const MidiMapRead read = device->readMidiMapChecked();
+        ASSERT_EQ(read.state, state);
+        ASSERT_EQ(read.map, shown);
+        ASSERT_EQ(device->readMidiMap(), shown) << "the plain read goes by the same map";
         ASSERT_TRUE(device->writeMidiMapChecked(newMap())) << "the next write";
         ASSERT_EQ(device->readMidiMap(), newMap());
+    }
+    EXPECT_GT(cutBlocks, 0) << "no point of the sweep left a block cut short";
+}
+
+// ---- Reading a damaged block ----
+
+// What can be wrong with the user block of newMap(): a write cut short at
+// each of its steps, a length other than the map's, a sum that does not add
+// up. Each reads as damaged, never as the user's map.
+struct Damage {
+    const char* what;
+    std::function<void(std::vector<std::uint8_t>& block)> apply;
+};
+
+void setLe16(std::vector<std::uint8_t>& block, std::size_t at, int value) {
+    block[at] = static_cast<std::uint8_t>(value);
+    block[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+Damage cutAfter(const char* what, std::size_t units) {
+    return {what, [units](std::vector<std::uint8_t>& block) {
+                std::fill(block.begin() + static_cast<std::ptrdiff_t>(32 * units), block.end(), std::uint8_t{0xFF});
+            }};
+}
+
+const Damage kDamages[] = {
+    cutAfter("cut after the header", 1),
+    cutAfter("cut after two of the four map chunks", 3),
+    cutAfter("cut before the last map chunk", 4),
+    {"length 127", [](auto& block) { setLe16(block, 2, 127); }},
+    {"length 129", [](auto& block) { setLe16(block, 2, 129); }},
+    {"length 0", [](auto& block) { setLe16(block, 2, 0); }},
+    {"length 128 + 256 (the high byte set)", [](auto& block) { setLe16(block, 2, 128 + 256); }},
+    {"the sum one too high", [](auto& block) { setLe16(block, 4, byteSum16(newMap()) + 1); }},
+    {"the sum of another map", [](auto& block) { setLe16(block, 4, byteSum16(oldMap())); }},
+    {"a map byte other than the one summed", [](auto& block) { block[32 + 77] ^= 0x04; }},
+    {"the last map byte other than the one summed", [](auto& block) { block[32 + 127] ^= 0x80; }},
+};
+
+std::vector<std::uint8_t> damagedBlock(const Damage& damage) {
+    std::vector<std::uint8_t> block = mapBlock(newMap());
+    damage.apply(block);
+    return block;
+}
+
+TEST_P(FlashMidiMapFaultSweep, ADamagedUserBlockReadsAsDamagedWithTheFactoryMapOrNone) {
+    // Where the factory map lives: whole, erased, or damaged itself.
+    struct Factory {
+        const char* what;
+        std::function<void(sim::FlashMemory&)> put;
+        std::vector<std::uint8_t> shown;
+    };
+    std::vector<std::uint8_t> damagedFactory = mapBlock(factoryMap);
+    damagedFactory[32] ^= 0x01;
+    const Factory factories[] = {
+        {"the factory map whole", [&](sim::FlashMemory& f) { f.load(kFactoryBlock, mapBlock(factoryMap)); },
+         factoryMap},
+        {"no factory map", [](sim::FlashMemory&) {}, {}},
+        {"the factory map damaged too", [&](sim::FlashMemory& f) { f.load(kFactoryBlock, damagedFactory); }, {}},
+    };
+    for (const Factory& factory : factories) {
+        SCOPED_TRACE(factory.what);
+        flash().eraseSector(kFactoryBlock / 4096);
+        factory.put(flash());
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(damage.what);
+            flash().eraseSector(kUserBlock / 4096);
+            flash().load(kUserBlock, damagedBlock(damage));
+            transport->clearRecord();
+
+            const MidiMapRead read = device->readMidiMapChecked();
+            EXPECT_EQ(read.state, State::Damaged);
+            EXPECT_EQ(read.map, factory.shown);
+            EXPECT_EQ(device->readMidiMap(), factory.shown);
+            const std::vector<Report> reached = transport->outputReports(path);
+            EXPECT_TRUE(std::all_of(reached.begin(), reached.end(), [](const Report& r) { return r[0] == 0x36; }))
+                << "a read of a damaged map wrote to the pedal";
+            EXPECT_EQ(userBlock(), damagedBlock(damage)) << "the damaged block is left as it is";
+        }
+
+        // Beside them: a whole block is the user's, a missing one no user map.
+        flash().eraseSector(kUserBlock / 4096);
+        flash().load(kUserBlock, mapBlock(newMap()));
+        MidiMapRead read = device->readMidiMapChecked();
+        EXPECT_EQ(read.state, State::User);
+        EXPECT_EQ(read.map, newMap());
+        flash().eraseSector(kUserBlock / 4096);
+        read = device->readMidiMapChecked();
+        EXPECT_EQ(read.state, State::NoUserMap);
+        EXPECT_EQ(read.map, factory.shown);
+    }
+}
+
+// A fault at any step of reading a damaged block: the read fails with no map,
+// or finds the damage; it never gives the damaged map, nor the factory map
+// as the user's.
+TEST_P(FlashMidiMapFaultSweep, AFaultWhileReadingADamagedBlockNeverGivesAMapAsTheUsers) {
+    for (const Damage& damage : {kDamages[1], kDamages[7]}) {
+        SCOPED_TRACE(damage.what);
+        flash().eraseSector(kUserBlock / 4096);
+        flash().load(kUserBlock, damagedBlock(damage));
+        MidiMapRead clean;
+        const sim::OperationSize size = sim::measure(*transport, [&] { clean = device->readMidiMapChecked(); });
+        ASSERT_EQ(clean.state, State::Damaged);
+        ASSERT_EQ(clean.map, factoryMap);
+        ASSERT_EQ(size.answered, 10) << "both blocks, header and map";
+
+        for (const SweepPoint& point : sim::sweepPoints(size)) {
+            SCOPED_TRACE(sim::describe(point));
+            sim::inject(*transport, path, point);
+            const MidiMapRead read = device->readMidiMapChecked();
+            if (read.state == State::Failed) {
+                EXPECT_TRUE(read.map.empty()) << "a failed read gave a map";
+            } else {
+                EXPECT_EQ(read.state, State::Damaged);
+                EXPECT_EQ(read.map, factoryMap);
+            }
+            transport->clearFaults(path);
+            if (point.fault == sim::SweepFault::UnplugAfter) {
+                device = &bed.plug(emulator, path);
+            }
+            const MidiMapRead next = device->readMidiMapChecked();
+            EXPECT_EQ(next.state, State::Damaged) << "the next read";
+            EXPECT_EQ(next.map, factoryMap);
+        }
     }
 }
 

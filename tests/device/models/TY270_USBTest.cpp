@@ -321,7 +321,7 @@ TEST_F(TY270Commands, MapWriteReportsAMismatchOrAFailedStepAndDoesNotTell) {
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(TY270Commands, MapReadFallsBackToTheFactoryBlockOnlyWhenTheUserBlockIsMissing) {
+TEST_F(TY270Commands, MapReadFallsBackToTheFactoryBlockOnlyWhenTheUserBlockIsMissingOrDamaged) {
     const std::vector<std::uint8_t> user = midiMapWith({{1, 1}});
     const std::vector<std::uint8_t> factory = midiMapWith({{2, 2}});
     pedal->flash().load(0x5000, mapBlock(factory));
@@ -332,9 +332,13 @@ TEST_F(TY270Commands, MapReadFallsBackToTheFactoryBlockOnlyWhenTheUserBlockIsMis
     EXPECT_EQ(device->readMidiMap(), factory) << "CF 00 is no map block";
 
     auto block = mapBlock(user);
-    block[2] = 0x13;  // length and sum are not looked at on reading
-    block[4] = 0x77;
+    block[2] = 0x13;  // a length this map never has
     pedal->flash().load(0x6000, block);
+    transport->clearRecord();
+    EXPECT_EQ(device->readMidiMap(), factory) << "a damaged user block is never the user's map";
+    EXPECT_EQ(sent().size(), 6u) << "its header alone, then the factory block";
+
+    pedal->flash().load(0x6000, mapBlock(user));
     transport->clearRecord();
     EXPECT_EQ(device->readMidiMap(), user);
     EXPECT_EQ(sent().front(), flashRead(0x6000));

@@ -2,16 +2,20 @@
 // and a 262 and a 270 keeping it as a flash block. What opening reads and
 // shows, what every choice, Clear and Reset write (always the whole map, in
 // the model's own form) and what the pedal then holds, and what happens
-// without a map, without a device and when a write fails.
+// without a map, without a device, when a write fails, when the map read is
+// damaged, and under a fault at every step of a write.
 //
 // The dialog is built modelessly; user actions raise the events their
-// controls raise. Each test builds one dialog.
+// controls raise. Each test builds one dialog, but for the tables and the
+// sweep, which build one per case.
 
 #include "device/DefaultMidiMap.h"
 #include "editors/kit/DeviceDialogRegistry.h"
+#include "formats/Checksums.h"
 #include "midi/ui/MidiMapEditor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/Family26xEmulator.h"
+#include "sim/FaultSweep.h"
 #include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
@@ -28,11 +32,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +54,7 @@ using Bed = orvel::sim::EmulatedDevice<wxtyUsbDevice, FlashDeviceEmulator>;
 constexpr int kRows = 128;
 constexpr int kEepromMapAddress = 128;
 constexpr int kUserBlock = 0x6000;
+constexpr int kFactoryBlock = 0x5000;
 constexpr int kBlockHeader = 32;
 constexpr long kStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
 const wxString kUnassigned = "--Unassigned--";
@@ -95,6 +103,7 @@ struct Pedal {
 void PrintTo(const Pedal& pedal, std::ostream* os) { *os << pedal.name; }
 
 const Pedal kPedals[] = {{"Eeprom240", 240}, {"Flash262", 262}, {"Flash270", 270}};
+const Pedal kFlashPedals[] = {{"Flash262", 262}, {"Flash270", 270}};
 
 std::shared_ptr<FlashDeviceEmulator> makeEmulator(int model) {
     if (model == 262) {
@@ -255,8 +264,10 @@ public:
         list.resize(std::min(count, list.size()));
     }
 
-    // Builds the dialog over the pedal as it is now.
+    // Builds the dialog over the pedal as it is now, in place of the one
+    // built before.
     MidiMapEditor& open() {
+        close();
         m_before = m_bed.sent().size();
         m_editor = new MidiMapEditor(m_frame, &device(), 31000, "Test MIDI Map Editor", wxDefaultPosition,
                                      wxSize(430, 550), kStyle);
@@ -268,6 +279,22 @@ public:
         return open();
     }
     MidiMapEditor& editor() { return *m_editor; }
+    void close() {
+        if (m_editor != nullptr) {
+            m_editor->Destroy();
+            m_editor = nullptr;
+            orvel::test::flushToolkitEvents();
+        }
+    }
+    // A new device object on the same pedal, as after the pedal left and came
+    // back; the dialog over the old one is closed first. The parameter list
+    // is cut to the same length again.
+    void replug(std::size_t parameters) {
+        close();
+        m_bed.plug(m_bed.sharedEmulator(), m_bed.path());
+        m_bed.device().queryDeviceInfo();
+        keepFirstParameters(parameters);
+    }
 
     std::vector<Report> sentWhileOpening() const { return between(m_before, m_opened); }
     // The reports since the dialog was built or since the last call.
@@ -280,15 +307,24 @@ public:
     Map held() const { return heldMap(m_bed.emulator(), m_model); }
     int told() { return timesTold(pedal(), m_model); }
 
-    wxtyChoice& row(int cc) {
-        auto* choice = dynamic_cast<wxtyChoice*>(m_editor->FindWindow(MidiMapEditor::kFirstChoiceId + cc));
+    // A second dialog over the pedal as it is now, beside the one open; the
+    // caller destroys it.
+    MidiMapEditor* openBeside() {
+        return new MidiMapEditor(m_frame, &device(), 31000, "Test MIDI Map Editor", wxDefaultPosition, wxSize(430, 550),
+                                 kStyle);
+    }
+
+    wxtyChoice& row(int cc) { return rowOf(*m_editor, cc); }
+    std::vector<int> shown() { return shownBy(*m_editor); }
+    static wxtyChoice& rowOf(MidiMapEditor& editor, int cc) {
+        auto* choice = dynamic_cast<wxtyChoice*>(editor.FindWindow(MidiMapEditor::kFirstChoiceId + cc));
         EXPECT_NE(choice, nullptr) << "no row choice for CC " << cc;
         return *choice;
     }
-    std::vector<int> shown() {
+    static std::vector<int> shownBy(MidiMapEditor& editor) {
         std::vector<int> items;
         for (int cc = 0; cc < kRows; ++cc) {
-            items.push_back(row(cc).GetSelection());
+            items.push_back(rowOf(editor, cc).GetSelection());
         }
         return items;
     }
@@ -494,7 +530,11 @@ TEST_P(MidiMapEditorTest, AFailedMapReadDisablesTheRowsAndWritesNothing) {
     const Map map = spreadMap(bed.table());
     keepMap(bed.pedal(), model(), map);
     bed.bed().injectFault(orvel::sim::Fault::noReply());
-    bed.open();
+    {
+        ScriptedPrompter opening;
+        bed.open();
+        EXPECT_TRUE(opening.requests().empty()) << "a failed read is no damaged map";
+    }
     ASSERT_TRUE(bed.editor().map().empty());
 
     EXPECT_EQ(bed.rowArea()->GetChildren().size(), 2u * kRows) << "the rows are still there";
@@ -546,6 +586,256 @@ TEST_P(MidiMapEditorTest, AFailedWriteIsToldAndTheRowKeepsTheUsersChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedals, MidiMapEditorTest, ::testing::ValuesIn(kPedals),
+                         [](const ::testing::TestParamInfo<Pedal>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+// ---- A damaged map read, and a fault at every step of a write ----
+
+constexpr const char* kDamagedText = "The MIDI map read from the device is damaged; the default map is shown.";
+constexpr const char* kWriteFailedText = "Unable to Write Data to Device.";
+
+void setLe16(Map& block, std::size_t at, int value) {
+    block[at] = static_cast<std::uint8_t>(value);
+    block[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// A map unlike spreadMap's, for the factory block: controller n the table's
+// parameter n from the end, where there is one.
+Map factoryMapOf(const std::vector<TYParamInfo*>& table) {
+    Map map(kRows, 255);
+    for (std::size_t n = 0; n < table.size() && n < map.size(); ++n) {
+        map[n] = static_cast<std::uint8_t>(table[table.size() - 1 - n]->paramId);
+    }
+    return map;
+}
+
+void putFactoryMap(FlashDeviceEmulator& pedal, const Map* map) {
+    pedal.flash().eraseSector(kFactoryBlock / 4096);
+    if (map != nullptr) {
+        pedal.flash().load(kFactoryBlock, mapBlock(*map));
+    }
+}
+
+// Answers every message box with OK and keeps its texts: for the sweep,
+// where whether a write fails at a given step is what is checked.
+class MessageLog final : public orvel::Prompter {
+public:
+    MessageLog() : m_previous(orvel::installPrompter(this)) {}
+    ~MessageLog() override { orvel::installPrompter(m_previous); }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    // The texts of the message boxes since the last call.
+    std::vector<wxString> take() { return std::exchange(m_texts, {}); }
+
+    int message(const wxString& message, const wxString& caption, long style) override {
+        EXPECT_EQ(caption, "MIDI Map") << message;
+        m_texts.push_back(message);
+        return orvel::cancelAnswer(style);
+    }
+    std::optional<wxString> textEntry(const wxString&, const wxString&, const wxString&, long) override {
+        ADD_FAILURE() << "a text entry";
+        return std::nullopt;
+    }
+    int singleChoice(const wxString&, const wxString&, const wxArrayString&, int, long) override {
+        ADD_FAILURE() << "a single choice";
+        return -1;
+    }
+    wxString openFile(const wxString&, const wxString&, const wxString&, const wxString&, long) override {
+        ADD_FAILURE() << "a file dialog";
+        return {};
+    }
+    wxString saveFile(const wxString&, const wxString&, const wxString&, const wxString&, long) override {
+        ADD_FAILURE() << "a file dialog";
+        return {};
+    }
+    std::unique_ptr<orvel::Progress> progress(const wxString&, const wxString&, int, long) override {
+        ADD_FAILURE() << "a progress window";
+        return nullptr;
+    }
+    void aboutBox(const orvel::AboutBox&) override { ADD_FAILURE() << "an about box"; }
+
+private:
+    orvel::Prompter* m_previous = nullptr;
+    std::vector<wxString> m_texts;
+};
+
+class DamagedMapTest : public ::testing::TestWithParam<Pedal> {};
+
+// A user block whose header and map disagree is the user's map no more: the
+// editor says so, shows the default map (the pedal's factory map, or the
+// model's defaults where the pedal keeps none) in rows that take a change,
+// and writes nothing until the user changes a row. A block that is simply
+// missing is no damage: the factory map or no rows to edit, and no message.
+TEST_P(DamagedMapTest, ADamagedMapIsToldAndTheDefaultMapShownInItsPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(Map& block)> damage;  // null: no user block at all
+        bool factoryKept;
+        bool damaged;
+    };
+    const auto cut = [](Map& block) { std::fill(block.begin() + kBlockHeader, block.end(), std::uint8_t{0xFF}); };
+    const auto length = [](Map& block) { setLe16(block, 2, kRows - 1); };
+    const auto sum = [](Map& block) { setLe16(block, 4, byteSum16(mapSlice(block, kBlockHeader, kRows)) + 1); };
+    const Case cases[] = {
+        {"a write cut after the header", cut, true, true},
+        {"a length other than the map's", length, true, true},
+        {"a sum that does not add up", sum, true, true},
+        {"a write cut after the header, no factory map", cut, false, true},
+        {"a sum that does not add up, no factory map", sum, false, true},
+        {"no user map", nullptr, true, false},
+        {"no user map, no factory map", nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorBed bed(GetParam().model);
+        bed.keepFirstParameters(6);
+        const Map factory = factoryMapOf(bed.table());
+        putFactoryMap(bed.pedal(), c.factoryKept ? &factory : nullptr);
+        bed.pedal().flash().eraseSector(kUserBlock / 4096);
+        Map block;
+        if (c.damage) {
+            block = mapBlock(spreadMap(bed.table()));
+            c.damage(block);
+            bed.pedal().flash().load(kUserBlock, block);
+        }
+        const Map defaults = orvel::defaultMidiMap(bed.table());
+        ASSERT_NE(defaults, Map(kRows, 255)) << "the model's defaults must show";
+
+        Map shown;
+        if (c.factoryKept) {
+            shown = factory;
+        } else if (c.damaged) {
+            shown = defaults;
+        }
+        ScriptedPrompter prompts;
+        if (c.damaged) {
+            prompts.answerMessage(wxOK);
+        }
+        MidiMapEditor& editor = bed.open();
+        if (c.damaged) {
+            ASSERT_EQ(prompts.requests().size(), 1u);
+            EXPECT_EQ(prompts.requests()[0].message, kDamagedText);
+            EXPECT_EQ(prompts.requests()[0].caption, "MIDI Map");
+            EXPECT_EQ(prompts.requests()[0].style & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+        } else {
+            EXPECT_TRUE(prompts.requests().empty());
+        }
+        EXPECT_EQ(editor.map(), shown);
+        const std::vector<Report> opening = bed.sentWhileOpening();
+        EXPECT_TRUE(std::all_of(opening.begin(), opening.end(), [](const Report& r) { return r[0] == 0x36; }))
+            << "opening wrote to the pedal";
+        EXPECT_EQ(bed.pedal().flash().read(kUserBlock, kBlockHeader + kRows),
+                  c.damage ? block : Map(kBlockHeader + kRows, 0xFF));
+        if (shown.empty()) {
+            EXPECT_FALSE(bed.row(0).IsEnabled()) << "nothing to store into";
+            continue;
+        }
+        EXPECT_EQ(bed.shown(), itemsFor(bed.table(), shown));
+        EXPECT_TRUE(bed.row(0).IsEnabled());
+        EXPECT_TRUE(bed.row(kRows - 1).IsEnabled());
+
+        // The next change writes the map shown, whole, over the damaged block.
+        pick(bed.row(7), 1);
+        Map written = shown;
+        written[7] = static_cast<std::uint8_t>(bed.table()[0]->paramId);
+        EXPECT_EQ(bed.held(), written);
+        EXPECT_EQ(prompts.requests().size(), c.damaged ? 1u : 0u) << "the write went";
+    }
+}
+
+// The write made from a row under a fault at every step: unless the pedal
+// holds the whole new map, the user is told the write failed, and the row
+// keeps the choice. Opening the editor afterwards shows what the pedal
+// holds: the old map, the new one, the factory map for an erased block, and
+// for a block cut short the damaged message with the factory map.
+TEST_P(DamagedMapTest, AFaultAtEveryStepOfAWriteIsToldAndItsCutMapOpensAsDamaged) {
+    constexpr std::size_t kParameters = 4;
+    const int model = GetParam().model;
+    EditorBed bed(model);
+    bed.keepFirstParameters(kParameters);
+    const Map factory = factoryMapOf(bed.table());
+    putFactoryMap(bed.pedal(), &factory);
+    const Map old = spreadMap(bed.table());
+    constexpr int kRow = 100;  // in the last map chunk, so every cut leaves it unwritten
+    const int item = itemFor(bed.table(), old[kRow]) == 2 ? 3 : 2;
+    Map now = old;
+    now[kRow] = static_cast<std::uint8_t>(bed.table()[static_cast<std::size_t>(item) - 1]->paramId);
+    ASSERT_NE(now, old);
+    const Map oldBlock = mapBlock(old);
+    const Map newBlock = mapBlock(now);
+
+    MessageLog log;
+    orvel::sim::FakeHidTransport& transport = bed.bed().transport();
+    const auto userBlock = [&] { return bed.pedal().flash().read(kUserBlock, kBlockHeader + kRows); };
+    const auto openOnOld = [&] {
+        keepMap(bed.pedal(), model, old);
+        bed.open();
+        ASSERT_EQ(bed.editor().map(), old);
+        ASSERT_TRUE(log.take().empty());
+    };
+    openOnOld();
+    const orvel::sim::OperationSize size = orvel::sim::measure(transport, [&] { pick(bed.row(kRow), item); });
+    ASSERT_EQ(userBlock(), newBlock);
+    ASSERT_TRUE(log.take().empty()) << "a clean write says nothing";
+
+    // What opening showed for each state the block was left in.
+    std::map<Map, Map> reopened;
+    int cutBlocks = 0;
+    bool writerOpen = true;
+    for (const orvel::sim::SweepPoint& point : orvel::sim::sweepPoints(size)) {
+        SCOPED_TRACE(orvel::sim::describe(point));
+        if (!writerOpen) {
+            openOnOld();
+            writerOpen = true;
+        }
+        keepMap(bed.pedal(), model, old);
+        orvel::sim::inject(transport, bed.bed().path(), point);
+        pick(bed.row(kRow), item);
+        const Map held = userBlock();
+        const std::vector<wxString> told = log.take();
+        ASSERT_LE(told.size(), 1u);
+        if (held != newBlock) {
+            ASSERT_EQ(told, std::vector<wxString>{kWriteFailedText}) << "a write the pedal does not hold went untold";
+        } else if (!told.empty()) {
+            EXPECT_EQ(told[0], kWriteFailedText);
+        }
+        EXPECT_EQ(bed.row(kRow).GetSelection(), item);
+        EXPECT_EQ(bed.editor().map(), now);
+
+        transport.clearFaults(bed.bed().path());
+        if (point.fault == orvel::sim::SweepFault::UnplugAfter) {
+            bed.replug(kParameters);
+            writerOpen = false;
+        }
+        if (reopened.count(held) != 0) {
+            continue;
+        }
+        // Opening on what the pedal holds now.
+        Map expected = old;
+        bool damaged = false;
+        if (held == newBlock) {
+            expected = now;
+        } else if (held == Map(held.size(), 0xFF)) {
+            expected = factory;
+        } else if (held != oldBlock) {
+            expected = factory;
+            damaged = true;
+            ++cutBlocks;
+        }
+        MidiMapEditor* reader = bed.openBeside();
+        EXPECT_EQ(log.take(), damaged ? std::vector<wxString>{kDamagedText} : std::vector<wxString>{});
+        EXPECT_EQ(reader->map(), expected);
+        EXPECT_EQ(EditorBed::shownBy(*reader), itemsFor(bed.table(), expected));
+        reader->Destroy();
+        reopened[held] = expected;
+    }
+    EXPECT_GT(cutBlocks, 0) << "no point of the sweep left a block cut short";
+    EXPECT_GE(reopened.size(), 4u) << "the old block, the erased one, a cut one and the new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pedals, DamagedMapTest, ::testing::ValuesIn(kFlashPedals),
                          [](const ::testing::TestParamInfo<Pedal>& testCase) {
                              return std::string(testCase.param.name);
                          });
