@@ -3,6 +3,8 @@
 #include "base/ByteFields.h"
 #include "base/Clock.h"
 
+#include <algorithm>
+
 // Model classes register with wxtyUsbDevice as their base class information,
 // also those that derive from another model class, so a kind test tells only
 // "is a device".
@@ -121,39 +123,106 @@ void wxtyUsbDevice::put24(std::span<std::uint8_t> request, std::size_t index, in
     orvel::putBe24(request, index, static_cast<std::uint32_t>(value));
 }
 
-void wxtyUsbDevice::drainStaleInput() {
-    // The HID library queues about thirty reports; the bound only guards
-    // against a device that never stops talking.
-    constexpr int kMaxStaleReports = 64;
-    std::array<std::uint8_t, 128> scratch;
-    orvel::HidTransport& transport = orvel::hidTransport();
-    orvel::Clock& clock = orvel::deviceClock();
-    std::lock_guard lock(m_stragglerMutex);
-    for (int i = 0; i < kMaxStaleReports; ++i) {
-        int timeoutMs = 0;
-        if (m_missedReplies > 0) {
-            const auto left = m_stragglerDeadline - clock.now();
-            if (left > decltype(left)::zero()) {
-                timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-            }
-        }
-        const int length = transport.read(m_handle, scratch.data(), scratch.size(), timeoutMs);
-        if (length <= 0) {
-            break;
-        }
-        if (m_missedReplies > 0) {
-            --m_missedReplies;
-        }
-    }
-    m_missedReplies = 0;
+bool wxtyUsbDevice::ResyncProbe::answeredBy(std::span<const std::uint8_t> reply) const {
+    return !reply.empty() && std::find(codes.begin(), codes.end(), static_cast<int>(reply[0])) != codes.end();
 }
 
-void wxtyUsbDevice::noteRepliesStillDue(int count) {
-    // More than the HID queue holds cannot be waiting.
-    constexpr int kMaxMissed = 64;
+wxtyUsbDevice::ResyncProbe wxtyUsbDevice::identificationProbe() {
+    // The boot loaders of some models answer with a code of their own.
+    ResyncProbe probe{.request = std::vector<std::uint8_t>(kRequestLength, 0), .codes = {'2', ':', '"'}};
+    probe.request[1] = 0x45;
+    return probe;
+}
+
+std::vector<wxtyUsbDevice::ResyncProbe> wxtyUsbDevice::resyncProbes() const {
+    // A checksum over no bytes reads nothing and changes nothing; its reply
+    // is '9' with a sum of 0.
+    ResyncProbe checksum{.request = std::vector<std::uint8_t>(kRequestLength, 0), .codes = {'9'}};
+    checksum.request[1] = 0x39;
+    return {checksum, identificationProbe()};
+}
+
+namespace {
+// The HID library queues about thirty reports; the bound only guards against
+// a device that never stops talking.
+constexpr int kMaxStaleReports = 64;
+}  // namespace
+
+bool wxtyUsbDevice::drainStaleInput(bool probe) {
+    std::array<std::uint8_t, kLongestRequest> scratch;
+    orvel::HidTransport& transport = orvel::hidTransport();
+    // The probe is a write: the write mutex first, so no other write falls
+    // between it and its reply, and always in this order.
+    std::lock_guard write(m_writeMutex);
     std::lock_guard lock(m_stragglerMutex);
-    m_missedReplies = std::min(m_missedReplies + std::max(count, 0), kMaxMissed);
-    m_stragglerDeadline = orvel::deviceClock().now() + std::chrono::milliseconds(kStragglerWaitMs);
+    for (int i = 0; i < kMaxStaleReports; ++i) {
+        if (transport.read(m_handle, scratch.data(), scratch.size(), 0) <= 0) {
+            break;
+        }
+    }
+    if (m_missedReplies == 0 || !probe) {
+        return true;
+    }
+
+    const std::vector<ResyncProbe> probes = resyncProbes();
+    if (probes.empty()) {
+        return true;
+    }
+    auto chosen = std::find_if(probes.begin(), probes.end(), [this](const ResyncProbe& p) {
+        return p.request.size() < 2 || !m_owedCommands[p.request[1]];
+    });
+    if (chosen == probes.end()) {
+        // Every probe kind is owed itself, which takes two probes in a row
+        // that were not answered: the device kept silent for seconds, so what
+        // it owed is given up and the first kind tried afresh.
+        m_owedCommands.fill(false);
+        chosen = probes.begin();
+    }
+    const ResyncProbe& sent = *chosen;
+    const auto owe = [this, &sent] {
+        m_missedReplies = std::min(m_missedReplies + 1, kMaxStaleReports);
+        m_owedCommands[sent.request[1]] = true;
+    };
+    const int written = transport.write(m_handle, sent.request.data(), sent.request.size());
+    if (written != static_cast<int>(sent.request.size())) {
+        return false;
+    }
+    orvel::Clock& clock = orvel::deviceClock();
+    const auto deadline = clock.now() + std::chrono::milliseconds(kResyncWaitMs);
+    // Everything owed arrives before the probe's reply; a reply that fills
+    // the queue is as many as it can hold.
+    for (int i = 0; i <= m_missedReplies + kMaxStaleReports; ++i) {
+        // Past the deadline what has arrived is still looked at.
+        const auto left = std::max(deadline - clock.now(), orvel::Clock::duration::zero());
+        const int timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+        const int length = transport.read(m_handle, scratch.data(), scratch.size(), timeoutMs);
+        if (length < 0) {
+            owe();
+            return false;
+        }
+        if (length == 0) {
+            break;
+        }
+        if (sent.answeredBy(std::span<const std::uint8_t>(scratch.data(), static_cast<std::size_t>(length)))) {
+            m_missedReplies = 0;
+            m_owedCommands.fill(false);
+            return true;
+        }
+    }
+    owe();
+    return false;
+}
+
+void wxtyUsbDevice::noteRepliesStillDue(int count, int command) {
+    if (count <= 0) {
+        return;
+    }
+    // More than the HID queue holds cannot be waiting.
+    std::lock_guard lock(m_stragglerMutex);
+    m_missedReplies = std::min(m_missedReplies + count, kMaxStaleReports);
+    if (command >= 0 && command < static_cast<int>(m_owedCommands.size())) {
+        m_owedCommands[static_cast<std::size_t>(command)] = true;
+    }
 }
 
 int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std::uint8_t> reply,
@@ -163,13 +232,12 @@ int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std
         return -1;
     }
     orvel::HidTransport& transport = orvel::hidTransport();
-    drainStaleInput();
-    if (writeReport(request) < 0) {
+    if (!drainStaleInput() || writeReport(request) < 0) {
         return -1;
     }
     const int length = transport.read(m_handle, reply.data(), reply.size(), rule.timeoutMs);
     if (length == 0) {
-        noteRepliesStillDue();
+        noteRepliesStillDue(1, request.size() > 1 ? request[1] : -1);
     }
     if (length <= 0 || static_cast<std::size_t>(length) < rule.minLength ||
         static_cast<std::size_t>(length) > rule.maxLength) {
@@ -186,7 +254,7 @@ int wxtyUsbDevice::sendRequest(std::span<const std::uint8_t> request) {
     if (m_handle == nullptr || request.empty()) {
         return -1;
     }
-    drainStaleInput();
+    drainStaleInput(false);
     return writeReport(request);
 }
 

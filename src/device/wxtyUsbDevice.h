@@ -212,7 +212,9 @@ public:
     // Held around every single write to the device, also by the commands that
     // models send without the I/O mutex (hub pass-through and scene recall,
     // the foot controller's memory commands), so no two writes interleave.
-    std::mutex m_writeMutex;
+    // Recursive because the resynchronisation before a request writes its
+    // probe while a foot-controller command already holds it.
+    std::recursive_mutex m_writeMutex;
     double m_cardScale = 1.0;
     // Guards the card's position and the pedal records under it. A refresh
     // identifies the hub again on the device list's worker, which rewrites
@@ -320,24 +322,49 @@ protected:
     // Rebuilds the card's hit regions and button rectangles from its geometry.
     virtual void buildCardRegions();
 
+    // A request whose reply tells the device's answers apart: after a
+    // missed reply the device is sent one before its next exchange, and every
+    // report up to the probe's reply is dropped. Devices answer in order and
+    // a read reply carries no offset, so without it a reply that arrived
+    // after its time-out would answer the next request of its kind.
+    struct ResyncProbe {
+        std::vector<std::uint8_t> request;  // report ID first; request[1] is the command
+        // The codes that answer it. Its reply's length does not matter: a
+        // report of its code, even cut short, is its own.
+        std::array<int, 3> codes{kAnyReplyCode, kAnyReplyCode, kAnyReplyCode};
+        bool answeredBy(std::span<const std::uint8_t> reply) const;
+    };
+    // The probes the device answers, in the order they are tried: the first
+    // whose command is not among the requests whose replies are still owed is
+    // sent (a reply of the same kind could not be told from its own). The
+    // base gives a flash checksum over no bytes, then the identification.
+    virtual std::vector<ResyncProbe> resyncProbes() const;
+    // The identification request and the codes it is answered with in either
+    // mode, for the models whose first probe it is.
+    static ResyncProbe identificationProbe();
+
     // Input left from earlier exchanges is read and dropped before a request:
     // what has already arrived (reports the device sent on its own among it)
-    // and, when earlier requests missed their replies, those stragglers, each
-    // waited for until kStragglerWaitMs after the last miss on the device
-    // clock. A device answers in order, so a straggler left in the queue
-    // would answer the next request; the wait is bounded so that a device
-    // that stopped answering costs only that much more per request.
-    void drainStaleInput();
+    // and, when an earlier request missed its reply, everything up to the
+    // reply of a resynchronisation probe (resyncProbes), waited for up to
+    // kResyncWaitMs on the device clock. Returns false when the device did
+    // not answer the probe: it is still out of step, the request must not be
+    // sent, and the next one tries again. `probe` false only drains, for a
+    // request without reply, which no late reply can be taken for.
+    bool drainStaleInput(bool probe = true);
     // `count` replies the device owes are still on their way: they did not
     // arrive within their time-out, or come after a reply that ended a
-    // multi-report read.
-    void noteRepliesStillDue(int count = 1);
-    static constexpr int kStragglerWaitMs = 500;
+    // multi-report read. `command` is the request they answer, -1 when the
+    // caller does not know it.
+    void noteRepliesStillDue(int count = 1, int command = -1);
+    static constexpr int kResyncWaitMs = 2000;
 
 private:
-    std::mutex m_stragglerMutex;  // guards the two below; innermost but for the transport
+    // Guards the two below; taken after the write mutex, innermost but for
+    // the transport.
+    std::mutex m_stragglerMutex;
     int m_missedReplies = 0;
-    std::chrono::steady_clock::time_point m_stragglerDeadline{};
+    std::array<bool, 256> m_owedCommands{};  // the commands whose replies are owed
 
     // A boot-loader request and its reply, whose code must be `code` and
     // whose length must also reach `needed` where that is above the form's

@@ -220,6 +220,9 @@ TEST_F(FrameDisplayFirmware, OnlyADisplayThatReceivedTheWholeImageCountsAsWritte
             if (stop == Stop::Unplug) {
                 replug();
             }
+            // In step again (a missed reply is resynchronised first), so the
+            // next stop point falls where it is meant to.
+            ASSERT_FALSE(zorb->queryDeviceInfo().empty());
         }
         // A display that stops only at the finish holds the image, verified;
         // an unplug takes the finish's report along.

@@ -572,6 +572,11 @@ TEST_F(FramePedalFirmware, NoUpdateSucceedsWhenTheHubStopsBeforeAnsweringTheChec
             emulator->hangAfter(-1);
             if (stop == Stop::Unplug) {
                 replug();
+            } else {
+                // A hub that missed a reply may be sent a request of its own
+                // before the next one: one clean exchange here keeps it out
+                // of the next update's count.
+                ASSERT_TRUE(hub->updateSubDevices());
             }
         }
         // Only a hub that answered the checksum confirms the update; an

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -51,33 +52,110 @@ TEST_F(ExchangeTest, LateReplyOfATimedOutExchangeIsNotTheNextReply) {
     EXPECT_EQ(device->readFlash(0x100), std::vector<std::uint8_t>(32, 0xBB)) << "and nothing stale is left";
 }
 
-// The straggler is still on its way when the next request is due: the device
-// waits for it (on the device clock) rather than let it answer that request.
-TEST_F(ExchangeTest, NextRequestWaitsOutTheStragglerOfATimedOutExchange) {
-    loadFlash(0x000, std::vector<std::uint8_t>(32, 0xAA));
-    loadFlash(0x100, std::vector<std::uint8_t>(32, 0xBB));
-    loadFlash(0x200, std::vector<std::uint8_t>(32, 0xCC));
+class ResyncTest : public DeviceFixture {
+protected:
+    ResyncTest() {
+        loadFlash(0x000, std::vector<std::uint8_t>(32, 0xAA));
+        loadFlash(0x100, std::vector<std::uint8_t>(32, 0xBB));
+        loadFlash(0x200, std::vector<std::uint8_t>(32, 0xCC));
+    }
+    static std::optional<std::array<std::uint8_t, 32>> filled(std::uint8_t value) {
+        std::array<std::uint8_t, 32> bytes;
+        bytes.fill(value);
+        return bytes;
+    }
+    // The commands sent since the last clearRecord, in order.
+    std::vector<std::uint8_t> commands() const {
+        std::vector<std::uint8_t> out;
+        for (const auto& report : sent()) {
+            out.push_back(report[0]);
+        }
+        return out;
+    }
+};
 
-    // Two in a row: each one's straggler is waited for before the next request.
-    transport->injectFault(path, Fault::lateReply(1200ms), 2);
-    EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
-    EXPECT_EQ(device->readFlashChecked(0x100), std::nullopt);
-    EXPECT_EQ(device->readFlash(0x200), std::vector<std::uint8_t>(32, 0xCC));
-    EXPECT_EQ(device->readFlash(0x100), std::vector<std::uint8_t>(32, 0xBB));
+// A flash read takes any reply code and its reply carries no address, so a
+// reply that comes after its read gave up, however late, must never be the
+// data of a later read. Every delay from on time to three times the half
+// second a device used to be given for its stragglers, beyond the time-out.
+TEST_F(ResyncTest, ALateReplyNeverAnswersALaterRequestWhateverItsDelay) {
+    for (int delayMs = 0; delayMs <= 1000 + 3 * 500; delayMs += 50) {
+        SCOPED_TRACE(::testing::Message() << "reply " << delayMs << " ms late");
+        transport->injectFault(path, Fault::lateReply(std::chrono::milliseconds(delayMs)));
+        const auto first = device->readFlashChecked(0x000);
+        if (first) {
+            EXPECT_EQ(first, filled(0xAA));
+        }
+        EXPECT_EQ(first.has_value(), delayMs <= 1000) << "the read waits 1000 ms for its reply";
+        // Each later read gets its own bytes: the late reply is dropped.
+        EXPECT_EQ(device->readFlashChecked(0x100), filled(0xBB));
+        EXPECT_EQ(device->readFlashChecked(0x200), filled(0xCC));
+        EXPECT_EQ(device->readFlashChecked(0x100), filled(0xBB));
+    }
 }
 
-// A device that stopped answering costs a bounded wait per request, and an
-// answer later than that wait is drained with the next request's input.
-TEST_F(ExchangeTest, StragglerWaitIsBounded) {
+// After a miss one probe goes out before the next request and everything
+// before its reply is dropped; a device back in step is sent no probe.
+TEST_F(ResyncTest, OneProbeAfterAMissAndNoneOnceInStep) {
+    transport->injectFault(path, Fault::lateReply(3000ms));
+    EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
+    transport->clearRecord();
+    const auto before = clock.elapsed();
+    EXPECT_EQ(device->readFlashChecked(0x100), filled(0xBB));
+    EXPECT_EQ(commands(), (std::vector<std::uint8_t>{0x39, 0x36})) << "a checksum over no bytes, then the read";
+    EXPECT_EQ(sent()[0], outReport({0x39}));
+    EXPECT_EQ(clock.elapsed() - before, 2000ms) << "until the late reply and the probe's came";
+
+    transport->clearRecord();
+    EXPECT_TRUE(device->readFlashChecked(0x200));
+    EXPECT_EQ(commands(), (std::vector<std::uint8_t>{0x36}));
+}
+
+// A reply lost for good costs no wait: the probe is answered at once.
+TEST_F(ResyncTest, AReplyThatNeverComesCostsOneProbe) {
     transport->injectFault(path, Fault::noReply());
     EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
     const auto before = clock.elapsed();
-    EXPECT_TRUE(device->readFlashChecked(0x100).has_value());
-    EXPECT_EQ(clock.elapsed() - before, 500ms) << "the wait for a reply that never comes";
+    EXPECT_TRUE(device->readFlashChecked(0x100));
+    EXPECT_EQ(clock.elapsed(), before);
+}
 
-    const auto again = clock.elapsed();
-    EXPECT_TRUE(device->readFlashChecked(0x100).has_value());
-    EXPECT_EQ(clock.elapsed(), again) << "nothing is owed any more: no wait";
+// The probe must not be of the kind whose reply is owed: a late checksum
+// reply would pass for the probe's own and the probe's reply then answer the
+// next checksum. An owed checksum is probed with the identification.
+TEST_F(ResyncTest, AnOwedChecksumIsProbedWithTheIdentification) {
+    loadFlash(0x40, {0x01, 0x02});
+    transport->injectFault(path, Fault::lateReply(1500ms));
+    EXPECT_EQ(device->readFlashChecksumChecked(0, 32), std::nullopt);
+    transport->clearRecord();
+    EXPECT_EQ(device->readFlashChecksumChecked(0x40, 2), std::optional<std::uint16_t>(3));
+    EXPECT_EQ(commands(), (std::vector<std::uint8_t>{0x45, 0x39}));
+}
+
+// A device that stopped answering is not sent requests while it is out of
+// step: each one costs the probe's wait and fails, and a probe of another
+// kind follows one that went unanswered. Once it answers again it is in step.
+TEST_F(ResyncTest, ASilentDeviceIsNotSentRequestsUntilItAnswersAProbe) {
+    transport->injectFault(path, Fault::noReply(), 3);  // the read and the next two probes
+    EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
+    transport->clearRecord();
+    const auto before = clock.elapsed();
+    EXPECT_EQ(device->readFlashChecked(0x100), std::nullopt);
+    EXPECT_EQ(device->readFlashChecked(0x100), std::nullopt);
+    EXPECT_EQ(clock.elapsed() - before, 4000ms);
+    EXPECT_EQ(commands(), (std::vector<std::uint8_t>{0x39, 0x45})) << "only probes went out";
+    EXPECT_EQ(device->readFlashChecked(0x100), filled(0xBB));
+}
+
+// Requests without reply are no victims of a late reply: they go out
+// without a probe, and the next exchange still resynchronises.
+TEST_F(ResyncTest, ARequestWithoutReplyGoesOutAndTheNextExchangeProbes) {
+    transport->injectFault(path, Fault::lateReply(1500ms));
+    EXPECT_EQ(device->readFlashChecked(0x000), std::nullopt);
+    transport->clearRecord();
+    EXPECT_GT(device->writeFlash({0x00}, 0x300, 1, 0), 0);
+    EXPECT_EQ(device->readFlashChecked(0x100), filled(0xBB));
+    EXPECT_EQ(commands(), (std::vector<std::uint8_t>{0x35, 0x39, 0x36}));
 }
 
 TEST_F(ExchangeTest, ReportsTheDeviceSentOnItsOwnAreDrainedBeforeARequest) {
@@ -93,6 +171,7 @@ TEST_F(ExchangeTest, ShortOrMissingReplyFailsWithoutHarm) {
     EXPECT_FALSE(device->enterBootMode());
     transport->injectFault(path, Fault::noReply());
     EXPECT_FALSE(device->eraseFlashSector(1));
+    EXPECT_TRUE(device->eraseFlashSector(1)) << "in step again after one probe";
     transport->injectFault(path, Fault::shortReport(37));
     EXPECT_EQ(device->readFlashChecked(0), std::nullopt) << "one byte short is short";
     transport->injectFault(path, Fault::shortReport(37));

@@ -366,7 +366,12 @@ TEST(TY163HardwareOptionsTest, AFailedReadDisablesTheSettingsSendsNothingAndTheN
         bed.expectShows({12, 1000, "3", true, true});
         bed.expectSettingsEnabled(true);
         tick(bed.dialog(), kTY163Merge, false);
-        EXPECT_EQ(bed.sent(), (std::vector<Report>{kRead, request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x01, 0x00})}));
+        std::vector<Report> expected{kRead, request({0x42, 0x0C, 0x00, 0xE8, 0x03, 0x02, 0x01, 0x00})};
+        if (c.fault.kind == Fault::Kind::NoReply) {
+            // The missed reply is resynchronised first with an identification.
+            expected.insert(expected.begin(), request({0x45}));
+        }
+        EXPECT_EQ(bed.sent(), expected);
     }
 }
 

@@ -25,7 +25,8 @@ std::optional<std::vector<Report>> FlashDeviceEmulator::handleModelCommand(const
     return std::nullopt;
 }
 
-std::vector<Report> FlashDeviceEmulator::identify(const Report& /*report*/) { return {}; }
+// Every device answers identification; a model gives its own reply.
+std::vector<Report> FlashDeviceEmulator::identify(const Report& /*report*/) { return {makeReply({'2'})}; }
 
 void FlashDeviceEmulator::factoryResetMemory() {
     for (int n = 0; n < m_presetCount; ++n) {

@@ -58,7 +58,7 @@ protected:
     // Called first for every report: the model's answer, or nothing to let
     // the base commands answer it.
     virtual std::optional<std::vector<Report>> handleModelCommand(const Report& report);
-    // Identification (0x45). The base device does not answer it.
+    // Identification (0x45). The base device answers a bare '2'.
     virtual std::vector<Report> identify(const Report& report);
     // What a factory reset clears. By default: every preset location.
     virtual void factoryResetMemory();

@@ -56,6 +56,9 @@ public:
                             int midiMerge);
 
 private:
+    // Requests the device answers distinctly, sent to resynchronise after a
+    // missed reply (ResyncProbes.cpp).
+    std::vector<ResyncProbe> resyncProbes() const override;
     void buildPresetLocations();
 
     wxDECLARE_DYNAMIC_CLASS(TY163_USB);

@@ -112,6 +112,9 @@ public:
     std::vector<HUB_SCENE_DATA> m_scenes;
 
 private:
+    // Requests the device answers distinctly, sent to resynchronise after a
+    // missed reply (ResyncProbes.cpp).
+    std::vector<ResyncProbe> resyncProbes() const override;
     // The identification exchange alone: the 38 reply bytes, or nothing when
     // the hub did not answer.
     std::optional<ReplyBuffer> identify();

@@ -72,8 +72,11 @@ int TY165_USB::sendUnlocked(std::span<const std::uint8_t> request) {
         return -1;
     }
     // A reply that came after its request timed out would otherwise answer
-    // this one; memory replies do not say which address they carry.
-    drainStaleInput();
+    // this one; memory replies do not say which address they carry. A
+    // device still out of step is not sent the request.
+    if (!drainStaleInput()) {
+        return -1;
+    }
     const int written = orvel::hidTransport().write(m_handle, request.data(), request.size());
     return written == static_cast<int>(request.size()) ? written : -1;
 }

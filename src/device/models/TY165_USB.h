@@ -69,6 +69,9 @@ public:
     int resetDevice() override;
 
 private:
+    // Requests the device answers distinctly, sent to resynchronise after a
+    // missed reply (ResyncProbes.cpp).
+    std::vector<ResyncProbe> resyncProbes() const override;
     static constexpr std::size_t kLongRequestLength = 65;  // report ID 0, command, 63 argument bytes
     static constexpr std::size_t kIdentifyRequestLength = 64;
     using LongRequest = std::array<std::uint8_t, kLongRequestLength>;

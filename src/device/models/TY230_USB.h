@@ -46,6 +46,9 @@ public:
     ConfigBytes configBytes() const;
 
 private:
+    // Requests the device answers distinctly, sent to resynchronise after a
+    // missed reply (ResyncProbes.cpp).
+    std::vector<ResyncProbe> resyncProbes() const override;
     mutable std::mutex m_configMutex;
     ConfigBytes m_configBytes{};
 

@@ -227,6 +227,7 @@ TEST_P(PerPedalTest, FailedGlobalsReadIsEmpty) {
     for (const Fault& fault : {Fault::noReply(), Fault::shortReport(10)}) {
         transport->injectFault(path, fault);
         EXPECT_TRUE(device->readGlobals(26).empty());
+        EXPECT_EQ(device->readGlobals(26).size(), 26u) << "the next read is answered";
     }
     transport->clearRecord();
     EXPECT_TRUE(device->readGlobals(0).empty());

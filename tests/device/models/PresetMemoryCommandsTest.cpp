@@ -129,11 +129,10 @@ TEST_F(PresetMemoryCommands, FailedReadOfTheOwnBlockDoesNotFallBack) {
     EXPECT_EQ(location(1).name, "One");
 }
 
-// Two replies later than their time-out, at location 0's first data chunk
-// and at location 1's header: the device answers in order, so without
-// waiting out the straggler the chunk's data answers location 1's header
-// read, which then looks like a block without a preset and falls back to the
-// factory copy, listing "Factory1" over the user's own preset.
+// Two replies later than their time-out, from location 0's first data chunk
+// on: the device answers in order, so without resynchronising after the
+// miss the chunk's data answers location 1's header read, which then looks like a block without a preset and falls back
+// to the factory copy, listing "Factory1" over the user's own preset.
 TEST_F(PresetMemoryCommands, RepliesLaterThanTheirTimeOutNeverAnswerALaterRead) {
     plug(252);
     store(0x80000, pattern(40, 1), "Zero");
@@ -145,9 +144,15 @@ TEST_F(PresetMemoryCommands, RepliesLaterThanTheirTimeOutNeverAnswerALaterRead) 
     device->readAllPresets();
 
     EXPECT_FALSE(location(0).valid) << "its data chunk timed out";
-    EXPECT_FALSE(location(1).valid) << "its header read timed out";
+    // The second late reply meets location 1's header read or the probe the
+    // device resynchronises with: either way location 1 is its own or not read.
     EXPECT_NE(location(1).name, "Factory1");
-    EXPECT_TRUE(location(1).data.empty());
+    if (location(1).valid) {
+        EXPECT_EQ(location(1).name, "One");
+        EXPECT_EQ(location(1).data, pattern(24, 2));
+    } else {
+        EXPECT_TRUE(location(1).data.empty());
+    }
     const std::vector<int> reads = flashReads(sent());
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x37000), 0) << "no factory copy for a failed read";
 
@@ -206,7 +211,7 @@ TEST_F(PresetMemoryCommands, ScanSendsOneHeaderReadPerLocationThenOnlyWhatItsRec
             order.push_back(0x80000 + n * 0x1000);
         }
         const std::vector<sim::Report> reports = sent();
-        EXPECT_EQ(reports.size(), 136u);
+        EXPECT_EQ(reports.size(), 137u) << "the reads and one probe after the missed reply";
         EXPECT_EQ(flashReads(reports), order);
 
         EXPECT_TRUE(location(0).valid);
@@ -349,9 +354,9 @@ TEST_F(PresetMemoryCommands, FailedGlobalsReadIsEmptyAndKeepsTheZorbsCopy) {
         SCOPED_TRACE(c.model);
         plug(c.model);
         pedal->setGlobalValue(3, 2);
-        transport->injectFault(path, Fault::noReply());
-        EXPECT_TRUE(device->readGlobals(c.length).empty()) << "never zeros that read as settings";
         transport->injectFault(path, Fault::shortReport(20));
+        EXPECT_TRUE(device->readGlobals(c.length).empty()) << "never zeros that read as settings";
+        transport->injectFault(path, Fault::noReply());
         EXPECT_TRUE(device->readGlobals(c.length).empty());
         EXPECT_EQ(device->readGlobals(c.length).at(3), 2) << "and the next read works";
     }

@@ -95,6 +95,8 @@ TEST_F(TY163Test, FailedIdentificationChangesNothing) {
         EXPECT_DOUBLE_EQ(device->m_firmwareVersion, 1.07);
         EXPECT_FALSE(device->m_inBootMode);
         EXPECT_EQ(device->m_presetLocations.size(), 3u);
+        // In step again for the next fault (a miss is resynchronised first).
+        ASSERT_TRUE(device->readFlashChecked(0));
     }
     EXPECT_EQ(replyTimeouts().back(), 1000);
 }
@@ -167,7 +169,7 @@ TEST_F(TY163Test, AFailedChunkLeavesTheRecordAsItWas) {
     emulator->storePreset(1, counting(70), "Name");
     // Header, data at +32, +64 and +96, then the name: each read after the header fails once.
     for (int failing = 1; failing <= 4; ++failing) {
-        for (const Fault& fault : {Fault::noReply(), Fault::cutReport(1)}) {
+        for (const Fault& fault : {Fault::cutReport(1), Fault::noReply()}) {
             SCOPED_TRACE(failing);
             TYPresetLocation location;
             location.valid = true;
@@ -299,7 +301,7 @@ TEST_F(TY163Test, OutputSettingsTravelWholeAndFailuresLeaveTheDestination) {
     EXPECT_EQ(read, record);
     EXPECT_EQ(sent().back(), outReport({0x41, 6}));
 
-    for (const Fault& fault : {Fault::wrongReplyCode('!'), Fault::noReply(), Fault::shortReport(19)}) {
+    for (const Fault& fault : {Fault::wrongReplyCode('!'), Fault::shortReport(19), Fault::noReply()}) {
         TY163_USB::OutputSettings untouched;
         untouched.fill(0xEE);
         transport->injectFault(path, fault);
@@ -315,7 +317,7 @@ TEST_F(TY163Test, GlobalsAreTheHardwareOptionsAndEmptyOnFailure) {
     EXPECT_EQ(device->readGlobals(), (std::vector<std::uint8_t>{0x02, 0x01, 0x04, 0x03, 4, 1, 1}));
     EXPECT_EQ(sent().back(), outReport({0x43}));
 
-    for (const Fault& fault : {Fault::wrongReplyCode('2'), Fault::noReply(), Fault::shortReport(8)}) {
+    for (const Fault& fault : {Fault::wrongReplyCode('2'), Fault::shortReport(8), Fault::noReply()}) {
         transport->injectFault(path, fault);
         EXPECT_TRUE(device->readGlobals().empty()) << "never zeros that look like settings";
     }

@@ -72,7 +72,7 @@ TEST_F(TY165Test, FailedIdentificationChangesNothing) {
     emulator->setFirmwareVersion(1, 5);
     ASSERT_FALSE(device->queryDeviceInfo().empty());
     emulator->setFirmwareVersion(7, 7);
-    for (const Fault& fault : {Fault::wrongReplyCode('x'), Fault::noReply(), Fault::shortReport(3)}) {
+    for (const Fault& fault : {Fault::wrongReplyCode('x'), Fault::shortReport(3), Fault::noReply()}) {
         transport->injectFault(path, fault);
         EXPECT_TRUE(device->queryDeviceInfo().empty());
         EXPECT_EQ(device->m_firmwareText, "fw 1.05");
@@ -100,7 +100,7 @@ TEST_F(TY165Test, AFailedBlockFailsTheWholeRead) {
     emulator->loadMemory(0, memoryPattern(256, 1));
     for (int block = 0; block < 4; ++block) {
         // 20 bytes cannot hold a block; 0xB1 acknowledges a write, it brings no data.
-        for (const Fault& fault : {Fault::noReply(), Fault::shortReport(20), Fault::wrongReplyCode(0xB1)}) {
+        for (const Fault& fault : {Fault::shortReport(20), Fault::wrongReplyCode(0xB1), Fault::noReply()}) {
             SCOPED_TRACE(block);
             bed.injectFaultAfter(block, fault);
             EXPECT_TRUE(device->readEeprom(0, 128).empty()) << "no shifted or partial data";

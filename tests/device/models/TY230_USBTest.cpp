@@ -76,7 +76,7 @@ TEST_F(TY230Test, FailedIdentificationChangesNothing) {
     emulator->setFirmwareVersion(9, 9);
     emulator->setConfigBytes({9, 9, 9, 9, 9, 9, 9});
     emulator->setCurrentPresetNumber(99);
-    for (const Fault& fault : {Fault::wrongReplyCode(0x75), Fault::noReply(), Fault::shortReport(36)}) {
+    for (const Fault& fault : {Fault::wrongReplyCode(0x75), Fault::shortReport(36), Fault::noReply()}) {
         transport->injectFault(path, fault);
         EXPECT_TRUE(device->queryDeviceInfo().empty());
         EXPECT_EQ(device->m_firmwareText, "fw 1.00");
@@ -117,7 +117,7 @@ TEST_F(TY230Test, EditBufferReadSucceedsOnlyWhenEveryChunkArrived) {
     emulator->setEdited(false);
     emulator->setCurrentPresetNumber(3);
     for (int chunk = 0; chunk < 5; ++chunk) {
-        for (const Fault& fault : {Fault::noReply(), Fault::cutReport(1)}) {
+        for (const Fault& fault : {Fault::cutReport(1), Fault::noReply()}) {
             SCOPED_TRACE(chunk);
             device->m_presetEdited = true;
             device->m_currentPreset = 77;

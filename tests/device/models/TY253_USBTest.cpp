@@ -140,9 +140,9 @@ TEST_F(TY253Dsp, ReadDspWordScalesTheUnsignedWordAndGives0OnFailure) {
     pedal->setDspWord(237, 0x00800000);
     transport->injectFault(path, sim::Fault::wrongReplyCode(0x3C));
     EXPECT_EQ(quintar().readDspWord(237), 0.0);
-    transport->injectFault(path, sim::Fault::noReply());
-    EXPECT_EQ(quintar().readDspWord(237), 0.0);
     transport->injectFault(path, sim::Fault::shortReport(4));
+    EXPECT_EQ(quintar().readDspWord(237), 0.0);
+    transport->injectFault(path, sim::Fault::noReply());
     EXPECT_EQ(quintar().readDspWord(237), 0.0);
     EXPECT_EQ(quintar().readDspWord(237), 1.0);
 }

@@ -353,6 +353,7 @@ TEST_F(TY270Commands, MapReadFallsBackToTheFactoryBlockOnlyWhenTheUserBlockIsMis
 
     // A user block that could not be read is not a missing one: the factory
     // map shown instead would be written over the user's by the next edit.
+    EXPECT_EQ(device->readMidiMap(), user) << "in step again after the misses";
     transport->clearRecord();
     transport->injectFault(path, sim::Fault::noReply());
     EXPECT_TRUE(device->readMidiMap().empty());

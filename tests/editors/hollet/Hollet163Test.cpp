@@ -12,9 +12,11 @@
 #include "widgets/ToolkitWrappers.h"
 
 #include <gtest/gtest.h>
+
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/statbox.h>
+#include <algorithm>
 
 #include <rapidxml.hpp>
 
@@ -428,7 +430,14 @@ TEST_F(Hollet163Poll, AMissingRecordKeepsItsCopyAndHoldsBackTheDeviceState) {
         pedal.injectFaultAfter(c.missing, c.fault);
         poll();
 
-        EXPECT_EQ(pedal.sent().size(), static_cast<std::size_t>(Panel::kOutputCount));
+        // One read per output; after a missed reply the device sends a probe of
+        // its own before the next.
+        const auto outputReads = [&] {
+            const auto reports = pedal.sent();
+            return static_cast<std::size_t>(
+                std::count_if(reports.begin(), reports.end(), [](const auto& r) { return r[0] == 0x41; }));
+        };
+        EXPECT_EQ(outputReads(), static_cast<std::size_t>(Panel::kOutputCount));
         for (int n = 0; n < Panel::kOutputCount; ++n) {
             EXPECT_EQ(panel163->GetOutputSettings(n), n == c.missing ? seeded(n) : seeded(10 + n)) << "output " << n;
         }
@@ -439,7 +448,7 @@ TEST_F(Hollet163Poll, AMissingRecordKeepsItsCopyAndHoldsBackTheDeviceState) {
         EXPECT_EQ(events.refreshes, 0);
 
         poll();
-        EXPECT_EQ(pedal.sent().size(), 2U * Panel::kOutputCount);
+        EXPECT_EQ(outputReads(), 2U * Panel::kOutputCount);
         EXPECT_EQ(panel163->GetOutputSettings(c.missing), seeded(10 + c.missing));
         EXPECT_TRUE(panel163->IsPresetEdited());
         EXPECT_EQ(panel163->GetCurrentPreset(), 40);

@@ -258,9 +258,18 @@ TEST_F(Hollet230Poll, AFailedChunkChangesNothingAndTheNextPollReadsAgain) {
             EXPECT_EQ(buffer(), shown);
             expectShows(*editor, shown);
             EXPECT_EQ(editor->GetCurrentPreset(), 2);
+            // Back on the first sound, and in step: a missed reply is
+            // resynchronised before the next request, so the next case's
+            // fault meets the chunk it is meant for.
+            core.emulator().setCurrentSound(coreSound(1));
+            core.emulator().setCurrentPresetNumber(2);
+            poll();
+            ASSERT_EQ(buffer(), shown);
         }
     }
 
+    core.emulator().setCurrentSound(coreSound(14));
+    core.emulator().setCurrentPresetNumber(24);
     HandOverEvents events;
     poll();
     expectWholeRead();

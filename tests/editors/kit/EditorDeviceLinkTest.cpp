@@ -306,7 +306,8 @@ TEST(EditorDeviceLink, ReadBlockReturnsTheEditBufferWithItsState) {
 }
 
 // A fault at any part of the read gives nothing, and leaves the device's
-// edited flag and preset as the last good read found them.
+// edited flag and preset as the last good read found them; the next read is
+// the pedal's.
 TEST(EditorDeviceLink, ReadBlockGivesNothingOnAFaultAtAnyPart) {
     for (const int model : {243, 250, 270, 263, 230}) {
         const EditorModelRow& row = rowOf(model);
@@ -316,22 +317,28 @@ TEST(EditorDeviceLink, ReadBlockGivesNothingOnAFaultAtAnyPart) {
         pedal->setState(pattern(row.blockSize), false, 3);
         const auto good = link->readBlock();
         ASSERT_TRUE(good.has_value());
-        pedal->setState(pattern(row.blockSize, 99), true, 4);
         const std::size_t parts = partsOf(row.editBufferLength);
         for (std::size_t part = 0; part < parts; ++part) {
             for (const Fault& fault : {Fault::noReply(), Fault::shortReport(20)}) {
                 SCOPED_TRACE(::testing::Message()
                              << model << " part " << part << " fault " << static_cast<int>(fault.kind));
+                const bool editedBefore = pedal->device().m_presetEdited.load();
+                const int presetBefore = pedal->device().m_currentPreset.load();
+                // The pedal reports other values than the device holds, so a
+                // part taken from a failed read would show.
+                pedal->setState(pattern(row.blockSize, 99), !editedBefore, presetBefore == 4 ? 5 : 4);
                 pedal->faultAfter(static_cast<int>(part), fault);
                 EXPECT_FALSE(link->readBlock().has_value());
                 pedal->clearFaults();
-                EXPECT_EQ(pedal->device().m_presetEdited.load(), good->edited);
-                EXPECT_EQ(pedal->device().m_currentPreset.load(), good->currentPreset);
+                EXPECT_EQ(pedal->device().m_presetEdited.load(), editedBefore);
+                EXPECT_EQ(pedal->device().m_currentPreset.load(), presetBefore);
+                // The next read tries again (a missed reply is resynchronised
+                // first), so each fault meets the device in step.
+                const auto again = link->readBlock();
+                ASSERT_TRUE(again.has_value()) << model << ": the next read tries again";
+                EXPECT_EQ(again->block, pattern(row.blockSize, 99));
             }
         }
-        const auto again = link->readBlock();
-        ASSERT_TRUE(again.has_value()) << model << ": the next read tries again";
-        EXPECT_EQ(again->block, pattern(row.blockSize, 99));
     }
 }
 
@@ -370,6 +377,7 @@ TEST(EditorDeviceLink, QueryStateIsOneIdentificationOfThe25xPedals) {
             bed.injectFault(fault);
             EXPECT_FALSE(link->queryState().has_value());
             bed.transport().clearFaults(bed.path());
+            EXPECT_TRUE(link->queryState().has_value()) << "the next one is answered";
         }
     }
     // The synth pedal reports them too (from firmware 1.19; the emulator's
@@ -567,6 +575,7 @@ TEST(EditorDeviceLink, HubReadsThePedalsRecord) {
             hub.injectFault(fault);
             EXPECT_FALSE(link->readBlock().has_value());
             hub.transport().clearFaults(hub.path());
+            EXPECT_TRUE(link->readBlock().has_value()) << "the next read is answered";
         }
         // A record comes in five packets: losing any one loses the record.
         for (std::size_t lost = 1; lost < TY164_USB::kPedalPackets; ++lost) {

@@ -183,6 +183,40 @@ TEST_F(OskaranPoll, AFailedReadChangesNothingAndTheNextPollTakesTheBlock) {
     }
 }
 
+// The block is read in two parts whose replies carry no offset: a reply
+// that comes after its part gave up, by any delay up to three times the half
+// second a device used to wait for stragglers beyond the time-out, must never
+// fill another part or the next poll's block. What the page shows, and so
+// what a save would store, is always a sound the pedal held.
+TEST_F(OskaranPoll, ALateReplyNeverReachesTheBlockWhateverItsDelay) {
+    int seed = 40;
+    Bytes onPedal = oskaranSound(seed);
+    bed.emulator().setEditBuffer(onPedal);
+    poll();
+    ASSERT_EQ(blockOf(*editor), onPedal);
+    constexpr int kPartTimeoutMs = 3000;
+    for (const int part : {0, 1}) {
+        for (int delayMs = 0; delayMs <= kPartTimeoutMs + 3 * 500; delayMs += 250) {
+            SCOPED_TRACE(::testing::Message() << "part " << part << ", reply " << delayMs << " ms late");
+            const Bytes before = blockOf(*editor);
+            onPedal = oskaranSound(++seed);
+            bed.emulator().setEditBuffer(onPedal);
+            bed.injectFaultAfter(part, Fault::lateReply(std::chrono::milliseconds(delayMs)));
+            poll();
+            const Bytes shown = blockOf(*editor);
+            EXPECT_TRUE(shown == before || shown == onPedal) << "the page shows a block the pedal never held";
+            EXPECT_EQ(shown == onPedal, delayMs <= kPartTimeoutMs) << "each part waits for its reply so long";
+
+            // The pedal's sound changes; the next poll shows it whole.
+            onPedal = oskaranSound(++seed);
+            bed.emulator().setEditBuffer(onPedal);
+            poll();
+            EXPECT_EQ(blockOf(*editor), onPedal);
+            expectControlsShowTheBlock();
+        }
+    }
+}
+
 // The user turns a knob between the start of a read and its hand-over: the
 // read may predate the change, so it is dropped, and the knob and the block
 // keep the user's value until the next poll, which shows the pedal's sound

@@ -581,7 +581,14 @@ TEST_P(MidiMapEditorTest, AFailedWriteIsToldAndTheRowKeepsTheUsersChoice) {
     pick(bed.row(11), 0);
     EXPECT_TRUE(silent.requests().empty()) << "a write that went says nothing";
     map[11] = 255;
-    EXPECT_EQ(bed.sentSinceLast(), mapWrite(model(), map));
+    // Apart from the probe the pedal is sent once, after the missed reply,
+    // to be sure no late reply answers a later request.
+    auto sent = bed.sentSinceLast();
+    std::erase_if(sent, [](const auto& report) {
+        return !report.empty() && report[0] == 0x39 &&
+               std::all_of(report.begin() + 1, report.end(), [](std::uint8_t b) { return b == 0; });
+    });
+    EXPECT_EQ(sent, mapWrite(model(), map));
     EXPECT_EQ(bed.held(), map);
 }
 
