@@ -10,7 +10,10 @@ target_compile_options(orvel_warnings INTERFACE -Wall -Wextra -Werror -Woverload
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   set(_gcc12_false_reports -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
   if(ORVEL_TSAN)
-    target_compile_options(orvel_warnings INTERFACE ${_gcc12_false_reports})
+    # Its uninitialised-use analysis under ThreadSanitizer's instrumentation
+    # at -O1 also flags members read only once set (rapidxml's last child, a
+    # std::optional's value behind its flag), which no other build reports.
+    target_compile_options(orvel_warnings INTERFACE ${_gcc12_false_reports} -Wno-maybe-uninitialized)
   else()
     target_compile_options(orvel_warnings INTERFACE
       "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${_gcc12_false_reports}>")

@@ -4,7 +4,8 @@
 # list's headless tests, and the device manager's, the editor base's (its
 # polling thread), the editor kit's (its sender and poll hand-over) and the
 # main frame's gui tests on a virtual display, the synth editor's poll
-# hand-over; and the cloud client's tests
+# hand-over, the hub editor's (its scene operations while the device list
+# identifies the hub again); and the cloud client's tests
 # (session, lists, likes and creator loads share state between threads).
 # Arguments are passed to both ctest runs. A test process runs a few suites
 # in a row and is named after them, joined by commas: the patterns match one
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 tools/setup.sh test
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVEL_TSAN=ON -DORVEL_TESTS=ON -DORVEL_BENCH=OFF
 cmake --build build/tsan --target orvel_device_tests orvel_device_ui_tests orvel_editors_kit_tests orvel_app_tests \
-  orvel_cloud_tests orvel_editors_qy9_tests
+  orvel_cloud_tests orvel_editors_qy9_tests orvel_hub_tests
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp"
 ctest --test-dir build/tsan --output-on-failure -L unit -R DeviceList "$@"

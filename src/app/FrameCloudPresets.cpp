@@ -233,7 +233,8 @@ void OrvelDesktopFrame::OnPresetViewerPresetLoaded(wxCommandEvent& event) {
             return;
         }
         TY164_USB* hub = asHub(m_usbManager->FindDeviceByModel(orvel::kHubEditorModel));
-        const std::vector<wxtySubDevice*> ports = hub != nullptr ? hub->m_subDevices : std::vector<wxtySubDevice*>{};
+        const std::vector<wxtySubDevice::State> ports =
+            hub != nullptr ? hub->ports() : std::vector<wxtySubDevice::State>{};
         if (!m_hubSceneDocument->addPedal(orvel::newScenePedal(productId, ports))) {
             return;
         }

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using orvel::asHub;
@@ -34,10 +35,11 @@ constexpr const char* kWhereToOpen = "Where would you like to open this Preset F
 constexpr const char* kMultipleEditors = "Multiple Compatible Editors Found";
 
 // The last hub port whose pedal has the product id; -1 when none.
-int lastPortWithProduct(const wxtyUsbDevice& hub, int productId) {
+int lastPortWithProduct(const TY164_USB& hub, int productId) {
     int port = -1;
-    for (std::size_t i = 0; i < hub.m_subDevices.size(); ++i) {
-        if (hub.m_subDevices[i] != nullptr && hub.m_subDevices[i]->m_productId == productId) {
+    const std::vector<wxtySubDevice::State> ports = hub.ports();
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        if (ports[i].productId == productId) {
             port = static_cast<int>(i);
         }
     }
@@ -79,19 +81,17 @@ wxtyEditorBase* OrvelDesktopFrame::OpenDeviceEditor(wxWindow* parent, wxtyUsbDev
     if (model == 0) {
         model = device != nullptr ? device->m_model.load() : 0;
     }
-    const bool hub = asHub(device) != nullptr;
+    TY164_USB* const hubDevice = asHub(device);
+    const bool hub = hubDevice != nullptr;
     wxString title;
     double firmware = 0;
     int midiChannel = -1;
     if (portIndex >= 0) {
-        const wxtySubDevice* port =
-            device != nullptr && static_cast<std::size_t>(portIndex) < device->m_subDevices.size()
-                ? device->m_subDevices[static_cast<std::size_t>(portIndex)]
-                : nullptr;
-        if (port != nullptr) {
-            title = port->m_name + (hub ? " (Hub)" : "");
-            firmware = orvel::portFirmwareNumber(port->m_firmwareText);
-            midiChannel = port->m_midiChannel;
+        // Only the hub has ports.
+        if (const auto port = hub ? hubDevice->port(portIndex) : std::nullopt) {
+            title = port->name + " (Hub)";
+            firmware = orvel::portFirmwareNumber(port->firmwareText);
+            midiChannel = port->midiChannel;
         }
     } else if (device != nullptr && !hub) {
         title = device->m_name.load();
@@ -282,7 +282,7 @@ void OrvelDesktopFrame::RefreshPresetList() {
         // The hub's 128 scene names, one exchange each.
         wxBusyCursor busy;
         hub->loadSceneNames();
-        m_presetViewer->SetHubScenes(hub->m_scenes);
+        m_presetViewer->SetHubScenes(hub->scenes());
         current = hub->readCurrentPreset();
     } else {
         current = scanDevicePresets(*device, true);
@@ -380,12 +380,12 @@ void OrvelDesktopFrame::OnHubSceneListUpdate(wxCommandEvent& /*event*/) {
     HUB_SCENE_DATA* scene = m_hubSceneDocument->scene();
     TY164_USB* hub = asHub(m_usbManager->GetSelectedDevice());
     const int row = m_presetViewer->m_presetList->GetSelection();
-    if (scene == nullptr || hub == nullptr || row < 0 || static_cast<std::size_t>(row) >= hub->m_scenes.size()) {
+    const std::optional<HUB_SCENE_DATA> listed = hub != nullptr ? hub->listedScene(row) : std::nullopt;
+    if (scene == nullptr || !listed) {
         return;
     }
-    const HUB_SCENE_DATA& listed = hub->m_scenes[static_cast<std::size_t>(row)];
-    scene->name = listed.name;
-    scene->emptyFlag = listed.emptyFlag;
+    scene->name = listed->name;
+    scene->emptyFlag = listed->emptyFlag;
     if (static_cast<std::size_t>(row) < m_presetViewer->m_scenes.size()) {
         HUB_SCENE_DATA& shown = m_presetViewer->m_scenes[static_cast<std::size_t>(row)];
         shown.name = scene->name;
@@ -402,14 +402,13 @@ void OrvelDesktopFrame::OnHubPortChannelMenu(wxCommandEvent& event) {
         return;
     }
     const int port = hub->m_selectedSubDevice;
-    if (port < 0 || static_cast<std::size_t>(port) >= hub->m_subDevices.size() ||
-        hub->m_subDevices[static_cast<std::size_t>(port)] == nullptr) {
+    const std::optional<wxtySubDevice::State> pedal = hub->port(port);
+    if (!pedal) {
         return;
     }
-    wxtySubDevice& pedal = *hub->m_subDevices[static_cast<std::size_t>(port)];
     // The card shows the channel only once the hub has taken it.
-    if (hub->setPedalMidiChannel(port, pedal.m_productId, channel)) {
-        pedal.m_midiChannel = channel;
+    if (hub->setPedalMidiChannel(port, pedal->productId, channel)) {
+        hub->setPortMidiChannel(port, channel);
     }
     m_usbManager->Refresh();
 }

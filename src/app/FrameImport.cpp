@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ void OrvelDesktopFrame::ImportSceneFile(const wxString& /*fileName*/, const wxSt
     // The row names a scene location only while the pane lists the hub's
     // scenes, and only one that both the hub's list and the pane hold.
     const bool hubRow = hub != nullptr && m_presetViewer->m_device == hub && row >= 0 &&
-                        static_cast<std::size_t>(row) < hub->m_scenes.size() &&
+                        hub->listedScene(row).has_value() &&
                         static_cast<std::size_t>(row) < m_presetViewer->m_scenes.size();
 
     wxtyEditorBase* page = FindCompatibleEditor(kHubModel);
@@ -158,10 +159,13 @@ void OrvelDesktopFrame::ImportSceneFile(const wxString& /*fileName*/, const wxSt
         return;
     }
     const auto index = static_cast<std::size_t>(row);
-    HUB_SCENE_DATA& listed = hub->m_scenes[index];
-    const std::uint8_t location = listed.location;
-    listed = *scene;
-    listed.location = location;
+    // The entry keeps its own location. A list that an identification left
+    // empty meanwhile has no entry to update.
+    if (const std::optional<HUB_SCENE_DATA> before = hub->listedScene(row)) {
+        HUB_SCENE_DATA listed = *scene;
+        listed.location = before->location;
+        hub->setListedScene(row, listed);
+    }
 
     // Discarding the imported scene gives the row back what it showed.
     const HUB_SCENE_DATA& shown = m_presetViewer->m_scenes[index];

@@ -111,7 +111,7 @@ void OrvelDesktopFrame::OnFactoryReset(wxCommandEvent& /*event*/) {
     wxBusyCursor busy;
     if (TY164_USB* hub = asHub(device)) {
         hub->loadSceneNames();
-        m_presetViewer->SetHubScenes(hub->m_scenes);
+        m_presetViewer->SetHubScenes(hub->scenes());
         // The hub reports no current scene (-1) after a reset; a number
         // beyond the list selects nothing either.
         const int current = hub->readCurrentPreset();

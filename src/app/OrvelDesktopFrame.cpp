@@ -298,7 +298,7 @@ void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
     }
     TY164_USB* hub = model == kHubModel ? orvel::asHub(device) : nullptr;
     if (hub != nullptr) {
-        m_presetViewer->SetHubScenes(hub->m_scenes);
+        m_presetViewer->SetHubScenes(hub->scenes());
         if (m_deviceMenu->FindItem(kFirmwareRecoveryId) == nullptr) {
             m_deviceMenu->Append(kFirmwareRecoveryId, kFirmwareRecoveryText, wxEmptyString, wxITEM_NORMAL);
         }

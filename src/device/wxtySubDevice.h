@@ -33,6 +33,26 @@ public:
     wxtySubDevice(const wxtySubDevice&) = delete;
     wxtySubDevice& operator=(const wxtySubDevice&) = delete;
 
+    // What the record says about the pedal on its port, as a copy: a reader
+    // on another thread than the one that identifies the hub takes it under
+    // the hub's m_cardMutex and keeps it after the lock (the hub's
+    // ports()), while the record itself may be rewritten meanwhile.
+    struct State {
+        int portIndex = 0;
+        int productId = 0;  // 0 for an empty port
+        int midiChannel = -1;
+        int firmwareByte = 0;
+        bool engaged = false;
+        bool present = false;
+        wxString name;
+        wxString firmwareText;
+        bool operator==(const State&) const = default;
+    };
+    // The caller holds the hub's m_cardMutex.
+    State state() const {
+        return {m_portIndex, m_productId, m_midiChannel, m_firmwareByte, m_engaged, m_present, m_name, m_firmwareText};
+    }
+
     // Sets every field as the full constructor does, in place, so that a
     // pointer to the record stays valid when the hub reports a new pedal.
     void reset(int productId, int portIndex, int midiChannel, int firmwareByte, bool engaged, double scale, int width,

@@ -68,20 +68,20 @@ HUB_SCENE_DATA* HubSceneDocument::newScene() { return installEmpty("New Scene");
 
 HUB_SCENE_DATA* HubSceneDocument::newNamedScene(const wxString& name) { return installEmpty(name); }
 
-HUB_SCENE_DATA HubSceneDocument::newSceneFromPedals(const std::vector<wxtySubDevice*>& ports) {
+HUB_SCENE_DATA HubSceneDocument::newSceneFromPedals(const std::vector<wxtySubDevice::State>& ports) {
     HUB_SCENE_DATA scene;
     scene.name = "Scene name";
     scene.location = HUB_SCENE_DATA::kNoLocation;
     int count = 0;
-    for (const wxtySubDevice* port : ports) {
+    for (const wxtySubDevice::State& port : ports) {
         if (count == kSlots) break;
-        if (port == nullptr || port->m_productId < 200) continue;  // empty ports have product id 0
+        if (port.productId < 200) continue;  // empty ports have product id 0
         HUB_PEDAL_DATA& pedal = scene.pedals[static_cast<std::size_t>(count++)];
-        pedal.productId = static_cast<std::uint16_t>(port->m_productId);
-        pedal.midiChannel = static_cast<std::uint8_t>(port->m_midiChannel);
-        pedal.engaged = port->m_engaged ? 1 : 0;
-        pedal.firmwareMinor = static_cast<std::uint8_t>(port->m_firmwareByte);
-        pedal.paramCount = static_cast<std::uint8_t>(orvel::hubScenePedalParamSize(port->m_productId));
+        pedal.productId = static_cast<std::uint16_t>(port.productId);
+        pedal.midiChannel = static_cast<std::uint8_t>(port.midiChannel);
+        pedal.engaged = port.engaged ? 1 : 0;
+        pedal.firmwareMinor = static_cast<std::uint8_t>(port.firmwareByte);
+        pedal.paramCount = static_cast<std::uint8_t>(orvel::hubScenePedalParamSize(port.productId));
     }
     scene.pedalCount = static_cast<std::uint16_t>(count);
     m_lastPedalIndex = count - 1;

@@ -9,6 +9,7 @@
 // below zero.
 
 #include "device/HubSceneRecords.h"
+#include "device/wxtySubDevice.h"
 
 #include <wx/string.h>
 
@@ -18,8 +19,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class wxtySubDevice;
 
 // The model's display name written into scene files ("Druvel Tremolo" for 243); empty for models
 // without one, the pedals 220-228 included.
@@ -40,8 +39,9 @@ public:
     // A scene "Scene name" at location 255 with one slot per occupied port whose product id is
     // 200 or more, in port order (at most five): product id, MIDI channel, engaged, the port's
     // firmware byte as firmware minor and the model's parameter count. Marks the document
-    // modified and clears the selection; the caller installs the scene with setScene.
-    HUB_SCENE_DATA newSceneFromPedals(const std::vector<wxtySubDevice*>& ports);
+    // modified and clears the selection; the caller installs the scene with setScene. The ports
+    // are the hub's copies (TY164_USB::ports()).
+    HUB_SCENE_DATA newSceneFromPedals(const std::vector<wxtySubDevice::State>& ports);
 
     // Installs a scene (a null pointer leaves the document without one): its pedals move to the
     // front slots in their order and are counted.

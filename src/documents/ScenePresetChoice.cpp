@@ -41,17 +41,17 @@ ScenePresetChoice scenePresetChoice(const HUB_SCENE_DATA& scene, int presetProdu
     return choice;
 }
 
-HUB_PEDAL_DATA newScenePedal(int productId, const std::vector<wxtySubDevice*>& ports) {
+HUB_PEDAL_DATA newScenePedal(int productId, const std::vector<wxtySubDevice::State>& ports) {
     HUB_PEDAL_DATA pedal;
     pedal.productId = static_cast<std::uint16_t>(productId);
     pedal.engaged = 1;
     const int paramSize = hubScenePedalParamSize(productId);
     pedal.paramCount = static_cast<std::uint8_t>(std::clamp(paramSize, 0, int{HUB_PEDAL_DATA::kParamCapacity}));
     const auto port = std::find_if(ports.begin(), ports.end(),
-                                   [&](const wxtySubDevice* p) { return p != nullptr && p->m_productId == productId; });
+                                   [&](const wxtySubDevice::State& p) { return p.productId == productId; });
     if (port != ports.end()) {
-        pedal.midiChannel = static_cast<std::uint8_t>((*port)->m_midiChannel);
-        pedal.engaged = (*port)->m_engaged ? 1 : 0;
+        pedal.midiChannel = static_cast<std::uint8_t>(port->midiChannel);
+        pedal.engaged = port->engaged ? 1 : 0;
     }
     return pedal;
 }

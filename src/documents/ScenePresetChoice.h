@@ -4,12 +4,11 @@
 // the user is told when the preset did not reach the pedal.
 
 #include "device/HubSceneRecords.h"
+#include "device/wxtySubDevice.h"
 
 #include <wx/string.h>
 
 #include <vector>
-
-class wxtySubDevice;
 
 namespace orvel {
 
@@ -37,7 +36,8 @@ ScenePresetChoice scenePresetChoice(const HUB_SCENE_DATA& scene, int presetProdu
 // The record of a new scene pedal for a preset of `productId`: that product
 // id, MIDI channel 0, firmware bytes 0, engaged, the model's hub parameter
 // byte count and parameter bytes 0; a pedal of that product id on one of
-// the hub's ports lends its MIDI channel and engaged state.
-HUB_PEDAL_DATA newScenePedal(int productId, const std::vector<wxtySubDevice*>& ports);
+// the hub's ports lends its MIDI channel and engaged state. The ports are
+// the hub's copies (TY164_USB::ports()).
+HUB_PEDAL_DATA newScenePedal(int productId, const std::vector<wxtySubDevice::State>& ports);
 
 }  // namespace orvel

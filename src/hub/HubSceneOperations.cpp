@@ -13,6 +13,9 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr const char* kUnableToRead = "Unable to Read Data from Device.";
@@ -75,8 +78,7 @@ void TY164_Hub_Editor::OnCreateScene(wxCommandEvent& /*event*/) {
         HUB_SCENE_DATA* scene = current != nullptr ? m_sceneDocument->newNamedScene(name) : m_sceneDocument->newScene();
         scene->location = locationByte;
     } else {
-        const std::vector<wxtySubDevice*> ports = hub->m_subDevices;
-        HUB_SCENE_DATA scene = m_sceneDocument->newSceneFromPedals(ports);
+        HUB_SCENE_DATA scene = m_sceneDocument->newSceneFromPedals(hub->ports());
         if (current != nullptr) {
             scene.name = current->name;
         }
@@ -134,24 +136,21 @@ void TY164_Hub_Editor::OnAddNewPedal(wxCommandEvent& /*event*/) {
     pedal.midiChannel = 0;
 
     if (TY164_USB* hub = Hub()) {
-        const wxtySubDevice* attached = nullptr;
-        for (const wxtySubDevice* port : hub->m_subDevices) {
-            if (port != nullptr && port->m_productId == productId) {
-                attached = port;
-                break;
-            }
-        }
-        if (attached != nullptr) {
-            pedal.engaged = attached->m_engaged ? 1 : 0;
-            pedal.midiChannel = static_cast<std::uint8_t>(attached->m_midiChannel);
+        const std::vector<wxtySubDevice::State> ports = hub->ports();
+        const auto attached = std::find_if(ports.begin(), ports.end(), [productId](const wxtySubDevice::State& port) {
+            return port.productId == productId;
+        });
+        if (attached != ports.end()) {
+            pedal.engaged = attached->engaged ? 1 : 0;
+            pedal.midiChannel = static_cast<std::uint8_t>(attached->midiChannel);
             if (needsFirmwareCheck(productId) &&
-                ShowFirmwareNote(productId, attached->m_firmwareByte, orvel::SceneOperation::addPedal)) {
+                ShowFirmwareNote(productId, attached->firmwareByte, orvel::SceneOperation::addPedal)) {
                 return;
             }
             bool read = false;
             {
                 wxBusyCursor busy;
-                read = hub->readPedalPreset(productId, attached->m_midiChannel, pedal);
+                read = hub->readPedalPreset(productId, attached->midiChannel, pedal);
                 SendOldHubClosingWrite();
             }
             // The pedal is added with zero settings, which a stored scene

@@ -317,9 +317,8 @@ void TY164_Hub_Editor::LoadPresetXml(rapidxml::xml_node<>* node) {
     // The hub's scene list shows the loaded scene at its location: the scene
     // as installed, its pedals counted. Without a location (or a hub) there
     // is no entry to update.
-    if (TY164_USB* hub = Hub(); hub != nullptr && m_currentSceneLocation >= 0 &&
-                                static_cast<std::size_t>(m_currentSceneLocation) < hub->m_scenes.size()) {
-        hub->m_scenes[static_cast<std::size_t>(m_currentSceneLocation)] = *m_sceneDocument->scene();
+    if (TY164_USB* hub = Hub()) {
+        hub->setListedScene(m_currentSceneLocation, *m_sceneDocument->scene());
     }
     RefreshSceneView();
 }

@@ -4,9 +4,12 @@
 #include "device/DeviceListFixture.h"
 #include "device/WatchedEmulator.h"
 #include "device/models/ProductTable.h"
+#include "device/models/TY164_USB.h"
 #include "device/models/TY24X_USB.h"
 #include "sim/EmulatorCatalog.h"
 #include "sim/FlashDeviceEmulator.h"
+#include "sim/TY164Emulator.h"
+#include "sim/WorkerMark.h"
 
 #include <gtest/gtest.h>
 
@@ -652,6 +655,65 @@ TEST_F(DeviceListWorkerTest, RefreshIdentifiesOnTheWorkerAndEndsAfterTheLastDevi
             EXPECT_NE(thread, std::this_thread::get_id());
         }
     }
+}
+
+// Identifying the hub again rewrites its port records and its scene list on
+// the worker while the windows copy them. The copies take the card lock the
+// rewrite holds (under ThreadSanitizer a copy without it is a race), and each
+// is one whole table: before the refresh or after it, never a mix.
+TEST_F(DeviceListWorkerTest, HubTablesCopiedWhileTheWorkerIdentifiesTheHubAgain) {
+    auto hubEmulator = std::make_shared<orvel::sim::TY164Emulator>();
+    hubEmulator->plugPedal(0, 243, 2);
+    hubEmulator->plugPedal(1, 260, 4);
+    auto mark = std::make_shared<orvel::sim::WorkerMark>(hubEmulator);
+    const std::string path = transport->plug(mark, "hub");
+    scanAtStart();
+    auto* hub = dynamic_cast<TY164_USB*>(listed(path));
+    ASSERT_NE(hub, nullptr);
+    const std::vector<wxtySubDevice::State> before = hub->ports();
+    ASSERT_EQ(before.size(), 5u);
+    ASSERT_EQ(before[1].productId, 260);
+    ASSERT_EQ(hub->scenes().size(), 128u);
+
+    hubEmulator->unplugPedal(0);
+    hubEmulator->plugPedal(3, 247, 11);
+    // The first scene name: the ports are rewritten and the list emptied by
+    // then, and the names are still to come.
+    mark->arm(0x44);
+    int ended = 0;
+    list.refreshDevices([&] { ++ended; });
+    ASSERT_TRUE(mark->waitUntilRaised());
+
+    const std::vector<wxtySubDevice::State> during = hub->ports();
+    const std::optional<wxtySubDevice::State> port3 = hub->port(3);
+    const std::vector<HUB_SCENE_DATA> scenes = hub->scenes();
+    const std::optional<HUB_SCENE_DATA> entry = hub->listedScene(7);
+    HUB_SCENE_DATA renamed;
+    renamed.name = "Renamed";
+    const bool replaced = hub->setListedScene(7, renamed);
+    settle();
+
+    EXPECT_EQ(ended, 1);
+    const std::vector<wxtySubDevice::State> after = hub->ports();
+    EXPECT_EQ(after[0].productId, 0);
+    EXPECT_EQ(after[3].productId, 247);
+    EXPECT_EQ(after[3].midiChannel, 11);
+    EXPECT_TRUE(during == before || during == after);
+    ASSERT_TRUE(port3.has_value());
+    EXPECT_TRUE(*port3 == before[3] || *port3 == after[3]);
+    EXPECT_TRUE(scenes.empty() || scenes.size() == 128u) << "an emptied list or a whole one";
+    // Once whole, the list stays whole for the rest of the refresh.
+    if (!scenes.empty()) {
+        EXPECT_TRUE(entry.has_value());
+    }
+    if (entry) {
+        EXPECT_TRUE(replaced);
+    }
+    EXPECT_EQ(hub->scenes().size(), 128u);
+    EXPECT_FALSE(hub->port(5).has_value());
+    EXPECT_FALSE(hub->port(-1).has_value());
+    EXPECT_FALSE(hub->listedScene(128).has_value());
+    EXPECT_FALSE(hub->setListedScene(-1, renamed));
 }
 
 }  // namespace

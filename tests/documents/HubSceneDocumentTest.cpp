@@ -223,8 +223,8 @@ TEST(HubSceneDocumentTest, ANewSceneFromTheHubsPorts) {
     owned.push_back(std::make_unique<wxtySubDevice>(225, 2, 9, 4, false, 1.0, 200, 26, 0, 60));
     owned.push_back(std::make_unique<wxtySubDevice>(164, 3, 0, 0, true, 1.0, 200, 26, 0, 90));
     owned.push_back(std::make_unique<wxtySubDevice>(270, 4, 15, 2, true, 1.0, 200, 26, 0, 120));
-    std::vector<wxtySubDevice*> ports;
-    for (const auto& port : owned) ports.push_back(port.get());
+    std::vector<wxtySubDevice::State> ports;
+    for (const auto& port : owned) ports.push_back(port->state());
 
     HubSceneDocument doc;
     const HUB_SCENE_DATA scene = doc.newSceneFromPedals(ports);

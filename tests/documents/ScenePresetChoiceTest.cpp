@@ -79,24 +79,24 @@ TEST(ScenePresetChoiceTest, ALineIsTheNamePaddedTo60AndTheChannelFromOne) {
               "Ostrel Overdrive" + std::string(44, ' ') + " Scene Data Channel: 16");
 }
 
-std::unique_ptr<wxtySubDevice> port(int productId, int portIndex, int midiChannel, bool engaged) {
-    return std::make_unique<wxtySubDevice>(productId, portIndex, midiChannel, 3, engaged, 1.0, 100, 40, 0, 0);
+wxtySubDevice::State port(int productId, int portIndex, int midiChannel, bool engaged) {
+    return wxtySubDevice(productId, portIndex, midiChannel, 3, engaged, 1.0, 100, 40, 0, 0).state();
 }
 
 TEST(ScenePresetChoiceTest, ANewPedalTakesChannelAndStateFromTheFirstPortOfItsModel) {
     const auto other = port(243, 0, 4, false);
     const auto first = port(262, 1, 9, false);
     const auto second = port(262, 2, 12, true);
-    const auto empty = std::make_unique<wxtySubDevice>(1.0, 100, 40, 0, 0);
+    const auto empty = wxtySubDevice(1.0, 100, 40, 0, 0).state();
     const struct {
         const char* what;
-        std::vector<wxtySubDevice*> ports;
+        std::vector<wxtySubDevice::State> ports;
         int midiChannel;
         int engaged;
     } cases[] = {
-        {"first port of the model", {nullptr, empty.get(), other.get(), first.get(), second.get()}, 9, 0},
-        {"the only port of it", {second.get(), other.get()}, 12, 1},
-        {"no port of the model", {other.get(), empty.get(), nullptr}, 0, 1},
+        {"first port of the model", {empty, empty, other, first, second}, 9, 0},
+        {"the only port of it", {second, other}, 12, 1},
+        {"no port of the model", {other, empty, empty}, 0, 1},
         {"no ports", {}, 0, 1},
     };
     for (const auto& c : cases) {

@@ -179,7 +179,10 @@ bool TY164_USB::updateSubDevices() {
 }
 
 bool TY164_USB::loadSceneNames() {
-    m_scenes.clear();
+    {
+        std::lock_guard lock(m_cardMutex);
+        m_scenes.clear();
+    }
     std::vector<HUB_SCENE_DATA> scenes;
     scenes.reserve(orvel::kHubSceneCount);
     for (int location = 0; location < orvel::kHubSceneCount; ++location) {
@@ -195,7 +198,55 @@ bool TY164_USB::loadSceneNames() {
         entry.location = byteOf(location);
         entry.notes = *name;
     }
+    std::lock_guard lock(m_cardMutex);
     m_scenes = std::move(scenes);
+    return true;
+}
+
+std::vector<wxtySubDevice::State> TY164_USB::ports() const {
+    std::lock_guard lock(m_cardMutex);
+    std::vector<wxtySubDevice::State> states;
+    states.reserve(m_subDevices.size());
+    for (const wxtySubDevice* record : m_subDevices) {
+        states.push_back(record->state());
+    }
+    return states;
+}
+
+std::optional<wxtySubDevice::State> TY164_USB::port(int index) const {
+    std::lock_guard lock(m_cardMutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= m_subDevices.size()) {
+        return std::nullopt;
+    }
+    return m_subDevices[static_cast<std::size_t>(index)]->state();
+}
+
+void TY164_USB::setPortMidiChannel(int index, int midiChannel) {
+    std::lock_guard lock(m_cardMutex);
+    if (index >= 0 && static_cast<std::size_t>(index) < m_subDevices.size()) {
+        m_subDevices[static_cast<std::size_t>(index)]->m_midiChannel = midiChannel;
+    }
+}
+
+std::vector<HUB_SCENE_DATA> TY164_USB::scenes() const {
+    std::lock_guard lock(m_cardMutex);
+    return m_scenes;
+}
+
+std::optional<HUB_SCENE_DATA> TY164_USB::listedScene(int location) const {
+    std::lock_guard lock(m_cardMutex);
+    if (location < 0 || static_cast<std::size_t>(location) >= m_scenes.size()) {
+        return std::nullopt;
+    }
+    return m_scenes[static_cast<std::size_t>(location)];
+}
+
+bool TY164_USB::setListedScene(int location, const HUB_SCENE_DATA& scene) {
+    std::lock_guard lock(m_cardMutex);
+    if (location < 0 || static_cast<std::size_t>(location) >= m_scenes.size()) {
+        return false;
+    }
+    m_scenes[static_cast<std::size_t>(location)] = scene;
     return true;
 }
 

@@ -13,6 +13,7 @@
 // nothing, so the locked exchange still receives its own reply.
 
 #include "device/HubSceneRecords.h"
+#include "device/wxtySubDevice.h"
 #include "device/wxtyUsbDevice.h"
 
 #include <array>
@@ -108,7 +109,28 @@ public:
     std::uint16_t readPedalChecksum(int portIndex, int productId, std::uint8_t value);
     std::optional<std::uint16_t> readPedalChecksumChecked(int portIndex, int productId, std::uint8_t value);
 
-    // One entry per scene location, filled by identification and loadSceneNames.
+    // Identification rewrites the port records and the scene list on the
+    // device list's worker while the windows read them: the rewrite and
+    // these copies take m_cardMutex, for the copy alone (never across an
+    // exchange), and readers keep the copy.
+
+    // The port records, in port order.
+    std::vector<wxtySubDevice::State> ports() const;
+    // One port's record; nothing for an index outside the records.
+    std::optional<wxtySubDevice::State> port(int index) const;
+    // The channel the port's record shows, once the hub took a new one.
+    void setPortMidiChannel(int index, int midiChannel);
+    // The scene list (empty when the last identification could not read it).
+    std::vector<HUB_SCENE_DATA> scenes() const;
+    // The list's entry for a location; nothing when the list has none.
+    std::optional<HUB_SCENE_DATA> listedScene(int location) const;
+    // Replaces the list's entry for a location; false (nothing changed) when
+    // the list has none.
+    bool setListedScene(int location, const HUB_SCENE_DATA& scene);
+
+    // One entry per scene location, filled by identification and
+    // loadSceneNames; written under m_cardMutex, read through scenes() by
+    // any thread that does not identify the hub.
     std::vector<HUB_SCENE_DATA> m_scenes;
 
 private:

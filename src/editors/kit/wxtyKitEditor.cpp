@@ -186,9 +186,7 @@ bool wxtyKitEditor::HubBindingHolds(wxString* why) const {
         return fail("no hub");
     }
     const int model = m_row->model;
-    const auto& ports = hub->m_subDevices;
-    if (m_hubPortIndex < 0 || m_hubPortIndex >= static_cast<int>(ports.size()) || ports[m_hubPortIndex] == nullptr ||
-        ports[m_hubPortIndex]->m_productId != model) {
+    if (const auto port = hub->port(m_hubPortIndex); !port || port->productId != model) {
         return fail(wxString::Format("hub port %d no longer holds model %d", m_hubPortIndex, model));
     }
     const HUB_PEDAL_DATA* slot = m_sceneDocument != nullptr ? m_sceneDocument->slot(m_hubSceneSlot) : nullptr;
@@ -206,11 +204,12 @@ bool wxtyKitEditor::HubPortHoldsModel() const {
     if (hub == nullptr || m_row == nullptr) {
         return false;
     }
-    const auto& ports = hub->m_subDevices;
     // The hub has five ports, whatever its list holds beyond them.
-    return m_hubPortIndex >= 0 && m_hubPortIndex < orvel::kHubPortCount &&
-           m_hubPortIndex < static_cast<int>(ports.size()) && ports[m_hubPortIndex] != nullptr &&
-           ports[m_hubPortIndex]->m_productId == m_row->model;
+    if (m_hubPortIndex < 0 || m_hubPortIndex >= orvel::kHubPortCount) {
+        return false;
+    }
+    const auto port = hub->port(m_hubPortIndex);
+    return port && port->productId == m_row->model;
 }
 
 bool wxtyKitEditor::AwaitsFirstHubRead() const { return m_hubBound && !m_hubBlockFilled && HubPortHoldsModel(); }
@@ -665,10 +664,10 @@ bool wxtyKitEditor::QueueAssembledRecord() {
             record.firmwareMinor = slot->firmwareMinor;
             record.engaged = slot->engaged;
         } else {
-            const wxtySubDevice& port = *hub->m_subDevices[static_cast<std::size_t>(m_hubPortIndex)];
+            const wxtySubDevice::State port = hub->port(m_hubPortIndex).value_or(wxtySubDevice::State{});
             record.firmwareMajor = 1;  // the port's entry holds the minor version alone
-            record.firmwareMinor = static_cast<std::uint8_t>(port.m_firmwareByte);
-            record.engaged = port.m_engaged ? 1 : 0;
+            record.firmwareMinor = static_cast<std::uint8_t>(port.firmwareByte);
+            record.engaged = port.engaged ? 1 : 0;
         }
         const std::size_t count = std::min(m_block.size(), HUB_PEDAL_DATA::kParamCapacity);
         record.paramCount = static_cast<std::uint8_t>(count);

@@ -236,14 +236,12 @@ wxString TY250_Skarvo_Hub_Editor::WhyPortRefuses() const {
     if (m_hubPortIndex < 0) {
         return "the pedal is on no hub port";
     }
-    const auto& ports = hub->m_subDevices;
-    const auto port = static_cast<std::size_t>(m_hubPortIndex);
-    if (port >= ports.size() || ports[port] == nullptr) {
+    const auto port = hub->port(m_hubPortIndex);
+    if (!port) {
         return wxString::Format("hub port %d is empty", m_hubPortIndex);
     }
-    if (ports[port]->m_productId != m_productId) {
-        return wxString::Format("hub port %d holds model %d, not %d", m_hubPortIndex, ports[port]->m_productId,
-                                m_productId);
+    if (port->productId != m_productId) {
+        return wxString::Format("hub port %d holds model %d, not %d", m_hubPortIndex, port->productId, m_productId);
     }
     return {};
 }

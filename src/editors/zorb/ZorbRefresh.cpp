@@ -101,12 +101,8 @@ bool TY270_Zorb_Editor::NewFirmware() const {
     if (const auto* hub = dynamic_cast<const TY164_USB*>(m_device)) {
         // The port index comes from the frame: a port the hub no longer
         // lists says nothing about the pedal's firmware.
-        const auto& ports = hub->m_subDevices;
-        if (m_hubPortIndex < 0 || m_hubPortIndex >= static_cast<int>(ports.size()) ||
-            ports[static_cast<std::size_t>(m_hubPortIndex)] == nullptr) {
-            return false;
-        }
-        return ports[static_cast<std::size_t>(m_hubPortIndex)]->m_firmwareByte >= kNewFirmwareMinor;
+        const auto port = hub->port(m_hubPortIndex);
+        return port && port->firmwareByte >= kNewFirmwareMinor;
     }
     return false;
 }
