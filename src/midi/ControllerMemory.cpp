@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kCommitFlag = 1;
 constexpr int kPanelSecondFlag = 0;
+constexpr std::size_t kBlock = TY165_USB::kMemoryBlockSize;
 
 }  // namespace
 
@@ -62,27 +63,42 @@ std::optional<MacroRecord> ControllerMemory::readMacro(int n) {
     return slot ? MacroRecord::decode(*slot, n) : std::nullopt;
 }
 
+bool ControllerMemory::writeRecord(const MemoryRegion& region, int n, std::vector<std::uint8_t> record) {
+    const int address = region.address(n);
+    // The device only takes whole blocks, and a record that ends inside its
+    // last block shares it with bytes the editor does not own: that block is
+    // read first and goes back with only the record's bytes changed.
+    const std::size_t tail = record.size() % kBlock;
+    if (tail != 0) {
+        const std::size_t lastBlock = record.size() - tail;
+        const std::vector<std::uint8_t> shared =
+            m_device.readEeprom(address + static_cast<int>(lastBlock), static_cast<int>(kBlock));
+        if (shared.size() != kBlock) {
+            return false;
+        }
+        record.insert(record.end(), shared.begin() + static_cast<std::ptrdiff_t>(tail), shared.end());
+    }
+    return m_device.writeMemory(address, record);
+}
+
 bool ControllerMemory::writeScene(int n, const SceneRecord& record) {
-    if (!kSceneRegion.holds(n)) {
+    if (!kSceneRegion.holds(n) || !writeRecord(kSceneRegion, n, record.encode())) {
         return false;
     }
-    m_device.writeMemory(kSceneRegion.address(n), record.encode());
     return m_device.commitScene(n, kCommitFlag);
 }
 
 bool ControllerMemory::writeSetList(int n, const SetListRecord& record) {
-    if (!kSetListRegion.holds(n)) {
+    if (!kSetListRegion.holds(n) || !writeRecord(kSetListRegion, n, record.encode())) {
         return false;
     }
-    m_device.writeMemory(kSetListRegion.address(n), record.encode());
     return m_device.commitList(n, kCommitFlag);
 }
 
 bool ControllerMemory::writePanel(int n, const PanelRecord& record) {
-    if (!kPanelRegion.holds(n)) {
+    if (!kPanelRegion.holds(n) || !writeRecord(kPanelRegion, n, record.encode())) {
         return false;
     }
-    m_device.writeMemory(kPanelRegion.address(n), record.encode());
     return m_device.commitPanel(n, kCommitFlag, kPanelSecondFlag);
 }
 
@@ -90,7 +106,7 @@ bool ControllerMemory::writeMacro(int n, const MacroRecord& record) {
     if (!kMacroRegion.holds(n)) {
         return false;
     }
-    return m_device.writeMemory(kMacroRegion.address(n), record.encode());
+    return writeRecord(kMacroRegion, n, record.encode());
 }
 
 }  // namespace orvel::midi

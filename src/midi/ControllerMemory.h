@@ -2,10 +2,12 @@
 // The foot-controller editor's way to the controller's memory: names of a
 // region, one record read, one record written and committed. Each read asks
 // for a whole slot, and a slot that did not come back whole is no data, so a
-// record is never built from a partial or shifted read. Each write of a
-// scene, set list or panel is followed by its commit even when the write was
-// not acknowledged: the controller then takes over whatever reached it, and
-// the caller learns the commit's result. Macros have no commit.
+// record is never built from a partial or shifted read. A write changes the
+// record's bytes and nothing else: what shares the record's last block is
+// read and written back as it was. A scene, set list or panel is committed
+// only after every block of it was acknowledged, so the controller never
+// takes over a half-written record; a block or read that failed ends the
+// write with false before the commit. Macros have no commit.
 //
 // Runs on the caller's thread; the controller's memory commands take no
 // device lock.
@@ -40,8 +42,11 @@ public:
     std::optional<PanelRecord> readPanel(int n);
     std::optional<MacroRecord> readMacro(int n);
 
-    // Writes the record's bytes to slot n, then commits slot n; the
-    // commit's result. False, with nothing sent, when n is out of range.
+    // Writes the record's bytes to slot n and, when every block was
+    // acknowledged, commits slot n: the commit's result. False without the
+    // commit when a block failed; false with nothing written when the
+    // shared last block could not be read; false, with nothing sent, when n
+    // is out of range.
     bool writeScene(int n, const SceneRecord& record);
     bool writeSetList(int n, const SetListRecord& record);
     bool writePanel(int n, const PanelRecord& record);
@@ -51,6 +56,9 @@ public:
 private:
     // The whole slot n of `region`, or nothing.
     std::optional<std::vector<std::uint8_t>> readSlot(const MemoryRegion& region, int n);
+    // Writes `record` at the start of slot n, keeping the rest of its last
+    // block; whether the read of that block and every write block succeeded.
+    bool writeRecord(const MemoryRegion& region, int n, std::vector<std::uint8_t> record);
 
     TY165_USB& m_device;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Where the foot controller keeps what the user programs in its 64 KB memory.
 // Every record has a slot at a fixed stride; the editor reads whole slots and
-// writes only the leading bytes a record uses. The macro region stops one
+// changes only the leading bytes a record uses (the rest of the record's last
+// 32-byte block goes back as it was read). The macro region stops one
 // slot short of 0x8000: where a macro 127 would lie, the controller keeps its
 // global settings.
 
@@ -15,7 +16,7 @@ struct MemoryRegion {
     int base;        // address of slot 0
     int slotSize;    // stride between slots; also what one read of a slot asks for
     int count;       // slots 0 .. count - 1
-    int recordSize;  // leading bytes of a slot that a write sends
+    int recordSize;  // leading bytes of a slot that a write changes
     int nameOffset;  // name field inside the slot
     int nameWidth;
 

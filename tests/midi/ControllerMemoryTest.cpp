@@ -1,7 +1,8 @@
 // The foot-controller editor's memory service against the controller's
 // emulator: which blocks a read asks for, that a slot missing a block is no
-// record, that a write is always followed by its commit, and what reaches the
-// memory when a record is shorter than its last block.
+// record, that a record is committed only when every block of it went
+// through, and that a record shorter than its last block leaves the rest of
+// that block as it was.
 
 #include "midi/ControllerMemory.h"
 
@@ -31,16 +32,19 @@ sim::Report readRequest(int address) {
     return longReport({0xB0, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address), 32});
 }
 
-// The address of each memory write request among `reports`, in order.
-std::vector<int> writeAddresses(const std::vector<sim::Report>& reports) {
+// The address of each request with the command byte `command` among
+// `reports`, in order.
+std::vector<int> addressesOf(std::uint8_t command, const std::vector<sim::Report>& reports) {
     std::vector<int> addresses;
     for (const sim::Report& r : reports) {
-        if (r[0] == 0xB1) {
+        if (r[0] == command) {
             addresses.push_back(r[1] << 8 | r[2]);
         }
     }
     return addresses;
 }
+std::vector<int> writeAddresses(const std::vector<sim::Report>& reports) { return addressesOf(0xB1, reports); }
+std::vector<int> readAddresses(const std::vector<sim::Report>& reports) { return addressesOf(0xB0, reports); }
 
 class ControllerMemoryTest : public ::testing::Test {
 protected:
@@ -78,65 +82,90 @@ TEST_F(ControllerMemoryTest, ReadingASceneAsksForItsWholeSlot) {
     EXPECT_EQ(scene->tempo, 120.5f);
 }
 
-TEST_F(ControllerMemoryTest, AWriteIsCommittedWhateverTheWriteReturned) {
+TEST_F(ControllerMemoryTest, ARecordIsCommittedOnlyWhenEveryBlockWentThrough) {
+    // Scene 3: the read of its last block (0x00E0), the blocks 0x00C0 and
+    // 0x00E0, the commit.
     struct Row {
         const char* what;
-        int refusedBlock;  // -1: every block acknowledged
+        std::uint8_t command;  // the request whose reply is altered; 0: none
+        int index;
+        void (*alter)(std::vector<sim::Report>&);
+        bool reported;
+        std::vector<int> blocks;  // the write requests that went out
+        bool committed;
     };
-    for (const Row row : {Row{"acknowledged", -1}, Row{"first block refused", 0}, Row{"second block refused", 1}}) {
+    const auto cut = [](std::vector<sim::Report>& replies) { replies.at(0).resize(20); };
+    const std::vector<Row> rows{
+        {"every block acknowledged", 0, 0, nullptr, true, {0x00C0, 0x00E0}, true},
+        {"first block refused", 0xB1, 0, refuse, false, {0x00C0, 0x00E0}, false},
+        {"second block refused", 0xB1, 1, refuse, false, {0x00C0, 0x00E0}, false},
+        {"first block unanswered", 0xB1, 0, drop, false, {0x00C0}, false},
+        {"second block unanswered", 0xB1, 1, drop, false, {0x00C0, 0x00E0}, false},
+        {"first acknowledgement cut short", 0xB1, 0, cut, false, {0x00C0}, false},
+        {"the shared block not read", 0xB0, 0, drop, false, {}, false},
+        {"the shared block cut short", 0xB0, 0, cut, false, {}, false},
+        {"the commit unanswered", 0xB2, 0, drop, false, {0x00C0, 0x00E0}, true},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         bed.transport().clearRecord();
-        if (row.refusedBlock >= 0) {
-            alterReply(0xB1, row.refusedBlock, refuse);
+        if (row.alter != nullptr) {
+            alterReply(row.command, row.index, row.alter);
         } else {
             emulator->setReplyFilter(nullptr);
         }
+        const std::size_t commitsBefore = emulator->commands().size();
         SceneRecord scene;
         scene.setName("Intro");
-        EXPECT_TRUE(memory.writeScene(3, scene)) << "the commit's result";
+        EXPECT_EQ(memory.writeScene(3, scene), row.reported);
         const auto reports = sent();
-        ASSERT_EQ(reports.size(), 3u);
-        EXPECT_EQ(writeAddresses(reports), (std::vector<int>{0x00C0, 0x00E0}));
-        EXPECT_EQ(reports[2], longReport({0xB2, 3, 1}));
-        EXPECT_EQ(emulator->commands().back(), (Command{0xB2, {3, 1, 0}}));
+        EXPECT_EQ(readAddresses(reports), std::vector<int>{0x00E0});
+        EXPECT_EQ(writeAddresses(reports), row.blocks);
+        EXPECT_EQ(emulator->commands().size() - commitsBefore, row.committed ? 1u : 0u)
+            << "a commit after a block that did not go through makes the controller take a half-written scene";
+        if (row.committed) {
+            EXPECT_EQ(reports.back(), longReport({0xB2, 3, 1}));
+        }
     }
-
-    alterReply(0xB2, 0, drop);
-    EXPECT_FALSE(memory.writeScene(3, SceneRecord{})) << "an unanswered commit";
 }
 
 TEST_F(ControllerMemoryTest, EachRecordGoesOutInItsBlocksWithItsOwnCommit) {
     struct Row {
         const char* what;
         std::function<bool(ControllerMemory&)> write;
+        std::vector<int> reads;  // the block the record shares with the rest of its slot
         std::vector<int> blocks;
         std::vector<Command> commits;
     };
     const std::vector<Row> rows{
         {"scene 127",
          [](ControllerMemory& m) { return m.writeScene(127, SceneRecord{}); },
+         {0x1FE0},
          {0x1FC0, 0x1FE0},
          {{0xB2, {127, 1, 0}}}},
         {"set list 4",
          [](ControllerMemory& m) { return m.writeSetList(4, SetListRecord{}); },
+         {0x2260},
          {0x2200, 0x2220, 0x2240, 0x2260},
          {{0xB3, {4, 1, 0}}}},
         {"panel 63",
          [](ControllerMemory& m) { return m.writePanel(63, PanelRecord{}); },
+         {0x5FE0},
          {0x5F80, 0x5FA0, 0x5FC0, 0x5FE0},
          {{0xB5, {63, 1, 0}}}},
-        {"macro 126", [](ControllerMemory& m) { return m.writeMacro(126, MacroRecord{}); }, {0x7F80, 0x7FA0}, {}},
+        {"macro 126", [](ControllerMemory& m) { return m.writeMacro(126, MacroRecord{}); }, {}, {0x7F80, 0x7FA0}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         bed.transport().clearRecord();
         const std::size_t commandsBefore = emulator->commands().size();
         EXPECT_TRUE(row.write(memory));
+        EXPECT_EQ(readAddresses(sent()), row.reads);
         EXPECT_EQ(writeAddresses(sent()), row.blocks);
         const auto commands = emulator->commands();
         EXPECT_EQ(std::vector<Command>(commands.begin() + static_cast<std::ptrdiff_t>(commandsBefore), commands.end()),
                   row.commits);
-        EXPECT_EQ(sent().size(), row.blocks.size() + row.commits.size());
+        EXPECT_EQ(sent().size(), row.reads.size() + row.blocks.size() + row.commits.size());
     }
 
     bed.transport().clearRecord();
@@ -147,7 +176,7 @@ TEST_F(ControllerMemoryTest, EachRecordGoesOutInItsBlocksWithItsOwnCommit) {
     EXPECT_FALSE(memory.writeMacro(5, MacroRecord{})) << "a macro returns its write's result";
 }
 
-TEST_F(ControllerMemoryTest, RecordsSurviveAReadAndWriteAndTheirLastBlockIsZeroFilled) {
+TEST_F(ControllerMemoryTest, RecordsSurviveAReadAndWriteAndTheRestOfTheirSlotIsKept) {
     struct Row {
         const char* what;
         const MemoryRegion& region;
@@ -174,9 +203,8 @@ TEST_F(ControllerMemoryTest, RecordsSurviveAReadAndWriteAndTheirLastBlockIsZeroF
 
         Bytes expected = slot;
         expected[2] = static_cast<std::uint8_t>(row.n);
-        std::fill(expected.begin() + row.region.recordSize, expected.end(), std::uint8_t{0});
         EXPECT_EQ(emulator->memory(static_cast<std::size_t>(address), expected.size()), expected)
-            << "every byte of the record as read; after it, the zeros of the last block";
+            << "every byte of the record as read, and the bytes after it in its slot as they were";
 
         const auto writes = emulator->memoryWrites();
         const auto& last = writes.back();
@@ -242,7 +270,14 @@ TEST_F(ControllerMemoryTest, NamesAreReadOneWholeSlotAtATime) {
     EXPECT_FALSE(names[10]) << "the slot that did not come back whole leaves its name as it was";
     EXPECT_TRUE(names[11]);
 
-    const auto reports = sent();
+    // Only the reads: after the lost block the device is also sent a
+    // request that brings it back in step.
+    std::vector<sim::Report> reports;
+    for (const sim::Report& r : sent()) {
+        if (r[0] == 0xB0) {
+            reports.push_back(r);
+        }
+    }
     ASSERT_EQ(reports.size(), 254u);
     EXPECT_EQ(reports[252], readRequest(0x7F80));
     EXPECT_EQ(reports[253], readRequest(0x7FA0)) << "the last read stops before the global settings";

@@ -30,6 +30,8 @@ constexpr std::uint8_t kReplyBootLoader165 = '"';
 constexpr std::uint8_t kReplyCommit = 0xB2;  // all three commits answer with it
 
 constexpr std::size_t kIdentifyReplyLength = 64;
+// A whole input report: an acknowledgement cut shorter is no acknowledgement.
+constexpr std::size_t kWholeReplyLength = 64;
 constexpr std::size_t kIdentifyResultLength = 63;
 constexpr int kTimeoutMs = 1000;
 constexpr int kEraseFirmwareTimeoutMs = 3000;
@@ -185,7 +187,7 @@ bool TY165_USB::writeMemory(int address, const std::vector<std::uint8_t>& data) 
             return false;
         }
         LongReply reply{};
-        if (readUnlocked(reply, 1, kTimeoutMs) <= 0) {
+        if (readUnlocked(reply, kWholeReplyLength, kTimeoutMs) <= 0) {
             return false;
         }
         if (reply[0] != kCmdWriteMemory) {

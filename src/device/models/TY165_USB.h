@@ -41,10 +41,11 @@ public:
     std::vector<std::uint8_t> readEeprom(int address, int length) override;
     // Writes `data` from `address` in 32-byte blocks (the last one padded with
     // zeros), each acknowledged by the device. Stops with false at the first
-    // failed write or missing reply; a wrong acknowledgement makes the result
-    // false but the remaining blocks are still written. False, with nothing
-    // sent, when the device is not open or the blocks would reach past the
-    // memory; true for no data.
+    // failed write or a reply that is missing, late or not a whole report
+    // (the block may or may not have been stored); a wrong acknowledgement
+    // makes the result false but the remaining blocks are still written.
+    // False, with nothing sent, when the device is not open or the blocks
+    // would reach past the memory; true for no data.
     bool writeMemory(int address, const std::vector<std::uint8_t>& data);
 
     // Make the device take over a written record. True when the device

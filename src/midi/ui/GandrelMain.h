@@ -91,7 +91,9 @@ public:
     // Each writes its working copy to the current number's slot and commits
     // it (macros have no commit); the commit's result (the write's for a
     // macro). False, with nothing sent, while the copy does not hold the
-    // current number's record.
+    // current number's record. A scene, set list or panel that could not be
+    // written whole is not committed: the user is told, and the record is
+    // read again so the page and its name show what the controller holds.
     bool WriteScene();
     bool WriteSetList();
     bool WritePanel();

@@ -19,6 +19,14 @@ namespace {
 
 constexpr const char* kLoadingTitle = "Loading Gandrel Data";
 constexpr int kLoadingMaximum = 100;
+constexpr const char* kRecordNotWrittenText = "Unable to Write Data to Device.";
+
+// A record write that did not go through whole; the controller was not told
+// to take it over.
+void tellRecordNotWritten() {
+    orvel::prompter().message(wxGetTranslation(kRecordNotWrittenText), wxGetTranslation(orvel::kGandrelEditorName),
+                              wxOK | wxCENTRE | wxICON_ERROR);
+}
 
 // Shows a stored byte in a spin control; a value outside its range (erased
 // memory) shows the nearer end.
@@ -165,7 +173,20 @@ bool GandrelMain::WriteScene() {
     if (controller == nullptr || !SceneHeld()) {
         return false;
     }
-    return ControllerMemory(*controller).writeScene(m_currentScene, m_sceneRecord);
+    if (ControllerMemory(*controller).writeScene(m_currentScene, m_sceneRecord)) {
+        return true;
+    }
+    // The controller holds the old record, the new one or blocks of each:
+    // the user is told and the page shows what it holds, name included.
+    tellRecordNotWritten();
+    if (ReadScene(m_currentScene)) {
+        const auto item = static_cast<unsigned>(m_currentScene);
+        m_scene_select->SetString(item, m_sceneRecord.nameText());
+        m_scene_select->SetSelection(m_currentScene);
+        m_list_value_name->SetString(item, m_sceneRecord.nameText());
+        RefreshSetListBox();
+    }
+    return false;
 }
 
 // ---- Set lists ----
@@ -212,7 +233,15 @@ bool GandrelMain::WriteSetList() {
         return false;
     }
     m_setListRecord.storeEntries(m_listEntries);
-    return ControllerMemory(*controller).writeSetList(m_currentSetList, m_setListRecord);
+    if (ControllerMemory(*controller).writeSetList(m_currentSetList, m_setListRecord)) {
+        return true;
+    }
+    tellRecordNotWritten();
+    if (ReadSetList(m_currentSetList)) {
+        m_list_select->SetString(static_cast<unsigned>(m_currentSetList), m_setListRecord.nameText());
+        m_list_select->SetSelection(m_currentSetList);
+    }
+    return false;
 }
 
 // ---- Macros ----
@@ -306,7 +335,15 @@ bool GandrelMain::WritePanel() {
     if (controller == nullptr || !PanelHeld()) {
         return false;
     }
-    return ControllerMemory(*controller).writePanel(m_currentPanel, m_panelRecord);
+    if (ControllerMemory(*controller).writePanel(m_currentPanel, m_panelRecord)) {
+        return true;
+    }
+    tellRecordNotWritten();
+    if (ReadPanel(m_currentPanel)) {
+        m_panel_select->SetString(static_cast<unsigned>(m_currentPanel), m_panelRecord.nameText());
+        m_panel_select->SetSelection(m_currentPanel);
+    }
+    return false;
 }
 
 // ---- Which pages may change their record ----

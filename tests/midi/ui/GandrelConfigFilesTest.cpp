@@ -65,6 +65,9 @@ Lines blocks(const char* what, int address, int bytes) {
     }
     return lines;
 }
+// The read of the last block, which a record shorter than its slot shares
+// with the bytes after it; the write keeps those bytes as read.
+Lines sharedBlockRead(int address, int bytes) { return blocks("read", address + bytes / 32 * 32, 1); }
 Lines operator+(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -364,8 +367,8 @@ TEST_F(GandrelConfigFilesTest, AnExportedSceneImportedIntoSevenIsStoredWrittenAn
     importFrom(kImportScene, file("scene.gdsc"), 7);
 
     EXPECT_EQ(scene(7), expected);
-    EXPECT_EQ(wire(), blocks("write", sceneAddress(7), kSceneSize) + Lines{"commit B2 7 1 0"} +
-                          blocks("read", sceneAddress(7), kSceneSize));
+    EXPECT_EQ(wire(), sharedBlockRead(sceneAddress(7), kSceneSize) + blocks("write", sceneAddress(7), kSceneSize) +
+                          Lines{"commit B2 7 1 0"} + blocks("read", sceneAddress(7), kSceneSize));
     ASSERT_EQ(asked(), (Asked{kOpenFile, kChoice}));
     const ScriptedPrompter::Request& choice = lastRequest();
     EXPECT_EQ(choice.message, "Please select a location for this imported Scene...");
@@ -528,7 +531,8 @@ TEST_F(GandrelConfigFilesTest, SetListEntriesAreTheNumbersBetweenCommas) {
         EXPECT_EQ(editor->m_list_listbox->GetCount(), c.entries.size());
         EXPECT_EQ(editor->m_list_select->GetString(4), "Tour");
         EXPECT_EQ(editor->m_list_select->GetSelection(), 4);
-        EXPECT_EQ(wire(), blocks("write", setListAddress(4), kSetListSize) + Lines{"commit B3 4 1 0"} +
+        EXPECT_EQ(wire(), sharedBlockRead(setListAddress(4), kSetListSize) +
+                              blocks("write", setListAddress(4), kSetListSize) + Lines{"commit B3 4 1 0"} +
                               blocks("read", setListAddress(4), kSetListSize));
     }
 }

@@ -24,6 +24,7 @@
 namespace orvel::test {
 
 inline constexpr std::uint8_t kReadMemory = 0xB0;
+inline constexpr std::uint8_t kIdentify = 0x45;
 
 // Sends a selector's choice of `item` as the toolkit does.
 inline void choose(wxComboBox* selector, int item) {

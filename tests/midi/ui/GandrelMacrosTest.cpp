@@ -197,7 +197,9 @@ protected:
     Lines traffic() const {
         Lines lines;
         for (const Report& r : sentSinceMark()) {
-            if (r.empty() || r[0] == orvel::test::kReadMemory) {
+            // Reads, and the identification that brings the controller back
+            // in step after a missed reply, are left out.
+            if (r.empty() || r[0] == orvel::test::kReadMemory || r[0] == orvel::test::kIdentify) {
                 continue;
             }
             char line[32];

@@ -24,6 +24,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -139,12 +140,14 @@ protected:
     }
 
     void mark() { markedAt = bed.sent().size(); }
-    // The write blocks and commits sent since mark(); reads left out.
+    // The write blocks and commits sent since mark(); reads left out, and so
+    // is the identification that brings the controller back in step after a
+    // missed reply.
     Lines traffic() const {
         const std::vector<Report> all = bed.sent();
         Lines lines;
         for (auto r = all.begin() + static_cast<std::ptrdiff_t>(markedAt); r != all.end(); ++r) {
-            if (!r->empty() && (*r)[0] != orvel::test::kReadMemory) {
+            if (!r->empty() && (*r)[0] != orvel::test::kReadMemory && (*r)[0] != orvel::test::kIdentify) {
                 lines.push_back(describe(*r));
             }
         }
@@ -639,6 +642,104 @@ TEST_F(GandrelPagesTest, AChosenRecordThatDoesNotComeLeavesTheShownOneCurrent) {
         EXPECT_EQ(emulator->memory(c.address(0), c.recordSize), expected);
         EXPECT_EQ(emulator->memory(c.address(9), c.recordSize), chosen);
     }
+}
+
+// ---- A write the controller does not take whole ----
+
+// The controller answers one block with a wrong code and keeps its old bytes
+// there; the blocks after it still arrive. The record is not committed, the
+// user is told, and the page shows what the controller holds, not the edit:
+// otherwise the screen would show a value the controller never took, and the
+// next change would write the rest of the unsent edit along with it.
+TEST_F(GandrelPagesTest, ARefusedBlockIsToldAndThePageShowsWhatTheControllerHolds) {
+    struct Case {
+        const char* what;
+        int address;  // the slot's
+        int size;     // the record's
+        int refused;  // the block's offset in the slot
+        std::function<void()> edit;
+        // What the page shows of the edited field, and the field's text
+        // decoded from the record bytes the controller holds.
+        std::function<wxString()> shown;
+        std::function<wxString(const Bytes&)> held;
+        std::function<Bytes()> workingCopy;
+        wxComboBox* selector;  // whose text must show the held name; null for other fields
+        const char* edited;    // what the edit entered
+    };
+    GandrelMain* const e = editor;
+    const auto name = [](const Bytes& record, int offset) {
+        const Bytes bytes = slice(record, offset, 32);
+        return wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    const Case cases[] = {
+        {"scene name", sceneAddress(5), kSceneSize, 0,
+         [e] {
+             e->m_scene_select->ChangeValue("Chorus");
+             pressEnter(e->m_scene_select);
+         },
+         [e] { return e->m_scene_select->GetString(5); }, [&](const Bytes& r) { return name(r, 3); },
+         [e] { return e->m_sceneRecord.encode(); }, editor->m_scene_select, "Chorus"},
+        {"set-list name", setListAddress(0), kSetListSize, 96,
+         [e] {
+             e->m_list_select->ChangeValue("Tour");
+             pressEnter(e->m_list_select);
+         },
+         [e] { return e->m_list_select->GetString(0); }, [&](const Bytes& r) { return name(r, kSetListNameOffset); },
+         [e] { return e->m_setListRecord.encode(); }, editor->m_list_select, "Tour"},
+        {"panel expression controller", panelAddress(0), kPanelSize, 32, [e] { spinTo(e->m_panel_exp_cc, 44); },
+         [e] { return wxString::Format("%d", e->m_panel_exp_cc->GetValue()); },
+         [](const Bytes& r) { return wxString::Format("%d", r[37]); }, [e] { return e->m_panelRecord.encode(); },
+         nullptr, "44"},
+    };
+    choose(editor->m_scene_select, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int refusedAt = c.address + c.refused;
+        const Bytes kept = emulator->memory(refusedAt, 32);
+        auto refusedOnce = std::make_shared<bool>(false);
+        emulator->setReplyFilter([=, this](const Report& request, std::vector<Report>& replies) {
+            if (!*refusedOnce && request[0] == 0xB1 && (request[1] << 8 | request[2]) == refusedAt) {
+                *refusedOnce = true;
+                emulator->loadMemory(refusedAt, kept);
+                replies.at(0).at(0) = 0x00;
+            }
+        });
+        const std::size_t asked = prompter.requests().size();
+        prompter.answerMessage(wxOK);
+        mark();
+
+        c.edit();
+        answerAgain();
+
+        ASSERT_TRUE(*refusedOnce) << "the edit wrote the record";
+        for (const std::string& line : traffic()) {
+            EXPECT_EQ(line.rfind("commit", 0), std::string::npos) << "committed: " << line;
+        }
+        ASSERT_EQ(prompter.requests().size(), asked + 1);
+        const orvel::test::ScriptedPrompter::Request& told = prompter.requests().back();
+        EXPECT_EQ(told.message, "Unable to Write Data to Device.");
+        EXPECT_EQ(told.caption, orvel::kGandrelEditorName);
+        EXPECT_TRUE(told.style & wxICON_ERROR);
+
+        const Bytes held = emulator->memory(c.address, c.size);
+        EXPECT_EQ(c.shown(), c.held(held)) << "the page shows what the controller holds";
+        EXPECT_NE(c.held(held).Trim(), c.edited) << "the refused block keeps the field's old bytes";
+        EXPECT_EQ(c.workingCopy(), held) << "the working copy is the record read again";
+        if (c.selector != nullptr) {
+            EXPECT_EQ(c.selector->GetValue(), c.held(held)) << "the name box shows the held name";
+        }
+    }
+
+    // The next change writes the record the controller holds with that
+    // change only, and commits it.
+    mark();
+    const std::size_t asked = prompter.requests().size();
+    Bytes expected = panel(0);
+    expected[38] = 3;
+    spinTo(editor->m_panel_exp_min, 3);
+    EXPECT_EQ(traffic(), panelWritten(0));
+    EXPECT_EQ(panel(0), expected);
+    EXPECT_EQ(prompter.requests().size(), asked) << "a write that went through tells nothing";
 }
 
 // ---- Paste in a name box ----
