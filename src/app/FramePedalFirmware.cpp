@@ -5,25 +5,17 @@
 #include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
-#include "base/Clock.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/wxtyUsbManager.h"
-#include "device/wxtySubDevice.h"
-#include "documents/ProgrammingDownload.h"
+#include "documents/HubPedalFirmware.h"
 #include "editors/kit/wxtyEditorBase.h"
-#include "formats/Checksums.h"
-#include "formats/FirmwareFile.h"
 
-#include <chrono>
-#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 using orvel::asHub;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,34 +46,6 @@ constexpr const char* kStatusCaption = "Update Status";
 constexpr const char* kSuccessText = "Device update successful!";
 constexpr const char* kPedalUpdateErrorText = "Device update error.  Please try the update again.";
 
-// The pauses the pedal's boot loader needs through the hub.
-constexpr std::chrono::milliseconds kAfterStart = 1000ms;
-constexpr std::chrono::milliseconds kAfterBootEntry = 100ms;
-constexpr std::chrono::milliseconds kAfterErase = 1000ms;
-constexpr std::chrono::milliseconds kAfterBlock = 30ms;
-constexpr std::chrono::milliseconds kBeforeFinish = 500ms;
-constexpr std::chrono::milliseconds kAfterFinish = 2000ms;
-
-constexpr int kPedalBlockSize = 32;
-
-void pause(std::chrono::milliseconds length) { orvel::deviceClock().sleepFor(length); }
-
-// One update of a pedal behind the hub.
-struct PedalUpdate {
-    int port = 0;
-    int productId = 0;
-    // Byte 4 of the start and checksum commands: the pedal's MIDI channel,
-    // 0 for a pedal in its boot loader.
-    std::uint8_t channel = 0;
-    int programSize = wxtySubDevice::kOlderLineProgramSize;
-    int programStart = wxtySubDevice::kOlderLineProgramStart;
-    // A running pedal is told to start the update and to enter its boot
-    // loader; a pedal already in its boot loader is erased with value 1 and
-    // gets the finish however the image fared.
-    bool running = true;
-    wxString progressTitle;
-};
-
 // Every editor in the window tree under `window` that talks to `device`,
 // the pedal editors a hub editor holds included.
 void collectEditors(wxWindow* window, const wxtyUsbDevice* device, std::vector<wxtyEditorBase*>& editors) {
@@ -93,46 +57,9 @@ void collectEditors(wxWindow* window, const wxtyUsbDevice* device, std::vector<w
     }
 }
 
-// The command sequence; true when the pedal's checksum matched the image.
-bool writePedalFirmware(TY164_USB& hub, const PedalUpdate& update, const CheckedFirmwareSection& section) {
-    const std::vector<std::uint8_t>& image = section.bytes;
-    const bool whole = section.ok() && image.size() == static_cast<std::size_t>(update.programSize);
-    if (whole) {
-        bool bootLoader = true;
-        if (update.running) {
-            hub.startPedalUpdate(update.port, update.productId, update.channel);
-            pause(kAfterStart);
-            bootLoader = hub.enterPedalBootMode(update.port, update.productId);
-            pause(kAfterBootEntry);
-        }
-        if (bootLoader) {
-            const bool erased = hub.erasePedal(update.port, update.productId, update.running ? 0 : 1);
-            pause(kAfterErase);
-            if (erased) {
-                // A lost block is not looked for here: the checksum finds it.
-                for (std::size_t offset = 0; offset + kPedalBlockSize <= image.size(); offset += kPedalBlockSize) {
-                    const auto first = image.begin() + static_cast<std::ptrdiff_t>(offset);
-                    hub.writePedalBlock(update.port, update.productId, update.programStart + static_cast<int>(offset),
-                                        std::vector<std::uint8_t>(first, first + kPedalBlockSize));
-                    pause(kAfterBlock);
-                }
-            }
-        }
-    }
-    if (whole || !update.running) {
-        pause(kBeforeFinish);
-        hub.finishPedalUpdate(update.port, update.productId);
-        pause(kAfterFinish);
-    }
-    // A failed read never matches, not even an image whose sum is 0; an
-    // image the reader refused has no sum to match.
-    const std::optional<std::uint16_t> sum =
-        hub.readPedalChecksumChecked(update.port, update.productId, update.channel);
-    return section.ok() && sum.has_value() && *sum == static_cast<std::uint16_t>(byteSum16(image));
-}
-
 // From the file dialog to the result message.
-void runPedalUpdate(OrvelDesktopFrame& frame, TY164_USB& hub, const PedalUpdate& update) {
+void runPedalUpdate(OrvelDesktopFrame& frame, TY164_USB& hub, const orvel::HubPedalUpdate& update,
+                    const wxString& progressTitle) {
     const wxString path =
         orvel::prompter().openFile(kSelectFileText, wxEmptyString, wxEmptyString, kFileWildcard, orvel::kFileMustExist);
     if (path.empty() || !frame.checkProgrammingFileHeader(path, update.productId)) {
@@ -151,11 +78,8 @@ void runPedalUpdate(OrvelDesktopFrame& frame, TY164_USB& hub, const PedalUpdate&
             polling.push_back(std::make_unique<PollingPause>(*editor));
         }
         const auto progress =
-            orvel::prompter().progress(update.progressTitle, kInitializingText, 100, orvel::kProgressAppModal);
-        // Read with every record checked: a damaged file is never written
-        // and then "verified" against its own sum.
-        const CheckedFirmwareSection section = readFirmwareSectionChecked(orvel::programmingFileText(path));
-        updated = writePedalFirmware(hub, update, section);
+            orvel::prompter().progress(progressTitle, kInitializingText, 100, orvel::kProgressAppModal);
+        updated = orvel::writeHubPedalFirmware(hub, update, path);
     }
 
     if (!updated) {
@@ -186,27 +110,11 @@ void OrvelDesktopFrame::OnSubDeviceUpdate(wxCommandEvent& event) {
     if (hub == nullptr) {
         return;
     }
-    PedalUpdate update;
-    {
-        // The device list's worker may be rewriting the port records.
-        std::lock_guard lock(hub->m_cardMutex);
-        const int port = event.GetInt();
-        if (port < 0 || static_cast<std::size_t>(port) >= hub->m_subDevices.size()) {
-            return;
-        }
-        const wxtySubDevice* pedal = hub->m_subDevices[static_cast<std::size_t>(port)];
-        if (pedal == nullptr || !pedal->m_present || !wxtySubDevice::isOlderLine(pedal->m_productId) ||
-            pedal->m_midiChannel < 0) {
-            return;
-        }
-        update.port = port;
-        update.productId = pedal->m_productId;
-        update.channel = static_cast<std::uint8_t>(pedal->m_midiChannel);
-        update.programSize = pedal->m_programSize;
-        update.programStart = pedal->m_programStart;
-        update.progressTitle = "Device Updating - " + pedal->m_name;
+    const std::optional<orvel::HubPedalUpdate> update = orvel::runningPedalUpdate(*hub, event.GetInt());
+    if (!update) {
+        return;
     }
-    runPedalUpdate(*this, *hub, update);
+    runPedalUpdate(*this, *hub, *update, "Device Updating - " + update->name);
 }
 
 void OrvelDesktopFrame::OnFirmwareRecovery(wxCommandEvent& /*event*/) {
@@ -225,9 +133,6 @@ void OrvelDesktopFrame::OnFirmwareRecovery(wxCommandEvent& /*event*/) {
     if (hub == nullptr) {
         return;
     }
-    PedalUpdate update;
-    update.productId = kFirstRecoveryProduct + choice;
-    update.running = false;
-    update.progressTitle = "Device Updating: " + models[static_cast<std::size_t>(choice)];
-    runPedalUpdate(*this, *hub, update);
+    runPedalUpdate(*this, *hub, orvel::recoveryPedalUpdate(kFirstRecoveryProduct + choice),
+                   "Device Updating: " + models[static_cast<std::size_t>(choice)]);
 }

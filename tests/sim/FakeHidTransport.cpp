@@ -326,12 +326,17 @@ void FakeHidTransport::record(RecordedReport::Direction direction, const std::st
         ++m_outputCount;
     }
     std::lock_guard lock(m_logMutex);
-    appendBounded(m_recorded, RecordedReport{direction, path, bytes, time}, m_recordLimit);
+    // A log that keeps nothing copies nothing: long sweeps send millions of reports.
+    if (m_recordLimit != 0) {
+        appendBounded(m_recorded, RecordedReport{direction, path, bytes, time}, m_recordLimit);
+    }
 }
 
 void FakeHidTransport::recordRead(const std::string& path, int timeoutMs, int result) {
     std::lock_guard lock(m_logMutex);
-    appendBounded(m_readCalls, ReadCall{path, timeoutMs, result}, m_recordLimit);
+    if (m_recordLimit != 0) {
+        appendBounded(m_readCalls, ReadCall{path, timeoutMs, result}, m_recordLimit);
+    }
 }
 
 std::vector<RecordedReport> FakeHidTransport::recorded() const {
