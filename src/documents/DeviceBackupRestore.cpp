@@ -31,6 +31,9 @@ constexpr const char* kSceneNotReadable = "the scene's pedal data is not readabl
 constexpr const char* kSceneDoesNotFit = "a pedal's settings do not fit a scene";
 constexpr const char* kSceneNotTaken = "the hub did not take the scene";
 constexpr const char* kHubSettingsNotRestored = "The hub's settings could not be restored; its scenes were restored.";
+// The same when a scene of the file failed as well: the report then lists
+// that scene, and must not say the scenes were restored.
+constexpr const char* kHubSettingsAloneNotRestored = "The hub's settings could not be restored.";
 constexpr std::size_t kHubGlobalsInFile = 7;  // the file lacks the expression calibration
 
 // A flash block as writeFlashBlock stores it: the 32-byte header, then the
@@ -345,6 +348,15 @@ BackupRestoreResult restoreDeviceBackup(wxtyUsbDevice& device, const std::vector
         }
         if (tick) {
             tick();
+        }
+    }
+    const bool sceneFailed = std::any_of(result.failed.begin(), result.failed.end(),
+                                         [](const FailedBackupRecord& f) { return f.kind == BackupRecordKind::Scene; });
+    if (sceneFailed) {
+        for (FailedBackupRecord& failed : result.failed) {
+            if (failed.kind == BackupRecordKind::HubGlobals && failed.reason == kHubSettingsNotRestored) {
+                failed.reason = kHubSettingsAloneNotRestored;
+            }
         }
     }
     return result;

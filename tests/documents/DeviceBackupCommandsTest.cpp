@@ -127,8 +127,26 @@ TY164Emulator::Pedal scenePedal(int productId, std::uint8_t channel, std::uint8_
     return pedal;
 }
 
+// Settings other than a blank hub's, so a restore that leaves them shows.
+const TY164Emulator::Globals kFilledHubSettings{.midiChannel = 4,
+                                                .omni = 1,
+                                                .midiOutMode = 1,
+                                                .motionXController = 30,
+                                                .motionYController = 31,
+                                                .expressionController = 7,
+                                                .autoSceneSave = 1};
+
+// The seven settings a hub backup carries.
+std::vector<int> backedUpSettings(const TY164Emulator& hub) {
+    const TY164Emulator::Globals held = hub.globals();
+    return {
+        held.midiChannel,          held.omni,         held.midiOutMode, held.motionXController, held.motionYController,
+        held.expressionController, held.autoSceneSave};
+}
+
 std::shared_ptr<TY164Emulator> hubWithScenes() {
     auto hub = std::make_shared<TY164Emulator>();
+    hub->setGlobals(kFilledHubSettings);
     const TY164Emulator::Pedal pedal = scenePedal(250, 1, 1, 4);
     const TY164Emulator::Pedal other = scenePedal(262, 3, 0, 5);
     hub->storeScene(0, "Clean", {pedal});
@@ -392,7 +410,8 @@ TEST_F(DeviceBackupCommands, AHubBackupLoadedIntoABlankHubReproducesItsScenes) {
         SCOPED_TRACE(location);
         ASSERT_EQ(blank->sceneImage(location), source->sceneImage(location));
     }
-    EXPECT_EQ(blank->globals().midiChannel, TY164Emulator::Globals{}.midiChannel) << "hub globals are left alone";
+    EXPECT_EQ(backedUpSettings(*blank), backedUpSettings(*source)) << "the hub's settings";
+    EXPECT_EQ(blank->globals().calibrationMax, TY164Emulator::Globals{}.calibrationMax) << "its own calibration";
 }
 
 TEST_F(DeviceBackupCommands, AFileIsRefusedByItsProductNumberAloneAndAppliedWholeOnItsOwnModel) {
@@ -666,6 +685,9 @@ void PrintTo(const SweepDevice& device, std::ostream* os) { *os << device.name; 
 std::vector<std::uint8_t> memoryOf(sim::FlashDeviceEmulator& emulator) {
     if (auto* hub = dynamic_cast<TY164Emulator*>(&emulator)) {
         std::vector<std::uint8_t> scenes;
+        for (const int setting : backedUpSettings(*hub)) {
+            scenes.push_back(static_cast<std::uint8_t>(setting));
+        }
         for (int location = 0; location < TY164Emulator::kScenes; ++location) {
             const auto image = hub->sceneImage(location);
             scenes.push_back(image ? 1 : 0);
@@ -687,7 +709,8 @@ std::vector<std::uint8_t> memoryOf(sim::FlashDeviceEmulator& emulator) {
 // of.
 bool holdsRecord(sim::FlashDeviceEmulator& device, sim::FlashDeviceEmulator& source, const BackupRecord& record) {
     if (record.kind == BackupRecordKind::HubGlobals) {
-        return true;  // never applied
+        return backedUpSettings(dynamic_cast<TY164Emulator&>(device)) ==
+               backedUpSettings(dynamic_cast<TY164Emulator&>(source));
     }
     if (auto* hub = dynamic_cast<TY164Emulator*>(&device)) {
         return hub->sceneImage(record.location) == dynamic_cast<TY164Emulator&>(source).sceneImage(record.location);
