@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (bytes.size() >= orvel::kHubSceneImageSize) {
-        if (auto scene = orvel::decodeSceneImage(bytes, received, 3)) {
+        if (auto scene = orvel::decodeSceneImage(bytes, received, 3, &orvel::hubScenePedalParamSize)) {
             for (const HUB_PEDAL_DATA& pedal : scene->pedals) {
-                if (pedal.paramCount > orvel::kHubPedalEntryDataSize) {
-                    std::abort();
+                if (!pedal.isEmpty() && pedal.paramCount != orvel::hubScenePedalParamSize(pedal.productId)) {
+                    std::abort();  // a slot holds its model's record, never more or less
                 }
             }
             orvel::encodeSceneImage(*scene, 3);
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.size() >= orvel::kHubPedalEntrySize) {
         if (auto pedal = orvel::decodePedalPresetEntry(
                 bytes, received, static_cast<std::size_t>(orvel::hubScenePedalParamSize(productId)))) {
-            if (pedal->paramCount > orvel::kHubPedalEntryDataSize) {
+            if (pedal->paramCount != orvel::hubScenePedalParamSize(productId)) {
                 std::abort();
             }
         }

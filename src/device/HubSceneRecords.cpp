@@ -71,10 +71,29 @@ std::size_t travellingSize(int productId, std::size_t paramCount) {
     return passesParametersRaw(productId) ? paramCount : 2 * paramCount;
 }
 
-// Decodes `dataBytes` travelling bytes of an entry into a pedal's parameters.
-void readEntryData(std::span<const std::uint8_t> entry, bool raw, std::size_t dataBytes, HUB_PEDAL_DATA& pedal) {
+// The data bytes an entry's own count byte gives for a pedal whose record
+// holds `paramSize` parameters; nothing when the count says another size, the
+// data would not fit an entry, or it lies beyond the `received` bytes of the
+// image that start `entryAt` bytes before the entry.
+std::optional<std::size_t> entryDataBytes(std::span<const std::uint8_t> entry, int productId, std::size_t paramSize,
+                                          std::size_t entryAt, std::size_t received) {
+    const std::size_t dataBytes = entry[4];
+    if (dataBytes != travellingSize(productId, paramSize) || dataBytes > kHubPedalEntryDataSize ||
+        entryAt + kEntryHeader + dataBytes > received) {
+        return std::nullopt;
+    }
+    return dataBytes;
+}
+
+// Fills a pedal from its entry, the data being `dataBytes` travelling bytes.
+void readEntry(std::span<const std::uint8_t> entry, std::size_t dataBytes, HUB_PEDAL_DATA& pedal) {
+    pedal.productId = static_cast<std::uint16_t>(entry[0] + 200);
+    pedal.midiChannel = entry[1];
+    pedal.firmwareMajor = 1;
+    pedal.firmwareMinor = entry[2];
+    pedal.engaged = entry[3];
     const auto data = entry.subspan(kEntryHeader, dataBytes);
-    if (raw) {
+    if (passesParametersRaw(pedal.productId)) {
         std::copy(data.begin(), data.end(), pedal.params.begin());
         pedal.paramCount = static_cast<std::uint8_t>(data.size());
     } else {
@@ -198,7 +217,7 @@ std::optional<HubSceneImage> encodeSceneImage(const HUB_SCENE_DATA& scene, std::
 }
 
 std::optional<HUB_SCENE_DATA> decodeSceneImage(std::span<const std::uint8_t> image, std::size_t received,
-                                               std::uint8_t location) {
+                                               std::uint8_t location, HubRecordSize recordSize) {
     if (image.size() < kHubSceneImageSize) {
         return std::nullopt;
     }
@@ -214,17 +233,14 @@ std::optional<HUB_SCENE_DATA> decodeSceneImage(std::span<const std::uint8_t> ima
         if (!isAcceptedPortCode(code)) {
             continue;  // an unknown or missing pedal leaves the slot empty
         }
-        const std::size_t dataBytes = entry[4];
-        if (dataBytes > kHubPedalEntryDataSize || at + kEntryHeader + dataBytes > received) {
+        const int productId = code + 200;
+        const int size = recordSize != nullptr ? recordSize(productId) : 0;
+        const auto dataBytes =
+            entryDataBytes(entry, productId, static_cast<std::size_t>(std::max(size, 0)), at, received);
+        if (!dataBytes) {
             return std::nullopt;
         }
-        HUB_PEDAL_DATA& pedal = scene.pedals[k];
-        pedal.productId = static_cast<std::uint16_t>(code + 200);
-        pedal.midiChannel = entry[1];
-        pedal.firmwareMajor = 1;
-        pedal.firmwareMinor = entry[2];
-        pedal.engaged = entry[3];
-        readEntryData(entry, passesParametersRaw(pedal.productId), dataBytes, pedal);
+        readEntry(entry, *dataBytes, scene.pedals[k]);
     }
     return scene;
 }
@@ -234,18 +250,12 @@ std::optional<HUB_PEDAL_DATA> decodePedalPresetEntry(std::span<const std::uint8_
     if (entry.size() < kHubPedalEntrySize || entry[0] == 0) {
         return std::nullopt;
     }
-    HUB_PEDAL_DATA pedal;
-    pedal.productId = static_cast<std::uint16_t>(entry[0] + 200);
-    const bool raw = passesParametersRaw(pedal.productId);
-    const std::size_t dataBytes = travellingSize(pedal.productId, paramSize);
-    if (dataBytes > kHubPedalEntryDataSize || kEntryHeader + dataBytes > received) {
+    const auto dataBytes = entryDataBytes(entry, entry[0] + 200, paramSize, 0, received);
+    if (!dataBytes) {
         return std::nullopt;
     }
-    pedal.midiChannel = entry[1];
-    pedal.firmwareMajor = 1;
-    pedal.firmwareMinor = entry[2];
-    pedal.engaged = entry[3];
-    readEntryData(entry, raw, dataBytes, pedal);
+    HUB_PEDAL_DATA pedal;
+    readEntry(entry, *dataBytes, pedal);
     return pedal;
 }
 

@@ -147,20 +147,28 @@ std::optional<HubPedalEntry> encodePedalEntry(const HUB_PEDAL_DATA& pedal, bool 
 // from byte 669 and the location at byte 702. Nothing when a pedal does not fit.
 std::optional<HubSceneImage> encodeSceneImage(const HUB_SCENE_DATA& scene, std::uint8_t location);
 
+// The number of parameter bytes a model's hub record holds (0 for a model
+// without settings), by product id: the model catalogue's hub parameter size.
+using HubRecordSize = int (*)(int productId);
+
 // A scene as the hub returned it, of which the first `received` bytes came
 // from the device (the rest is zero). Hub firmware, pedal count and the slots
 // of accepted port codes are filled; other slots stay empty, the texts empty.
-// Nothing when an occupied entry's data count exceeds the 128 data bytes, or
-// its data lies beyond the bytes received.
+// An occupied entry is read by its own count byte, which must be what its
+// model's record travels as (recordSize of the entry's product, raw or as
+// 7-bit pairs); nothing past those data bytes is read. Nothing (the whole
+// read fails) when an occupied entry's count byte says another size, or its
+// data lies beyond the bytes received.
 std::optional<HUB_SCENE_DATA> decodeSceneImage(std::span<const std::uint8_t> image, std::size_t received,
-                                               std::uint8_t location);
+                                               std::uint8_t location, HubRecordSize recordSize);
 
 // A pedal's settings as the hub returned them, of which the first `received`
-// bytes came from the device. The parameter count is `paramSize`, the size of
-// the model the caller asked for (the model catalogue's hub parameter size);
-// the entry's own count byte is not used. Nothing when the entry's port code
-// is 0, that many parameters do not fit the 128 data bytes or lie beyond the
-// bytes received.
+// bytes came from the device. `paramSize` is the size of the record of the
+// model the caller asked for (the model catalogue's hub parameter size). The
+// entry is read by its own count byte, which must be what that many
+// parameters travel as for the entry's product (raw or 7-bit pairs). Nothing
+// when the entry's port code is 0, its count byte says another size, or its
+// data lies beyond the bytes received.
 std::optional<HUB_PEDAL_DATA> decodePedalPresetEntry(std::span<const std::uint8_t> entry, std::size_t received,
                                                      std::size_t paramSize);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -232,18 +233,34 @@ TEST(HubSceneImageTest, NameLocationAndEntries) {
     EXPECT_EQ((*image)[703], 0);
 }
 
-TEST(HubSceneImageTest, DecodingBoundsEveryCount) {
+// The record sizes of the few models these tests use (the catalogue's own
+// table is tested with the catalogue): 240 and 243 travel as 7-bit pairs,
+// 249, 250 and 252 raw; 222 has no settings.
+int testRecordSize(int productId) {
+    switch (productId) {
+        case 240:
+            return 42;
+        case 243:
+            return 38;
+        case 249:
+            return 128;
+        case 250:
+            return 32;
+        case 252:
+            return 112;
+        default:
+            return 0;
+    }
+}
+
+TEST(HubSceneImageTest, EachEntryIsReadByItsCountByteWhichMustBeItsModelsRecord) {
     std::vector<std::uint8_t> image(704, 0);
     image[0] = 1;
     image[1] = 17;
     image[2] = 0x01;  // pedal count big-endian on the wire
     image[3] = 0x02;
-    const auto put = [&image](std::size_t k, std::uint8_t code, std::uint8_t count) {
-        image[4 + 133 * k] = code;
-        image[4 + 133 * k + 4] = count;
-    };
 
-    auto scene = decodeSceneImage(image, 704, 8);
+    auto scene = decodeSceneImage(image, 704, 8, &testRecordSize);
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->pedalCount, 0x0102);
     EXPECT_EQ(scene->hubFirmwareMinor, 17);
@@ -251,6 +268,7 @@ TEST(HubSceneImageTest, DecodingBoundsEveryCount) {
 
     struct Case {
         const char* name;
+        std::size_t slot;
         std::uint8_t code;
         std::uint8_t count;
         std::size_t received;
@@ -258,87 +276,97 @@ TEST(HubSceneImageTest, DecodingBoundsEveryCount) {
         int paramCount;
     };
     const Case cases[] = {
-        {.name = "raw 128 bytes fill the entry",
-         .code = 49,
-         .count = 128,
-         .received = 704,
-         .ok = true,
-         .paramCount = 128},
-        {.name = "raw count 129 leaves the entry",
-         .code = 49,
-         .count = 129,
-         .received = 704,
-         .ok = false,
-         .paramCount = 0},
-        {.name = "128 pair bytes give 64", .code = 40, .count = 128, .received = 704, .ok = true, .paramCount = 64},
-        {.name = "pair count 130 leaves the entry",
-         .code = 40,
-         .count = 130,
-         .received = 704,
-         .ok = false,
-         .paramCount = 0},
-        {.name = "odd pair count: whole pairs only",
-         .code = 40,
-         .count = 7,
-         .received = 704,
-         .ok = true,
-         .paramCount = 3},
-        {.name = "data beyond the received bytes",
-         .code = 50,
-         .count = 32,
-         .received = 32,
-         .ok = false,
-         .paramCount = 0},
-        {.name = "data ends exactly at the received bytes",
-         .code = 50,
-         .count = 28,
-         .received = 37,
-         .ok = true,
-         .paramCount = 28},
-        {.name = "unknown code 29 is an empty slot, whatever its count",
-         .code = 29,
-         .count = 255,
-         .received = 704,
-         .ok = true,
-         .paramCount = 0},
+        {"raw 128 bytes of a 249 fill the entry", 0, 49, 128, 704, true, 128},
+        {"a 252's 112 raw bytes", 0, 52, 112, 704, true, 112},
+        {"a 252 claiming 129 bytes", 0, 52, 129, 704, false, 0},
+        {"a 252 record one byte short", 0, 52, 111, 704, false, 0},
+        {"a 252 record one byte long", 0, 52, 113, 704, false, 0},
+        {"a 240's 42 bytes as 84 pair bytes", 0, 40, 84, 704, true, 42},
+        {"a 240 counting its bytes, not its pair bytes", 0, 40, 42, 704, false, 0},
+        {"an odd pair count", 0, 40, 83, 704, false, 0},
+        {"pair count 130 runs past the entry", 0, 40, 130, 704, false, 0},
+        {"a model without settings, count 0", 0, 22, 0, 704, true, 0},
+        {"a model without settings claiming 2 bytes", 0, 22, 2, 704, false, 0},
+        {"data beyond the received bytes", 0, 50, 32, 36, false, 0},
+        {"data ends exactly at the received bytes", 0, 50, 32, 41, true, 32},
+        {"the last entry's wrong count fails the whole read", 4, 52, 100, 704, false, 0},
+        {"unknown code 29 is an empty slot, whatever its count", 0, 29, 255, 704, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        put(0, c.code, c.count);
-        scene = decodeSceneImage(image, c.received, 0);
+        std::vector<std::uint8_t> trial = image;
+        const std::size_t at = 4 + 133 * c.slot;
+        trial[at] = c.code;
+        trial[at + 4] = c.count;
+        // Bytes right behind the data a wrong count would take in.
+        std::fill(trial.begin() + static_cast<std::ptrdiff_t>(at + 5),
+                  trial.begin() + static_cast<std::ptrdiff_t>(at + 133), std::uint8_t{0x5A});
+        scene = decodeSceneImage(trial, c.received, 0, &testRecordSize);
         ASSERT_EQ(scene.has_value(), c.ok);
         if (c.ok) {
-            EXPECT_EQ(scene->pedals[0].paramCount, c.paramCount);
+            const HUB_PEDAL_DATA& pedal = scene->pedals[c.slot];
+            EXPECT_EQ(pedal.paramCount, c.paramCount);
+            EXPECT_EQ(pedal.productId, isAcceptedPortCode(c.code) ? c.code + 200 : 0);
+            EXPECT_TRUE(std::all_of(pedal.params.begin() + c.paramCount, pedal.params.end(), [](std::uint8_t b) {
+                return b == 0;
+            })) << "nothing past the record is taken";
         }
     }
 }
 
-TEST(HubPedalPresetEntryTest, ModelSizeDecidesTheCount) {
-    // The caller passes the size of the model it asked for: 0 for 222, which
-    // has no settings, 38 for 243, 128 for 249.
-    std::vector<std::uint8_t> entry(160, 0);
-    entry[0] = 22;  // product 222 has no settings
-    entry[4] = 99;  // the entry's own count is not used
-    auto pedal = decodePedalPresetEntry(entry, 160, 0);
-    ASSERT_TRUE(pedal);
-    EXPECT_EQ(pedal->productId, 222);
-    EXPECT_EQ(pedal->paramCount, 0);
-
-    entry[0] = 43;
-    for (std::size_t i = 0; i < 38; ++i) {
-        entry[5 + 2 * i] = static_cast<std::uint8_t>(i & 1);
-        entry[6 + 2 * i] = static_cast<std::uint8_t>(i);
+TEST(HubPedalPresetEntryTest, TheCountByteMustBeTheAskedModelsRecord) {
+    struct Case {
+        const char* name;
+        std::uint8_t code;
+        std::size_t paramSize;  // the record of the model asked for
+        std::uint8_t count;
+        std::size_t received;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"222 has no settings", 22, 0, 0, 160, true},
+        {"222 claiming 99 bytes", 22, 0, 99, 160, false},
+        {"243: 38 bytes as 76 pair bytes", 43, 38, 76, 160, true},
+        {"243: 76 pair bytes end at 81", 43, 38, 76, 80, false},
+        {"243 counting 38 bytes where its pairs are 76", 43, 38, 38, 160, false},
+        {"243 two pair bytes long", 43, 38, 78, 160, false},
+        {"252: 112 raw bytes", 52, 112, 112, 160, true},
+        {"252: a short record is not filled from what follows", 52, 112, 100, 160, false},
+        {"252 claiming 129 bytes", 52, 112, 129, 160, false},
+        {"the entry says 220 where 249 was asked: 256 pair bytes", 20, 128, 128, 160, false},
+        {"port code 0: no pedal answered", 0, 38, 76, 160, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> entry(160, 0x5A);
+        entry[0] = c.code;
+        entry[1] = 7;
+        entry[2] = 18;
+        entry[3] = 1;
+        entry[4] = c.count;
+        const bool raw = passesParametersRaw(c.code + 200);
+        for (std::size_t i = 0; i < c.paramSize && 6 + 2 * i < entry.size(); ++i) {
+            if (raw) {
+                entry[5 + i] = static_cast<std::uint8_t>(0x80 + i);
+            } else {
+                entry[5 + 2 * i] = static_cast<std::uint8_t>(i & 1);
+                entry[6 + 2 * i] = static_cast<std::uint8_t>(i);
+            }
+        }
+        const auto pedal = decodePedalPresetEntry(entry, c.received, c.paramSize);
+        ASSERT_EQ(pedal.has_value(), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(pedal->productId, c.code + 200);
+            EXPECT_EQ(pedal->midiChannel, 7);
+            EXPECT_EQ(pedal->firmwareMajor, 1);
+            EXPECT_EQ(pedal->firmwareMinor, 18);
+            EXPECT_EQ(pedal->engaged, 1);
+            ASSERT_EQ(pedal->paramCount, c.paramSize);
+            if (c.paramSize > 3) {
+                EXPECT_EQ(pedal->params[3], 0x83);
+            }
+        }
     }
-    pedal = decodePedalPresetEntry(entry, 160, 38);
-    ASSERT_TRUE(pedal);
-    EXPECT_EQ(pedal->paramCount, 38);
-    EXPECT_EQ(pedal->params[3], 0x83);
-    EXPECT_EQ(pedal->firmwareMajor, 1);
-
-    EXPECT_FALSE(decodePedalPresetEntry(entry, 80, 38)) << "76 pair bytes end at 81";
-    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 128)) << "a paired pedal asked for 128 bytes needs 256";
-    entry[0] = 0;
-    EXPECT_FALSE(decodePedalPresetEntry(entry, 160, 38)) << "port code 0: no pedal answered";
 }
 
 TEST(HubSceneNameTest, CutAndPadded) {

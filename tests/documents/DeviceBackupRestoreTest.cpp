@@ -211,7 +211,7 @@ TEST(RestoreDeviceBackup, WritesAHubSceneWithItsNameAndPedals) {
         scene.pedals[0].productId = 250;
         scene.pedals[0].midiChannel = 2;
         scene.pedals[0].engaged = 1;
-        ASSERT_TRUE(scene.pedals[0].setParameters(restorePattern(40, 1)));
+        ASSERT_TRUE(scene.pedals[0].setParameters(restorePattern(32, 1)));  // the 250's record
         const HubSceneBlock block = encodeSceneBlock(scene);
         const BackupRecord scene9 = record(RecordKind::Scene, 3, 9, 776, {block.begin(), block.end()}, name);
 
@@ -227,7 +227,7 @@ TEST(RestoreDeviceBackup, WritesAHubSceneWithItsNameAndPedals) {
         EXPECT_EQ(back.pedals[0].productId, 250);
         EXPECT_EQ(back.pedals[0].midiChannel, 2);
         EXPECT_EQ(std::vector<std::uint8_t>(back.pedals[0].parameters().begin(), back.pedals[0].parameters().end()),
-                  restorePattern(40, 1));
+                  restorePattern(32, 1));
     }
 }
 
@@ -314,8 +314,8 @@ TEST(RestoreDeviceBackup, ASceneThatDoesNotDecodeFailsAloneAndSendsNothing) {
     const HubSceneBlock good = encodeSceneBlock(scene);
     BackupRecord broken = record(RecordKind::Scene, 2, 1, 776, {good.begin(), good.end()}, "Broken");
     broken.data[4 + 6] = 200;  // the first slot's parameter count, beyond the 129 a slot holds
-    // The rest reads as zeros.
-    const BackupRecord fine = record(RecordKind::Scene, 3, 2, 10, {good.begin(), good.begin() + 10}, "Short");
+    // The rest reads as zeros: a scene without pedals.
+    const BackupRecord fine = record(RecordKind::Scene, 3, 2, 4, {good.begin(), good.begin() + 4}, "Short");
     bed.transport().clearRecord();
 
     const BackupRestoreResult result = restoreDeviceBackup(hub, {broken, fine});

@@ -325,7 +325,8 @@ bool TY164_USB::readScene(int location, HUB_SCENE_DATA& scene) {
     if (!packets) {
         return false;
     }
-    auto decoded = orvel::decodeSceneImage(packets->bytes, packets->received, byteOf(location));
+    auto decoded =
+        orvel::decodeSceneImage(packets->bytes, packets->received, byteOf(location), &orvel::hubScenePedalParamSize);
     if (!decoded) {
         return false;
     }

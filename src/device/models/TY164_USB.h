@@ -71,7 +71,8 @@ public:
     std::optional<SceneNameReply> readSceneNameReply(int location);
     bool recallScene(int location);
     // Fills the record (name and notes empty, the location set) only when every
-    // report of the scene arrived; otherwise the record is untouched.
+    // report of the scene arrived and each pedal entry's count byte is its
+    // model's record; otherwise the record is untouched.
     bool readScene(int location, HUB_SCENE_DATA& scene);
     // Cuts or pads the record's name to 32 characters (in the caller's
     // record), then sends the scene in 22 reports and commits it with the
@@ -87,7 +88,8 @@ public:
     std::optional<std::array<int, 9>> readHubGlobals();
 
     // The settings of the pedal with that product id and MIDI channel. The
-    // record is filled only when every report arrived and the pedal answered.
+    // record is filled only when every report arrived and the pedal answered
+    // with a count byte that is the asked model's record.
     bool readPedalPreset(int productId, int midiChannel, HUB_PEDAL_DATA& pedal);
     bool writePedalPreset(const HUB_PEDAL_DATA& pedal);
     // Single parameters of a pedal behind the hub, without lock and reply.

@@ -288,11 +288,20 @@ bool wxtyKitEditor::SceneSlotTakesBlock() {
 }
 
 // The slot's record with the editor's MIDI channel, written whole through the
-// hub behind what is queued. Needs both port and slot.
+// hub behind what is queued. Needs both port and slot. The pedal's record
+// holds the block's size, its model's record, whatever the slot counts: the
+// slot's bytes up to its count, the block's beyond it. A slot claiming more
+// (a 129-byte slot of a 112-byte compressor) would make a record the hub
+// cannot carry, a shorter one a record the pedal then reports short.
 void wxtyKitEditor::QueuePedalRecord(HUB_PEDAL_DATA& slot) {
     slot.midiChannel = static_cast<std::uint8_t>(m_midiChannel);
+    HUB_PEDAL_DATA record = slot;
+    std::vector<std::uint8_t> settings(m_block.begin(), m_block.end());
+    const auto held = slot.parameters();
+    std::copy_n(held.begin(), std::min(held.size(), settings.size()), settings.begin());
+    record.setParameters(settings);
     orvel::HubPedalLink* link = m_hubLink;
-    m_sender->enqueue(kChunkSendKey, [link, record = slot] {
+    m_sender->enqueue(kChunkSendKey, [link, record] {
         if (!link->writePedalRecord(record)) {
             traceMessage("The pedal's settings were not written through the hub", false);
         }

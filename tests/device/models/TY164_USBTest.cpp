@@ -542,6 +542,23 @@ TEST_F(HubTest, SceneReadFailsWholeAndLeavesTheRecordUntouched) {
              r[0][2] = 1;       // but only 32 bytes come
              r.resize(1);
          }},
+        // A count byte other than the model's record would take the bytes
+        // behind a short record, or leave part of a long one behind.
+        {"a 250 entry one byte short of its record",
+         [](std::vector<Report>& r) {
+             r[0][5 + 4] = 50;
+             r[0][5 + 8] = 31;
+         }},
+        {"a 252 entry one byte longer than its record",
+         [](std::vector<Report>& r) {
+             r[0][5 + 4] = 52;
+             r[0][5 + 8] = 113;
+         }},
+        {"a 243 entry counting its bytes, not its pair bytes",
+         [](std::vector<Report>& r) {
+             r[0][5 + 4] = 43;
+             r[0][5 + 8] = 38;
+         }},
     };
     emulator->storeScene(3, "Chorus", {});
     HUB_SCENE_DATA kept;
@@ -666,6 +683,7 @@ TEST_F(HubTest, PedalPresetReadFailsWholeAndLeavesTheRecordUntouched) {
     emulator->plugPedal(1, 243, 2);
     emulator->plugPedal(2, 250, 3);
     emulator->plugPedal(3, 249, 3);
+    emulator->plugPedal(4, 252, 7);
     struct Case {
         const char* name;
         int productId;
@@ -687,6 +705,11 @@ TEST_F(HubTest, PedalPresetReadFailsWholeAndLeavesTheRecordUntouched) {
          }},
         {"the entry says 220 where 249 was asked: 256 pair bytes", 249, 3,
          [](std::vector<Report>& r) { r[0][5] = 20; }},
+        // The entry is read by its own count byte, which must be the model's record.
+        {"a 252 record 12 bytes short", 252, 7, [](std::vector<Report>& r) { r[0][5 + 4] = 100; }},
+        {"a 252 claiming 129 bytes", 252, 7, [](std::vector<Report>& r) { r[0][5 + 4] = 129; }},
+        {"a 243 record one pair short", 243, 2, [](std::vector<Report>& r) { r[0][5 + 4] = 74; }},
+        {"a 250 record one byte long", 250, 3, [](std::vector<Report>& r) { r[0][5 + 4] = 33; }},
     };
     HUB_PEDAL_DATA kept = pedalRecord(252, 9, paramsPattern(112, 1));
     const HUB_PEDAL_DATA original = kept;

@@ -29,6 +29,7 @@
 #include "widgets/wxtyRangeKnob.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <rapidxml.hpp>
 
@@ -333,7 +334,7 @@ constexpr int kLoadSlot = 2;
 // the 252 in slot 2, whose MIDI channel is not yet the editor's.
 class BrovelHubDocumentsTest : public BrovelRig {
 protected:
-    void openOnHub(int port, int slot) {
+    void openOnHub(int port, int slot, std::size_t compressorCount = kBrovelRecordSize) {
         scene = std::make_unique<orvel::test::HubScene>(262, 4, 2, 61);
         scene->hub.plugPedal({.port = kLoadPort, .productId = 252, .midiChannel = kLoadChannel, .settings = sound(8)});
         scene->hub.hub().updateSubDevices();
@@ -343,7 +344,7 @@ protected:
         ASSERT_TRUE(scene->document.addPedal(248, filter));
         HUB_PEDAL_DATA compressor;
         compressor.midiChannel = 9;
-        compressor.paramCount = kBrovelRecordSize;
+        compressor.paramCount = static_cast<std::uint8_t>(compressorCount);
         compressor.params.fill(0x55);
         ASSERT_TRUE(scene->document.addPedal(252, compressor));
         open(&scene->hub.hub(), [&](TY252_Brovel_Editor& e) {
@@ -377,18 +378,29 @@ protected:
     std::vector<HUB_PEDAL_DATA> others;
 };
 
+// Also from a slot that claims the 129 bytes a slot can hold: the pedal's
+// record through the hub is the compressor's 112 bytes.
 TEST_F(BrovelHubDocumentsTest, PortAndSlotTakeTheRecordIntoTheSlotAndThroughTheHub) {
-    openOnHub(kLoadPort, kLoadSlot);
-    load();
-    EXPECT_EQ(slotBytes(), record());
-    EXPECT_EQ(scene->document.slot(kLoadSlot)->midiChannel, kLoadChannel);
-    EXPECT_EQ(scene->hub.pedal(kLoadPort).settings, record()) << "the pedal holds it";
-    EXPECT_TRUE(requestsOf(scene->hub.sent(), kWriteRecord).empty()) << "never an edit-buffer write to the hub";
-    EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
-    EXPECT_TRUE(scene->document.isModified());
-    EXPECT_TRUE(editor->IsPresetEdited());
-    EXPECT_EQ(*scene->document.slot(0), others[0]);
-    EXPECT_EQ(*scene->document.slot(1), others[1]);
+    for (const std::size_t count : {kBrovelRecordSize, HUB_PEDAL_DATA::kParamCapacity}) {
+        SCOPED_TRACE(testing::Message() << "a slot of " << count << " bytes");
+        openOnHub(kLoadPort, kLoadSlot, count);
+        load();
+        EXPECT_EQ(slotBytes(), record());
+        EXPECT_EQ(scene->document.slot(kLoadSlot)->midiChannel, kLoadChannel);
+        EXPECT_EQ(scene->hub.pedal(kLoadPort).settings, record()) << "the pedal holds it";
+        EXPECT_TRUE(requestsOf(scene->hub.sent(), kWriteRecord).empty()) << "never an edit-buffer write to the hub";
+        EXPECT_TRUE(requestsOf(scene->hub.sent(), 0x71).empty()) << "no parameter passed through alone";
+        EXPECT_TRUE(scene->document.isModified());
+        EXPECT_TRUE(editor->IsPresetEdited());
+        EXPECT_EQ(*scene->document.slot(0), others[0]);
+        EXPECT_EQ(*scene->document.slot(1), others[1]);
+        // The editor goes before the hub and the scene it holds.
+        frame->Destroy();
+        frame = nullptr;
+        editor = nullptr;
+        wxTheApp->ProcessIdle();
+        scene.reset();
+    }
 }
 
 TEST_F(BrovelHubDocumentsTest, ASlotWithoutAKnownPortTakesTheRecordAndNothingIsSent) {

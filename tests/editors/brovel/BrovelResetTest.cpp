@@ -136,10 +136,23 @@ TEST_F(BrovelReset, OfflineOrClosedTheRecordAndPanelAlone) {
 }
 
 // Behind the hub the image goes into the scene slot, the scene is marked,
-// and with the port the pedal's record takes the slot.
+// and with the port the pedal's record takes it: exactly the 112 bytes of the
+// compressor's record, also from a slot that claims the 129 bytes a slot can
+// hold (a record of 129 bytes is one the hub cannot carry).
 TEST_F(BrovelReset, BehindTheHubTheSlotAndThePedalsRecordTakeIt) {
-    for (const int port : {1, -1}) {
-        SCOPED_TRACE(port >= 0 ? "on port 1" : "on no port");
+    struct Case {
+        const char* what;
+        int port;
+        std::size_t slotCount;
+    };
+    const Case cases[] = {
+        {"on port 1, a slot of the record's size", 1, orvel::test::kBrovelRecordSize},
+        {"on port 1, a slot claiming 129 bytes", 1, HUB_PEDAL_DATA::kParamCapacity},
+        {"on no port", -1, orvel::test::kBrovelRecordSize},
+        {"on no port, a slot claiming 129 bytes", -1, HUB_PEDAL_DATA::kParamCapacity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         orvel::sim::EmulatedHub hub({{.port = 1, .productId = 252, .midiChannel = 4}});
         hub.hub().updateSubDevices();
         HubSceneDocument document;
@@ -151,10 +164,13 @@ TEST_F(BrovelReset, BehindTheHubTheSlotAndThePedalsRecordTakeIt) {
         open(&hub.hub(), [&](Editor& e) {
             e.m_sceneDocument = &document;
             e.m_hubSceneSlot = 0;
-            e.m_hubPortIndex = port;
+            e.m_hubPortIndex = c.port;
             e.m_midiChannel = 4;
         });
         startFrom(orvel::test::brovelStartRecord());
+        // After the link's read (which gives the slot the pedal's record) the
+        // scene may still take a slot of another count, as a backup's scene can.
+        document.slot(0)->paramCount = static_cast<std::uint8_t>(c.slotCount);
         document.setModified(false);
         const Bytes onPedal = hub.pedal(1).settings;
 
@@ -164,16 +180,12 @@ TEST_F(BrovelReset, BehindTheHubTheSlotAndThePedalsRecordTakeIt) {
 
         const Bytes image = expectedImage();
         EXPECT_EQ(record(), image);
-        const auto params = document.slot(0)->parameters();
-        EXPECT_EQ(Bytes(params.begin(), params.end()), image);
+        const HUB_PEDAL_DATA& slot = *document.slot(0);
+        EXPECT_EQ(Bytes(slot.params.begin(), slot.params.begin() + 112), image);
+        EXPECT_EQ(slot.paramCount, c.slotCount) << "the scene's slot keeps its own count";
         EXPECT_TRUE(document.isModified());
         EXPECT_TRUE(editor->IsPresetEdited());
-        const Bytes settings = hub.pedal(1).settings;
-        if (port >= 0) {
-            EXPECT_EQ(Bytes(settings.begin(), settings.begin() + 112), image);
-        } else {
-            EXPECT_EQ(settings, onPedal);
-        }
+        EXPECT_EQ(hub.pedal(1).settings, c.port >= 0 ? image : onPedal);
         expectPanelOfImage(*editor);
         frame->Destroy();
         frame = nullptr;

@@ -206,15 +206,19 @@ protected:
 };
 
 // The record read replaces the slot whole (header too), then its parameter
-// bytes fill the block; a record carrying more than the block takes 53.
+// bytes fill the block; a pedal holding more than its 53 bytes answers with
+// a count the hub's record does not have, and that read changes nothing.
 TEST_F(DistortionHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
     struct Case {
         const char* what;
         std::size_t settings;
+        std::uint8_t seed;
+        bool taken;
     };
-    for (const Case& c : {Case{"the block's size", kDistortionBlockSize}, Case{"200 bytes", 200}}) {
+    for (const Case& c :
+         {Case{"the block's size", kDistortionBlockSize, 11, true}, Case{"200 bytes", 200, 77, false}}) {
         SCOPED_TRACE(c.what);
-        const Bytes onPedal = pattern(c.settings, 11);
+        const Bytes onPedal = pattern(c.settings, c.seed);
         scene.hub.plugPedal(
             {.port = kDistortionPort, .productId = 244, .midiChannel = kDistortionChannel, .settings = onPedal});
         if (editor == nullptr) {
@@ -222,8 +226,17 @@ TEST_F(DistortionHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
         }
         slot().firmwareMinor = 0;
         slot().engaged = 0;
+        const Bytes blockBefore = blockOf(*editor);
+        const HUB_PEDAL_DATA slotBefore = slot();
 
         editor->ReadDevicePreset();
+        if (!c.taken) {
+            orvel::test::flushToolkitEvents();
+            EXPECT_EQ(blockOf(*editor), blockBefore);
+            EXPECT_TRUE(slot() == slotBefore);
+            EXPECT_EQ(editor->Controls().left_drive->GetValue(), blockBefore[2]);
+            continue;
+        }
         const Bytes expected(onPedal.begin(), onPedal.begin() + kDistortionBlockSize);
         ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == expected; }));
         EXPECT_EQ(editor->Controls().left_drive->GetValue(), expected[2]);

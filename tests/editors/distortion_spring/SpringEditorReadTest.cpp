@@ -217,15 +217,19 @@ protected:
 };
 
 // The record read replaces the slot whole (header too), then its parameter
-// bytes fill the block; a record carrying more than the block takes 40.
+// bytes fill the block; a pedal holding more than its 40 bytes answers with
+// a count the hub's record does not have, and that read changes nothing.
 TEST_F(SpringHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
     struct Case {
         const char* what;
         std::size_t settings;
+        std::uint8_t seed;
+        bool taken;
     };
-    for (const Case& c : {Case{"the block's size", kSpringBlockSize}, Case{"129 bytes", 129}, Case{"200 bytes", 200}}) {
+    for (const Case& c : {Case{"the block's size", kSpringBlockSize, 11, true}, Case{"129 bytes", 129, 60, false},
+                          Case{"200 bytes", 200, 77, false}}) {
         SCOPED_TRACE(c.what);
-        const Bytes onPedal = pattern(c.settings, 11);
+        const Bytes onPedal = pattern(c.settings, c.seed);
         scene.hub.plugPedal(
             {.port = kSpringPort, .productId = 247, .midiChannel = kSpringReadChannel, .settings = onPedal});
         if (editor == nullptr) {
@@ -233,8 +237,19 @@ TEST_F(SpringHubRead, PortReadReplacesTheSlotAndFillsTheBlock) {
         }
         slot().firmwareMinor = 0;
         slot().engaged = 0;
+        const Bytes blockBefore = blockOf(*editor);
+        const HUB_PEDAL_DATA slotBefore = slot();
 
         editor->ReadDevicePreset();
+        if (!c.taken) {
+            orvel::test::flushToolkitEvents();
+            EXPECT_EQ(blockOf(*editor), blockBefore);
+            EXPECT_TRUE(slot() == slotBefore);
+            EXPECT_EQ(editor->Controls().mix->GetValue(), blockBefore[2]);
+            HUB_PEDAL_DATA fromHub;
+            EXPECT_FALSE(scene.hub.hub().readPedalPreset(247, kSpringReadChannel, fromHub));
+            continue;
+        }
         const Bytes expected(onPedal.begin(), onPedal.begin() + kSpringBlockSize);
         ASSERT_TRUE(pumpUntil([&] { return blockOf(*editor) == expected; }));
         EXPECT_EQ(editor->Controls().mix->GetValue(), expected[2]);
