@@ -487,8 +487,8 @@ Checked checkedWordSwapped(Text s, std::size_t length) {
     return result;
 }
 
-// KEY=decimal entries (the key may be left out), one byte each.
-Checked checkedDecimals(Text s, std::size_t length, bool assignments) {
+// Decimal entries, one byte each.
+Checked checkedDecimals(Text s, std::size_t length) {
     const auto entries = checkedEntries(s);
     if (!entries || entries->size() != length) {
         return std::nullopt;
@@ -496,15 +496,43 @@ Checked checkedDecimals(Text s, std::size_t length, bool assignments) {
     Bytes result;
     result.reserve(length);
     for (Text entry : *entries) {
-        const std::size_t equals = entry.find(L'=');
-        if (assignments && equals != Text::npos) {
-            entry = trimmed(entry.substr(equals + 1));
-        }
         const auto byte = checkedDecimalByte(entry);
         if (!byte) {
             return std::nullopt;
         }
         result.push_back(*byte);
+    }
+    return result;
+}
+
+// KEY=decimal entries (the key may be left out), one byte each. An empty
+// entry (nothing or only blanks between two commas, or before the first) is
+// the format's way of repeating the byte before it, 0 at the start; commas
+// after the last entry add none. A key without a number stays refused.
+Checked checkedAssignments(Text s, std::size_t length) {
+    std::vector<Text> entries = splitAll(s, L',');
+    for (Text& entry : entries) {
+        entry = trimmed(entry);
+    }
+    while (!entries.empty() && entries.back().empty()) {
+        entries.pop_back();
+    }
+    if (entries.size() != length) {
+        return std::nullopt;
+    }
+    Bytes result;
+    result.reserve(length);
+    std::uint8_t previous = 0;
+    for (Text entry : entries) {
+        if (!entry.empty()) {
+            const std::size_t equals = entry.find(L'=');
+            const auto byte = checkedDecimalByte(equals == Text::npos ? entry : trimmed(entry.substr(equals + 1)));
+            if (!byte) {
+                return std::nullopt;
+            }
+            previous = *byte;
+        }
+        result.push_back(previous);
     }
     return result;
 }
@@ -587,9 +615,9 @@ std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& te
         case DataTextFormat::Hex40BigEndian:
             return checkedWords(s, size, 5, true);
         case DataTextFormat::DecimalAssignments:
-            return checkedDecimals(s, size, true);
+            return checkedAssignments(s, size);
         case DataTextFormat::DecimalBytesPlaced:
-            return checkedDecimals(s, size, false);
+            return checkedDecimals(s, size);
         case DataTextFormat::FloatsLittleEndian:
             return checkedFloats(s, size);
         case DataTextFormat::HexRecordsPlaced:

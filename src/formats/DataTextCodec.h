@@ -39,8 +39,10 @@ inline std::vector<std::uint8_t> parseDataText(const wxString& text, int length,
 }
 
 // The checked form for data written to a device: the text must convert to
-// exactly `length` bytes, every entry well formed. Nothing otherwise (never
-// zero-filled or cut). Formats without a checked reader give nothing.
+// exactly `length` bytes, every entry well formed (in a KEY=decimal list an
+// empty entry repeats the byte before it, as that format defines). Nothing
+// otherwise (never zero-filled or cut). Formats without a checked reader give
+// nothing.
 std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format);
 
 // Readers of one KEY=value line. Every "=" and every occurrence of the key are

@@ -103,11 +103,15 @@ std::optional<BackupRecordKind> recognise(Text first) {
 
 // "KEY=<decimal>" and nothing else: a file's number either reads whole or the
 // record is not trusted (a lenient reader would turn "12x" into 12 and "" into 0).
+// Blanks before the number are the format's own ("SIZE= 16" is 16).
 std::optional<int> numberField(Text item, Text key) {
     if (!item.starts_with(key) || item.size() <= key.size() || item[key.size()] != L'=') {
         return std::nullopt;
     }
     Text digits = item.substr(key.size() + 1);
+    while (!digits.empty() && isBlank(digits.front())) {
+        digits.remove_prefix(1);
+    }
     const bool negative = digits.starts_with(L'-');
     if (negative) {
         digits.remove_prefix(1);
@@ -194,10 +198,19 @@ Checked checkBlock(const Items& items, BackupRecordKind kind, bool present, cons
         return Rejection{wxString::Format("size %d does not fit one memory block", n)};
     }
     // Written in whole 32-byte chunks; only the block's own length is kept.
+    // A line of exactly the block's length holds all of it too.
     const int chunked = (n + kChunkBytes - 1) / kChunkBytes * kChunkBytes;
     std::optional<Bytes> data = dataItem(items, 2, chunked);
+    if (!data && chunked != n && items.at(2)) {
+        data = dataItem(items, 2, n);
+    }
     if (!data) {
-        return Rejection{items.at(2) ? notExactly(chunked) : kDataMissing};
+        if (!items.at(2)) {
+            return Rejection{kDataMissing};
+        }
+        return Rejection{chunked == n
+                             ? notExactly(n)
+                             : wxString::Format("the data line does not hold exactly %d or %d bytes", n, chunked)};
     }
     data->resize(static_cast<std::size_t>(n));
     BackupRecord record;

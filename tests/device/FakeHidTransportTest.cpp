@@ -264,6 +264,22 @@ TEST_F(FakeTransportTest, CutReportShortensTheReplyItHits) {
     hidTransport().close(handle);
 }
 
+// A reply of no bytes at all (an emulator's empty answer) reads as zero
+// bytes, leaves the caller's buffer alone and is still recorded.
+TEST_F(FakeTransportTest, AnEmptyReplyReadsAsNoBytes) {
+    plugScripted();
+    transport->pushInput(path, Report{});
+    HidHandle* handle = hidTransport().open(path);
+    reply.fill(0xA5);
+    EXPECT_EQ(hidTransport().read(handle, reply.data(), reply.size(), 0), 0);
+    EXPECT_EQ(reply[0], 0xA5);
+    const auto log = transport->recorded();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].direction, RecordedReport::Direction::In);
+    EXPECT_TRUE(log[0].bytes.empty());
+    hidTransport().close(handle);
+}
+
 TEST_F(FakeTransportTest, LateReplyArrivesAfterTheTimeOutAndWaitsInTheQueue) {
     auto device = plugScripted();
     device->on({0x39}, {'9'});

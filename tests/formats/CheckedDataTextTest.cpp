@@ -50,6 +50,15 @@ TEST(CheckedDataTextTest, ReadsExactlyTheBytesAskedFor) {
         {"an assignment beyond a byte", "A=256", 1, F::DecimalAssignments, std::nullopt},
         {"an assignment without a number", "A=", 1, F::DecimalAssignments, std::nullopt},
         {"an assignment with a hex number", "A=1F", 1, F::DecimalAssignments, std::nullopt},
+        // An empty assignment repeats the byte before it, 0 at the start;
+        // blanks alone are empty too, and commas after the last entry add none.
+        {"an empty assignment repeats the byte before", "A=7,,C=9", 3, F::DecimalAssignments, Bytes{7, 7, 9}},
+        {"empty assignments in a row", "A=7,, ,\t,C=9", 5, F::DecimalAssignments, Bytes{7, 7, 7, 7, 9}},
+        {"an empty first assignment is 0", ",B=5", 2, F::DecimalAssignments, Bytes{0, 5}},
+        {"commas after the last assignment", "A=1,B=2,,,", 2, F::DecimalAssignments, Bytes{1, 2}},
+        {"a repeat still counts toward the length", "A=7,,C=9", 2, F::DecimalAssignments, std::nullopt},
+        {"a repeat after a bad entry", "A=x,,C=9", 3, F::DecimalAssignments, std::nullopt},
+        {"a list of decimal bytes has no repeat", "10,,20", 3, F::DecimalBytesPlaced, std::nullopt},
         {"decimal bytes", "10,200", 2, F::DecimalBytesPlaced, Bytes{10, 200}},
         {"decimal bytes take no keys", "A=10", 1, F::DecimalBytesPlaced, std::nullopt},
         {"floats", "1.0,-2", 8, F::FloatsLittleEndian, Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0}},

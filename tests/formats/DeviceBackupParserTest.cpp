@@ -212,6 +212,30 @@ const KindCase kKindCases[] = {
      k260,
      record({"USER_GLOBALS", "SIZE=2", "ab" + digits(31)}),
      {.kind = K::Globals, .size = 2, .data = {0xAB, backupPattern(31)[0]}}},
+    // A data line of exactly the block's length, not padded to whole chunks,
+    // still holds the whole block.
+    {"midi map of length 100 from 200 digits",
+     k260,
+     record({"USER_MIDI_CC_MAP", "SIZE=100", digits(100)}),
+     {.kind = K::MidiMap, .size = 100, .data = backupPattern(100)}},
+    {"globals of length 2 from 4 digits",
+     k260,
+     record({"USER_GLOBALS", "SIZE=2", digits(2)}),
+     {.kind = K::Globals, .size = 2, .data = backupPattern(2)}},
+    // Blanks between "=" and a number are read past, in every numeric field.
+    {"blank before a size",
+     k260,
+     record({"USER_GLOBALS", "SIZE= 16", digits(32)}),
+     {.kind = K::Globals, .size = 16, .data = backupPattern(16)}},
+    {"blanks and a tab before a preset's location, size and version",
+     k270,
+     record({"USER_PRESET", "LOCATION= \t6", "SIZE=  4", "NAME=NONAME", "VERSION= 3", digits(4)}),
+     {.kind = K::Preset, .location = 6, .size = 4, .version = 3, .name = "NONAME", .data = backupPattern(4)}},
+    {"blank before a hub setting",
+     kHub,
+     record({"HUB_GLOBALS", "MIDI_CHANNEL= 15", "MIDI_OMNI=1", "MIDI_OUT_MODE=2", "MIDI_CC_X=20", "MIDI_CC_Y=21",
+             "MIDI_CC_EXP=11", "AUTO_SAVE_MODE= 0"}),
+     {.kind = K::HubGlobals, .values = {15, 1, 2, 20, 21, 11, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BackupRecordKindTest, ::testing::ValuesIn(kKindCases));
@@ -311,7 +335,9 @@ const InvalidCase kInvalidCases[] = {
      -1, "a field is missing or not a number"},
     {"number with a tail", k260, record({"USER_PRESET", "LOCATION=6", "SIZE=4x", "NAME=NONAME", digits(4)}), 6,
      "a field is missing or not a number"},
-    {"blank before the number", k260, record({"USER_PRESET", "LOCATION=6", "SIZE= 4", "NAME=NONAME", digits(4)}), 6,
+    {"blank inside the number", k260, record({"USER_PRESET", "LOCATION=6", "SIZE=1 6", "NAME=NONAME", digits(4)}), 6,
+     "a field is missing or not a number"},
+    {"only blanks after the key", k260, record({"USER_PRESET", "LOCATION=6", "SIZE= \t", "NAME=NONAME", digits(4)}), 6,
      "a field is missing or not a number"},
     {"empty number", k260, record({"USER_PRESET", "LOCATION=", "SIZE=4", "NAME=NONAME", digits(4)}), -1,
      "a field is missing or not a number"},
@@ -329,8 +355,10 @@ const InvalidCase kInvalidCases[] = {
      "the data line does not hold exactly 36 bytes"},
     {"half a pair", k260, record({"USER_PRESET", "LOCATION=6", "SIZE=4", "NAME=NONAME", digits(4) + "0"}), 6,
      "the data line does not hold exactly 4 or 36 bytes"},
-    {"midi map data not in whole chunks", k260, record({"USER_MIDI_CC_MAP", "SIZE=100", digits(100)}), -1,
-     "the data line does not hold exactly 128 bytes"},
+    {"midi map data neither its length nor whole chunks", k260, record({"USER_MIDI_CC_MAP", "SIZE=100", digits(101)}),
+     -1, "the data line does not hold exactly 100 or 128 bytes"},
+    {"globals of whole chunks one byte short", k260, record({"USER_GLOBALS", "SIZE=64", digits(63)}), -1,
+     "the data line does not hold exactly 64 bytes"},
     {"scene data short of its size", kHub, record({"USER_SCENE", "LOCATION=7", "SIZE=776", "NAME=X", digits(775)}), 7,
      "the data line does not hold exactly 776 bytes"},
 };
@@ -431,6 +459,14 @@ TEST(DeviceBackupFileTest, NothingIsTrustedBeforeTheFileNamesTheDevicesModel) {
          {0, 1},
          ""},
         {"junk before the first record", "garbage\r\n" + info(250) + preset(2, 4), k250, O::Ready, 250, {2}, ""},
+        // Blanks before the number are the format's own.
+        {"a blank before the product number",
+         record({"BACKUP_INFO", "PRODUCT_ID= 250"}) + preset(0, 4),
+         k250,
+         O::Ready,
+         250,
+         {0},
+         ""},
     };
     for (const BackupOutcomeCase& c : cases) {
         const ParsedBackup parsed = parse(c.text, c.target);

@@ -392,6 +392,18 @@ TEST(ProgrammingPlanTest, ConfigSizeIsTheLastConfigsSize) {
     EXPECT_EQ(plan.configSize, 12);
 }
 
+// An empty entry in a list of KEY=decimal values repeats the value before it:
+// files that use it download whole.
+TEST(ProgrammingPlanTest, AnEmptyAssignmentRepeatsTheValueBeforeIt) {
+    const ProgrammingPlan plan =
+        planFor(262, record({"PRESET", "LOCATION=2", "SIZE=4", "NAME=Clean", "A=1,,C=3,D=4,"}) +
+                         record({"MIDI_CC_MAP", "SIZE=4", ",CC2=8,,CC4=9"}));
+    ASSERT_FALSE(plan.refusal.has_value());
+    ASSERT_EQ(plan.writes.size(), 2u);
+    EXPECT_EQ(Bytes(plan.writes[0].data.begin(), plan.writes[0].data.begin() + 4), (Bytes{1, 1, 3, 4}));
+    EXPECT_EQ(plan.writes[1].data, (Bytes{0, 8, 8, 9}));
+}
+
 TEST(ProgrammingPlanTest, NamedPresetsCarryTheirNameIn32Bytes) {
     struct Case {
         const char* what;

@@ -262,7 +262,10 @@ int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t le
             Report report = std::move(port.input.front().bytes);
             port.input.pop_front();
             const std::size_t n = std::min(length, report.size());
-            std::memcpy(data, report.data(), n);
+            // An empty reply has no bytes to copy and may have no buffer at all.
+            if (n > 0) {
+                std::memcpy(data, report.data(), n);
+            }
             home.record(RecordedReport::Direction::In, port.path, report, now);
             home.recordRead(port.path, timeoutMs, static_cast<int>(n));
             return static_cast<int>(n);

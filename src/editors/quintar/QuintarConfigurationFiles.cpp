@@ -24,11 +24,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace orvel::quintar {
 
@@ -114,6 +116,73 @@ void applyRangeKnob(wxtyRangeKnob& knob, const rapidxml::xml_node<>& element) {
     knob.SetValue(value);
 }
 
+// The knob assignments as the pedal is to get them: the seven selected
+// indexes in the order of the rows, ", " between them.
+constexpr const char* kKnobAssignmentsElement = "knob_assignments";
+
+// Sets the assignment choices from "a, b, ...", in the order of the rows, as
+// a choice element sets one: -1 clears it, an index past the items leaves it.
+// The list ends at the first place that holds no number; the choices after
+// it stay as they are.
+void applyKnobAssignments(wxWindow& top, const rapidxml::xml_node<>& element) {
+    const std::string_view text = textOf(element);
+    std::size_t at = 0;
+    bool first = true;
+    for (const ControlRow& row : knobAssignmentRows()) {
+        if (!first) {
+            const std::size_t comma = text.find_first_not_of(" \t\r\n", at);
+            if (comma == std::string_view::npos || text[comma] != ',') {
+                return;
+            }
+            at = comma + 1;
+        }
+        first = false;
+        const std::optional<long long> index = numberAt<long long>(text, at);
+        if (!index) {
+            return;
+        }
+        if (auto* choice = dynamic_cast<wxtyCustomChoice*>(top.FindWindow(row.name))) {
+            choice->SetSelection(static_cast<int>(
+                std::clamp<long long>(*index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        }
+    }
+}
+
+std::string knobAssignmentsText(wxWindow& area) {
+    std::string text;
+    for (const ControlRow& row : knobAssignmentRows()) {
+        const auto* choice = dynamic_cast<wxtyCustomChoice*>(area.FindWindow(row.name));
+        text += (text.empty() ? "" : ", ") + std::to_string(choice != nullptr ? choice->GetSelection() : -1);
+    }
+    return text;
+}
+
+// Re-sends the knob assignments that a file set, each through its own
+// handler, after the rest of the editor; a choice with nothing selected
+// sends nothing.
+void resendKnobAssignments(TY253_Quintar_Editor& editor) {
+    editor.BeginBatch();
+    for (const ControlRow& row : knobAssignmentRows()) {
+        if (const auto* choice = editor.ControlAs<wxtyCustomChoice>(row.id);
+            choice != nullptr && choice->GetSelection() >= 0) {
+            editor.RunControlHandler(row.id);
+        }
+    }
+    editor.EndBatch();
+}
+
+// The controls of the file's first part, whose kinds have always been kept;
+// single sliders and range knobs follow them.
+bool isFirstPartKind(wxWindow& window) {
+    return kindOf<wxtyColorKnob>(&window) != nullptr || kindOf<wxtyCustomSpin>(&window) != nullptr ||
+           kindOf<wxtyCustomChoice>(&window) != nullptr || kindOf<wxtyCustomToggle>(&window) != nullptr ||
+           kindOf<wxtyCustomPanel>(&window) != nullptr;
+}
+
+bool isLaterPartKind(wxWindow& window) {
+    return kindOf<wxtyCustomSingleSlider>(&window) != nullptr || kindOf<wxtyRangeKnob>(&window) != nullptr;
+}
+
 bool truthOf(const rapidxml::xml_node<>& element) {
     bool value = false;
     readXmlValue(&element, value);
@@ -166,11 +235,29 @@ std::string configurationText(wxWindow& area) {
     xml.append_node(root);
     wxArrayString names;
     collectChildNames(&area, names, wxCLASSINFO(wxWindow), "m_*");
+    // First the controls that every configuration file holds, in their
+    // order; after them, so that a reader that knows only those still finds
+    // them where it expects them, the single sliders and range knobs (each
+    // under its own name) and the knob assignments to re-send.
+    std::vector<wxWindow*> later;
     for (const wxString& name : names) {
-        if (wxWindow* window = area.FindWindow(name)) {
+        wxWindow* window = area.FindWindow(name);
+        if (window == nullptr) {
+            continue;
+        }
+        if (isLaterPartKind(*window)) {
+            later.push_back(window);
+        } else if (isFirstPartKind(*window)) {
             appendXmlControlValue(xml, root, window->GetName(), window, 0);
         }
     }
+    for (wxWindow* window : later) {
+        appendXmlControlValue(xml, root, window->GetName(), window, 0);
+    }
+    const std::string assignments = knobAssignmentsText(area);
+    root->append_node(xml.allocate_node(rapidxml::node_element, kKnobAssignmentsElement,
+                                        xml.allocate_string(assignments.c_str(), assignments.size() + 1),
+                                        std::strlen(kKnobAssignmentsElement), assignments.size()));
     // Every line ends in a line feed, and an empty line follows the root's
     // end tag.
     std::string text = document.print();
@@ -180,17 +267,24 @@ std::string configurationText(wxWindow& area) {
     return text + "\n\n";
 }
 
-void applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root) {
+bool applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root) {
+    bool assignmentsToSend = false;
     for (const rapidxml::xml_node<>* element = root.first_node(); element != nullptr;
          element = element->next_sibling()) {
         if (element->type() != rapidxml::node_element) {
             continue;
         }
-        const wxString name = wxString::FromUTF8(element->name(), element->name_size());
-        if (wxWindow* window = top.FindWindow(name)) {
+        const std::string_view name(element->name(), element->name_size());
+        if (name == kKnobAssignmentsElement) {
+            applyKnobAssignments(top, *element);
+            assignmentsToSend = true;
+            continue;
+        }
+        if (wxWindow* window = top.FindWindow(wxString::FromUTF8(name.data(), name.size()))) {
             applyElement(*window, *element);
         }
     }
+    return assignmentsToSend;
 }
 
 }  // namespace orvel::quintar
@@ -249,8 +343,14 @@ void TY253_Quintar_Editor::ImportConfiguration(wxCommandEvent& event) {
         refuseFile();
         return;
     }
+    bool assignmentsToSend = false;
     if (const rapidxml::xml_node<>* root = document.xml().first_node(kConfigurationRoot)) {
-        applyConfiguration(*this, *root);
+        assignmentsToSend = applyConfiguration(*this, *root);
     }
     ApplyAllControls();
+    // "Force All" leaves the knob assignments alone; a file that carries
+    // them for the pedal sends them after the rest.
+    if (assignmentsToSend) {
+        resendKnobAssignments(*this);
+    }
 }

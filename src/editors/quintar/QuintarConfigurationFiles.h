@@ -22,17 +22,21 @@ inline constexpr const char* kImportTitle = "Import Configuration from File...";
 inline constexpr const char* kInvalidConfiguration = "Please Select a valid Quintar Configuration file!";
 inline constexpr const char* kFileErrorCaption = "File Error";
 
-// The file's text for the controls under `area`: every descendant whose
-// name begins with "m_", depth first in creation order, that has a stored
-// kind (knob, spin, custom choice, toggle, panel with a switch, single
-// slider, range knob with its range).
+// The file's text for the controls under `area`: first every descendant
+// whose name begins with "m_", depth first in creation order, of the kinds
+// every file holds (knob, spin, custom choice, toggle, panel with a switch);
+// then, in the same order, the single sliders and the range knobs (value,
+// start, end); last the element "knob_assignments" with the seven
+// assignments' selected indexes.
 std::string configurationText(wxWindow& area);
 
 // Sets, for each child element of `root` in file order, the first window of
 // the element's name under `top` (`top` itself first): a custom choice, a
 // toggle, a spin, a knob, an EQ band, a single slider, a range knob (its
-// value, and its range when the text holds both ends) or a panel's switch.
-// Other elements and windows are passed over. No events.
-void applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root);
+// value, and its range when the text holds both ends) or a panel's switch;
+// "knob_assignments" sets the assignment choices. Other elements and windows
+// are passed over. No events. True when the file held "knob_assignments",
+// whose choices the import then re-sends.
+bool applyConfiguration(wxWindow& top, const rapidxml::xml_node<>& root);
 
 }  // namespace orvel::quintar

@@ -24,6 +24,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvel::test {
@@ -59,8 +60,8 @@ std::vector<std::string> elementNames(const std::string& text) {
     return names;
 }
 
-// The stored controls of the editor, as the file format lists them.
-const std::vector<std::string> kStoredNames = {
+// The elements every configuration file holds, in their order.
+const std::vector<std::string> kFirstPartNames = {
     "m_assign_destruct",
     "m_assign_filter",
     "m_assign_mix",
@@ -108,21 +109,11 @@ const std::vector<std::string> kStoredNames = {
     "m_og_type",
     "m_og_param1",
     "m_og_param2",
-    "m_eq_0",
-    "m_eq_1",
-    "m_eq_2",
-    "m_eq_3",
-    "m_eq_4",
-    "m_eq_5",
-    "m_eq_6",
-    "m_eq_7",
-    "m_og_out",
     "m_dm_sp",
     "m_rm_panel",
     "m_dm_rm_type",
     "m_dm_rm_pitch",
     "m_dm_rm_mod",
-    "m_dm_rm_level",
     "m_dist_panel",
     "m_dm_dist_type",
     "m_dm_dist_hp",
@@ -130,21 +121,16 @@ const std::vector<std::string> kStoredNames = {
     "m_dm_dist_drive_lfo",
     "m_dm_dist_lp",
     "m_dm_dist_slew",
-    "m_dm_dist_level",
     "m_be_panel",
     "m_dm_be_type",
     "m_dm_be_bits",
     "m_dm_be_lp",
     "m_dm_be_gate",
-    "m_dm_be_level",
     "m_be_level_adjust",
     "m_srr_panel",
     "m_dm_srr_rate",
     "m_dm_srr_mod",
-    "m_dm_srr_level",
     "m_dm_clean_enable",
-    "m_dm_clean_level",
-    "m_dm_wd",
     "m_tb_panel",
     "m_tb_type",
     "m_tb_ms_feed",
@@ -155,7 +141,6 @@ const std::vector<std::string> kStoredNames = {
     "m_tb_diffusion",
     "m_tb_diff_enable",
     "m_tb_mod_depth",
-    "m_tb_mod_rate",
     "m_tb_lfo_shape",
     "m_tb_mod_noise",
     "m_pn_speed",
@@ -192,36 +177,46 @@ const std::vector<std::string> kStoredNames = {
     "m_glitch_duty",
     "m_glitch_exp",
     "m_lfo_shape",
-    "m_lfo_speed",
     "m_env_panel",
     "m_env_speed",
     "m_env_sense",
     "m_env_map",
-    "m_env_noise_level",
-    "m_env_lfo_depth",
-    "m_env_srr_level",
-    "m_env_tb_lfo",
-    "m_env_be_level",
-    "m_env_ring_level",
-    "m_env_ladder_drive",
-    "m_env_dist_level",
-    "m_env_dist_drive",
-    "m_env_rev_drive",
-    "m_env_rev_mix",
-    "m_env_glitch_mix",
-    "m_env_delay_time",
-    "m_env_ring_freq",
-    "m_env_srr_freq",
-    "m_env_rev_time",
-    "m_env_ladder_freq",
-    "m_env_lfo_rate",
-    "m_env_tb_lfo_rate",
     "m_on_off",
 };
 
-// A fresh offline editor's file, every control at its start: nothing
-// selected in the knob assignment, the groups off, the start values.
-const std::string kFreshOffline = R"(<quintar_configuration>
+// The single sliders and range knobs that follow them, in the same order.
+const std::vector<std::string> kLaterNames = {
+    "m_eq_0",           "m_eq_1",
+    "m_eq_2",           "m_eq_3",
+    "m_eq_4",           "m_eq_5",
+    "m_eq_6",           "m_eq_7",
+    "m_og_out",         "m_dm_rm_level",
+    "m_dm_dist_level",  "m_dm_be_level",
+    "m_dm_srr_level",   "m_dm_clean_level",
+    "m_dm_wd",          "m_tb_mod_rate",
+    "m_lfo_speed",      "m_env_noise_level",
+    "m_env_lfo_depth",  "m_env_srr_level",
+    "m_env_tb_lfo",     "m_env_be_level",
+    "m_env_ring_level", "m_env_ladder_drive",
+    "m_env_dist_level", "m_env_dist_drive",
+    "m_env_rev_drive",  "m_env_rev_mix",
+    "m_env_glitch_mix", "m_env_delay_time",
+    "m_env_ring_freq",  "m_env_srr_freq",
+    "m_env_rev_time",   "m_env_ladder_freq",
+    "m_env_lfo_rate",   "m_env_tb_lfo_rate",
+};
+
+// Every control a file keeps.
+std::vector<std::string> storedNames() {
+    std::vector<std::string> names = kFirstPartNames;
+    names.insert(names.end(), kLaterNames.begin(), kLaterNames.end());
+    return names;
+}
+
+// A fresh offline editor's file as an earlier version wrote it, with the
+// single sliders and range knobs among the other controls: files like it
+// still load whole.
+const std::string kEarlierFreshOffline = R"(<quintar_configuration>
 	<m_assign_destruct>-1</m_assign_destruct>
 	<m_assign_filter>-1</m_assign_filter>
 	<m_assign_mix>-1</m_assign_mix>
@@ -509,6 +504,52 @@ const std::string kOldFreshOffline = R"(<quintar_configuration>
 
 )";
 
+// A fresh offline editor's file, every control at its start: nothing
+// selected in the knob assignment, the groups off, the start values. The
+// older file's elements first, then the sliders, range knobs and the
+// assignments to re-send.
+const std::string kFreshOffline =
+    kOldFreshOffline.substr(0, kOldFreshOffline.rfind("</quintar_configuration>")) + R"(	<m_eq_0>127</m_eq_0>
+	<m_eq_1>127</m_eq_1>
+	<m_eq_2>127</m_eq_2>
+	<m_eq_3>127</m_eq_3>
+	<m_eq_4>127</m_eq_4>
+	<m_eq_5>127</m_eq_5>
+	<m_eq_6>127</m_eq_6>
+	<m_eq_7>127</m_eq_7>
+	<m_og_out>127</m_og_out>
+	<m_dm_rm_level>254</m_dm_rm_level>
+	<m_dm_dist_level>254</m_dm_dist_level>
+	<m_dm_be_level>254</m_dm_be_level>
+	<m_dm_srr_level>254</m_dm_srr_level>
+	<m_dm_clean_level>0</m_dm_clean_level>
+	<m_dm_wd>254</m_dm_wd>
+	<m_tb_mod_rate>64.000000, 0.000000, 254.000000</m_tb_mod_rate>
+	<m_lfo_speed>64.000000, 0.000000, 254.000000</m_lfo_speed>
+	<m_env_noise_level>127</m_env_noise_level>
+	<m_env_lfo_depth>127</m_env_lfo_depth>
+	<m_env_srr_level>127</m_env_srr_level>
+	<m_env_tb_lfo>127</m_env_tb_lfo>
+	<m_env_be_level>127</m_env_be_level>
+	<m_env_ring_level>127</m_env_ring_level>
+	<m_env_ladder_drive>127</m_env_ladder_drive>
+	<m_env_dist_level>127</m_env_dist_level>
+	<m_env_dist_drive>127</m_env_dist_drive>
+	<m_env_rev_drive>127</m_env_rev_drive>
+	<m_env_rev_mix>127</m_env_rev_mix>
+	<m_env_glitch_mix>127</m_env_glitch_mix>
+	<m_env_delay_time>127</m_env_delay_time>
+	<m_env_ring_freq>127</m_env_ring_freq>
+	<m_env_srr_freq>127</m_env_srr_freq>
+	<m_env_rev_time>127</m_env_rev_time>
+	<m_env_ladder_freq>127</m_env_ladder_freq>
+	<m_env_lfo_rate>127</m_env_lfo_rate>
+	<m_env_tb_lfo_rate>127</m_env_tb_lfo_rate>
+	<knob_assignments>-1, -1, -1, -1, -1, -1, -1</knob_assignments>
+</quintar_configuration>
+
+)";
+
 class QuintarConfigFiles : public QuintarRig {
 protected:
     void SetUp() override { fs::create_directories(folder()); }
@@ -551,7 +592,7 @@ protected:
     // state, a knob or spin somewhere else in its range.
     void varyEveryStoredControl() {
         int n = 0;
-        for (const std::string& name : kStoredNames) {
+        for (const std::string& name : storedNames()) {
             ++n;
             wxWindow* window = editor->GetScrolledWindow()->FindWindow(name);
             ASSERT_NE(window, nullptr) << name;
@@ -590,10 +631,16 @@ TEST_F(QuintarConfigFiles, ExportWritesTheStoredControlsInTheirOrder) {
     construct(nullptr);
     exportTo(file("fresh.qntcfg"));
     const std::string text = readText(file("fresh.qntcfg"));
-    EXPECT_EQ(elementNames(text), kStoredNames);
-    EXPECT_EQ(kStoredNames.size(), 156u);
+    std::vector<std::string> expected = storedNames();
+    expected.push_back("knob_assignments");
+    EXPECT_EQ(elementNames(text), expected);
+    EXPECT_EQ(kFirstPartNames.size(), 120u);
+    EXPECT_EQ(kLaterNames.size(), 36u);
     EXPECT_EQ(text.rfind("<quintar_configuration>\n\t<m_assign_destruct>-1</m_assign_destruct>\n", 0), 0u);
-    EXPECT_TRUE(text.ends_with("\t<m_on_off>false</m_on_off>\n</quintar_configuration>\n\n"));
+    // The first part ends where it always has, the sliders follow.
+    EXPECT_NE(text.find("\t<m_on_off>false</m_on_off>\n\t<m_eq_0>127</m_eq_0>\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with(
+        "\t<knob_assignments>-1, -1, -1, -1, -1, -1, -1</knob_assignments>\n</quintar_configuration>\n\n"));
     EXPECT_NE(text.find("\t<m_output>127.000000</m_output>\n"), std::string::npos);
     EXPECT_NE(text.find("\t<m_bass_frequency>275.000000</m_bass_frequency>\n"), std::string::npos);
     EXPECT_NE(text.find("\t<m_dm_wd>254</m_dm_wd>\n"), std::string::npos);
@@ -784,7 +831,9 @@ TEST_F(QuintarConfigFiles, AFileWithoutSlidersOrRangeKnobsLeavesThemAsTheyWere) 
                 continue;
             }
             const std::string name = line.substr(open + 1, close - open - 1);
-            if (name != "quintar_configuration" && kOldFreshOffline.find("<" + name + ">") == std::string::npos) {
+            // The assignments' list shows the choices the older file names.
+            if (name != "quintar_configuration" && name != "knob_assignments" &&
+                kOldFreshOffline.find("<" + name + ">") == std::string::npos) {
                 lines.push_back(line);
             }
         }
@@ -799,6 +848,64 @@ TEST_F(QuintarConfigFiles, AFileWithoutSlidersOrRangeKnobsLeavesThemAsTheyWere) 
     EXPECT_EQ(unnamedLines(), before);
     EXPECT_EQ(control<wxtyColorKnob>(25319).GetValue(), 254) << "m_mix back at its start";
     EXPECT_FALSE(control<wxtyCustomPanel>(25402).IsOn()) << "m_tb_panel back off";
+}
+
+// A file of the earlier layout, sliders and range knobs among the other
+// controls and no assignments to re-send, still sets every control it names.
+TEST_F(QuintarConfigFiles, AFileOfTheEarlierLayoutLoadsWhole) {
+    construct(nullptr);
+    const std::string fresh = shown();
+    varyEveryStoredControl();
+    ASSERT_NE(shown(), fresh);
+    writeText(file("earlier.qntcfg"), kEarlierFreshOffline);
+    importFrom(file("earlier.qntcfg"));
+    EXPECT_EQ(shown(), fresh);
+}
+
+// Saved knob assignments reach the pedal after a load, after everything
+// "Force All" sends; one with nothing selected sends nothing.
+TEST_F(QuintarConfigFiles, KnobAssignmentsSavedWithTheFileAreSentAfterTheRest) {
+    pedal = std::make_unique<Emulated253>();
+    construct(pedal.get());
+    const std::vector<std::pair<int, int>> picked = {
+        {25311, 0},   // m_assign_destruct: "Mix"
+        {25312, 15},  // m_assign_filter
+        {25313, 70},  // m_assign_mix
+        {25315, 3},   // m_assign_shape
+        {25316, 70},  // m_assign_rate
+        {25317, 1},   // m_assign_depth
+    };
+    for (const auto& [id, index] : picked) {
+        control<wxtyCustomChoice>(id).SetSelection(index);
+    }
+    // "m_assign_vary" (25314) keeps nothing selected.
+    exportTo(file("assigned.qntcfg"));
+    EXPECT_NE(readText(file("assigned.qntcfg"))
+                  .find("\t<knob_assignments>0, 15, 70, -1, 3, 70, 1</knob_assignments>\n</quintar_configuration>"),
+              std::string::npos);
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    construct(pedal.get());
+    useUserControls(false);
+    clearStream();
+    importFrom(file("assigned.qntcfg"));
+    const Stream imported = stream();
+    for (const auto& [id, index] : picked) {
+        EXPECT_EQ(control<wxtyCustomChoice>(id).GetSelection(), index) << id;
+    }
+    EXPECT_EQ(control<wxtyCustomChoice>(25314).GetSelection(), -1);
+
+    clearStream();
+    click(kForceAllId);
+    Stream expected = stream();
+    // In the order of the columns; the parameters of the last three do not
+    // follow it.
+    for (const char* sent :
+         {"user 128 0 0", "user 129 15 0", "user 130 70 0", "user 134 3 0", "user 132 70 0", "user 133 1 0"}) {
+        expected.push_back(sent);
+    }
+    EXPECT_EQ(imported, expected);
 }
 
 TEST_F(QuintarConfigFiles, AnImportOnThePedalSetsTheControlsThenForcesAll) {
@@ -831,6 +938,18 @@ TEST_F(QuintarConfigFiles, ImportReadsEachElementAsItsControlsKind) {
     auto& routing = control<wxChoice>(25305);
     auto& band = control<wxtyCustomSingleSlider>(25362);
     auto& rate = control<wxtyRangeKnob>(25412);
+    // The seven assignment choices, in column order.
+    const auto setAssignments = [&](int index) {
+        for (int id = 25311; id <= 25317; ++id) {
+            control<wxtyCustomChoice>(id).SetSelection(index);
+        }
+    };
+    const auto assignmentsAre = [&](const std::vector<int>& indexes) {
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(control<wxtyCustomChoice>(25311 + i).GetSelection(), indexes[static_cast<std::size_t>(i)])
+                << 25311 + i;
+        }
+    };
     const auto rangeIs = [&](double value, double start, double end) {
         EXPECT_EQ(rate.GetValue(), value);
         EXPECT_EQ(rate.GetRangeStart(), start);
@@ -915,6 +1034,22 @@ TEST_F(QuintarConfigFiles, ImportReadsEachElementAsItsControlsKind) {
          [&] { rate.SetRange(10, 50); }, [&] { rangeIs(0, 10, 50); }},
         {"unknown names are passed over", "p.qntcfg", "\t<m_nothing>1</m_nothing>\n\t<m_mix>44</m_mix>\n", [] {},
          [&] { EXPECT_EQ(mix.GetValue(), 44); }},
+        {"the assignments' list sets the choices in column order", "z1.qntcfg",
+         "\t<knob_assignments>5, 6, 7, 8, 9, 10, 11</knob_assignments>\n", [&] { setAssignments(-1); },
+         [&] {
+             assignmentsAre({5, 6, 7, 8, 9, 10, 11});
+         }},
+        {"the list comes after a choice's own element and wins", "z2.qntcfg",
+         "\t<m_assign_destruct>1</m_assign_destruct>\n\t<knob_assignments>2</knob_assignments>\n",
+         [&] { setAssignments(-1); },
+         [&] {
+             assignmentsAre({2, -1, -1, -1, -1, -1, -1});
+         }},
+        {"-1 clears, an index past the items leaves, the list ends at its first gap", "z3.qntcfg",
+         "\t<knob_assignments>-1, 71, 3 , x, 4</knob_assignments>\n", [&] { setAssignments(1); },
+         [&] {
+             assignmentsAre({-1, 1, 3, 1, 1, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -932,7 +1067,7 @@ TEST_F(QuintarConfigFiles, ImportReadsEachElementAsItsControlsKind) {
 TEST_F(QuintarConfigFiles, KnobAssignmentsFromAFileAreShownButNotSent) {
     pedal = std::make_unique<Emulated253>();
     construct(pedal.get());
-    const std::vector<std::string> assignments(kStoredNames.begin(), kStoredNames.begin() + 7);
+    const std::vector<std::string> assignments(kFirstPartNames.begin(), kFirstPartNames.begin() + 7);
     std::string elements;
     for (const std::string& name : assignments) {
         auto* choice = dynamic_cast<wxtyCustomChoice*>(editor->GetScrolledWindow()->FindWindow(name));

@@ -388,9 +388,9 @@ TEST_F(QuintarGlitchEnvelopeState, ExternalControlGroupsAreHiddenUnboundAndSendN
     EXPECT_EQ(bypassed.GetName(), "m_on_off");
     EXPECT_FALSE(bypassed.GetValue());
 
-    // Only the toggle is stored, as the file's last element.
+    // Only the toggle is stored, as the last element before the sliders.
     const std::string text = quintar::configurationText(*editor->GetScrolledWindow());
-    EXPECT_TRUE(text.ends_with("\t<m_on_off>false</m_on_off>\n</quintar_configuration>\n\n")) << text;
+    EXPECT_NE(text.find("\t<m_on_off>false</m_on_off>\n\t<m_eq_0>"), std::string::npos) << text;
 
     for (const ControlRow& row : quintar::quintarControlRows()) {
         if (row.id >= 25476 && row.id <= 25490) {
