@@ -56,6 +56,16 @@ int sceneLocationOfRow(const PresetViewer& pane, int row) {
 
 wxString workingFolder() { return wxGetCwd() + "/"; }
 
+// The changed hub scene stays what the editors show: the list goes back to
+// its row, marked as edited again (no row when the scene has none on the
+// hub), and the row the user picked is not recalled.
+void returnToChangedScene(PresetViewer& pane, const HUB_SCENE_DATA* scene) {
+    const int row = scene != nullptr && scene->location < pane.m_scenes.size() ? scene->location : wxNOT_FOUND;
+    pane.m_presetList->SetSelection(row);
+    pane.m_lastSelection = row;
+    pane.UpdateListItem(row, true);
+}
+
 }  // namespace
 
 void OrvelDesktopFrame::bindPresetPaneRequests() {
@@ -78,8 +88,10 @@ void OrvelDesktopFrame::OnPresetViewerSelect(wxCommandEvent& event) {
     const int row = event.GetInt();
     auto* device = dynamic_cast<wxtyUsbDevice*>(event.GetEventObject());
     TY164_USB* hub = asHub(device);
-    if (hub != nullptr) {
-        PromptSaveChangedScene();
+    if (hub != nullptr && !PromptSaveChangedScene()) {
+        returnToChangedScene(*m_presetViewer, m_hubSceneDocument->scene());
+        list->Enable();
+        return;
     }
     const int location =
         hub != nullptr ? sceneLocationOfRow(*m_presetViewer, row) : locationOfRow(*m_presetViewer, row);

@@ -2,9 +2,11 @@
 // one being edited: store the changed scene on the hub (in its own location
 // or in another one) or drop the changes.
 //
-// A scene write the hub does not confirm changes nothing the user could take
-// for a save: the pane's rows, the edited mark of the hub editor and the
-// pending row restore stay as they were, and the user is told.
+// A scene write the hub does not confirm or refuses changes nothing the user
+// could take for a save: the pane's rows, the edited mark of the hub editor
+// and the pending row restore stay as they were, and the user is told. The
+// caller then keeps the changed scene instead of recalling another over it,
+// as it does when the user backs out of choosing where to save.
 
 #include "app/FrameConstants.h"
 #include "app/OrvelDesktopFrame.h"
@@ -84,22 +86,22 @@ std::optional<SaveAsTarget> askSaveAsTarget(PresetViewer& pane, const wxString& 
 
 }  // namespace
 
-void OrvelDesktopFrame::PromptSaveChangedScene() {
+bool OrvelDesktopFrame::PromptSaveChangedScene() {
     if (m_usbManager == nullptr || m_presetViewer == nullptr || m_hubSceneDocument == nullptr) {
-        return;
+        return true;
     }
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
     if (device == nullptr || device->m_model.load() != kHubModel) {
-        return;
+        return true;
     }
     auto* hub = dynamic_cast<TY164_USB*>(device);
     if (hub == nullptr) {
-        return;
+        return true;
     }
     HubSceneDocument& document = *m_hubSceneDocument;
     const HUB_SCENE_DATA* scene = document.scene();
     if (scene == nullptr || !document.isModified()) {
-        return;
+        return true;
     }
 
     // Its own location is offered only when the scene has one on the hub.
@@ -120,7 +122,7 @@ void OrvelDesktopFrame::PromptSaveChangedScene() {
     PresetViewer& pane = *m_presetViewer;
     // Events run while a dialog is open: the scene is looked up again after each.
     if (document.scene() == nullptr) {
-        return;
+        return true;
     }
     if (!answer) {
         // The changes are dropped: a row that shows a loaded scene file's
@@ -136,19 +138,25 @@ void OrvelDesktopFrame::PromptSaveChangedScene() {
         HUB_SCENE_DATA stored = *document.scene();
         if (!hub->writeScene(stored.location, stored, kStoreMode)) {
             tellNotConfirmed();
-            return;
+            return false;
         }
         *document.scene() = stored;
-    } else if (const std::optional<SaveAsTarget> target = askSaveAsTarget(pane, document.scene()->name)) {
+    } else {
+        const std::optional<SaveAsTarget> target = askSaveAsTarget(pane, document.scene()->name);
         if (document.scene() == nullptr) {
-            return;
+            return true;
+        }
+        // The user asked for a save and then named no location: nothing is
+        // stored, and nothing is dropped either.
+        if (!target) {
+            return false;
         }
         HUB_SCENE_DATA stored = *document.scene();
         // The hub keeps 32 bytes of the name: whole characters only.
         stored.name = orvel::deviceStoredName(target->name);
         if (!hub->writeScene(target->row, stored, kStoreMode)) {
             tellNotConfirmed();
-            return;
+            return false;
         }
         document.scene()->name = stored.name;
         // The row now holds a stored scene of its own location, whatever
@@ -166,4 +174,5 @@ void OrvelDesktopFrame::PromptSaveChangedScene() {
     if (wxtyEditorBase* hubEditor = findEditorForDevice(hub, 0)) {
         hubEditor->SetPresetEdited(false);
     }
+    return true;
 }

@@ -285,11 +285,14 @@ public:
     // one for a connected device, or offline, when none is open); with a row
     // of 0 or more and a device of the preset's model, the Presets pane shows
     // the file's name on that row as an imported, edited preset. A file that
-    // cannot be read, is no preset or has no editor changes nothing.
+    // cannot be read or is no preset changes nothing and is refused with a
+    // message; a preset no editor takes changes nothing.
     void ImportPresetFile(const wxString& fileName, const wxString& path, int row);
     // Loads a scene file (".scn") into the hub editor (opened first when
     // needed); with a hub and an existing row, the scene also goes into the
     // hub's scene list row and the pane marks that row imported and edited.
+    // A file that cannot be read or holds no scene the hub editor takes
+    // changes nothing and is refused with a message.
     void ImportSceneFile(const wxString& fileName, const wxString& path, int row);
     // What a preset file did to a slot of the current hub scene.
     enum class SlotPreset {
@@ -310,8 +313,10 @@ public:
     // Before another hub scene is recalled: when the current scene has
     // unsaved changes, asks whether to store it on the hub (its own location
     // or another one) or to drop the changes, does it and clears the edited
-    // marks.
-    void PromptSaveChangedScene();
+    // marks. False when the user chose to save and the scene was not stored
+    // (the hub did not take it, or no location was chosen): the changed
+    // scene must stay, marks and all, and nothing be recalled over it.
+    bool PromptSaveChangedScene();
 
     // ---- The Presets pane's requests ----
 

@@ -9,6 +9,7 @@
 #include "app/HubEditorStandIn.h"
 #include "app/OrvelDesktopFrame.h"
 #include "app/PresetTexts.h"
+#include "app/SaveAsDialogAnswer.h"
 #include "app/WrittenFiles.h"
 #include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
@@ -307,6 +308,84 @@ TEST_F(FramePresetPane, AChangedHubSceneIsOfferedForSavingBeforeTheNextSceneIsRe
     EXPECT_EQ(reports[recall][1], 9);
     EXPECT_EQ(hubEmulator->recalledScene(), 9);
     EXPECT_TRUE(pane->m_presetList->IsEnabled());
+}
+
+TEST_F(FramePresetPane, AChangedHubSceneThatWasNotStoredStaysAndTheClickedSceneIsNotRecalled) {
+    open(kHubModel);
+    HubEditorStandIn* hubPage = openHubPage();
+    ASSERT_NE(hubPage, nullptr);
+    const std::string hubPath = hub->m_path.ToStdString();
+    enum class Fault { HubSilent, SceneRefused, NoLocationChosen };
+    struct Case {
+        const char* what;
+        int location;  // of the changed scene
+        int choice;
+        Fault fault;
+        int rowAfter;
+    };
+    const Case cases[] = {
+        {"own location, the hub does not confirm", 4, 0, Fault::HubSilent, 4},
+        {"own location, a pedal no scene entry holds", 4, 0, Fault::SceneRefused, 4},
+        {"another location, the hub does not confirm", 4, 1, Fault::HubSilent, 4},
+        {"another location, the dialog cancelled", 4, 1, Fault::NoLocationChosen, 4},
+        {"never stored, the dialog cancelled", 255, 0, Fault::NoLocationChosen, wxNOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The user was on the changed scene's row.
+        document->setModified(false);
+        if (c.location < 128) {
+            clickRow(c.location);
+        }
+        HUB_SCENE_DATA* scene = document->newNamedScene("Warm Lead");
+        scene->location = static_cast<std::uint8_t>(c.location);
+        scene->pedals[0].productId = 262;
+        scene->pedals[0].midiChannel = 3;
+        scene->pedals[0].paramCount = 40;
+        if (c.fault == Fault::SceneRefused) {
+            scene->pedals[0].productId = 249;
+            scene->pedals[0].paramCount = HUB_PEDAL_DATA::kParamCapacity;
+        }
+        const HUB_SCENE_DATA edited = *scene;
+        document->setModified(true);
+        hubPage->SetPresetEdited(true);
+        hubPage->recalledLocations.clear();
+        const int recalledBefore = hubEmulator->recalledScene();
+        transport->clearRecord();
+        if (c.fault == Fault::HubSilent) {
+            transport->failWriteAfter(hubPath, 0);
+        }
+
+        prompter.answerChoice(c.choice);
+        if (c.fault != Fault::NoLocationChosen) {
+            prompter.answerMessage(wxOK);  // told that the hub did not take it
+        }
+        const std::function<int(wxtySaveAsDialog&)> cancel = [](wxtySaveAsDialog&) { return wxID_CANCEL; };
+        orvel::test::SaveAsDialogAnswer answer(c.fault == Fault::NoLocationChosen ? cancel : orvel::test::pickRow(12));
+        clickRow(9);
+        transport->clearFaults(hubPath);
+
+        EXPECT_TRUE(sentTo(hub, kRecallScene).empty()) << "nothing recalled over the changed scene";
+        EXPECT_EQ(hubEmulator->recalledScene(), recalledBefore);
+        EXPECT_TRUE(hubPage->recalledLocations.empty());
+        ASSERT_NE(document->scene(), nullptr);
+        EXPECT_EQ(*document->scene(), edited) << "the edits are intact";
+        EXPECT_TRUE(document->isModified());
+        EXPECT_TRUE(hubPage->IsPresetEdited());
+        EXPECT_EQ(pane->m_presetList->GetSelection(), c.rowAfter);
+        EXPECT_EQ(pane->m_lastSelection, c.rowAfter);
+        if (c.rowAfter != wxNOT_FOUND) {
+            EXPECT_EQ(rowText(c.rowAfter), "005: Clean Four*") << "still marked as changed";
+        }
+        EXPECT_EQ(rowText(9), "010: Lead Nine");
+        EXPECT_TRUE(pane->m_presetList->IsEnabled());
+    }
+
+    // Once the changes are dropped the clicked scene is recalled as usual.
+    prompter.answerChoice(-1);
+    clickRow(9);
+    EXPECT_EQ(hubPage->recalledLocations, std::vector<int>{9}) << "through the hub editor's page";
+    EXPECT_EQ(rowText(4), "005: Clean Four") << "the mark went with the selection";
 }
 
 TEST_F(FramePresetPane, DoubleClickingOpensAnEditorOnlyWhenTheDeviceHasNone) {
@@ -618,6 +697,51 @@ TEST_F(FramePresetPane, AStoredSceneClearsEveryUnsavedMarkAndARefusedOneKeepsThe
 }
 
 // ---- Refresh ----
+
+TEST_F(FramePresetPane, ASceneNamedWithBlanksOnlyIsListedAndSavedOverAsAStoredScene) {
+    hubEmulator->storeScene(20, "", {});  // the hub keeps 32 blanks as its name
+    open(kHubModel);
+    struct Case {
+        const char* what;
+        int row;
+        wxString listed;
+        bool asksForName;
+    };
+    const Case cases[] = {
+        {"named with blanks only", 20, "021: ", false},
+        {"no scene stored", 21, "022: --empty--", true},
+    };
+    for (const bool refreshed : {false, true}) {
+        SCOPED_TRACE(refreshed ? "after Refresh" : "as the hub was listed");
+        if (refreshed) {
+            pressButton(PresetViewer::kRefreshId);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(rowText(c.row), c.listed);
+            EXPECT_EQ(pane->m_scenes.at(static_cast<std::size_t>(c.row)).emptyFlag, c.asksForName ? 1 : 0);
+        }
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clickRow(c.row);
+        HUB_SCENE_DATA* scene = document->newNamedScene("Warm Lead");
+        scene->location = static_cast<std::uint8_t>(c.row);
+        document->setModified(true);
+        const std::size_t asked = prompter.requests().size();
+        if (c.asksForName) {
+            prompter.answerText(wxString("Warm Lead"));
+        }
+
+        pressButton(PresetViewer::kSaveId);
+        ASSERT_TRUE(orvel::test::waitForToolkit([&] { return hubEmulator->lastCommitMode(c.row) >= 0; }));
+        EXPECT_EQ(hubEmulator->lastCommitMode(c.row), 2);
+        const bool askedForName =
+            prompter.requests().size() > asked && prompter.requests()[asked].kind == ScriptedPrompter::Kind::TextEntry;
+        EXPECT_EQ(askedForName, c.asksForName) << "a stored scene is saved over under the scene's own name";
+    }
+}
 
 TEST_F(FramePresetPane, RefreshListsTheSelectedDeviceAgain) {
     open(kPhaserModel);

@@ -282,7 +282,7 @@ TEST_F(ChangedScenePrompt, ANewNameKeepsWholeCharactersWithinTheHubs32Bytes) {
     }
 }
 
-TEST_F(ChangedScenePrompt, NoTargetInTheSaveAsDialogSavesNothingButClearsTheMarks) {
+TEST_F(ChangedScenePrompt, NoTargetInTheSaveAsDialogSavesNothingAndKeepsTheChangedScene) {
     open();
     struct Case {
         const char* what;
@@ -306,48 +306,61 @@ TEST_F(ChangedScenePrompt, NoTargetInTheSaveAsDialogSavesNothingButClearsTheMark
         loadFileForRow(4, "Warm Lead");
         hubPage->SetPresetEdited(true);
         const wxArrayString rowsBefore = pane->m_presetList->GetStrings();
+        const std::size_t asked = prompter.requests().size();
 
         prompter.answerChoice(1);
         orvel::test::SaveAsDialogAnswer answer(c.answer);
-        frame->PromptSaveChangedScene();
+        EXPECT_FALSE(frame->PromptSaveChangedScene()) << "the changed scene must not be replaced";
         ASSERT_EQ(answer.shown, 1);
         EXPECT_EQ(reportsToHub(), 0u);
         EXPECT_EQ(pane->m_presetList->GetStrings(), rowsBefore) << "not saved, and not discarded either";
-        EXPECT_FALSE(document->m_rowRestorePending);
-        EXPECT_FALSE(hubPage->IsPresetEdited());
+        EXPECT_TRUE(document->m_rowRestorePending);
+        EXPECT_TRUE(hubPage->IsPresetEdited());
+        EXPECT_TRUE(document->isModified());
         EXPECT_EQ(document->scene()->name, "Warm Lead");
+        EXPECT_EQ(prompter.requests().size(), asked + 1) << "the user backed out: nothing to tell";
     }
 }
 
-TEST_F(ChangedScenePrompt, AWriteTheHubDoesNotConfirmChangesNothingAndIsReported) {
+TEST_F(ChangedScenePrompt, AWriteTheHubDoesNotConfirmOrThatIsRefusedChangesNothingAndIsReported) {
     open();
     // The scene write is a begin report, the data reports and the commit.
     constexpr int kCommitAfter = static_cast<int>(TY164_USB::kScenePackets) + 1;
+    // No failing report: the scene itself is refused before anything is sent.
+    constexpr int kSceneRefused = -1;
     struct Case {
         const char* what;
         int choice;
         int reportsBeforeFailure;
     };
     const Case cases[] = {
-        {"own location, first report", 0, 0},
-        {"own location, commit", 0, kCommitAfter},
-        {"another location, first report", 1, 0},
-        {"another location, commit", 1, kCommitAfter},
+        {"own location, first report", 0, 0},          {"own location, commit", 0, kCommitAfter},
+        {"own location, refused", 0, kSceneRefused},   {"another location, first report", 1, 0},
+        {"another location, commit", 1, kCommitAfter}, {"another location, refused", 1, kSceneRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        editScene("Warm Lead", 4);
+        HUB_SCENE_DATA& scene = editScene("Warm Lead", 4);
+        if (c.reportsBeforeFailure == kSceneRefused) {
+            // Settings no scene entry can hold.
+            HUB_PEDAL_DATA& pedal = scene.pedals[0];
+            pedal.productId = 249;
+            pedal.paramCount = HUB_PEDAL_DATA::kParamCapacity;
+        } else {
+            transport->failWriteAfter(hubPath, c.reportsBeforeFailure);
+        }
         loadFileForRow(4, "Warm Lead");
         hubPage->SetPresetEdited(true);
         const wxArrayString rowsBefore = pane->m_presetList->GetStrings();
         const HUB_SCENE_DATA rowBefore = pane->m_scenes[12];
+        const HUB_SCENE_DATA edited = scene;
         const std::size_t asked = prompter.requests().size();
-        transport->failWriteAfter(hubPath, c.reportsBeforeFailure);
+        transport->clearRecord();
 
         prompter.answerChoice(c.choice);
         prompter.answerMessage(wxOK);
         orvel::test::SaveAsDialogAnswer answer(orvel::test::nameAndPickRow(12, "Elsewhere"));
-        frame->PromptSaveChangedScene();
+        EXPECT_FALSE(frame->PromptSaveChangedScene()) << "the changed scene must not be replaced";
         transport->clearFaults(hubPath);
 
         ASSERT_EQ(prompter.requests().size(), asked + 2);
@@ -361,6 +374,11 @@ TEST_F(ChangedScenePrompt, AWriteTheHubDoesNotConfirmChangesNothingAndIsReported
         EXPECT_TRUE(document->m_rowRestorePending);
         EXPECT_TRUE(hubPage->IsPresetEdited());
         EXPECT_EQ(document->scene()->name, "Warm Lead");
+        EXPECT_EQ(document->scene()->pedals, edited.pedals);
+        EXPECT_TRUE(document->isModified());
+        if (c.reportsBeforeFailure == kSceneRefused) {
+            EXPECT_EQ(reportsToHub(), 0u);
+        }
         EXPECT_EQ(answer.shown, c.choice == 1 ? 1 : 0);
         EXPECT_EQ(emulator->lastCommitMode(4), -1) << "the hub committed nothing";
         EXPECT_EQ(emulator->lastCommitMode(12), -1);

@@ -187,16 +187,18 @@ bool TY164_USB::loadSceneNames() {
     scenes.reserve(orvel::kHubSceneCount);
     for (int location = 0; location < orvel::kHubSceneCount; ++location) {
         // A hub that stops answering would otherwise cost a full time-out per location.
-        const std::optional<wxString> name = readSceneNameChecked(location);
+        const std::optional<SceneNameReply> name = readSceneNameReply(location);
         if (!name) {
             return false;
         }
+        // A scene named with blanks only reads as an empty name: only the
+        // hub's "no scene" answer makes the location free.
         HUB_SCENE_DATA& entry = scenes.emplace_back();
-        entry.name = *name;
-        entry.emptyFlag = name->empty() ? 1 : 0;
+        entry.name = name->name;
+        entry.emptyFlag = name->stored ? 0 : 1;
         entry.secondEmptyFlag = entry.emptyFlag;
         entry.location = byteOf(location);
-        entry.notes = *name;
+        entry.notes = name->name;
     }
     std::lock_guard lock(m_cardMutex);
     m_scenes = std::move(scenes);
