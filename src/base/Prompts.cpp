@@ -1,6 +1,9 @@
 #include "base/Prompts.h"
 
+#include <wx/filename.h>
+
 #include <atomic>
+#include <filesystem>
 
 namespace orvel {
 
@@ -12,6 +15,24 @@ int cancelAnswer(long style) {
         return wxNO;
     }
     return wxOK;
+}
+
+wxString completeSavePath(const wxString& chosen, const wxString& extension, const wxString& caption, long style) {
+    if (chosen.empty() || !wxFileName(chosen).GetExt().empty()) {
+        return chosen;
+    }
+    const wxString path = chosen + extension;
+    if ((style & kFileOverwritePrompt) == 0) {
+        return path;
+    }
+    // A link there counts as a file, even one that points nowhere.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(path.utf8_string()), error))) {
+        return path;
+    }
+    const wxString text = wxString::Format("A file named \"%s\" already exists. Do you want to replace it?",
+                                           wxFileName(path).GetFullName());
+    return prompter().message(text, caption, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES ? path : wxString();
 }
 
 namespace {

@@ -120,6 +120,16 @@ public:
 // yes or no, else wxOK.
 int cancelAnswer(long style);
 
+// The file a save dialog's answer `chosen` stands for when the program's
+// files of that kind end in `extension` (".ocfg"): a name without any
+// extension gets it. The toolkit's dialog asks before overwriting only the
+// name as the user typed it, so with kFileOverwritePrompt in `style` a
+// completed name that already exists is asked about here, under `caption`
+// (the save dialog's title); "No", or closing the question, gives an empty
+// text, which the caller takes as a cancel. An empty `chosen` (a cancelled
+// dialog) stays empty.
+wxString completeSavePath(const wxString& chosen, const wxString& extension, const wxString& caption, long style);
+
 // The process-wide prompter. Without one installed, a stand-in that shows
 // nothing and answers every request as a closed window would (cancelAnswer,
 // no text, -1, no file; its progress is never cancelled; no about box).

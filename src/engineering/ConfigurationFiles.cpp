@@ -129,8 +129,9 @@ void TY261_Test_Editor::ExportConfiguration(wxCommandEvent& /*event*/) {
         return;
     }
     lastConfigPath = path;
-    if (!hasExtension(path)) {
-        path += kExtension;
+    path = orvel::completeSavePath(path, kExtension, kExportTitle, orvel::kFileOverwritePrompt);
+    if (path.empty()) {
+        return;
     }
     // Written whole or not at all: a failed save keeps the older file, and the
     // writer's reason goes to the toolkit's log like any other file error.

@@ -7,7 +7,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -195,6 +201,64 @@ TEST(ScriptedPrompterTest, MistakesOfTheCodeUnderTestFailTheTest) {
             scripted.answerOpenFile("/tmp/a.pre");
         },
         "scripted answers never asked for: 1 message, 0 text, 0 choice, 1 open file");
+}
+
+// A save of kind ".ocfg": the name as chosen in the dialog, what is on disk,
+// the answer to an overwrite question if one is to come, and the file the
+// save then writes (empty: nothing). A name the dialog already saw whole was
+// asked about there; only a name the extension completes is asked about
+// here, and only when that file exists.
+TEST(PromptsTest, ASaveNameCompletedByItsExtensionIsAskedAboutWhenThatFileExists) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "orvel-save-XXXXXX").string();
+    const fs::path folder = ::mkdtemp(pattern.data());
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder / "studio.ocfg") << "kept";
+    std::ofstream(folder / "notes.txt") << "kept";
+    std::ofstream(folder / "plain") << "kept";
+    fs::create_symlink(folder / "nowhere", folder / "link.ocfg");
+    const auto at = [&folder](const char* name) { return wxString::FromUTF8((folder / name).string()); };
+
+    struct Case {
+        const char* chosen;  // under the folder; null: the dialog was cancelled
+        long style;
+        int answer;  // 0: no question
+        const char* written;
+    };
+    const Case cases[] = {
+        {nullptr, orvel::kFileOverwritePrompt, 0, nullptr},
+        {"fresh", orvel::kFileOverwritePrompt, 0, "fresh.ocfg"},
+        {"studio", orvel::kFileOverwritePrompt, wxYES, "studio.ocfg"},
+        {"studio", orvel::kFileOverwritePrompt, wxNO, nullptr},
+        {"studio", 0, 0, "studio.ocfg"},
+        {"studio.ocfg", orvel::kFileOverwritePrompt, 0, "studio.ocfg"},
+        {"notes.txt", orvel::kFileOverwritePrompt, 0, "notes.txt"},
+        // The file without the extension is not the one written.
+        {"plain", orvel::kFileOverwritePrompt, 0, "plain.ocfg"},
+        {"link", orvel::kFileOverwritePrompt, wxNO, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen != nullptr ? c.chosen : "(cancelled)");
+        ScriptedPrompter scripted;
+        if (c.answer != 0) {
+            scripted.answerMessage(c.answer);
+        }
+        const wxString chosen = c.chosen != nullptr ? at(c.chosen) : wxString();
+        const wxString written = c.written != nullptr ? at(c.written) : wxString();
+        EXPECT_EQ(orvel::completeSavePath(chosen, ".ocfg", "Export Configuration to File...", c.style), written);
+        ASSERT_EQ(scripted.requests().size(), c.answer != 0 ? 1u : 0u);
+        if (c.answer != 0) {
+            const ScriptedPrompter::Request& question = scripted.requests()[0];
+            EXPECT_EQ(question.kind, ScriptedPrompter::Kind::Message);
+            EXPECT_EQ(question.message,
+                      wxString::Format("A file named \"%s\" already exists. Do you want to replace it?",
+                                       wxString(c.chosen) + ".ocfg"));
+            EXPECT_EQ(question.caption, "Export Configuration to File...");
+            EXPECT_EQ(question.style, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) << "Enter keeps the file";
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -364,6 +364,28 @@ TEST_F(ConfigurationFilesTest, TheDialogsShareThePathAsChosenAndOnlyASaveAddsThe
     }
 }
 
+// The dialog asked about the name as typed; the file the extension completes
+// it to is asked about before it is replaced.
+TEST_F(ConfigurationFilesTest, AnExistingFileANameWithoutExtensionStandsForIsReplacedOnlyAfterAYes) {
+    P* panel = panelFor(nullptr);
+    const fs::path target = m_folder / "studio.ocfg";
+    writeFile(target, "old configuration\n");
+
+    m_prompter.answerMessage(wxNO);
+    save(*panel, m_folder / "studio");
+    ASSERT_EQ(m_prompter.requests().size(), 2u);
+    const ScriptedPrompter::Request& question = m_prompter.requests()[1];
+    EXPECT_EQ(question.kind, ScriptedPrompter::Kind::Message);
+    EXPECT_EQ(question.message, "A file named \"studio.ocfg\" already exists. Do you want to replace it?");
+    EXPECT_EQ(question.caption, "Export Configuration to File...");
+    EXPECT_EQ(contentOf(target), "old configuration\n");
+    EXPECT_EQ(namesIn(m_folder), std::set<std::string>{"studio.ocfg"}) << "nothing written";
+
+    m_prompter.answerMessage(wxYES);
+    save(*panel, m_folder / "studio");
+    EXPECT_EQ(contentOf(target), savedText(*panel));
+}
+
 TEST_F(ConfigurationFilesTest, OnlyANameWithAnExtensionIsLoaded) {
     Pedal reverb(orvel::sim::createEmulator("262"));
     P* panel = hallPanel(reverb);

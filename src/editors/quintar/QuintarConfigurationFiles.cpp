@@ -298,8 +298,9 @@ void TY253_Quintar_Editor::ExportConfiguration(wxCommandEvent& event) {
         return;
     }
     m_configurationPath = path;
-    if (wxFileName(path).GetExt().empty()) {
-        path += kConfigurationExtension;
+    path = orvel::completeSavePath(path, kConfigurationExtension, kExportTitle, orvel::kFileOverwritePrompt);
+    if (path.empty()) {
+        return;
     }
     wxWindow* area = GetScrolledWindow();
     if (area == nullptr) {

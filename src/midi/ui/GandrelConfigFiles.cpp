@@ -89,12 +89,9 @@ std::optional<ConfigData> GandrelMain::ReadConfigImport(ConfigKind kind, wxCombo
 
 wxString GandrelMain::AskConfigExportPath(ConfigKind kind) {
     const orvel::midi::ConfigKindTexts& texts = orvel::midi::configKindTexts(kind);
-    wxString path = orvel::prompter().saveFile(texts.exportMessage, wxGetCwd(), wxString(), texts.wildcard,
-                                               orvel::kFileOverwritePrompt);
-    if (!path.empty() && wxFileName(path).GetExt().empty()) {
-        path += texts.extension;
-    }
-    return path;
+    const wxString path = orvel::prompter().saveFile(texts.exportMessage, wxGetCwd(), wxString(), texts.wildcard,
+                                                     orvel::kFileOverwritePrompt);
+    return orvel::completeSavePath(path, texts.extension, texts.exportMessage, orvel::kFileOverwritePrompt);
 }
 
 void GandrelMain::WriteConfigFile(ConfigKind kind, const wxString& path,

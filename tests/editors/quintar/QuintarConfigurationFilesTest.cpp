@@ -698,6 +698,25 @@ TEST_F(QuintarConfigFiles, DialogsAskWithTheirTextsAndRememberThePathChosen) {
               (std::vector<Kind>{Kind::SaveFile, Kind::SaveFile, Kind::OpenFile, Kind::SaveFile, Kind::OpenFile}));
 }
 
+// The dialog asked about the name as typed; the file the extension completes
+// it to is asked about before it is replaced.
+TEST_F(QuintarConfigFiles, AnExistingFileANameWithoutExtensionStandsForIsReplacedOnlyAfterAYes) {
+    construct(nullptr);
+    writeText(file("studio.qntcfg"), "older\n");
+
+    prompter.answerMessage(wxNO);
+    exportTo(file("studio"));
+    ASSERT_EQ(asked(), (std::vector<Kind>{Kind::SaveFile, Kind::Message}));
+    EXPECT_EQ(lastRequest().message, "A file named \"studio.qntcfg\" already exists. Do you want to replace it?");
+    EXPECT_EQ(lastRequest().caption, "Export Configuration to File...");
+    EXPECT_EQ(readText(file("studio.qntcfg")), "older\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1) << "nothing written";
+
+    prompter.answerMessage(wxYES);
+    exportTo(file("studio"));
+    EXPECT_EQ(readText(file("studio.qntcfg")), shown());
+}
+
 TEST_F(QuintarConfigFiles, AFailedExportKeepsTheOlderFileAndSaysWhy) {
     construct(nullptr);
     // A folder where the file should go cannot be replaced, even by root.

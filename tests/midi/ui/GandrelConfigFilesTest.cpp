@@ -300,6 +300,33 @@ TEST_F(GandrelConfigFilesTest, APathWithoutExtensionGetsTheKindsOwnAndAnyOtherIs
     }
 }
 
+// The dialog asked about the name as typed; the file the extension completes
+// it to is asked about before it is replaced.
+TEST_F(GandrelConfigFilesTest, AnExistingFileANameWithoutExtensionStandsForIsReplacedOnlyAfterAYes) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string name = std::string(kind.name) + "-kept";
+        const fs::path target = file(name + kind.extension);
+        writeText(target, "older\n");
+
+        mark();
+        prompter.answerMessage(wxNO);
+        exportTo(kind.exportId, file(name));
+        EXPECT_EQ(asked(), (Asked{kSaveFile, kMessage}));
+        EXPECT_EQ(
+            lastRequest().message,
+            wxString::Format("A file named \"%s\" already exists. Do you want to replace it?", name + kind.extension));
+        EXPECT_EQ(lastRequest().caption, prompter.requests()[requestsAt].message) << "the dialog's title";
+        EXPECT_EQ(readText(target), "older\n");
+        EXPECT_FALSE(fs::exists(file(name))) << "nothing written";
+
+        prompter.answerMessage(wxYES);
+        exportTo(kind.exportId, file(name));
+        EXPECT_TRUE(readText(target).starts_with("<gandrel_" + std::string(kind.name) + ">"));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), std::ssize(kKinds));
+}
+
 // What the page shows is what goes out, whether or not it reached the
 // controller: names typed without Enter, and a channel choice.
 TEST_F(GandrelConfigFilesTest, ExportTakesTheValuesShownNotThoseStored) {
