@@ -3,12 +3,15 @@
 // preset file into one pedal slot of the current hub scene.
 //
 // Files are outside input: every one is read through the capped, guarded
-// XML reading, and one that cannot be read, is not well-formed or is not
-// the expected kind of document changes nothing and shows no message.
+// XML reading, and one that cannot be read (a FIFO or a folder is refused
+// unopened), is not well-formed or is not the expected kind of document
+// changes nothing. A preset or scene import says so; a slot import leaves
+// telling to its caller.
 
 #include "app/FrameConstants.h"
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
+#include "base/Prompts.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -36,6 +39,13 @@ namespace {
 
 constexpr int kLorivanModel = 248;
 constexpr int kQY9Model = 249;
+constexpr const char* kInvalidPresetFile = "Please select a valid preset file.";
+constexpr const char* kInvalidSceneFile = "Please select a valid scene file.";
+constexpr const char* kImportFileErrorCaption = "File Error";
+
+void refuseImportedFile(const char* message) {
+    orvel::prompter().message(message, kImportFileErrorCaption, wxOK | wxCENTRE);
+}
 
 // The name an imported file shows: its file name without the one extension
 // it ends in ("x.prelude.pre" stays "x.prelude").
@@ -78,6 +88,7 @@ void loadPresetInto(wxtyEditorBase& editor, int editorModel, int presetModel, ra
 void OrvelDesktopFrame::ImportPresetFile(const wxString& fileName, const wxString& path, int row) {
     orvel::PresetDocument document;
     if (orvel::readPresetFile(std::filesystem::path(path.utf8_string()), document) != orvel::PresetReadStatus::ok) {
+        refuseImportedFile(kInvalidPresetFile);
         return;
     }
     rapidxml::xml_node<>* preset = document.preset();
@@ -120,18 +131,14 @@ void OrvelDesktopFrame::ImportPresetFile(const wxString& fileName, const wxStrin
 
 void OrvelDesktopFrame::ImportSceneFile(const wxString& /*fileName*/, const wxString& path, int row) {
     std::string text;
-    if (!readDocumentText(path, text)) {
-        return;
-    }
     orvel::SceneFileDocument file;
-    if (file.read(text) != orvel::SceneReadStatus::ok) {
+    // A scene the hub editor would refuse must not reach the hub's list either.
+    if (!readDocumentText(path, text) || file.read(text) != orvel::SceneReadStatus::ok ||
+        !HubSceneDocument::readXml(file.scene())) {
+        refuseImportedFile(kInvalidSceneFile);
         return;
     }
     rapidxml::xml_node<>* sceneElement = file.scene();
-    // A scene the hub editor would refuse must not reach the hub's list either.
-    if (!HubSceneDocument::readXml(sceneElement)) {
-        return;
-    }
 
     TY164_USB* hub = asHub(m_usbManager->FindDeviceByModel(kHubModel));
     // The row names a scene location only while the pane lists the hub's

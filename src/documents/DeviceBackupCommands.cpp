@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Prompts.h"
+#include "base/RegularFile.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/BackupCommandBasics.h"
 #include "documents/DeviceBackupRestore.h"
@@ -84,6 +85,11 @@ FileBytes readBackupFile(const wxString& path) {
     const std::filesystem::path file = pathOf(path);
     const wxString shown = wxFileName(path).GetFullName();
     std::error_code error;
+    // Refused unopened: opening a FIFO would block, and no folder or device
+    // holds a backup. A path that is gone is told below, with its reason.
+    if (std::filesystem::exists(file, error) && !isRegularFile(file)) {
+        return {{}, wxString::Format("The file \"%s\" could not be read: it is not a regular file.", shown)};
+    }
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {
         return {{}, wxString::Format("The file \"%s\" could not be read: %s.", shown, wxString(error.message()))};

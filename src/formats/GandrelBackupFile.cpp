@@ -1,5 +1,7 @@
 #include "formats/GandrelBackupFile.h"
 
+#include "base/RegularFile.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -67,6 +69,7 @@ std::optional<GandrelBackupMemory> parseGandrelBackup(std::string_view text) {
 }
 
 std::optional<GandrelBackupMemory> readGandrelBackupFile(const std::filesystem::path& path) {
+    if (!isRegularFile(path)) return std::nullopt;  // a FIFO would block the open
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kMaxGandrelBackupFileBytes) return std::nullopt;

@@ -45,9 +45,9 @@ void appendGandrelBackupLine(std::string& out, std::span<const std::uint8_t> byt
 // no backup.
 std::optional<GandrelBackupMemory> parseGandrelBackup(std::string_view text);
 
-// Reads and parses a backup file. Nothing when it cannot be read, is larger
-// than kMaxGandrelBackupFileBytes (refused without reading it whole) or is no
-// backup.
+// Reads and parses a backup file. Nothing when it is no regular file (refused
+// unopened), cannot be read, is larger than kMaxGandrelBackupFileBytes
+// (refused without reading it whole) or is no backup.
 std::optional<GandrelBackupMemory> readGandrelBackupFile(const std::filesystem::path& path);
 
 }  // namespace orvel

@@ -1,8 +1,11 @@
 #include "formats/ScrambledFile.h"
 
+#include "base/RegularFile.h"
+
 #include <wx/convauto.h>
 #include <wx/log.h>
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -89,7 +92,8 @@ bool readProgrammingFileText(const wxString& path, wxString& text, wxString* err
     }
     wxFile file;
     wxLogNull quiet;  // a file that cannot be opened is reported by the caller, not by a log window
-    if (!wxFile::Exists(path) || !file.Open(path, wxFile::read)) {
+    // A FIFO would block the open; it and anything else but a file is refused unopened.
+    if (!orvel::isRegularFile(std::filesystem::path(path.utf8_string())) || !file.Open(path, wxFile::read)) {
         return false;
     }
     std::vector<std::uint8_t> bytes;

@@ -35,7 +35,8 @@ wxString readScrambledFile(wxFile& file);
 
 // The text of a programming or firmware file: read with a byte-order mark when
 // there is one and as UTF-8 otherwise; descrambled when it lacks "START_DATA".
-// False when the file cannot be opened or read, or is larger than
+// False when the path is no regular file (a FIFO or a folder is refused
+// without being opened), the file cannot be opened or read, or is larger than
 // kMaxProgrammingFileSize; in that last case `error`, when given, gets a
 // message for the user (it is left empty otherwise).
 bool readProgrammingFileText(const wxString& path, wxString& text, wxString* error = nullptr);

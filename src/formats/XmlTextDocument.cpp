@@ -1,5 +1,7 @@
 #include "formats/XmlTextDocument.h"
 
+#include "base/RegularFile.h"
+
 #include <wx/convauto.h>
 #include <wx/string.h>
 
@@ -8,7 +10,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace orvel {
 
@@ -209,9 +210,10 @@ std::optional<std::string> decodeXmlFileText(std::string raw) {
 }
 
 XmlFileStatus readXmlFileText(const std::filesystem::path& path, std::string& text) {
+    // Checked before opening: a FIFO would block the open itself.
+    if (!isRegularFile(path)) return XmlFileStatus::cannotOpen;
     std::ifstream in(path, std::ios::binary);
-    std::error_code error;
-    if (!in || std::filesystem::is_directory(path, error)) return XmlFileStatus::cannotOpen;
+    if (!in) return XmlFileStatus::cannotOpen;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0) return XmlFileStatus::cannotOpen;

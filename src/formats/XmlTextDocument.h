@@ -38,8 +38,9 @@ XmlNestingScan scanXmlNesting(std::string_view text, int limit = kMaxXmlNesting)
 std::optional<std::string> decodeXmlFileText(std::string raw);
 
 enum class XmlFileStatus { ok, cannotOpen, unreadable };
-// Reads a whole document file into `text` (decoded as above). A file larger than the parser would
-// take is not read at all: unreadable.
+// Reads a whole document file into `text` (decoded as above). A path that is no regular file (a
+// FIFO, a directory, a device) is refused before it is opened: cannotOpen. A file larger than the
+// parser would take is not read at all: unreadable.
 XmlFileStatus readXmlFileText(const std::filesystem::path& path, std::string& text);
 
 class XmlTextDocument {

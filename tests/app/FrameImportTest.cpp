@@ -2,7 +2,8 @@
 // editor a preset file reaches, how a scene file reaches the hub editor, the
 // hub's scene list and the "Presets" pane, how a preset file fills one slot
 // of the current hub scene and reaches its pedal, and that a file the
-// program cannot trust changes nothing.
+// program cannot trust (a FIFO among them) changes nothing, is refused
+// without waiting on it and, for a preset or scene import, is told.
 
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
@@ -21,6 +22,7 @@
 #include "sim/EmulatorCatalog.h"
 #include "sim/FakeHidTransport.h"
 #include "sim/TY164Emulator.h"
+#include "support/FifoGuard.h"
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempHome.h"
@@ -208,9 +210,14 @@ TEST_F(FrameImport, APresetGoesToTheSelectedPageOfItsModelAndALoneDescriptionClo
         reverb->loaded.clear();
         const wxString path = writeFile(
             "reverb.pre", "<orvel_preset><info><product_id>262</product_id>" + c.info + "</info></orvel_preset>");
+        if (!c.description) {
+            prompter.answerMessage(wxOK);
+        }
         frame->ImportPresetFile("reverb.pre", path, -1);
         if (!c.description) {
             EXPECT_TRUE(reverb->loaded.empty()) << "the text is no well-formed document";
+            ASSERT_FALSE(prompter.requests().empty());
+            EXPECT_EQ(prompter.requests().back().message, "Please select a valid preset file.");
             continue;
         }
         ASSERT_EQ(reverb->loaded.size(), 1u);
@@ -580,7 +587,7 @@ TEST_F(FrameSlotImport, APresetThatDoesNotFitTheSlotChangesNothingAndSendsNothin
 
 // ---- Files the program cannot trust ----
 
-TEST_F(FrameSlotImport, AFileThatCannotBeReadOrTrustedChangesNothingAnywhere) {
+TEST_F(FrameSlotImport, AFileThatCannotBeReadOrTrustedChangesNothingAnywhereAndTheImportsSaySo) {
     openHubWithScene();
     TY164_USB* theHub = hub();
     manager->SelectDevice(theHub);
@@ -589,41 +596,76 @@ TEST_F(FrameSlotImport, AFileThatCannotBeReadOrTrustedChangesNothingAnywhere) {
     for (int i = 0; i < 200; ++i) {
         nested = "<a>" + nested + "</a>";
     }
+    enum class Make { missing, text, fifo, folder };
     struct Case {
         const char* why;
-        std::optional<std::string> text;  // nothing: the file does not exist
+        Make make;
+        std::string text;
     };
     const Case cases[] = {
-        {"a missing file", std::nullopt},
-        {"not XML", "reverb settings, 262"},
-        {"cut short", "<orvel_preset><info><product_id>262</product_id></info>"},
-        {"an unknown top element", "<preset><info><product_id>262</product_id></info></preset>"},
-        {"nested past the limit",
+        {"a missing file", Make::missing, {}},
+        {"a FIFO", Make::fifo, {}},
+        {"a folder", Make::folder, {}},
+        {"not XML", Make::text, "reverb settings, 262"},
+        {"cut short", Make::text, "<orvel_preset><info><product_id>262</product_id></info>"},
+        {"an unknown top element", Make::text, "<preset><info><product_id>262</product_id></info></preset>"},
+        {"nested past the limit", Make::text,
          "<orvel_preset><info><product_id>262</product_id></info>" + nested + "</orvel_preset>"},
-        {"larger than any document", "<orvel_preset><info><product_id>262</product_id></info><description>" +
-                                         std::string(2 * 1024 * 1024, 'x') + "</description></orvel_preset>"},
-        {"a scene with a location outside the hub",
+        {"larger than any document", Make::text,
+         "<orvel_preset><info><product_id>262</product_id></info><description>" + std::string(2 * 1024 * 1024, 'x') +
+             "</description></orvel_preset>"},
+        {"a scene with a location outside the hub", Make::text,
          "<vandrimel_scene><scene_info><scene_location>300</scene_location></scene_info></vandrimel_scene>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const wxString path =
-            c.text ? writeFile("bad.file", *c.text) : wxString::FromUTF8((home.path() / "missing.file").string());
+        const std::filesystem::path file = home.path() / "bad.file";
+        std::optional<orvel::test::FifoGuard> fifo;
+        switch (c.make) {
+            case Make::missing:
+                break;
+            case Make::text:
+                writeFile("bad.file", c.text);
+                break;
+            case Make::fifo:
+                fifo.emplace(file);
+                break;
+            case Make::folder:
+                std::filesystem::create_directory(file);
+                break;
+        }
+        const wxString path = wxString::FromUTF8(file.string());
         const HUB_SCENE_DATA before = scene();
         const std::vector<HUB_SCENE_DATA> hubScenes = theHub->m_scenes;
         const std::vector<HUB_SCENE_DATA> paneScenes = pane->m_scenes;
+        const std::size_t asked = prompter.requests().size();
+        prompter.answerMessage(wxOK);
+        prompter.answerMessage(wxOK);
 
         frame->ImportPresetFile("bad.pre", path, 2);
         frame->ImportSceneFile("bad.scn", path, 2);
-        frame->ApplyPresetFileToSceneSlot("bad.pre", path, 2);
+        EXPECT_EQ(frame->ApplyPresetFileToSceneSlot("bad.pre", path, 2), OrvelDesktopFrame::SlotPreset::unreadable);
 
+        if (fifo) {
+            EXPECT_FALSE(fifo->end()) << "an import opened the FIFO and waited for a writer";
+        }
+        ASSERT_EQ(prompter.requests().size(), asked + 2) << "each import tells, the slot's caller does";
+        const char* const told[] = {"Please select a valid preset file.", "Please select a valid scene file."};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const orvel::test::ScriptedPrompter::Request& request = prompter.requests()[asked + i];
+            EXPECT_EQ(request.kind, orvel::test::ScriptedPrompter::Kind::Message);
+            EXPECT_EQ(request.message, told[i]);
+            EXPECT_EQ(request.caption, "File Error");
+            EXPECT_EQ(request.style, wxOK | wxCENTRE);
+        }
         EXPECT_TRUE(reverb->loaded.empty());
         EXPECT_EQ(notebook->GetPageCount(), 1u) << "no editor opened";
         EXPECT_TRUE(scene() == before);
         EXPECT_TRUE(theHub->m_scenes == hubScenes);
         EXPECT_TRUE(pane->m_scenes == paneScenes);
         EXPECT_TRUE(hubEmulator->lastPedalWrite().empty());
-        std::filesystem::remove(home.path() / "bad.file");
+        fifo.reset();
+        std::filesystem::remove_all(file);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "sim/TY164Emulator.h"
 #include "sim/TY230Emulator.h"
 #include "sim/TY24XEmulator.h"
+#include "support/FifoGuard.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -561,16 +562,25 @@ TEST_F(DeviceBackupCommands, AFileThatIsNoBackupIsRefusedBeforeAnythingIsSent) {
          "larger than 4 MiB"},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "could not be read"},
         {"gone", [](const fs::path&) {}, "could not be read"},
+        {"a FIFO", nullptr, "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = file(std::string(c.name) + ".ksbf");
-        c.make(path);
+        std::optional<orvel::test::FifoGuard> fifo;
+        if (c.make) {
+            c.make(path);
+        } else {
+            fifo.emplace(path);
+        }
         Bed bed(std::make_shared<TY24XEmulator>(240));
         bed.device().queryDeviceInfo();
         bed.transport().clearRecord();
         bool chosen = false;
         const ScriptedPrompter::Request message = lastMessage(load(&bed.device(), path, &chosen));
+        if (fifo) {
+            EXPECT_FALSE(fifo->end()) << "the load opened the FIFO and waited for a writer";
+        }
         EXPECT_TRUE(chosen);
         EXPECT_EQ(message.caption, "Backup File Error");
         EXPECT_TRUE(message.message.Contains(c.contains)) << message.message;
