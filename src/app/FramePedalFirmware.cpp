@@ -6,6 +6,7 @@
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "documents/HubPedalFirmware.h"
@@ -45,6 +46,7 @@ constexpr const char* kInitializingText = "Initializing...";
 constexpr const char* kStatusCaption = "Update Status";
 constexpr const char* kSuccessText = "Device update successful!";
 constexpr const char* kPedalUpdateErrorText = "Device update error.  Please try the update again.";
+constexpr int kProgressMaximum = 100;
 
 // Every editor in the window tree under `window` that talks to `device`,
 // the pedal editors a hub editor holds included.
@@ -78,8 +80,18 @@ void runPedalUpdate(OrvelDesktopFrame& frame, TY164_USB& hub, const orvel::HubPe
             polling.push_back(std::make_unique<PollingPause>(*editor));
         }
         const auto progress =
-            orvel::prompter().progress(progressTitle, kInitializingText, 100, orvel::kProgressAppModal);
-        updated = orvel::writeHubPedalFirmware(hub, update, path);
+            orvel::prompter().progress(progressTitle, kInitializingText, kProgressMaximum, orvel::kProgressAppModal);
+        // The window keeps painting while the hub is written; the bar
+        // follows the blocks, its message stays.
+        updated = orvel::runFlow(*progress, [&](orvel::FlowProgress& reporter) {
+            const bool written = orvel::writeHubPedalFirmware(
+                hub, update, path, [&](int done, int blocks) { reporter.report(done * kProgressMaximum / blocks); });
+            if (written) {
+                // The pedal's card shows its new firmware.
+                hub.updateSubDevices();
+            }
+            return written;
+        });
     }
 
     if (!updated) {
@@ -87,8 +99,6 @@ void runPedalUpdate(OrvelDesktopFrame& frame, TY164_USB& hub, const orvel::HubPe
         return;
     }
     orvel::prompter().message(kSuccessText, kStatusCaption, wxOK);
-    // The pedal's card shows its new firmware.
-    hub.updateSubDevices();
     frame.GetUsbManager()->Refresh();
 }
 

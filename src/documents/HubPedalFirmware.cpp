@@ -1,6 +1,8 @@
 #include "documents/HubPedalFirmware.h"
 
 #include "base/Clock.h"
+#include "device/HidTransport.h"
+#include "device/Vendor.h"
 #include "device/models/TY164_USB.h"
 #include "device/wxtySubDevice.h"
 #include "documents/ProgrammingDownload.h"
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace orvel {
@@ -30,36 +33,71 @@ constexpr int kPedalBlockSize = 32;
 
 void pause(std::chrono::milliseconds length) { deviceClock().sleepFor(length); }
 
+// Whether the bus still lists the hub: a report it refused may be a passing
+// write error or a hub that was unplugged.
+bool stillPlugged(const TY164_USB& hub) {
+    const std::string path = hub.m_path.ToStdString();
+    for (const HidDeviceInfo& info : hidTransport().enumerate(kTessalyVendorId, 0)) {
+        if (info.path == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const CheckedFirmwareSection& section) {
+bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const CheckedFirmwareSection& section,
+                           const PedalBlockWritten& blockWritten) {
     const std::vector<std::uint8_t>& image = section.bytes;
     const bool whole = section.ok() && image.size() == static_cast<std::size_t>(update.programSize);
+    // A command the hub did not take is looked into only when the hub has
+    // left: a refused step keeps its own rules, a hub that is gone ends the
+    // update at once instead of pausing through the rest of it.
+    const auto gone = [&](bool taken) { return !taken && !stillPlugged(hub); };
     if (whole) {
         bool bootLoader = true;
         if (update.running) {
-            hub.startPedalUpdate(update.port, update.productId, update.channel);
+            if (gone(hub.startPedalUpdate(update.port, update.productId, update.channel))) {
+                return false;
+            }
             pause(kAfterStart);
             bootLoader = hub.enterPedalBootMode(update.port, update.productId);
+            if (gone(bootLoader)) {
+                return false;
+            }
             pause(kAfterBootEntry);
         }
         if (bootLoader) {
             const bool erased = hub.erasePedal(update.port, update.productId, update.running ? 0 : 1);
+            if (gone(erased)) {
+                return false;
+            }
             pause(kAfterErase);
             if (erased) {
                 // A lost block is not looked for here: the checksum finds it.
+                const int blocks = static_cast<int>(image.size() / kPedalBlockSize);
+                int written = 0;
                 for (std::size_t offset = 0; offset + kPedalBlockSize <= image.size(); offset += kPedalBlockSize) {
                     const auto first = image.begin() + static_cast<std::ptrdiff_t>(offset);
-                    hub.writePedalBlock(update.port, update.productId, update.programStart + static_cast<int>(offset),
-                                        std::vector<std::uint8_t>(first, first + kPedalBlockSize));
+                    if (gone(hub.writePedalBlock(update.port, update.productId,
+                                                 update.programStart + static_cast<int>(offset),
+                                                 std::vector<std::uint8_t>(first, first + kPedalBlockSize)))) {
+                        return false;
+                    }
                     pause(kAfterBlock);
+                    if (blockWritten) {
+                        blockWritten(++written, blocks);
+                    }
                 }
             }
         }
     }
     if (whole || !update.running) {
         pause(kBeforeFinish);
-        hub.finishPedalUpdate(update.port, update.productId);
+        if (gone(hub.finishPedalUpdate(update.port, update.productId))) {
+            return false;
+        }
         pause(kAfterFinish);
     }
     // A failed read never matches, not even an image whose sum is 0; an
@@ -99,10 +137,11 @@ HubPedalUpdate recoveryPedalUpdate(int productId) {
     return update;
 }
 
-bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const wxString& path) {
+bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const wxString& path,
+                           const PedalBlockWritten& blockWritten) {
     // Read with every record checked: a damaged file is never written and
     // then "verified" against its own sum.
-    return writeHubPedalFirmware(hub, update, readFirmwareSectionChecked(programmingFileText(path)));
+    return writeHubPedalFirmware(hub, update, readFirmwareSectionChecked(programmingFileText(path)), blockWritten);
 }
 
 }  // namespace orvel

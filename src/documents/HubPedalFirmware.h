@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TY164_USB;
@@ -43,14 +44,20 @@ std::optional<HubPedalUpdate> runningPedalUpdate(TY164_USB& hub, int port);
 // hub's first port.
 HubPedalUpdate recoveryPedalUpdate(int productId);
 
+// Told after each block written: how many of how many.
+using PedalBlockWritten = std::function<void(int written, int blocks)>;
+
 // Reads the programming file's firmware with every record checked and writes
 // it into the pedal. True only when the pedal's checksum, read back at the
 // end, matches the image: a damaged file, an image of another size, a failed
-// command and a failed checksum read all give false.
-bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const wxString& path);
+// command and a failed checksum read all give false. A hub that left the bus
+// ends the update at the command that finds it gone, with false.
+bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const wxString& path,
+                           const PedalBlockWritten& blockWritten = {});
 // The same with the file's firmware section already read: a refused section
 // is not written, and only the checksum is asked for (after the finish, for
 // a pedal in its boot loader).
-bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const CheckedFirmwareSection& section);
+bool writeHubPedalFirmware(TY164_USB& hub, const HubPedalUpdate& update, const CheckedFirmwareSection& section,
+                           const PedalBlockWritten& blockWritten = {});
 
 }  // namespace orvel

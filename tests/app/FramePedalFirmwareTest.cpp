@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,7 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = ScriptedPrompter::Kind;
-using Hub = Stalling<sim::TY164Emulator>;
 
 constexpr std::size_t kProgramSize = 30720;
 constexpr int kProgramStart = 0x0400;
@@ -83,6 +83,111 @@ Bytes programArea(const sim::TY164Emulator::Pedal& pedal) {
     const auto first = pedal.memory.begin() + kProgramStart;
     return Bytes(first, first + static_cast<std::ptrdiff_t>(kProgramSize));
 }
+
+// An emulator that, when asked, holds the update's n-th block (from 1) until
+// a test's condition holds, so the worker stands still in mid-update while
+// the GUI thread shows what it has reported.
+template <class Base>
+class Holding : public Base {
+public:
+    std::vector<sim::Report> handleOutputReport(const sim::Report& report) override {
+        std::function<void()> hold;
+        if (!report.empty() && report[0] == kBlock) {
+            std::lock_guard lock(m_holdMutex);
+            if (m_holdAt > 0 && ++m_blocks == m_holdAt) {
+                hold = std::move(m_hold);
+                m_holdAt = 0;
+            }
+        }
+        if (hold) {
+            hold();
+        }
+        return Base::handleOutputReport(report);
+    }
+    void holdBlock(int block, std::function<void()> hold) {
+        std::lock_guard lock(m_holdMutex);
+        m_holdAt = block;
+        m_blocks = 0;
+        m_hold = std::move(hold);
+    }
+
+private:
+    std::mutex m_holdMutex;
+    int m_holdAt = 0;
+    int m_blocks = 0;
+    std::function<void()> m_hold;
+};
+using Hub = Stalling<Holding<sim::TY164Emulator>>;
+
+// Passes every prompt to the scripted prompter and lets another thread wait
+// until a progress window has shown a value.
+class WatchedPrompter final : public Prompter {
+public:
+    explicit WatchedPrompter(ScriptedPrompter& script) : m_script(script), m_previous(installPrompter(this)) {}
+    ~WatchedPrompter() override { installPrompter(m_previous); }
+
+    // Waits until a progress window shows `value` or more.
+    bool waitForShown(int value) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_highest >= value; });
+    }
+
+    int message(const wxString& message, const wxString& caption, long style) override {
+        return m_script.message(message, caption, style);
+    }
+    std::optional<wxString> textEntry(const wxString& message, const wxString& caption, const wxString& value,
+                                      long style) override {
+        return m_script.textEntry(message, caption, value, style);
+    }
+    int singleChoice(const wxString& message, const wxString& caption, const wxArrayString& choices, int selection,
+                     long style) override {
+        return m_script.singleChoice(message, caption, choices, selection, style);
+    }
+    wxString openFile(const wxString& message, const wxString& folder, const wxString& file, const wxString& wildcard,
+                      long style) override {
+        return m_script.openFile(message, folder, file, wildcard, style);
+    }
+    wxString saveFile(const wxString& message, const wxString& folder, const wxString& file, const wxString& wildcard,
+                      long style) override {
+        return m_script.saveFile(message, folder, file, wildcard, style);
+    }
+    std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
+                                       long style) override {
+        return std::make_unique<Watched>(*this, m_script.progress(title, message, maximum, style));
+    }
+    void aboutBox(const AboutBox& about) override { m_script.aboutBox(about); }
+
+private:
+    class Watched final : public Progress {
+    public:
+        Watched(WatchedPrompter& owner, std::unique_ptr<Progress> window)
+            : m_owner(owner), m_window(std::move(window)) {}
+        bool update(int value, const wxString& message) override {
+            const bool goOn = m_window->update(value, message);
+            m_owner.shown(value);
+            return goOn;
+        }
+        bool pulse(const wxString& message) override { return m_window->pulse(message); }
+        void setRange(int maximum) override { m_window->setRange(maximum); }
+
+    private:
+        WatchedPrompter& m_owner;
+        std::unique_ptr<Progress> m_window;
+    };
+    void shown(int value) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_highest = std::max(m_highest, value);
+        }
+        m_changed.notify_all();
+    }
+
+    ScriptedPrompter& m_script;
+    Prompter* m_previous;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_highest = -1;
+};
 
 // A pedal editor behind the hub that polls as the device editors do: it
 // holds the device mutex, leaves the device alone when a paused poll reaches
@@ -252,7 +357,11 @@ TEST_F(FramePedalFirmware, TheCardsUpdateAddressesEveryCommandToItsPortAndPauses
     EXPECT_EQ(requests[1].caption, "Device Updating - " + name);
     EXPECT_EQ(requests[1].message, "Initializing...");
     EXPECT_EQ(requests[1].maximum, 100);
-    EXPECT_TRUE(prompts.progressWindow(0).steps.empty()) << "the window keeps its first message";
+    const auto& steps = prompts.progressWindow(0).steps;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        EXPECT_TRUE(steps[k].message.empty()) << "the window keeps its first message";
+        EXPECT_TRUE(k == 0 || steps[k].value >= steps[k - 1].value) << "the bar never moves back";
+    }
     EXPECT_FALSE(prompts.progressWindow(0).open) << "closed before the result";
     EXPECT_EQ(requests[2].message, kSuccessText);
     EXPECT_EQ(requests[2].caption, kStatusCaption);
@@ -512,6 +621,93 @@ TEST_F(FramePedalFirmware, EveryEditorOfTheHubLeavesItAloneForTheWholeUpdate) {
     const int readsAfter = editor->reads();
     EXPECT_TRUE(editor->waitForReadsAbove(readsAfter)) << "polling resumes after the update";
     editor->StopPolling();
+}
+
+// ---- The window while the hub is written ----
+
+TEST_F(FramePedalFirmware, TheUpdateSendsNothingFromTheGuiThreadWhoseBarFollowsTheBlocks) {
+    struct Case {
+        const char* what;
+        bool recovery;
+    };
+    for (const Case c : {Case{"card", false}, Case{"recovery", true}}) {
+        SCOPED_TRACE(c.what);
+        const int product = c.recovery ? kRecoveryProduct : kCardProduct;
+        const int port = c.recovery ? 0 : kCardPort;
+        if (c.recovery) {
+            emulator->setPedalBootLoader(0, true);
+        }
+        const Bytes image = imagePattern(kProgramSize, c.recovery ? 0x31 : 0x47);
+        const wxString path = imageFile(product, image);
+        ScriptedPrompter prompts;
+        WatchedPrompter watched(prompts);
+        GuiThreadClock clock;
+        sim::ScopedDeviceClock installed(clock);
+        // Halfway through, the worker waits until the window shows that the
+        // first half is written: only a bar the GUI thread moves while the
+        // update runs lets it go on.
+        bool shownMidway = false;
+        emulator->holdBlock(kBlocks / 2 + 1, [&] { shownMidway = watched.waitForShown(50); });
+        const std::uint64_t fromGui = transport->guiThreadReportCount();
+
+        if (c.recovery) {
+            recover(prompts, path);
+        } else {
+            updateCardPedal(prompts, path);
+        }
+
+        EXPECT_EQ(transport->guiThreadReportCount() - fromGui, 0u) << "no report left the GUI thread";
+        EXPECT_TRUE(shownMidway) << "the bar moved before the update ended";
+        EXPECT_EQ(lastMessage(prompts), kSuccessText);
+        EXPECT_EQ(programArea(emulator->pedal(port)), image);
+        EXPECT_FALSE(prompts.progressWindow(0).open);
+    }
+}
+
+TEST_F(FramePedalFirmware, AHubUnpluggedDuringTheUpdateEndsItAtTheNextCommandWithTheErrorText) {
+    const wxString path = imageFile(kCardProduct, imagePattern(kProgramSize, 0x5A));
+    // The pause after each report of a whole update of the running pedal,
+    // up to the last block.
+    std::vector<Clock::duration> pauses{1000ms, 100ms, 1000ms};
+    pauses.insert(pauses.end(), kBlocks, 30ms);
+    struct Case {
+        const char* what;
+        int reports;  // the hub leaves after this many reports of the update
+    };
+    const Case cases[] = {
+        {"after the start", 1},
+        {"after the boot entry", 2},
+        {"after the erase", 3},
+        {"after the first block", 4},
+        {"halfway through the blocks", 3 + kBlocks / 2},
+        {"after the last block", 3 + kBlocks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompter prompts;
+        GuiThreadClock clock;
+        sim::ScopedDeviceClock installed(clock);
+        transport->unplugAfter(hubPath(), c.reports);
+
+        updateCardPedal(prompts, path);
+
+        EXPECT_EQ(lastMessage(prompts), kHubUpdateErrorText);
+        EXPECT_FALSE(prompts.progressWindow(0).open);
+        // Up to the hub's last report the update paused as always; from
+        // there it waits out at most a second of pauses instead of writing
+        // on into a hub that is gone.
+        Clock::duration before{};
+        for (int k = 0; k + 1 < c.reports; ++k) {
+            before += pauses[static_cast<std::size_t>(k)];
+        }
+        Clock::duration paused{};
+        for (const Clock::duration pause : clock.sleeps()) {
+            paused += pause;
+        }
+        EXPECT_GE(paused, before);
+        EXPECT_LE(paused - before, Clock::duration(1s));
+        replug();
+    }
 }
 
 // ---- A hub that stops at any report ----

@@ -5,6 +5,7 @@
 // editor's poll) keep real time.
 
 #include "base/Clock.h"
+#include "base/WorkerFlow.h"
 #include "formats/Checksums.h"
 #include "formats/ScrambledFile.h"
 #include "sim/DeviceEmulator.h"
@@ -26,21 +27,22 @@ namespace orvel::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The GUI thread (the one that made the clock) sees time that moves only
-// when it pauses, at once, and every pause it asks for is recorded exactly.
-// Other threads see the steady clock and sleep for real; the time points of
-// the two views are never compared with each other.
+// The GUI thread (the one that made the clock) and the workers that run its
+// flows see time that moves only when they pause, at once, and every pause
+// they ask for is recorded exactly. Other threads (an editor's poll) see the
+// steady clock and sleep for real; the time points of the two views are never
+// compared with each other.
 class GuiThreadClock final : public Clock {
 public:
     time_point now() override {
-        if (std::this_thread::get_id() != m_owner) {
+        if (!fake()) {
             return std::chrono::steady_clock::now();
         }
         std::lock_guard lock(m_mutex);
         return m_now;
     }
     void sleepUntil(time_point deadline) override {
-        if (std::this_thread::get_id() != m_owner) {
+        if (!fake()) {
             std::this_thread::sleep_until(deadline);
             return;
         }
@@ -58,6 +60,8 @@ public:
     }
 
 private:
+    bool fake() const { return std::this_thread::get_id() == m_owner || onFlowWorker(); }
+
     const std::thread::id m_owner = std::this_thread::get_id();
     mutable std::mutex m_mutex;
     time_point m_now = std::chrono::steady_clock::now();

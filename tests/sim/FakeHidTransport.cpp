@@ -180,6 +180,12 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
         return -1;
     }
     Port& port = *own->port;
+    {
+        FakeHidTransport& home = homeOf(port);
+        if (std::this_thread::get_id() == home.m_guiThread.load()) {
+            ++home.m_guiThreadWrites;
+        }
+    }
     std::lock_guard lock(port.mutex);
     if (!port.plugged) {
         port.lastError = L"Device disconnected";

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvel::sim {
@@ -102,6 +103,12 @@ public:
     // Every output report that the device answered, however the answer
     // fared: what the reply faults count.
     std::uint64_t answeredRequestCount() const { return m_answeredCount.load(); }
+    // The thread that stands for the program's GUI thread: the one that made
+    // the transport unless a test names another.
+    void setGuiThread(std::thread::id thread) { m_guiThread = thread; }
+    // Every write of an output report made on that thread, failed ones
+    // included: a window that talks to a device itself freezes while it does.
+    std::uint64_t guiThreadReportCount() const { return m_guiThreadWrites.load(); }
 
     std::vector<RecordedReport> recorded() const;
     std::vector<Report> outputReports(const std::string& path) const;
@@ -162,6 +169,8 @@ private:
     std::deque<ReadCall> m_readCalls;
     std::atomic<std::uint64_t> m_outputCount{0};
     std::atomic<std::uint64_t> m_answeredCount{0};
+    std::atomic<std::thread::id> m_guiThread{std::this_thread::get_id()};
+    std::atomic<std::uint64_t> m_guiThreadWrites{0};
     std::wstring m_lastError;
 };
 
