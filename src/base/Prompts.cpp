@@ -68,6 +68,10 @@ std::atomic<Prompter*> currentPrompter{&silentPrompter};
 
 }  // namespace
 
+std::unique_ptr<Progress> silentProgress() { return std::make_unique<SilentProgress>(); }
+
+std::unique_ptr<Progress> Prompter::busy() { return silentProgress(); }
+
 Prompter& prompter() { return *currentPrompter.load(std::memory_order_acquire); }
 
 Prompter* installPrompter(Prompter* prompter) {

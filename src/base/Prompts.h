@@ -57,7 +57,14 @@ public:
     // Makes `maximum` the bar's end from now on, for work whose length is
     // known only after the window opened. Windows that show no bar ignore it.
     virtual void setRange(int maximum) { static_cast<void>(maximum); }
+    // Lets the window handle what is pending (painting, a click on its
+    // cancel button) without news for the user. False once the user has
+    // cancelled.
+    virtual bool refresh() { return true; }
 };
+
+// A progress object that shows nothing.
+std::unique_ptr<Progress> silentProgress();
 
 // What the program's about box shows.
 struct AboutBox {
@@ -109,6 +116,11 @@ public:
     // destroyed.
     virtual std::unique_ptr<Progress> progress(const wxString& title, const wxString& message, int maximum,
                                                long style) = 0;
+    // For device work the user waits for without a progress window of its
+    // own: the program shows it is busy and takes no other command, while
+    // its windows keep painting, until the object is gone. Nothing is shown
+    // by default.
+    virtual std::unique_ptr<Progress> busy();
 
     // Shows the about box. It asks nothing, so the call need not wait for
     // the user: the toolkit's box may stay open after it returns.

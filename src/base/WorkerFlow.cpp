@@ -1,7 +1,11 @@
 #include "base/WorkerFlow.h"
 
-#include <chrono>
+#include "base/Clock.h"
+
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -12,22 +16,32 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long the GUI thread waits for news before it updates the window
+// How long the GUI thread waits for news before it refreshes the window
 // anyway, so the program keeps painting and answering through long pauses.
 constexpr auto kEventSlice = 10ms;
 
 thread_local bool t_onFlowWorker = false;
+thread_local int t_stoppable = 0;
+std::atomic<bool> g_stopRequested{false};
+std::atomic<int> g_runningFlows{0};
+
+// One call the worker made on its window, to be made on the GUI thread.
+struct Step {
+    enum class Kind { Value, ValueAndMessage, Pulse, Range } kind;
+    int value = 0;
+    wxString message;
+};
 
 // The state the worker and the GUI thread share.
 class WorkerState final : public FlowProgress {
 public:
-    void report(int value) override {
-        {
-            std::lock_guard lock(m_mutex);
-            m_value = value;
-        }
-        m_changed.notify_one();
+    void report(int value) override { push({Step::Kind::Value, value, wxString()}); }
+    void report(int value, const wxString& message) override {
+        // A copy of its own: the GUI thread's copy shares nothing with the caller's.
+        push({Step::Kind::ValueAndMessage, value, wxString(message.wc_str())});
     }
+    void pulse(const wxString& message) override { push({Step::Kind::Pulse, 0, wxString(message.wc_str())}); }
+    void setRange(int maximum) override { push({Step::Kind::Range, maximum, wxString()}); }
     bool cancelled() const override {
         std::lock_guard lock(m_mutex);
         return m_cancelled;
@@ -45,24 +59,46 @@ public:
         m_changed.notify_one();
     }
 
-    // Waits up to one slice for news: the latest value, or nothing once the
-    // work has ended.
-    std::optional<int> next(int shown) {
+    // Waits up to one slice for news and takes the steps reported so far.
+    // False once the work has ended and every step was taken.
+    bool next(std::deque<Step>& steps) {
         std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, kEventSlice, [&] { return m_done || m_value != shown; });
-        if (m_done) {
-            return std::nullopt;
-        }
-        return m_value;
+        m_changed.wait_for(lock, kEventSlice, [&] { return m_done || !m_steps.empty(); });
+        steps.swap(m_steps);
+        return !(m_done && steps.empty());
     }
 
 private:
+    void push(Step step) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_steps.push_back(std::move(step));
+        }
+        m_changed.notify_one();
+    }
+
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_value = 0;  // the window opens with its bar at 0
+    std::deque<Step> m_steps;
     bool m_cancelled = false;
     bool m_done = false;
 };
+
+// Shows one step; false when the user cancelled in the window.
+bool show(Progress& progress, const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Value:
+            return progress.update(step.value);
+        case Step::Kind::ValueAndMessage:
+            return progress.update(step.value, step.message);
+        case Step::Kind::Pulse:
+            return progress.pulse(step.message);
+        case Step::Kind::Range:
+            progress.setRange(step.value);
+            return true;
+    }
+    return true;
+}
 
 // Joins the worker on every way out, an exception of the window's included.
 class Joined {
@@ -76,32 +112,65 @@ private:
     std::thread& m_thread;
 };
 
+class Running {
+public:
+    Running() { ++g_runningFlows; }
+    ~Running() { --g_runningFlows; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
 }  // namespace
 
-void runOnWorker(Progress& progress, const std::function<void(FlowProgress&)>& work) {
+void runOnWorker(Progress& progress, const std::function<void(FlowProgress&)>& work, FlowKind kind) {
     WorkerState state;
+    if (t_onFlowWorker) {
+        // A flow started by another flow's work runs in place, on that
+        // worker; the outer flow's window is the one the user sees, so this
+        // one's steps are not shown.
+        std::optional<StoppableWork> stoppable;
+        if (kind == FlowKind::Reads) {
+            stoppable.emplace();
+        }
+        work(state);
+        return;
+    }
+    const Running running;
     std::exception_ptr failure;
     std::thread worker([&] {
         t_onFlowWorker = true;
-        try {
-            work(state);
-        } catch (...) {
-            failure = std::current_exception();
+        {
+            std::optional<StoppableWork> stoppable;
+            if (kind == FlowKind::Reads) {
+                stoppable.emplace();
+            }
+            try {
+                work(state);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
         t_onFlowWorker = false;
         state.finish();
     });
     {
         const Joined joined(worker);
-        int shown = 0;
         bool cancelled = false;
-        while (const std::optional<int> value = state.next(shown)) {
-            // An update without news still lets the window handle events.
-            if (!progress.update(*value) && !cancelled) {
+        std::deque<Step> steps;
+        while (state.next(steps)) {
+            bool going = true;
+            if (steps.empty()) {
+                // A refresh without news still lets the window handle events.
+                going = progress.refresh();
+            }
+            for (const Step& step : steps) {
+                going = show(progress, step) && going;
+            }
+            steps.clear();
+            if (!going && !cancelled) {
                 cancelled = true;
                 state.cancel();
             }
-            shown = *value;
         }
     }
     if (failure) {
@@ -110,5 +179,28 @@ void runOnWorker(Progress& progress, const std::function<void(FlowProgress&)>& w
 }
 
 bool onFlowWorker() { return t_onFlowWorker; }
+
+int runningFlows() { return g_runningFlows.load(); }
+
+StoppableWork::StoppableWork() { ++t_stoppable; }
+StoppableWork::~StoppableWork() { --t_stoppable; }
+
+void requestWorkStop() { g_stopRequested.store(true); }
+void clearWorkStop() { g_stopRequested.store(false); }
+bool workStopRequested() { return t_stoppable > 0 && g_stopRequested.load(); }
+bool workIsStoppable() { return t_stoppable > 0; }
+
+bool pauseUnlessStopped(std::chrono::steady_clock::duration length) {
+    Clock& clock = deviceClock();
+    const Clock::time_point deadline = clock.now() + length;
+    while (!workStopRequested()) {
+        const Clock::time_point now = clock.now();
+        if (now >= deadline) {
+            return true;
+        }
+        clock.sleepUntil(std::min(deadline, now + std::chrono::milliseconds(kStopSliceMs)));
+    }
+    return false;
+}
 
 }  // namespace orvel

@@ -1,5 +1,8 @@
 #include "device/HidTransport.h"
 
+#include "base/WorkerFlow.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,30 @@ HidTransport& hidTransport() {
         std::abort();
     }
     return *transport;
+}
+
+int readReport(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs) {
+    HidTransport& transport = hidTransport();
+    // Work a close must wait for anyway waits in one piece.
+    if (timeoutMs == 0 || !workIsStoppable()) {
+        return transport.read(handle, data, length, timeoutMs);
+    }
+    // A negative time-out waits for a report, slice after slice.
+    int left = timeoutMs;
+    while (!workStopRequested()) {
+        const int slice = left < 0 ? kStopSliceMs : std::min(left, kStopSliceMs);
+        const int got = transport.read(handle, data, length, slice);
+        if (got != 0) {
+            return got;
+        }
+        if (left >= 0) {
+            left -= slice;
+            if (left <= 0) {
+                return 0;
+            }
+        }
+    }
+    return -1;
 }
 
 std::unique_ptr<HidTransport> installHidTransport(std::unique_ptr<HidTransport> transport) {

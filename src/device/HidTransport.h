@@ -54,6 +54,12 @@ public:
 // installed one; using it before that is a programming error and aborts.
 HidTransport& hidTransport();
 
+// One input report from the installed transport, as its read() gives it.
+// On a thread whose work may be stopped (base/WorkerFlow.h) a long wait is
+// cut into slices that look at the program's stop: such work gets -1 once
+// the program closes, at most one slice after the stop was asked for.
+int readReport(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs);
+
 // Installs a transport and returns the previous one (which may be null).
 std::unique_ptr<HidTransport> installHidTransport(std::unique_ptr<HidTransport> transport);
 

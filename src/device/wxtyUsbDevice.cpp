@@ -195,7 +195,7 @@ bool wxtyUsbDevice::drainStaleInput(bool probe) {
         // Past the deadline what has arrived is still looked at.
         const auto left = std::max(deadline - clock.now(), orvel::Clock::duration::zero());
         const int timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-        const int length = transport.read(m_handle, scratch.data(), scratch.size(), timeoutMs);
+        const int length = orvel::readReport(m_handle, scratch.data(), scratch.size(), timeoutMs);
         if (length < 0) {
             owe();
             return false;
@@ -231,11 +231,10 @@ int wxtyUsbDevice::exchange(std::span<const std::uint8_t> request, std::span<std
     if (m_handle == nullptr || request.empty() || reply.empty()) {
         return -1;
     }
-    orvel::HidTransport& transport = orvel::hidTransport();
     if (!drainStaleInput() || writeReport(request) < 0) {
         return -1;
     }
-    const int length = transport.read(m_handle, reply.data(), reply.size(), rule.timeoutMs);
+    const int length = orvel::readReport(m_handle, reply.data(), reply.size(), rule.timeoutMs);
     if (length == 0) {
         noteRepliesStillDue(1, request.size() > 1 ? request[1] : -1);
     }

@@ -3,11 +3,13 @@
 #include <wx/aboutdlg.h>
 #include <wx/app.h>
 #include <wx/choicdlg.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <memory>
@@ -51,12 +53,34 @@ public:
         m_maximum = std::max(maximum, 1);
         m_dialog->SetRange(m_maximum);
     }
+    // The same value again costs the window nothing but handling its events.
+    bool refresh() override { return m_dialog->Update(std::clamp(m_dialog->GetValue(), 0, m_maximum)); }
 
 private:
     int m_maximum;
     // Deleted at once rather than at the next idle time, so the windows it
     // disabled are usable again as soon as the work is over.
     std::unique_ptr<wxProgressDialog> m_dialog;
+};
+
+// The busy cursor, every window of the program closed to input, and the
+// events that keep them painting handled on each refresh. A click or key
+// stays with the window it was meant for and is dropped there: no second
+// command starts while the first one's device work runs.
+class BusyIndicator final : public Progress {
+public:
+    bool update(int, const wxString&) override { return refresh(); }
+    bool pulse(const wxString&) override { return refresh(); }
+    bool refresh() override {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+        }
+        return true;
+    }
+
+private:
+    wxBusyCursor m_cursor;
+    wxWindowDisabler m_disabled;
 };
 
 class ToolkitPrompter final : public Prompter {
@@ -104,6 +128,7 @@ public:
                                        long style) override {
         return std::make_unique<ToolkitProgress>(title, message, maximum, style);
     }
+    std::unique_ptr<Progress> busy() override { return std::make_unique<BusyIndicator>(); }
 
     void aboutBox(const AboutBox& about) override {
         wxAboutDialogInfo info;

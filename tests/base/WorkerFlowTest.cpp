@@ -42,6 +42,22 @@ public:
         return m_cancelFrom < 0 || value < m_cancelFrom;
     }
     bool pulse(const wxString& message) override { return update(-1, message); }
+    void setRange(int maximum) override { update(-1000 - maximum, wxString()); }
+    bool refresh() override {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_refreshes;
+            m_threads.push_back(std::this_thread::get_id());
+        }
+        m_changed.notify_all();
+        return true;
+    }
+
+    // Waits until the window was refreshed without news `times` times.
+    bool waitForRefreshes(int times) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, kBound, [&] { return m_refreshes >= times; });
+    }
 
     // Waits until the window has shown `value` at least `times` times.
     bool waitForShown(int value, int times = 1) {
@@ -69,6 +85,7 @@ private:
     std::vector<int> m_values;
     std::vector<wxString> m_messages;
     std::vector<std::thread::id> m_threads;
+    int m_refreshes = 0;
 };
 
 TEST(WorkerFlow, TheWorkRunsOffTheCallingThreadWhichShowsEveryStepItWaitsFor) {
@@ -96,13 +113,7 @@ TEST(WorkerFlow, TheWorkRunsOffTheCallingThreadWhichShowsEveryStepItWaitsFor) {
     EXPECT_TRUE(flagged) << "the worker knows it runs a flow";
     EXPECT_FALSE(onFlowWorker());
     EXPECT_TRUE(allShown);
-    std::vector<int> shown;
-    for (const int value : window.values()) {
-        if (value > 0 && (shown.empty() || shown.back() != value)) {
-            shown.push_back(value);
-        }
-    }
-    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5})) << "in order, none lost";
+    EXPECT_EQ(window.values(), (std::vector<int>{1, 2, 3, 4, 5})) << "in order, each once, none lost";
     for (const std::thread::id thread : window.threads()) {
         EXPECT_EQ(thread, caller) << "the worker never touches the window";
     }
@@ -114,9 +125,72 @@ TEST(WorkerFlow, TheWorkRunsOffTheCallingThreadWhichShowsEveryStepItWaitsFor) {
 TEST(WorkerFlow, TheWindowIsUpdatedWhileTheWorkReportsNothing) {
     // A long pause with no progress still lets the toolkit's window handle
     // the program's events, which it does when it is updated.
+    // the program's events, which it does when it is refreshed; a refresh
+    // is no step of the window's own.
     RecordingProgress window;
-    const bool kept = runFlow(window, [&](FlowProgress&) { return window.waitForShown(0, 3); });
+    const bool kept = runFlow(window, [&](FlowProgress&) { return window.waitForRefreshes(3); });
     EXPECT_TRUE(kept);
+    EXPECT_TRUE(window.values().empty());
+}
+
+TEST(WorkerFlow, MessagesPulsesAndRangesReachTheWindowInTheOrderReported) {
+    // Reported faster than the window is served: none is merged or lost.
+    RecordingProgress window;
+    runFlow(window, [](FlowProgress& progress) {
+        progress.report(1, "Reading...");
+        progress.setRange(40);
+        progress.report(2);
+        progress.pulse("Waiting");
+        progress.report(3, "Writing...");
+    });
+    EXPECT_EQ(window.values(), (std::vector<int>{1, -1040, 2, -1, 3}));
+    EXPECT_EQ(window.messages(), (std::vector<wxString>{"Reading...", "", "", "Waiting", "Writing..."}));
+}
+
+TEST(WorkerFlow, AStopCutsOnlyTheWaitsOfStoppableWork) {
+    struct Cleared {
+        ~Cleared() { clearWorkStop(); }
+    } cleared;
+    requestWorkStop();
+    RecordingProgress window;
+    // Work that writes a device is never cut short: its pause runs whole.
+    EXPECT_TRUE(runFlow(window, [](FlowProgress&) { return pauseUnlessStopped(20ms); }));
+    EXPECT_FALSE(runFlow(window, [](FlowProgress&) { return workStopRequested(); }));
+    // Read-only work gives up its pause, however long, at once.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(runFlow(
+        window, [](FlowProgress&) { return pauseUnlessStopped(kBound); }, FlowKind::Reads));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kBound / 2);
+    clearWorkStop();
+    EXPECT_TRUE(runFlow(
+        window, [](FlowProgress&) { return pauseUnlessStopped(1ms); }, FlowKind::Reads));
+    {
+        const StoppableWork stoppable;
+        EXPECT_TRUE(workIsStoppable());
+        requestWorkStop();
+        EXPECT_TRUE(workStopRequested());
+    }
+    EXPECT_FALSE(workIsStoppable());
+    EXPECT_FALSE(workStopRequested()) << "the stop is for stoppable work only";
+}
+
+TEST(WorkerFlow, AFlowStartedByAFlowsWorkRunsInPlaceAndCountsOnce) {
+    RecordingProgress outer;
+    RecordingProgress inner;
+    EXPECT_EQ(runningFlows(), 0);
+    const bool samePlace = runFlow(outer, [&](FlowProgress&) {
+        const std::thread::id here = std::this_thread::get_id();
+        const int running = runningFlows();
+        return runFlow(inner,
+                       [&](FlowProgress& progress) {
+                           progress.report(1);
+                           return std::this_thread::get_id() == here;
+                       }) &&
+               runBusy([&](FlowProgress&) { return std::this_thread::get_id() == here; }) && running == 1;
+    });
+    EXPECT_TRUE(samePlace);
+    EXPECT_TRUE(inner.values().empty()) << "no window is served from a worker";
+    EXPECT_EQ(runningFlows(), 0);
 }
 
 TEST(WorkerFlow, ACancelInTheWindowReachesTheWork) {

@@ -1,9 +1,49 @@
 #include "sim/FakeHidTransport.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
+
+#include <execinfo.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace orvel::sim {
+
+namespace {
+
+// With ORVEL_TRACE_GUI_REPORTS set, each distinct call path that writes a
+// report from the GUI thread is printed once, to find what still does.
+void traceGuiThreadReport() {
+    static const bool tracing = std::getenv("ORVEL_TRACE_GUI_REPORTS") != nullptr;
+    if (!tracing) {
+        return;
+    }
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    std::size_t key = 0;
+    for (int i = 0; i < depth; ++i) {
+        key = key * 1000003u ^ reinterpret_cast<std::uintptr_t>(frames[i]);
+    }
+    static std::mutex mutex;
+    static std::set<std::size_t> seen;
+    std::lock_guard lock(mutex);
+    if (!seen.insert(key).second) {
+        return;
+    }
+    std::fputs("== a report written from the GUI thread:\n", stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_print_stack_trace();
+#else
+    backtrace_symbols_fd(frames, depth, 2);
+#endif
+}
+
+}  // namespace
 
 class FakeHidTransport::Handle final : public HidHandle {
 public:
@@ -184,6 +224,7 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
         FakeHidTransport& home = homeOf(port);
         if (std::this_thread::get_id() == home.m_guiThread.load()) {
             ++home.m_guiThreadWrites;
+            traceGuiThreadReport();
         }
     }
     std::lock_guard lock(port.mutex);

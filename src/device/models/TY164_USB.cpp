@@ -302,11 +302,10 @@ std::optional<TY164_USB::Packets> TY164_USB::readPackets(const Request& request,
     packets.bytes.assign(maxPackets * kPacketPayload, 0);
     packets.received = count * kPacketPayload;
     std::copy_n(reply.begin() + kPacketDataOffset, kPacketPayload, packets.bytes.begin());
-    orvel::HidTransport& transport = orvel::hidTransport();
     for (std::size_t j = 1; j < count; ++j) {
         // A lost or refused packet would leave 32 bytes of zeros that look like
         // settings, so the whole read fails instead.
-        const int length = transport.read(m_handle, reply.data(), reply.size(), kDefaultTimeoutMs);
+        const int length = orvel::readReport(m_handle, reply.data(), reply.size(), kDefaultTimeoutMs);
         if (length != static_cast<int>(kReplyLength) || reply[0] != kReplyPacket) {
             if (length >= 0) {
                 // The packets behind this one are still coming.

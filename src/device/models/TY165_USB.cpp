@@ -87,7 +87,7 @@ int TY165_USB::readUnlocked(std::span<std::uint8_t> reply, std::size_t minLength
     if (m_handle == nullptr) {
         return -1;
     }
-    const int length = orvel::hidTransport().read(m_handle, reply.data(), reply.size(), timeoutMs);
+    const int length = orvel::readReport(m_handle, reply.data(), reply.size(), timeoutMs);
     if (length == 0) {
         noteRepliesStillDue();
     }
