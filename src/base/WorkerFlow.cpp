@@ -22,6 +22,7 @@ constexpr auto kEventSlice = 10ms;
 
 thread_local bool t_onFlowWorker = false;
 thread_local int t_stoppable = 0;
+thread_local const std::atomic<bool>* t_ownStop = nullptr;
 std::atomic<bool> g_stopRequested{false};
 std::atomic<int> g_runningFlows{0};
 
@@ -182,12 +183,22 @@ bool onFlowWorker() { return t_onFlowWorker; }
 
 int runningFlows() { return g_runningFlows.load(); }
 
-StoppableWork::StoppableWork() { ++t_stoppable; }
-StoppableWork::~StoppableWork() { --t_stoppable; }
+StoppableWork::StoppableWork(const std::atomic<bool>* ownStop) : m_previousStop(t_ownStop) {
+    ++t_stoppable;
+    if (ownStop != nullptr) {
+        t_ownStop = ownStop;
+    }
+}
+StoppableWork::~StoppableWork() {
+    --t_stoppable;
+    t_ownStop = m_previousStop;
+}
 
 void requestWorkStop() { g_stopRequested.store(true); }
 void clearWorkStop() { g_stopRequested.store(false); }
-bool workStopRequested() { return t_stoppable > 0 && g_stopRequested.load(); }
+bool workStopRequested() {
+    return t_stoppable > 0 && (g_stopRequested.load() || (t_ownStop != nullptr && t_ownStop->load()));
+}
 bool workIsStoppable() { return t_stoppable > 0; }
 
 bool pauseUnlessStopped(std::chrono::steady_clock::duration length) {

@@ -18,6 +18,7 @@
 
 #include "base/Prompts.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -95,13 +96,17 @@ inline constexpr int kStopSliceMs = 50;
 
 // Marks the work of the current thread as stoppable for as long as it lives:
 // the program's worker threads that only read (identification, polls, meters,
-// read-only flows) run under one.
+// read-only flows) run under one. Such work stops once the program closes,
+// and also once `ownStop`, when given, is set by whoever owns the thread.
 class StoppableWork {
 public:
-    StoppableWork();
+    explicit StoppableWork(const std::atomic<bool>* ownStop = nullptr);
     ~StoppableWork();
     StoppableWork(const StoppableWork&) = delete;
     StoppableWork& operator=(const StoppableWork&) = delete;
+
+private:
+    const std::atomic<bool>* m_previousStop;
 };
 
 // The program is closing: stoppable work gives up at its next wait.

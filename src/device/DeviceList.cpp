@@ -1,6 +1,7 @@
 #include "device/DeviceList.h"
 
 #include "base/Trace.h"
+#include "base/WorkerFlow.h"
 #include "device/Vendor.h"
 
 #include <algorithm>
@@ -131,6 +132,9 @@ public:
     std::deque<std::shared_ptr<Job>> stopTaking() {
         std::lock_guard lock(m_mutex);
         m_quit = true;
+        // The running identification's waits end too: nobody is going to
+        // look at what it finds.
+        m_stopWork = true;
         m_changed.notify_all();
         return std::exchange(m_queue, {});
     }
@@ -143,6 +147,8 @@ public:
 
 private:
     void loop() {
+        // Identification only asks: a list that stops may cut it short.
+        const orvel::StoppableWork stoppable(&m_stopWork);
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_changed.wait(lock, [this] { return m_quit || !m_queue.empty(); });
@@ -170,6 +176,7 @@ private:
     std::deque<std::shared_ptr<Job>> m_queue;
     bool m_running = false;
     bool m_quit = false;
+    std::atomic<bool> m_stopWork{false};
     std::thread m_thread;
 };
 
@@ -659,8 +666,8 @@ void DeviceList::stop() {
     *m_alive = false;
     if (m_worker) {
         // Work not started is dropped: those devices were never opened and
-        // their objects go now. The running identification ends by its
-        // time-outs.
+        // their objects go now. The running identification gives up at its
+        // next wait, within a slice of a silent device's time-out.
         for (const std::shared_ptr<Job>& dropped : m_worker->stopTaking()) {
             std::erase(m_pending, dropped);
         }

@@ -45,7 +45,9 @@ int readReport(HidHandle* handle, std::uint8_t* data, std::size_t length, int ti
             }
         }
     }
-    return -1;
+    // What was asked for may still come: to the caller it is a time-out, so
+    // the reply is known to be due.
+    return 0;
 }
 
 std::unique_ptr<HidTransport> installHidTransport(std::unique_ptr<HidTransport> transport) {

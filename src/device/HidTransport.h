@@ -56,8 +56,8 @@ HidTransport& hidTransport();
 
 // One input report from the installed transport, as its read() gives it.
 // On a thread whose work may be stopped (base/WorkerFlow.h) a long wait is
-// cut into slices that look at the program's stop: such work gets -1 once
-// the program closes, at most one slice after the stop was asked for.
+// cut into slices that look at the work's stop: such work gets a time-out
+// (0) at most one slice after the stop was asked for.
 int readReport(HidHandle* handle, std::uint8_t* data, std::size_t length, int timeoutMs);
 
 // Installs a transport and returns the previous one (which may be null).

@@ -716,4 +716,32 @@ TEST_F(DeviceListWorkerTest, HubTablesCopiedWhileTheWorkerIdentifiesTheHubAgain)
     EXPECT_FALSE(hub->setListedScene(-1, renamed));
 }
 
+// A list that stops (the program closes) while a device that never answers is
+// being identified: in real time, each of its requests would wait a whole
+// time-out, several seconds in all; the stop cuts the wait at its next slice.
+TEST(DeviceListStop, CutsTheIdentificationOfASilentDeviceShort) {
+    orvel::sim::ScopedFakeTransport transport;
+    const std::string path = transport->plug(orvel::sim::createEmulator("248"));
+    transport->injectFault(path, orvel::sim::Fault::noReply(), 1000);
+    struct Silent final : orvel::DeviceList::Observer {
+        void listChanged() override {}
+        void selectionChanged(int) override {}
+        void repaint() override {}
+    } observer;
+    orvel::DeviceList list(observer, orvel::testing::productTableFactory(), [](std::function<void()>) {});
+    list.scanAtStart();
+    // The worker has asked the device something and waits for its answer.
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (transport->outputReportCount() == 0 && std::chrono::steady_clock::now() < bound) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(transport->outputReportCount(), 0u);
+
+    const auto start = std::chrono::steady_clock::now();
+    list.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000))
+        << "shorter than one of the device's time-outs";
+    EXPECT_EQ(transport->guiThreadReportCount(), 0u);
+}
+
 }  // namespace

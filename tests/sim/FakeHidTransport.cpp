@@ -16,6 +16,8 @@ namespace orvel::sim {
 
 namespace {
 
+thread_local Clock::time_point t_awaitedReply{};
+
 // With ORVEL_TRACE_GUI_REPORTS set, each distinct call path that writes a
 // report from the GUI thread is printed once, to find what still does.
 void traceGuiThreadReport() {
@@ -327,11 +329,16 @@ int FakeHidTransport::read(HidHandle* handle, std::uint8_t* data, std::size_t le
             home.recordRead(port.path, timeoutMs, 0);
             return 0;
         }
+        // A read cut into short waits still waits for the same reply.
+        t_awaitedReply = port.input.empty() ? wakeAt : std::max(wakeAt, port.input.front().availableAt);
         lock.unlock();
         clock.sleepUntil(wakeAt);
+        t_awaitedReply = Clock::time_point{};
         lock.lock();
     }
 }
+
+Clock::time_point FakeHidTransport::awaitedReply() { return t_awaitedReply; }
 
 void FakeHidTransport::close(HidHandle* handle) { delete handle; }
 

@@ -110,6 +110,12 @@ public:
     // included: a window that talks to a device itself freezes while it does.
     std::uint64_t guiThreadReportCount() const { return m_guiThreadWrites.load(); }
 
+    // While a read of this thread sleeps on the device clock: when the reply
+    // it waits for becomes readable (the sleep's end when none is on its
+    // way), so a test clock can tell a long wait for a late reply made of
+    // short sleeps. The clock's epoch otherwise.
+    static Clock::time_point awaitedReply();
+
     std::vector<RecordedReport> recorded() const;
     std::vector<Report> outputReports(const std::string& path) const;
     std::vector<ReadCall> readCalls() const;

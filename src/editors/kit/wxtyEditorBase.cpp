@@ -1,6 +1,7 @@
 #include "editors/kit/wxtyEditorBase.h"
 
 #include "base/Clock.h"
+#include "base/WorkerFlow.h"
 #include "device/HubSceneRecords.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/HubSceneDocument.h"
@@ -123,6 +124,7 @@ void wxtyEditorBase::ReadDeviceOnce() {
     m_pollRunning = true;
     try {
         m_pollThread = std::make_unique<std::thread>([this] {
+            const orvel::StoppableWork stoppable(&m_pollStopped);
             if (m_pollRunning.load()) {
                 ReadDevicePreset();
             }
@@ -238,14 +240,19 @@ bool wxtyEditorBase::PollReadMayProceed() const { return t_pollingEditor != this
 void wxtyEditorBase::StopPollThread() {
     m_pollRunning = false;
     if (m_pollThread) {
+        // A read in flight gives up at its next wait: a silent pedal does
+        // not hold the editor's close for its time-outs.
+        m_pollStopped = true;
         if (m_pollThread->joinable()) {
             m_pollThread->join();
         }
         m_pollThread.reset();
+        m_pollStopped = false;
     }
 }
 
 void wxtyEditorBase::PollThreadMain() {
+    const orvel::StoppableWork stoppable(&m_pollStopped);
     while (m_pollRunning.load()) {
         PollOnce();
     }

@@ -249,6 +249,8 @@ private:
 
     std::unique_ptr<std::thread> m_pollThread;
     std::atomic<bool> m_pollRunning{false};
+    // Set while StopPollThread waits: the poll's reads give up at once.
+    std::atomic<bool> m_pollStopped{false};
     std::atomic<bool> m_pollPaused{false};
     std::atomic<int> m_pollPauseHolds{0};  // PollingPause guards held
     std::atomic<int> m_pollDelayMs{-1};

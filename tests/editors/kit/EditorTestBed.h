@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "device/models/TY262_USB.h"
 #include "editors/kit/wxtyEditorBase.h"
+#include "sim/FakeHidTransport.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <gtest/gtest.h>
@@ -151,8 +152,8 @@ private:
 
 // Fake time, like the fake clock, for tests with a real polling thread:
 // every sleep returns at once (after letting other threads run) and moves
-// time on, except that sleeps of at least `holdFrom` wait until open() is
-// called. Sleeps are counted, and the test can wait for them.
+// time on, except that sleeps of at least `holdFrom` (or a read's sleeps
+// for a reply that late) wait until open() is called. Sleeps are counted, and the test can wait for them.
 class GateClock final : public Clock {
 public:
     explicit GateClock(duration holdFrom = duration::max()) : m_holdFrom(holdFrom) {}
@@ -165,7 +166,9 @@ public:
     void sleepUntil(time_point deadline) override {
         {
             std::unique_lock lock(m_mutex);
-            if (deadline - m_now >= m_holdFrom && !m_open) {
+            // A read waits for its reply in short sleeps; the reply's delay counts.
+            const time_point until = std::max(deadline, orvel::sim::FakeHidTransport::awaitedReply());
+            if (until - m_now >= m_holdFrom && !m_open) {
                 ++m_held;
                 m_changed.notify_all();
                 m_changed.wait(lock, [&] { return m_open; });
