@@ -1,5 +1,6 @@
 // "Bit Error", with its hidden level-adjust row.
 
+#include "base/WorkerFlow.h"
 #include "device/models/TY253_USB.h"
 #include "editors/quintar/QuintarConversions.h"
 #include "editors/quintar/QuintarDestructionParts.h"
@@ -165,7 +166,13 @@ void TY253_Quintar_Editor::OnBitErrorLevelAdjustRead(wxCommandEvent& /*event*/) 
     if (device == nullptr || !device->m_isOpen.load() || field == nullptr || index < 0) {
         return;
     }
-    // After what is queued, so the word read is the one last written.
-    WaitForSends();
-    field->SetValue(device->readDspWord(index));
+    // After what is queued, so the word read is the one last written; the
+    // wait and the read run off the GUI thread, the field shows the word.
+    const double word = orvel::runBusy(
+        [this, device, index](orvel::FlowProgress&) {
+            WaitForSends();
+            return device->readDspWord(index);
+        },
+        orvel::FlowKind::Reads);
+    field->SetValue(word);
 }

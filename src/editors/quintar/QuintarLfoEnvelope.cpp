@@ -1,5 +1,6 @@
 // "LFO", "Envelope" and the envelope's destinations.
 
+#include "base/WorkerFlow.h"
 #include "device/models/TY253_USB.h"
 #include "editors/kit/PanelItemMakers.h"
 #include "editors/quintar/QuintarConversions.h"
@@ -164,7 +165,7 @@ void OnEnvelopePanelSwitch(TY253_Quintar_Editor& editor) {
     sequence.dsp(130, flag(on));
     editor.Submit(kEnvelopePanel, 0, sequence);
     if (on) {
-        meter.Start(kMeterPeriodMs, wxTIMER_CONTINUOUS);
+        editor.StartEnvelopeMeter(kMeterPeriodMs);
     } else {
         meter.Stop();
     }
@@ -263,24 +264,51 @@ void startLfoEnvelope(TY253_Quintar_Editor& editor) {
 
 }  // namespace orvel::quintar
 
+void TY253_Quintar_Editor::StartEnvelopeMeter(int periodMs) {
+    ++m_meterGeneration;
+    m_envelopeMeterTimer.Start(periodMs, wxTIMER_CONTINUOUS);
+}
+
+void TY253_Quintar_Editor::StopEnvelopeMeter() {
+    m_envelopeMeterTimer.Stop();
+    m_meterReads.stop();
+}
+
 // One meter tick: the envelope's level from an open pedal (after what is
-// queued for it), 0 otherwise. The meter stops for good once the pedal is
-// gone or the panel is off, whoever switched it.
+// queued for it) is read on the meter's thread, unless the last tick's read
+// is still under way; without an open pedal the meter shows 0 at once. The
+// meter stops for good once the pedal is gone or the panel is off, whoever
+// switched it.
 void TY253_Quintar_Editor::OnEnvelopeMeterTimer(wxTimerEvent& /*event*/) {
     using namespace orvel::quintar;
-    double level = 0.0;
     TY253_USB* device = QuintarDevice();
     const bool open = device != nullptr && device->m_isOpen.load();
     if (open) {
-        WaitForSends();
-        level = 100.0 * device->readDspWord(kEnvelopeLevelAddress);
-    }
-    if (auto* meter = dynamic_cast<wxtyCustomLevel*>(Control(kMeter))) {
-        meter->SetValue(std::clamp(level, 0.0, 100.0));
-        meter->SetInverted(true);
+        m_meterReads.request(
+            [this, device] {
+                WaitForSends();
+                if (orvel::workStopRequested()) {
+                    return 0.0;
+                }
+                return 100.0 * device->readDspWord(kEnvelopeLevelAddress);
+            },
+            m_meterGeneration);
+    } else {
+        ShowEnvelopeLevel(0.0, m_meterGeneration);
     }
     const auto* panel = ControlAs<wxtyCustomPanel>(kEnvelopePanel);
     if (!open || panel == nullptr || !panel->IsOn()) {
         m_envelopeMeterTimer.Stop();
+    }
+}
+
+void TY253_Quintar_Editor::ShowEnvelopeLevel(double level, std::uint64_t generation) {
+    using namespace orvel::quintar;
+    if (generation != m_meterGeneration) {
+        return;  // read for a run of the meter that has ended
+    }
+    if (auto* meter = dynamic_cast<wxtyCustomLevel*>(Control(kMeter))) {
+        meter->SetValue(std::clamp(level, 0.0, 100.0));
+        meter->SetInverted(true);
     }
 }

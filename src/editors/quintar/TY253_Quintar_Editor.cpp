@@ -36,8 +36,9 @@ TY253_Quintar_Editor::TY253_Quintar_Editor(wxWindow* parent, wxWindowID id, cons
 }
 
 TY253_Quintar_Editor::~TY253_Quintar_Editor() {
-    // No poll and no meter tick may reach members on their way out.
-    m_envelopeMeterTimer.Stop();
+    // No poll, no meter tick and no meter read may reach members on their
+    // way out.
+    StopEnvelopeMeter();
     CloseKit();
 }
 

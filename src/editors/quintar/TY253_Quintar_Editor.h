@@ -16,12 +16,17 @@
 // the GUI thread, where RefreshControls sets the controls from their bytes
 // without sending anything.
 //
+// The envelope meter: each tick of its timer asks for one read of the
+// follower's level on a thread of its own (QuintarEnvelopeMeter.h), never
+// two at a time; the level comes back to the GUI thread, which shows it.
+//
 // The controls are described by the control-row table (QuintarControlRows.h)
 // and built group by group (QuintarSections.h); the editor keeps a pointer to
 // each control by id.
 
 #include "editors/kit/wxtyKitEditor.h"
 #include "editors/quintar/QuintarControlRows.h"
+#include "editors/quintar/QuintarEnvelopeMeter.h"
 #include "editors/quintar/QuintarSequence.h"
 
 #include <wx/timer.h>
@@ -143,6 +148,15 @@ public:
 
     std::span<const std::uint8_t> GetUserControlBlock() const { return GetBlock(); }
     wxTimer& GetEnvelopeMeterTimer() { return m_envelopeMeterTimer; }
+    // A new run of the meter (the envelope switched on): levels read for an
+    // earlier run are not shown.
+    void StartEnvelopeMeter(int periodMs);
+    // Stops the meter's timer, ends its read in flight and joins its thread:
+    // nothing of it reaches the pedal or the editor afterwards.
+    void StopEnvelopeMeter();
+    // Returns once no meter read is in flight; its level may still wait in
+    // the toolkit's queue (a test hook).
+    void WaitForEnvelopeMeterRead() const { m_meterReads.waitIdle(); }
     const wxString& GetConfigurationPath() const { return m_configurationPath; }
     void SetConfigurationPath(const wxString& path) { m_configurationPath = path; }
 
@@ -176,12 +190,21 @@ private:
     void BindControls();
     // The event of a bound control: its row's handler.
     void OnControlEvent(wxEvent& event);
+    // A meter level read under `generation`, on the GUI thread.
+    void ShowEnvelopeLevel(double level, std::uint64_t generation);
 
     std::array<wxWindow*, kLastControlId - kFirstControlId + 1> m_controls{};
     std::map<std::string, wxWindow*, std::less<>> m_remembered;
     wxtyScrolledWindow* m_scrolledWindow = nullptr;
     wxString m_configurationPath;
     wxTimer m_envelopeMeterTimer;
+    // GUI thread: the meter's current run, see StartEnvelopeMeter.
+    std::uint64_t m_meterGeneration = 0;
+    // Its levels reach the GUI thread through the toolkit's queue; those
+    // still queued when the editor goes are dropped with it.
+    orvel::quintar::EnvelopeMeterReads m_meterReads{[this](double level, std::uint64_t generation) {
+        CallAfter([this, level, generation] { ShowEnvelopeLevel(level, generation); });
+    }};
     orvel::quintar::PauseFunction m_pause;
     std::optional<orvel::quintar::Sequence> m_batch;
     // The target signature of each control's (and part's) last sequence: a

@@ -4,16 +4,25 @@
 // external-control groups.
 
 #include "QuintarTestRig.h"
+#include "base/WorkerFlow.h"
 #include "editors/kit/ReadBackSupport.h"
 #include "editors/quintar/QuintarConfigurationFiles.h"
 #include "support/GuiTest.h"
 #include "widgets/WidgetTesting.h"
 #include "widgets/wxtyCustomMonitor.h"
 
+#include <wx/button.h>
 #include <wx/choice.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvel::test {
@@ -48,10 +57,15 @@ protected:
         return *level;
     }
     wxTimer& timer() { return editor->GetEnvelopeMeterTimer(); }
-    // One tick of the meter's timer, as the toolkit would deliver it.
+    // One tick of the meter's timer, as the toolkit would deliver it; its
+    // read runs on the meter's thread and the level comes back queued to the
+    // editor (queued events alone are taken: the running timer's own ticks
+    // stay out).
     void tick() {
         wxTimerEvent event(timer());
         editor->OnEnvelopeMeterTimer(event);
+        editor->WaitForEnvelopeMeterRead();
+        wxTheApp->ProcessPendingEvents();
     }
     bool timerRunsEvery50ms() { return timer().IsRunning() && timer().GetInterval() == 50 && !timer().IsOneShot(); }
 
@@ -187,6 +201,99 @@ TEST_F(QuintarGlitchEnvelopeState, TheMeterShowsZeroAndStopsWithoutAnOpenPedalOr
         tick();
         EXPECT_FALSE(timer().IsRunning());
     }
+}
+
+// What the editor does with the pedal for the meter, "Force All" and the
+// level-adjust read leaves the GUI thread: none of their reports is written
+// from it, and each still reaches the pedal.
+TEST_F(QuintarGlitchEnvelopeState, MeterForceAllAndLevelReadWriteNothingFromTheGuiThread) {
+    construct(&pedal);
+    useUserControls(false);
+    switchPanel(kEnvelopePanel, true);
+    struct Flow {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Flow flows[] = {
+        {"a meter tick", [this] { tick(); }},
+        {"Force All",
+         [this] {
+             wxCommandEvent press(wxEVT_BUTTON, kForceAllId);
+             press.SetEventObject(editor->Control(kForceAllId));
+             editor->ProcessWindowEvent(press);
+         }},
+        {"the level-adjust read",
+         [this] {
+             wxCommandEvent press(wxEVT_BUTTON, 25392);
+             press.SetEventObject(editor->Control(25392));
+             editor->ProcessWindowEvent(press);
+         }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.what);
+        clearStream();
+        const std::uint64_t before = pedal.transport().guiThreadReportCount();
+        flow.act();
+        EXPECT_FALSE(stream().empty());
+        EXPECT_EQ(pedal.transport().guiThreadReportCount(), before);
+    }
+}
+
+// A pedal whose first meter read holds until the reading thread is told to
+// stop, so the editor goes with the read in flight.
+class HeldMeterRead : public sim::TY24XEmulator {
+public:
+    HeldMeterRead() : TY24XEmulator(253) {}
+
+    std::vector<sim::Report> handleOutputReport(const sim::Report& report) override {
+        if (!report.empty() && report[0] == 0x3B && !m_held.exchange(true)) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_reading = true;
+            }
+            m_changed.notify_all();
+            // On the reading thread: its stop is what ends the hold.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!orvel::workStopRequested() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            m_stopSeen = orvel::workStopRequested();
+        }
+        return TY24XEmulator::handleOutputReport(report);
+    }
+    bool waitForRead() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_reading; });
+    }
+    bool stopSeen() const { return m_stopSeen.load(); }
+
+private:
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_stopSeen{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_reading = false;
+};
+
+TEST_F(QuintarGlitchEnvelopeState, ClosingTheEditorDuringAMeterReadStopsTheReadBeforeTheEditorGoes) {
+    auto held = std::make_shared<HeldMeterRead>();
+    pedal.plug(held);
+    pedal.device().queryDeviceInfo();
+    construct(&pedal);
+    useUserControls(false);
+    switchPanel(kEnvelopePanel, true);
+    wxTimerEvent event(timer());
+    editor->OnEnvelopeMeterTimer(event);
+    ASSERT_TRUE(held->waitForRead());
+    const std::uint64_t before = pedal.transport().outputReportCount();
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    EXPECT_TRUE(held->stopSeen()) << "the close ended the read in flight";
+    // A level still in the toolkit's queue went with the editor.
+    flushToolkitEvents();
+    EXPECT_EQ(pedal.transport().outputReportCount(), before);
 }
 
 // ---- Refresh ----

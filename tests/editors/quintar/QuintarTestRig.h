@@ -185,7 +185,7 @@ protected:
         // Tracked: a test may destroy this editor itself and make another.
         Emulated253::beforeGone = [this, made = wxWeakRef<TY253_Quintar_Editor>(editor)] {
             if (made) {
-                made->GetEnvelopeMeterTimer().Stop();
+                made->StopEnvelopeMeter();
                 made->CloseKit();
             }
             m_pedal = nullptr;
