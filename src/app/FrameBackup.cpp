@@ -1,30 +1,29 @@
 // The main window's device backup commands.
 
+#include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "documents/DeviceBackupCommands.h"
-#include "editors/kit/wxtyEditorBase.h"
 
 #include <memory>
 #include <optional>
 
 namespace {
 
-// What keeps others off a device while a backup command talks to it: a
-// device list tick would exchange its own reports with the device, and the
-// device's editor polls it from its own thread.
+// What keeps others off a device while a backup command's worker talks to
+// it: a device list tick would exchange its own reports with the device, and
+// the device's editors poll it from their own threads. Taken and given back
+// on the GUI thread, around the worker.
 struct DeviceWorkGuard {
     std::optional<wxtyUsbManager::EnumerationPause> enumeration;
-    std::optional<PollingPause> polling;  // released first
+    std::optional<orvel::DevicePollingPause> polling;  // released first
 };
 
 orvel::DeviceHold holdFor(OrvelDesktopFrame& frame, wxtyUsbDevice* device) {
     return [&frame, device]() -> std::shared_ptr<void> {
         auto guard = std::make_shared<DeviceWorkGuard>();
         guard->enumeration.emplace(*frame.GetUsbManager());
-        if (wxtyEditorBase* editor = frame.findEditorForDevice(device, 0)) {
-            guard->polling.emplace(*editor);
-        }
+        guard->polling.emplace(frame, device);
         return guard;
     };
 }

@@ -2,6 +2,12 @@
 // Small device lookups the main window's files share.
 
 #include "device/models/TY164_USB.h"
+#include "editors/kit/wxtyEditorBase.h"
+
+#include <wx/window.h>
+
+#include <memory>
+#include <vector>
 
 namespace orvel {
 
@@ -9,5 +15,26 @@ namespace orvel {
 inline TY164_USB* asHub(wxtyUsbDevice* device) {
     return device != nullptr ? dynamic_cast<TY164_USB*>(device) : nullptr;
 }
+
+// Holds still the polling of every editor under `top` (the frame) that talks
+// to `device`, the pedal editors a hub editor holds included, for as long as
+// it lives: a device flow's worker then has the device to itself. Taken and
+// given back on the GUI thread.
+class DevicePollingPause {
+public:
+    DevicePollingPause(wxWindow& top, const wxtyUsbDevice* device) { pause(&top, device); }
+
+private:
+    void pause(wxWindow* window, const wxtyUsbDevice* device) {
+        if (auto* editor = dynamic_cast<wxtyEditorBase*>(window); editor != nullptr && editor->m_device == device) {
+            m_pauses.push_back(std::make_unique<PollingPause>(*editor));
+        }
+        for (wxWindow* child : window->GetChildren()) {
+            pause(child, device);
+        }
+    }
+
+    std::vector<std::unique_ptr<PollingPause>> m_pauses;
+};
 
 }  // namespace orvel

@@ -3,6 +3,7 @@
 #include "app/OrvelDesktopFrame.h"
 #include "base/Clock.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY270_USB.h"
 #include "documents/ProgrammingDownload.h"
 #include "formats/FirmwareFile.h"
@@ -43,6 +44,13 @@ std::uint8_t OrvelDesktopFrame::UpdateDisplayFirmware(const wxString& path, wxty
 
     progress.update(0, kUpdatingDisplayText);
     progress.pulse();
-    const TY270_USB::Sleeper sleep = [](std::chrono::milliseconds length) { orvel::deviceClock().sleepFor(length); };
-    return display->updateDisplayFirmware(section.bytes, sleep) ? kDisplayWritten : kDisplayFailed;
+    // The display is written on a worker while the window keeps painting; a
+    // close waits for it.
+    const bool written = orvel::runFlow(progress, [display, &section](orvel::FlowProgress&) {
+        const TY270_USB::Sleeper sleep = [](std::chrono::milliseconds length) {
+            orvel::deviceClock().sleepFor(length);
+        };
+        return display->updateDisplayFirmware(section.bytes, sleep);
+    });
+    return written ? kDisplayWritten : kDisplayFailed;
 }

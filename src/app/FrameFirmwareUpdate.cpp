@@ -1,13 +1,16 @@
 // The selected device's firmware update: the device answering from its boot
 // loader, a newer programming file offered from the programming-file folder,
-// or a file the user picks. A chain of modal dialogs on the GUI thread; the
+// or a file the user picks. A chain of modal dialogs on the GUI thread, whose
+// device work and pauses run on workers while the windows keep painting; the
 // device list does not change under it, except where the flow asks it to
-// look for a device that restarted.
+// look for a device that restarted, and the device's editors do not poll it.
 
 #include "app/FrameConstants.h"
+#include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Clock.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/DeviceList.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
@@ -90,6 +93,7 @@ public:
     }
     bool pulse(const wxString& message) override { return m_window->pulse(message); }
     void setRange(int maximum) override { m_window->setRange(maximum); }
+    bool refresh() override { return m_window->refresh(); }
     int value() const { return m_value; }
 
 private:
@@ -168,9 +172,16 @@ private:
         // The boot loader's answers during the download may clear the model.
         const int model = m_device->m_model.load();
         auto progress = openProgress();
-        bool success = m_frame.downloadFirmware(path, m_device, *progress, false, expectedSize);
+        bool success = false;
+        {
+            const orvel::DevicePollingPause quiet(m_frame, m_device);
+            success = m_frame.downloadFirmware(path, m_device, *progress, false, expectedSize);
+            if (success && m_device->m_hasVersionInfo) {
+                const int delay = m_device->m_postUpdateDelay;
+                orvel::runFlow(*progress, [delay](orvel::FlowProgress&) { pauseMs(delay); });
+            }
+        }
         if (success && m_device->m_hasVersionInfo) {
-            pauseMs(m_device->m_postUpdateDelay);
             // A device leaving its boot loader may come back as another USB
             // device: the old object would only talk to a closed handle.
             wxtyUsbDevice* restarted = relist(m_device->m_path, model);
@@ -178,7 +189,8 @@ private:
                 success = false;
             } else {
                 m_device = restarted;
-                refreshDevices();
+                refreshDevices(*progress);
+                const orvel::DevicePollingPause quiet(m_frame, m_device);
                 success = m_frame.downloadProgram(path, m_device, *progress, false);
             }
         }
@@ -197,6 +209,7 @@ private:
             return;
         }
         auto progress = openProgress();
+        const orvel::DevicePollingPause quiet(m_frame, m_device);
         bool success = !m_device->m_firmwareUpdateAvailable || firmwareImageUsable(path);
         if (success && m_device->m_hasVersionInfo && m_device->m_programUpdateAvailable) {
             success = m_frame.downloadProgram(path, m_device, *progress, false);
@@ -223,6 +236,7 @@ private:
             return;
         }
         auto progress = openProgress();
+        const orvel::DevicePollingPause quiet(m_frame, m_device);
         bool success = firmwareImageUsable(path);
         if (success && m_device->m_hasVersionInfo) {
             success = m_frame.downloadProgram(path, m_device, *progress, false);
@@ -260,7 +274,7 @@ private:
 
     bool displayStep(const wxString& path, TrackedProgress& progress) {
         progress.update(static_cast<int>(progress.value() * 0.9), kCheckingDisplay);
-        pauseMs(kDisplayCheckPauseMs);
+        orvel::runFlow(progress, [](orvel::FlowProgress&) { pauseMs(kDisplayCheckPauseMs); });
         return m_frame.UpdateDisplayFirmware(path, m_device, progress) != 0;
     }
 
@@ -306,10 +320,14 @@ private:
 
     // Identifies the devices again and waits until the worker is done with
     // them, so no identification is exchanged in between the flow's own
-    // reports. The list takes the results once the flow's pause ends.
-    void refreshDevices() {
+    // reports. The list takes the results once the flow's pause ends. The
+    // window keeps painting through the wait.
+    void refreshDevices(orvel::Progress& progress) {
         m_frame.m_usbManager->RefreshDevices();
-        m_frame.m_usbManager->GetList().waitUntilIdle(std::chrono::seconds(kDeviceListWaitSeconds));
+        orvel::DeviceList& list = m_frame.m_usbManager->GetList();
+        orvel::runFlow(progress, [&list](orvel::FlowProgress&) {
+            list.waitUntilIdle(std::chrono::seconds(kDeviceListWaitSeconds));
+        });
     }
 
     void report(bool success, const wxString& blanks) {
@@ -318,13 +336,21 @@ private:
             prompter.message(kErrorText, name() + kErrorCaptionTail, wxOK | wxCENTRE);
             return;
         }
-        if (m_device->m_model.load() == kHubModel) {
-            m_device->resetDevice();
+        wxtyUsbDevice* device = m_device;
+        if (device->m_model.load() == kHubModel) {
+            {
+                const orvel::DevicePollingPause quiet(m_frame, device);
+                orvel::runBusy([device](orvel::FlowProgress&) { device->resetDevice(); });
+            }
             prompter.message(kHubCompleteText, kCompleteCaption, wxOK | wxCENTRE);
             return;
         }
-        pauseMs(m_device->m_postUpdateDelay);
-        refreshDevices();
+        {
+            const std::unique_ptr<orvel::Progress> busy = prompter.busy();
+            const int delay = device->m_postUpdateDelay;
+            orvel::runFlow(*busy, [delay](orvel::FlowProgress&) { pauseMs(delay); });
+            refreshDevices(*busy);
+        }
         m_frame.refreshDeviceUpdateFlags();
         prompter.message("Your " + name() + " is fully updated!" + blanks + kPowerCycleText, kCompleteCaption,
                          wxOK | wxCENTRE);

@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Prompts.h"
 #include "base/RegularFile.h"
+#include "base/WorkerFlow.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/BackupCommandBasics.h"
 #include "documents/DeviceBackupRestore.h"
@@ -187,7 +188,13 @@ void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold) {
     wxArrayString lines;
     {
         const std::shared_ptr<void> held = holdDevice(hold);
-        lines = device->writeBackup([&progress] { progress->pulse(); });
+        // The device is read on a worker while the window keeps painting. A
+        // backup only reads, so the program's close may cut it short: its
+        // reads then fail, the backup comes back empty and no file is written.
+        lines = runFlow(
+            *progress,
+            [device](FlowProgress& reporter) { return device->writeBackup([&reporter] { reporter.pulse(); }); },
+            FlowKind::Reads);
     }
     if (lines.empty()) {
         progress.reset();
@@ -251,7 +258,11 @@ bool loadDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold, const std::
     BackupRestoreResult restored;
     {
         const std::shared_ptr<void> held = holdDevice(hold);
-        restored = restoreDeviceBackup(*device, parsed.records, [&progress] { progress->pulse(); });
+        // Written on a worker while the window keeps painting; a close waits
+        // for the restore, so no record is left half-written.
+        restored = runFlow(*progress, [device, &parsed](FlowProgress& reporter) {
+            return restoreDeviceBackup(*device, parsed.records, [&reporter] { reporter.pulse(); });
+        });
     }
     progress.reset();
     // The list shows what the device holds now before the user is told how it went.

@@ -1,9 +1,10 @@
 #pragma once
 // "Create Device Backup" and "Load Device Backup": the dialogs, progress
 // windows and messages of both commands, through the prompt layer, around the
-// device's backup writer and the restore. They run to completion on the
-// calling (GUI) thread behind an application-modal progress window that is
-// pulsed once per record, so it keeps painting; there is no cancel.
+// device's backup writer and the restore. The dialogs and messages are the
+// calling (GUI) thread's; the device is read or written on a worker behind an
+// application-modal progress window that is pulsed once per record and keeps
+// painting meanwhile; there is no cancel.
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/StoredRecords.h"
 #include "device/wxtyParamBase.h"
 #include "device/wxtyUsbDevice.h"
@@ -145,6 +146,117 @@ bool checkProgrammingFileHeader(const wxString& path, int expectedProduct) {
     return true;
 }
 
+namespace {
+
+enum class FirmwareWrite { Written, NoBootMode, Failed };
+
+// The device part of a firmware download, on the flow's worker: the boot
+// loader, the blocks one by one (the bar follows them) and the device's sum.
+FirmwareWrite writeFirmwareImage(wxtyUsbDevice& device, const std::vector<std::uint8_t>& image,
+                                 FlowProgress& progress) {
+    const auto checksum = static_cast<std::uint16_t>(byteSum16(image));
+    const int blocks = static_cast<int>(image.size()) / kFirmwareBlockSize;
+    if (!device.enterBootMode()) {
+        return FirmwareWrite::NoBootMode;
+    }
+    const bool checkBoot = device.m_checkBootDuringUpdate;
+    pause(200);
+    if (checkBoot && !answersFromBootLoader(device)) {
+        return FirmwareWrite::Failed;
+    }
+    if (!device.eraseFirmware()) {
+        return FirmwareWrite::Failed;
+    }
+    pause(100);
+    if (checkBoot) {
+        // Asked once more after the erase; the answer is not relied on, as the
+        // check before each block decides.
+        answersFromBootLoader(device);
+    }
+    pause(100);
+    if (device.beginFirmwareWrite() <= 0) {
+        return FirmwareWrite::Failed;
+    }
+    pause(100);
+
+    for (int b = 0; b < blocks; ++b) {
+        const auto first = image.begin() + static_cast<std::ptrdiff_t>(b) * kFirmwareBlockSize;
+        std::vector<std::uint8_t> block(first, first + kFirmwareBlockSize);
+        if (checkBoot) {
+            if (!answersFromBootLoader(device)) {
+                return FirmwareWrite::Failed;
+            }
+            pause(10);
+            if (!device.writeFirmwareBlock(std::move(block))) {
+                return FirmwareWrite::Failed;
+            }
+            pause(device.m_blockDelay);
+        } else if (!device.writeFirmwareBlock(std::move(block))) {
+            return FirmwareWrite::Failed;
+        }
+        progress.report(b + 1);
+    }
+
+    // A failed read is a failure even where the image sums to 0.
+    const std::optional<std::uint16_t> deviceSum = device.readFirmwareChecksumChecked();
+    if (!deviceSum || *deviceSum != checksum) {
+        return FirmwareWrite::Failed;
+    }
+    if (device.m_model != kHubModel) {
+        device.exitBootMode();
+    }
+    return FirmwareWrite::Written;
+}
+
+struct ProgramWrite {
+    bool verified = true;
+    wxString lines;  // the report's block lines
+};
+
+// The device part of a program download, on the flow's worker: every planned
+// write in file order, then the read-back of each block written.
+ProgramWrite writeProgram(wxtyUsbDevice& device, const ProgrammingPlan& plan, FlowProgress& progress) {
+    auto write = plan.writes.begin();
+    for (int step = 0; step < plan.stepCount; ++step) {
+        progress.report(step, wxString::Format(kDownloadingBlockText, step));
+        for (; write != plan.writes.end() && write->step == step; ++write) {
+            carryOut(device, *write);
+        }
+    }
+
+    progress.report(plan.recordCount, kVerifyingText);
+    ProgramWrite result;
+    for (const PlannedWrite& written : plan.writes) {
+        if (written.kind == PlanRecordKind::VersionInfo) {
+            // The version record has no line of its own in the report, but a
+            // device whose version record did not land would pass for updated
+            // while it reports no version: it is read back whole.
+            const auto stored = device.readFlashChecked(written.address);
+            if (!stored || !std::equal(written.data.begin(), written.data.end(), stored->begin(), stored->end())) {
+                result.lines += wxString(kVersionRecordName) + " Flash Verification: Fail\n";
+                result.verified = false;
+            }
+            continue;
+        }
+        if (!written.verification) {
+            continue;
+        }
+        const VerificationEntry& entry = *written.verification;
+        // A failed read never matches, even where the data sums to 0.
+        const std::optional<std::uint16_t> sum = device.readFlashChecksumChecked(entry.dataAddress, entry.length);
+        if (sum && *sum == static_cast<std::uint16_t>(entry.checksum)) {
+            result.lines += entry.name + " Flash Verification: OK!\n";
+        } else {
+            result.lines += entry.name + " Flash Verification: Fail" +
+                            wxString::Format(" checksum=%d %d\n", sum.value_or(0), entry.checksum);
+            result.verified = false;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 bool downloadFirmware(const wxString& path, wxtyUsbDevice& device, Progress& progress, bool showMessages,
                       int expectedSize) {
     const int expected = expectedSize == -1 ? device.m_firmwareImageSize : expectedSize;
@@ -158,69 +270,24 @@ bool downloadFirmware(const wxString& path, wxtyUsbDevice& device, Progress& pro
         prompter().message(kFirmwareSizeMismatchText, kDataMismatchCaption, wxOK | wxCENTRE);
         return false;
     }
-    const std::vector<std::uint8_t>& image = section.bytes;
-    const auto checksum = static_cast<std::uint16_t>(byteSum16(image));
     const int blocks = expected / kFirmwareBlockSize;
 
     progress.setRange(blocks + 1);
     progress.update(0, kFirmwareStartText);
 
-    if (!device.enterBootMode()) {
-        if (showMessages) {
-            prompter().message(kNoBootModeText, kUpdateErrorCaption, wxOK | wxCENTRE);
-        }
-        return false;
+    // The device is written on a worker while the window keeps painting; a
+    // close waits for it, as stopping between blocks would leave the device
+    // in its boot loader with half an image.
+    const FirmwareWrite outcome = runFlow(progress, [&device, &section](FlowProgress& reporter) {
+        return writeFirmwareImage(device, section.bytes, reporter);
+    });
+    if (outcome == FirmwareWrite::NoBootMode && showMessages) {
+        prompter().message(kNoBootModeText, kUpdateErrorCaption, wxOK | wxCENTRE);
     }
-    const bool checkBoot = device.m_checkBootDuringUpdate;
-    pause(200);
-    if (checkBoot && !answersFromBootLoader(device)) {
-        return false;
-    }
-    if (!device.eraseFirmware()) {
-        return false;
-    }
-    pause(100);
-    if (checkBoot) {
-        // Asked once more after the erase; the answer is not relied on, as the
-        // check before each block decides.
-        answersFromBootLoader(device);
-    }
-    pause(100);
-    if (device.beginFirmwareWrite() <= 0) {
-        return false;
-    }
-    pause(100);
-
-    for (int b = 0; b < blocks; ++b) {
-        const auto first = image.begin() + static_cast<std::ptrdiff_t>(b) * kFirmwareBlockSize;
-        std::vector<std::uint8_t> block(first, first + kFirmwareBlockSize);
-        if (checkBoot) {
-            if (!answersFromBootLoader(device)) {
-                return false;
-            }
-            pause(10);
-            if (!device.writeFirmwareBlock(std::move(block))) {
-                return false;
-            }
-            pause(device.m_blockDelay);
-        } else if (!device.writeFirmwareBlock(std::move(block))) {
-            return false;
-        }
-        progress.update(b + 1);
-    }
-
-    // A failed read is a failure even where the image sums to 0.
-    const std::optional<std::uint16_t> deviceSum = device.readFirmwareChecksumChecked();
-    if (!deviceSum || *deviceSum != checksum) {
-        return false;
-    }
-    if (device.m_model != kHubModel) {
-        device.exitBootMode();
-    }
-    if (showMessages) {
+    if (outcome == FirmwareWrite::Written && showMessages) {
         prompter().message(kFirmwareDoneText, kFirmwareDoneCaption, wxOK | wxCENTRE);
     }
-    return true;
+    return outcome == FirmwareWrite::Written;
 }
 
 bool downloadProgram(const wxString& path, wxtyUsbDevice* device, Progress& progress, bool showMessages,
@@ -240,48 +307,15 @@ bool downloadProgram(const wxString& path, wxtyUsbDevice* device, Progress& prog
         return false;
     }
 
-    auto write = plan.writes.begin();
-    for (int step = 0; step < plan.stepCount; ++step) {
-        progress.update(step, wxString::Format(kDownloadingBlockText, step));
-        for (; write != plan.writes.end() && write->step == step; ++write) {
-            carryOut(*device, *write);
-        }
-    }
+    // Written and read back on a worker while the window keeps painting; a
+    // close waits for it.
+    const ProgramWrite written =
+        runFlow(progress, [device, &plan](FlowProgress& reporter) { return writeProgram(*device, plan, reporter); });
     if (plan.configSize) {
         device->m_configSize = *plan.configSize;
     }
-
-    progress.update(plan.recordCount, kVerifyingText);
-    bool verified = true;
-    wxString lines;
-    for (const PlannedWrite& written : plan.writes) {
-        if (written.kind == PlanRecordKind::VersionInfo) {
-            // The version record has no line of its own in the report, but a
-            // device whose version record did not land would pass for updated
-            // while it reports no version: it is read back whole.
-            const auto stored = device->readFlashChecked(written.address);
-            if (!stored || !std::equal(written.data.begin(), written.data.end(), stored->begin(), stored->end())) {
-                lines += wxString(kVersionRecordName) + " Flash Verification: Fail\n";
-                verified = false;
-            }
-            continue;
-        }
-        if (!written.verification) {
-            continue;
-        }
-        const VerificationEntry& entry = *written.verification;
-        // A failed read never matches, even where the data sums to 0.
-        const std::optional<std::uint16_t> sum = device->readFlashChecksumChecked(entry.dataAddress, entry.length);
-        if (sum && *sum == static_cast<std::uint16_t>(entry.checksum)) {
-            lines += entry.name + " Flash Verification: OK!\n";
-        } else {
-            lines += entry.name + " Flash Verification: Fail" +
-                     wxString::Format(" checksum=%d %d\n", sum.value_or(0), entry.checksum);
-            verified = false;
-        }
-    }
-    showReport(lines + skippedLines(plan), showMessages, report);
-    return verified;
+    showReport(written.lines + skippedLines(plan), showMessages, report);
+    return written.verified;
 }
 
 }  // namespace orvel

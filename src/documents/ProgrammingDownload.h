@@ -10,6 +10,10 @@
 // refuses it and the program download writes nothing. No progress window is
 // ever asked whether the user cancelled: stopping between firmware blocks
 // would leave the device in its boot loader with half an image.
+//
+// The downloads are called on the GUI thread: the file, its checks and every
+// message stay there, while the device is written on a worker (WorkerFlow.h)
+// that moves the caller's progress window; the call returns when it is done.
 
 #include "formats/ProgrammingPlan.h"
 

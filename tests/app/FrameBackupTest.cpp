@@ -1,7 +1,8 @@
 // The main window's "Create Device Backup" and "Load Device Backup": the menu
 // items reach the commands with the selected device, the Presets pane lists
-// the device again after a load, and neither the device list nor an open
-// editor's polling talks to the device while a command does.
+// the device again after a load, neither the device list nor an open
+// editor's polling talks to the device while a command does, and the
+// commands talk to it from a worker, never from the GUI thread.
 
 #include "app/DeviceRequests.h"
 #include "app/FrameWithDevices.h"
@@ -79,7 +80,7 @@ TEST_F(FrameBackup, TheMenuItemsWorkOnTheSelectedDeviceAndALoadListsItAgain) {
         EXPECT_EQ(prompts.requests()[1].caption, "Load Device Backup");
     }
 
-    manager->SelectDevice(reverb);
+    select(reverb);
     {
         ScriptedPrompter prompts;
         prompts.answerSaveFile(path);
@@ -104,6 +105,8 @@ TEST_F(FrameBackup, TheMenuItemsWorkOnTheSelectedDeviceAndALoadListsItAgain) {
         EXPECT_EQ(prompts.requests()[1].caption, "Loading Backup File for " + reverb->m_name.load() + "...");
         EXPECT_EQ(prompts.requests()[2].message, "Backup Loaded Successfully!");
     }
+    // The pane's reading of the device, which the load asked for.
+    ASSERT_TRUE(waitForPresetScan());
     EXPECT_EQ(pane->m_device, reverb);
     EXPECT_GT(pane->m_presetList->GetCount(), 0u) << "the pane lists the device again";
     EXPECT_NE(pane->m_presetList->GetString(2).Find("Hall"), wxNOT_FOUND) << pane->m_presetList->GetString(2);
@@ -116,7 +119,7 @@ TEST_F(FrameBackup, NeitherTheDeviceListNorAPollingEditorTalksToTheDeviceWhileAC
     const std::string devicePath = pathOf(*reverb);
     pedal->flash().load(static_cast<std::size_t>(reverb->m_userPresetAddress),
                         orvel::sim::presetRecord(std::vector<std::uint8_t>(61, 0x42), "Plate"));
-    manager->SelectDevice(reverb);
+    select(reverb);
 
     auto* editor = new orvel::test::KitTestEditor(notebook);
     editor->m_productId = 262;
@@ -129,11 +132,19 @@ TEST_F(FrameBackup, NeitherTheDeviceListNorAPollingEditorTalksToTheDeviceWhileAC
     // Set on the GUI thread, read on whichever thread writes a report.
     std::atomic<const std::set<std::uint8_t>*> commandReports{nullptr};
     std::atomic<int> unguarded{0};
+    // The command's reports that the GUI thread itself sent: the window
+    // would not paint meanwhile.
+    std::atomic<int> fromGuiThread{0};
+    const std::thread::id guiThread = std::this_thread::get_id();
     pedal->onReport = [&](std::uint8_t command) {
         const std::set<std::uint8_t>* watched = commandReports.load();
-        if (watched != nullptr && watched->count(command) != 0 &&
-            (!manager->IsEnumerationSuspended() || !editor->IsPollingPaused())) {
-            ++unguarded;
+        if (watched != nullptr && watched->count(command) != 0) {
+            if (!manager->IsEnumerationSuspended() || !editor->IsPollingPaused()) {
+                ++unguarded;
+            }
+            if (std::this_thread::get_id() == guiThread) {
+                ++fromGuiThread;
+            }
         }
     };
 
@@ -180,6 +191,9 @@ TEST_F(FrameBackup, NeitherTheDeviceListNorAPollingEditorTalksToTheDeviceWhileAC
         commandReports = &command.reports;
         command.run(prompts);
         commandReports = nullptr;
+        // A load has the pane read the device again; that reading holds the
+        // device list too, until it ends.
+        ASSERT_TRUE(waitForPresetScan());
         EXPECT_EQ(prompts.requests().back().caption, "Device Backup Status");
         EXPECT_FALSE(manager->IsEnumerationSuspended());
         EXPECT_FALSE(editor->IsPollingPaused()) << "polling goes on after the command";
@@ -201,6 +215,7 @@ TEST_F(FrameBackup, NeitherTheDeviceListNorAPollingEditorTalksToTheDeviceWhileAC
     }
     editor->StopPolling();
     EXPECT_EQ(unguarded.load(), 0);
+    EXPECT_EQ(fromGuiThread.load(), 0);
 }
 
 }  // namespace

@@ -129,8 +129,11 @@ TEST_F(FrameDisplayFirmware, PlainAndScrambledFilesWriteEveryBlockWithTheDevices
         transport->clearRecord();
         const auto progress = local.progress("Device Updating - Zorb", "Initializing...", 100, 0);
         const wxString displayFile = file("display.tyxf", scramble ? scrambled(text) : text);
+        const std::uint64_t fromGui = transport->guiThreadReportCount();
 
         EXPECT_EQ(frame->UpdateDisplayFirmware(displayFile, zorb, *progress), 1);
+
+        EXPECT_EQ(transport->guiThreadReportCount(), fromGui) << "the display was written from the GUI thread";
 
         EXPECT_EQ(emulator->displayImage(), image);
         EXPECT_EQ(local.progressWindow(0).steps,

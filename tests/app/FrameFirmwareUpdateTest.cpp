@@ -161,6 +161,7 @@ protected:
         wxtyUsbDevice* listed = manager->GetDeviceList().at(0);
         manager->SelectDevice(listed);
         orvel::testing::settleManager(*manager);
+        EXPECT_TRUE(waitForPresetScan());
         ports->names.assign(static_cast<std::size_t>(listed->m_instance) + 1, listed->m_productString.utf8_string());
         frame->m_deviceMidiPorts = ports;
         listed->m_firmwareImageSize = kImageSize;
@@ -174,13 +175,17 @@ protected:
         return wxString::FromUTF8(file.string());
     }
 
-    // The update button of the selected card.
+    // The update button of the selected card. Whichever way the update
+    // goes, the device is written and read from workers only, while the
+    // windows keep painting.
     void pressUpdate() {
         const std::size_t before = prompts.requests().size();
         wxCommandEvent event(wxEVT_USB_DEVICE_UPDATE, OrvelDesktopFrame::kUsbManagerId);
         event.SetEventObject(manager);
         event.SetInt(manager->GetSelectedIndex());
+        const std::uint64_t fromGui = transport->guiThreadReportCount();
         manager->ProcessWindowEvent(event);
+        EXPECT_EQ(transport->guiThreadReportCount(), fromGui) << "a report of the update left the GUI thread";
         firstRequest = before;
         orvel::testing::settleManager(*manager);
     }
@@ -650,6 +655,7 @@ protected:
         }
         manager->SelectDevice(pedal);
         orvel::testing::settleManager(*manager);
+        EXPECT_TRUE(waitForPresetScan());
         emulator->setBootMode(branch == Branch::BootLoader);
         emulator->flash().eraseSector(kVersionRecordAddress / 4096);
         pedal->m_inBootMode = branch == Branch::BootLoader;

@@ -24,6 +24,7 @@
 #include <wx/filefn.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -838,6 +839,69 @@ TEST_P(BackupFaultSweep, LoadReportsSuccessOnlyWhenEverythingWasWrittenAndNamesW
                 }
             }
         }
+    }
+}
+
+// How long the device clock ran on after the device's last report: after an
+// unplug, how long the command went on without it.
+Clock::duration timeAfterLastReport(Bed& bed) {
+    const std::vector<sim::RecordedReport> recorded = bed.transport().recorded();
+    for (auto it = recorded.rbegin(); it != recorded.rend(); ++it) {
+        if (it->direction == sim::RecordedReport::Direction::Out) {
+            return bed.clock().now() - it->time;
+        }
+    }
+    return Clock::duration::max();
+}
+
+TEST_P(BackupFaultSweep, BothCommandsTalkToTheDeviceOffTheGuiThreadAndAnUnplugEndsThemWithinASecond) {
+    const SweepDevice& param = GetParam();
+    const fs::path path = file(param.fileName);
+    auto source = param.filled();
+    Bed bed;
+    wxtyUsbDevice* device = &plug(bed, std::make_shared<FallsSilent>(source));
+    // The test's thread stands for the GUI thread: the one that made the transport.
+    std::uint64_t fromGui = bed.transport().guiThreadReportCount();
+    const std::uint64_t before = bed.transport().outputReportCount();
+    EXPECT_EQ(lastMessage(create(device, path)).caption, kStatusCaption);
+    const int createReports = static_cast<int>(bed.transport().outputReportCount() - before);
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), fromGui) << "a backup report left the GUI thread";
+    const std::string complete = fileText(path);
+    ASSERT_FALSE(complete.empty());
+
+    auto blank = param.blank();
+    device = &plug(bed, std::make_shared<FallsSilent>(blank));
+    fromGui = bed.transport().guiThreadReportCount();
+    const std::uint64_t loadStart = bed.transport().outputReportCount();
+    EXPECT_EQ(lastMessage(load(device, path)).message, kLoaded);
+    const int loadReports = static_cast<int>(bed.transport().outputReportCount() - loadStart);
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), fromGui) << "a restore report left the GUI thread";
+    EXPECT_EQ(memoryOf(*blank), memoryOf(*source));
+
+    // Unplugged halfway through, each command ends with its error text
+    // instead of waiting out time-outs of a device that is gone.
+    {
+        SCOPED_TRACE("create, unplugged halfway");
+        writeText(path, "an older backup");
+        device = &plug(bed, std::make_shared<FallsSilent>(source));
+        bed.transport().unplugAfter(bed.path(), createReports / 2);
+        const ScriptedPrompter::Request message = lastMessage(create(device, path));
+        EXPECT_EQ(message.caption, "Device Backup Error");
+        EXPECT_TRUE(message.message.StartsWith("A backup could not be made for this device.")) << message.message;
+        EXPECT_LE(timeAfterLastReport(bed), Clock::duration(std::chrono::seconds(1)));
+        EXPECT_EQ(fileText(path), "an older backup");
+        bed.transport().clearFaults(bed.path());
+    }
+    writeText(path, complete);
+    {
+        SCOPED_TRACE("load, unplugged halfway");
+        device = &plug(bed, std::make_shared<FallsSilent>(param.blank()));
+        bed.transport().unplugAfter(bed.path(), loadReports / 2);
+        const ScriptedPrompter::Request message = lastMessage(load(device, path));
+        EXPECT_EQ(message.caption, kStatusCaption);
+        EXPECT_TRUE(message.message.StartsWith("The Backup File was loaded only in part.")) << message.message;
+        EXPECT_LE(timeAfterLastReport(bed), Clock::duration(std::chrono::seconds(1)));
+        bed.transport().clearFaults(bed.path());
     }
 }
 

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -591,6 +592,60 @@ protected:
 
     static constexpr int kImageSize = 4 * 32;
 };
+
+TEST_F(ProgrammingSweepTest, DownloadsTalkToTheDeviceOffTheGuiThreadAndAnUnplugEndsThemWithinASecond) {
+    const Bytes image = pattern(kImageSize, 0x4D);
+    const Bytes checkedImage = pattern(kImageSize, 0x6E);
+    const ProgramFile file = programFile(0x30);
+    const wxString imagePath = write("image.tyxf", firmwareRecord(image, image.size()));
+    const wxString checkedPath = write("checked.tyxf", firmwareRecord(checkedImage, checkedImage.size()));
+    const wxString programPath = write("program.tyxf", file.text());
+    auto progress = openProgress();
+    struct Case {
+        const char* what;
+        std::function<bool()> download;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"firmware, boot loader checked",
+         [&] {
+             device->m_checkBootDuringUpdate = true;
+             return downloadFirmware(checkedPath, *device, *progress, false);
+         },
+         [&] { return pedal->firmware() == checkedImage; }},
+        {"firmware", [&] { return downloadFirmware(imagePath, *device, *progress, false); },
+         [&] { return pedal->firmware() == image; }},
+        {"program", [&] { return downloadProgram(programPath, device, *progress, false); },
+         [&] { return holdsProgram(*pedal, file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heal(Stop::Unplug);
+        device->m_checkBootDuringUpdate = false;
+        // The test's thread stands for the GUI thread: the one that made the transport.
+        const std::uint64_t fromGui = bed.transport().guiThreadReportCount();
+        bool clean = false;
+        const sim::OperationSize size = sim::measure(bed.transport(), [&] { clean = c.download(); });
+        EXPECT_TRUE(clean);
+        EXPECT_TRUE(c.holds());
+        EXPECT_EQ(bed.transport().guiThreadReportCount(), fromGui) << "a report left the GUI thread";
+
+        // Unplugged halfway, the download fails at once instead of waiting
+        // out time-outs and pauses for a device that is gone.
+        heal(Stop::Unplug);
+        device->m_checkBootDuringUpdate = false;
+        bed.transport().clearRecord();
+        stopAfter(Stop::Unplug, size.reports / 2);
+        EXPECT_FALSE(c.download());
+        const std::vector<sim::RecordedReport> recorded = bed.transport().recorded();
+        const auto last = std::find_if(recorded.rbegin(), recorded.rend(), [](const sim::RecordedReport& report) {
+            return report.direction == sim::RecordedReport::Direction::Out;
+        });
+        ASSERT_NE(last, recorded.rend());
+        EXPECT_LE(bed.clock().now() - last->time, Clock::duration(1s));
+    }
+    heal(Stop::Unplug);
+}
 
 TEST_F(ProgrammingSweepTest, FirmwareDownloadSucceedsOnlyWithTheWholeImageInTheDevice) {
     const Bytes image = pattern(kImageSize, 0x41);
