@@ -2,9 +2,10 @@
 // of many reports are paced: "Create Backup" reads the 64 KB memory in 2,048
 // exchanges of 32 bytes and writes the file, "Load Backup" checks a file and
 // writes it back in 2,048 acknowledged exchanges. The transfer commands get
-// no reply and cost no latency, so each floor is 2,048 x 1 ms; the wall time
-// of the longest run is held to 1.05 x that floor. The process's CPU time of
-// a run is reported beside it.
+// no reply and cost no latency, so each floor is 2,048 round trips of the
+// transport at 1 ms, measured in the same run; the wall time of the longest
+// run is held to 1.05 x that floor. The process's CPU time of a run is
+// reported beside it.
 
 #include "BenchPrompter.h"
 #include "Budget.h"
@@ -93,12 +94,14 @@ void runFlow(benchmark::State& state, const std::function<bool(TY165_USB&, Bench
         cpuTotal += run.cpuMs;
         state.SetIterationTime(run.wallMs / 1000.0);
     }
-    const double floorMs =
+    const double reportFloorMs =
         kBackupExchanges * std::chrono::duration<double, std::milli>(orvel::bench::kReportLatency).count();
+    const double floorMs = kBackupExchanges * paceMs;
     state.counters["longest_ms"] = longest.wallMs;
     state.counters["longest_cpu_ms"] = longest.cpuMs;
     state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["exchanges"] = static_cast<double>(longest.answered);
+    state.counters["report_floor_ms"] = reportFloorMs;
     state.counters["floor_ms"] = floorMs;
     state.counters["ratio_to_floor"] = longest.wallMs / floorMs;
     state.counters["transport_pace_ms"] = paceMs;

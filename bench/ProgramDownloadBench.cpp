@@ -1,10 +1,13 @@
 // The program download of a file the size of a model-262 program (its DSP
 // program area filled, plus a parameter block) into the pedal emulator, with
-// 1 ms per report. The wall time is held to 1.05 x the report floor: every
-// report the download sent times 1 ms. Most of its reports are flash writes
-// that get no reply, so the transport itself paces only the erases and the
-// checksum reads; ratio_to_pace compares the wall with the answered requests
-// at the transport's measured round trip.
+// 1 ms per report. The wall time is held to 1.05 x the floor: every report
+// the download sent times one round trip of the transport at that latency,
+// measured in the same run (the 1 ms alone would count this machine's late
+// wake-ups against the download). Most of its reports are flash writes that
+// get no reply, so the transport itself paces only the erases and the
+// checksum reads: paced_floor_ms is the answered requests times that round
+// trip plus the other reports times one write that gets no reply, and
+// ratio_to_paced_floor the download's wall against it.
 
 #include "Budget.h"
 #include "TransportPace.h"
@@ -88,13 +91,19 @@ void BM_DownloadProgram262(benchmark::State& state) {
     const double perDownloadMs = wall.totalMs() / iterations;
     state.counters["exchanges"] = exchanges;
     state.counters["answered"] = answered;
-    state.counters["floor_ms"] = exchanges * latencyMs;
+    state.counters["report_floor_ms"] = exchanges * latencyMs;
     if (latencyMs > 0) {
-        const double paceMs = answered * orvel::bench::transportPaceMs(*transport, 64);
-        state.counters["ratio_to_floor"] = perDownloadMs / (exchanges * latencyMs);
-        state.counters["ratio_to_pace"] = perDownloadMs / paceMs;
-        orvel::bench::holdBudget(state, perDownloadMs, orvel::bench::kPaceFactor * exchanges * latencyMs,
-                                 "download_ms");
+        const double paceMs = orvel::bench::transportPaceMs(*transport, 64);
+        const double writeMs = orvel::bench::transportWritePaceMs(*transport, 1024);
+        const double floorMs = exchanges * paceMs;
+        const double pacedFloorMs = answered * paceMs + (exchanges - answered) * writeMs;
+        state.counters["pace_ms"] = paceMs;
+        state.counters["write_pace_ms"] = writeMs;
+        state.counters["floor_ms"] = floorMs;
+        state.counters["ratio_to_floor"] = perDownloadMs / floorMs;
+        state.counters["paced_floor_ms"] = pacedFloorMs;
+        state.counters["ratio_to_paced_floor"] = perDownloadMs / pacedFloorMs;
+        orvel::bench::holdBudget(state, perDownloadMs, orvel::bench::kPaceFactor * floorMs, "download_ms");
     }
 }
 BENCHMARK(BM_DownloadProgram262)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

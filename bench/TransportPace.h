@@ -26,6 +26,13 @@ public:
     }
 };
 
+// Takes every request and answers none, as a flash write goes.
+class SilentDevice final : public sim::DeviceEmulator {
+public:
+    SilentDevice() : DeviceEmulator(0x0FFE, L"Silent") {}
+    std::vector<sim::Report> handleOutputReport(const sim::Report&) override { return {}; }
+};
+
 // Milliseconds per round trip, over `trips` of them, through the installed
 // fake transport.
 inline double transportPaceMs(sim::FakeHidTransport& transport, int trips) {
@@ -43,6 +50,22 @@ inline double transportPaceMs(sim::FakeHidTransport& transport, int trips) {
     hidTransport().close(handle);
     transport.unplug(path);
     return ms / trips;
+}
+
+// Milliseconds per write of a report that gets no reply, over `writes` of
+// them: what the transport itself costs a report the latency does not pace.
+inline double transportWritePaceMs(sim::FakeHidTransport& transport, int writes) {
+    const std::string path = transport.plug(std::make_shared<SilentDevice>());
+    HidHandle* handle = hidTransport().open(path);
+    std::array<std::uint8_t, 39> request{0, 0x36};
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < writes; ++i) {
+        hidTransport().write(handle, request.data(), request.size());
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    hidTransport().close(handle);
+    transport.unplug(path);
+    return ms / writes;
 }
 
 }  // namespace orvel::bench

@@ -1,0 +1,236 @@
+#include "FlowStallProbe.h"
+
+#include "Budget.h"
+#include "ui/ToolkitPrompter.h"
+
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/progdlg.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace orvel::bench {
+
+FlowPrompter::FlowPrompter(wxString path)
+    : file(std::move(path)), m_toolkit(makeToolkitPrompter()), m_previous(installPrompter(this)) {}
+
+FlowPrompter::~FlowPrompter() { installPrompter(m_previous); }
+
+int FlowPrompter::message(const wxString& shown, const wxString&, long style) {
+    messages.push_back(shown);
+    if ((style & wxYES_NO) != 0) {
+        return yes ? wxYES : wxNO;
+    }
+    if ((style & wxCANCEL) != 0) {
+        return yes ? wxOK : wxCANCEL;
+    }
+    return wxOK;
+}
+
+std::optional<wxString> FlowPrompter::textEntry(const wxString&, const wxString&, const wxString&, long) {
+    return text;
+}
+
+int FlowPrompter::singleChoice(const wxString&, const wxString&, const wxArrayString& choices, int, long) {
+    return choice < static_cast<int>(choices.size()) ? choice : -1;
+}
+
+wxString FlowPrompter::openFile(const wxString&, const wxString&, const wxString&, const wxString&, long) {
+    return file;
+}
+
+wxString FlowPrompter::saveFile(const wxString&, const wxString&, const wxString&, const wxString&, long) {
+    return file;
+}
+
+std::unique_ptr<Progress> FlowPrompter::progress(const wxString& title, const wxString& shown, int maximum,
+                                                 long style) {
+    return m_toolkit->progress(title, shown, maximum, style | kProgressAutoHide);
+}
+
+std::unique_ptr<Progress> FlowPrompter::busy() { return m_toolkit->busy(); }
+
+void FlowPrompter::aboutBox(const AboutBox&) {}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// A dialog the flow runs modally (not a progress window, which is shown
+// without a modal loop of its own).
+wxDialog* shownModalDialog() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog != nullptr && dialog->IsModal() && dialog->IsShown() &&
+            dynamic_cast<wxGenericProgressDialog*>(dialog) == nullptr) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
+    FlowFigures figures;
+    wxEventLoop loop;
+    wxTimer probe;
+    wxTimer starter;
+
+    struct Counts {
+        std::uint64_t answered = 0;
+        std::uint64_t reports = 0;
+        std::uint64_t gui = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    auto counts = [&] {
+        return Counts{transport.answeredRequestCount(), transport.outputReportCount(),
+                      transport.guiThreadReportCount()};
+    };
+
+    Counts before;
+    Clock::time_point started{};
+    Clock::time_point lastTick{};
+    bool running = false;   // between the command and the result
+    bool returned = false;  // the command's handler returned
+    bool finished = false;
+    // The settle candidate: the first tick `done` held with these counts.
+    std::optional<std::pair<Clock::time_point, Counts>> candidate;
+    int quietTicks = 0;
+
+    auto finish = [&](Clock::time_point end, const Counts& after, bool onScreen) {
+        figures.finished = onScreen;
+        figures.wallMs = msBetween(started, end);
+        figures.answered = after.answered - before.answered;
+        figures.reports = after.reports - before.reports;
+        figures.guiReports = after.gui - before.gui;
+        running = false;
+        finished = true;
+    };
+
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const Clock::time_point now = Clock::now();
+        if (running) {
+            figures.longestStallMs = std::max(figures.longestStallMs, msBetween(lastTick, now));
+        }
+        lastTick = now;
+        if (running) {
+            if (wxDialog* dialog = shownModalDialog()) {
+                // The flow's own dialog is its result; the user would now work in it.
+                figures.modalShown = true;
+                finish(now, counts(), true);
+                dialog->EndModal(wxID_CANCEL);
+            } else if (returned && run.done) {
+                const Counts now_counts = counts();
+                if (!run.done()) {
+                    candidate.reset();
+                } else if (!run.settle) {
+                    finish(now, now_counts, true);
+                } else if (!candidate || !(candidate->second == now_counts)) {
+                    candidate.emplace(now, now_counts);
+                    quietTicks = 0;
+                } else if (++quietTicks >= 3) {
+                    finish(candidate->first, candidate->second, true);
+                }
+                if (running && now - started > run.limit) {
+                    finish(now, now_counts, false);
+                }
+            }
+        }
+        // Only the outer loop may be left: a modal flow still inside its own
+        // loop returns to it first.
+        if (finished && returned) {
+            loop.Exit();
+        }
+    });
+
+    starter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        before = counts();
+        started = Clock::now();
+        lastTick = started;
+        running = true;
+        run.command();
+        const Clock::time_point end = Clock::now();
+        returned = true;
+        if (running && !run.done) {
+            // A modal flow: its handler's return is its result.
+            figures.longestStallMs = std::max(figures.longestStallMs, msBetween(lastTick, end));
+            finish(end, counts(), true);
+        }
+    });
+
+    probe.Start(kProbeTickMs);
+    // A few ticks first, so the command starts in a loop already running.
+    starter.StartOnce(50);
+    loop.Run();
+    probe.Stop();
+    return figures;
+}
+
+void reportFlow(benchmark::State& state, const std::string& name, const std::vector<FlowFigures>& runs, double paceMs,
+                double writePaceMs, double stallBudgetMs) {
+    if (runs.empty()) {
+        return;
+    }
+    double stall = 0;
+    double wall = 0;
+    double answered = 0;
+    double reports = 0;
+    double gui = 0;
+    bool finished = true;
+    bool modal = false;
+    for (const FlowFigures& run : runs) {
+        stall = std::max(stall, run.longestStallMs);
+        wall += run.wallMs;
+        answered += static_cast<double>(run.answered);
+        reports += static_cast<double>(run.reports);
+        gui = std::max(gui, static_cast<double>(run.guiReports));
+        finished = finished && run.finished;
+        modal = modal || run.modalShown;
+    }
+    const double count = static_cast<double>(runs.size());
+    wall /= count;
+    answered /= count;
+    reports /= count;
+    const double floor = answered * paceMs + std::max(reports - answered, 0.0) * writePaceMs;
+    const double ratio = answered > 0 ? wall / floor : 0;
+    state.counters["stall_ms"] = stall;
+    state.counters["stall_budget_ms"] = stallBudgetMs;
+    state.counters["wall_ms"] = wall;
+    state.counters["floor_ms"] = floor;
+    state.counters["ratio_to_floor"] = ratio;
+    state.counters["pace_ms"] = paceMs;
+    state.counters["write_pace_ms"] = writePaceMs;
+    state.counters["answered"] = answered;
+    state.counters["reports"] = reports;
+    state.counters["gui_thread_reports"] = gui;
+    // Also on the error output: a run over budget reports no counters.
+    std::fprintf(stderr,
+                 "flow %-28s stall %8.1f ms  wall %8.1f ms  floor %8.1f ms  ratio %5.2f  answered %6.0f  "
+                 "gui-thread reports %6.0f%s%s\n",
+                 name.c_str(), stall, wall, floor, ratio, answered, gui, modal ? "  (to its dialog)" : "",
+                 finished ? "" : "  (not finished)");
+    std::string errors;
+    if (!finished) {
+        errors += "the flow's result was not on screen within its limit; ";
+    }
+    if (stall > stallBudgetMs) {
+        errors += "stall over budget: " + std::to_string(stall) + " > " + std::to_string(stallBudgetMs) + " ms; ";
+    }
+    if (answered >= kPacedFlowRequests && wall > kPaceFactor * floor) {
+        errors += "wall over budget: " + std::to_string(wall) + " > " + std::to_string(kPaceFactor * floor) + " ms";
+    }
+    if (!errors.empty()) {
+        state.SkipWithError(errors.c_str());
+    }
+}
+
+}  // namespace orvel::bench
