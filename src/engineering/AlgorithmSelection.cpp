@@ -81,9 +81,12 @@ void TY261_Test_Editor::OnProgramTypeChanged(wxCommandEvent& /*event*/) {
     refill(*m_control2_assign, names);
     Layout();
     if (TY262_USB* reverb = openReverb()) {
-        static_cast<void>(reverb->setTestMode(static_cast<std::uint8_t>(n & 0xFF)));
-        if (forceOnAlgChangeCheck->GetValue()) {
-            SendAll();
-        }
+        // The engine switch first, then what the send all sends, together.
+        RunBatched([&] {
+            RunOnDevice([reverb, n] { static_cast<void>(reverb->setTestMode(static_cast<std::uint8_t>(n & 0xFF))); });
+            if (forceOnAlgChangeCheck->GetValue()) {
+                SendAll();
+            }
+        });
     }
 }

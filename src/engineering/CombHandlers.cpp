@@ -122,7 +122,7 @@ void sendCombAnalogDry(P& panel) {
         return;
     }
     const auto level = static_cast<std::uint8_t>(static_cast<int>(panel.m_comb_analog_dry->GetValue() / 254.0 * 192.0));
-    static_cast<void>(reverb->setTestLevels(level, level));
+    panel.RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
 }
 
 void sendCombUseLeft(P& panel) { panel.SendParam(kCombUseLeftIndex, panel.m_comb_use_left->GetValue() ? kUnity : 0u); }

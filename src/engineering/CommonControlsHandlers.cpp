@@ -345,7 +345,7 @@ void TY261_Test_Editor::SendTestControl2() {
 void TY261_Test_Editor::SendAnalogDry() {
     if (TY262_USB* reverb = openReverb()) {
         const auto level = static_cast<std::uint8_t>(static_cast<int>(m_analog_dry->GetValue() / 254.0 * 192.0));
-        static_cast<void>(reverb->setTestLevels(level, level));
+        RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
     }
 }
 

@@ -189,6 +189,9 @@ void TY261_Test_Editor::ImportConfiguration(wxCommandEvent& /*event*/) {
     wxCommandEvent changed(wxEVT_CHOICE, m_program_type->GetId());
     changed.SetEventObject(m_program_type);
     changed.SetInt(m_program_type->GetSelection());
-    OnProgramTypeChanged(changed);
-    SendAll();
+    // What the load sends goes to the pedal in one run at the end.
+    RunBatched([&] {
+        OnProgramTypeChanged(changed);
+        SendAll();
+    });
 }

@@ -29,8 +29,10 @@ void TY261_Test_Editor::UpdateSection(const BiquadSection& section) {
     const int type = (this->*section.type)->GetSelection();
     const auto designed = orvel::engineering::designSection(type, f, q, g, section.rate, section.lastType);
     if (TY262_USB* reverb = openReverb()) {
-        static_cast<void>(reverb->writeBiquad(static_cast<std::uint16_t>(section.base), 0,
-                                              orvel::engineering::engineCoefficients(designed)));
+        RunOnDevice([reverb, base = static_cast<std::uint16_t>(section.base),
+                     coefficients = orvel::engineering::engineCoefficients(designed)] {
+            static_cast<void>(reverb->writeBiquad(base, 0, coefficients));
+        });
     }
     const auto words = orvel::engineering::sectionWords(designed);
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -134,7 +134,7 @@ void sendHallAnalogDry(P& panel) {
         return;
     }
     const auto level = static_cast<std::uint8_t>(static_cast<int>(panel.m_hall_analog_dry->GetValue() / 254.0 * 192.0));
-    static_cast<void>(reverb->setTestLevels(level, level));
+    panel.RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
 }
 
 void sendHallTestKnob(P& panel) {

@@ -148,7 +148,7 @@ void sendLaserAnalogDry(P& panel) {
     }
     const auto level =
         static_cast<std::uint8_t>(static_cast<int>(panel.m_laser_analog_dry->GetValue() / 254.0 * 192.0));
-    static_cast<void>(reverb->setTestLevels(level, level));
+    panel.RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
 }
 
 void sendLaserPreDelayMix(P& panel) { sendAngle(panel, panel.m_laser_pd_mix->GetValue(), kPreDelayMixIndex); }

@@ -120,7 +120,7 @@ void sendPlateAnalogDry(P& panel) {
     }
     const auto level =
         static_cast<std::uint8_t>(static_cast<int>(panel.m_plate_analog_dry->GetValue() / 254.0 * 192.0));
-    static_cast<void>(reverb->setTestLevels(level, level));
+    panel.RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
 }
 
 void sendPlateMetallicizerMix(P& panel) {

@@ -123,7 +123,7 @@ void sendReverseAnalogDry(P& panel) {
     }
     const auto level =
         static_cast<std::uint8_t>(static_cast<int>(panel.m_reverse_analog_dry->GetValue() / 254.0 * 192.0));
-    static_cast<void>(reverb->setTestLevels(level, level));
+    panel.RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
 }
 
 void sendReversePreDelayMix(P& panel) { sendAngle(panel, panel.m_reverse_pd_mix->GetValue(), 112); }

@@ -778,10 +778,12 @@ void TY261_Test_Editor::SendAll() {
             }
         }
     };
-    if (n <= 5) {
-        run(commonBlock());
-    }
-    run(*algorithmBlock(n));
+    RunBatched([&] {
+        if (n <= 5) {
+            run(commonBlock());
+        }
+        run(*algorithmBlock(n));
+    });
 }
 
 void TY261_Test_Editor::OnForceAll(wxCommandEvent&) { SendAll(); }

@@ -155,7 +155,7 @@ void sendSpringAnalogDry(P& panel) {
     }
     const auto level =
         static_cast<std::uint8_t>(static_cast<int>(panel.m_spring_analog_dry->GetValue() / 254.0 * 192.0));
-    static_cast<void>(reverb->setTestLevels(level, level));
+    panel.RunOnDevice([reverb, level] { static_cast<void>(reverb->setTestLevels(level, level)); });
 }
 
 void sendSpringDispersion(P& panel) { sendSwitch(panel, &P::m_spring_dispersion, 121, 1); }

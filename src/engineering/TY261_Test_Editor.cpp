@@ -1,5 +1,6 @@
 #include "engineering/TY261_Test_Editor.h"
 
+#include "base/WorkerFlow.h"
 #include "device/models/TY24X_USB.h"
 #include "device/models/TY262_USB.h"
 #include "editors/kit/SpinTextCommit.h"
@@ -178,9 +179,45 @@ void TY261_Test_Editor::SetUpDevice(wxtyUsbDevice* pedal) {
 }
 
 void TY261_Test_Editor::SendParam(int index, std::uint32_t word) {
-    orvel::engineering::sendWord(device, index, word);
+    if (device != nullptr) {
+        RunOnDevice([pedal = device, index, word] { orvel::engineering::sendWord(pedal, index, word); });
+    }
     logText->ChangeValue(wxString::FromUTF8(orvel::engineering::wordLogLine(word)));
     StoreConfigWord(index, word);
+}
+
+void TY261_Test_Editor::RunOnDevice(std::function<void()> exchange) {
+    if (m_deviceBatch) {
+        m_deviceBatch->push_back(std::move(exchange));
+    } else {
+        exchange();
+    }
+}
+
+void TY261_Test_Editor::RunBatched(const std::function<void()>& body) {
+    if (m_deviceBatch) {
+        body();
+        return;
+    }
+    m_deviceBatch.emplace();
+    try {
+        body();
+    } catch (...) {
+        m_deviceBatch.reset();
+        throw;
+    }
+    const std::vector<std::function<void()>> exchanges = std::move(*m_deviceBatch);
+    m_deviceBatch.reset();
+    if (exchanges.empty()) {
+        return;
+    }
+    // The exchanges hold the device and plain values only: nothing of the
+    // panel is touched off the GUI thread.
+    orvel::runBusy([&exchanges](orvel::FlowProgress&) {
+        for (const std::function<void()>& exchange : exchanges) {
+            exchange();
+        }
+    });
 }
 
 void TY261_Test_Editor::StoreConfigWord(int index, std::uint32_t word) {
@@ -215,13 +252,17 @@ TY262_USB* TY261_Test_Editor::openReverb() const {
 
 void TY261_Test_Editor::OnRoutingMode(wxCommandEvent& /*event*/) {
     if (TY262_USB* reverb = openReverb()) {
-        static_cast<void>(reverb->setParam(63, routingChoice->GetSelection(), false));
+        RunOnDevice([reverb, selection = routingChoice->GetSelection()] {
+            static_cast<void>(reverb->setParam(63, selection, false));
+        });
     }
 }
 
 void TY261_Test_Editor::OnParam70Choice(wxCommandEvent& /*event*/) {
     if (TY262_USB* reverb = openReverb()) {
-        static_cast<void>(reverb->setParam(70, param70Choice->GetSelection(), false));
+        RunOnDevice([reverb, selection = param70Choice->GetSelection()] {
+            static_cast<void>(reverb->setParam(70, selection, false));
+        });
     }
 }
 

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -110,8 +111,15 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
     // Sends the word to the device (when one of the two families is connected
-    // and open), shows it in the log line and stores it.
+    // and open), shows it in the log line and stores it. Inside RunBatched
+    // the send waits for the end of the batch; the log line and the buffer
+    // change at once.
     void SendParam(int index, std::uint32_t word);
+    // Runs `body` (handlers on the GUI thread) and collects the device work
+    // it does; at the end the pedal gets it all in the order collected, on a
+    // worker, while the windows go on painting (Force All, a configuration
+    // load, an algorithm change). Inside another batch it adds to that one.
+    void RunBatched(const std::function<void()>& body);
     // Stores the word big-endian at 4 x index; outside the buffer the user is
     // told and nothing is stored.
     void StoreConfigWord(int index, std::uint32_t word);
@@ -888,7 +896,14 @@ public:
     std::array<double, 4> hallDelayBase{};
     bool deviceIs24X = false;
 
+    // A device exchange: at once, or at the end of the batch open now. It
+    // holds the device and plain values only, never the panel's windows.
+    void RunOnDevice(std::function<void()> exchange);
+
 private:
+    // The exchanges of the batch open now (see RunBatched).
+    std::optional<std::vector<std::function<void()>>> m_deviceBatch;
+
     void CreateControls();
     // Create's settings after the layout and bindings, per group.
     void ApplyCommonSettings();

@@ -544,11 +544,15 @@ TEST_F(ConfigurationFilesTest, ALoadRunsNoHandlerThenSendsEverythingOnce) {
     load(*panel, m_folder / "fresh.ocfg");
 
     std::size_t from = reverb.sent().size();
-    // Events until the algorithm reaches the reverb: the ones the values'
-    // setting would raise.
-    ChangeEventCounter whileApplying([&] { return reportsWith(reverb, from, 0x7B).empty(); });
+    // Events until the panel is re-arranged for the algorithm (which clears
+    // the configuration text): the ones the values' setting would raise.
+    // The reverb hears of the load only once its handlers have run.
+    panel->configText->ChangeValue("stale");
+    ChangeEventCounter whileApplying([&] { return panel->configText->GetValue() == "stale"; });
+    const std::uint64_t fromGuiThread = reverb.transport().guiThreadReportCount();
     load(*panel, file);
     EXPECT_EQ(whileApplying.count, 0);
+    EXPECT_EQ(reverb.transport().guiThreadReportCount(), fromGuiThread) << "the load writes from a worker";
     EXPECT_EQ(savedText(*panel), saved);
     expectRelabelThenSendAll(*panel, reverb, from, kHallL);
 

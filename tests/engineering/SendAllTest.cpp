@@ -1050,4 +1050,38 @@ TEST_F(SendAllTest, ForceAllSendsAll) {
     expectSameReports(m_pedal, wantFrom, gotFrom, m_pedal, gotFrom);
 }
 
+// Force All and an algorithm change that forces all send from a worker:
+// the pedal gets every report, none of them from the GUI thread.
+TEST_F(SendAllTest, ForceAllAndAForcingAlgorithmChangeWriteNothingFromTheGuiThread) {
+    makePanels();
+    select(8);
+    spreadValues(*m_got);
+    struct Flow {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Flow flows[] = {
+        {"Force All",
+         [this] {
+             wxWindow* button = m_got->FindWindow(orvel::engineering::ids::kForceAll);
+             ASSERT_NE(button, nullptr);
+             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+             raise(*button, click);
+         }},
+        {"an algorithm change with Force on Alg Change ticked",
+         [this] {
+             m_got->forceOnAlgChangeCheck->SetValue(true);
+             pick(*m_got->m_program_type, 9);
+         }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.what);
+        const std::size_t from = m_pedal.sent().size();
+        const std::uint64_t fromGuiThread = m_pedal.transport().guiThreadReportCount();
+        flow.act();
+        EXPECT_GT(wordsSent(m_pedal, from).size(), 10u);
+        EXPECT_EQ(m_pedal.transport().guiThreadReportCount(), fromGuiThread);
+    }
+}
+
 }  // namespace
