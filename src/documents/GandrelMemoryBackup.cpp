@@ -1,7 +1,9 @@
 #include "documents/GandrelMemoryBackup.h"
 
 #include "base/AtomicFile.h"
+#include "base/Clock.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY165_USB.h"
 #include "documents/BackupCommandBasics.h"
 #include "formats/GandrelBackupFile.h"
@@ -65,6 +67,45 @@ wxString startFolder() { return wxGetHomeDir() + "/"; }
 
 bool isOpen(const TY165_USB* device) { return device != nullptr && device->m_isOpen.load(); }
 
+// The bar's value passed on to the window at most every kStepPeriod on the
+// device clock, and the last one when the work ends: a window redrawn for
+// each of the 2,048 lines would cost more than the lines.
+class PacedSteps {
+public:
+    static constexpr auto kStepPeriod = std::chrono::milliseconds(50);
+
+    explicit PacedSteps(FlowProgress& reporter) : m_reporter(reporter) {}
+
+    void step(int value) {
+        m_value = value;
+        m_pending = true;
+        const Clock::time_point now = deviceClock().now();
+        if (!m_shownOnce || now - m_shownAt >= kStepPeriod) {
+            show(now);
+        }
+    }
+    // Where the bar stopped, when the window does not show it yet.
+    void finish() {
+        if (m_pending) {
+            show(deviceClock().now());
+        }
+    }
+
+private:
+    void show(Clock::time_point now) {
+        m_reporter.report(m_value);
+        m_pending = false;
+        m_shownOnce = true;
+        m_shownAt = now;
+    }
+
+    FlowProgress& m_reporter;
+    int m_value = 0;
+    bool m_pending = false;
+    bool m_shownOnce = false;
+    Clock::time_point m_shownAt{};
+};
+
 }  // namespace
 
 void ExportMemoryBackup(TY165_USB* device) {
@@ -79,34 +120,57 @@ void ExportMemoryBackup(TY165_USB* device) {
         return;
     }
 
-    device->beginTransfer();
     std::unique_ptr<Progress> progress =
         prompts.progress(kExportProgressTitle, kExportProgressText + wxString(' ', kExportProgressBlanks),
                          kProgressRange, kProgressStyle);
-    // The file is put together here and replaces the target only once the
-    // whole memory came: a failed read must not cost the user an older backup.
-    std::string text;
-    text.reserve(kGandrelBackupFileBytes);
-    for (int k = 0; k < kLines; ++k) {
-        const std::vector<std::uint8_t> bytes = device->readEeprom(k * kLineBytes, kLineBytes);
-        if (bytes.size() != kGandrelBackupLineBytes) {
-            progress.reset();
-            prompts.message(kCannotReadText, kGandrelBackupErrorCaption, kMessageStyle);
+    // The controller is read on a worker, so the window keeps painting; the
+    // transfer is ended there too, before the user hears how it went. The
+    // file is put together there and replaces the target only once the whole
+    // memory came: a failed read must not cost the user an older backup.
+    struct Read {
+        std::optional<std::string> text;  // the whole file; nothing when a line did not come
+        bool closing = false;             // the program's close cut the reading short
+    };
+    const Read read = runFlow(
+        *progress,
+        [device](FlowProgress& reporter) {
+            Read result;
+            device->beginTransfer();
+            PacedSteps steps(reporter);
+            std::string lines;
+            lines.reserve(kGandrelBackupFileBytes);
+            for (int k = 0; k < kLines; ++k) {
+                const std::vector<std::uint8_t> bytes = device->readEeprom(k * kLineBytes, kLineBytes);
+                if (bytes.size() != kGandrelBackupLineBytes) {
+                    result.closing = workStopRequested();
+                    steps.finish();
+                    device->endTransfer();
+                    return result;
+                }
+                appendGandrelBackupLine(lines, bytes);
+                steps.step(std::min(k / kLinesPerExportStep, kProgressRange));
+            }
+            steps.finish();
             device->endTransfer();
-            return;
-        }
-        appendGandrelBackupLine(text, bytes);
-        progress->update(std::min(k / kLinesPerExportStep, kProgressRange));
-    }
-    if (!writeFileAtomically(pathOf(path), text)) {
-        progress.reset();
-        prompts.message(kCannotCreateText, kGandrelBackupErrorCaption, kMessageStyle);
-        device->endTransfer();
+            result.text = std::move(lines);
+            return result;
+        },
+        FlowKind::Reads);
+    progress.reset();
+    if (read.closing) {
+        // The program is going away: nothing was written, nobody to tell.
         return;
     }
-    progress.reset();
+    if (!read.text) {
+        prompts.message(kCannotReadText, kGandrelBackupErrorCaption, kMessageStyle);
+        return;
+    }
+    const std::string& text = *read.text;
+    if (!writeFileAtomically(pathOf(path), text)) {
+        prompts.message(kCannotCreateText, kGandrelBackupErrorCaption, kMessageStyle);
+        return;
+    }
     prompts.message(kCreatedText, kGandrelStatusCaption, kMessageStyle);
-    device->endTransfer();
 }
 
 MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
@@ -139,20 +203,27 @@ MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
     std::unique_ptr<Progress> progress =
         prompts.progress(kGandrelLoadCaption, kImportProgressText + wxString(' ', kImportProgressBlanks),
                          kProgressRange, kProgressStyle);
-    device->beginTransfer();
-    bool failed = false;
-    int address = 0;
-    for (int k = 0; k < kLines; ++k) {
-        const auto line = memory->begin() + static_cast<std::ptrdiff_t>(address);
-        if (!device->writeMemory(address, std::vector<std::uint8_t>(line, line + kLineBytes))) {
-            failed = true;
-            break;
+    // Written on a worker, so the window keeps painting; the transfer ends
+    // there before the window closes.
+    const bool failed = runFlow(*progress, [device, &memory](FlowProgress& reporter) {
+        device->beginTransfer();
+        PacedSteps steps(reporter);
+        bool stopped = false;
+        int address = 0;
+        for (int k = 0; k < kLines; ++k) {
+            const auto line = memory->begin() + static_cast<std::ptrdiff_t>(address);
+            if (!device->writeMemory(address, std::vector<std::uint8_t>(line, line + kLineBytes))) {
+                stopped = true;
+                break;
+            }
+            address += kLineBytes;
+            steps.step(address / kBytesPerImportStep);
         }
-        address += kLineBytes;
-        progress->update(address / kBytesPerImportStep);
-    }
+        steps.finish();
+        device->endTransfer();
+        return stopped;
+    });
     progress.reset();
-    device->endTransfer();
     if (failed) {
         prompts.message(kCannotWriteText, kLoadErrorCaption, kMessageStyle);
         return result;

@@ -1,9 +1,13 @@
 #pragma once
 // The foot controller's memory backup: "Create Backup" saves the whole 64 KB
-// memory to a ".gdbf" file, "Load Backup" writes one back. Both run to their
-// end on the GUI thread behind an application-modal progress window, inside
-// one begin/end transfer pair, and talk to the user through the prompt layer.
-// Neither can be cancelled once the device traffic has started.
+// memory to a ".gdbf" file, "Load Backup" writes one back. Both talk to the
+// user through the prompt layer on the GUI thread; the controller is read or
+// written on a worker, inside one begin/end transfer pair, behind an
+// application-modal progress window whose bar moves at most every 50 ms.
+// Neither can be cancelled by the user once the device traffic has started;
+// the program's close cuts a backup's reading short (nothing is saved and
+// nothing said), while a load is always written to its end or its first
+// failed line.
 
 class TY165_USB;
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,8 +68,20 @@ protected:
 };
 
 TEST_F(FrameFootControllerEditor, TheWindowOpensTheRealEditorWhichReadsTheWholeController) {
+    // The read runs on a worker, with the device list's tick held still.
+    auto listHeld = std::make_shared<std::atomic<int>>(0);
+    controller->setReplyFilter([listHeld, list = manager](const orvel::sim::Report&, std::vector<orvel::sim::Report>&) {
+        if (!list->IsEnumerationSuspended()) {
+            ++*listHeld;
+        }
+    });
     const std::uint64_t reportsBefore = transport->outputReportCount();
+    const std::uint64_t guiReportsBefore = transport->guiThreadReportCount();
     GandrelMain* editor = openEditor();
+    controller->setReplyFilter({});
+    EXPECT_EQ(transport->guiThreadReportCount(), guiReportsBefore);
+    EXPECT_EQ(listHeld->load(), 0) << "requests answered while the device list could tick";
+    EXPECT_FALSE(manager->IsEnumerationSuspended());
     ASSERT_NE(editor, nullptr) << "the registered factory makes GandrelMain";
     EXPECT_EQ(editor->m_productId, 165);
     EXPECT_EQ(editor->m_device, device(165));
@@ -116,9 +129,11 @@ TEST_F(FrameFootControllerEditor, ReloadingSaysLoadingThenReadsTheOpenEditorAgai
 
     ASSERT_NE(openEditor(), nullptr);
     const std::uint64_t reportsBefore = transport->outputReportCount();
+    const std::uint64_t guiReportsBefore = transport->guiThreadReportCount();
     testing::internal::CaptureStdout();
     frame->ReloadFootControllerEditor();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "loading\n");
+    EXPECT_EQ(transport->guiThreadReportCount(), guiReportsBefore) << "read on a worker";
     EXPECT_EQ(commandCodes(*controller),
               (std::vector<std::uint8_t>{kBeginTransfer, kEndTransfer, kBeginTransfer, kEndTransfer}));
     EXPECT_EQ(transport->outputReportCount() - reportsBefore, kWholeReadExchanges + 2);

@@ -7,6 +7,7 @@
 #include "documents/GandrelMemoryBackup.h"
 
 #include "BackupTestSupport.h"
+#include "base/Clock.h"
 #include "device/models/TY165_USB.h"
 #include "sim/ControllerMemoryImage.h"
 #include "sim/EmulatedDevice.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +186,23 @@ void expectRequest(const ScriptedPrompter::Request& request, Kind kind, const wx
     EXPECT_EQ(request.style, style);
 }
 
+// The bar moves at most every 50 ms of the device clock and shows where the
+// work ended: with every reply 1 ms late, one step per 50 lines and the last.
+// `value(k)` is the bar after line k.
+void expectPacedSteps(const ScriptedPrompter::ProgressWindow& window, int lines, Clock::duration took,
+                      const std::function<int(int)>& value) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    ASSERT_GE(ms, lines) << "every reply came 1 ms late";
+    EXPECT_LE(window.steps.size(), static_cast<std::size_t>(ms / 50 + 2)) << "more often than every 50 ms";
+    EXPECT_GE(window.steps.size(), static_cast<std::size_t>(ms / 50)) << "the bar must keep moving";
+    ASSERT_FALSE(window.steps.empty());
+    EXPECT_EQ(window.steps.front(), (Step{value(0), ""}));
+    EXPECT_EQ(window.steps.back(), (Step{value(lines - 1), ""})) << "the last step shows where the work ended";
+    for (std::size_t k = 1; k < window.steps.size(); ++k) {
+        EXPECT_LE(window.steps[k - 1].value, window.steps[k].value) << k;
+    }
+}
+
 // ---- Create Backup ----
 
 TEST_F(GandrelMemoryBackup, AnExportIsTheWholeMemoryLineByLine) {
@@ -191,7 +210,10 @@ TEST_F(GandrelMemoryBackup, AnExportIsTheWholeMemoryLineByLine) {
     ScriptedPrompter prompts;
     prompts.answerSaveFile(wx(path));
     prompts.answerMessage(wxOK);
+    bed.transport().setLatency(std::chrono::milliseconds(1));
+    const auto before = bed.clock().elapsed();
     ExportMemoryBackup(&bed.device());
+    const auto took = bed.clock().elapsed() - before;
 
     const std::string text = fileText(path);
     EXPECT_EQ(text.size(), 135168u);
@@ -211,14 +233,10 @@ TEST_F(GandrelMemoryBackup, AnExportIsTheWholeMemoryLineByLine) {
     EXPECT_EQ(requests[1].maximum, 100);
     expectRequest(requests[2], Kind::Message, "Backup File Created Successfully!", "Backup Status", kMessageStyle);
 
-    // One step per line: 0 after the first, full from line 2000 on.
+    // One step per 20 lines, full from line 2000 on, shown at most every 50 ms.
     const ScriptedPrompter::ProgressWindow& window = prompts.progressWindow(0);
-    ASSERT_EQ(window.steps.size(), 2048u);
-    for (std::size_t k = 0; k < window.steps.size(); ++k) {
-        ASSERT_EQ(window.steps[k], (Step{static_cast<int>(std::min<std::size_t>(k / 20, 100)), ""})) << "line " << k;
-    }
-    EXPECT_EQ(window.steps[1999].value, 99);
-    EXPECT_EQ(window.steps[2000].value, 100);
+    expectPacedSteps(window, 2048, took, [](int k) { return std::min(k / 20, 100); });
+    EXPECT_EQ(window.steps.back().value, 100);
     EXPECT_FALSE(window.open);
 
     // Begin transfer, the 2048 reads in address order, end transfer.
@@ -249,7 +267,8 @@ TEST_F(GandrelMemoryBackup, AFailedReadKeepsTheOlderBackupAndEndsTheTransfer) {
     ASSERT_EQ(requests.size(), 3u);
     expectRequest(requests[2], Kind::Message, "Unable to Read Data from Device.", "Backup Error", kMessageStyle);
     EXPECT_FALSE(windowOpenAtMessage);
-    EXPECT_EQ(prompts.progressWindow(0).steps.size(), 700u);
+    // The bar stops at the last line read, 699.
+    EXPECT_EQ(prompts.progressWindow(0).steps.back(), (Step{699 / 20, ""}));
     EXPECT_EQ(fileText(path), "an older backup");
     EXPECT_EQ(homeFiles(), std::vector<std::string>{"gandrel.gdbf"}) << "no temporary file is left";
     const std::vector<Report> reports = sent();
@@ -310,7 +329,10 @@ TEST_F(GandrelMemoryBackup, ALoadWritesTheFileIntoTheMemory) {
     const fs::path path = file("loaded.gdbf");
     writeText(path, backupFileText(loaded));
     ScriptedPrompter prompts;
+    bed.transport().setLatency(std::chrono::milliseconds(1));
+    const auto before = bed.clock().elapsed();
     const MemoryBackupImport result = load(prompts, path);
+    const auto took = bed.clock().elapsed() - before;
 
     EXPECT_TRUE(result.written);
     EXPECT_TRUE(result.fileConfirmed);
@@ -329,10 +351,7 @@ TEST_F(GandrelMemoryBackup, ALoadWritesTheFileIntoTheMemory) {
 
     // The bar follows the address written, so it ends at 65,536 / 820.
     const ScriptedPrompter::ProgressWindow& window = prompts.progressWindow(0);
-    ASSERT_EQ(window.steps.size(), 2048u);
-    for (std::size_t k = 0; k < window.steps.size(); ++k) {
-        ASSERT_EQ(window.steps[k], (Step{static_cast<int>((k + 1) * 32 / 820), ""})) << "line " << k;
-    }
+    expectPacedSteps(window, 2048, took, [](int k) { return (k + 1) * 32 / 820; });
     EXPECT_EQ(window.steps.back().value, 79);
     EXPECT_FALSE(window.open);
 
@@ -521,6 +540,63 @@ TEST_F(GandrelMemoryBackup, ALoadBacksOutBeforeTheControllerHearsAnything) {
         }
         EXPECT_TRUE(sent().empty());
         EXPECT_TRUE(memory() == before);
+    }
+}
+
+// The controller is read and written on a worker: the GUI thread writes no
+// report. A controller unplugged part-way ends the work at once with the
+// error message of a failed line, after the transfer was ended.
+TEST_F(GandrelMemoryBackup, TheControllerIsTalkedToOffTheGuiThreadAndAnUnplugEndsTheWork) {
+    const fs::path loadFile = file("loaded.gdbf");
+    writeText(loadFile, backupFileText(distinctBytes(5)));
+    struct Case {
+        const char* name;
+        int unplugAfter;  // reports; -1: stays plugged
+        std::function<void(ScriptedPrompter&)> run;
+        wxString lastMessage;
+    };
+    const auto exportTo = [&](ScriptedPrompter& prompts) {
+        prompts.answerSaveFile(wx(file("exported.gdbf")));
+        prompts.answerMessage(wxOK);
+        ExportMemoryBackup(&bed.device());
+    };
+    const auto loadIt = [&](ScriptedPrompter& prompts) { load(prompts, loadFile); };
+    const auto loadAndFail = [&](ScriptedPrompter& prompts) {
+        prompts.answerMessage(wxOK);  // the question; the error message below
+        load(prompts, loadFile);
+    };
+    const Case cases[] = {
+        {"backup", -1, exportTo, "Backup File Created Successfully!"},
+        {"load", -1, loadIt, kLoadQuestion},  // a whole load says nothing after its question
+        {"backup unplugged", 300, exportTo, "Unable to Read Data from Device."},
+        {"load unplugged", 300, loadAndFail, "Unable to Write Data to Device."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bed.plug(std::make_shared<TY165Emulator>());
+        programme(bed.emulator());
+        if (c.unplugAfter >= 0) {
+            bed.transport().unplugAfter(bed.path(), c.unplugAfter);
+        }
+        ScriptedPrompter prompts;
+        const std::uint64_t guiReports = bed.transport().guiThreadReportCount();
+        const std::uint64_t reports = bed.transport().outputReportCount();
+        const auto before = bed.clock().elapsed();
+        c.run(prompts);
+
+        EXPECT_GT(bed.transport().outputReportCount(), reports);
+        EXPECT_EQ(bed.transport().guiThreadReportCount(), guiReports);
+        wxString lastMessage;
+        for (const ScriptedPrompter::Request& request : prompts.requests()) {
+            if (request.kind == Kind::Message) lastMessage = request.message;
+        }
+        EXPECT_EQ(lastMessage, c.lastMessage);
+        ASSERT_EQ(prompts.progressWindowCount(), 1u);
+        EXPECT_FALSE(prompts.progressWindow(0).open);
+        if (c.unplugAfter >= 0) {
+            EXPECT_LT(bed.clock().elapsed() - before, std::chrono::seconds(1)) << "no time-out after the unplug";
+            EXPECT_EQ(sent().size(), static_cast<std::size_t>(c.unplugAfter)) << "nothing reaches a gone controller";
+        }
     }
 }
 

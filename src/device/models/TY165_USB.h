@@ -6,7 +6,8 @@
 //
 // Identification and the boot-loader commands hold the I/O mutex, except
 // exit and reset. Those and the memory, commit and one-shot commands do not:
-// the foot controller's editor and dialog send them from the GUI thread only.
+// the foot controller's editor and dialog send them from one flow worker at a
+// time, while the GUI thread waits for it.
 // Their writes still go through the device's own write mutex, so no two
 // writes ever overlap on the handle.
 

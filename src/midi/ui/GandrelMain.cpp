@@ -728,9 +728,24 @@ void GandrelMain::OnNameFieldKillFocus(wxFocusEvent& event) {
     if (m_being_destroyed || IsBeingDeleted()) {
         return;
     }
+    const int id = event.GetId();
+    if (m_talking) {
+        // The window lost its focus to the busy indicator while a worker
+        // talks to the controller: the name goes to the controller after it.
+        CallAfter([this, id] {
+            if (!m_being_destroyed && !IsBeingDeleted()) {
+                CommitNameField(id);
+            }
+        });
+        return;
+    }
+    CommitNameField(id);
+}
+
+void GandrelMain::CommitNameField(int id) {
     // Leaving a name field commits its text as Enter in it does.
     wxCommandEvent command;
-    switch (event.GetId()) {
+    switch (id) {
         case 10005:
             OnSceneNameEntered(command);
             break;
@@ -747,7 +762,7 @@ void GandrelMain::OnNameFieldKillFocus(wxFocusEvent& event) {
         case 10046:
         case 10047:
         case 10048:
-            command.SetId(event.GetId());
+            command.SetId(id);
             OnFootswitchNameEntered(command);
             break;
         default:

@@ -20,7 +20,13 @@
 // that record has been read, its setting controls are disabled and nothing of
 // it is written, so the layout's defaults or another record's values never
 // reach the controller.
+//
+// Every exchange with the controller runs on a flow's worker (base/
+// WorkerFlow.h) while the window keeps painting, with the main window's
+// device list held still: the worker reads into copies, and the controls are
+// filled from them on the GUI thread once it has ended.
 
+#include "base/WorkerFlow.h"
 #include "editors/kit/wxtyEditorBase.h"
 #include "midi/ControllerConfigFiles.h"
 #include "midi/ControllerRecords.h"
@@ -37,11 +43,13 @@
 #include <wx/textctrl.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class Macro_Editor;
 class TY165_USB;
+class wxtyUsbManager;
 
 class GandrelMain : public wxtyEditorBase {
 public:
@@ -61,25 +69,18 @@ public:
 
     // The whole-device read, behind an application-modal progress window:
     // begin transfer, every name of the four regions, record 0 of each kind,
-    // end transfer; then every page shows record 0. The first slot read that
-    // brings nothing ends the reading (a controller that stopped answering
-    // would otherwise cost a time-out per slot); what was not read keeps its
-    // placeholder, and the pages whose record was not read stay disabled.
-    // Whether the closing transfer command could be sent.
+    // end transfer, all on a worker; then every page shows record 0. The
+    // first slot read that brings nothing ends the reading (a controller
+    // that stopped answering would otherwise cost a time-out per slot); what
+    // was not read keeps its placeholder, and the pages whose record was not
+    // read stay disabled. A program close cuts the reading short and nothing
+    // of it is shown. Whether the closing transfer command could be sent.
     bool ReadFromDevice();
 
     // The editor base's poll reads nothing from the foot controller.
     void ReadDevicePreset() override {}
 
-    // ---- Records: names into the selectors, one record onto its page ----
-
-    // Each reads its region's slots in order and puts every name read into
-    // its selectors; false at the first slot that brought nothing (the rest
-    // are not asked for).
-    bool ReadSceneNames();
-    bool ReadSetListNames();
-    bool ReadMacroNames();
-    bool ReadPanelNames();
+    // ---- Records: one record onto its page ----
 
     // Each reads record n into its page's working copy and shows it; false,
     // with the copy and the page as they were, when the slot did not come.
@@ -380,6 +381,26 @@ private:
     void UpdatePageStates();
     TY165_USB* Controller() const;
 
+    // Runs `work` on the controller on a flow's worker and returns once it
+    // has ended: behind `window` when given, else behind the busy indicator.
+    // The device list's tick and the editor's poll stay away meanwhile.
+    // False, with nothing run, without a controller.
+    using ControllerWork = std::function<void(TY165_USB&, orvel::FlowProgress&)>;
+    bool OnController(orvel::FlowKind kind, const ControllerWork& work, orvel::Progress* window = nullptr);
+    // The main window's device list; null outside one.
+    wxtyUsbManager* DeviceListPane();
+
+    // Record n read (and committed when `commit` says so, once it came); the
+    // page is not touched. Nothing when its slot did not come.
+    std::optional<orvel::midi::SceneRecord> FetchScene(int n, bool commit);
+    std::optional<orvel::midi::SetListRecord> FetchSetList(int n, bool commit);
+    std::optional<orvel::midi::PanelRecord> FetchPanel(int n, bool commit);
+    // Record n becomes the page's working copy and is shown.
+    void ShowScene(const orvel::midi::SceneRecord& scene, int n);
+    void ShowSetList(const orvel::midi::SetListRecord& list, int n);
+    void ShowMacro(const orvel::midi::MacroRecord& macro, int n);
+    void ShowPanel(const orvel::midi::PanelRecord& panel, int n);
+
     // The selector and the ten choices that list the macros by number.
     std::array<wxItemContainer*, 11> MacroLists() const;
 
@@ -399,6 +420,9 @@ private:
     static wxString ClipboardText();
     static void PutOnClipboard(const wxString& text);
 
+    // What leaving the name field `id` commits, as Enter in it does.
+    void CommitNameField(int id);
+
     // Edits a copy of a message in the macro editor; whether the user
     // confirmed it.
     bool EditInMacroEditor(orvel::midi::MidiMacroMessage& message);
@@ -416,6 +440,10 @@ private:
 
     // Set first thing in the destructor; the focus-loss handler then does nothing.
     bool m_being_destroyed = false;
+    // Set while a worker talks to the controller for this editor: a name
+    // field's focus loss then commits once the exchange has ended.
+    bool m_talking = false;
+    wxtyUsbManager* m_deviceList = nullptr;
 
     wxDECLARE_CLASS(GandrelMain);
     wxDECLARE_EVENT_TABLE();

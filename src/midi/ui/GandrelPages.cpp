@@ -88,7 +88,9 @@ void GandrelMain::OnSceneSelected(wxCommandEvent& event) {
         return;
     }
     m_currentScene = n;
-    if (!ReadScene(n)) {
+    // The record is read and, once it came, committed in one exchange.
+    const auto record = FetchScene(n, true);
+    if (!record) {
         // The page still shows the record it held: it stays the current one,
         // so a change never writes it into the chosen location.
         if (m_sceneHeld >= 0) {
@@ -98,9 +100,7 @@ void GandrelMain::OnSceneSelected(wxCommandEvent& event) {
         UpdatePageStates();
         return;
     }
-    if (TY165_USB* controller = Controller()) {
-        controller->commitScene(n, 1);
-    }
+    ShowScene(*record, n);
     UpdatePageStates();
 }
 
@@ -111,7 +111,9 @@ void GandrelMain::OnListSelected(wxCommandEvent& event) {
         return;
     }
     m_currentSetList = n;
-    if (!ReadSetList(n)) {
+    // The record is read and, once it came, committed in one exchange.
+    const auto record = FetchSetList(n, true);
+    if (!record) {
         if (m_setListHeld >= 0) {
             m_currentSetList = m_setListHeld;
             m_list_select->SetSelection(m_setListHeld);
@@ -119,9 +121,7 @@ void GandrelMain::OnListSelected(wxCommandEvent& event) {
         UpdatePageStates();
         return;
     }
-    if (TY165_USB* controller = Controller()) {
-        controller->commitList(n, 1);
-    }
+    ShowSetList(*record, n);
     UpdatePageStates();
 }
 
@@ -132,7 +132,9 @@ void GandrelMain::OnPanelSelected(wxCommandEvent& event) {
         return;
     }
     m_currentPanel = n;
-    if (!ReadPanel(n)) {
+    // The record is read and, once it came, committed in one exchange.
+    const auto record = FetchPanel(n, true);
+    if (!record) {
         if (m_panelHeld >= 0) {
             m_currentPanel = m_panelHeld;
             m_panel_select->SetSelection(m_panelHeld);
@@ -140,9 +142,7 @@ void GandrelMain::OnPanelSelected(wxCommandEvent& event) {
         UpdatePageStates();
         return;
     }
-    if (TY165_USB* controller = Controller()) {
-        controller->commitPanel(n, 1, 0);
-    }
+    ShowPanel(*record, n);
     UpdatePageStates();
 }
 

@@ -1,16 +1,24 @@
 // The foot-controller editor's traffic with the controller: the whole-device
-// read when it opens, the names of every record into the selectors, one
-// record onto its page, a working copy back to the controller.
+// read when it opens, one record onto its page, a working copy back to the
+// controller. Every exchange runs on a flow's worker while the window keeps
+// painting; the worker reads into copies and the controls are filled here,
+// on the GUI thread, once it has ended.
 
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY165_USB.h"
+#include "device/ui/wxtyUsbManager.h"
 #include "editors/kit/ChoiceSelection.h"
 #include "midi/ControllerMemory.h"
 #include "midi/ui/GandrelMain.h"
 
+#include <wx/toplevel.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 using orvel::midi::ControllerMemory;
 using orvel::midi::MemoryRegion;
@@ -47,82 +55,185 @@ void enable(std::initializer_list<wxWindow*> controls, bool on) {
     }
 }
 
-}  // namespace
-
-TY165_USB* GandrelMain::Controller() const { return dynamic_cast<TY165_USB*>(m_device); }
-
-bool GandrelMain::ReadFromDevice() {
-    TY165_USB* controller = Controller();
-    if (controller != nullptr) {
-        controller->beginTransfer();
+// The main window's device list, when the editor sits in one: its tick must
+// not identify the controller while a worker talks to it.
+wxtyUsbManager* findDeviceList(wxWindow* window) {
+    if (auto* manager = dynamic_cast<wxtyUsbManager*>(window)) {
+        return manager;
     }
-    {
-        const std::unique_ptr<orvel::Progress> progress =
-            orvel::prompter().progress(kLoadingTitle, "Reading Data from device..." + wxString(' ', 20),
-                                       kLoadingMaximum, orvel::kProgressAppModal | orvel::kProgressAutoHide);
-
-        // A controller that stops answering costs a time-out per slot asked
-        // for: the first slot that does not come ends the reading, and the
-        // window still runs to its end.
-        bool reading = true;
-        const auto step = [&](int value, const char* message, auto&& read) {
-            progress->update(value, message);
-            if (reading) {
-                reading = read();
-            }
-        };
-        step(20, "Reading Scene Data...", [this] { return ReadSceneNames(); });
-        step(40, "Reading List Data...", [this] { return ReadSetListNames(); });
-        step(60, "Reading Macro Data...", [this] { return ReadMacroNames(); });
-        step(80, "Reading Panel Data...", [this] { return ReadPanelNames(); });
-        step(100, "Almost Done...", [this] { return ReadScene(0) && ReadSetList(0) && ReadMacro(0) && ReadPanel(0); });
-
-        m_currentScene = 0;
-        m_currentSetList = 0;
-        m_currentMacro = 0;
-        m_currentPanel = 0;
-        for (wxComboBox* selector : {m_scene_select, m_list_select, m_macro_select, m_panel_select}) {
-            selector->SetSelection(0);
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxtyUsbManager* manager = findDeviceList(child)) {
+            return manager;
         }
-        UpdatePageStates();
     }
-    return controller != nullptr && controller->endTransfer();
+    return nullptr;
 }
 
-// ---- Names ----
+// ---- The whole-device read, on the worker ----
 
-namespace {
+// What the opening read brought: the names of each region up to the first
+// slot that did not come, record 0 of each kind that came.
+struct WholeRead {
+    std::vector<wxString> sceneNames;
+    std::vector<wxString> setListNames;
+    std::vector<wxString> macroNames;
+    std::vector<wxString> panelNames;
+    std::optional<orvel::midi::SceneRecord> scene;
+    std::optional<orvel::midi::SetListRecord> setList;
+    std::optional<orvel::midi::MacroRecord> macro;
+    std::optional<orvel::midi::PanelRecord> panel;
+    bool ended = false;    // the closing transfer command went out
+    bool closing = false;  // the program's close cut the reading short
+};
 
-// Reads the names of `region` slot by slot and gives each to `show`; false at
-// the first slot that does not come.
-template <typename Show>
-bool readRegionNames(TY165_USB* controller, const MemoryRegion& region, Show&& show) {
-    if (controller == nullptr) {
-        return false;
-    }
-    ControllerMemory memory(*controller);
+// Reads the names of `region` slot by slot into `names`; false at the first
+// slot that does not come (the rest are not asked for).
+bool readRegionNames(ControllerMemory& memory, const MemoryRegion& region, std::vector<wxString>& names) {
+    names.reserve(static_cast<std::size_t>(region.count));
     for (int n = 0; n < region.count; ++n) {
-        const std::optional<wxString> name = memory.readName(region, n);
+        std::optional<wxString> name = memory.readName(region, n);
         if (!name) {
             return false;
         }
-        show(static_cast<unsigned>(n), *name);
+        names.push_back(std::move(*name));
     }
     return true;
 }
 
-}  // namespace
-
-bool GandrelMain::ReadSceneNames() {
-    return readRegionNames(Controller(), orvel::midi::kSceneRegion, [this](unsigned n, const wxString& name) {
-        m_scene_select->SetString(n, name);
-        m_list_value_name->SetString(n, name);
+WholeRead readWholeController(TY165_USB* controller, orvel::FlowProgress& reporter) {
+    WholeRead read;
+    if (controller != nullptr) {
+        controller->beginTransfer();
+    }
+    std::optional<ControllerMemory> memory;
+    if (controller != nullptr) {
+        memory.emplace(*controller);
+    }
+    // A controller that stops answering costs a time-out per slot asked
+    // for: the first slot that does not come ends the reading, and the
+    // window still runs to its end. Each region takes far longer than the
+    // window needs to show a step, so every step is shown.
+    bool reading = memory.has_value();
+    const auto step = [&](int value, const char* message, auto&& readPart) {
+        reporter.report(value, message);
+        if (reading) {
+            reading = readPart();
+        }
+    };
+    step(20, "Reading Scene Data...",
+         [&] { return readRegionNames(*memory, orvel::midi::kSceneRegion, read.sceneNames); });
+    step(40, "Reading List Data...",
+         [&] { return readRegionNames(*memory, orvel::midi::kSetListRegion, read.setListNames); });
+    step(60, "Reading Macro Data...",
+         [&] { return readRegionNames(*memory, orvel::midi::kMacroRegion, read.macroNames); });
+    step(80, "Reading Panel Data...",
+         [&] { return readRegionNames(*memory, orvel::midi::kPanelRegion, read.panelNames); });
+    step(100, "Almost Done...", [&] {
+        return (read.scene = memory->readScene(0)) && (read.setList = memory->readSetList(0)) &&
+               (read.macro = memory->readMacro(0)) && (read.panel = memory->readPanel(0));
     });
+    read.closing = orvel::workStopRequested();
+    read.ended = controller != nullptr && controller->endTransfer();
+    return read;
 }
 
-bool GandrelMain::ReadSetListNames() {
-    return readRegionNames(Controller(), orvel::midi::kSetListRegion,
-                           [this](unsigned n, const wxString& name) { m_list_select->SetString(n, name); });
+}  // namespace
+
+TY165_USB* GandrelMain::Controller() const { return dynamic_cast<TY165_USB*>(m_device); }
+
+wxtyUsbManager* GandrelMain::DeviceListPane() {
+    if (m_deviceList == nullptr) {
+        if (wxWindow* top = wxGetTopLevelParent(this)) {
+            m_deviceList = findDeviceList(top);
+        }
+    }
+    return m_deviceList;
+}
+
+bool GandrelMain::OnController(orvel::FlowKind kind, const ControllerWork& work, orvel::Progress* window) {
+    TY165_USB* controller = Controller();
+    if (controller == nullptr) {
+        return false;
+    }
+    // No list tick may identify the controller and no poll may read it while
+    // the worker talks to it: its memory commands take no device lock.
+    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
+    if (wxtyUsbManager* list = DeviceListPane()) {
+        enumeration.emplace(*list);
+    }
+    const PollingPause polling(*this);
+    m_talking = true;
+    try {
+        const auto run = [&](orvel::FlowProgress& reporter) { work(*controller, reporter); };
+        if (window != nullptr) {
+            orvel::runFlow(*window, run, kind);
+        } else {
+            orvel::runBusy(run, kind);
+        }
+    } catch (...) {
+        m_talking = false;
+        throw;
+    }
+    m_talking = false;
+    return true;
+}
+
+bool GandrelMain::ReadFromDevice() {
+    const std::unique_ptr<orvel::Progress> progress =
+        orvel::prompter().progress(kLoadingTitle, "Reading Data from device..." + wxString(' ', 20), kLoadingMaximum,
+                                   orvel::kProgressAppModal | orvel::kProgressAutoHide);
+    WholeRead read;
+    const auto readAll = [&](TY165_USB* device, orvel::FlowProgress& reporter) {
+        read = readWholeController(device, reporter);
+    };
+    // Without a controller the window still runs through its steps.
+    if (!OnController(
+            orvel::FlowKind::Reads,
+            [&](TY165_USB& device, orvel::FlowProgress& reporter) { readAll(&device, reporter); }, progress.get())) {
+        orvel::runFlow(
+            *progress, [&](orvel::FlowProgress& reporter) { readAll(nullptr, reporter); }, orvel::FlowKind::Reads);
+    }
+
+    // The program is closing: nothing of the half read is shown.
+    if (!read.closing) {
+        for (std::size_t n = 0; n < read.sceneNames.size(); ++n) {
+            m_scene_select->SetString(static_cast<unsigned>(n), read.sceneNames[n]);
+            m_list_value_name->SetString(static_cast<unsigned>(n), read.sceneNames[n]);
+        }
+        for (std::size_t n = 0; n < read.setListNames.size(); ++n) {
+            m_list_select->SetString(static_cast<unsigned>(n), read.setListNames[n]);
+        }
+        for (std::size_t n = 0; n < read.macroNames.size(); ++n) {
+            for (wxItemContainer* list : MacroLists()) {
+                list->SetString(static_cast<unsigned>(n), read.macroNames[n]);
+            }
+        }
+        for (std::size_t n = 0; n < read.panelNames.size(); ++n) {
+            m_panel_select->SetString(static_cast<unsigned>(n), read.panelNames[n]);
+        }
+        if (read.scene) {
+            ShowScene(*read.scene, 0);
+        }
+        if (read.setList) {
+            ShowSetList(*read.setList, 0);
+        }
+        if (read.macro) {
+            ShowMacro(*read.macro, 0);
+        }
+        if (read.panel) {
+            ShowPanel(*read.panel, 0);
+        }
+    }
+
+    m_currentScene = 0;
+    m_currentSetList = 0;
+    m_currentMacro = 0;
+    m_currentPanel = 0;
+    for (wxComboBox* selector : {m_scene_select, m_list_select, m_macro_select, m_panel_select}) {
+        selector->SetSelection(0);
+    }
+    UpdatePageStates();
+    return read.ended;
 }
 
 std::array<wxItemContainer*, 11> GandrelMain::MacroLists() const {
@@ -130,31 +241,30 @@ std::array<wxItemContainer*, 11> GandrelMain::MacroLists() const {
             m_fs4_macro_on, m_fs1_macro_off,  m_fs2_macro_off,  m_fs3_macro_off, m_fs4_macro_off};
 }
 
-bool GandrelMain::ReadMacroNames() {
-    return readRegionNames(Controller(), orvel::midi::kMacroRegion, [this](unsigned n, const wxString& name) {
-        for (wxItemContainer* list : MacroLists()) {
-            list->SetString(n, name);
-        }
-    });
-}
-
-bool GandrelMain::ReadPanelNames() {
-    return readRegionNames(Controller(), orvel::midi::kPanelRegion,
-                           [this](unsigned n, const wxString& name) { m_panel_select->SetString(n, name); });
-}
-
 // ---- Scenes ----
 
+std::optional<orvel::midi::SceneRecord> GandrelMain::FetchScene(int n, bool commit) {
+    std::optional<orvel::midi::SceneRecord> scene;
+    OnController(orvel::FlowKind::Reads, [&](TY165_USB& controller, orvel::FlowProgress&) {
+        scene = ControllerMemory(controller).readScene(n);
+        if (scene && commit) {
+            controller.commitScene(n, 1);
+        }
+    });
+    return scene;
+}
+
 bool GandrelMain::ReadScene(int n) {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr) {
-        return false;
-    }
-    const std::optional<orvel::midi::SceneRecord> scene = ControllerMemory(*controller).readScene(n);
+    const std::optional<orvel::midi::SceneRecord> scene = FetchScene(n, false);
     if (!scene) {
         return false;
     }
-    m_sceneRecord = *scene;
+    ShowScene(*scene, n);
+    return true;
+}
+
+void GandrelMain::ShowScene(const orvel::midi::SceneRecord& scene, int n) {
+    m_sceneRecord = scene;
     m_sceneHeld = n;
     showId(m_scene_id_label, m_sceneRecord.number);
     showSpinValue(m_scene_exp_cc, m_sceneRecord.expressionCc);
@@ -165,15 +275,18 @@ bool GandrelMain::ReadScene(int n) {
     orvel::setCheckedSelection(*m_scene_midi_channel, m_sceneRecord.midiChannel);
     showTempo(m_scene_tempo, m_sceneRecord.tempo);
     m_scene_clock_enable->SetValue(m_sceneRecord.clockEnable != 0);
-    return true;
 }
 
 bool GandrelMain::WriteScene() {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr || !SceneHeld()) {
+    if (Controller() == nullptr || !SceneHeld()) {
         return false;
     }
-    if (ControllerMemory(*controller).writeScene(m_currentScene, m_sceneRecord)) {
+    bool written = false;
+    OnController(orvel::FlowKind::Writes,
+                 [&, n = m_currentScene, record = m_sceneRecord](TY165_USB& controller, orvel::FlowProgress&) {
+                     written = ControllerMemory(controller).writeScene(n, record);
+                 });
+    if (written) {
         return true;
     }
     // The controller holds the old record, the new one or blocks of each:
@@ -191,18 +304,30 @@ bool GandrelMain::WriteScene() {
 
 // ---- Set lists ----
 
+std::optional<orvel::midi::SetListRecord> GandrelMain::FetchSetList(int n, bool commit) {
+    std::optional<orvel::midi::SetListRecord> list;
+    OnController(orvel::FlowKind::Reads, [&](TY165_USB& controller, orvel::FlowProgress&) {
+        list = ControllerMemory(controller).readSetList(n);
+        if (list && commit) {
+            controller.commitList(n, 1);
+        }
+    });
+    return list;
+}
+
 bool GandrelMain::ReadSetList(int n) {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr) {
-        return false;
-    }
     // A read that brings nothing keeps the entries with the record they came
     // from, so the rows go on showing what the next write would store.
-    const std::optional<orvel::midi::SetListRecord> list = ControllerMemory(*controller).readSetList(n);
+    const std::optional<orvel::midi::SetListRecord> list = FetchSetList(n, false);
     if (!list) {
         return false;
     }
-    m_setListRecord = *list;
+    ShowSetList(*list, n);
+    return true;
+}
+
+void GandrelMain::ShowSetList(const orvel::midi::SetListRecord& list, int n) {
+    m_setListRecord = list;
     m_setListHeld = n;
     showId(m_list_id_label, m_setListRecord.number);
     m_listEntries = m_setListRecord.entryList();
@@ -211,7 +336,6 @@ bool GandrelMain::ReadSetList(int n) {
         orvel::setCheckedSelection(*m_list_value_name, m_listEntries.front());
     }
     RefreshSetListBox();
-    return true;
 }
 
 void GandrelMain::RefreshSetListBox() {
@@ -228,12 +352,16 @@ void GandrelMain::RefreshSetListBox() {
 }
 
 bool GandrelMain::WriteSetList() {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr || !SetListHeld()) {
+    if (Controller() == nullptr || !SetListHeld()) {
         return false;
     }
     m_setListRecord.storeEntries(m_listEntries);
-    if (ControllerMemory(*controller).writeSetList(m_currentSetList, m_setListRecord)) {
+    bool written = false;
+    OnController(orvel::FlowKind::Writes,
+                 [&, n = m_currentSetList, record = m_setListRecord](TY165_USB& controller, orvel::FlowProgress&) {
+                     written = ControllerMemory(controller).writeSetList(n, record);
+                 });
+    if (written) {
         return true;
     }
     tellRecordNotWritten();
@@ -247,23 +375,26 @@ bool GandrelMain::WriteSetList() {
 // ---- Macros ----
 
 bool GandrelMain::ReadMacro(int n) {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr) {
-        return false;
-    }
     // As for set lists: a read that brings nothing keeps the messages with
     // the record they came from, so a write never stores an emptied list
     // over the macro.
-    const std::optional<orvel::midi::MacroRecord> macro = ControllerMemory(*controller).readMacro(n);
+    std::optional<orvel::midi::MacroRecord> macro;
+    OnController(orvel::FlowKind::Reads, [&](TY165_USB& controller, orvel::FlowProgress&) {
+        macro = ControllerMemory(controller).readMacro(n);
+    });
     if (!macro) {
         return false;
     }
-    m_macroRecord = *macro;
+    ShowMacro(*macro, n);
+    return true;
+}
+
+void GandrelMain::ShowMacro(const orvel::midi::MacroRecord& macro, int n) {
+    m_macroRecord = macro;
     m_macroHeld = n;
     showId(m_macro_id_label, n);
     m_macroMessages = orvel::midi::decodeMacro(m_macroRecord);
     RefreshMacroMessages();
-    return true;
 }
 
 void GandrelMain::RefreshMacroMessages() {
@@ -276,26 +407,42 @@ void GandrelMain::RefreshMacroMessages() {
 }
 
 bool GandrelMain::WriteMacro() {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr || !MacroHeld()) {
+    if (Controller() == nullptr || !MacroHeld()) {
         return false;
     }
     orvel::midi::encodeMacro(m_macroRecord, m_macroMessages);
-    return ControllerMemory(*controller).writeMacro(m_currentMacro, m_macroRecord);
+    bool written = false;
+    OnController(orvel::FlowKind::Writes,
+                 [&, n = m_currentMacro, record = m_macroRecord](TY165_USB& controller, orvel::FlowProgress&) {
+                     written = ControllerMemory(controller).writeMacro(n, record);
+                 });
+    return written;
 }
 
 // ---- Panels ----
 
+std::optional<orvel::midi::PanelRecord> GandrelMain::FetchPanel(int n, bool commit) {
+    std::optional<orvel::midi::PanelRecord> panel;
+    OnController(orvel::FlowKind::Reads, [&](TY165_USB& controller, orvel::FlowProgress&) {
+        panel = ControllerMemory(controller).readPanel(n);
+        if (panel && commit) {
+            controller.commitPanel(n, 1, 0);
+        }
+    });
+    return panel;
+}
+
 bool GandrelMain::ReadPanel(int n) {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr) {
-        return false;
-    }
-    const std::optional<orvel::midi::PanelRecord> panel = ControllerMemory(*controller).readPanel(n);
+    const std::optional<orvel::midi::PanelRecord> panel = FetchPanel(n, false);
     if (!panel) {
         return false;
     }
-    m_panelRecord = *panel;
+    ShowPanel(*panel, n);
+    return true;
+}
+
+void GandrelMain::ShowPanel(const orvel::midi::PanelRecord& panel, int n) {
+    m_panelRecord = panel;
     m_panelHeld = n;
     const orvel::midi::PanelRecord& p = m_panelRecord;
     showId(m_panel_id_label, p.number);
@@ -327,15 +474,18 @@ bool GandrelMain::ReadPanel(int n) {
     for (int footswitch = 1; footswitch <= 4; ++footswitch) {
         UpdateFootswitchControls(footswitch);
     }
-    return true;
 }
 
 bool GandrelMain::WritePanel() {
-    TY165_USB* controller = Controller();
-    if (controller == nullptr || !PanelHeld()) {
+    if (Controller() == nullptr || !PanelHeld()) {
         return false;
     }
-    if (ControllerMemory(*controller).writePanel(m_currentPanel, m_panelRecord)) {
+    bool written = false;
+    OnController(orvel::FlowKind::Writes,
+                 [&, n = m_currentPanel, record = m_panelRecord](TY165_USB& controller, orvel::FlowProgress&) {
+                     written = ControllerMemory(controller).writePanel(n, record);
+                 });
+    if (written) {
         return true;
     }
     tellRecordNotWritten();
