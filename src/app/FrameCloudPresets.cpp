@@ -11,6 +11,7 @@
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "cloud/WebPresetManager.h"
 #include "cloud/ui/PresetPaneCloudSide.h"
 #include "device/models/TY164_USB.h"
@@ -109,8 +110,15 @@ void OrvelDesktopFrame::OnPresetViewerCloudSave(wxCommandEvent& event) {
         editor = OpenDeviceEditor(this, device, device->m_model.load(), -1);
         const int row = m_presetViewer->m_presetList->GetSelection();
         if (editor != nullptr && row >= 0 && static_cast<std::size_t>(row) < m_presetViewer->m_locations.size()) {
-            device->recallPreset(m_presetViewer->m_locations[static_cast<std::size_t>(row)].number);
-            editor->ReadDevicePreset();
+            const int location = m_presetViewer->m_locations[static_cast<std::size_t>(row)].number;
+            // The recall and the editor's read run on a worker, the read
+            // being the one the editor's poll makes; no device list tick
+            // frees the device meanwhile.
+            const wxtyUsbManager::EnumerationPause enumeration(*m_usbManager);
+            orvel::runBusy([&](orvel::FlowProgress&) {
+                device->recallPreset(location);
+                editor->ReadDevicePreset();
+            });
         }
     }
     // Nothing to save from: the pane's form must not wait for an answer that
@@ -331,13 +339,17 @@ bool OrvelDesktopFrame::burnPreset(const orvel::PresetDocument& document, wxtyUs
     if (row != nullptr && orvel::presetFitsModel(productId, device.m_model.load())) {
         const std::vector<std::uint8_t> block = orvel::presetBurnBlock(*row, document.preset());
         const wxString stored = wxString::FromUTF8(orvel::burnPresetName(name.utf8_string()));
-        // The device's open editor keeps its polling away meanwhile.
+        // The device's open editor keeps its polling away meanwhile: the
+        // worker holds the editor's device lock for the whole burn.
         wxtyEditorBase* editor = findEditorForDevice(&device, 0);
-        std::optional<wxMutexLocker> lock;
-        if (editor != nullptr) {
-            lock.emplace(editor->m_deviceMutex);
-        }
-        written = orvel::writeBurnBlock(device, *row, block) && device.savePreset(location, stored);
+        const wxtyUsbManager::EnumerationPause enumeration(*m_usbManager);
+        written = orvel::runBusy([&](orvel::FlowProgress&) {
+            std::optional<wxMutexLocker> lock;
+            if (editor != nullptr) {
+                lock.emplace(editor->m_deviceMutex);
+            }
+            return orvel::writeBurnBlock(device, *row, block) && device.savePreset(location, stored);
+        });
     }
     if (!written) {
         orvel::prompter().message(wxString::Format(kBurnFailedMessage, device.m_name.load()), kBurnFailedCaption,

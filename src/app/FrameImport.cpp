@@ -12,6 +12,7 @@
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -215,7 +216,12 @@ OrvelDesktopFrame::SlotPreset OrvelDesktopFrame::ApplyPresetFileToSceneSlot(cons
     // pedal does not play: it keeps what it held. Without a hub there is no
     // pedal to reach, and the scene alone takes the preset.
     TY164_USB* hub = asHub(m_usbManager->FindDeviceByModel(kHubModel));
-    if (hub != nullptr && (!hub->m_isOpen.load() || !hub->writePedalPreset(*pedal))) {
+    // The hub is written on a worker; no device list tick frees it meanwhile.
+    const auto written = [&] {
+        const wxtyUsbManager::EnumerationPause enumeration(*m_usbManager);
+        return orvel::runBusy([&](orvel::FlowProgress&) { return hub->writePedalPreset(*pedal); });
+    };
+    if (hub != nullptr && (!hub->m_isOpen.load() || !written())) {
         *pedal = before;
         return SlotPreset::notWritten;
     }

@@ -5,6 +5,7 @@
 #include "app/FrameDevices.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -97,7 +98,8 @@ void OrvelDesktopFrame::OnFactoryReset(wxCommandEvent& /*event*/) {
         const auto progress =
             orvel::prompter().progress(kFactoryResetCaption, kResettingMessage, 100, kOperationProgressStyle);
         progress->pulse();
-        reset = device->factoryReset();
+        // The window keeps painting while the device resets.
+        reset = orvel::runFlow(*progress, [&](orvel::FlowProgress&) { return device->factoryReset(); });
     }
     if (!reset) {
         orvel::prompter().message(kResetFailed, kResetStatusCaption, wxOK | wxCENTRE);
@@ -110,11 +112,16 @@ void OrvelDesktopFrame::OnFactoryReset(wxCommandEvent& /*event*/) {
     wxListBox* list = m_presetViewer->m_presetList;
     wxBusyCursor busy;
     if (TY164_USB* hub = asHub(device)) {
-        hub->loadSceneNames();
+        // The emptied scene list and the current scene are read on a worker.
+        const int current = orvel::runBusy(
+            [&](orvel::FlowProgress&) {
+                hub->loadSceneNames();
+                return hub->readCurrentPreset();
+            },
+            orvel::FlowKind::Reads);
         m_presetViewer->SetHubScenes(hub->scenes());
         // The hub reports no current scene (-1) after a reset; a number
         // beyond the list selects nothing either.
-        const int current = hub->readCurrentPreset();
         if ((current & 0xFF) != 0) {
             list->SetSelection(current >= 0 && static_cast<unsigned int>(current) < list->GetCount() ? current
                                                                                                      : wxNOT_FOUND);

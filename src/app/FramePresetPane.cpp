@@ -7,6 +7,7 @@
 #include "app/OrvelDesktopFrame.h"
 #include "base/AtomicFile.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "cloud/ui/PresetPaneCloudSide.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
@@ -23,6 +24,7 @@
 #include <wx/listbox.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 using orvel::asHub;
@@ -55,6 +57,13 @@ int sceneLocationOfRow(const PresetViewer& pane, int row) {
 }
 
 wxString workingFolder() { return wxGetCwd() + "/"; }
+
+// Runs a command's device exchange on a worker while the window keeps
+// painting; no device list tick frees the device meanwhile.
+void exchangeOnWorker(wxtyUsbManager& manager, const std::function<void()>& work) {
+    const wxtyUsbManager::EnumerationPause enumeration(manager);
+    orvel::runBusy([&](orvel::FlowProgress&) { work(); });
+}
 
 // The changed hub scene stays what the editors show: the list goes back to
 // its row, marked as edited again (no row when the scene has none on the
@@ -107,12 +116,12 @@ void OrvelDesktopFrame::OnPresetViewerSelect(wxCommandEvent& event) {
         m_notebook->SetSelection(static_cast<std::size_t>(page));
     } else if (device != nullptr && location >= 0) {
         if (hub != nullptr) {
-            hub->recallScene(location);
+            exchangeOnWorker(*m_usbManager, [&] { hub->recallScene(location); });
             if (wxtyEditorBase* hubEditor = OpenHubEditor(hub)) {
                 hubEditor->RecallDevicePreset(location);
             }
         } else {
-            device->recallPreset(location);
+            exchangeOnWorker(*m_usbManager, [&] { device->recallPreset(location); });
         }
     }
     LinkEditorsToCurrentScene();
@@ -139,8 +148,11 @@ void OrvelDesktopFrame::OnPresetViewerActivate(wxCommandEvent& event) {
     if (editor == nullptr || location < 0) {
         return;
     }
-    device->recallPreset(location);
-    editor->ReadDevicePreset();
+    // The editor's read is the one its poll makes, which needs no window.
+    exchangeOnWorker(*m_usbManager, [&] {
+        device->recallPreset(location);
+        editor->ReadDevicePreset();
+    });
 }
 
 void OrvelDesktopFrame::OnPresetViewerImport(wxCommandEvent& event) {

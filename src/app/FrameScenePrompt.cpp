@@ -11,6 +11,7 @@
 #include "app/FrameConstants.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/HubSceneRecords.h"
 #include "device/PresetRows.h"
 #include "device/models/TY164_USB.h"
@@ -51,6 +52,13 @@ HUB_SCENE_DATA* paneRow(PresetViewer& pane, int location) {
         return nullptr;
     }
     return &pane.m_scenes[static_cast<std::size_t>(location)];
+}
+
+// Stores the scene in the hub's location on a worker; no device list tick
+// frees the hub meanwhile.
+bool storeScene(wxtyUsbManager& manager, TY164_USB& hub, int location, HUB_SCENE_DATA& scene) {
+    const wxtyUsbManager::EnumerationPause enumeration(manager);
+    return orvel::runBusy([&](orvel::FlowProgress&) { return hub.writeScene(location, scene, kStoreMode); });
 }
 
 void tellNotConfirmed() {
@@ -136,7 +144,7 @@ bool OrvelDesktopFrame::PromptSaveChangedScene() {
         }
     } else if (*answer == Answer::SaveHere) {
         HUB_SCENE_DATA stored = *document.scene();
-        if (!hub->writeScene(stored.location, stored, kStoreMode)) {
+        if (!storeScene(*m_usbManager, *hub, stored.location, stored)) {
             tellNotConfirmed();
             return false;
         }
@@ -154,7 +162,7 @@ bool OrvelDesktopFrame::PromptSaveChangedScene() {
         HUB_SCENE_DATA stored = *document.scene();
         // The hub keeps 32 bytes of the name: whole characters only.
         stored.name = orvel::deviceStoredName(target->name);
-        if (!hub->writeScene(target->row, stored, kStoreMode)) {
+        if (!storeScene(*m_usbManager, *hub, target->row, stored)) {
             tellNotConfirmed();
             return false;
         }

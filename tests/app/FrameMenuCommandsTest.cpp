@@ -171,8 +171,10 @@ TEST_F(FactoryReset, TheHubReadsItsSceneNamesAgainAndSelectsNoScene) {
     prompts.answerMessage(wxYES);
     prompts.answerMessage(wxOK);
     transport->clearRecord();
+    const std::uint64_t guiReports = transport->guiThreadReportCount();
     reset();
 
+    EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u) << "the window kept painting";
     ASSERT_EQ(prompts.requests().size(), 3u);
     expectConfirmation(prompts.requests()[0], hub->m_name.load());
     expectResetProgress(prompts, 1);
@@ -254,21 +256,40 @@ TEST_F(FactoryReset, APedalsListIsReadAgainWhileItsEditorsPollingKeepsAway) {
 }
 
 TEST_F(FactoryReset, AFailedResetSaysSoAndLeavesTheListAlone) {
-    open(std::vector<std::string>{"262"});
-    wxtyUsbDevice* reverb = device(262);
-    manager->SelectDevice(reverb);
-    pane->ClearList();
-    transport->injectFault(pathOf(*reverb), orvel::sim::Fault::wrongReplyCode('x'));
-    ScriptedPrompter prompts;
-    prompts.answerMessage(wxYES);
-    prompts.answerMessage(wxOK);
-    reset();
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> fail;
+    };
+    const Case cases[] = {
+        {"a wrong reply",
+         [this](const std::string& path) { transport->injectFault(path, orvel::sim::Fault::wrongReplyCode('x')); }},
+        {"unplugged during the reset", [this](const std::string& path) { transport->unplugAfter(path, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(std::vector<std::string>{"262"});
+        wxtyUsbDevice* reverb = device(262);
+        const std::string path = pathOf(*reverb);
+        manager->SelectDevice(reverb);
+        pane->ClearList();
+        c.fail(path);
+        ScriptedPrompter prompts;
+        prompts.answerMessage(wxYES);
+        prompts.answerMessage(wxOK);
+        const std::uint64_t guiReports = transport->guiThreadReportCount();
+        reset();
 
-    ASSERT_EQ(prompts.requests().size(), 3u);
-    expectResetProgress(prompts, 1);
-    expectStatus(prompts.requests()[2], "Factory Reset was not successful.");
-    EXPECT_EQ(pane->m_presetList->GetCount(), 0u);
-    EXPECT_FALSE(manager->IsEnumerationSuspended());
+        EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u);
+        ASSERT_EQ(prompts.requests().size(), 3u);
+        expectResetProgress(prompts, 1);
+        expectStatus(prompts.requests()[2], "Factory Reset was not successful.");
+        EXPECT_EQ(pane->m_presetList->GetCount(), 0u);
+        EXPECT_FALSE(manager->IsEnumerationSuspended());
+        frame->Close(true);
+        orvel::test::flushToolkitEvents();
+        frame = nullptr;
+        transport->unplug(path);
+    }
 }
 
 // ---- MIDI map editor ----

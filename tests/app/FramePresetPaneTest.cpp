@@ -12,6 +12,7 @@
 #include "app/SaveAsDialogAnswer.h"
 #include "app/WrittenFiles.h"
 #include "base/Prompts.h"
+#include "device/PresetLabels.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -407,6 +408,68 @@ TEST_F(FramePresetPane, DoubleClickingOpensAnEditorOnlyWhenTheDeviceHasNone) {
     EXPECT_EQ(notebook->GetPageCount(), 1u);
     EXPECT_EQ(editor->readsAfter.size(), 1u);
     EXPECT_TRUE(editor->recalls.empty());
+}
+
+// The window keeps painting through every command of the pane that talks to
+// a device: each exchange is made from a worker, none from the GUI thread,
+// and the device ends as it did when the GUI thread made them.
+TEST_F(FramePresetPane, ThePanesCommandsTalkToTheDeviceFromAWorker) {
+    open(kPhaserModel);
+    struct Case {
+        const char* what;
+        int selected;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases{
+        {"a pedal row selected without a page", kPhaserModel, [&] { clickRow(2); },
+         [&] { EXPECT_EQ(sentTo(phaser, kRecallPreset), std::vector<int>{number(2)}); }},
+        {"a pedal row double-clicked", kPhaserModel, [&] { doubleClickRow(1); },
+         [&] {
+             EXPECT_EQ(sentTo(phaser, kRecallPreset), std::vector<int>{number(1)});
+             auto* editor = dynamic_cast<PhaserEditor*>(selectedPage());
+             ASSERT_NE(editor, nullptr);
+             EXPECT_EQ(editor->readsAfter, std::vector<int>{number(1)});
+             notebook->DeletePage(0);
+         }},
+        {"a hub scene selected without the hub editor", kHubModel, [&] { clickRow(9); },
+         [&] { EXPECT_EQ(hubEmulator->recalledScene(), pane->m_scenes.at(9).location); }},
+        {"a changed scene saved before the next one", kHubModel,
+         [&] {
+             HUB_SCENE_DATA* scene = document->newNamedScene("Warm Lead");
+             scene->location = 4;
+             document->setModified(true);
+             prompter.answerChoice(0);
+             clickRow(9);
+         },
+         [&] {
+             EXPECT_EQ(hubEmulator->lastCommitMode(4), 0);
+             EXPECT_EQ(hubEmulator->recalledScene(), 9);
+         }},
+        {"the hub scene saved from the pane", kHubModel,
+         [&] {
+             clickRow(4);
+             document->newNamedScene("Stored Four")->location = 4;
+             document->setModified(true);
+             pressButton(PresetViewer::kSaveId);
+             orvel::test::flushToolkitEvents();
+         },
+         [&] {
+             EXPECT_EQ(orvel::trimmedSceneName(hub->readSceneName(4)), "Stored Four");
+             EXPECT_FALSE(document->isModified());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->SelectDevice(device(c.selected));
+        document->setModified(false);
+        transport->clearRecord();
+        const std::uint64_t before = transport->guiThreadReportCount();
+        c.act();
+        EXPECT_EQ(transport->guiThreadReportCount() - before, 0u);
+        c.check();
+        EXPECT_TRUE(pane->m_presetList->IsEnabled());
+    }
 }
 
 // ---- Import ----

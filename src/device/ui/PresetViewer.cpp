@@ -1,6 +1,7 @@
 #include "device/ui/PresetViewer.h"
 
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
@@ -235,6 +236,7 @@ void PresetViewer::SetDevice(wxtyUsbDevice* device) {
 }
 
 void PresetViewer::SetDeviceManager(wxtyUsbManager* manager) {
+    m_manager = manager;
     if (manager == nullptr) {
         m_deviceSource = nullptr;
         return;
@@ -396,6 +398,14 @@ void PresetViewer::tell(const wxString& message) {
     orvel::prompter().message(message, wxGetTranslation("Message"), wxOK | wxCENTRE);
 }
 
+bool PresetViewer::exchange(const std::function<bool()>& work) {
+    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
+    if (m_manager != nullptr) {
+        enumeration.emplace(*m_manager);
+    }
+    return orvel::runBusy([&](orvel::FlowProgress&) { return work(); });
+}
+
 void PresetViewer::sendNow(wxEventType type, wxObject* object, int value, const wxString& text) {
     wxCommandEvent event(type, GetId());
     event.SetEventObject(object);
@@ -430,7 +440,7 @@ bool PresetViewer::writeSceneRow(const wxString& hubPath, int location, HUB_SCEN
     scene.name = orvel::deviceStoredName(scene.name);
     scene.emptyFlag = 0;
     scene.location = static_cast<std::uint8_t>(location);
-    if (!hub->writeScene(location, scene, 2)) {
+    if (!exchange([&] { return hub->writeScene(location, scene, 2); })) {
         tell(wxGetTranslation(kSceneNotConfirmed));
         return false;
     }
@@ -445,7 +455,9 @@ void PresetViewer::savePresetRow(int row, const wxString& storedName, bool ownNa
     if (location == nullptr) {
         return;
     }
-    if (!m_device->savePreset(location->number, storedName)) {
+    wxtyUsbDevice* device = m_device;
+    const int number = location->number;
+    if (!exchange([&] { return device->savePreset(number, storedName); })) {
         tell(wxGetTranslation(kSaveNotConfirmed));
         return;
     }
@@ -580,7 +592,9 @@ void PresetViewer::OnButtonSaveAsClicked(wxCommandEvent&) {
         return;
     }
     const wxString stored = orvel::deviceStoredName(name);
-    if (!m_device->savePreset(location->number, stored)) {
+    wxtyUsbDevice* device = m_device;
+    const int number = location->number;
+    if (!exchange([&] { return device->savePreset(number, stored); })) {
         tell(wxGetTranslation(kSaveNotConfirmed));
         return;
     }
@@ -658,7 +672,7 @@ void PresetViewer::OnMenuErase(wxCommandEvent&) {
             return;
         }
         HUB_SCENE_DATA erased = orvel::PresetRows::erasedScene();
-        if (!hub->writeScene(row, erased, 0)) {
+        if (!exchange([&] { return hub->writeScene(row, erased, 0); })) {
             tell(wxGetTranslation(kSceneNotConfirmed));
             return;
         }
@@ -681,7 +695,9 @@ void PresetViewer::OnMenuErase(wxCommandEvent&) {
             tell(wxGetTranslation(kNoSector));
             return;
     }
-    if (!m_device->eraseFlashSector(m_rows.location(row)->address / orvel::kFlashSectorSize)) {
+    wxtyUsbDevice* device = m_device;
+    const auto sector = m_rows.location(row)->address / orvel::kFlashSectorSize;
+    if (!exchange([&] { return device->eraseFlashSector(sector); })) {
         tell(wxGetTranslation(kEraseNotConfirmed));
         return;
     }

@@ -7,7 +7,9 @@
 // id. What a row holds after each operation is decided by orvel::PresetRows.
 //
 // A save, erase or scene write that the device does not confirm leaves the
-// row as it was and tells the user. GUI thread only.
+// row as it was and tells the user. GUI thread only; the exchanges of those
+// commands run on a worker while the window keeps painting, and the device
+// list does not enumerate meanwhile.
 
 #include "device/HubSceneRecords.h"
 #include "device/PresetLabels.h"
@@ -243,9 +245,14 @@ private:
     bool writeSceneRow(const wxString& hubPath, int location, HUB_SCENE_DATA scene);
     void savePresetRow(int row, const wxString& storedName, bool ownName);
     void tell(const wxString& message);
+    // Runs a device exchange of the pane's commands on a worker, with the
+    // device list's enumeration held off so that no listed device is freed
+    // while the worker uses it; its result.
+    bool exchange(const std::function<bool()>& work);
 
     orvel::PresetRows m_rows{m_locations, m_scenes};
     DeviceSource m_deviceSource;
+    wxtyUsbManager* m_manager = nullptr;
     bool m_editorOpen = false;
     bool m_eraseBound = false;
     // Goes first when the pane goes, while the pane's windows still live.

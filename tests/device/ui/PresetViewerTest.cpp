@@ -8,6 +8,7 @@
 #include "device/ui/PresetViewer.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatedHub.h"
+#include "sim/FakeHidTransport.h"
 #include "sim/Family26xEmulator.h"
 #include "sim/Reports.h"
 #include "support/GuiTest.h"
@@ -404,6 +405,63 @@ TEST_F(PresetViewerPedalTest, ACommandTheDeviceDoesNotConfirmLeavesTheRowAndSays
     }
 }
 
+// The window keeps painting through every command: the pedal is written
+// from a worker, never from the GUI thread, and the pedal and the row end as
+// they did when the GUI thread wrote it.
+TEST_F(PresetViewerPedalTest, CommandsWriteThePedalFromAWorkerWithTheSameResult) {
+    struct Case {
+        const char* what;
+        int row;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases{
+        {"Save of a named row", 1, [&] { click(PresetViewer::kSaveId); },
+         [&] {
+             EXPECT_EQ(stored(1).name, "Keep" + wxString(' ', 28));
+             EXPECT_EQ(rowText(1), "002 : Keep");
+         }},
+        {"Save of an empty row", 2,
+         [&] {
+             prompter.answerText(wxString("Lobby"));
+             click(PresetViewer::kSaveId);
+         },
+         [&] {
+             EXPECT_EQ(stored(2).name, "Lobby" + wxString(' ', 27));
+             EXPECT_EQ(rowText(2), "003 : Lobby");
+         }},
+        {"Save As", 1,
+         [&] {
+             SaveAsAnswer answer(chooseTarget(6, "Copy"));
+             click(PresetViewer::kSaveAsId);
+         },
+         [&] {
+             EXPECT_EQ(stored(6).name, "Copy" + wxString(' ', 28));
+             EXPECT_EQ(rowText(6), "007 : Copy");
+         }},
+        {"Erase", 1, [&] { chooseErase(); },
+         [&] {
+             EXPECT_FALSE(pane->m_locations[1].valid);
+             EXPECT_EQ(rowText(1), "002 : --empty--");
+         }},
+    };
+    locations[1].valid = true;
+    locations[1].hasName = true;
+    locations[1].name = "Keep" + wxString(' ', 28);
+    show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        userSelects(c.row);
+        const int saves = commandsSent(kSave) + commandsSent(kErase);
+        const std::uint64_t before = bed.transport().guiThreadReportCount();
+        c.act();
+        EXPECT_EQ(bed.transport().guiThreadReportCount() - before, 0u);
+        EXPECT_EQ(commandsSent(kSave) + commandsSent(kErase) - saves, 1);
+        EXPECT_TRUE(messages().empty());
+        c.check();
+    }
+}
+
 TEST_F(PresetViewerPedalTest, SaveAsWritesTheChosenLocationUnderTheEnteredName) {
     locations[0].valid = true;
     locations[0].hasName = true;
@@ -627,6 +685,113 @@ TEST_F(PresetViewerHubTest, SaveAndSaveAsWriteTheirLocationsWhenTheFrameRunsTheR
     EXPECT_EQ(current.name, "Outro");
     EXPECT_EQ(current.location, 3);
     EXPECT_EQ(sceneOnHub(0), "");
+}
+
+TEST_F(PresetViewerHubTest, SaveSaveAsAndEraseWriteTheHubFromAWorker) {
+    struct Case {
+        const char* what;
+        int row;
+        std::function<void()> act;
+        int location;
+        const char* onHub;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"Save", 1, [&] { click(PresetViewer::kSaveId); }, 1, "Current", "002: Current"},
+        {"Save As", 1,
+         [&] {
+             SaveAsAnswer answer(chooseTarget(3, "Outro"));
+             click(PresetViewer::kSaveAsId);
+         },
+         3, "Outro", "004: Outro"},
+        {"Erase", 3, [&] { chooseErase(); }, 3, "", "004: --empty--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        userSelects(c.row);
+        const std::uint64_t before = hub.transport().guiThreadReportCount();
+        c.act();
+        flushToolkitEvents();
+        EXPECT_EQ(hub.transport().guiThreadReportCount() - before, 0u);
+        EXPECT_EQ(sceneOnHub(c.location), c.onHub);
+        EXPECT_EQ(rowText(c.location), c.shown);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+std::vector<wxString> messagesOf(const ScriptedPrompter& prompter) {
+    std::vector<wxString> texts;
+    for (const auto& request : prompter.requests()) texts.push_back(request.message);
+    return texts;
+}
+
+// A device unplugged in the middle of a write ends the command with the
+// message of a write the device did not confirm; the row stays.
+TEST(PresetViewerUnplugTest, AnUnplugDuringAWriteEndsItWithTheUnconfirmedMessage) {
+    struct Case {
+        const char* what;
+        bool hub;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pedal Save", false, "The device did not confirm the save; the memory location was left as it was."},
+        {"hub Save", true, "The hub did not confirm the scene; the scene location was left as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompter prompter;
+        std::optional<PedalBed> pedal;
+        std::optional<orvel::sim::EmulatedHub> hub;
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "pane");
+        auto* pane = new TestPane(frame);
+        std::vector<wxtyUsbDevice*> listed;
+        orvel::sim::FakeHidTransport* transport = nullptr;
+        std::string path;
+        if (c.hub) {
+            hub.emplace();
+            std::vector<HUB_SCENE_DATA> scenes(2);
+            scenes[1].location = 1;
+            scenes[1].name = "Verse";
+            listed = {&hub->hub()};
+            pane->SetDevice(&hub->hub());
+            pane->SetDeviceSource([&] { return listed; });
+            pane->SetHubScenes(scenes);
+            HUB_SCENE_DATA current;
+            current.name = "Current";
+            frame->Bind(wxEVT_PRESET_VIEWER_STORE_SCENE, [current](wxCommandEvent& event) {
+                (*static_cast<PresetViewerStoreScene*>(event.GetClientObject()))(current);
+            });
+            transport = &hub->transport();
+            path = hub->path();
+        } else {
+            pedal.emplace(
+                std::make_shared<orvel::sim::Family26xEmulator>(orvel::sim::Family26xEmulator::Model::Oskaran));
+            pedal->device().readAllPresets();
+            std::vector<TYPresetLocation> locations = pedal->device().m_presetLocations;
+            locations[1].valid = true;
+            locations[1].hasName = true;
+            locations[1].name = "Keep";
+            pane->SetDevice(&pedal->device());
+            pane->SetPresetLocations(locations);
+            transport = &pedal->transport();
+            path = pedal->path();
+        }
+        const wxString row = pane->m_presetList->GetString(1);
+        pane->m_presetList->SetSelection(1);
+        prompter.answerMessage(wxOK);
+        transport->unplugAfter(path, 1);
+        const std::uint64_t before = transport->guiThreadReportCount();
+
+        wxCommandEvent press(wxEVT_BUTTON, PresetViewer::kSaveId);
+        pane->GetEventHandler()->ProcessEvent(press);
+        flushToolkitEvents();
+
+        EXPECT_EQ(transport->guiThreadReportCount() - before, 0u);
+        EXPECT_EQ(messagesOf(prompter), std::vector<wxString>{c.message});
+        EXPECT_EQ(pane->m_presetList->GetString(1), row);
+        frame->Destroy();
+        flushToolkitEvents();
+    }
 }
 
 TEST_F(PresetViewerHubTest, CancelAndAHubThatLeftOrRefusedWriteNothing) {
