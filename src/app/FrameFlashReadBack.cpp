@@ -2,12 +2,18 @@
 // reads the panel's values, talks to the selected device and writes the
 // result text back into the panel's output box.
 //
+// The device work of every request runs on a worker while the window goes on
+// painting; the panel's values are taken before and the output box is set
+// after, on the GUI thread. No list tick re-identifies or removes the device
+// meanwhile.
+//
 // A dump shows only the bytes a read returned: a flash block that was not
 // read adds nothing (not 32 zeros that look like erased-to-zero flash), and
 // the program-memory formats skip a read shorter than their word.
 
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
 #include "editors/kit/wxtyEditorBase.h"
@@ -93,10 +99,27 @@ std::vector<std::uint8_t> readDsp(wxtyUsbDevice& device, int address, int chip) 
     return device.readDspMemory(static_cast<std::int16_t>(address), static_cast<std::uint8_t>(chip));
 }
 
-wxString dumpDsp(wxtyUsbDevice& device, const FlashReadBack& panel, int width) {
-    const int bytesToRead = panel.GetBytesToRead();
-    const int address = panel.GetDspAddress();
-    const int chip = panel.GetChip();
+// What a DSP dump reads and how it shows it, as the panel says.
+struct DspDump {
+    int bytesToRead = 0;
+    int address = 0;
+    int chip = 0;
+    bool packed = false;
+    bool commas = false;
+};
+
+DspDump dspDumpOf(const FlashReadBack& panel) {
+    return {.bytesToRead = panel.GetBytesToRead(),
+            .address = panel.GetDspAddress(),
+            .chip = panel.GetChip(),
+            .packed = panel.ShowLineNumbers(),
+            .commas = panel.SeparateWithCommas()};
+}
+
+wxString dumpDsp(wxtyUsbDevice& device, const DspDump& dump, int width) {
+    const int bytesToRead = dump.bytesToRead;
+    const int address = dump.address;
+    const int chip = dump.chip;
     wxString text;
     if (width == 5 || width == 6) {
         // One word per read, at consecutive addresses.
@@ -109,8 +132,8 @@ wxString dumpDsp(wxtyUsbDevice& device, const FlashReadBack& panel, int width) {
         }
         return text;
     }
-    const bool packed = panel.ShowLineNumbers();
-    const bool commas = panel.SeparateWithCommas();
+    const bool packed = dump.packed;
+    const bool commas = dump.commas;
     for (int k = 0; k < bytesToRead / kFlashBlockSize; ++k) {
         const int first = address + kDspWordsPerRead * k;
         const std::vector<std::uint8_t> bytes = readDsp(device, first, chip);
@@ -119,6 +142,17 @@ wxString dumpDsp(wxtyUsbDevice& device, const FlashReadBack& panel, int width) {
         text += packed ? packedWords(bytes) : formatHexDump(bytes, first, kFlashBlockSize, commas, true);
     }
     return text;
+}
+
+// Runs a request's device work on a worker (busy cursor, the windows closed
+// to input), the device list held still meanwhile; returns work's result.
+template <class Work>
+auto onWorker(wxtyUsbManager* manager, orvel::FlowKind kind, Work&& work) {
+    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
+    if (manager != nullptr) {
+        enumeration.emplace(*manager);
+    }
+    return orvel::runBusy([&](orvel::FlowProgress&) { return work(); }, kind);
 }
 
 }  // namespace
@@ -146,14 +180,16 @@ void OrvelDesktopFrame::OnFlashRead(wxCommandEvent& /*event*/) {
     if (wxtyEditorBase* editor = findEditorForDevice(device, 0)) {
         editorLock.emplace(editor->m_deviceMutex);
     }
-    const wxString text = dumpFlash(*device, address, blocks);
+    const wxString text =
+        onWorker(m_usbManager, orvel::FlowKind::Reads, [&] { return dumpFlash(*device, address, blocks); });
     editorLock.reset();
     m_flashReadBack->GetOutput()->SetValue(text);
 }
 
 void OrvelDesktopFrame::OnFlashErase(wxCommandEvent& /*event*/) {
     if (wxtyUsbDevice* device = selectedDeviceOrTell(m_usbManager)) {
-        device->eraseFlashSector(m_flashReadBack->GetSector());
+        const int sector = m_flashReadBack->GetSector();
+        onWorker(m_usbManager, orvel::FlowKind::Writes, [&] { device->eraseFlashSector(sector); });
     }
 }
 
@@ -167,9 +203,11 @@ void OrvelDesktopFrame::OnFlashEraseAll(wxCommandEvent& /*event*/) {
     if (!orvel::prompter().askYesNo(question, wxGetTranslation(kEraseAllCaption), wxICON_WARNING)) {
         return;
     }
-    for (int sector = 0; sector <= kLastEraseAllSector; ++sector) {
-        device->eraseFlashSector(sector);
-    }
+    onWorker(m_usbManager, orvel::FlowKind::Writes, [&] {
+        for (int sector = 0; sector <= kLastEraseAllSector; ++sector) {
+            device->eraseFlashSector(sector);
+        }
+    });
 }
 
 void OrvelDesktopFrame::OnFlashReadRange(wxCommandEvent& /*event*/) {
@@ -184,7 +222,8 @@ void OrvelDesktopFrame::OnFlashReadRange(wxCommandEvent& /*event*/) {
         return;
     }
     const int blocks = (last - first + 1) * (kSectorSize / kFlashBlockSize);
-    const wxString text = dumpFlash(*device, first * kSectorSize, blocks);
+    const wxString text =
+        onWorker(m_usbManager, orvel::FlowKind::Reads, [&] { return dumpFlash(*device, first * kSectorSize, blocks); });
     // The button's name notwithstanding, the dump goes into the output box
     // only.
     m_flashReadBack->GetOutput()->SetValue(text);
@@ -197,7 +236,9 @@ void OrvelDesktopFrame::OnReadDspAddress(wxCommandEvent& event) {
     }
     m_flashReadBack->GetOutput()->Clear();
     const int width = event.GetInt() == 5 || event.GetInt() == 6 ? event.GetInt() : kDspWordSize;
-    m_flashReadBack->GetOutput()->SetValue(dumpDsp(*device, *m_flashReadBack, width));
+    const DspDump dump = dspDumpOf(*m_flashReadBack);
+    const wxString text = onWorker(m_usbManager, orvel::FlowKind::Reads, [&] { return dumpDsp(*device, dump, width); });
+    m_flashReadBack->GetOutput()->SetValue(text);
 }
 
 void OrvelDesktopFrame::OnFlashTest(wxCommandEvent& /*event*/) {
@@ -210,11 +251,13 @@ void OrvelDesktopFrame::OnFlashTest(wxCommandEvent& /*event*/) {
     if (!orvel::prompter().askYesNo(question, wxGetTranslation(kTestCaption), wxICON_WARNING)) {
         return;
     }
-    device->eraseFlashSector(kTestSector);
     // 0 to 31 written as two decimal digits a byte: 00 01 ... 09 10 ... 31.
     std::vector<std::uint8_t> pattern(kFlashBlockSize);
     for (int i = 0; i < kFlashBlockSize; ++i) {
         pattern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i / 10) * 16 + i % 10);
     }
-    device->writeFlash(pattern, kTestAddress, kFlashBlockSize, 0);
+    onWorker(m_usbManager, orvel::FlowKind::Writes, [&] {
+        device->eraseFlashSector(kTestSector);
+        device->writeFlash(pattern, kTestAddress, kFlashBlockSize, 0);
+    });
 }

@@ -365,6 +365,54 @@ TEST_F(FrameFlashReadBack, TestWritesTheDecimalPatternAt0x5000) {
     EXPECT_EQ(pedal->flash().writesOverUnerased(), 0);
 }
 
+// ---- Off the GUI thread ----
+
+// Every request's exchanges run on a worker: the pedal gets them all, none
+// written from the GUI thread.
+TEST_F(FrameFlashReadBack, NoRequestWritesToThePedalFromTheGuiThread) {
+    ASSERT_NO_FATAL_FAILURE(openReverb());
+    set(Spin::bytesToRead, 64);
+    set(Spin::firstSector, 2);
+    set(Spin::lastSector, 2);
+    struct Request {
+        const char* button;
+        bool asks;
+        std::uint8_t command;  // one of the reports it sends
+    };
+    const Request requests[] = {
+        {"Read", false, kReadFlash},         {"Erase", false, kEraseSector},        {"Erase All", true, kEraseSector},
+        {"Read To File", false, kReadFlash}, {"Read DSP Address", false, kDspRead}, {"Test", true, kEraseSector},
+    };
+    for (const Request& r : requests) {
+        SCOPED_TRACE(r.button);
+        transport->clearRecord();
+        ScriptedPrompter prompts;
+        if (r.asks) {
+            prompts.answerMessage(wxYES);
+        }
+        const std::uint64_t before = transport->guiThreadReportCount();
+        press(r.button);
+        EXPECT_FALSE(sent(r.command).empty());
+        EXPECT_EQ(transport->guiThreadReportCount(), before);
+    }
+}
+
+// Unplugged in the middle of a long read, the pedal answers no more: the
+// read ends at once, the output box holding what came before.
+TEST_F(FrameFlashReadBack, AnUnplugDuringAReadEndsItWithTheBlocksReadBefore) {
+    ASSERT_NO_FATAL_FAILURE(openReverb());
+    pedal->flash().load(0, blockPattern(2 * kSector, 0x52));
+    set(Spin::firstSector, 0);
+    set(Spin::lastSector, 127);
+    // The second block's request is the last the pedal takes.
+    transport->unplugAfter(path, 2);
+    const auto started = std::chrono::steady_clock::now();
+    press("Read To File");
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(output(), flashDump(0, 1));
+    EXPECT_LT(took, std::chrono::seconds(1));
+}
+
 // ---- The editor's poll and "Read" ----
 
 // A pedal that, at the first flash read it gets, lets the test act while the
