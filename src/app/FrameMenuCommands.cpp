@@ -11,6 +11,7 @@
 #include "device/ui/wxtyUsbManager.h"
 #include "editors/kit/DeviceDialogRegistry.h"
 #include "editors/kit/wxtyEditorBase.h"
+#include "midi/ui/MidiMapEditor.h"
 #include "widgets/wxtyAuiNoteBook.h"
 
 #include <wx/aui/auibook.h>
@@ -144,6 +145,8 @@ void OrvelDesktopFrame::OnEditMidiMap(wxCommandEvent& /*event*/) {
         const auto progress =
             orvel::prompter().progress(kBuildingMidiMapCaption, kBuildingMidiMapMessage, 100, kOperationProgressStyle);
         progress->pulse();
+        // The editor's read runs on a worker under this window.
+        const orvel::MidiMapReadProgress readProgress(*progress);
         orvel::DeviceDialogCreation creation;
         creation.parent = this;
         creation.device = device;

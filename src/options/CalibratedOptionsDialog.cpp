@@ -53,7 +53,7 @@ void CalibratedOptionsDialog::Open(wxWindow* parent, wxtyUsbDevice* device, wxWi
     // The bindings make this dialog the owner of the groups' timers, bind
     // their buttons, spins and timers, start idle and round the indicators.
     m_calibration = std::make_unique<CalibrationPaneBindings>(
-        *this, m_calibrationSpec, m_calibrationWidgets, [this] { return ReadGlobals(); },
+        *this, m_calibrationSpec, m_calibrationWidgets, [this] { return FetchGlobals(); },
         [this](int option, int value) { SendOption(option, value); });
 }
 
@@ -83,12 +83,19 @@ void CalibratedOptionsDialog::CreateControls() {
     m_title->Bind(wxEVT_LEFT_DOWN, &CalibratedOptionsDialog::OnTitleLeftDown, this);
 }
 
-std::optional<std::vector<std::uint8_t>> CalibratedOptionsDialog::ReadGlobals() {
+std::optional<std::vector<std::uint8_t>> CalibratedOptionsDialog::FetchGlobals() {
     std::vector<std::uint8_t> block = ReadDeviceSettings(m_device, kSettingsLength);
     if (block.size() < kSettingsLength) {
         return std::nullopt;  // an empty read is no block of zeros
     }
-    std::copy_n(block.begin(), kSettingsLength, m_globals.begin());
+    return block;
+}
+
+std::optional<std::vector<std::uint8_t>> CalibratedOptionsDialog::ReadGlobals() {
+    std::optional<std::vector<std::uint8_t>> block = readOnWorker([this] { return FetchGlobals(); });
+    if (block) {
+        std::copy_n(block->begin(), kSettingsLength, m_globals.begin());
+    }
     return block;
 }
 
@@ -108,7 +115,9 @@ void CalibratedOptionsDialog::ShowGlobals() {
     m_calibrationWidgets.controlInput.range->SetValue(fieldValue(block, m_model.controlInput.range));
 }
 
-void CalibratedOptionsDialog::SendOption(int option, int value) { WriteDeviceSetting(m_device, option, value); }
+void CalibratedOptionsDialog::SendOption(int option, int value) {
+    writeOnWorker([&] { WriteDeviceSetting(m_device, option, value); });
+}
 
 void CalibratedOptionsDialog::OnOptionChanged(wxCommandEvent& event) {
     if (const auto change = optionChange(m_model.rows, event)) {

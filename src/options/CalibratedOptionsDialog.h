@@ -10,7 +10,7 @@
 // any other class leaves the dialog as it was created and receives nothing,
 // and so does a calibration tick. A failed read of the block is not shown as
 // settings: the block and every control keep what they hold, and a press on
-// the title tries again. GUI thread only.
+// the title tries again. GUI thread only, but for the device exchanges.
 
 #include "options/CalibrationRow.h"
 #include "options/OptionRows.h"
@@ -75,7 +75,9 @@ protected:
                       long style);
 
     // The first `length` bytes of the device's block; empty when the device is
-    // not of the model's class or the read failed.
+    // not of the model's class or the read failed. Both exchanges run on a
+    // worker (a calibration's reads on its own thread): they talk to the
+    // device only.
     virtual std::vector<std::uint8_t> ReadDeviceSettings(wxtyUsbDevice* device, unsigned length) = 0;
     // One setting to the device when it is of the model's class.
     virtual void WriteDeviceSetting(wxtyUsbDevice* device, int option, int value) = 0;
@@ -88,6 +90,8 @@ private:
     // The block from the device, into m_globals; nothing when the read failed
     // (m_globals then stays as it was).
     std::optional<std::vector<std::uint8_t>> ReadGlobals();
+    // The block from the device alone, on the calling thread.
+    std::optional<std::vector<std::uint8_t>> FetchGlobals();
     void ShowGlobals();
 
     void OnOptionChanged(wxCommandEvent& event);

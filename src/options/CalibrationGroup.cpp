@@ -51,7 +51,13 @@ void CalibrationGroup::tick() {
     if (!m_running) {
         return;  // a tick already queued when the run ended
     }
-    const std::optional<std::vector<std::uint8_t>> block = m_port.readSettings();
+    applyReading(m_port.readSettings());
+}
+
+void CalibrationGroup::applyReading(const std::optional<std::vector<std::uint8_t>>& block) {
+    if (!m_running) {
+        return;
+    }
     const std::optional<int> live = block ? liveReading(*block, m_spec.liveOffset) : std::nullopt;
     if (live) {
         m_minimum = std::min(m_minimum, *live);

@@ -8,7 +8,8 @@
 //
 // The logic has no window: the dialog hands it a Port (its spins, indicator,
 // button, timer, device read and send), tests a fake one, and calls tick()
-// from its timer. GUI thread only.
+// from its timer, or reads the block elsewhere and hands the result to
+// applyReading. GUI thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -69,8 +70,12 @@ public:
     // Calibrate / "Stop and Set".
     void onCalibrateClicked();
     void onResetClicked();
-    // One timer tick while running; a failed read changes nothing.
+    // One timer tick while running, its read through the port; a failed read
+    // changes nothing.
     void tick();
+    // One tick's read, taken elsewhere (nothing: the read failed); a reading
+    // that arrives once the run has ended is dropped.
+    void applyReading(const std::optional<std::vector<std::uint8_t>>& block);
     // The dialog closes: the ticker stops and nothing is sent.
     void stop();
 

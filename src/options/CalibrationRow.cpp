@@ -1,15 +1,18 @@
 #include "options/CalibrationRow.h"
 
+#include "base/WorkerFlow.h"
 #include "options/OptionsSupport.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyStatusLabel.h"
 
+#include <wx/app.h>
 #include <wx/collpane.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace orvel {
@@ -113,9 +116,13 @@ void CalibrationPaneBindings::release() {
 CalibrationBinding::CalibrationBinding(wxWindow& dialog, const CalibrationSpec& spec, const CalibrationWidgets& widgets,
                                        std::function<std::optional<std::vector<std::uint8_t>>()> readSettings,
                                        std::function<void(int option, int value)> sendOption)
-    : m_dialog(dialog), m_widgets(widgets), m_sendOption(std::move(sendOption)) {
+    : m_dialog(dialog),
+      m_widgets(widgets),
+      m_readSettings(std::move(readSettings)),
+      m_sendOption(std::move(sendOption)),
+      m_self(std::make_shared<CalibrationBinding*>(this)) {
     CalibrationGroup::Port port;
-    port.readSettings = std::move(readSettings);
+    port.readSettings = m_readSettings;
     port.sendOption = m_sendOption;
     port.showValues = [this](int minimum, int range) {
         orvel::showSpinValue(*m_widgets.minimum, minimum);
@@ -147,6 +154,8 @@ CalibrationBinding::CalibrationBinding(wxWindow& dialog, const CalibrationSpec& 
 CalibrationBinding::~CalibrationBinding() {
     // Nothing is sent and no widget is touched: the dialog may be half gone.
     m_timer.Stop();
+    abandonRead();
+    *m_self = nullptr;
     const CalibrationSpec& spec = m_group->spec();
     m_dialog.Unbind(wxEVT_BUTTON, &CalibrationBinding::OnCalibrateClicked, this, spec.calibrateId);
     m_dialog.Unbind(wxEVT_BUTTON, &CalibrationBinding::OnResetClicked, this, spec.resetId);
@@ -156,7 +165,10 @@ CalibrationBinding::~CalibrationBinding() {
     m_dialog.Unbind(wxEVT_CLOSE_WINDOW, &CalibrationBinding::OnDialogClose, this);
 }
 
-void CalibrationBinding::OnCalibrateClicked(wxCommandEvent&) { m_group->onCalibrateClicked(); }
+void CalibrationBinding::OnCalibrateClicked(wxCommandEvent&) {
+    ++m_runs;
+    m_group->onCalibrateClicked();
+}
 
 void CalibrationBinding::OnResetClicked(wxCommandEvent&) { m_group->onResetClicked(); }
 
@@ -168,10 +180,68 @@ void CalibrationBinding::OnRangeChanged(wxSpinDoubleEvent&) {
     m_sendOption(m_group->spec().rangeOption, spinValue(*m_widgets.range));
 }
 
-void CalibrationBinding::OnCalibrationTimer(wxTimerEvent&) { m_group->tick(); }
+void CalibrationBinding::OnCalibrationTimer(wxTimerEvent&) {
+    if (!m_group->running() || m_reading) {
+        return;  // a tick queued when the run ended, or the last read still on its way
+    }
+    startRead();
+}
+
+void CalibrationBinding::startRead() {
+    // The thread before has handed its reading over and ended.
+    if (m_reader.joinable()) {
+        m_reader.join();
+    }
+    m_reading = true;
+    m_stopReader = false;
+    const unsigned read = ++m_reads;
+    const unsigned run = m_runs;
+    try {
+        m_reader = std::thread([this, read, run, self = m_self, readSettings = m_readSettings] {
+            Block block;
+            {
+                // Closing the dialog or the program cuts the read short.
+                const StoppableWork stoppable(&m_stopReader);
+                try {
+                    block = readSettings();
+                } catch (...) {
+                    block.reset();  // a read that failed on its way counts as failed
+                }
+            }
+            // Handled on the GUI thread, where the binding may be gone by then.
+            wxTheApp->CallAfter([self, read, run, block] {
+                if (CalibrationBinding* binding = *self) {
+                    binding->onReadDone(read, run, block);
+                }
+            });
+        });
+    } catch (const std::system_error&) {
+        m_reading = false;  // no thread to be had: the next tick tries again
+    }
+}
+
+void CalibrationBinding::onReadDone(unsigned read, unsigned run, const Block& block) {
+    if (read != m_reads) {
+        return;  // an abandoned read
+    }
+    m_reading = false;
+    if (run == m_runs) {
+        m_group->applyReading(block);
+    }
+}
+
+void CalibrationBinding::abandonRead() {
+    m_stopReader = true;
+    if (m_reader.joinable()) {
+        m_reader.join();
+    }
+    ++m_reads;
+    m_reading = false;
+}
 
 void CalibrationBinding::OnDialogClose(wxCloseEvent& event) {
     m_group->stop();
+    abandonRead();
     event.Skip();  // the dialog's own close handling still runs
 }
 

@@ -9,6 +9,12 @@
 // events (each sends its own option) and the timer to the dialog, and stops
 // the timer without sending when the dialog closes or is destroyed. The
 // binding must not outlive the dialog (a member of it, typically).
+//
+// A tick does not wait for the device: it starts the read on a thread of
+// its own and the reading comes back to the dialog as an event. One read is
+// on its way at a time; a tick meanwhile does nothing. The dialog's close and
+// the binding's end stop the read and wait for its thread, so no reading
+// reaches a closed dialog.
 
 #include "device/models/GlobalSettingsLayout.h"
 #include "options/CalibrationGroup.h"
@@ -16,8 +22,13 @@
 #include <wx/string.h>
 #include <wx/timer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 class wxCloseEvent;
 class wxCommandEvent;
@@ -86,6 +97,8 @@ class CalibrationBinding {
 public:
     // `dialog` owns the timer and receives the events; `readSettings` and
     // `sendOption` are the dialog's own (they check the device's class).
+    // `readSettings` runs on the read's thread: it only talks to the device
+    // and touches no window nor anything the dialog changes meanwhile.
     CalibrationBinding(wxWindow& dialog, const CalibrationSpec& spec, const CalibrationWidgets& widgets,
                        std::function<std::optional<std::vector<std::uint8_t>>()> readSettings,
                        std::function<void(int option, int value)> sendOption);
@@ -95,8 +108,16 @@ public:
 
     CalibrationGroup& group() { return *m_group; }
     wxTimer& timer() { return m_timer; }
+    // True from a tick that started a read until its reading was handled.
+    bool reading() const { return m_reading; }
 
 private:
+    using Block = std::optional<std::vector<std::uint8_t>>;
+    void startRead();
+    void onReadDone(unsigned read, unsigned run, const Block& block);
+    // Stops a read on its way and waits for its thread; its reading is dropped.
+    void abandonRead();
+
     void OnCalibrateClicked(wxCommandEvent& event);
     void OnResetClicked(wxCommandEvent& event);
     void OnMinimumChanged(wxSpinDoubleEvent& event);
@@ -106,9 +127,19 @@ private:
 
     wxWindow& m_dialog;
     CalibrationWidgets m_widgets;
+    std::function<std::optional<std::vector<std::uint8_t>>()> m_readSettings;
     std::function<void(int option, int value)> m_sendOption;
     wxTimer m_timer;
     std::unique_ptr<CalibrationGroup> m_group;
+
+    std::thread m_reader;
+    std::atomic<bool> m_stopReader{false};
+    bool m_reading = false;
+    unsigned m_reads = 0;  // the latest read's number
+    unsigned m_runs = 0;   // counts the Calibrate clicks: a reading is for its own run only
+    // Where a reading finds the binding when it arrives; null once the
+    // binding is gone. GUI thread only.
+    std::shared_ptr<CalibrationBinding*> m_self;
 };
 
 // Both groups of a pane bound to their dialog (see CalibrationBinding).

@@ -4,6 +4,7 @@
 // from the settings block by its field.
 
 #include "base/FirmwareNumbers.h"
+#include "base/WorkerFlow.h"
 #include "device/models/GlobalSettingsLayout.h"
 
 #include "device/wxtyUsbDevice.h"
@@ -74,6 +75,19 @@ void showSpinValue(wxSpinCtrlDouble& spin, int value);
 void showSpinValue(wxSpinCtrl& spin, int value);
 // What the device is sent for a spin: its value cut toward zero.
 inline int spinValue(const wxSpinCtrlDouble& spin) { return static_cast<int>(spin.GetValue()); }
+
+// A dialog's exchange with its device: it runs on a worker while the program
+// shows it is busy and keeps painting, and returns what `exchange` returned.
+// `exchange` only talks to the device: the controls' values are taken before
+// and the reply is shown after, on the GUI thread.
+template <class Read>
+auto readOnWorker(Read&& read) {
+    return runBusy([&](FlowProgress&) { return read(); }, FlowKind::Reads);
+}
+template <class Write>
+auto writeOnWorker(Write&& write) {
+    return runBusy([&](FlowProgress&) { return write(); }, FlowKind::Writes);
+}
 
 // Gives the control `width` pixels, or what the toolkit needs to draw it
 // whole where that is more (a spin's arrows stand beside its text on GTK).

@@ -121,7 +121,7 @@ void TY163_Hardware_Options::LoadSettings() {
     if (pedal == nullptr) {
         return;
     }
-    const std::vector<std::uint8_t> block = pedal->readGlobals();
+    const std::vector<std::uint8_t> block = orvel::readOnWorker([pedal] { return pedal->readGlobals(); });
     m_loaded = block.size() >= kBlockLength;
     for (wxWindow* control : std::initializer_list<wxWindow*>{m_calibrationMin, m_calibrationMax, m_midiChannel,
                                                               m_muteRestart, m_midiMerge}) {
@@ -147,9 +147,12 @@ void TY163_Hardware_Options::OnOptionChanged(wxCommandEvent& /*event*/) {
     }
     // With no channel shown the device call takes channel 0 as channel 1. A
     // failed send is not detected; the controls keep the user's values.
-    pedal->sendHardwareOptions(m_calibrationMin->GetValue(), m_calibrationMax->GetValue(),
-                               m_midiChannel->GetSelection() + 1, m_muteRestart->GetValue() ? 1 : 0,
-                               m_midiMerge->GetValue() ? 1 : 0);
+    const int minimum = m_calibrationMin->GetValue();
+    const int maximum = m_calibrationMax->GetValue();
+    const int channel = m_midiChannel->GetSelection() + 1;
+    const int muteRestart = m_muteRestart->GetValue() ? 1 : 0;
+    const int midiMerge = m_midiMerge->GetValue() ? 1 : 0;
+    orvel::writeOnWorker([&] { pedal->sendHardwareOptions(minimum, maximum, channel, muteRestart, midiMerge); });
 }
 
 namespace orvel {

@@ -163,7 +163,7 @@ void TY164_Hardware_Options::LoadSettings() {
     }
     // The identification exchange: the hub also refreshes its firmware, its
     // port list and its scene names.
-    const std::vector<std::uint8_t> reply = hub->queryHubInfo();
+    const std::vector<std::uint8_t> reply = orvel::readOnWorker([hub] { return hub->queryHubInfo(); });
     m_loaded = reply.size() >= kReplyLength;
     for (wxWindow* control :
          std::initializer_list<wxWindow*>{m_midiChannel, m_omni, m_midiOutMode, m_motionX, m_motionY, m_expressionCc,
@@ -198,10 +198,19 @@ void TY164_Hardware_Options::SendHubSettings() {
         return;
     }
     // A failed write is not detected; the controls keep the user's values.
-    hub->writeHubGlobals(
-        listValue(*m_midiChannel, m_readChannel), m_omni->GetValue() ? 1 : 0, listValue(*m_midiOutMode, m_readOutMode),
-        orvel::spinValue(*m_motionX), orvel::spinValue(*m_motionY), orvel::spinValue(*m_expressionCc),
-        m_autoSave->GetValue() ? 1 : 0, orvel::spinValue(*m_calibrationMin), orvel::spinValue(*m_calibrationMax));
+    const int channel = listValue(*m_midiChannel, m_readChannel);
+    const int omni = m_omni->GetValue() ? 1 : 0;
+    const int outMode = listValue(*m_midiOutMode, m_readOutMode);
+    const int motionX = orvel::spinValue(*m_motionX);
+    const int motionY = orvel::spinValue(*m_motionY);
+    const int expressionCc = orvel::spinValue(*m_expressionCc);
+    const int autoSave = m_autoSave->GetValue() ? 1 : 0;
+    const int calibrationMin = orvel::spinValue(*m_calibrationMin);
+    const int calibrationMax = orvel::spinValue(*m_calibrationMax);
+    orvel::writeOnWorker([&] {
+        hub->writeHubGlobals(channel, omni, outMode, motionX, motionY, expressionCc, autoSave, calibrationMin,
+                             calibrationMax);
+    });
 }
 
 void TY164_Hardware_Options::OnOptionChanged(wxCommandEvent& /*event*/) { SendHubSettings(); }

@@ -291,9 +291,11 @@ void TY165_Hardware_Options::CreateControls() {
 }
 
 void TY165_Hardware_Options::LoadSettings() {
-    const std::vector<std::uint8_t> block = m_device != nullptr
-                                                ? m_device->readEeprom(kSettingsAddress, static_cast<int>(kBlockLength))
-                                                : std::vector<std::uint8_t>{};
+    TY165_USB* const device = m_device;
+    const std::vector<std::uint8_t> block = device != nullptr ? orvel::readOnWorker([device] {
+        return device->readEeprom(kSettingsAddress, static_cast<int>(kBlockLength));
+    })
+                                                              : std::vector<std::uint8_t>{};
     m_loaded = block.size() == kBlockLength;
     if (m_loaded) {
         std::copy(block.begin(), block.end(), m_block.begin());
@@ -313,9 +315,14 @@ void TY165_Hardware_Options::WriteSettings() {
     }
     // Only a save command that could not be sent is reported, and only on
     // standard output: the user sees nothing.
-    m_device->writeMemory(kSettingsAddress, std::vector<std::uint8_t>(m_block.begin(), m_block.end()));
-    m_device->setOption(1);
-    if (!m_device->saveSettings()) {
+    TY165_USB* const device = m_device;
+    const std::vector<std::uint8_t> block(m_block.begin(), m_block.end());
+    const bool saved = orvel::writeOnWorker([device, &block] {
+        device->writeMemory(kSettingsAddress, block);
+        device->setOption(1);
+        return device->saveSettings();
+    });
+    if (!saved) {
         std::puts("Hardware options write failed");
         std::fflush(stdout);
     }

@@ -82,5 +82,7 @@ void TY22X_Hardware_Editor::OnMidiChannelSelected(wxCommandEvent& /*event*/) {
     }
     // The result is not looked at: no reply comes, and a lost write leaves
     // the list on the new entry.
-    hub->setPedalMidiChannel(m_port_index, m_product_id, channel);
+    const int port = m_port_index;
+    const int product = m_product_id;
+    orvel::writeOnWorker([&] { hub->setPedalMidiChannel(port, product, channel); });
 }

@@ -97,7 +97,8 @@ void TY247_Hardware_Options::ReadOptions() {
     if (pedal == nullptr) {
         return;
     }
-    const std::vector<std::uint8_t> block = pedal->readGlobals(kSettingsLength);
+    const std::vector<std::uint8_t> block =
+        orvel::readOnWorker([pedal] { return pedal->readGlobals(kSettingsLength); });
     if (block.size() < kSettingsLength) {
         return;  // an empty read is no block of zeros
     }
@@ -106,7 +107,7 @@ void TY247_Hardware_Options::ReadOptions() {
 
 void TY247_Hardware_Options::SendOption(int option, int value) {
     if (auto* pedal = orvel::exactDevice<TY24X_USB>(m_device)) {
-        pedal->setGlobal(option, value);
+        orvel::writeOnWorker([&] { pedal->setGlobal(option, value); });
     }
 }
 

@@ -88,7 +88,8 @@ void TY24X_Hardware_Options::ReadOptions() {
     if (pedal == nullptr) {
         return;
     }
-    const std::vector<std::uint8_t> block = pedal->readGlobals(kSettingsLength);
+    const std::vector<std::uint8_t> block =
+        orvel::readOnWorker([pedal] { return pedal->readGlobals(kSettingsLength); });
     if (block.size() < kSettingsLength) {
         return;  // an empty read is no block of zeros
     }
@@ -97,7 +98,7 @@ void TY24X_Hardware_Options::ReadOptions() {
 
 void TY24X_Hardware_Options::SendOption(int option, int value) {
     if (auto* pedal = orvel::exactDevice<TY24X_USB>(m_device)) {
-        pedal->setGlobal(option, value);
+        orvel::writeOnWorker([&] { pedal->setGlobal(option, value); });
     }
 }
 

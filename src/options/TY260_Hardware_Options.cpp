@@ -148,7 +148,8 @@ void TY260_Hardware_Options::LoadSettings() {
     if (pedal == nullptr) {
         return;
     }
-    const std::vector<std::uint8_t> block = pedal->readGlobals(static_cast<int>(kSettingsLength));
+    const std::vector<std::uint8_t> block =
+        orvel::readOnWorker([pedal] { return pedal->readGlobals(static_cast<int>(kSettingsLength)); });
     // The firmware number, not the block, decides what is enabled, so a
     // failed read enables the same controls.
     enableFirmwareControls(orvel::firmwareHundredths(pedal->m_firmwareVersion.load()));
@@ -184,7 +185,7 @@ void TY260_Hardware_Options::showSettings() {
 
 void TY260_Hardware_Options::SendOption(int option, int value) {
     if (auto* pedal = orvel::exactDevice<TY260_USB>(m_device)) {
-        pedal->setGlobal(option, value);
+        orvel::writeOnWorker([&] { pedal->setGlobal(option, value); });
     }
 }
 

@@ -131,7 +131,8 @@ TY262_Hardware_Options::TY262_Hardware_Options(wxWindow* parent, wxtyUsbDevice* 
     m_title->SetFont(font);
     LoadSettings();
     Layout();
-    const auto read = [this] { return ReadSettings(); };
+    // A calibration reads on its own thread and keeps the block to itself.
+    const auto read = [this] { return FetchSettings(); };
     const auto send = [this](int option, int value) { SendOption(option, value); };
     m_controlInputCalibration =
         std::make_unique<orvel::CalibrationBinding>(*this, kControlInput262, m_controlInputWidgets, read, send);
@@ -212,7 +213,7 @@ void TY262_Hardware_Options::CreateControls() {
     m_title->Bind(wxEVT_LEFT_DOWN, &TY262_Hardware_Options::OnTitleClicked, this);
 }
 
-std::optional<std::vector<std::uint8_t>> TY262_Hardware_Options::ReadSettings() {
+std::optional<std::vector<std::uint8_t>> TY262_Hardware_Options::FetchSettings() const {
     auto* pedal = orvel::exactDevice<TY262_USB>(m_device);
     if (pedal == nullptr) {
         return std::nullopt;
@@ -221,7 +222,14 @@ std::optional<std::vector<std::uint8_t>> TY262_Hardware_Options::ReadSettings() 
     if (block.size() < kSettingsLength) {
         return std::nullopt;  // an empty read is no block of zeros
     }
-    std::copy_n(block.begin(), kSettingsLength, m_settings.begin());
+    return block;
+}
+
+std::optional<std::vector<std::uint8_t>> TY262_Hardware_Options::ReadSettings() {
+    std::optional<std::vector<std::uint8_t>> block = orvel::readOnWorker([this] { return FetchSettings(); });
+    if (block) {
+        std::copy_n(block->begin(), kSettingsLength, m_settings.begin());
+    }
     return block;
 }
 
@@ -251,7 +259,7 @@ void TY262_Hardware_Options::ShowSettings() {
 
 void TY262_Hardware_Options::SendOption(int option, int value) {
     if (auto* pedal = orvel::exactDevice<TY262_USB>(m_device)) {
-        pedal->setGlobal(option, value);
+        orvel::writeOnWorker([&] { pedal->setGlobal(option, value); });
     }
 }
 

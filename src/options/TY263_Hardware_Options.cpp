@@ -192,7 +192,8 @@ TY263_Hardware_Options::TY263_Hardware_Options(wxWindow* parent, wxtyUsbDevice* 
     // Each binding makes this dialog the owner of its group's timer (with the
     // group's timer id), binds the group's buttons, spins and timer, starts
     // idle and rounds the indicator.
-    const auto read = [this] { return ReadSettings(); };
+    // A calibration reads on its own thread and keeps the block to itself.
+    const auto read = [this] { return FetchSettings(); };
     const auto send = [this](int option, int value) { SendOption(option, value); };
     m_controlInputCalibration =
         std::make_unique<orvel::CalibrationBinding>(*this, kControlInput263, m_controlInputWidgets, read, send);
@@ -282,7 +283,7 @@ void TY263_Hardware_Options::EnableFirmwareControls() {
     }
 }
 
-std::optional<std::vector<std::uint8_t>> TY263_Hardware_Options::ReadSettings() {
+std::optional<std::vector<std::uint8_t>> TY263_Hardware_Options::FetchSettings() const {
     auto* pedal = orvel::exactDevice<TY263_USB>(m_device);
     if (pedal == nullptr) {
         return std::nullopt;
@@ -291,7 +292,14 @@ std::optional<std::vector<std::uint8_t>> TY263_Hardware_Options::ReadSettings() 
     if (block.size() < kSettingsLength) {
         return std::nullopt;  // an empty read is no block of zeros
     }
-    std::copy_n(block.begin(), kSettingsLength, m_settings.begin());
+    return block;
+}
+
+std::optional<std::vector<std::uint8_t>> TY263_Hardware_Options::ReadSettings() {
+    std::optional<std::vector<std::uint8_t>> block = orvel::readOnWorker([this] { return FetchSettings(); });
+    if (block) {
+        std::copy_n(block->begin(), kSettingsLength, m_settings.begin());
+    }
     return block;
 }
 
@@ -321,7 +329,7 @@ void TY263_Hardware_Options::ShowSettings() {
 
 void TY263_Hardware_Options::SendOption(int option, int value) {
     if (auto* pedal = orvel::exactDevice<TY263_USB>(m_device)) {
-        pedal->setGlobal(option, value);
+        orvel::writeOnWorker([&] { pedal->setGlobal(option, value); });
     }
 }
 

@@ -56,6 +56,8 @@ private:
     // The block from the device, into the cache; nothing when the device is of
     // another class or the read failed (the cache then stays as it was).
     std::optional<std::vector<std::uint8_t>> ReadSettings();
+    // The block from the device alone, on the calling thread (a worker's).
+    std::optional<std::vector<std::uint8_t>> FetchSettings() const;
     void ShowSettings();
     void EnableFirmwareControls();
 

@@ -184,7 +184,8 @@ void TY270_Hardware_Options::completeConstruction(wxtyUsbDevice* device) {
     Layout();
 
     // The spins' own value events are bound here too: each sends its option.
-    const auto read = [this] { return readSettings(); };
+    // A calibration reads on its own thread and keeps the block to itself.
+    const auto read = [this] { return fetchSettings(); };
     const auto send = [this](int option, int value) { SendOption(option, value); };
     m_controlInputCalibration =
         std::make_unique<orvel::CalibrationBinding>(*this, kControlInputSpec, m_controlInputWidgets, read, send);
@@ -324,7 +325,7 @@ void TY270_Hardware_Options::CreateControls() {
     m_title->Bind(wxEVT_LEFT_DOWN, &TY270_Hardware_Options::OnTitleClicked, this);
 }
 
-std::optional<std::vector<std::uint8_t>> TY270_Hardware_Options::readSettings() {
+std::optional<std::vector<std::uint8_t>> TY270_Hardware_Options::fetchSettings() const {
     auto* device = orvel::exactDevice<TY270_USB>(m_device);
     if (device == nullptr) {
         return std::nullopt;
@@ -333,7 +334,14 @@ std::optional<std::vector<std::uint8_t>> TY270_Hardware_Options::readSettings() 
     if (block.size() < kSettingsLength) {
         return std::nullopt;
     }
-    std::copy_n(block.begin(), kSettingsLength, m_settings.begin());
+    return block;
+}
+
+std::optional<std::vector<std::uint8_t>> TY270_Hardware_Options::readSettings() {
+    std::optional<std::vector<std::uint8_t>> block = orvel::readOnWorker([this] { return fetchSettings(); });
+    if (block) {
+        std::copy_n(block->begin(), kSettingsLength, m_settings.begin());
+    }
     return block;
 }
 
@@ -363,7 +371,7 @@ void TY270_Hardware_Options::LoadSettings() {
 
 void TY270_Hardware_Options::SendOption(int option, int value) {
     if (auto* device = orvel::exactDevice<TY270_USB>(m_device)) {
-        device->setGlobal(option, value);
+        orvel::writeOnWorker([&] { device->setGlobal(option, value); });
     }
 }
 

@@ -73,6 +73,8 @@ private:
     // layout, calibration, firmware-gated controls.
     void completeConstruction(wxtyUsbDevice* device);
     std::optional<std::vector<std::uint8_t>> readSettings();
+    // The block from the device alone, on the calling thread (a worker's).
+    std::optional<std::vector<std::uint8_t>> fetchSettings() const;
     void showFirmwareControls();
 
     void OnBypassModeSelected(wxCommandEvent& event);

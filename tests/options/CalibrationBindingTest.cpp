@@ -1,6 +1,7 @@
 // A calibration row in a real dialog, driven through its buttons, spins and
-// timer. The device is a scripted settings read: each read takes the next
-// live reading (the last one repeats) and notes how the indicator looked, so
+// timer. The device is a scripted settings read, made on the binding's read
+// thread: each read takes the next live reading (the last one repeats). The
+// indicator is noted on the GUI thread at each tick that starts a read, so
 // the blink is checked per tick however late the timer fires.
 
 #include "options/CalibrationRow.h"
@@ -13,8 +14,10 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/timer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +60,13 @@ protected:
         binding = std::make_unique<CalibrationBinding>(
             *dialog, spec, widgets, [this] { return read(); },
             [this](int option, int value) { sends.emplace_back(option, value); });
+        // Bound after the binding, so it sees each tick first.
+        dialog->Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
+            if (binding && binding->group().running() && !binding->reading()) {
+                lampAtRead.push_back(widgets.indicator->GetBackgroundColour());
+            }
+            event.Skip();
+        });
         dialog->Show();
     }
     ~CalibrationBindingTest() override {
@@ -66,12 +76,11 @@ protected:
     }
 
     std::optional<std::vector<std::uint8_t>> read() {
-        lampAtRead.push_back(widgets.indicator->GetBackgroundColour());
-        ++reads;
+        const int count = ++reads;
         if (!answers) {
             return std::nullopt;
         }
-        const int live = liveReadings.empty() ? 0 : liveReadings[std::min<std::size_t>(reads, liveReadings.size()) - 1];
+        const int live = liveReadings.empty() ? 0 : liveReadings[std::min<std::size_t>(count, liveReadings.size()) - 1];
         std::vector<std::uint8_t> block(26, 0);
         block[spec.liveOffset] = static_cast<std::uint8_t>(live);
         block[spec.liveOffset + 1] = static_cast<std::uint8_t>(live >> 8);
@@ -96,7 +105,7 @@ protected:
     std::unique_ptr<CalibrationBinding> binding;
     std::vector<int> liveReadings;
     bool answers = true;
-    int reads = 0;
+    std::atomic<int> reads{0};
     std::vector<wxColour> lampAtRead;  // the indicator before each tick's read
     Sends sends;
 };
@@ -179,8 +188,9 @@ TEST_F(CalibrationBindingTest, ResetShowsAndSendsTheResetValuesWhileTheRunGoesOn
     click(spec.resetId);
     EXPECT_EQ(sends, (Sends{{8, 0}, {10, 1023}}));
     EXPECT_TRUE(binding->timer().IsRunning());
+    // The second read after the reset: the first may have been on its way.
     const int readsAtReset = reads;
-    ASSERT_TRUE(waitForReads(readsAtReset + 1));
+    ASSERT_TRUE(waitForReads(readsAtReset + 2));
     EXPECT_EQ(widgets.minimum->GetValue(), 600);
     EXPECT_EQ(widgets.range->GetValue(), 0);
 }

@@ -97,10 +97,20 @@ inline bool press(wxWindow& window) {
 
 inline bool pressTitle(wxWindow& dialog, int titleId) { return press(find(dialog, titleId)); }
 
-// One 100 ms tick of a group's timer, as the toolkit delivers it.
+// One 100 ms tick of a group's timer, as the toolkit delivers it, and the
+// reading it started handled (the read runs on a thread of its own). The
+// timer's own ticks are held off meanwhile, so this tick is the only one.
 inline void fire(orvel::CalibrationBinding& group) {
-    wxTimerEvent event(group.timer());
-    group.timer().GetOwner()->ProcessEvent(event);
+    wxTimer& timer = group.timer();
+    const bool running = timer.IsRunning();
+    const int interval = timer.GetInterval();
+    timer.Stop();
+    wxTimerEvent event(timer);
+    timer.GetOwner()->ProcessEvent(event);
+    EXPECT_TRUE(orvel::test::waitForToolkit([&] { return !group.reading(); })) << "the tick's reading never came";
+    if (running) {
+        timer.Start(interval, wxTIMER_CONTINUOUS);
+    }
 }
 
 inline double spin(wxWindow& dialog, int id) { return dynamic_cast<wxSpinCtrlDouble&>(find(dialog, id)).GetValue(); }

@@ -557,8 +557,8 @@ TEST_F(TY270Options, TicksReadEachGroupsLiveValue) {
     open();
     press(kTY270ExpressionCalibrate);
     press(kTY270ControlCalibrate);
-    dialog->expressionCalibration().group().tick();
-    dialog->controlInputCalibration().group().tick();
+    orvel::test::options::fire(dialog->expressionCalibration());
+    orvel::test::options::fire(dialog->controlInputCalibration());
     EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ExpressionMin).GetValue(), 300);
     EXPECT_EQ(find<wxSpinCtrlDouble>(kTY270ControlMin).GetValue(), 400);
     EXPECT_EQ(find<wxButton>(kTY270ExpressionCalibrate).GetLabel(), "Stop and Set");
@@ -600,7 +600,7 @@ TEST_F(TY270Options, DeviceOfAnotherClassIsNeitherReadNorWritten) {
         setPitch(437.5);
         press(kTY270ControlReset);
         press(kTY270ExpressionCalibrate);
-        dialog->expressionCalibration().group().tick();
+        orvel::test::options::fire(dialog->expressionCalibration());
         press(kTY270ExpressionCalibrate);
         clickTitle();
         EXPECT_TRUE(bed.sent().empty());

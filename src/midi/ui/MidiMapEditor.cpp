@@ -1,6 +1,7 @@
 #include "midi/ui/MidiMapEditor.h"
 
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/DefaultMidiMap.h"
 #include "device/StoredRecords.h"
 #include "device/wxtyUsbDevice.h"
@@ -37,6 +38,9 @@ constexpr const char* kWriteFailedText = "Unable to Write Data to Device.";
 constexpr const char* kDamagedText = "The MIDI map read from the device is damaged; the default map is shown.";
 constexpr const char* kMapCaption = "MIDI Map";
 
+// The window of the living MidiMapReadProgress; GUI thread only.
+orvel::Progress* g_readProgress = nullptr;
+
 bool confirmed(const char* text, const char* caption) {
     return orvel::prompter().message(wxGetTranslation(text), wxGetTranslation(caption), wxOK | wxCANCEL) == wxOK;
 }
@@ -71,7 +75,10 @@ MidiMapEditor::MidiMapEditor(wxWindow* parent, wxtyUsbDevice* device, wxWindowID
     }
     bool damaged = false;
     if (m_device != nullptr) {
-        orvel::MidiMapRead read = m_device->readMidiMapChecked();
+        const auto readMap = [device](orvel::FlowProgress&) { return device->readMidiMapChecked(); };
+        orvel::MidiMapRead read = g_readProgress != nullptr
+                                      ? orvel::runFlow(*g_readProgress, readMap, orvel::FlowKind::Reads)
+                                      : orvel::runBusy(readMap, orvel::FlowKind::Reads);
         damaged = read.state == orvel::MidiMapRead::State::Damaged;
         m_map = std::move(read.map);
         // The user's map is lost either way; without a factory map on the
@@ -194,7 +201,11 @@ void MidiMapEditor::WriteMap() {
     }
     // The read-back found the pedal's map other than written (a write cut
     // after the erase): the user is told; the next change writes it whole.
-    if (!m_device->writeMidiMapChecked(m_map)) {
+    // The worker writes a copy: the rows' map is the GUI thread's.
+    wxtyUsbDevice* const device = m_device;
+    const bool written =
+        orvel::runBusy([device, map = m_map](orvel::FlowProgress&) { return device->writeMidiMapChecked(map); });
+    if (!written) {
         orvel::prompter().message(wxGetTranslation(kWriteFailedText), wxGetTranslation(kMapCaption),
                                   wxOK | wxCENTRE | wxICON_ERROR);
     }
@@ -251,6 +262,12 @@ void MidiMapEditor::OnResetClicked(wxCommandEvent& /*event*/) {
 }
 
 namespace orvel {
+
+MidiMapReadProgress::MidiMapReadProgress(Progress& progress) : m_previous(g_readProgress) {
+    g_readProgress = &progress;
+}
+
+MidiMapReadProgress::~MidiMapReadProgress() { g_readProgress = m_previous; }
 
 void registerMidiMapEditor() {
     registerDeviceDialogFactory(kMidiMapEditorClass, [](const DeviceDialogCreation& creation) -> wxDialog* {

@@ -15,7 +15,9 @@
 //
 // A failed write is told; the rows keep the user's choices.
 //
-// GUI thread only.
+// GUI thread only. The map's read and writes run on a worker while the
+// program shows it is busy, or, for the read, while the window of the
+// caller's MidiMapReadProgress shows.
 
 #include <wx/dialog.h>
 
@@ -78,6 +80,22 @@ private:
 };
 
 namespace orvel {
+
+class Progress;
+
+// While one lives, an editor made on the GUI thread reads its map under
+// `progress` (the caller's window, already showing) instead of under the
+// busy indicator. GUI thread only.
+class MidiMapReadProgress {
+public:
+    explicit MidiMapReadProgress(Progress& progress);
+    ~MidiMapReadProgress();
+    MidiMapReadProgress(const MidiMapReadProgress&) = delete;
+    MidiMapReadProgress& operator=(const MidiMapReadProgress&) = delete;
+
+private:
+    Progress* m_previous;
+};
 
 // Lets the main window's "Edit Device MIDI Map" command make this dialog.
 // Idempotent.

@@ -31,6 +31,7 @@
 #include <wx/scrolwin.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -590,6 +591,56 @@ TEST_P(MidiMapEditorTest, AFailedWriteIsToldAndTheRowKeepsTheUsersChoice) {
     });
     EXPECT_EQ(sent, mapWrite(model(), map));
     EXPECT_EQ(bed.held(), map);
+}
+
+// The map's read on opening and every write (a choice, Clear, Reset) talk to
+// the pedal from a worker: the window writes no report itself.
+TEST_P(MidiMapEditorTest, TheMapIsReadAndWrittenOnAWorkerAndThePedalHoldsIt) {
+    bed.keepFirstParameters(4);
+    Map map = spreadMap(bed.table());
+    const orvel::sim::FakeHidTransport& transport = bed.bed().transport();
+    const std::uint64_t before = transport.guiThreadReportCount();
+    // Opened alone (under the busy indicator) and as the main window opens
+    // it, under its own progress window.
+    for (const bool underWindow : {false, true}) {
+        SCOPED_TRACE(underWindow ? "under the caller's window" : "alone");
+        const std::unique_ptr<orvel::Progress> window = orvel::silentProgress();
+        std::optional<orvel::MidiMapReadProgress> readProgress;
+        if (underWindow) {
+            readProgress.emplace(*window);
+        }
+        bed.open(map);
+        readProgress.reset();
+        EXPECT_EQ(bed.shown(), itemsFor(bed.table(), map));
+    }
+    pick(bed.row(7), 2);
+    map[7] = static_cast<std::uint8_t>(bed.table()[1]->paramId);
+    EXPECT_EQ(bed.held(), map);
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxOK);
+    click(bed.editor(), MidiMapEditor::kResetId);
+    EXPECT_EQ(bed.held(), orvel::defaultMidiMap(bed.table()));
+    prompts.answerMessage(wxOK);
+    click(bed.editor(), MidiMapEditor::kClearId);
+    EXPECT_EQ(bed.held(), Map(kRows, 255));
+    EXPECT_EQ(transport.guiThreadReportCount(), before) << "a report was written from the GUI thread";
+}
+
+// A pedal unplugged in the middle of a write: the write stops at its next
+// step and the user is told as of any failed write, at once.
+TEST_P(MidiMapEditorTest, AnUnplugDuringAWriteEndsItWithTheWriteErrorText) {
+    bed.keepFirstParameters(4);
+    bed.open(spreadMap(bed.table()));
+    bed.bed().transport().unplugAfter(bed.bed().path(), 2);
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxOK);
+    const auto start = std::chrono::steady_clock::now();
+    pick(bed.row(3), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(prompts.requests().size(), 1u);
+    EXPECT_EQ(prompts.requests()[0].message, "Unable to Write Data to Device.");
+    EXPECT_EQ(prompts.requests()[0].caption, "MIDI Map");
+    EXPECT_EQ(bed.row(3).GetSelection(), 1) << "the row keeps the user's choice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedals, MidiMapEditorTest, ::testing::ValuesIn(kPedals),
