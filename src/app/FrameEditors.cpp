@@ -8,6 +8,7 @@
 #include "app/FrameSceneSlots.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -406,8 +407,19 @@ void OrvelDesktopFrame::OnHubPortChannelMenu(wxCommandEvent& event) {
     if (!pedal) {
         return;
     }
-    // The card shows the channel only once the hub has taken it.
-    if (hub->setPedalMidiChannel(port, pedal->productId, channel)) {
+    // The hub is written on a worker while the window paints; no list tick
+    // identifies the hub meanwhile. The card shows the channel only once
+    // the hub has taken it.
+    bool taken = false;
+    {
+        const wxtyUsbManager::EnumerationPause enumeration(*m_usbManager);
+        const int productId = pedal->productId;
+        const auto write = [hub, port, productId, channel](orvel::FlowProgress&) {
+            return hub->setPedalMidiChannel(port, productId, channel);
+        };
+        taken = orvel::runBusy(write, orvel::FlowKind::Writes);
+    }
+    if (taken) {
         hub->setPortMidiChannel(port, channel);
     }
     m_usbManager->Refresh();

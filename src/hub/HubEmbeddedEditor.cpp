@@ -212,7 +212,9 @@ void TY164_Hub_Editor::SceneCellEngagedChanged(HubSceneCell* cell, int engaged) 
                                           (engineBOn(engaged) ? kEngineBFlag : 0));
     }
     if (TY164_USB* hub = Hub()) {
-        hub->writePedalPreset(*pedal);
+        // The worker writes a copy: the scene's record stays the GUI thread's.
+        const HUB_PEDAL_DATA record = *pedal;
+        RunOnHub(orvel::FlowKind::Writes, [hub, &record] { hub->writePedalPreset(record); });
     }
     SetPresetEdited(true);
     m_sceneDocument->setModified(true);

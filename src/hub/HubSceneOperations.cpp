@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -41,11 +42,40 @@ bool TY164_Hub_Editor::ShowFirmwareNote(int productId, int pedalFirmware, orvel:
     return true;
 }
 
+bool TY164_Hub_Editor::NeedsOldHubClosingWrite() const {
+    return Hub() != nullptr && HubFirmwareHundredths() < orvel::kHubSceneReadFirmware;
+}
+
 void TY164_Hub_Editor::SendOldHubClosingWrite() {
-    TY164_USB* hub = Hub();
-    if (hub != nullptr && HubFirmwareHundredths() < orvel::kHubSceneReadFirmware) {
-        hub->sendPedalParam(0, 0, 0, 0);
+    if (NeedsOldHubClosingWrite()) {
+        Hub()->sendPedalParam(0, 0, 0, 0);
     }
+}
+
+bool TY164_Hub_Editor::ReadPedalsOnHub(const std::vector<HUB_PEDAL_DATA*>& pedals, bool closing) {
+    TY164_USB* hub = Hub();
+    const bool closingWrite = closing && NeedsOldHubClosingWrite();
+    if (hub == nullptr || (pedals.empty() && !closingWrite)) {
+        return true;
+    }
+    bool allRead = true;
+    // The closing write is a write: a program close waits for it.
+    RunOnHub(closingWrite ? orvel::FlowKind::Writes : orvel::FlowKind::Reads, [&] {
+        for (HUB_PEDAL_DATA* pedal : pedals) {
+            // Read into a copy taken of the record as it was, so a failed
+            // read leaves the record untouched.
+            HUB_PEDAL_DATA read = *pedal;
+            if (hub->readPedalPreset(pedal->productId, pedal->midiChannel, read)) {
+                *pedal = read;
+            } else {
+                allRead = false;
+            }
+        }
+        if (closingWrite) {
+            SendOldHubClosingWrite();
+        }
+    });
+    return allRead;
 }
 
 void TY164_Hub_Editor::OnCreateScene(wxCommandEvent& /*event*/) {
@@ -83,24 +113,27 @@ void TY164_Hub_Editor::OnCreateScene(wxCommandEvent& /*event*/) {
             scene.name = current->name;
         }
         bool readFailed = false;
-        {
-            wxBusyCursor busy;
-            for (HUB_PEDAL_DATA& pedal : scene.pedals) {
-                const int productId = pedal.productId;
-                if (productId < 201 || productId > 299) {
-                    continue;
-                }
-                if (needsFirmwareCheck(productId) &&
-                    ShowFirmwareNote(productId, pedal.firmwareMinor, orvel::SceneOperation::createScene)) {
-                    continue;
-                }
-                // A failed read leaves the port list's values in the slot.
-                if (!hub->readPedalPreset(productId, pedal.midiChannel, pedal)) {
-                    readFailed = true;
-                }
+        // The pedals are read on the worker in runs between the firmware
+        // notes, which the GUI thread shows where the pedal comes up: the
+        // reads before a note have been made when it shows.
+        std::vector<HUB_PEDAL_DATA*> pending;
+        for (HUB_PEDAL_DATA& pedal : scene.pedals) {
+            const int productId = pedal.productId;
+            if (productId < 201 || productId > 299) {
+                continue;
             }
-            SendOldHubClosingWrite();
+            if (needsFirmwareCheck(productId) &&
+                orvel::hubFirmwareNote(productId, pedal.firmwareMinor, HubFirmwareHundredths(),
+                                       orvel::SceneOperation::createScene)) {
+                readFailed = !ReadPedalsOnHub(pending, false) || readFailed;
+                pending.clear();
+                ShowFirmwareNote(productId, pedal.firmwareMinor, orvel::SceneOperation::createScene);
+                continue;
+            }
+            // A failed read leaves the port list's values in the slot.
+            pending.push_back(&pedal);
         }
+        readFailed = !ReadPedalsOnHub(pending, true) || readFailed;
         // Once however many reads failed: the pedals stay in the scene with
         // values never read, and "Read All Pedals" can try again.
         if (readFailed) {
@@ -147,12 +180,7 @@ void TY164_Hub_Editor::OnAddNewPedal(wxCommandEvent& /*event*/) {
                 ShowFirmwareNote(productId, attached->firmwareByte, orvel::SceneOperation::addPedal)) {
                 return;
             }
-            bool read = false;
-            {
-                wxBusyCursor busy;
-                read = hub->readPedalPreset(productId, attached->midiChannel, pedal);
-                SendOldHubClosingWrite();
-            }
+            const bool read = ReadPedalsOnHub({&pedal}, true);
             // The pedal is added with zero settings, which a stored scene
             // would set it to: the user must know they were never read.
             if (!read) {
@@ -203,17 +231,17 @@ void TY164_Hub_Editor::OnReadAllPedals(wxCommandEvent& /*event*/) {
     if (hub == nullptr || scene == nullptr) {
         return;
     }
-    bool readFailed = false;
-    {
-        wxBusyCursor busy;
-        for (HUB_PEDAL_DATA& pedal : scene->pedals) {
-            // A failed read leaves the slot as the scene had it.
-            if (pedal.productId != 0 && !hub->readPedalPreset(pedal.productId, pedal.midiChannel, pedal)) {
-                readFailed = true;
-            }
+    // The worker reads into a copy of the slots; the scene takes it after.
+    std::array<HUB_PEDAL_DATA, HUB_SCENE_DATA::kPedalSlots> pedals = scene->pedals;
+    std::vector<HUB_PEDAL_DATA*> reads;
+    for (HUB_PEDAL_DATA& pedal : pedals) {
+        // A failed read leaves the slot as the scene had it.
+        if (pedal.productId != 0) {
+            reads.push_back(&pedal);
         }
-        SendOldHubClosingWrite();
     }
+    const bool readFailed = !ReadPedalsOnHub(reads, true);
+    scene->pedals = pedals;
     // Once however many reads failed, as Create Scene and Add New Pedal say it.
     if (readFailed) {
         orvel::prompter().message(_(kUnableToRead), _(kReadAllCaption), wxOK | wxCENTRE);

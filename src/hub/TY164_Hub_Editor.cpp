@@ -2,6 +2,7 @@
 
 #include "device/models/ModelCatalog.h"
 #include "device/models/TY164_USB.h"
+#include "device/ui/wxtyUsbManager.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/EditorRegistry.h"
 #include "ui/AppearanceManager.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -24,6 +26,20 @@ wxFont headerFont(wxFontWeight weight) {
 }
 
 bool holdsPedal(const HUB_PEDAL_DATA& pedal) { return pedal.productId >= 200 && pedal.productId <= 299; }
+
+// The main window's device list, when the editor sits in one: its tick must
+// not identify the hub (or drop it) while a worker talks to it.
+wxtyUsbManager* findDeviceList(wxWindow* window) {
+    if (auto* manager = dynamic_cast<wxtyUsbManager*>(window)) {
+        return manager;
+    }
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxtyUsbManager* manager = findDeviceList(child)) {
+            return manager;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -171,11 +187,24 @@ wxWindow* TY164_Hub_Editor::GetPedalEditorParent() { return m_scrollWindow; }
 
 void TY164_Hub_Editor::InitScene(HubSceneDocument* document) {
     m_sceneDocument = document;
-    const int current = m_device != nullptr ? m_device->readCurrentPreset() : -1;
-    if (current >= 1 && document != nullptr) {
-        if (TY164_USB* hub = Hub(); hub != nullptr && document->scene() != nullptr) {
-            wxBusyCursor busy;
-            hub->readScene(current, *document->scene());
+    int current = -1;
+    if (m_device != nullptr) {
+        wxtyUsbDevice* device = m_device;
+        TY164_USB* hub = Hub();
+        // The worker reads into a copy; the document takes it only whole.
+        std::optional<HUB_SCENE_DATA> read;
+        if (document != nullptr && document->scene() != nullptr) {
+            read = *document->scene();
+        }
+        bool sceneRead = false;
+        RunOnHub(orvel::FlowKind::Reads, [&] {
+            current = device->readCurrentPreset();
+            if (current >= 1 && hub != nullptr && read) {
+                sceneRead = hub->readScene(current, *read);
+            }
+        });
+        if (sceneRead) {
+            *document->scene() = *read;
         }
     }
     if (current < 1) {
@@ -223,12 +252,21 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     if (location < 0 || location >= orvel::kHubSceneCount || m_sceneDocument == nullptr) {
         return 0;
     }
-    wxBusyCursor busy;
+    // The name and the scene are read on the worker, into copies; the view
+    // takes them after, and the recall is written after that, as before.
     // A name the hub does not answer for is not an empty location: the scene
     // shown (maybe edited) stays, and the hub is not told to recall.
     // A scene named with blanks only is still a scene: only the hub's "no
     // scene" answer makes the location empty.
-    const std::optional<TY164_USB::SceneNameReply> name = hub->readSceneNameReply(location);
+    std::optional<TY164_USB::SceneNameReply> name;
+    HUB_SCENE_DATA read = m_sceneBuffer;
+    bool sceneRead = false;
+    RunOnHub(orvel::FlowKind::Reads, [&] {
+        name = hub->readSceneNameReply(location);
+        if (name && name->stored) {
+            sceneRead = hub->readScene(location, read);
+        }
+    });
     if (!name) {
         return 0;
     }
@@ -242,8 +280,7 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     }
     // A scene that did not arrive whole changes nothing: showing the previous
     // read under the new name would pass another scene off as this one.
-    HUB_SCENE_DATA read = m_sceneBuffer;
-    if (!hub->readScene(location, read)) {
+    if (!sceneRead) {
         return 0;
     }
     m_sceneBuffer = read;
@@ -255,7 +292,19 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     m_sceneDocument->setScene(std::move(scene));
     DestroyEmbeddedEditor();
     RefreshSceneView();
-    return hub->recallScene(location) ? 1 : 0;
+    bool recalled = false;
+    RunOnHub(orvel::FlowKind::Writes, [&] { recalled = hub->recallScene(location); });
+    return recalled ? 1 : 0;
+}
+
+void TY164_Hub_Editor::RunOnHub(orvel::FlowKind kind, const std::function<void()>& work) {
+    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
+    if (wxWindow* top = wxGetTopLevelParent(this)) {
+        if (wxtyUsbManager* list = findDeviceList(top)) {
+            enumeration.emplace(*list);
+        }
+    }
+    orvel::runBusy([&](orvel::FlowProgress&) { work(); }, kind);
 }
 
 void TY164_Hub_Editor::RefreshSceneView() {

@@ -5,10 +5,14 @@
 // scene operations, and loaded from and saved to scene files. At most one
 // pedal editor is embedded below the cells.
 //
-// Everything runs on the GUI thread: the hub reads block it until the hub
-// answers (the busy cursor shows meanwhile). The editor's polling has nothing
-// to read for the hub.
+// Every exchange with the hub runs on a flow's worker (base/WorkerFlow.h)
+// while the window keeps painting and the busy cursor shows, with the main
+// window's device list held still: the worker reads into copies, and the
+// scene and its cells take them on the GUI thread once it has ended. A
+// question in the middle of an operation is asked between two such phases.
+// The editor's polling has nothing to read for the hub.
 
+#include "base/WorkerFlow.h"
 #include "device/HubSceneRecords.h"
 #include "editors/kit/HubEditorDelegates.h"
 #include "editors/kit/wxtyEditorBase.h"
@@ -19,6 +23,7 @@
 
 #include <wx/arrstr.h>
 
+#include <functional>
 #include <vector>
 
 class TY164_USB;
@@ -139,8 +144,19 @@ private:
     // Tells the user that a pedal must be updated first; true when a note was shown.
     bool ShowFirmwareNote(int productId, int pedalFirmware, orvel::SceneOperation operation);
     // After pedal reads through a hub that passes them on as parameter writes
-    // (firmware below 1.18): one closing pass-through of zeros.
+    // (firmware below 1.18): one closing pass-through of zeros. On the worker.
     void SendOldHubClosingWrite();
+    // Whether reads of pedals need that closing write: their flow then writes.
+    bool NeedsOldHubClosingWrite() const;
+    // Runs `work`, which talks to the hub, on a flow's worker with the busy
+    // cursor showing and no device list tick identifying the hub meanwhile.
+    // `work` touches no window; it reads and writes only what the GUI thread
+    // leaves alone until this returns.
+    void RunOnHub(orvel::FlowKind kind, const std::function<void()>& work);
+    // Reads the pedals through the hub on the worker, each into its own
+    // record (a failed read leaves the record as it was), then sends the
+    // closing write an older hub needs when `closing`. False when any read failed.
+    bool ReadPedalsOnHub(const std::vector<HUB_PEDAL_DATA*>& pedals, bool closing);
     void QueueToSelf(wxEventType type);
 
     void OnCreateScene(wxCommandEvent& event);

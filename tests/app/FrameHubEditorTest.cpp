@@ -3,7 +3,8 @@
 // scene row picked in the pane opens the editor on that scene and recalls it
 // on the hub, a later row is recalled through the open editor, a scene file
 // imported for a listed row reaches the editor's view and the hub's scene
-// list, and an attached pedal added in the editor comes with its settings.
+// list, an attached pedal added in the editor comes with its settings, and
+// none of the hub's operations writes a report from the GUI thread.
 
 #include "app/FrameWithDevices.h"
 #include "app/OrvelDesktopFrame.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +137,86 @@ TEST_F(FrameHubEditor, AnAttachedPedalAddedInTheEditorIsReadThroughTheHub) {
               attached.settings)
         << "the attached pedal's settings were read";
     EXPECT_TRUE(editor->IsPresetEdited());
+}
+
+// The hub's operations in the order a user goes through them, each leaving
+// the scene and the hub as it always did while not one report is written
+// from the GUI thread.
+TEST_F(FrameHubEditor, TheHubsOperationsWriteNoReportFromTheGuiThread) {
+    const auto press = [this](int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        hubPage()->GetEventHandler()->ProcessEvent(event);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        std::function<void()> check;
+        bool talks = true;  // false: its read runs on a thread of its own, maybe not yet
+    };
+    const Step steps[] = {
+        {"picking a scene row", [this] { clickRow(9); },
+         [this] {
+             ASSERT_NE(hubPage(), nullptr);
+             EXPECT_EQ(hubPage()->m_sceneTitle->GetLabel(), "Lead Nine");
+             EXPECT_EQ(shownPedals(*hubPage()), (std::vector<int>{244, 263}));
+             EXPECT_EQ(hubEmulator->recalledScene(), 9);
+         }},
+        {"picking a row through the open editor", [this] { clickRow(4); },
+         [this] {
+             EXPECT_EQ(hubPage()->m_sceneTitle->GetLabel(), "Clean Four");
+             EXPECT_EQ(hubEmulator->recalledScene(), 4);
+         }},
+        {"Add New Pedal",
+         [&] {
+             prompter.answerChoice(12);  // the two-engine delay, attached on port 2
+             press(TY164_Hub_Editor::kAddPedalId);
+         },
+         [this] {
+             EXPECT_EQ(shownPedals(*hubPage()), (std::vector<int>{244, 263}));
+             const HUB_PEDAL_DATA* added = frame->GetHubSceneDocument()->slot(1);
+             ASSERT_NE(added, nullptr);
+             EXPECT_EQ(std::vector<std::uint8_t>(added->params.begin(), added->params.begin() + added->paramCount),
+                       hubEmulator->pedal(2).settings);
+         }},
+        {"Read All Pedals", [&] { press(TY164_Hub_Editor::kReadAllId); },
+         [this] {
+             const HUB_PEDAL_DATA* first = frame->GetHubSceneDocument()->slot(0);
+             ASSERT_NE(first, nullptr);
+             EXPECT_EQ(std::vector<std::uint8_t>(first->params.begin(), first->params.begin() + first->paramCount),
+                       hubEmulator->pedal(0).settings);
+         }},
+        {"a cell opening its pedal's editor below it",
+         [this] { hubPage()->SceneCellSelected(hubPage()->GetCells()[1]); },
+         [this] {
+             ASSERT_NE(hubPage()->GetEmbeddedEditor(), nullptr);
+             EXPECT_EQ(hubPage()->GetEmbeddedEditor()->m_productId, 263);
+         },
+         false},
+        {"bypassing a pedal in its cell", [this] { hubPage()->SceneCellEngagedChanged(hubPage()->GetCells()[0], 0); },
+         [this] { EXPECT_EQ(hubEmulator->pedal(0).engaged, 0); }},
+        {"the port's channel menu",
+         [this] {
+             hub->m_selectedSubDevice = 2;
+             wxCommandEvent item(wxEVT_MENU, OrvelDesktopFrame::kPortChannelMenuId + 7);
+             frame->ProcessWindowEvent(item);
+         },
+         [this] {
+             EXPECT_EQ(hubEmulator->pedal(2).midiChannel, 7);
+             EXPECT_EQ(hub->port(2)->midiChannel, 7);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::uint64_t written = transport->outputReportCount();
+        const std::uint64_t fromGui = transport->guiThreadReportCount();
+        step.run();
+        orvel::test::flushToolkitEvents();
+        if (step.talks) {
+            EXPECT_GT(transport->outputReportCount(), written) << "the step talked to the hub";
+        }
+        EXPECT_EQ(transport->guiThreadReportCount(), fromGui) << "a report left the GUI thread";
+        step.check();
+    }
 }
 
 }  // namespace

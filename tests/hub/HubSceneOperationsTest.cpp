@@ -1,7 +1,9 @@
 // The hub editor's four scene operations pressed as the user presses them:
 // the questions they ask, what they make of the scene and its cells, what
 // they read from the emulated hub (and what they never send), the firmware
-// notes that hold a read back, failed reads, and the events they queue.
+// notes that hold a read back, failed reads, and the events they queue; and
+// that every exchange of the editor with the hub runs off the GUI thread,
+// also when the hub goes away in the middle.
 
 #include "hub/TY164_Hub_Editor.h"
 
@@ -21,6 +23,8 @@
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -733,6 +737,153 @@ TEST(HubSceneOperations, ReadsThroughAnOlderHubEndWithOneZeroPassThrough) {
         if (c.passThroughs > 0) {
             EXPECT_EQ(bench.sentWith(0x71).size(), 1u);
             EXPECT_EQ(bench.bed->sent().back()[0], 0x71) << "the pass-through comes last";
+        }
+    }
+}
+
+// ---- Off the GUI thread ----
+
+// The settings a pedal on the hub's port holds, as the scene's record of it shows them.
+std::vector<std::uint8_t> settingsOf(const HUB_PEDAL_DATA& pedal) {
+    const auto params = pedal.parameters();
+    return {params.begin(), params.end()};
+}
+
+// Every operation of the editor that talks to the hub does it on a worker:
+// the GUI thread writes not one report, and the scene and the hub end as the
+// operation always left them.
+TEST(HubEditorExchanges, RunOffTheGuiThreadAndLeaveTheSameScene) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneBench&)> run;
+        std::function<void(SceneBench&)> check;
+    };
+    const auto stored = [](SceneBench& bench) {
+        orvel::sim::TY164Emulator::Pedal pedal;
+        pedal.productId = 260;
+        pedal.midiChannel = 5;
+        pedal.engaged = 1;
+        pedal.settings = bench.bed->pedal(2).settings;
+        bench.bed->emulator().storeScene(3, "Stored", {pedal});
+    };
+    const Case cases[] = {
+        {"choosing a scene",
+         [&stored](SceneBench& bench) {
+             stored(bench);
+             EXPECT_EQ(bench.editor->RecallDevicePreset(3), 1);
+         },
+         [](SceneBench& bench) {
+             EXPECT_EQ(bench.scene().name, "Stored");
+             EXPECT_EQ(bench.shownPedals(), std::vector<int>{260});
+             EXPECT_EQ(settingsOf(bench.scene().pedals[0]), bench.bed->pedal(2).settings);
+             EXPECT_EQ(bench.bed->emulator().recalledScene(), 3);
+         }},
+        {"Read All Pedals", [](SceneBench& bench) { bench.press(TY164_Hub_Editor::kReadAllId); },
+         [](SceneBench& bench) {
+             EXPECT_EQ(settingsOf(bench.scene().pedals[0]), bench.bed->pedal(0).settings);
+             EXPECT_EQ(settingsOf(bench.scene().pedals[1]), bench.bed->pedal(2).settings);
+             EXPECT_EQ(bench.refreshes, 1);
+         }},
+        {"Create Scene from the attached pedals",
+         [](SceneBench& bench) {
+             bench.prompter.answerChoice(1);
+             bench.press(TY164_Hub_Editor::kCreateSceneId);
+         },
+         [](SceneBench& bench) {
+             ASSERT_EQ(productIds(bench.scene()), (std::vector<int>{243, 260}));
+             EXPECT_EQ(settingsOf(bench.scene().pedals[0]), bench.bed->pedal(0).settings);
+             EXPECT_EQ(settingsOf(bench.scene().pedals[1]), bench.bed->pedal(2).settings);
+             EXPECT_EQ(bench.shownPedals(), (std::vector<int>{243, 260}));
+         }},
+        {"Add New Pedal",
+         [](SceneBench& bench) {
+             bench.showScene("One", {scenePedal(243, 1)});
+             bench.prompter.answerChoice(static_cast<int>(choiceOf(260)));
+             bench.press(TY164_Hub_Editor::kAddPedalId);
+         },
+         [](SceneBench& bench) {
+             ASSERT_EQ(productIds(bench.scene()), (std::vector<int>{243, 260}));
+             EXPECT_EQ(settingsOf(bench.scene().pedals[1]), bench.bed->pedal(2).settings);
+             EXPECT_EQ(bench.pedalsChanged, 1);
+         }},
+        {"bypassing a pedal in its cell",
+         [](SceneBench& bench) { bench.editor->SceneCellEngagedChanged(bench.editor->GetCells()[1], 0); },
+         [](SceneBench& bench) {
+             EXPECT_EQ(bench.scene().pedals[1].engaged, 0);
+             const std::vector<std::uint8_t> entry = bench.bed->emulator().lastPedalWrite();
+             ASSERT_FALSE(entry.empty()) << "the pedal got the scene's record";
+             EXPECT_EQ(bench.bed->pedal(2).engaged, 0);
+             EXPECT_TRUE(bench.editor->IsPresetEdited());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An older hub: the reads end with the closing pass-through, a write.
+        for (const std::uint8_t hubMinor : {std::uint8_t{17}, std::uint8_t{18}}) {
+            SCOPED_TRACE(hubMinor);
+            SceneBench bench(HubSetup{
+                {{.port = 0, .productId = 243, .midiChannel = 1}, {.port = 2, .productId = 260, .midiChannel = 5}},
+                hubMinor});
+            bench.showScene("Two", {scenePedal(243, 1), scenePedal(260, 5)});
+            const std::uint64_t written = bench.bed->transport().outputReportCount();
+            const std::uint64_t onGui = bench.bed->transport().guiThreadReportCount();
+
+            c.run(bench);
+            flushToolkitEvents();
+
+            EXPECT_GT(bench.bed->transport().outputReportCount(), written) << "the operation talked to the hub";
+            EXPECT_EQ(bench.bed->transport().guiThreadReportCount(), onGui);
+            c.check(bench);
+        }
+    }
+}
+
+// The hub unplugged in the middle of a read or a write: the operation ends
+// at once, says what it always said of a failed read, and keeps the scene.
+TEST(HubEditorExchanges, UnplugInTheMiddleEndsAtOnceWithTheScene) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneBench&)> run;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"choosing a scene", [](SceneBench& bench) { EXPECT_EQ(bench.editor->RecallDevicePreset(3), 0); }, {}},
+        {"Read All Pedals",
+         [](SceneBench& bench) {
+             bench.prompter.answerMessage(wxOK);
+             bench.press(TY164_Hub_Editor::kReadAllId);
+         },
+         {std::string("Read All Pedals: ") + kUnableToRead}},
+        {"writing a pedal's record",
+         [](SceneBench& bench) { bench.editor->SceneCellEngagedChanged(bench.editor->GetCells()[1], 0); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneBench bench(HubSetup{
+            {{.port = 0, .productId = 243, .midiChannel = 1}, {.port = 2, .productId = 260, .midiChannel = 5}}});
+        orvel::sim::TY164Emulator::Pedal pedal;
+        pedal.productId = 262;
+        pedal.settings =
+            std::vector<std::uint8_t>(static_cast<std::size_t>(orvel::sim::TY164Emulator::settingsSize(262)), 7);
+        bench.bed->emulator().storeScene(3, "Stored", {pedal});
+        bench.showScene("Two", {scenePedal(243, 1), scenePedal(260, 5)});
+        const HUB_SCENE_DATA before = bench.scene();
+        const std::uint64_t onGui = bench.bed->transport().guiThreadReportCount();
+        bench.bed->transport().unplugAfter(bench.bed->path(), 1);
+
+        const auto start = std::chrono::steady_clock::now();
+        c.run(bench);
+        const auto took = std::chrono::steady_clock::now() - start;
+        flushToolkitEvents();
+
+        EXPECT_LT(took, std::chrono::seconds(1));
+        EXPECT_EQ(bench.asked(), c.asked);
+        EXPECT_EQ(bench.bed->transport().guiThreadReportCount(), onGui);
+        EXPECT_EQ(bench.scene().name, "Two");
+        EXPECT_EQ(productIds(bench.scene()), (std::vector<int>{243, 260}));
+        for (std::size_t slot = 0; slot < 2; ++slot) {
+            EXPECT_EQ(settingsOf(bench.scene().pedals[slot]), settingsOf(before.pedals[slot])) << slot;
         }
     }
 }
