@@ -6,6 +6,7 @@
 #include "app/FrameSceneSlots.h"
 #include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -185,10 +186,12 @@ void OrvelDesktopFrame::OnDeviceReselected(wxCommandEvent& /*event*/) {
     }
     wxtyEditorBase* editor = findEditorForDevice(device, 0);
     // Only the port table is read again: identifying the hub anew would
-    // also read all of its scene names on this thread, and empty the scene
-    // list when one of them failed.
+    // also read all of its scene names, and empty the scene list when one of
+    // them failed. The table is read on a worker, the cards show it after.
     if (TY164_USB* hub = asHub(device); hub != nullptr && hub->m_hasSubDevices) {
-        hub->updateSubDevices();
+        // No list tick may take the hub away meanwhile.
+        wxtyUsbManager::EnumerationPause enumeration(*m_usbManager);
+        orvel::runBusy([hub](orvel::FlowProgress& /*reporter*/) { hub->updateSubDevices(); }, orvel::FlowKind::Reads);
         m_usbManager->Refresh();
     }
     if (editor != nullptr) {

@@ -270,6 +270,7 @@ void OrvelDesktopFrame::LinkEditorsToCurrentScene() {
 }
 
 void OrvelDesktopFrame::RefreshPresetList() {
+    abandonPresetScan();
     m_presetViewer->ClearList();
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
     setPresetPaneDevice(m_presetViewer, device);
@@ -278,22 +279,7 @@ void OrvelDesktopFrame::RefreshPresetList() {
     if (device == nullptr || device->m_inBootMode.load()) {
         return;
     }
-    int current = -1;
-    if (TY164_USB* hub = asHub(device)) {
-        // The hub's 128 scene names, one exchange each.
-        wxBusyCursor busy;
-        hub->loadSceneNames();
-        m_presetViewer->SetHubScenes(hub->scenes());
-        current = hub->readCurrentPreset();
-    } else {
-        current = scanDevicePresets(*device, true);
-        m_presetViewer->SetPresetLocations(device->m_presetLocations);
-    }
-    selectPresetRow(current);
-    wxListBox* list = m_presetViewer->m_presetList;
-    if (list->GetCount() > 0) {
-        list->EnsureVisible(0);
-    }
+    requestPresetScan(device, PresetScanKind::Refresh);
 }
 
 void OrvelDesktopFrame::ReloadFootControllerEditor() {

@@ -5,6 +5,7 @@
 #include "app/FrameGeometry.h"
 #include "app/FramePalette.h"
 #include "base/AppConfig.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -24,10 +25,16 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <algorithm>
 
+#include <atomic>
 #include <cstdint>
+#include <exception>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OrvelDesktopFrame, wxFrame);
 
@@ -59,6 +66,8 @@ OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxSt
 }
 
 OrvelDesktopFrame::~OrvelDesktopFrame() {
+    // The pane's scan posts to the frame and uses the device list.
+    stopPresetScan();
     if (m_listening) {
         AppearanceManager::getInstance().removeListener(this);
     }
@@ -283,46 +292,38 @@ void OrvelDesktopFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
 }
 
 void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
+    abandonPresetScan();
     m_presetViewer->ClearList();
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
     if (device == nullptr || device->m_inBootMode.load()) {
         return;
     }
     setPresetPaneDevice(m_presetViewer, device);
-    wxtyEditorBase* editor = findEditorForDevice(device, 0);
-    const int currentPreset = scanDevicePresets(*device, true);
 
+    // What depends on the model alone follows the selection at once; the
+    // pane's rows follow when the device has been read.
     const int model = device->m_model.load();
-    if (model == kFootControllerModel) {
-        return;
-    }
-    TY164_USB* hub = model == kHubModel ? orvel::asHub(device) : nullptr;
-    if (hub != nullptr) {
-        m_presetViewer->SetHubScenes(hub->scenes());
-        if (m_deviceMenu->FindItem(kFirmwareRecoveryId) == nullptr) {
-            m_deviceMenu->Append(kFirmwareRecoveryId, kFirmwareRecoveryText, wxEmptyString, wxITEM_NORMAL);
-        }
-    } else {
-        m_presetViewer->SetPresetLocations(device->m_presetLocations);
-        if (m_deviceMenu->FindItem(kFirmwareRecoveryId) != nullptr) {
+    if (model != kFootControllerModel) {
+        if (model == kHubModel && orvel::asHub(device) != nullptr) {
+            if (m_deviceMenu->FindItem(kFirmwareRecoveryId) == nullptr) {
+                m_deviceMenu->Append(kFirmwareRecoveryId, kFirmwareRecoveryText, wxEmptyString, wxITEM_NORMAL);
+            }
+        } else if (m_deviceMenu->FindItem(kFirmwareRecoveryId) != nullptr) {
             m_deviceMenu->Destroy(kFirmwareRecoveryId);
         }
     }
-
-    selectPresetRow(currentPreset);
-    wxListBox* list = m_presetViewer->m_presetList;
-    if (list->GetCount() > 0) {
-        list->EnsureVisible(0);
-    }
-    if (editor != nullptr) {
+    if (wxtyEditorBase* editor = findEditorForDevice(device, 0)) {
         const int page = m_notebook->GetPageIndex(editor);
         if (page != wxNOT_FOUND) {
             m_notebook->SetSelection(static_cast<std::size_t>(page));
         }
     }
+    requestPresetScan(device, PresetScanKind::Selection);
 }
 
 int OrvelDesktopFrame::scanDevicePresets(wxtyUsbDevice& device, bool readCurrent) {
+    // The pane's own scan may be reading the same locations.
+    settlePresetScan();
     // Hundreds of reports on a pedal with 128 locations: the open editor's
     // polling keeps away from the device meanwhile.
     wxBusyCursor busy;
@@ -333,6 +334,173 @@ int OrvelDesktopFrame::scanDevicePresets(wxtyUsbDevice& device, bool readCurrent
     }
     device.readAllPresets();
     return readCurrent ? device.readCurrentPreset() : -1;
+}
+
+// ---- The Presets pane's scan ----
+
+namespace {
+
+// The reads of a scan, on its worker; the device's current preset, -1 when
+// it could not be read.
+int readPresetsForPane(wxtyUsbDevice& device, bool sceneNames) {
+    if (TY164_USB* hub = orvel::asHub(&device); hub != nullptr && sceneNames) {
+        // The hub's 128 scene names, one exchange each.
+        hub->loadSceneNames();
+        return hub->readCurrentPreset();
+    }
+    device.readAllPresets();
+    return device.readCurrentPreset();
+}
+
+}  // namespace
+
+struct OrvelDesktopFrame::PresetScan {
+    // Keeps an editor's polling away from its device while the pane's scan
+    // reads it. The GUI thread goes on meanwhile, and the user may close the
+    // editor's page: its hold went with it then.
+    class PollingHold {
+    public:
+        explicit PollingHold(wxtyEditorBase& editor) : m_editor(&editor) { new (m_pause) PollingPause(editor); }
+        ~PollingHold() {
+            if (m_editor) {
+                std::launder(reinterpret_cast<PollingPause*>(m_pause))->~PollingPause();
+            }
+        }
+        PollingHold(const PollingHold&) = delete;
+        PollingHold& operator=(const PollingHold&) = delete;
+
+    private:
+        wxWeakRef<wxtyEditorBase> m_editor;
+        alignas(PollingPause) unsigned char m_pause[sizeof(PollingPause)];
+    };
+
+    PresetScanRequest request;
+    std::uint64_t id = 0;
+    // Set when nobody wants the result any more: the reads give up.
+    std::atomic<bool> stop{false};
+    // Written by the worker before it ends; read after the join.
+    int current = -1;
+    // No list tick drops or re-identifies devices while the worker reads,
+    // and the device's editor does not poll it; released after the result
+    // was shown, the polling first.
+    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
+    std::optional<PollingHold> polling;
+    std::thread worker;
+};
+
+bool OrvelDesktopFrame::IsPresetScanRunning() const { return m_presetScan != nullptr || m_nextPresetScan != nullptr; }
+
+void OrvelDesktopFrame::abandonPresetScan() {
+    ++m_presetScanGeneration;
+    m_nextPresetScan.reset();
+    if (m_presetScan) {
+        m_presetScan->stop = true;
+    }
+}
+
+void OrvelDesktopFrame::requestPresetScan(wxtyUsbDevice* device, PresetScanKind kind) {
+    if (m_presetScansStopped) {
+        return;
+    }
+    const PresetScanRequest request{device, kind, m_presetScanGeneration};
+    if (m_presetScan) {
+        // One scan at a time: the device of the one running may be this one.
+        m_nextPresetScan = std::make_unique<PresetScanRequest>(request);
+    } else {
+        launchPresetScan(request);
+    }
+    if (m_presetScanWaits) {
+        settlePresetScan();
+    }
+}
+
+void OrvelDesktopFrame::launchPresetScan(const PresetScanRequest& request) {
+    auto scan = std::make_unique<PresetScan>();
+    scan->request = request;
+    scan->id = ++m_presetScanIds;
+    scan->enumeration.emplace(*m_usbManager);
+    if (wxtyEditorBase* editor = findEditorForDevice(request.device, 0)) {
+        scan->polling.emplace(*editor);
+    }
+    PresetScan* running = scan.get();
+    m_presetScan = std::move(scan);
+    const bool sceneNames = request.kind == PresetScanKind::Refresh;
+    try {
+        running->worker = std::thread([this, running, sceneNames] {
+            {
+                // Only reads: the program's close cuts it short too.
+                const orvel::StoppableWork stoppable(&running->stop);
+                try {
+                    running->current = readPresetsForPane(*running->request.device, sceneNames);
+                } catch (const std::exception&) {
+                    running->current = -1;
+                }
+            }
+            CallAfter([this, id = running->id] { presetScanEnded(id); });
+        });
+    } catch (const std::system_error& error) {
+        // No thread to be had: the device is read here, as it always was.
+        wxLogDebug("preset scan on the GUI thread: %s", error.what());
+        running->current = readPresetsForPane(*running->request.device, sceneNames);
+        finishPresetScan();
+    }
+}
+
+void OrvelDesktopFrame::presetScanEnded(std::uint64_t scanId) {
+    // A scan already waited for (settled or stopped) sent this too.
+    if (m_presetScan && m_presetScan->id == scanId) {
+        finishPresetScan();
+    }
+}
+
+void OrvelDesktopFrame::finishPresetScan() {
+    std::unique_ptr<PresetScan> scan = std::move(m_presetScan);
+    if (!scan) {
+        return;
+    }
+    if (scan->worker.joinable()) {
+        scan->worker.join();
+    }
+    const PresetScanRequest& request = scan->request;
+    if (request.generation == m_presetScanGeneration && !m_presetScansStopped) {
+        wxtyUsbDevice& device = *request.device;
+        // The foot controller's selection lists nothing.
+        const bool fill = request.kind == PresetScanKind::Refresh || device.m_model.load() != kFootControllerModel;
+        if (fill) {
+            if (TY164_USB* hub = orvel::asHub(&device)) {
+                m_presetViewer->SetHubScenes(hub->scenes());
+            } else {
+                m_presetViewer->SetPresetLocations(device.m_presetLocations);
+            }
+            selectPresetRow(scan->current);
+            wxListBox* list = m_presetViewer->m_presetList;
+            if (list->GetCount() > 0) {
+                list->EnsureVisible(0);
+            }
+        }
+    }
+    // Giving the device list back may list devices and so ask for a new
+    // scan itself; a request waiting from before then is outdated.
+    std::unique_ptr<PresetScanRequest> next = std::move(m_nextPresetScan);
+    scan.reset();
+    if (next && !m_presetScan && !m_presetScansStopped && next->generation == m_presetScanGeneration) {
+        launchPresetScan(*next);
+    }
+}
+
+void OrvelDesktopFrame::settlePresetScan() {
+    while (m_presetScan) {
+        finishPresetScan();
+    }
+}
+
+void OrvelDesktopFrame::stopPresetScan() {
+    m_presetScansStopped = true;
+    abandonPresetScan();
+    while (m_presetScan) {
+        m_presetScan->stop = true;
+        finishPresetScan();
+    }
 }
 
 void OrvelDesktopFrame::selectPresetRow(int preset) {

@@ -131,8 +131,29 @@ public:
     // current hub scene that holds its model.
     void LinkEditorsToCurrentScene();
     // Lists the selected device's presets (or the hub's scenes) in the
-    // Presets pane again and selects its current one.
+    // Presets pane again and selects its current one. The pane is emptied at
+    // once and filled when the device has been read on a worker thread; the
+    // window goes on meanwhile.
     void RefreshPresetList();
+
+    // ---- The Presets pane's scan ----
+
+    // A device's presets are being read for the pane, or a read waits for
+    // the one running.
+    bool IsPresetScanRunning() const;
+    // Waits for the pane's scan (and the one waiting for it) to end and fills
+    // the pane as its end does: for code that reads the device's locations
+    // right after a selection. GUI thread.
+    void settlePresetScan();
+    // For the frame's close, before its windows go: a running scan gives up
+    // at its next read and its worker is joined; its list, and one waiting,
+    // are dropped, and no scan starts any more. GUI thread.
+    void stopPresetScan();
+    // Set: a scan's request returns only once the scan has ended and the
+    // pane is filled, the window waiting meanwhile as it did when it read the
+    // device itself. Tests of other flows set it, so that what they do after
+    // a selection meets the pane as the user sees it then.
+    bool m_presetScanWaits = false;
     // The open foot-controller editor reads all of its data again.
     void ReloadFootControllerEditor();
 
@@ -491,6 +512,30 @@ private:
     // Selects the Presets pane's row of a device's current preset when the
     // pane has that row; otherwise the selection stays.
     void selectPresetRow(int preset);
+    // The pane's scan: what it reads, what its end fills the pane with.
+    enum class PresetScanKind {
+        Selection,  // every location (a hub: the scenes it listed when identified)
+        Refresh,    // the same, but a hub reads its scene names again
+    };
+    struct PresetScan;
+    struct PresetScanRequest {
+        wxtyUsbDevice* device = nullptr;
+        PresetScanKind kind = PresetScanKind::Selection;
+        std::uint64_t generation = 0;
+    };
+    // Drops the result of the scan running (it gives up at its next read) and
+    // of one waiting: the pane now shows another state.
+    void abandonPresetScan();
+    // Reads the device for the pane on a worker; after the scan running, when
+    // there is one.
+    void requestPresetScan(wxtyUsbDevice* device, PresetScanKind kind);
+    void launchPresetScan(const PresetScanRequest& request);
+    // The running scan's worker has ended (or ends now): joined, its result
+    // shown unless abandoned, the device given back; then the scan waiting
+    // starts.
+    void finishPresetScan();
+    // The worker's message that it ended, on the GUI thread.
+    void presetScanEnded(std::uint64_t scanId);
     // Binds a handler for a window id once: a second binding replaces the first.
     void bindOnce(const wxEventTypeTag<wxCommandEvent>& type, void (OrvelDesktopFrame::*handler)(wxCommandEvent&),
                   int windowId);
@@ -520,6 +565,13 @@ private:
     FlashReadBack* m_flashReadBack = nullptr;
     PresetViewer* m_presetViewer = nullptr;
     std::unique_ptr<RtMidiOut> m_midiOut;
+    std::unique_ptr<PresetScan> m_presetScan;
+    std::unique_ptr<PresetScanRequest> m_nextPresetScan;
+    // Counts the pane's requests: a scan whose number is no longer the last
+    // one's shows nothing.
+    std::uint64_t m_presetScanGeneration = 0;
+    std::uint64_t m_presetScanIds = 0;
+    bool m_presetScansStopped = false;
     bool m_geometryReady = false;
     int m_frameWidth = 1200;
     int m_frameHeight = 650;

@@ -6,6 +6,7 @@
 #include "app/HubEditorStandIn.h"
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/RunEvents.h"
 #include "device/models/TY164_USB.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/SettleManager.h"
@@ -43,6 +44,8 @@ namespace {
 
 using orvel::sim::Family26xEmulator;
 using orvel::test::FrameWithDevices;
+using orvel::test::pathOf;
+using orvel::test::runEventsUntil;
 
 TEST_F(FrameWithDevices, SelectingAPedalListsItsLocationsAndSelectsItsCurrentPreset) {
     auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
@@ -180,7 +183,7 @@ TEST_F(FrameWithDevices, TurningToAPageSelectsItsDeviceButAnOfflinePageChangesNo
     EXPECT_EQ(pane->m_device, device(262)) << "the selection's own event followed";
 }
 
-TEST_F(FrameWithDevices, ThePresetScanHoldsTheEditorsMutexSoItsPollingSendsNothingMeanwhile) {
+TEST_F(FrameWithDevices, ThePresetScanKeepsTheEditorsPollingAwayFromTheDevice) {
     auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
     open({pedal});
     wxtyUsbDevice* reverb = device(262);
@@ -227,6 +230,180 @@ TEST_F(FrameWithDevices, ThePresetScanHoldsTheEditorsMutexSoItsPollingSendsNothi
         EXPECT_NE(reports[i][0], 0x75) << "a poll read at report " << i << " of the scan";
     }
     EXPECT_EQ(pane->m_presetList->GetCount(), reverb->m_presetLocations.size());
+}
+
+// ---- The scan runs on a worker ----
+
+// What asks the frame to read the selected device for the pane.
+enum class ScanCommand {
+    Select,       // a press on another device's card
+    PaneRefresh,  // the pane's refresh button
+    Reselect,     // a second press on the selected card
+};
+
+TEST_F(FrameWithDevices, SelectionsAndRefreshesReadTheDeviceOffTheGuiThread) {
+    presetScanWaits = false;
+    auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
+    pedal->setCurrentLocation(7);
+    open({pedal, orvel::sim::createEmulator("164")});
+    wxtyUsbDevice* reverb = device(262);
+    auto* hub = dynamic_cast<TY164_USB*>(device(164));
+    ASSERT_NE(hub, nullptr);
+    struct Case {
+        const char* what;
+        wxtyUsbDevice* device;
+        ScanCommand command;
+        bool reads;  // the hub's selection lists the scenes its identification read
+    };
+    const Case cases[] = {
+        {"selecting a pedal", reverb, ScanCommand::Select, true},
+        {"selecting the hub", hub, ScanCommand::Select, false},
+        {"refreshing a pedal's presets", reverb, ScanCommand::PaneRefresh, true},
+        {"refreshing the hub's scenes", hub, ScanCommand::PaneRefresh, true},
+        {"pressing the hub's card again", hub, ScanCommand::Reselect, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A selection starts from the other device.
+        select(c.command == ScanCommand::Select ? (c.device == hub ? reverb : static_cast<wxtyUsbDevice*>(hub))
+                                                : c.device);
+        const std::uint64_t guiReports = transport->guiThreadReportCount();
+        const std::uint64_t reports = transport->outputReportCount();
+        switch (c.command) {
+            case ScanCommand::Select:
+                manager->SelectDevice(c.device);
+                break;
+            case ScanCommand::PaneRefresh: {
+                wxCommandEvent refresh(wxEVT_PRESET_VIEWER_REFRESH, OrvelDesktopFrame::kPresetViewerId);
+                frame->ProcessWindowEvent(refresh);
+                break;
+            }
+            case ScanCommand::Reselect: {
+                wxCommandEvent again(wxEVT_USB_DEVICE_RESELECTED, OrvelDesktopFrame::kUsbManagerId);
+                frame->OnDeviceReselected(again);
+                break;
+            }
+        }
+        ASSERT_TRUE(waitForPresetScan());
+        EXPECT_EQ(transport->guiThreadReportCount(), guiReports) << "the window talked to the device itself";
+        EXPECT_EQ(transport->outputReportCount() > reports, c.reads) << "the device was read";
+        EXPECT_FALSE(manager->IsEnumerationSuspended());
+        EXPECT_EQ(pane->m_device, c.device);
+        if (c.device == hub) {
+            EXPECT_EQ(pane->m_presetList->GetCount(), hub->scenes().size());
+        } else {
+            EXPECT_EQ(pane->m_presetList->GetCount(), reverb->m_presetLocations.size());
+            EXPECT_EQ(pane->m_presetList->GetSelection(), 7);
+        }
+    }
+}
+
+TEST_F(FrameWithDevices, ANewerSelectionWhileAScanRunsShowsOnlyTheNewerDevicesList) {
+    presetScanWaits = false;
+    auto first = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
+    auto second = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
+    first->setCurrentLocation(5);
+    second->setCurrentLocation(9);
+    open({first, second});
+    wxtyUsbDevice* older = manager->GetDevice(0);
+    wxtyUsbDevice* newer = manager->GetDevice(1);
+    // The pedal behind the first card is the one that reports 5.
+    if (transport->device(pathOf(*older)) != first) {
+        std::swap(older, newer);
+    }
+    // Slow enough that the first scan is still reading at the second press.
+    transport->setLatency(std::chrono::microseconds(500));
+
+    for (const bool refreshInBetween : {false, true}) {
+        SCOPED_TRACE(refreshInBetween ? "the pane's refresh of the older one in between" : "two presses");
+        select(newer);
+        manager->SelectDevice(older);
+        if (refreshInBetween) {
+            frame->RefreshPresetList();
+        }
+        manager->SelectDevice(newer);
+        EXPECT_EQ(pane->m_presetList->GetCount(), 0u) << "the list fills when the scan has ended";
+        bool olderShown = false;
+        ASSERT_TRUE(runEventsUntil([&] {
+            olderShown = olderShown || pane->m_device != newer ||
+                         (pane->m_presetList->GetCount() > 0 && pane->m_presetList->GetSelection() != 9);
+            return !frame->IsPresetScanRunning();
+        }));
+        EXPECT_FALSE(olderShown) << "the abandoned scan's list never showed";
+        EXPECT_EQ(pane->m_device, newer);
+        EXPECT_EQ(pane->m_presetList->GetCount(), newer->m_presetLocations.size());
+        EXPECT_EQ(pane->m_presetList->GetSelection(), 9);
+    }
+}
+
+TEST_F(FrameWithDevices, AnUnplugDuringTheScanEndsItWithTheListAFailedReadLeaves) {
+    presetScanWaits = false;
+    auto pedal = std::make_shared<Family26xEmulator>(Family26xEmulator::Model::Oskaran);
+    pedal->setCurrentLocation(5);
+    open({pedal});
+    wxtyUsbDevice* reverb = device(262);
+    transport->unplugAfter(pathOf(*reverb), 20);
+    const auto start = std::chrono::steady_clock::now();
+    manager->SelectDevice(reverb);
+    ASSERT_TRUE(waitForPresetScan());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the scan gave up at once";
+    EXPECT_EQ(pane->m_device, reverb);
+    // What the pane shows of a scan whose reads failed: the locations, none
+    // of them read, and no current preset.
+    EXPECT_EQ(pane->m_presetList->GetCount(), reverb->m_presetLocations.size());
+    EXPECT_FALSE(reverb->m_presetLocations.back().valid);
+    EXPECT_EQ(pane->m_presetList->GetSelection(), wxNOT_FOUND);
+    // The device list goes on and drops the pedal.
+    EXPECT_FALSE(manager->IsEnumerationSuspended());
+    manager->GetList().tick();
+    orvel::testing::settleManager(*manager);
+    EXPECT_EQ(manager->FindDeviceByModel(262), nullptr);
+}
+
+TEST_F(FrameWithDevices, AnEditorPageClosedDuringTheScanLeavesItToEnd) {
+    presetScanWaits = false;
+    open(std::vector<std::string>{"262"});
+    wxtyUsbDevice* reverb = device(262);
+    wxtyEditorBase* page = addPage(reverb, 262, "Oskaran Reverb");
+    transport->setLatency(std::chrono::microseconds(300));
+    manager->SelectDevice(reverb);
+    ASSERT_TRUE(frame->IsPresetScanRunning());
+    notebook->DeletePage(static_cast<std::size_t>(notebook->GetPageIndex(page)));
+    ASSERT_TRUE(waitForPresetScan());
+    EXPECT_EQ(pane->m_presetList->GetCount(), reverb->m_presetLocations.size());
+}
+
+TEST_F(FrameWithDevices, StoppingTheScanJoinsItsWorkerAndNothingFillsThePaneAfterwards) {
+    presetScanWaits = false;
+    open(std::vector<std::string>{"262"});
+    wxtyUsbDevice* reverb = device(262);
+    // A whole scan would take seconds: the stop cuts it short.
+    transport->setLatency(std::chrono::milliseconds(10));
+    manager->SelectDevice(reverb);
+    const auto start = std::chrono::steady_clock::now();
+    frame->stopPresetScan();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(frame->IsPresetScanRunning());
+    EXPECT_FALSE(manager->IsEnumerationSuspended());
+    orvel::test::flushToolkitEvents();
+    frame->RefreshPresetList();
+    EXPECT_FALSE(frame->IsPresetScanRunning()) << "no scan starts once stopped";
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(pane->m_presetList->GetCount(), 0u);
+}
+
+TEST_F(FrameWithDevices, ClosingTheFrameDuringAScanJoinsItsWorker) {
+    presetScanWaits = false;
+    open(std::vector<std::string>{"262"});
+    transport->setLatency(std::chrono::milliseconds(10));
+    manager->SelectDevice(device(262));
+    ASSERT_TRUE(frame->IsPresetScanRunning());
+    const auto start = std::chrono::steady_clock::now();
+    frame->Close(true);
+    orvel::test::flushToolkitEvents();
+    EXPECT_EQ(wxTopLevelWindows.Find(frame), nullptr);
+    frame = nullptr;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the scan was cut short";
 }
 
 TEST_F(FrameWithDevices, FindsTheEditorPageOfADeviceAPedalBehindTheHubOrAnOfflineProduct) {

@@ -5,6 +5,7 @@
 
 #include "app/MyApp.h"
 #include "app/OrvelDesktopFrame.h"
+#include "app/RunEvents.h"
 #include "device/ui/PresetViewer.h"
 #include "device/ui/SettleManager.h"
 #include "device/ui/wxtyUsbManager.h"
@@ -58,12 +59,16 @@ protected:
         manager = frame->GetUsbManager();
         pane = frame->GetPresetViewer();
         notebook = frame->GetNotebook();
+        // A selection or refresh ends with the pane filled, unless a test
+        // of the scan itself says otherwise.
+        frame->m_presetScanWaits = presetScanWaits;
         orvel::testing::settleManager(*manager);
         // The list's first tick, which the program's timer runs right after
         // start: its list-changed event refreshes the frame's panes, so it
         // comes before the test acts, not in the middle of it.
         manager->GetList().tick();
         orvel::testing::settleManager(*manager);
+        ASSERT_TRUE(waitForPresetScan());
         ASSERT_EQ(manager->GetDeviceList().size(), devices.size());
     }
     void open(const std::vector<std::string>& names) {
@@ -75,6 +80,16 @@ protected:
     }
 
     wxtyUsbDevice* device(int model) { return manager->FindDeviceByModel(model); }
+    // The pane's device scan reads on a worker and fills the pane when it
+    // ends: the loop runs until then. False when it never ended.
+    bool waitForPresetScan() {
+        return orvel::test::runEventsUntil([this] { return !frame->IsPresetScanRunning(); });
+    }
+    // A card pressed: the selection, then its scan has filled the pane.
+    void select(wxtyUsbDevice* selected) {
+        manager->SelectDevice(selected);
+        ASSERT_TRUE(waitForPresetScan());
+    }
     bool hasRecoveryItem() const {
         return frame->GetDeviceMenu()->FindItem(OrvelDesktopFrame::kFirmwareRecoveryId) != nullptr;
     }
@@ -109,6 +124,8 @@ protected:
         return editor;
     }
 
+    // What open() sets the frame's m_presetScanWaits to.
+    bool presetScanWaits = true;
     orvel::test::ScopedTempHome home;
     orvel::sim::ScopedFakeTransport transport;
     OrvelDesktopFrame* frame = nullptr;
