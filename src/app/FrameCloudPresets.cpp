@@ -314,6 +314,8 @@ void OrvelDesktopFrame::OnPresetViewerBurn(wxCommandEvent& event) {
     // only a device that was already selected is read here.
     const bool wasSelected = m_usbManager->GetSelectedDevice() == device;
     m_usbManager->SelectDevice(device);
+    // The pane's scan of a new selection reads them on a worker: its end.
+    settlePresetScan();
     if (wasSelected) {
         scanDevicePresets(*device, false);
     }
