@@ -24,6 +24,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 #include <algorithm>
@@ -68,6 +69,9 @@ OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxSt
 OrvelDesktopFrame::~OrvelDesktopFrame() {
     // The pane's scan posts to the frame and uses the device list.
     stopPresetScan();
+    // Every flow of the frame has ended; the program's next frame (tests
+    // make many) starts without the stop of this one's close.
+    orvel::clearWorkStop();
     if (m_listening) {
         AppearanceManager::getInstance().removeListener(this);
     }
@@ -255,7 +259,31 @@ void OrvelDesktopFrame::OnSize(wxSizeEvent& event) {
 
 void OrvelDesktopFrame::OnQuit(wxCommandEvent& /*event*/) { Close(true); }
 
-void OrvelDesktopFrame::OnClose(wxCloseEvent& /*event*/) {
+void OrvelDesktopFrame::OnClose(wxCloseEvent& event) {
+    if (orvel::runningFlows() > 0) {
+        // A device flow's window waits further down this thread's stack, and
+        // the flow uses the frame. Read-only work stops at its next wait; a
+        // write runs to its end, so no device is left half-written; the
+        // frame goes once the flow has returned.
+        orvel::requestWorkStop();
+        if (event.CanVeto()) {
+            event.Veto();
+            if (!m_closeRetry) {
+                m_closeRetry = std::make_unique<wxTimer>();
+                m_closeRetry->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+                    if (orvel::runningFlows() == 0) {
+                        m_closeRetry->Stop();
+                        Close(true);
+                    }
+                });
+            }
+            m_closeRetry->Start(orvel::kStopSliceMs);
+            return;
+        }
+    }
+    if (m_closeRetry) {
+        m_closeRetry->Stop();
+    }
     // No device list tick may run into a frame that is going away.
     if (m_usbManager != nullptr) {
         m_usbManager->DisconnectTimer();

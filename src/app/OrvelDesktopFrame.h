@@ -29,6 +29,7 @@ class OutputPorts;
 class FlashReadBack;
 class HubSceneDocument;
 class PresetViewer;
+class wxTimer;
 class RtMidiOut;
 class wxAuiManagerEvent;
 class wxAuiNotebookEvent;
@@ -565,6 +566,8 @@ private:
     FlashReadBack* m_flashReadBack = nullptr;
     PresetViewer* m_presetViewer = nullptr;
     std::unique_ptr<RtMidiOut> m_midiOut;
+    // Tries the close again once no device flow runs any more.
+    std::unique_ptr<wxTimer> m_closeRetry;
     std::unique_ptr<PresetScan> m_presetScan;
     std::unique_ptr<PresetScanRequest> m_nextPresetScan;
     // Counts the pane's requests: a scan whose number is no longer the last
