@@ -69,6 +69,7 @@ OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxSt
 OrvelDesktopFrame::~OrvelDesktopFrame() {
     // The pane's scan posts to the frame and uses the device list.
     stopPresetScan();
+    orvel::clearFlowStartHook(this);
     // Every flow of the frame has ended; the program's next frame (tests
     // make many) starts without the stop of this one's close.
     orvel::clearWorkStop();
@@ -88,6 +89,10 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     m_geometryReady = false;
 
     m_usbManager = new wxtyUsbManager(this, kUsbManagerId);
+    // A command that talks to a device lets the pane's reading of a new
+    // selection end first, so the two never take turns on one device and
+    // the list shows what was read.
+    orvel::setFlowStartHook(this, [this] { settlePresetScan(); });
     Bind(wxEVT_USB_DEVICE_SELECTED, &OrvelDesktopFrame::OnDeviceSelected, this, kUsbManagerId);
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnHubPortChannelMenu, this, kPortChannelMenuId, kPortChannelMenuId + 15);
     bindDeviceEvents();
@@ -284,6 +289,8 @@ void OrvelDesktopFrame::OnClose(wxCloseEvent& event) {
     if (m_closeRetry) {
         m_closeRetry->Stop();
     }
+    // The pane's scan posts to the frame and uses the device list.
+    stopPresetScan();
     // No device list tick may run into a frame that is going away.
     if (m_usbManager != nullptr) {
         m_usbManager->DisconnectTimer();

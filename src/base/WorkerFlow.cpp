@@ -26,6 +26,10 @@ thread_local const std::atomic<bool>* t_ownStop = nullptr;
 std::atomic<bool> g_stopRequested{false};
 std::atomic<int> g_runningFlows{0};
 
+// GUI thread only.
+const void* g_hookOwner = nullptr;
+std::function<void()> g_flowStartHook;
+
 // One call the worker made on its window, to be made on the GUI thread.
 struct Step {
     enum class Kind { Value, ValueAndMessage, Pulse, Range } kind;
@@ -136,6 +140,11 @@ void runOnWorker(Progress& progress, const std::function<void(FlowProgress&)>& w
         work(state);
         return;
     }
+    if (g_flowStartHook) {
+        // A copy: the hook may clear itself.
+        const std::function<void()> hook = g_flowStartHook;
+        hook();
+    }
     const Running running;
     std::exception_ptr failure;
     std::thread worker([&] {
@@ -182,6 +191,18 @@ void runOnWorker(Progress& progress, const std::function<void(FlowProgress&)>& w
 bool onFlowWorker() { return t_onFlowWorker; }
 
 int runningFlows() { return g_runningFlows.load(); }
+
+void setFlowStartHook(const void* owner, std::function<void()> hook) {
+    g_hookOwner = owner;
+    g_flowStartHook = std::move(hook);
+}
+
+void clearFlowStartHook(const void* owner) {
+    if (g_hookOwner == owner) {
+        g_hookOwner = nullptr;
+        g_flowStartHook = nullptr;
+    }
+}
 
 StoppableWork::StoppableWork(const std::atomic<bool>* ownStop) : m_previousStop(t_ownStop) {
     ++t_stoppable;

@@ -87,6 +87,13 @@ auto runBusy(Work&& work, FlowKind kind = FlowKind::Writes) -> std::invoke_resul
     return runFlow(*indicator, std::forward<Work>(work), kind);
 }
 
+// Called on the GUI thread before a flow starts its worker (not for a flow
+// that another flow's work starts): background work on the devices that the
+// flow could meet ends first, such as a list being read. One hook, set by
+// its `owner`; clearing takes the owner's hook only.
+void setFlowStartHook(const void* owner, std::function<void()> hook);
+void clearFlowStartHook(const void* owner);
+
 // How many flows runOnWorker is running now (on any thread); the program's
 // close waits for them.
 int runningFlows();

@@ -554,6 +554,37 @@ protected:
     }
 };
 
+// The window keeps painting while the preset goes in: the pedal is written
+// from a worker, and a pedal unplugged in the middle ends the burn with the
+// failure message.
+TEST_F(FrameBurn, APedalUnpluggedDuringTheBurnEndsItWithTheFailure) {
+    auto pedal = std::make_shared<TY24XEmulator>(244);
+    open({pedal, std::make_shared<TY24XEmulator>(247)});
+    wxtyUsbDevice* overdrive = device(244);
+    manager->SelectDevice(device(247));
+    const std::string path = writeFile("fuzz.pre", presetTextFromSeed(245, 4));
+    const std::string pedalPath = orvel::test::pathOf(*overdrive);
+    const wxString pedalName = overdrive->m_name.load();
+    prompter.answerMessage(wxOK);
+    std::uint64_t guiReports = 0;
+    // The pedal leaves once the burn has begun: after the location is chosen.
+    orvel::test::SaveAsDialogAnswer answer([&](wxtySaveAsDialog& dialog) {
+        transport->clearRecord();
+        guiReports = transport->guiThreadReportCount();
+        transport->unplugAfter(pedalPath, 1);
+        return orvel::test::pickRow(1)(dialog);
+    });
+    burn(path, "Hazel");
+
+    EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u);
+    EXPECT_EQ(transport->outputReports(pedalPath).size(), 1u) << "the burn had begun";
+    ASSERT_EQ(prompter.requests().size(), 1u);
+    EXPECT_EQ(prompter.requests()[0].message,
+              pedalName + " did not confirm the preset; it may not be stored in that memory location.");
+    EXPECT_EQ(prompter.requests()[0].caption, "Burn Failed");
+    EXPECT_FALSE(lastSave(overdrive));
+}
+
 TEST_F(FrameBurn, ThePresetGoesIntoThePedalAndIsStoredUnderTheNameCutOrPaddedTo32) {
     auto pedal = std::make_shared<TY24XEmulator>(244);
     open({pedal, std::make_shared<TY24XEmulator>(247)});

@@ -219,5 +219,24 @@ TEST(WorkerFlow, AFailureOfTheWorkIsThrownOnTheCallingThreadAfterTheWorkerEnded)
     EXPECT_EQ(runFlow(window, [](FlowProgress&) { return 7; }), 7);
 }
 
+TEST(WorkerFlow, TheStartHookRunsOnTheCallingThreadBeforeEachFlowButNotBeforeOnesItsWorkStarts) {
+    int owner = 0;
+    int other = 0;
+    std::vector<std::thread::id> calls;
+    bool workSawHook = false;
+    setFlowStartHook(&owner, [&] { calls.push_back(std::this_thread::get_id()); });
+    RecordingProgress window;
+    runFlow(window, [&](FlowProgress&) {
+        workSawHook = calls.size() == 1;
+        runFlow(window, [](FlowProgress&) {});
+    });
+    clearFlowStartHook(&other);  // not its hook: stays
+    runFlow(window, [](FlowProgress&) {});
+    clearFlowStartHook(&owner);
+    runFlow(window, [](FlowProgress&) {});
+    EXPECT_TRUE(workSawHook) << "the hook has run before the work starts";
+    EXPECT_EQ(calls, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
+}
+
 }  // namespace
 }  // namespace orvel
