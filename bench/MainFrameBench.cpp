@@ -133,6 +133,7 @@ void BM_MainFrameDeviceSelection(benchmark::State& state) {
     // selection of each device first.
     for (wxtyUsbDevice* device : bed.devices) {
         manager->SelectDevice(device);
+        bed.frame->settlePresetScan();
         letTheWindowCatchUp();
     }
 
@@ -148,7 +149,8 @@ void BM_MainFrameDeviceSelection(benchmark::State& state) {
         const std::uint64_t reportsBefore = transport.outputReportCount();
 
         const Clock::time_point start = Clock::now();
-        manager->SelectDevice(device);  // raises the selection event, handled at once
+        manager->SelectDevice(device);  // raises the selection event; the pane's read starts
+        bed.frame->settlePresetScan();  // the read's end: the rows are filled
         const Clock::time_point end = Clock::now();
 
         if (manager->GetSelectedDevice() != device || rows->GetCount() == 0) {

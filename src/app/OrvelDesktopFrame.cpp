@@ -30,6 +30,7 @@
 #include <algorithm>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <new>
@@ -92,7 +93,7 @@ bool OrvelDesktopFrame::Create(wxWindow* parent, wxWindowID id, const wxString& 
     // A command that talks to a device lets the pane's reading of a new
     // selection end first, so the two never take turns on one device and
     // the list shows what was read.
-    orvel::setFlowStartHook(this, [this] { settlePresetScan(); });
+    orvel::setFlowStartHook(this, [this] { letPresetScanEnd(); });
     Bind(wxEVT_USB_DEVICE_SELECTED, &OrvelDesktopFrame::OnDeviceSelected, this, kUsbManagerId);
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnHubPortChannelMenu, this, kPortChannelMenuId, kPortChannelMenuId + 15);
     bindDeviceEvents();
@@ -415,6 +416,8 @@ struct OrvelDesktopFrame::PresetScan {
     std::atomic<bool> stop{false};
     // Written by the worker before it ends; read after the join.
     int current = -1;
+    // Set by the worker when its reads are over.
+    std::atomic<bool> read{false};
     // No list tick drops or re-identifies devices while the worker reads,
     // and the device's editor does not poll it; released after the result
     // was shown, the polling first.
@@ -471,6 +474,7 @@ void OrvelDesktopFrame::launchPresetScan(const PresetScanRequest& request) {
                     running->current = -1;
                 }
             }
+            running->read = true;
             CallAfter([this, id = running->id] { presetScanEnded(id); });
         });
     } catch (const std::system_error& error) {
@@ -521,6 +525,18 @@ void OrvelDesktopFrame::finishPresetScan() {
     if (next && !m_presetScan && !m_presetScansStopped && next->generation == m_presetScanGeneration) {
         launchPresetScan(*next);
     }
+}
+
+void OrvelDesktopFrame::letPresetScanEnd() {
+    // The window keeps painting while the read ends.
+    if (m_presetScan && !m_presetScan->read) {
+        const std::unique_ptr<orvel::Progress> busy = orvel::prompter().busy();
+        while (m_presetScan && !m_presetScan->read) {
+            busy->refresh();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    settlePresetScan();
 }
 
 void OrvelDesktopFrame::settlePresetScan() {

@@ -146,6 +146,9 @@ public:
     // the pane as its end does: for code that reads the device's locations
     // right after a selection. GUI thread.
     void settlePresetScan();
+    // The same for a command about to talk to a device, with the window
+    // painting while the read ends.
+    void letPresetScanEnd();
     // For the frame's close, before its windows go: a running scan gives up
     // at its next read and its worker is joined; its list, and one waiting,
     // are dropped, and no scan starts any more. GUI thread.
