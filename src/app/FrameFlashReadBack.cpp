@@ -144,17 +144,6 @@ wxString dumpDsp(wxtyUsbDevice& device, const DspDump& dump, int width) {
     return text;
 }
 
-// Runs a request's device work on a worker (busy cursor, the windows closed
-// to input), the device list held still meanwhile; returns work's result.
-template <class Work>
-auto onWorker(wxtyUsbManager* manager, orvel::FlowKind kind, Work&& work) {
-    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
-    if (manager != nullptr) {
-        enumeration.emplace(*manager);
-    }
-    return orvel::runBusy([&](orvel::FlowProgress&) { return work(); }, kind);
-}
-
 }  // namespace
 
 void OrvelDesktopFrame::bindFlashReadBackRequests() {
@@ -180,8 +169,8 @@ void OrvelDesktopFrame::OnFlashRead(wxCommandEvent& /*event*/) {
     if (wxtyEditorBase* editor = findEditorForDevice(device, 0)) {
         editorLock.emplace(editor->m_deviceMutex);
     }
-    const wxString text =
-        onWorker(m_usbManager, orvel::FlowKind::Reads, [&] { return dumpFlash(*device, address, blocks); });
+    const wxString text = wxtyUsbManager::RunBusyHeld(m_usbManager, orvel::FlowKind::Reads,
+                                                      [&] { return dumpFlash(*device, address, blocks); });
     editorLock.reset();
     m_flashReadBack->GetOutput()->SetValue(text);
 }
@@ -189,7 +178,7 @@ void OrvelDesktopFrame::OnFlashRead(wxCommandEvent& /*event*/) {
 void OrvelDesktopFrame::OnFlashErase(wxCommandEvent& /*event*/) {
     if (wxtyUsbDevice* device = selectedDeviceOrTell(m_usbManager)) {
         const int sector = m_flashReadBack->GetSector();
-        onWorker(m_usbManager, orvel::FlowKind::Writes, [&] { device->eraseFlashSector(sector); });
+        wxtyUsbManager::RunBusyHeld(m_usbManager, orvel::FlowKind::Writes, [&] { device->eraseFlashSector(sector); });
     }
 }
 
@@ -203,7 +192,7 @@ void OrvelDesktopFrame::OnFlashEraseAll(wxCommandEvent& /*event*/) {
     if (!orvel::prompter().askYesNo(question, wxGetTranslation(kEraseAllCaption), wxICON_WARNING)) {
         return;
     }
-    onWorker(m_usbManager, orvel::FlowKind::Writes, [&] {
+    wxtyUsbManager::RunBusyHeld(m_usbManager, orvel::FlowKind::Writes, [&] {
         for (int sector = 0; sector <= kLastEraseAllSector; ++sector) {
             device->eraseFlashSector(sector);
         }
@@ -222,8 +211,8 @@ void OrvelDesktopFrame::OnFlashReadRange(wxCommandEvent& /*event*/) {
         return;
     }
     const int blocks = (last - first + 1) * (kSectorSize / kFlashBlockSize);
-    const wxString text =
-        onWorker(m_usbManager, orvel::FlowKind::Reads, [&] { return dumpFlash(*device, first * kSectorSize, blocks); });
+    const wxString text = wxtyUsbManager::RunBusyHeld(m_usbManager, orvel::FlowKind::Reads,
+                                                      [&] { return dumpFlash(*device, first * kSectorSize, blocks); });
     // The button's name notwithstanding, the dump goes into the output box
     // only.
     m_flashReadBack->GetOutput()->SetValue(text);
@@ -237,7 +226,8 @@ void OrvelDesktopFrame::OnReadDspAddress(wxCommandEvent& event) {
     m_flashReadBack->GetOutput()->Clear();
     const int width = event.GetInt() == 5 || event.GetInt() == 6 ? event.GetInt() : kDspWordSize;
     const DspDump dump = dspDumpOf(*m_flashReadBack);
-    const wxString text = onWorker(m_usbManager, orvel::FlowKind::Reads, [&] { return dumpDsp(*device, dump, width); });
+    const wxString text = wxtyUsbManager::RunBusyHeld(m_usbManager, orvel::FlowKind::Reads,
+                                                      [&] { return dumpDsp(*device, dump, width); });
     m_flashReadBack->GetOutput()->SetValue(text);
 }
 
@@ -256,7 +246,7 @@ void OrvelDesktopFrame::OnFlashTest(wxCommandEvent& /*event*/) {
     for (int i = 0; i < kFlashBlockSize; ++i) {
         pattern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i / 10) * 16 + i % 10);
     }
-    onWorker(m_usbManager, orvel::FlowKind::Writes, [&] {
+    wxtyUsbManager::RunBusyHeld(m_usbManager, orvel::FlowKind::Writes, [&] {
         device->eraseFlashSector(kTestSector);
         device->writeFlash(pattern, kTestAddress, kFlashBlockSize, 0);
     });

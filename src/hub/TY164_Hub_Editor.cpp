@@ -27,20 +27,6 @@ wxFont headerFont(wxFontWeight weight) {
 
 bool holdsPedal(const HUB_PEDAL_DATA& pedal) { return pedal.productId >= 200 && pedal.productId <= 299; }
 
-// The main window's device list, when the editor sits in one: its tick must
-// not identify the hub (or drop it) while a worker talks to it.
-wxtyUsbManager* findDeviceList(wxWindow* window) {
-    if (auto* manager = dynamic_cast<wxtyUsbManager*>(window)) {
-        return manager;
-    }
-    for (wxWindow* child : window->GetChildren()) {
-        if (wxtyUsbManager* manager = findDeviceList(child)) {
-            return manager;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(TY164_Hub_Editor, wxtyEditorBase);
@@ -298,13 +284,7 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
 }
 
 void TY164_Hub_Editor::RunOnHub(orvel::FlowKind kind, const std::function<void()>& work) {
-    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
-    if (wxWindow* top = wxGetTopLevelParent(this)) {
-        if (wxtyUsbManager* list = findDeviceList(top)) {
-            enumeration.emplace(*list);
-        }
-    }
-    orvel::runBusy([&](orvel::FlowProgress&) { work(); }, kind);
+    wxtyUsbManager::RunBusyHeld(wxtyUsbManager::FindAround(this), kind, work);
 }
 
 void TY164_Hub_Editor::RefreshSceneView() {

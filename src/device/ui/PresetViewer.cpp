@@ -399,11 +399,7 @@ void PresetViewer::tell(const wxString& message) {
 }
 
 bool PresetViewer::exchange(const std::function<bool()>& work) {
-    std::optional<wxtyUsbManager::EnumerationPause> enumeration;
-    if (m_manager != nullptr) {
-        enumeration.emplace(*m_manager);
-    }
-    return orvel::runBusy([&](orvel::FlowProgress&) { return work(); });
+    return wxtyUsbManager::RunBusyHeld(m_manager, orvel::FlowKind::Writes, work);
 }
 
 void PresetViewer::sendNow(wxEventType type, wxObject* object, int value, const wxString& text) {

@@ -57,6 +57,27 @@ void postToGuiThread(std::function<void()> work) {
 
 }  // namespace
 
+namespace {
+
+wxtyUsbManager* findIn(wxWindow* window) {
+    if (auto* manager = dynamic_cast<wxtyUsbManager*>(window)) {
+        return manager;
+    }
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxtyUsbManager* manager = findIn(child)) {
+            return manager;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+wxtyUsbManager* wxtyUsbManager::FindAround(wxWindow* window) {
+    wxWindow* top = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
+    return top != nullptr ? findIn(top) : nullptr;
+}
+
 wxtyUsbManager::wxtyUsbManager()
     : m_list(m_listEvents, productTableFactory(), &postToGuiThread), m_timer(this, kTimerId) {}
 

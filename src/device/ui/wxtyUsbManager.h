@@ -14,6 +14,7 @@
 //
 // Device objects are never destroyed while the program runs (see DeviceList).
 
+#include "base/WorkerFlow.h"
 #include "device/DeviceList.h"
 #include "device/wxtyUsbDevice.h"
 
@@ -22,6 +23,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <optional>
 #include <vector>
 
 class wxtySubDevice;
@@ -113,6 +115,22 @@ public:
     void SuspendEnumeration() { m_list.suspend(); }
     void ResumeEnumeration() { m_list.resume(); }
     bool IsEnumerationSuspended() const { return m_list.isSuspended(); }
+
+    // The device list in the windows of `window`'s top-level window, or null
+    // (a window that sits in no main window).
+    static wxtyUsbManager* FindAround(wxWindow* window);
+
+    // Runs a command's device work with the busy indicator (runBusy), the
+    // enumeration of `manager`, when there is one, paused meanwhile: no tick
+    // drops or re-identifies the device while a worker talks to it.
+    template <class Work>
+    static auto RunBusyHeld(wxtyUsbManager* manager, orvel::FlowKind kind, Work&& work) {
+        std::optional<EnumerationPause> enumeration;
+        if (manager != nullptr) {
+            enumeration.emplace(*manager);
+        }
+        return orvel::runBusy([&](orvel::FlowProgress&) { return work(); }, kind);
+    }
 
     // Suspends enumeration for a scope.
     class EnumerationPause {

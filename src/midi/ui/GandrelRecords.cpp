@@ -55,20 +55,6 @@ void enable(std::initializer_list<wxWindow*> controls, bool on) {
     }
 }
 
-// The main window's device list, when the editor sits in one: its tick must
-// not identify the controller while a worker talks to it.
-wxtyUsbManager* findDeviceList(wxWindow* window) {
-    if (auto* manager = dynamic_cast<wxtyUsbManager*>(window)) {
-        return manager;
-    }
-    for (wxWindow* child : window->GetChildren()) {
-        if (wxtyUsbManager* manager = findDeviceList(child)) {
-            return manager;
-        }
-    }
-    return nullptr;
-}
-
 // ---- The whole-device read, on the worker ----
 
 // What the opening read brought: the names of each region up to the first
@@ -143,9 +129,7 @@ TY165_USB* GandrelMain::Controller() const { return dynamic_cast<TY165_USB*>(m_d
 
 wxtyUsbManager* GandrelMain::DeviceListPane() {
     if (m_deviceList == nullptr) {
-        if (wxWindow* top = wxGetTopLevelParent(this)) {
-            m_deviceList = findDeviceList(top);
-        }
+        m_deviceList = wxtyUsbManager::FindAround(this);
     }
     return m_deviceList;
 }
