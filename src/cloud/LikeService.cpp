@@ -101,7 +101,13 @@ pplx::task<bool> LikeService::addLike(Preset* preset, int delta) {
     request.body = orvel::cloud::likeBatchBody(preset->objectId, user->userInfoObjectId, delta);
     // Ids and operations only: nothing secret.
     orvel::cloud::diagnostic("%s\n", request.body.c_str());
-    return m_manager.send(std::move(request)).then([&session, user](orvel::cloud::HttpResult result) {
+    return m_manager.send(std::move(request)).then([life = m_life, &session, user](orvel::cloud::HttpResult result) {
+        // An answer may arrive while the manager shuts down and frees the
+        // session on another thread.
+        const std::lock_guard<std::mutex> lock(life->lock);
+        if (!life->alive) {
+            return false;
+        }
         if (!result.answered()) {
             orvel::cloud::diagnostic("%s\n", result.failureText.c_str());
             return false;
@@ -119,6 +125,11 @@ pplx::task<bool> LikeService::addLike(Preset* preset, int delta) {
         }
         return outcome.ok;
     });
+}
+
+void LikeService::stop() {
+    const std::lock_guard<std::mutex> lock(m_life->lock);
+    m_life->alive = false;
 }
 
 }  // namespace WebPresetManager

@@ -7,6 +7,8 @@
 
 #include <pplx/pplxtasks.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,7 @@ struct Preset;
 
 class LikeService {
 public:
-    explicit LikeService(Manager& manager) : m_manager(manager) {}
+    explicit LikeService(Manager& manager) : m_manager(manager), m_life(std::make_shared<Life>()) {}
 
     // True when the service took both changes. False at once, with nothing
     // sent, without a logged-in user with an info object or for a preset
@@ -27,8 +29,20 @@ public:
     pplx::task<bool> addLike(Preset* preset, int delta);
     pplx::task<bool> removeLike(Preset* preset) { return addLike(preset, -1); }
 
+    // The manager is going: an answer arriving from now on touches nothing of
+    // it, and one being handled has finished when this returns.
+    void stop();
+
 private:
+    // What an answer's handler holds instead of the manager: the manager's
+    // session is read and changed only while `alive`, under `lock`.
+    struct Life {
+        std::mutex lock;
+        bool alive = true;
+    };
+
     Manager& m_manager;
+    std::shared_ptr<Life> m_life;
 };
 
 }  // namespace WebPresetManager

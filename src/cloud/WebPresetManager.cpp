@@ -84,6 +84,7 @@ void Manager::shutdown() {
     // flight end next, so no thread waits out a time-out below.
     m_sessionManager->beginStop();
     m_shutdownCancellation.cancel();
+    m_likeService->stop();
     // The session's stop lets go a page reply waiting for a user, so the
     // loader can end.
     m_sessionManager->stop();

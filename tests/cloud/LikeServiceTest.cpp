@@ -74,12 +74,44 @@ ScriptedHttpClient::Handler loginService(const std::string& infoId) {
     };
 }
 
+// Passes requests to the scripted service, except a batch, whose answer
+// comes only when the test gives it, whatever was cancelled meanwhile.
+class HeldBatchClient final : public orvel::cloud::HttpClient {
+public:
+    explicit HeldBatchClient(std::shared_ptr<ScriptedHttpClient> service) : m_service(std::move(service)) {}
+
+    pplx::task<orvel::cloud::HttpResult> send(HttpRequest request) override {
+        if (request.target != "batch") {
+            return m_service->send(std::move(request));
+        }
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_batches.emplace_back();
+        return pplx::create_task(m_batches.back());
+    }
+    void answerBatches(const orvel::cloud::HttpResult& result) {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        for (auto& batch : m_batches) {
+            batch.set(result);
+        }
+        m_batches.clear();
+    }
+
+private:
+    std::shared_ptr<ScriptedHttpClient> m_service;
+    std::mutex m_lock;
+    std::vector<pplx::task_completion_event<orvel::cloud::HttpResult>> m_batches;
+};
+
 class Likes : public ::testing::Test {
 protected:
     void SetUp() override {
         orvel::cloud::installSessionStore(std::make_shared<orvel::cloud::FileSessionStore>(home.path() / "sessions"));
+        startManager(http);
+    }
+    void startManager(std::shared_ptr<orvel::cloud::HttpClient> client) {
+        manager.reset();
         WebPresetManager::ManagerOptions options;
-        options.client = http;
+        options.client = std::move(client);
         options.cacheFolder = (home.path() / "cache").string();
         std::filesystem::create_directories(options.cacheFolder);
         manager = std::make_unique<Manager>(ServiceSettings{kBase, "app", "rest"}, options);
@@ -289,6 +321,21 @@ TEST_F(Likes, NothingIsSentForAPresetWithoutAPlainId) {
     }
     EXPECT_TRUE(sentSince().empty());
     EXPECT_EQ(manager->sessionManager().likedPresets(), kLikedBefore);
+}
+
+// The program may close while a like is on its way; its answer then finds
+// the session gone and must leave it alone.
+TEST_F(Likes, AnAnswerArrivingAfterTheManagerWentTouchesNothing) {
+    const auto held = std::make_shared<HeldBatchClient>(http);
+    startManager(held);
+    logIn();
+    Preset preset = likablePreset("Pre5et");
+    const pplx::task<bool> like = manager->likePreset(&preset);
+    ASSERT_FALSE(like.is_done()) << "the batch was not held";
+
+    manager.reset();
+    held->answerBatches(orvel::cloud::HttpResult::answer(200, R"([{"success":{"liked_presets":["Pre5et"]}}])"));
+    EXPECT_EQ(valueWithin(like), std::optional<bool>(false));
 }
 
 }  // namespace
