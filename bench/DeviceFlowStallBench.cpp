@@ -212,6 +212,10 @@ struct FlowCase {
     std::function<FlowRun(FrameBed&, int iteration)> prepare;
     double stallBudgetMs = orvel::bench::kFlowStallBudgetMs;
     int iterations = 3;
+    // The flow opens a window whose build has a benchmark and budget of its
+    // own (the MIDI map editor's, the foot-controller editor's): the stall
+    // budget holds while the device work runs.
+    bool windowApart = false;
 };
 
 Emulators two249() { return {orvel::bench::pedal249InUse(), orvel::bench::pedal249InUse()}; }
@@ -359,7 +363,8 @@ const std::vector<FlowCase>& flowCases() {
         {"factory_reset_249", one249,
          [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnFactoryReset); }},
         {"midi_map_editor_249", one249,
-         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnEditMidiMap); }},
+         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnEditMidiMap); },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"hardware_options_249", one249,
          [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnHardwareOptions); }},
         {"hardware_options_164", oneHub,
@@ -378,7 +383,8 @@ const std::vector<FlowCase>& flowCases() {
              wxtyUsbDevice* device = bed.model(165);
              if (device == nullptr || !bed.select(device, false)) return FlowRun{};
              return handler(bed, &OrvelDesktopFrame::OnOpenEditor, bed.indexOf(device), device);
-         }},
+         },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"controller_backup_165", oneController,
          [](FrameBed& bed, int) {
              bed.prompts.file = bed.file("bench.gdbf");
@@ -479,7 +485,7 @@ void BM_DeviceFlowStall(benchmark::State& state, const FlowCase& flow) {
             [ran] { return std::chrono::steady_clock::now() - ran > std::chrono::milliseconds(200); },
             std::chrono::seconds(5));
     }
-    orvel::bench::reportFlow(state, flow.name, runs, bed.paceMs, bed.writePaceMs, flow.stallBudgetMs);
+    orvel::bench::reportFlow(state, flow.name, runs, bed.paceMs, bed.writePaceMs, flow.stallBudgetMs, flow.windowApart);
 }
 
 const bool registered = [] {

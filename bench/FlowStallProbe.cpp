@@ -1,6 +1,7 @@
 #include "FlowStallProbe.h"
 
 #include "Budget.h"
+#include "base/WorkerFlow.h"
 #include "ui/ToolkitPrompter.h"
 
 #include <wx/dialog.h>
@@ -99,6 +100,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
     Counts before;
     Clock::time_point started{};
     Clock::time_point lastTick{};
+    bool lastTickInFlow = false;
     bool running = false;   // between the command and the result
     bool returned = false;  // the command's handler returned
     bool finished = false;
@@ -118,10 +120,15 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
 
     probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         const Clock::time_point now = Clock::now();
+        const bool inFlow = orvel::runningFlows() > 0;
         if (running) {
-            figures.longestStallMs = std::max(figures.longestStallMs, msBetween(lastTick, now));
+            const double gap = msBetween(lastTick, now);
+            figures.longestStallMs = std::max(figures.longestStallMs, gap);
+            double& kind = inFlow && lastTickInFlow ? figures.longestInFlowStallMs : figures.longestAroundFlowStallMs;
+            kind = std::max(kind, gap);
         }
         lastTick = now;
+        lastTickInFlow = inFlow;
         if (running) {
             if (wxDialog* dialog = shownModalDialog()) {
                 // The flow's own dialog is its result; the user would now work in it.
@@ -156,13 +163,16 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
         before = counts();
         started = Clock::now();
         lastTick = started;
+        lastTickInFlow = false;
         running = true;
         run.command();
         const Clock::time_point end = Clock::now();
         returned = true;
         if (running && !run.done) {
             // A modal flow: its handler's return is its result.
-            figures.longestStallMs = std::max(figures.longestStallMs, msBetween(lastTick, end));
+            const double gap = msBetween(lastTick, end);
+            figures.longestStallMs = std::max(figures.longestStallMs, gap);
+            figures.longestAroundFlowStallMs = std::max(figures.longestAroundFlowStallMs, gap);
             finish(end, counts(), true);
         }
     });
@@ -176,11 +186,13 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
 }
 
 void reportFlow(benchmark::State& state, const std::string& name, const std::vector<FlowFigures>& runs, double paceMs,
-                double writePaceMs, double stallBudgetMs) {
+                double writePaceMs, double stallBudgetMs, bool windowApart) {
     if (runs.empty()) {
         return;
     }
     double stall = 0;
+    double inFlow = 0;
+    double around = 0;
     double wall = 0;
     double answered = 0;
     double reports = 0;
@@ -189,6 +201,8 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     bool modal = false;
     for (const FlowFigures& run : runs) {
         stall = std::max(stall, run.longestStallMs);
+        inFlow = std::max(inFlow, run.longestInFlowStallMs);
+        around = std::max(around, run.longestAroundFlowStallMs);
         wall += run.wallMs;
         answered += static_cast<double>(run.answered);
         reports += static_cast<double>(run.reports);
@@ -203,6 +217,8 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     const double floor = answered * paceMs + std::max(reports - answered, 0.0) * writePaceMs;
     const double ratio = answered > 0 ? wall / floor : 0;
     state.counters["stall_ms"] = stall;
+    state.counters["stall_in_flow_ms"] = inFlow;
+    state.counters["stall_around_flow_ms"] = around;
     state.counters["stall_budget_ms"] = stallBudgetMs;
     state.counters["wall_ms"] = wall;
     state.counters["floor_ms"] = floor;
@@ -214,16 +230,18 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     state.counters["gui_thread_reports"] = gui;
     // Also on the error output: a run over budget reports no counters.
     std::fprintf(stderr,
-                 "flow %-28s stall %8.1f ms  wall %8.1f ms  floor %8.1f ms  ratio %5.2f  answered %6.0f  "
-                 "gui-thread reports %6.0f%s%s\n",
-                 name.c_str(), stall, wall, floor, ratio, answered, gui, modal ? "  (to its dialog)" : "",
+                 "flow %-28s stall %8.1f ms (in flow %8.1f, around %8.1f)  wall %8.1f ms  floor %8.1f ms  ratio %5.2f  "
+                 "answered %6.0f  gui-thread reports %6.0f%s%s%s\n",
+                 name.c_str(), stall, inFlow, around, wall, floor, ratio, answered, gui,
+                 modal ? "  (to its dialog)" : "", windowApart ? "  (window build budgeted apart)" : "",
                  finished ? "" : "  (not finished)");
     std::string errors;
     if (!finished) {
         errors += "the flow's result was not on screen within its limit; ";
     }
-    if (stall > stallBudgetMs) {
-        errors += "stall over budget: " + std::to_string(stall) + " > " + std::to_string(stallBudgetMs) + " ms; ";
+    const double held = windowApart ? inFlow : stall;
+    if (held > stallBudgetMs) {
+        errors += "stall over budget: " + std::to_string(held) + " > " + std::to_string(stallBudgetMs) + " ms; ";
     }
     if (answered >= kPacedFlowRequests && wall > kPaceFactor * floor) {
         errors += "wall over budget: " + std::to_string(wall) + " > " + std::to_string(kPaceFactor * floor) + " ms";

@@ -80,9 +80,14 @@ private:
 
 // What one run of a flow showed.
 struct FlowFigures {
-    bool finished = false;         // the result was on screen within the limit
-    bool modalShown = false;       // the flow's own dialog came up (and was closed)
-    double longestStallMs = 0;     // longest gap between probe ticks
+    bool finished = false;      // the result was on screen within the limit
+    bool modalShown = false;    // the flow's own dialog came up (and was closed)
+    double longestStallMs = 0;  // longest gap between probe ticks
+    // Of them, the longest while the flow's device work ran on its worker
+    // (a flow running at both ticks), and the longest around it: the
+    // window's own work before and after, such as building a dialog.
+    double longestInFlowStallMs = 0;
+    double longestAroundFlowStallMs = 0;
     double wallMs = 0;             // command to result on screen
     std::uint64_t answered = 0;    // requests the devices answered meanwhile
     std::uint64_t reports = 0;     // output reports written meanwhile
@@ -113,8 +118,11 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run);
 // the floor for the wall time of a paced flow. The floor: the requests
 // answered times `paceMs`, one round trip of the transport at the flow's
 // latency, plus the other reports times `writePaceMs`, one write that gets
-// no reply; both measured in the same run.
+// no reply; both measured in the same run. With `windowApart` the flow
+// opens a window whose build has a benchmark and budget of its own: the
+// stall budget then holds for the gaps while the device work runs, and the
+// longest gap around it is reported beside.
 void reportFlow(benchmark::State& state, const std::string& name, const std::vector<FlowFigures>& runs, double paceMs,
-                double writePaceMs, double stallBudgetMs);
+                double writePaceMs, double stallBudgetMs, bool windowApart = false);
 
 }  // namespace orvel::bench
