@@ -53,16 +53,26 @@ HubSceneCell::HubSceneCell(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 HubSceneCell::~HubSceneCell() = default;
 
 bool HubSceneCell::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
-    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
+    if (!CreateFrame(parent, id, pos, size, style)) {
         return false;
     }
-    CreateControls();
-    cellSizer->Fit(this);
-    Bind(wxEVT_SPINCTRLDOUBLE, &HubSceneCell::OnChannelChanged, this, kChannelId);
+    BuildContent();
     return true;
 }
 
-void HubSceneCell::CreateControls() {
+bool HubSceneCell::CreateWithoutContent(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                        long style) {
+    if (!CreateFrame(parent, id, pos, size, style)) {
+        return false;
+    }
+    contentPanel->Hide();
+    return true;
+}
+
+bool HubSceneCell::CreateFrame(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel")) {
+        return false;
+    }
     cellSizer = new wxtyFlexGridSizer(2, 1, 0, 0);
     cellSizer->AddGrowableRow(0);
     cellSizer->AddGrowableRow(1);
@@ -73,6 +83,27 @@ void HubSceneCell::CreateControls() {
                                  wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
     contentPanel->SetBackgroundColour(normalColour);
     cellSizer->Add(contentPanel, 0, wxEXPAND, 0);
+    contentPanel->Bind(wxEVT_LEFT_DOWN, &HubSceneCell::OnMouseDown, this);
+    Bind(wxEVT_SPINCTRLDOUBLE, &HubSceneCell::OnChannelChanged, this, kChannelId);
+    return true;
+}
+
+void HubSceneCell::BuildContent() {
+    if (HasContent()) {
+        return;
+    }
+    // Sized with its content showing, as a cell made whole is; the content
+    // panel then stays as it was.
+    const bool contentShown = contentPanel->IsShown();
+    contentPanel->Show();
+    CreateControls();
+    cellSizer->Fit(this);
+    contentPanel->Show(contentShown);
+}
+
+void HubSceneCell::CreateControls() {
+    // The content panel's colour may have changed since it was made.
+    contentPanel->SetBackgroundColour(selected ? selectedColour : normalColour);
 
     auto* contentSizer = new wxtyFlexGridSizer(1, 6, 0, 0);
     contentSizer->AddGrowableRow(0);
@@ -136,8 +167,8 @@ void HubSceneCell::CreateControls() {
 
     // Presses anywhere on what the cell shows select it; the buttons, the
     // channel label and the channel control keep their own meaning.
-    for (wxWindow* window : std::initializer_list<wxWindow*>{contentPanel, thumbnailPanel, thumbnailView, infoPanel,
-                                                             modelNameText, engineText}) {
+    for (wxWindow* window :
+         std::initializer_list<wxWindow*>{thumbnailPanel, thumbnailView, infoPanel, modelNameText, engineText}) {
         window->Bind(wxEVT_LEFT_DOWN, &HubSceneCell::OnMouseDown, this);
     }
 }
@@ -146,6 +177,7 @@ void HubSceneCell::SetPedalData(const HUB_PEDAL_DATA* pedal, int slot) {
     if (pedal == nullptr) {
         return;
     }
+    BuildContent();
     if (!pedalData) {
         pedalData = std::make_unique<HUB_PEDAL_DATA>();
     }
@@ -211,7 +243,9 @@ void HubSceneCell::SetHighlightColours(const wxColour& selectedBackground, const
     selectedColour = selectedBackground;
     normalColour = normalBackground;
     contentPanel->SetBackgroundColour(selected ? selectedColour : normalColour);
-    thumbnailView->Refresh();
+    if (thumbnailView != nullptr) {
+        thumbnailView->Refresh();
+    }
 }
 
 void HubSceneCell::SetEngagedColours(const wxColour& engaged, const wxColour& bypassed) {

@@ -54,6 +54,15 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    // The same cell with only its (hidden) content panel: what the panel
+    // holds is built when the cell first shows a pedal, or by BuildContent.
+    // Until then the content's members are null. A view of several cells
+    // opens faster this way; once built, the cell is the one Create makes.
+    bool CreateWithoutContent(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                              const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    // Builds what the content panel holds, once.
+    void BuildContent();
+    bool HasContent() const { return thumbnailView != nullptr; }
 
     // Shows a slot: takes a copy of the whole record.
     void SetPedalData(const HUB_PEDAL_DATA* pedal, int slotIndex);
@@ -87,6 +96,7 @@ public:
     wxtyButton* engageButtonB = nullptr;
 
 private:
+    bool CreateFrame(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     void CreateControls();
     void ShowButtonState(wxtyButton* button, bool engaged);
     void ShowThumbnail(int productId);

@@ -214,9 +214,13 @@ void TY164_Hub_Editor::CreateCells() {
     if (!m_cells.empty()) {
         return;
     }
+    // A cell's content is most of the editor's opening, and every window
+    // the editor holds, shown or not, makes each busy flow's closing of the
+    // windows to input dearer: a cell builds its content when it first
+    // shows a pedal, and keeps it.
     for (int i = 0; i < kCellCount; ++i) {
-        auto* cell =
-            new HubSceneCell(m_scrollWindow, kFirstCellId + i, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        auto* cell = new HubSceneCell();
+        cell->CreateWithoutContent(m_scrollWindow, kFirstCellId + i, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
         m_scrollSizer->Add(cell, 1, wxEXPAND | wxTOP | wxBOTTOM, 5);
         m_cells.push_back(cell);
         cell->delegate = this;
@@ -238,8 +242,9 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     if (location < 0 || location >= orvel::kHubSceneCount || m_sceneDocument == nullptr) {
         return 0;
     }
-    // The name and the scene are read on the worker, into copies; the view
-    // takes them after, and the recall is written after that, as before.
+    // The name and the scene are read on the worker, into copies, and the
+    // recall is written right after a whole read, in one flow: the window is
+    // closed to input once. The view takes the copies after.
     // A name the hub does not answer for is not an empty location: the scene
     // shown (maybe edited) stays, and the hub is not told to recall.
     // A scene named with blanks only is still a scene: only the hub's "no
@@ -247,10 +252,14 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     std::optional<TY164_USB::SceneNameReply> name;
     HUB_SCENE_DATA read = m_sceneBuffer;
     bool sceneRead = false;
-    RunOnHub(orvel::FlowKind::Reads, [&] {
+    bool recalled = false;
+    RunOnHub(orvel::FlowKind::Writes, [&] {
         name = hub->readSceneNameReply(location);
         if (name && name->stored) {
             sceneRead = hub->readScene(location, read);
+        }
+        if (sceneRead) {
+            recalled = hub->recallScene(location);
         }
     });
     if (!name) {
@@ -278,8 +287,6 @@ int TY164_Hub_Editor::RecallDevicePreset(int location) {
     m_sceneDocument->setScene(std::move(scene));
     DestroyEmbeddedEditor();
     RefreshSceneView();
-    bool recalled = false;
-    RunOnHub(orvel::FlowKind::Writes, [&] { recalled = hub->recallScene(location); });
     return recalled ? 1 : 0;
 }
 

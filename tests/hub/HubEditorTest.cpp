@@ -9,6 +9,7 @@
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "documents/HubSceneDocument.h"
+#include "documents/PedalEngineDescription.h"
 #include "documents/PresetKeyTables.h"
 #include "documents/SceneFile.h"
 #include "editors/kit/EditorRegistry.h"
@@ -16,6 +17,7 @@
 #include "sim/TY164Emulator.h"
 #include "ui/AppearanceManager.h"
 #include "widgets/ToolkitWrappers.h"
+#include "widgets/wxtyImageView.h"
 
 #include "support/GuiTest.h"
 #include "support/LayoutCheck.h"
@@ -444,6 +446,110 @@ TEST_F(HubEditorTest, RecallRefusedBeforeAnythingIsSent) {
     emulator().storeScene(127, "Last", {});
     EXPECT_EQ(editor->RecallDevicePreset(127), 1);
     EXPECT_EQ(editor->m_sceneTitle->GetLabel(), "Last");
+}
+
+// A cell builds its content when it first shows a pedal and keeps it: the
+// cells of a new scene have none, a recall gives content to the cells it
+// shows, and later scenes reuse it.
+TEST_F(HubEditorTest, CellsGetTheirContentWithTheirFirstPedalAndKeepIt) {
+    const auto built = [this] {
+        std::vector<bool> has;
+        for (const HubSceneCell* cell : editor->GetCells()) {
+            has.push_back(cell->HasContent());
+        }
+        return has;
+    };
+    const auto thumbnails = [this] {
+        std::vector<const wxWindow*> views;
+        for (const HubSceneCell* cell : editor->GetCells()) {
+            views.push_back(cell->thumbnailView);
+        }
+        return views;
+    };
+    EXPECT_EQ(built(), (std::vector<bool>{false, false, false, false, false}));
+
+    recallChorus();
+    EXPECT_EQ(built(), (std::vector<bool>{true, true, false, false, false}));
+    const std::vector<const wxWindow*> first = thumbnails();
+
+    struct Step {
+        const char* what;
+        int location;
+        std::function<void(TY164Emulator&)> store;
+        SceneView shown;
+        std::vector<bool> content;
+    };
+    const Step steps[] = {
+        {"an empty location",
+         9,
+         [](TY164Emulator&) {},
+         {"New Scene", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}},
+         {true, true, false, false, false}},
+        {"three pedals",
+         11,
+         [](TY164Emulator& hub) {
+             hub.storeScene(11, "Three", {storedPedal(263, 2, 1), storedPedal(245, 0), storedPedal(220, 9)});
+         },
+         {"Three", {263, 245, 220, 0, 0}, {0, 1, 2, -1, -1}},
+         {true, true, true, false, false}},
+        {"one pedal again",
+         12,
+         [](TY164Emulator& hub) { hub.storeScene(12, "One", {storedPedal(241, 4)}); },
+         {"One", {241, 0, 0, 0, 0}, {0, -1, -1, -1, -1}},
+         {true, true, true, false, false}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.store(emulator());
+        editor->RecallDevicePreset(step.location);
+        flushToolkitEvents();
+        EXPECT_EQ(view(), step.shown);
+        EXPECT_EQ(built(), step.content);
+        const std::vector<const wxWindow*> now = thumbnails();
+        EXPECT_EQ(now[0], first[0]);
+        EXPECT_EQ(now[1], first[1]);
+        for (std::size_t i = 0; i < 5; ++i) {
+            if (step.shown.productIds[i] != 0) {
+                const HubSceneCell* cell = editor->GetCells()[i];
+                EXPECT_TRUE(cell->contentPanel->IsShown()) << i;
+                EXPECT_EQ(*cell->pedalData, document.scene()->pedals[i]) << i;
+                EXPECT_EQ(cell->engineText->GetLabel(), orvel::pedalEngineDescription(*cell->pedalData)) << i;
+                EXPECT_EQ(cell->channelControl->GetValue(), cell->pedalData->midiChannel + 1) << i;
+            }
+        }
+    }
+}
+
+// A recall asks the hub for the name, reads the scene and recalls it, in that
+// order and all from the worker; a location the hub holds no scene for gets
+// only the name's question.
+TEST_F(HubEditorTest, RecallAsksTheHubInOrderFromTheWorker) {
+    emulator().storeScene(6, "Verse", {storedPedal(244, 2), storedPedal(263, 3, 3)});
+    struct Case {
+        int location;
+        int result;
+        std::vector<std::uint8_t> commands;  // each command once, in the order first sent
+    };
+    const Case cases[] = {
+        {6, 1, {kSceneName, kReadScene, kRecall}},
+        {30, 0, {kSceneName}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        forget();
+        const std::uint64_t onGui = bed.transport().guiThreadReportCount();
+        EXPECT_EQ(editor->RecallDevicePreset(c.location), c.result);
+        EXPECT_EQ(bed.transport().guiThreadReportCount(), onGui);
+        std::vector<std::uint8_t> commands;
+        for (const Report& report : bed.sent()) {
+            if (!report.empty() && (commands.empty() || commands.back() != report[0])) {
+                commands.push_back(report[0]);
+            }
+        }
+        EXPECT_EQ(commands, c.commands);
+    }
+    EXPECT_EQ(view(), (SceneView{"New Scene", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}}));
+    EXPECT_EQ(emulator().recalledScene(), 6);
 }
 
 // ---- Appearance ----

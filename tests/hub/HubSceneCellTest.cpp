@@ -1,7 +1,8 @@
 // A hub scene cell on a real display: its window tree, what it shows of a
 // pedal record, the engage buttons of one- and two-engine pedals, the MIDI
-// channel, which presses select it, its colours, and that the owner's calls
-// never report back while the user's actions always do.
+// channel, which presses select it, its colours, that the owner's calls
+// never report back while the user's actions always do, and that a cell made
+// without its content shows a pedal exactly as a whole one does.
 
 #include "hub/HubSceneCell.h"
 
@@ -19,7 +20,9 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -472,6 +475,121 @@ TEST_F(HubSceneCellTest, ClearCellHidesTheCellAndKeepsItsRecord) {
     EXPECT_EQ(cell->slotIndex, 4);
     EXPECT_TRUE(cell->selected);
     EXPECT_TRUE(delegate.calls.empty());
+}
+
+// Every window of a cell, in tree order: id, class, name, label, whether
+// shown, colours, size and font.
+std::string describeTree(const wxWindow& root) {
+    std::ostringstream out;
+    const std::function<void(const wxWindow&, int)> visit = [&](const wxWindow& window, int depth) {
+        const wxSize size = window.GetSize();
+        const wxFont font = window.GetFont();
+        out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << window.GetId() << ' '
+            << wxString(window.GetClassInfo()->GetClassName()).utf8_string() << " \"" << window.GetName() << "\" \""
+            << window.GetLabel().utf8_string() << "\" " << (window.IsShown() ? "shown" : "hidden") << " bg "
+            << window.GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX) << ' ' << size.x << 'x' << size.y << " font "
+            << font.GetPointSize() << '/' << font.GetWeight() << '\n';
+        for (const wxWindow* child : window.GetChildren()) {
+            visit(*child, depth + 1);
+        }
+    };
+    visit(root, 0);
+    return out.str();
+}
+
+TEST_F(HubSceneCellTest, ACellMadeWithoutContentHasNoneUntilItFirstShowsAPedal) {
+    auto* deferred = new HubSceneCell();
+    ASSERT_TRUE(deferred->CreateWithoutContent(frame, 14511, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE));
+    deferred->delegate = &delegate;
+    flushToolkitEvents();
+
+    EXPECT_FALSE(deferred->HasContent());
+    ASSERT_NE(deferred->contentPanel, nullptr);
+    EXPECT_EQ(deferred->contentPanel->GetId(), HubSceneCell::kContentPanelId);
+    EXPECT_FALSE(deferred->contentPanel->IsShown());
+    EXPECT_TRUE(deferred->contentPanel->GetChildren().empty());
+    EXPECT_EQ(deferred->thumbnailView, nullptr);
+    EXPECT_EQ(deferred->channelControl, nullptr);
+    // What an owner calls on a cell that shows nothing yet is safe without content.
+    deferred->SetHighlightColours(*wxRED, *wxBLUE);
+    deferred->SetEngagedColours(*wxGREEN, *wxLIGHT_GREY);
+    deferred->SetSelected(true);
+    deferred->SetSelected(false);
+    deferred->SetDravmorEngaged(3);
+    deferred->UpdatePedalData(nullptr);
+    deferred->ClearCell();
+    EXPECT_FALSE(deferred->HasContent());
+    EXPECT_EQ(deferred->contentPanel->GetBackgroundColour(), *wxBLUE);
+    EXPECT_TRUE(delegate.calls.empty());
+
+    // Built once: a second build and a second record keep the same windows.
+    const HUB_PEDAL_DATA first = pedal(244);
+    const HUB_PEDAL_DATA second = pedal(263);
+    deferred->SetPedalData(&first, 1);
+    ASSERT_TRUE(deferred->HasContent());
+    wxWindow* const thumbnail = deferred->thumbnailView;
+    const std::size_t windows = deferred->contentPanel->GetChildren().size();
+    deferred->BuildContent();
+    deferred->SetPedalData(&second, 1);
+    EXPECT_EQ(deferred->thumbnailView, thumbnail);
+    EXPECT_EQ(deferred->contentPanel->GetChildren().size(), windows);
+    deferred->Destroy();
+}
+
+// The content built at the first show is the content Create builds: the same
+// windows, ids, names, texts, colours and sizes, whatever the owner set
+// before, and a press on any of them reports once.
+TEST_F(HubSceneCellTest, ACellWhoseContentCameWithItsFirstPedalShowsItAsAWholeCellDoes) {
+    struct Case {
+        const char* what;
+        HUB_PEDAL_DATA record;
+        int slot;
+        // What the owner does to both cells before the first show.
+        std::function<void(HubSceneCell&)> before;
+    };
+    const Case cases[] = {
+        {"single-engine pedal", pedal(244, 1, 3), 0, [](HubSceneCell&) {}},
+        {"two-engine pedal, engine B only", pedal(263, 2, 6), 4, [](HubSceneCell&) {}},
+        {"bypassed, on dark colours", pedal(226, 0, 15), 2,
+         [](HubSceneCell& target) {
+             target.SetEngagedColours(wxColour(0, 160, 20), wxColour(80, 80, 80));
+             target.SetHighlightColours(wxColour(40, 70, 90), wxColour(23, 23, 23));
+         }},
+        {"selected before it showed anything", pedal(263, 3, 0), 1,
+         [](HubSceneCell& target) {
+             target.SetHighlightColours(wxColour(1, 2, 3), wxColour(4, 5, 6));
+             target.SetSelected(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* whole = new HubSceneCell(frame, 14512, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        auto* deferred = new HubSceneCell();
+        deferred->CreateWithoutContent(frame, 14512, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        for (HubSceneCell* target : {whole, deferred}) {
+            target->delegate = &delegate;
+            c.before(*target);
+            target->SetPedalData(&c.record, c.slot);
+        }
+        flushToolkitEvents();
+
+        EXPECT_EQ(describeTree(*deferred), describeTree(*whole));
+        EXPECT_EQ(*deferred->pedalData, *whole->pedalData);
+        EXPECT_EQ(deferred->slotIndex, c.slot);
+        const std::vector<wxWindow*> pressed = {deferred->contentPanel, deferred->thumbnailView,
+                                                deferred->modelNameText, deferred->engineText,
+                                                deferred->FindWindow(HubSceneCell::kInfoPanelId)};
+        for (wxWindow* shown : pressed) {
+            delegate.calls.clear();
+            press(shown);
+            ASSERT_EQ(delegate.calls.size(), 1u) << wxString(shown->GetClassInfo()->GetClassName()).utf8_string();
+            EXPECT_EQ(delegate.calls[0].cell, deferred);
+        }
+        delegate.calls.clear();
+        whole->Destroy();
+        deferred->Destroy();
+        flushToolkitEvents();
+    }
 }
 
 }  // namespace
