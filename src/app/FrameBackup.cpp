@@ -19,7 +19,9 @@ struct DeviceWorkGuard {
     std::optional<orvel::DevicePollingPause> polling;  // released first
 };
 
-orvel::DeviceHold holdFor(OrvelDesktopFrame& frame, wxtyUsbDevice* device) {
+}  // namespace
+
+orvel::DeviceHold orvel::deviceWorkHold(OrvelDesktopFrame& frame, wxtyUsbDevice* device) {
     return [&frame, device]() -> std::shared_ptr<void> {
         auto guard = std::make_shared<DeviceWorkGuard>();
         guard->enumeration.emplace(*frame.GetUsbManager());
@@ -28,8 +30,6 @@ orvel::DeviceHold holdFor(OrvelDesktopFrame& frame, wxtyUsbDevice* device) {
     };
 }
 
-}  // namespace
-
 void OrvelDesktopFrame::bindDeviceBackup() {
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnCreateDeviceBackup, this, kCreateBackupId);
     Bind(wxEVT_MENU, &OrvelDesktopFrame::OnLoadDeviceBackup, this, kLoadBackupId);
@@ -37,11 +37,11 @@ void OrvelDesktopFrame::bindDeviceBackup() {
 
 void OrvelDesktopFrame::OnCreateDeviceBackup(wxCommandEvent& /*event*/) {
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
-    orvel::createDeviceBackup(device, holdFor(*this, device));
+    orvel::createDeviceBackup(device, orvel::deviceWorkHold(*this, device));
 }
 
 void OrvelDesktopFrame::OnLoadDeviceBackup(wxCommandEvent& /*event*/) {
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
     // The Presets pane shows what the device holds now, whatever came of the load.
-    orvel::loadDeviceBackup(device, holdFor(*this, device), [this] { RefreshPresetList(); });
+    orvel::loadDeviceBackup(device, orvel::deviceWorkHold(*this, device), [this] { RefreshPresetList(); });
 }

@@ -314,8 +314,9 @@ void OrvelDesktopFrame::OnPresetViewerBurn(wxCommandEvent& event) {
     // only a device that was already selected is read here.
     const bool wasSelected = m_usbManager->GetSelectedDevice() == device;
     m_usbManager->SelectDevice(device);
-    // The pane's scan of a new selection reads them on a worker: its end.
-    settlePresetScan();
+    // The pane's scan of a new selection reads them on a worker: its end,
+    // with the window painting.
+    letPresetScanEnd();
     if (wasSelected) {
         scanDevicePresets(*device, false);
     }

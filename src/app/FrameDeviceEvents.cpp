@@ -213,6 +213,11 @@ void OrvelDesktopFrame::OnHardwareOptions(wxCommandEvent& /*event*/) {
         return;
     }
     dialog->SetTitle(orvel::hardwareOptionsTitle(*row, *device));
+    // A memory backup of the dialog holds the device list still, as the
+    // device backups do.
+    if (auto* hooks = dynamic_cast<orvel::HardwareOptionsHooks*>(dialog)) {
+        hooks->SetDeviceHold(orvel::deviceWorkHold(*this, device));
+    }
     // The dialog hands its factory-presets event to this window's handler
     // (its parent's): listened to for as long as the dialog runs.
     const auto refreshPresets = [this](wxCommandEvent& /*changed*/) { RefreshPresetList(); };

@@ -2,12 +2,15 @@
 // Small device lookups the main window's files share.
 
 #include "device/models/TY164_USB.h"
+#include "documents/DeviceBackupCommands.h"
 #include "editors/kit/wxtyEditorBase.h"
 
 #include <wx/window.h>
 
 #include <memory>
 #include <vector>
+
+class OrvelDesktopFrame;
 
 namespace orvel {
 
@@ -36,5 +39,10 @@ private:
 
     std::vector<std::unique_ptr<PollingPause>> m_pauses;
 };
+
+// What keeps others off `device` while a command's worker talks to it: the
+// frame's device list does not enumerate and the device's editors do not
+// poll for as long as the held object lives. Taken on the GUI thread.
+DeviceHold deviceWorkHold(OrvelDesktopFrame& frame, wxtyUsbDevice* device);
 
 }  // namespace orvel

@@ -359,17 +359,23 @@ void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
 
 int OrvelDesktopFrame::scanDevicePresets(wxtyUsbDevice& device, bool readCurrent) {
     // The pane's own scan may be reading the same locations.
-    settlePresetScan();
-    // Hundreds of reports on a pedal with 128 locations: the open editor's
-    // polling keeps away from the device meanwhile.
-    wxBusyCursor busy;
+    letPresetScanEnd();
+    // Hundreds of reports on a pedal with 128 locations, read on a worker
+    // while the window paints. No list tick drops or re-identifies the
+    // device meanwhile, and the open editor's polling keeps away: the worker
+    // holds that editor's device lock.
     wxtyEditorBase* editor = findEditorForDevice(&device, 0);
-    std::optional<wxMutexLocker> lock;
-    if (editor != nullptr) {
-        lock.emplace(editor->m_deviceMutex);
-    }
-    device.readAllPresets();
-    return readCurrent ? device.readCurrentPreset() : -1;
+    const wxtyUsbManager::EnumerationPause enumeration(*m_usbManager);
+    return orvel::runBusy(
+        [&](orvel::FlowProgress&) {
+            std::optional<wxMutexLocker> lock;
+            if (editor != nullptr) {
+                lock.emplace(editor->m_deviceMutex);
+            }
+            device.readAllPresets();
+            return readCurrent ? device.readCurrentPreset() : -1;
+        },
+        orvel::FlowKind::Reads);
 }
 
 // ---- The Presets pane's scan ----

@@ -509,9 +509,10 @@ private:
     // update notice.
     void bindMenuCommands();
     // Reads every preset location of a device (and, when asked, its current
-    // preset) behind the busy cursor, holding the mutex of the device's open
-    // editor so that editor's polling keeps away meanwhile. Returns the
-    // current preset, -1 when not asked.
+    // preset) on a worker behind the busy cursor, once the pane's own scan
+    // has ended. The device list holds still and the worker holds the mutex
+    // of the device's open editor, so that editor's polling keeps away
+    // meanwhile. Returns the current preset, -1 when not asked.
     int scanDevicePresets(wxtyUsbDevice& device, bool readCurrent);
     // Selects the Presets pane's row of a device's current preset when the
     // pane has that row; otherwise the selection stays.

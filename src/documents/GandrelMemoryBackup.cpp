@@ -108,7 +108,7 @@ private:
 
 }  // namespace
 
-void ExportMemoryBackup(TY165_USB* device) {
+void ExportMemoryBackup(TY165_USB* device, const DeviceHold& hold) {
     Prompter& prompts = prompter();
     if (!isOpen(device)) {
         prompts.message(kConnectText, kNoDeviceCaption, kMessageStyle);
@@ -131,6 +131,7 @@ void ExportMemoryBackup(TY165_USB* device) {
         std::optional<std::string> text;  // the whole file; nothing when a line did not come
         bool closing = false;             // the program's close cut the reading short
     };
+    std::shared_ptr<void> held = hold ? hold() : nullptr;
     const Read read = runFlow(
         *progress,
         [device](FlowProgress& reporter) {
@@ -156,6 +157,7 @@ void ExportMemoryBackup(TY165_USB* device) {
             return result;
         },
         FlowKind::Reads);
+    held.reset();
     progress.reset();
     if (read.closing) {
         // The program is going away: nothing was written, nobody to tell.
@@ -173,7 +175,7 @@ void ExportMemoryBackup(TY165_USB* device) {
     prompts.message(kCreatedText, kGandrelStatusCaption, kMessageStyle);
 }
 
-MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
+MemoryBackupImport ImportMemoryBackup(TY165_USB* device, const DeviceHold& hold) {
     Prompter& prompts = prompter();
     MemoryBackupImport result;
     if (!isOpen(device)) {
@@ -205,6 +207,7 @@ MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
                          kProgressRange, kProgressStyle);
     // Written on a worker, so the window keeps painting; the transfer ends
     // there before the window closes.
+    std::shared_ptr<void> held = hold ? hold() : nullptr;
     const bool failed = runFlow(*progress, [device, &memory](FlowProgress& reporter) {
         device->beginTransfer();
         PacedSteps steps(reporter);
@@ -223,6 +226,7 @@ MemoryBackupImport ImportMemoryBackup(TY165_USB* device) {
         device->endTransfer();
         return stopped;
     });
+    held.reset();
     progress.reset();
     if (failed) {
         prompts.message(kCannotWriteText, kLoadErrorCaption, kMessageStyle);

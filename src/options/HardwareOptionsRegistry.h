@@ -12,6 +12,7 @@
 //
 // GUI thread only.
 
+#include "documents/DeviceBackupCommands.h"
 #include "editors/kit/DeviceDialogRegistry.h"
 
 #include <wx/dialog.h>
@@ -86,6 +87,10 @@ public:
     // True when a memory backup was loaded into the device while the dialog
     // was open.
     virtual bool WasBackupLoaded() const { return false; }
+    // What keeps the rest of the program off the device while the dialog's
+    // long device work runs (a memory backup or its load), given by the
+    // window that opened the dialog. Dialogs without such work ignore it.
+    virtual void SetDeviceHold(DeviceHold /*hold*/) {}
 
 protected:
     ~HardwareOptionsHooks() = default;

@@ -341,12 +341,12 @@ void TY165_Hardware_Options::OnOptionChanged(wxCommandEvent& event) {
 
 void TY165_Hardware_Options::ExportMemoryBackup(wxCommandEvent& event) {
     event.Skip();
-    orvel::ExportMemoryBackup(m_device);
+    orvel::ExportMemoryBackup(m_device, m_deviceHold);
 }
 
 void TY165_Hardware_Options::ImportMemoryBackup(wxCommandEvent& event) {
     event.Skip();
-    const orvel::MemoryBackupImport result = orvel::ImportMemoryBackup(m_device);
+    const orvel::MemoryBackupImport result = orvel::ImportMemoryBackup(m_device, m_deviceHold);
     if (result.written) {
         m_backupLoaded = true;
     }

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 class TY165_USB;
 class wxButton;
@@ -60,6 +61,8 @@ public:
     // The rest of the construction for a dialog made by class name; a dialog
     // that has its controls already only takes the device.
     void SetOptionsDevice(wxtyUsbDevice* device) override;
+    // Taken around the backup's and the load's device work.
+    void SetDeviceHold(orvel::DeviceHold hold) override { m_deviceHold = std::move(hold); }
 
 private:
     void CreateControls();
@@ -77,6 +80,7 @@ private:
     wxButton* m_loadBackup = nullptr;
 
     TY165_USB* m_device = nullptr;  // borrowed from the device list
+    orvel::DeviceHold m_deviceHold;
     // The block as read, the settings in its first 22 bytes as the user
     // changed them.
     std::array<std::uint8_t, kBlockLength> m_block{};

@@ -612,8 +612,12 @@ TEST_F(FrameBurn, ThePresetGoesIntoThePedalAndIsStoredUnderTheNameCutOrPaddedTo3
         transport->clearRecord();
         pedal->setEditBuffer(std::vector<std::uint8_t>(kDistortionBlockSize, 0));
         orvel::test::SaveAsDialogAnswer answer(orvel::test::pickRow(c.row));
+        const std::uint64_t guiReports = transport->guiThreadReportCount();
         burn(path, c.name);
 
+        // The first burn selects the pedal, the second finds it selected and
+        // reads its locations for the dialog itself: from a worker either way.
+        EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u);
         ASSERT_EQ(answer.shown, 1);
         EXPECT_EQ(answer.title, "Burn Preset to Pedal...");
         EXPECT_EQ(answer.size, wxSize(230, 400));

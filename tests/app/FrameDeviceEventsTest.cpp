@@ -7,6 +7,7 @@
 
 #include "app/FrameWithDevices.h"
 #include "app/HubEditorStandIn.h"
+#include "base/WorkerFlow.h"
 #include "device/models/TY164_USB.h"
 #include "device/wxtySubDevice.h"
 #include "editors/kit/EditorRegistry.h"
@@ -545,8 +546,9 @@ TEST_F(FrameDeviceEvents, AFirmwareUpdateKeepsEveryPollAwayFromTheDevice) {
     editor->StartPolling();
     ASSERT_TRUE(editor->waitForReadsAbove(0));
 
-    // The flow talks to the device many times; a poll that is not held
-    // would slip its report in between.
+    // The flow talks to the device many times, from a worker as the real
+    // flow does, with the window painting; a poll that is not held would
+    // slip its report in between.
     constexpr int kFlowReads = 40;
     std::size_t firstReport = 0;
     std::size_t lastReport = 0;
@@ -554,15 +556,19 @@ TEST_F(FrameDeviceEvents, AFirmwareUpdateKeepsEveryPollAwayFromTheDevice) {
     frame->m_firmwareUpdateFlow = [&](wxtyUsbDevice& updated) {
         EXPECT_TRUE(editor->IsPollingPaused());
         const int readsAtStart = editor->reads();
-        firstReport = transport->recorded().size();
-        for (int i = 0; i < kFlowReads; ++i) {
-            updated.readFlash(32 * i);
-        }
-        lastReport = transport->recorded().size();
+        orvel::runBusy([&](orvel::FlowProgress&) {
+            firstReport = transport->recorded().size();
+            for (int i = 0; i < kFlowReads; ++i) {
+                updated.readFlash(32 * i);
+            }
+            lastReport = transport->recorded().size();
+        });
         readsDuringFlow = editor->reads() - readsAtStart;
     };
+    const std::uint64_t guiReports = transport->guiThreadReportCount();
     raise(wxEVT_USB_DEVICE_UPDATE, 0);
 
+    EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u) << "the update handler sends nothing itself";
     EXPECT_EQ(readsDuringFlow, 0);
     int outputs = 0;
     const auto recorded = transport->recorded();

@@ -16,6 +16,7 @@
 #include <wx/choice.h>
 #include <wx/modalhook.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,28 @@ using orvel::sim::controller_image::backupFileText;
 using orvel::sim::TY165Emulator;
 using orvel::test::ScriptedPrompter;
 
+constexpr int kCreateBackup = 10003;
 constexpr int kLoadBackup = 10077;
+
+// The programmed controller. While watched, it counts the reports it gets
+// with the device list held still and those it gets with the list free to
+// tick.
+class WatchedController : public TY165Emulator {
+public:
+    WatchedController() { orvel::sim::controller_image::fill(*this); }
+    // Set before the controller is plugged.
+    std::function<bool()> listHeld;
+    std::atomic<bool> watching{false};
+    std::atomic<int> reportsHeld{0};
+    std::atomic<int> reportsFree{0};
+
+    std::vector<orvel::sim::Report> handleOutputReport(const orvel::sim::Report& report) override {
+        if (watching) {
+            ++(listHeld() ? reportsHeld : reportsFree);
+        }
+        return TY165Emulator::handleOutputReport(report);
+    }
+};
 
 // Answers the window's modal run of the foot controller's dialog: records it,
 // lets the test act on it, and ends the run without showing it.
@@ -68,6 +90,7 @@ protected:
         // Other tests of this binary put stand-ins under these class names.
         orvel::registerFootControllerEditor();
         orvel::registerTY165HardwareOptions();
+        controller->listHeld = [this] { return manager->IsEnumerationSuspended(); };
         open({controller});
         manager->SelectDevice(device(165));
     }
@@ -75,6 +98,11 @@ protected:
     GandrelMain* openEditor() {
         raise(wxEVT_USB_DEVICE_OPEN_EDITOR);
         return notebook->GetPageCount() == 1 ? dynamic_cast<GandrelMain*>(notebook->GetPage(0)) : nullptr;
+    }
+    void click(wxDialog& dialog, int button) {
+        wxCommandEvent event(wxEVT_BUTTON, button);
+        event.SetEventObject(dialog.FindWindow(button));
+        dialog.FindWindow(button)->GetEventHandler()->ProcessEvent(event);
     }
     // As the controller's card asks for them.
     void raise(wxEventType type) {
@@ -84,8 +112,7 @@ protected:
         manager->ProcessWindowEvent(event);
     }
 
-    std::shared_ptr<TY165Emulator> controller =
-        std::static_pointer_cast<TY165Emulator>(orvel::sim::createEmulator("165"));
+    std::shared_ptr<WatchedController> controller = std::make_shared<WatchedController>();
     ScriptedPrompter prompts;
 };
 
@@ -142,6 +169,73 @@ TEST_F(FrameFootControllerOptions, AWholeBackupLoadedFromTheDialogIsReadIntoTheO
         } else {
             EXPECT_EQ(editor->m_scene_select->GetSelection(), 3);
             EXPECT_EQ(editor->m_scene_select->GetString(0).ToStdString(), shownBefore);
+        }
+    }
+}
+
+// The dialog's backup and load talk to the controller from a worker with the
+// window painting, and the device list holds still while they do, so no tick
+// re-identifies the controller in the middle of its memory; the list goes on
+// once they are over. A controller unplugged during the backup ends it with
+// the read error.
+TEST_F(FrameFootControllerOptions, TheDialogsBackupAndLoadHoldTheDeviceListStillWhileTheyTalkToTheController) {
+    const std::string path = orvel::test::pathOf(*device(165));
+    const std::filesystem::path saved = home.path() / "saved.gdbf";
+    const std::filesystem::path whole = home.path() / "whole.gdbf";
+    std::ofstream(whole, std::ios::binary)
+        << backupFileText(controller->memory(0, TY165Emulator::kMemorySize), "\r\n", 2048);
+    struct Case {
+        const char* name;
+        int button;
+        std::function<void()> answer;
+        const char* told;  // the message that ends it, "" for none
+    };
+    const Case cases[] = {
+        {"backup", kCreateBackup,
+         [&] {
+             prompts.answerSaveFile(saved.string());
+             prompts.answerMessage(wxOK);
+         },
+         "Backup File Created Successfully!"},
+        {"load", kLoadBackup,
+         [&] {
+             prompts.answerMessage(wxOK);
+             prompts.answerOpenFile(whole.string());
+         },
+         ""},
+        // Last: the controller is gone afterwards.
+        {"backup, the controller unplugged while it is read", kCreateBackup,
+         [&] {
+             prompts.answerSaveFile(saved.string());
+             prompts.answerMessage(wxOK);
+             transport->unplugAfter(path, 100);
+         },
+         "Unable to Read Data from Device."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->reportsHeld = 0;
+        controller->reportsFree = 0;
+        OptionsDialogRun run;
+        run.whileShown = [&](TY165_Hardware_Options& dialog) {
+            c.answer();
+            const std::uint64_t guiReports = transport->guiThreadReportCount();
+            controller->watching = true;
+            click(dialog, c.button);
+            controller->watching = false;
+            EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u) << "the window kept painting";
+        };
+        raise(wxEVT_USB_DEVICE_OPTIONS);
+
+        EXPECT_EQ(run.titles, std::vector<wxString>{"Gandrel Hardware Options"});
+        EXPECT_GT(controller->reportsHeld.load(), 0);
+        EXPECT_EQ(controller->reportsFree.load(), 0) << "a report reached the controller while the list could tick";
+        EXPECT_FALSE(manager->IsEnumerationSuspended()) << "the list goes on afterwards";
+        ASSERT_FALSE(prompts.requests().empty());
+        if (*c.told != '\0') {
+            EXPECT_EQ(prompts.requests().back().message, c.told);
+        } else {
+            EXPECT_EQ(prompts.requests().back().kind, ScriptedPrompter::Kind::Progress);
         }
     }
 }

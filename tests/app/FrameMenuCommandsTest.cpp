@@ -221,8 +221,11 @@ TEST_F(FactoryReset, APedalsListIsReadAgainWhileItsEditorsPollingKeepsAway) {
     prompts.answerMessage(wxYES);
     prompts.answerMessage(wxOK);
     transport->clearRecord();
+    const std::uint64_t guiReports = transport->guiThreadReportCount();
     reset();
     editor->StopPolling();
+
+    EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u) << "the memory is read again from a worker";
 
     ASSERT_EQ(prompts.requests().size(), 3u);
     expectConfirmation(prompts.requests()[0], "Oskaran Reverb");
@@ -290,6 +293,36 @@ TEST_F(FactoryReset, AFailedResetSaysSoAndLeavesTheListAlone) {
         frame = nullptr;
         transport->unplug(path);
     }
+}
+
+// A pedal unplugged while its emptied memory is read for the list ends the
+// read at once: the reset was told as done, the list shows what the pedal
+// object holds, and the device list goes on.
+TEST_F(FactoryReset, APedalUnpluggedWhileItsListIsReadAgainEndsTheReadAtOnce) {
+    open(std::vector<std::string>{"262"});
+    wxtyUsbDevice* reverb = device(262);
+    const std::string path = pathOf(*reverb);
+    manager->SelectDevice(reverb);
+    pane->ClearList();
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxYES);
+    prompts.answerMessage(wxOK);
+    // The reset and a few reads of the memory reach the pedal.
+    transport->clearRecord();
+    transport->unplugAfter(path, 4);
+    const std::uint64_t guiReports = transport->guiThreadReportCount();
+    const auto started = std::chrono::steady_clock::now();
+    reset();
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(transport->guiThreadReportCount() - guiReports, 0u);
+    EXPECT_LT(took, std::chrono::seconds(1)) << "the read gave up once the pedal was gone";
+    EXPECT_FALSE(transport->isPlugged(path));
+    ASSERT_EQ(prompts.requests().size(), 3u);
+    expectStatus(prompts.requests()[2], "Factory Reset successful.");
+    EXPECT_EQ(pane->m_device, reverb);
+    EXPECT_EQ(pane->m_presetList->GetCount(), reverb->m_presetLocations.size());
+    EXPECT_FALSE(manager->IsEnumerationSuspended());
 }
 
 // ---- MIDI map editor ----
