@@ -2,10 +2,13 @@
 // per report. "Read All Pedals" (five pedal reads and, on this hub's
 // firmware, the closing write) holds the GUI thread no longer than 1.05 x the
 // report floor (the reports the operation sent times 1 ms). Recalling a
-// stored scene of five pedals (name, scene read, recall) also rebuilds the
+// stored scene of five pedals (name, scene read, recall) also refreshes the
 // five cells within the same call: it is held to 1.05 x its floor plus one
-// 16 ms frame for that view. Opening the editor (construction and the first
-// scene) stays within 100 ms. Needs a display.
+// 16 ms frame for that view. The first such recall after the editor opened
+// also builds the cells' content, which the opening leaves to the first
+// pedal each cell shows: it is reported apart and held, as the opening is,
+// to 100 ms. Opening the editor (construction and the first scene) stays
+// within 100 ms. Needs a display.
 
 #include "BenchToolkit.h"
 #include "Budget.h"
@@ -124,6 +127,11 @@ void BM_HubEditorRecallScene(benchmark::State& state) {
     }
     EditorOnHub view(hub.get());
     transport->setLatency(std::chrono::milliseconds(1));
+    const auto firstStart = std::chrono::steady_clock::now();
+    const int firstRecalled = view.editor->RecallDevicePreset(kFivePedalScene);
+    const double firstMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count();
+    wxYield();
     Floor floor;
     floor.reportsBefore = transport->outputReportCount();
     int recalled = 0;
@@ -132,10 +140,12 @@ void BM_HubEditorRecallScene(benchmark::State& state) {
         recalled += view.editor->RecallDevicePreset(kFivePedalScene);
         floor.wall.stop();
     }
-    if (recalled != state.iterations()) {
+    if (firstRecalled != 1 || recalled != state.iterations()) {
         state.SkipWithError("a recall failed");
         return;
     }
+    state.counters["first_recall_ms"] = firstMs;
+    orvel::bench::holdBudget(state, firstMs, orvel::bench::kEditorOpenBudgetMs, "first_recall_ms");
     holdToFloor(state, *transport, floor, "recall_ms", kFrameMs);
 }
 BENCHMARK(BM_HubEditorRecallScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

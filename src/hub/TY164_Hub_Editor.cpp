@@ -214,10 +214,10 @@ void TY164_Hub_Editor::CreateCells() {
     if (!m_cells.empty()) {
         return;
     }
-    // A cell's content is most of the editor's opening, and every window
-    // the editor holds, shown or not, makes each busy flow's closing of the
-    // windows to input dearer: a cell builds its content when it first
-    // shows a pedal, and keeps it.
+    // A cell's content is most of the editor's opening: the cells come
+    // without it, and a cell builds its own when it first shows a pedal, or
+    // else while the program is idle, one cell per turn, so the first
+    // scene of five pedals does not build them all at once either.
     for (int i = 0; i < kCellCount; ++i) {
         auto* cell = new HubSceneCell();
         cell->CreateWithoutContent(m_scrollWindow, kFirstCellId + i, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
@@ -228,6 +228,19 @@ void TY164_Hub_Editor::CreateCells() {
         cell->contentPanel->Hide();
     }
     UpdateScrollbars();
+    Bind(wxEVT_IDLE, &TY164_Hub_Editor::OnIdleBuildCell, this);
+}
+
+void TY164_Hub_Editor::OnIdleBuildCell(wxIdleEvent& event) {
+    event.Skip();
+    const auto unbuilt =
+        std::find_if(m_cells.begin(), m_cells.end(), [](const HubSceneCell* cell) { return !cell->HasContent(); });
+    if (unbuilt == m_cells.end()) {
+        Unbind(wxEVT_IDLE, &TY164_Hub_Editor::OnIdleBuildCell, this);
+        return;
+    }
+    (*unbuilt)->BuildContent();
+    event.RequestMore();
 }
 
 int TY164_Hub_Editor::RecallDevicePreset(int location) {

@@ -165,6 +165,8 @@ private:
     void OnReadAllPedals(wxCommandEvent& event);
     void OnSceneRefresh(wxCommandEvent& event);
     void OnMainPanelUpdate(wxUpdateUIEvent& event);
+    // Builds the content of one cell that has none yet, while the program is idle.
+    void OnIdleBuildCell(wxIdleEvent& event);
     void OnEmbeddedMouseWheel(wxMouseEvent& event);
     void OnOpenPedalInNewWindow(wxMouseEvent& event);
     void CloseEmbeddedEditor(wxMouseEvent& event);

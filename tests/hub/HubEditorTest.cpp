@@ -133,10 +133,11 @@ protected:
     }
     void forget() { bed.transport().clearRecord(); }
 
-    SceneView view() const {
+    SceneView view() const { return viewOf(*editor); }
+    static SceneView viewOf(const TY164_Hub_Editor& shownBy) {
         SceneView shown;
-        shown.title = editor->m_sceneTitle->GetLabel();
-        for (const HubSceneCell* cell : editor->GetCells()) {
+        shown.title = shownBy.m_sceneTitle->GetLabel();
+        for (const HubSceneCell* cell : shownBy.GetCells()) {
             const bool visible = cell->IsShown();
             shown.productIds.push_back(visible && cell->pedalData ? cell->pedalData->productId : 0);
             shown.slots.push_back(visible ? cell->slotIndex : -1);
@@ -448,76 +449,89 @@ TEST_F(HubEditorTest, RecallRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(editor->m_sceneTitle->GetLabel(), "Last");
 }
 
-// A cell builds its content when it first shows a pedal and keeps it: the
-// cells of a new scene have none, a recall gives content to the cells it
-// shows, and later scenes reuse it.
-TEST_F(HubEditorTest, CellsGetTheirContentWithTheirFirstPedalAndKeepIt) {
-    const auto built = [this] {
+// A cell builds its content when it first shows a pedal, or else on an idle
+// turn of the program, one cell per turn, and keeps it: the cells of a new
+// scene have none, a recall gives content to the cells it shows, and later
+// scenes reuse it.
+TEST_F(HubEditorTest, CellsGetTheirContentWithTheirFirstPedalOrWhenIdleAndKeepIt) {
+    HubSceneDocument fresh;
+    auto* second = new TY164_Hub_Editor(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &bed.hub());
+    second->InitScene(&fresh);
+    const auto built = [second] {
         std::vector<bool> has;
-        for (const HubSceneCell* cell : editor->GetCells()) {
+        for (const HubSceneCell* cell : second->GetCells()) {
             has.push_back(cell->HasContent());
         }
         return has;
     };
-    const auto thumbnails = [this] {
+    const auto thumbnails = [second] {
         std::vector<const wxWindow*> views;
-        for (const HubSceneCell* cell : editor->GetCells()) {
+        for (const HubSceneCell* cell : second->GetCells()) {
             views.push_back(cell->thumbnailView);
         }
         return views;
     };
     EXPECT_EQ(built(), (std::vector<bool>{false, false, false, false, false}));
-
-    recallChorus();
-    EXPECT_EQ(built(), (std::vector<bool>{true, true, false, false, false}));
-    const std::vector<const wxWindow*> first = thumbnails();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(built(), (std::vector<bool>{true, false, false, false, false})) << "one cell per idle turn";
 
     struct Step {
         const char* what;
         int location;
         std::function<void(TY164Emulator&)> store;
         SceneView shown;
-        std::vector<bool> content;
     };
     const Step steps[] = {
-        {"an empty location",
-         9,
-         [](TY164Emulator&) {},
-         {"New Scene", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}},
-         {true, true, false, false, false}},
         {"three pedals",
          11,
          [](TY164Emulator& hub) {
              hub.storeScene(11, "Three", {storedPedal(263, 2, 1), storedPedal(245, 0), storedPedal(220, 9)});
          },
-         {"Three", {263, 245, 220, 0, 0}, {0, 1, 2, -1, -1}},
-         {true, true, true, false, false}},
-        {"one pedal again",
+         {"Three", {263, 245, 220, 0, 0}, {0, 1, 2, -1, -1}}},
+        {"an empty location", 9, [](TY164Emulator&) {}, {"New Scene", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}}},
+        {"one pedal",
          12,
          [](TY164Emulator& hub) { hub.storeScene(12, "One", {storedPedal(241, 4)}); },
-         {"One", {241, 0, 0, 0, 0}, {0, -1, -1, -1, -1}},
-         {true, true, true, false, false}},
+         {"One", {241, 0, 0, 0, 0}, {0, -1, -1, -1, -1}}},
+        {"five pedals",
+         13,
+         [](TY164Emulator& hub) {
+             hub.storeScene(13, "Five",
+                            {storedPedal(240, 0), storedPedal(244, 1), storedPedal(247, 2), storedPedal(260, 3),
+                             storedPedal(263, 4, 3)});
+         },
+         {"Five", {240, 244, 247, 260, 263}, {0, 1, 2, 3, 4}}},
     };
+    std::vector<const wxWindow*> kept;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.store(emulator());
-        editor->RecallDevicePreset(step.location);
-        flushToolkitEvents();
-        EXPECT_EQ(view(), step.shown);
-        EXPECT_EQ(built(), step.content);
-        const std::vector<const wxWindow*> now = thumbnails();
-        EXPECT_EQ(now[0], first[0]);
-        EXPECT_EQ(now[1], first[1]);
+        second->RecallDevicePreset(step.location);
+        EXPECT_EQ(viewOf(*second), step.shown);
         for (std::size_t i = 0; i < 5; ++i) {
-            if (step.shown.productIds[i] != 0) {
-                const HubSceneCell* cell = editor->GetCells()[i];
-                EXPECT_TRUE(cell->contentPanel->IsShown()) << i;
-                EXPECT_EQ(*cell->pedalData, document.scene()->pedals[i]) << i;
-                EXPECT_EQ(cell->engineText->GetLabel(), orvel::pedalEngineDescription(*cell->pedalData)) << i;
-                EXPECT_EQ(cell->channelControl->GetValue(), cell->pedalData->midiChannel + 1) << i;
+            const HubSceneCell* cell = second->GetCells()[i];
+            if (step.shown.productIds[i] == 0) {
+                continue;
+            }
+            ASSERT_TRUE(cell->HasContent()) << i;
+            EXPECT_TRUE(cell->contentPanel->IsShown()) << i;
+            EXPECT_EQ(*cell->pedalData, fresh.scene()->pedals[i]) << i;
+            EXPECT_EQ(cell->engineText->GetLabel(), orvel::pedalEngineDescription(*cell->pedalData)) << i;
+            EXPECT_EQ(cell->channelControl->GetValue(), cell->pedalData->midiChannel + 1) << i;
+        }
+        // Content once built stays: a later scene shows in the same windows.
+        const std::vector<const wxWindow*> now = thumbnails();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i] != nullptr) {
+                EXPECT_EQ(now[i], kept[i]) << i;
             }
         }
+        kept = now;
+        flushToolkitEvents();
+        EXPECT_EQ(built(), (std::vector<bool>{true, true, true, true, true})) << "the idle turns built the rest";
     }
+    second->Destroy();
+    flushToolkitEvents();
 }
 
 // A recall asks the hub for the name, reads the scene and recalls it, in that
