@@ -325,6 +325,28 @@ const std::vector<FlowCase>& flowCases() {
              run.settle = true;
              return run;
          }},
+        // The hub editor open (its first scene chosen untimed) and idle for a
+        // moment, as a user's program is before the next choice: scene 1,
+        // all five pedals, and an empty scene in turn, so every run renews
+        // the whole view.
+        {"recall_full_scene_164", oneHub,
+         [](FrameBed& bed, int iteration) {
+             wxtyUsbDevice* device = bed.model(164);
+             if (device == nullptr || !bed.select(device)) return FlowRun{};
+             if (iteration == 0) {
+                 wxCommandEvent opening = commandFor(2, device);
+                 bed.frame->OnPresetViewerSelect(opening);
+                 if (!bed.settleOn([&bed] { return bed.rows()->IsEnabled(); })) return FlowRun{};
+                 // The bench's own loop gives the program no idle turns.
+                 for (int turn = 0; turn < 10; ++turn) {
+                     wxTheApp->ProcessIdle();
+                 }
+             }
+             FlowRun run = handler(bed, &OrvelDesktopFrame::OnPresetViewerSelect, iteration % 2 == 0 ? 0 : 2, device);
+             run.done = [&bed] { return bed.rows()->IsEnabled(); };
+             run.settle = true;
+             return run;
+         }},
         {"create_backup_249", one249,
          [](FrameBed& bed, int) {
              bed.prompts.file = bed.file("bench.ksbf");
