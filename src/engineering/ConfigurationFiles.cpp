@@ -182,7 +182,7 @@ void TY261_Test_Editor::ImportConfiguration(wxCommandEvent& /*event*/) {
         }
         // The panel itself first, then its windows depth first, so the
         // algorithm choice is found as well as the scrolled window's controls.
-        if (wxWindow* window = FindWindow(wxString::FromUTF8(element->name(), element->name_size()))) {
+        if (wxWindow* window = FindNamed(wxString::FromUTF8(element->name(), element->name_size()))) {
             applyElement(*window, *element);
         }
     }

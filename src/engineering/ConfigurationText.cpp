@@ -51,7 +51,7 @@ void TY261_Test_Editor::CreateConfigurationText(wxCommandEvent&) {
     inputs.holdAssign = selectionOf(m_hold_assign);
     for (std::string_view name : eng::configurationControlNames(program)) {
         const std::string key(name);
-        inputs.controls.emplace(key, controlNumber(FindWindow(wxString::FromUTF8(key))));
+        inputs.controls.emplace(key, controlNumber(FindNamed(wxString::FromUTF8(key))));
     }
 
     if (program == eng::kAlgorithmLofi) {

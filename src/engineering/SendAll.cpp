@@ -731,7 +731,7 @@ void TY261_Test_Editor::SendAll() {
             }
             switch (step.op) {
                 case Op::Control:
-                    if (wxWindow* control = FindWindow(step.name)) {
+                    if (wxWindow* control = FindNamed(step.name)) {
                         raiseChange(*control);
                     }
                     break;
@@ -757,7 +757,7 @@ void TY261_Test_Editor::SendAll() {
                     break;
                 case Op::SequencerLoop:
                     for (int i = 0; i < 16; ++i) {
-                        auto* slider = dynamic_cast<wxSlider*>(FindWindow(wxString::Format("m_pitch_seq_%d", i)));
+                        auto* slider = dynamic_cast<wxSlider*>(FindNamed(wxString::Format("m_pitch_seq_%d", i)));
                         if (slider == nullptr) {
                             continue;
                         }
@@ -765,7 +765,7 @@ void TY261_Test_Editor::SendAll() {
                         event.SetEventObject(slider);
                         event.SetInt(slider->GetValue());
                         OnPitchSequencerSlider(event);
-                        if (wxWindow* label = FindWindow(wxString::Format("t_seq_%d_label", i))) {
+                        if (wxWindow* label = FindNamed(wxString::Format("t_seq_%d_label", i))) {
                             label->SetLabel(wxString::Format("%d", slider->GetValue()));
                         }
                     }

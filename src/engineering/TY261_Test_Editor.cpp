@@ -3,6 +3,7 @@
 #include "base/WorkerFlow.h"
 #include "device/models/TY24X_USB.h"
 #include "device/models/TY262_USB.h"
+#include "editors/kit/EditorSendQueue.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
@@ -10,7 +11,10 @@
 
 #include <wx/arrstr.h>
 #include <wx/checkbox.h>
+#include <wx/log.h>
 #include <wx/statbox.h>
+
+#include <system_error>
 
 namespace ids = orvel::engineering::ids;
 
@@ -77,7 +81,10 @@ TY261_Test_Editor::TY261_Test_Editor(wxWindow* parent, wxWindowID id, const wxPo
     SetUpDevice(pedal);
 }
 
-TY261_Test_Editor::~TY261_Test_Editor() = default;
+TY261_Test_Editor::~TY261_Test_Editor() {
+    // What is still queued reaches the pedal before the panel goes.
+    m_sender.reset();
+}
 
 bool TY261_Test_Editor::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     using Phases = CreateTimings;
@@ -186,12 +193,29 @@ void TY261_Test_Editor::SendParam(int index, std::uint32_t word) {
     StoreConfigWord(index, word);
 }
 
+bool TY261_Test_Editor::HasSender() {
+    if (!m_sender && !m_senderRefused) {
+        try {
+            m_sender = std::make_unique<orvel::EditorSendQueue>();
+        } catch (const std::system_error& error) {
+            m_senderRefused = true;
+            wxLogDebug("The engineering panel's sender thread did not start (%s)", error.what());
+        }
+    }
+    return m_sender != nullptr;
+}
+
 void TY261_Test_Editor::RunOnDevice(std::function<void()> exchange) {
     if (m_deviceBatch) {
         m_deviceBatch->push_back(std::move(exchange));
-    } else {
-        exchange();
+        return;
     }
+    // In the order of the changes, and the GUI thread goes on at once.
+    if (HasSender() && m_sender->enqueue(std::move(exchange))) {
+        return;
+    }
+    // No sender thread: the change waits for a worker of its own instead.
+    orvel::runBusy([&exchange](orvel::FlowProgress&) { exchange(); });
 }
 
 void TY261_Test_Editor::RunBatched(const std::function<void()>& body) {
@@ -206,18 +230,52 @@ void TY261_Test_Editor::RunBatched(const std::function<void()>& body) {
         m_deviceBatch.reset();
         throw;
     }
-    const std::vector<std::function<void()>> exchanges = std::move(*m_deviceBatch);
+    auto exchanges = std::make_shared<const std::vector<std::function<void()>>>(std::move(*m_deviceBatch));
     m_deviceBatch.reset();
-    if (exchanges.empty()) {
+    if (exchanges->empty()) {
         return;
     }
     // The exchanges hold the device and plain values only: nothing of the
-    // panel is touched off the GUI thread.
-    orvel::runBusy([&exchanges](orvel::FlowProgress&) {
-        for (const std::function<void()>& exchange : exchanges) {
+    // panel is touched off the GUI thread. One send of the queue, after the
+    // changes made before and before the ones made after; the panel stays
+    // open to input meanwhile.
+    const auto runAll = [exchanges] {
+        for (const std::function<void()>& exchange : *exchanges) {
             exchange();
         }
-    });
+    };
+    if (HasSender() && m_sender->enqueue(runAll)) {
+        return;
+    }
+    orvel::runBusy([&runAll](orvel::FlowProgress&) { runAll(); });
+}
+
+wxWindow* TY261_Test_Editor::FindNamed(const wxString& name) {
+    if (m_namedWindows.empty()) {
+        // Depth first in child order, the first of a name kept: FindWindow's
+        // own order.
+        std::vector<wxWindow*> pending{this};
+        while (!pending.empty()) {
+            wxWindow* window = pending.back();
+            pending.pop_back();
+            m_namedWindows.try_emplace(window->GetName(), window);
+            const wxWindowList& children = window->GetChildren();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                pending.push_back(*child);
+            }
+        }
+    }
+    const auto known = m_namedWindows.find(name);
+    if (known != m_namedWindows.end() && known->second && known->second->GetName() == name) {
+        return known->second.get();
+    }
+    return FindWindow(name);
+}
+
+void TY261_Test_Editor::WaitForSends() const {
+    if (m_sender) {
+        m_sender->waitIdle();
+    }
 }
 
 void TY261_Test_Editor::StoreConfigWord(int index, std::uint32_t word) {

@@ -12,7 +12,12 @@
 // device objects live as long as the program, and every send checks the
 // device's open state, so an unplugged pedal simply receives nothing.
 //
-// GUI thread only.
+// What a change sends goes to the pedal on the panel's sender thread, in the
+// order the changes were made, so a knob drag never waits on the pedal; a
+// batch (Force All, a load) goes the same way, as one send. Closing the
+// panel sends what is still queued first.
+//
+// GUI thread only; the device work holds the device and plain values only.
 
 #include "engineering/ConfigWordSink.h"
 #include "engineering/ExParamInfo.h"
@@ -20,12 +25,15 @@
 
 #include <wx/panel.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -45,6 +53,10 @@ class wxtySpinCtrl;
 class wxtySpinCtrlDouble;
 class wxtyTextCtrl;
 class wxtyUsbDevice;
+
+namespace orvel {
+class EditorSendQueue;
+}  // namespace orvel
 
 namespace orvel::engineering::ids {
 // The window ids of the panel's frame (the groups' ids stand in their
@@ -111,15 +123,19 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
     // Sends the word to the device (when one of the two families is connected
-    // and open), shows it in the log line and stores it. Inside RunBatched
-    // the send waits for the end of the batch; the log line and the buffer
-    // change at once.
+    // and open), shows it in the log line and stores it. The send goes behind
+    // what is queued (inside RunBatched at the end of the batch); the log
+    // line and the buffer change at once.
     void SendParam(int index, std::uint32_t word);
     // Runs `body` (handlers on the GUI thread) and collects the device work
-    // it does; at the end the pedal gets it all in the order collected, on a
-    // worker, while the windows go on painting (Force All, a configuration
-    // load, an algorithm change). Inside another batch it adds to that one.
+    // it does; at the end it is queued as one send, so the pedal gets it all
+    // in the order collected, after what was queued before, while the
+    // windows go on painting (Force All, a configuration load, an algorithm
+    // change). Inside another batch it adds to that one.
     void RunBatched(const std::function<void()>& body);
+    // Returns once everything queued for the pedal has been sent (a test
+    // hook).
+    void WaitForSends() const;
     // Stores the word big-endian at 4 x index; outside the buffer the user is
     // told and nothing is stored.
     void StoreConfigWord(int index, std::uint32_t word);
@@ -896,13 +912,26 @@ public:
     std::array<double, 4> hallDelayBase{};
     bool deviceIs24X = false;
 
-    // A device exchange: at once, or at the end of the batch open now. It
-    // holds the device and plain values only, never the panel's windows.
+    // A device exchange: queued behind the ones before it, or at the end of
+    // the batch open now. It holds the device and plain values only, never
+    // the panel's windows.
     void RunOnDevice(std::function<void()> exchange);
 
 private:
     // The exchanges of the batch open now (see RunBatched).
     std::optional<std::vector<std::function<void()>>> m_deviceBatch;
+    // The sender thread of the panel's device work, made at its first use;
+    // none when the system refused the thread.
+    std::unique_ptr<orvel::EditorSendQueue> m_sender;
+    bool m_senderRefused = false;
+    // Makes the sender at its first use; false when the system refused it.
+    bool HasSender();
+    // The window FindWindow(name) finds (the panel, then its windows depth
+    // first), from a table of the names made at the first call: a send all
+    // or a load looks up hundreds of names in thousands of windows. A window
+    // renamed or gone since is looked for again.
+    wxWindow* FindNamed(const wxString& name);
+    std::map<wxString, wxWeakRef<wxWindow>> m_namedWindows;
 
     void CreateControls();
     // Create's settings after the layout and bindings, per group.

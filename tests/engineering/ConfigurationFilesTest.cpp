@@ -161,6 +161,8 @@ protected:
         wxCommandEvent event(wxEVT_BUTTON, id);
         event.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(event);
+        // What the button sends goes out on the panel's sender thread.
+        panel.WaitForSends();
     }
     void save(P& panel, const fs::path& path) {
         m_prompter.answerSaveFile(wxString::FromUTF8(path.string()));

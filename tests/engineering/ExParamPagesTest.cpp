@@ -246,6 +246,7 @@ TEST_F(ExParamPagesTest, AChangedRowSendsItsWordToItsIndex) {
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal->sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         EXPECT_EQ(wordsSent(*pedal, from), c.words);
         for (const Word& w : c.words) {
             EXPECT_EQ(panel->configBuffer.word(w.index), w.value) << w.index;
@@ -357,6 +358,7 @@ TEST_F(ExParamPagesTest, ThePageLoopSendsEveryRowFromItsControlInOrder) {
     }
     const std::size_t from = pedal->sent().size();
     panel->SendExParamPage(panel->springExInfos, panel->springExControls);
+    panel->WaitForSends();
     EXPECT_EQ(wordsSent(*pedal, from), expected);
     EXPECT_EQ(panel->configBuffer.word(75), 0x200000u);
     EXPECT_EQ(panel->configBuffer.word(128), 7u);

@@ -119,6 +119,7 @@ inline void expectChanges(TY261_Test_Editor& panel, Pedal& pedal, const std::vec
         panel.logText->ChangeValue("none");
         const std::size_t from = pedal.sent().size();
         c.act(panel);
+        panel.WaitForSends();
         EXPECT_EQ(wordsSent(pedal, from), c.words);
         EXPECT_EQ(panel.valueText->GetValue(), wxString::FromUTF8(c.shown.value_or("unchanged")));
         for (const SentWord& w : c.words) {

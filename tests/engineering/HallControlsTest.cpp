@@ -223,6 +223,7 @@ TEST_F(HallControlsTest, EveryWetInjectionFilterControlWritesTheSection) {
         panel->logText->ChangeValue("none");
         const std::size_t from = reverb.sent().size();
         a.act(*panel);
+        panel->WaitForSends();
         const auto reports = reportsWith(reverb, from, 0x73);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reverb.sent().size(), from + 1);
@@ -374,6 +375,7 @@ TEST_F(HallControlsTest, A24XPedalGetsEachWordEightIndicesFurtherOn) {
         SCOPED_TRACE(c.what);
         const std::size_t from = pedal.sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         std::vector<Word> onWire;
         const auto reports = reportsWith(pedal, from, 0x71);
         for (const Bytes& r : reports) {

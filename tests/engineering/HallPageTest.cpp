@@ -242,6 +242,7 @@ TEST_F(HallPageTest, AChangedRowSendsItsWordsToItsIndex) {
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal->sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         EXPECT_EQ(wordsSent(*pedal, from), c.words);
         for (const Word& w : c.words) {
             EXPECT_EQ(panel->configBuffer.word(w.index), w.value) << w.index;
@@ -308,6 +309,7 @@ TEST_F(HallPageTest, ThePageLoopSendsEveryRowFromItsControlInOrder) {
     ASSERT_EQ(expected.size(), 8u + 18u + 20u);
     const std::size_t from = pedal->sent().size();
     panel->SendExParamPage(panel->hallExInfos, panel->hallExControls);
+    panel->WaitForSends();
     EXPECT_EQ(wordsSent(*pedal, from), expected);
     // Spot checks written out: the second phase at 90, the third at its
     // default 120 (negative cosine), the source left at 0, the depth.

@@ -3,6 +3,7 @@
 // and raise the event the control raises, then read what the emulated pedal
 // received.
 
+#include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -69,9 +70,20 @@ inline std::vector<Bytes> reportsWith(Pedal& pedal, std::size_t from, std::uint8
     return out;
 }
 
+// What a change sends goes out on the panel's sender thread: the pedal has
+// it once the panel's sends are done.
+inline void waitForPanelSends(wxWindow& inside) {
+    for (wxWindow* window = &inside; window != nullptr; window = window->GetParent()) {
+        if (auto* panel = dynamic_cast<TY261_Test_Editor*>(window)) {
+            panel->WaitForSends();
+            return;
+        }
+    }
+}
 inline void raise(wxWindow& control, wxEvent& event) {
     event.SetEventObject(&control);
     control.GetEventHandler()->ProcessEvent(event);
+    waitForPanelSends(control);
 }
 inline void turn(wxtyColorKnob& knob, double v) {
     knob.SetValue(v);

@@ -185,6 +185,7 @@ TEST_F(PitchControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem) 
         }
         const std::size_t from = pedal.sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         EXPECT_EQ(wordsSent(pedal, from), c.words);
         EXPECT_EQ(panel->valueText->GetValue(), wxString::FromUTF8(c.shown.value_or("unchanged")));
         for (std::size_t i = 0; i < captions.size(); ++i) {

@@ -310,6 +310,7 @@ TEST_F(ReverseControlsTest, A24XPedalGetsEachWordEightIndicesFurtherOn) {
         SCOPED_TRACE(c.what);
         const std::size_t from = pedal.sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         // A 24X-family 0x71: the id and the value big-endian, no extra byte.
         std::vector<Word> onWire;
         const auto reports = reportsWith(pedal, from, 0x71);
@@ -350,6 +351,7 @@ TEST_F(ReverseControlsTest, TheGroupsTimeWarpAndLfo3SendNothing) {
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal.sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         EXPECT_EQ(pedal.sent().size(), from);
         EXPECT_EQ(panel->valueText->GetValue(), "unchanged");
         EXPECT_EQ(panel->logText->GetValue(), "none");

@@ -285,6 +285,7 @@ TEST_F(ReversePageTest, AChangedRowSendsItsWordsToItsIndex) {
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal->sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         EXPECT_EQ(wordsSent(*pedal, from), c.words);
         for (const Word& w : c.words) {
             EXPECT_EQ(panel->configBuffer.word(w.index), w.value) << w.index;
@@ -369,6 +370,7 @@ TEST_F(ReversePageTest, ThePageLoopSendsEveryRowFromItsControlInOrder) {
     ASSERT_EQ(expected.size(), 40u + 24u + 14u);
     const std::size_t from = pedal->sent().size();
     panel->SendExParamPage(panel->reverseExInfos, panel->reverseExControls);
+    panel->WaitForSends();
     EXPECT_EQ(wordsSent(*pedal, from), expected);
     EXPECT_EQ(panel->configBuffer.word(32), 0x200000u);
     EXPECT_EQ(panel->configBuffer.word(78), 0xBu);

@@ -855,8 +855,10 @@ protected:
         for (const SendStep& step : sendAllOrder(algorithm)) {
             step(*m_want);
         }
+        m_want->WaitForSends();
         const std::size_t gotFrom = m_pedal.sent().size();
         m_got->SendAll();
+        m_got->WaitForSends();
         expectSameReports(m_pedal, wantFrom, gotFrom, m_pedal, gotFrom);
         ASSERT_EQ(m_got->configBuffer.size(), m_want->configBuffer.size());
         for (int i = 0; static_cast<std::size_t>(4 * i) < m_want->configBuffer.size(); ++i) {
@@ -908,6 +910,7 @@ TEST_F(SendAllTest, OrsoloPutsTheFirstTapAtItsOffPositionAndEchoKeepsIt) {
         turn(*p->m_pd_tap1, 100);
         const std::size_t from = m_pedal.sent().size();
         p->SendAll();
+        p->WaitForSends();
         EXPECT_EQ(p->m_pd_tap1->GetValue(), 255);
         const std::uint32_t off = word(0.99 * 255 / 254 + 0.01);
         EXPECT_EQ(sentTo(m_pedal, from, 6), std::vector<std::uint32_t>{off});
@@ -918,6 +921,7 @@ TEST_F(SendAllTest, OrsoloPutsTheFirstTapAtItsOffPositionAndEchoKeepsIt) {
         turn(*p->m_pd_tap1, 100);
         const std::size_t from = m_pedal.sent().size();
         p->SendAll();
+        p->WaitForSends();
         EXPECT_EQ(p->m_pd_tap1->GetValue(), 100);
         EXPECT_EQ(sentTo(m_pedal, from, 6), std::vector<std::uint32_t>{word(0.99 * 100 / 254 + 0.01)});
     }
@@ -929,6 +933,7 @@ TEST_F(SendAllTest, YelvinKeepsTheFixedWordsInTheBufferOverTheWordsItsControlsSe
     p->m_spring_stereo_blend->SetValue(127);
     const std::size_t from = m_pedal.sent().size();
     p->SendAll();
+    p->WaitForSends();
     // The raw knob words of 200 and 127.
     EXPECT_EQ(sentTo(m_pedal, from, 49), std::vector<std::uint32_t>{0x64C993});
     EXPECT_EQ(sentTo(m_pedal, from, 155), std::vector<std::uint32_t>{0x400000});
@@ -947,6 +952,7 @@ TEST_F(SendAllTest, OnlyTheOutboardSpringRunsTheDistortionStage) {
         P* p = panelUnder(pedal, algorithm);
         const std::size_t from = pedal.sent().size();
         p->SendAll();
+        p->WaitForSends();
         for (const int index : {164, 165, 166, 170, 171}) {
             EXPECT_EQ(sentTo(pedal, from, index).empty(), !runs) << index;
         }
@@ -962,6 +968,7 @@ TEST_F(SendAllTest, CombRunsNoCommonControl) {
     p->m_sub_type->SetSelection(3);
     const std::size_t from = m_pedal.sent().size();
     p->SendAll();
+    p->WaitForSends();
     EXPECT_EQ(sentTo(m_pedal, from, 0), std::vector<std::uint32_t>{0x64C993});
     // The room code of the fourth room (2) would come from the common
     // group alone.
@@ -975,6 +982,7 @@ TEST_F(SendAllTest, NoSelectionRunsTheCommonBlockAlone) {
     p->m_program_type->SetSelection(wxNOT_FOUND);
     const std::size_t from = m_pedal.sent().size();
     p->SendAll();
+    p->WaitForSends();
     // The last word of the block is the input selection (65); the buffer
     // keeps its fixed words, and no word of an algorithm block (70 on) goes out.
     const auto words = wordsSent(m_pedal, from);
@@ -994,6 +1002,7 @@ TEST_F(SendAllTest, LofiClearsTheFormantWordsInTheBufferOnly) {
     spin(*p->m_formant_c_freq, 2500);
     const std::size_t from = m_pedal.sent().size();
     p->SendAll();
+    p->WaitForSends();
     for (int i = 89; i <= 103; ++i) {
         EXPECT_EQ(p->configBuffer.word(i), 0u) << i;
         EXPECT_EQ(sentTo(m_pedal, from, i), std::vector<std::uint32_t>{}) << i;
@@ -1007,6 +1016,7 @@ TEST_F(SendAllTest, PitchSingleStoresWord72AsZeroWithoutSendingIt) {
     p->StoreConfigWord(72, 0x12345);
     const std::size_t from = m_pedal.sent().size();
     p->SendAll();
+    p->WaitForSends();
     EXPECT_EQ(p->configBuffer.word(72), 0u);
     EXPECT_EQ(sentTo(m_pedal, from, 72), std::vector<std::uint32_t>{});
 }
@@ -1020,6 +1030,7 @@ TEST_F(SendAllTest, ASequencerSliderNotFoundByNameSkipsOnlyItsStep) {
     p->m_pitch_seq[5]->SetName("renamed");
     const std::size_t from = m_pedal.sent().size();
     p->SendAll();
+    p->WaitForSends();
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE("step " + std::to_string(i));
         const std::size_t sent = sentTo(m_pedal, from, 76 + i).size();
@@ -1041,6 +1052,7 @@ TEST_F(SendAllTest, ForceAllSendsAll) {
     spreadValues(*m_got);
     const std::size_t wantFrom = m_pedal.sent().size();
     m_want->SendAll();
+    m_want->WaitForSends();
     const std::size_t gotFrom = m_pedal.sent().size();
     wxWindow* button = m_got->FindWindow(orvel::engineering::ids::kForceAll);
     ASSERT_NE(button, nullptr);

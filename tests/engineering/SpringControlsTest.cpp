@@ -368,6 +368,7 @@ TEST_F(SpringControlsTest, TheDriveCurveAndTheWireIndicesFollowThePedalFamily) {
             panel->valueText->ChangeValue("unchanged");
             const std::size_t from = pedal.sent().size();
             c.act(*panel);
+            panel->WaitForSends();
             std::vector<Word> onWire;
             for (const Word& w : c.stored) {
                 onWire.push_back({w.index + f.offset, w.value});
@@ -510,6 +511,7 @@ TEST_F(SpringControlsTest, EveryWetInjectionFilterControlWritesTheSection) {
         panel->configBuffer.replace(kOutboardSpringBlock);
         const std::size_t from = reverb.sent().size();
         a.act(*panel);
+        panel->WaitForSends();
         const auto reports = reportsWith(reverb, from, 0x73);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reverb.sent().size(), from + 1);

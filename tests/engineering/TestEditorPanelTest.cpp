@@ -12,6 +12,7 @@
 #include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatedDevice.h"
 #include "sim/EmulatorCatalog.h"
+#include "sim/Family26xEmulator.h"
 #include "sim/Reports.h"
 #include "support/GuiTest.h"
 #include "support/ScriptedPrompter.h"
@@ -27,8 +28,13 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -315,6 +321,7 @@ TEST_F(TestEditorPanelSend, EveryWordIsLoggedAndStoredAndReachesOnlyAnOpenPedalO
         }
         EXPECT_EQ(boundsMessages() - messagesBefore, 2u);
         EXPECT_TRUE(panel->valueText->GetValue().empty()) << "SendParam shows no derived value";
+        panel->WaitForSends();
         if (pedal != nullptr) {
             EXPECT_EQ(sentSince(*pedal, sentBefore), expectedReports);
             pedal->device().m_isOpen = true;
@@ -330,6 +337,7 @@ TEST_F(TestEditorPanelSend, KnownWordsLandWhereTheyShould) {
     TY261_Test_Editor* panel = construct(&reverb);
     const std::size_t before = reverb.sent().size();
     panel->SendParam(5, 0x400000);
+    panel->WaitForSends();
     EXPECT_EQ(panel->logText->GetValue().utf8_string(), "400000, 0.50");
     const Bytes buffer = bytesOf(*panel);
     EXPECT_EQ(Bytes(buffer.begin() + 20, buffer.begin() + 24), (Bytes{0x00, 0x40, 0x00, 0x00}));
@@ -339,6 +347,7 @@ TEST_F(TestEditorPanelSend, KnownWordsLandWhereTheyShould) {
     TY261_Test_Editor* springPanel = construct(&spring);
     const std::size_t springBefore = spring.sent().size();
     springPanel->SendParam(0, 0x0FC00000);
+    springPanel->WaitForSends();
     EXPECT_EQ(springPanel->logText->GetValue().utf8_string(), "fc00000, 31.50");
     const Bytes springBuffer = bytesOf(*springPanel);
     EXPECT_EQ(Bytes(springBuffer.begin(), springBuffer.begin() + 4), (Bytes{0x0F, 0xC0, 0x00, 0x00}));
@@ -357,6 +366,7 @@ void pickEntry(wxChoice& choice, int index) {
     event.SetInt(index);
     event.SetString(choice.GetString(static_cast<unsigned>(index)));
     choice.GetEventHandler()->ProcessEvent(event);
+    orvel::test::waitForPanelSends(choice);
 }
 
 // Only an open reverb (the 262 or a model derived from it) hears the routing
@@ -439,6 +449,187 @@ TEST_F(TestEditorPanel, AssignmentChoicesAndRunTimerSendNothingAndOnlyTwoReachTh
     EXPECT_TRUE(panel->logText->GetValue().empty());
     EXPECT_TRUE(panel->valueText->GetValue().empty());
     EXPECT_EQ(bytesOf(*panel), buffer);
+}
+
+// ---- Sends off the GUI thread ----
+
+// A reverb whose first wide-parameter word waits until the test lets it go
+// (at most 30 s), so a test sees what the panel does while the pedal is busy
+// with a send.
+class HeldWordReverb : public orvel::sim::Family26xEmulator {
+public:
+    HeldWordReverb() : Family26xEmulator(Model::Oskaran) {}
+
+    std::vector<orvel::sim::Report> handleOutputReport(const orvel::sim::Report& report) override {
+        if (!report.empty() && report[0] == 0x71 && !m_held.exchange(true)) {
+            std::unique_lock lock(m_mutex);
+            m_holding = true;
+            m_changed.notify_all();
+            m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_released; });
+            m_holding = false;
+        }
+        return Family26xEmulator::handleOutputReport(report);
+    }
+    bool waitUntilHolding() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_holding; });
+    }
+    bool holding() {
+        const std::lock_guard lock(m_mutex);
+        return m_holding;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::atomic<bool> m_held{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holding = false;
+    bool m_released = false;
+};
+
+// The user's change as the control raises it, without waiting for the
+// panel's sends.
+void turnOnly(wxtyColorKnob& knob, double v) {
+    knob.SetValue(v);
+    wxSpinDoubleEvent event(wxEVT_COLOR_KNOB_CHANGED, knob.GetId(), knob.GetValue());
+    event.SetEventObject(&knob);
+    knob.GetEventHandler()->ProcessEvent(event);
+}
+void tickOnly(wxCheckBox& box, bool on) {
+    box.SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX, box.GetId());
+    event.SetInt(on ? 1 : 0);
+    event.SetEventObject(&box);
+    box.GetEventHandler()->ProcessEvent(event);
+}
+void clickOnly(TY261_Test_Editor& panel, int id) {
+    wxWindow* button = panel.FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// A knob drag, a tick and Force All made while the pedal still takes the
+// drag's first word: every handler returns at once, and the pedal gets
+// their words in the order made, as a panel whose pedal answers at once
+// sends them.
+TEST_F(TestEditorPanelSend, ChangesMadeWhileThePedalIsBusyReachItInTheOrderMade) {
+    auto held = std::make_shared<HeldWordReverb>();
+    Pedal reverb(held);
+    Pedal reference(orvel::sim::createEmulator("262"));
+    TY261_Test_Editor* panel = construct(&reverb);
+    TY261_Test_Editor* referencePanel = construct(&reference);
+    const std::size_t from = reverb.sent().size();
+    const std::size_t referenceFrom = reference.sent().size();
+    const std::uint64_t fromGuiThread = reverb.transport().guiThreadReportCount();
+
+    const std::function<void(TY261_Test_Editor&)> steps[] = {
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_time, 10); },
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_time, 40); },
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_time, 90); },
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_mix, 200); },
+        [](TY261_Test_Editor& p) { tickOnly(*p.m_kill_dry, true); },
+        [](TY261_Test_Editor& p) { clickOnly(p, ids::kForceAll); },
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_time, 120); },
+    };
+    steps[0](*panel);
+    ASSERT_TRUE(held->waitUntilHolding()) << "the first word goes out on its own";
+    for (std::size_t i = 1; i < std::size(steps); ++i) {
+        steps[i](*panel);
+    }
+    EXPECT_TRUE(held->holding()) << "no handler waited for the pedal";
+    EXPECT_EQ(panel->logText->GetValue(), orvel::engineering::wordLogLine(panel->configBuffer.word(1)))
+        << "the log line follows the changes at once";
+    held->release();
+    panel->WaitForSends();
+
+    for (const auto& step : steps) {
+        step(*referencePanel);
+        referencePanel->WaitForSends();
+    }
+    const auto words = orvel::test::wordsSent(reverb, from);
+    EXPECT_GT(words.size(), 20u);
+    EXPECT_EQ(words, orvel::test::wordsSent(reference, referenceFrom));
+    EXPECT_EQ(reverb.transport().guiThreadReportCount(), fromGuiThread);
+}
+
+// Every kind of change the panel sends goes out from its sender thread:
+// the pedal gets it, and none of it is written from the GUI thread.
+TEST_F(TestEditorPanelSend, EveryKindOfChangeWritesNothingFromTheGuiThread) {
+    struct Flow {
+        const char* what;
+        const char* emulator;
+        std::uint8_t command;  // the report the change sends
+        std::function<void(TY261_Test_Editor&)> act;
+    };
+    const Flow flows[] = {
+        {"a knob", "262", 0x71, [](TY261_Test_Editor& p) { orvel::test::turn(*p.m_time, 60); }},
+        {"a check box", "262", 0x71, [](TY261_Test_Editor& p) { tick(*p.m_kill_dry, true); }},
+        {"a filter section", "262", 0x73, [](TY261_Test_Editor& p) { orvel::test::spin(*p.m_biquad_freq, 2500); }},
+        {"the analog dry level", "262", 0x79, [](TY261_Test_Editor& p) { orvel::test::turn(*p.m_analog_dry, 100); }},
+        {"the routing", "262", 0x74, [](TY261_Test_Editor& p) { orvel::test::pick(*p.routingChoice, 2); }},
+        {"parameter 70", "262", 0x74, [](TY261_Test_Editor& p) { orvel::test::pick(*p.param70Choice, 4); }},
+        {"an algorithm change", "262", 0x7B,
+         [](TY261_Test_Editor& p) {
+             p.forceOnAlgChangeCheck->SetValue(false);
+             orvel::test::pick(*p.m_program_type, 9);
+         }},
+        {"Force All", "262", 0x71,
+         [](TY261_Test_Editor& p) {
+             clickOnly(p, ids::kForceAll);
+             p.WaitForSends();
+         }},
+        {"Force All to a spring pedal", "249", 0x71,
+         [](TY261_Test_Editor& p) {
+             clickOnly(p, ids::kForceAll);
+             p.WaitForSends();
+         }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.what);
+        Pedal pedal(orvel::sim::createEmulator(flow.emulator));
+        TY261_Test_Editor* panel = construct(&pedal);
+        const std::size_t from = pedal.sent().size();
+        const std::uint64_t fromGuiThread = pedal.transport().guiThreadReportCount();
+        flow.act(*panel);
+        EXPECT_FALSE(orvel::test::reportsWith(pedal, from, flow.command).empty());
+        EXPECT_EQ(pedal.transport().guiThreadReportCount(), fromGuiThread);
+        panel->Destroy();
+    }
+}
+
+// The pedal leaves in the middle of Force All: what was sent before stays,
+// the rest goes nowhere, nothing hangs, and the panel goes on taking changes
+// and another Force All.
+TEST_F(TestEditorPanelSend, AnUnplugDuringForceAllEndsItAndLeavesThePanelWorking) {
+    Pedal reverb(orvel::sim::createEmulator("262"));
+    TY261_Test_Editor* panel = construct(&reverb);
+    panel->forceOnAlgChangeCheck->SetValue(false);
+    orvel::test::pick(*panel->m_program_type, 8);
+    const std::size_t from = reverb.sent().size();
+    const std::uint64_t fromGuiThread = reverb.transport().guiThreadReportCount();
+
+    reverb.transport().unplugAfter(reverb.path(), 25);
+    clickOnly(*panel, ids::kForceAll);
+    panel->WaitForSends();
+    EXPECT_FALSE(reverb.transport().isPlugged(reverb.path()));
+    EXPECT_EQ(reverb.sent().size() - from, 25u) << "the words before the unplug reached the pedal";
+
+    orvel::test::turn(*panel->m_time, 33);
+    EXPECT_EQ(panel->logText->GetValue(), orvel::engineering::wordLogLine(panel->configBuffer.word(1)));
+    clickOnly(*panel, ids::kForceAll);
+    panel->WaitForSends();
+    EXPECT_EQ(reverb.sent().size() - from, 25u);
+    EXPECT_EQ(reverb.transport().guiThreadReportCount(), fromGuiThread);
+    panel->Destroy();
 }
 
 // ---- Enter in a spin control ----

@@ -174,6 +174,7 @@ TEST_F(TremoloControlsTest, EachControlSendsItsWordsToTheReverbLogsAndStoresThem
         panel->logText->ChangeValue("none");
         const std::size_t from = pedal.sent().size();
         c.act(*panel);
+        panel->WaitForSends();
         EXPECT_EQ(wordsSent(pedal, from), c.words);
         EXPECT_EQ(panel->valueText->GetValue(), wxString::FromUTF8(c.shown.value_or("unchanged")));
         for (const Word& w : c.words) {
