@@ -1,6 +1,7 @@
 #include "midi/ui/GandrelMain.h"
 
 #include "device/models/TY165_USB.h"
+#include "midi/ui/GandrelLists.h"
 #include "midi/ui/GandrelPageConstants.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ResourceImages.h"
@@ -9,7 +10,10 @@
 #include <wx/font.h>
 #include <wx/intl.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstring>
 #include <variant>
 
 // Registered by name for its class information only: it has no creation
@@ -244,10 +248,353 @@ wxArrayString footswitchItems(FootswitchRow::Items items) {
 
 }  // namespace
 
+// ---- The long lists ----
+
+namespace orvel::gandrel {
+
+namespace {
+
+// The few GLib and GTK calls the lists need, looked up in the GTK stack the
+// toolkit has already loaded: the program builds without GTK's development
+// headers.
+struct ListCalls {
+    struct Link {
+        void* data;
+        Link* next;
+        Link* prev;
+    };
+    using Handler = void (*)();
+    using MenusOf = Link* (*)(void* widget);
+    using TypeName = const char* (*)(void* instance);
+    using ObjectSet = void (*)(void* object, const char* property, ...);
+    using ObjectGet = void (*)(void* object, const char* property, ...);
+    using ModelOf = void* (*)(void* combo);
+    using ChildOf = void* (*)(void* bin);
+    using SetFit = void (*)(void* view, int fit);
+    using TypeOf = unsigned long (*)();
+    using IsA = int (*)(void* instance, unsigned long type);
+    using Ref = void* (*)(void* object);
+    using Unref = void (*)(void* object);
+    using Connect = unsigned long (*)(void* instance, const char* signal, Handler handler, void* data, void* destroy,
+                                      int flags);
+    using DisconnectMatched = unsigned (*)(void* instance, int mask, unsigned signal, unsigned detail, void* closure,
+                                           void* func, void* data);
+    using ForAll = void (*)(void* container, void (*callback)(void* widget, void* data), void* data);
+
+    MenusOf menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
+    TypeName typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
+    ObjectSet set = reinterpret_cast<ObjectSet>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    ObjectGet get = reinterpret_cast<ObjectGet>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    ModelOf modelOf = reinterpret_cast<ModelOf>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_model"));
+    ChildOf childOf = reinterpret_cast<ChildOf>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    SetFit setFit = reinterpret_cast<SetFit>(dlsym(RTLD_DEFAULT, "gtk_cell_view_set_fit_model"));
+    TypeOf cellViewType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_cell_view_get_type"));
+    TypeOf comboType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_type"));
+    TypeOf containerType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    TypeOf toggleButtonType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_type"));
+    IsA isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    Ref ref = reinterpret_cast<Ref>(dlsym(RTLD_DEFAULT, "g_object_ref"));
+    Unref unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    Connect connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    DisconnectMatched disconnectMatched =
+        reinterpret_cast<DisconnectMatched>(dlsym(RTLD_DEFAULT, "g_signal_handlers_disconnect_matched"));
+    ForAll forAll = reinterpret_cast<ForAll>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+
+    bool menusFound() const {
+        return menusOf != nullptr && typeName != nullptr && set != nullptr && get != nullptr && modelOf != nullptr &&
+               comboType != nullptr && isA != nullptr && ref != nullptr && unref != nullptr;
+    }
+    bool lazyFound() const {
+        return menusFound() && connect != nullptr && disconnectMatched != nullptr && forAll != nullptr &&
+               containerType != nullptr && toggleButtonType != nullptr;
+    }
+    bool fitFound() const {
+        return childOf != nullptr && setFit != nullptr && cellViewType != nullptr && isA != nullptr;
+    }
+};
+
+const ListCalls& listCalls() {
+    static const ListCalls calls;
+    return calls;
+}
+
+// The GTK combo box behind a list; null where the list is none.
+void* comboOf(const ListCalls& gtk, wxControlWithItems& list) {
+    void* widget = list.GetHandle();
+    return widget != nullptr && gtk.isA(widget, gtk.comboType()) != 0 ? widget : nullptr;
+}
+
+// The popup menu GTK keeps for the combo's items; null when it has none
+// (a list that pops up as a plain list).
+void* itemMenuOf(const ListCalls& gtk, void* combo) {
+    for (ListCalls::Link* link = gtk.menusOf(combo); link != nullptr; link = link->next) {
+        const char* name = gtk.typeName(link->data);
+        if (name != nullptr && std::strcmp(name, "GtkTreeMenu") == 0) {
+            return link->data;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the menu holds entries for the items (its model is set).
+bool menuHoldsItems(const ListCalls& gtk, void* menu) {
+    void* model = nullptr;
+    gtk.get(menu, "model", &model, nullptr);
+    if (model == nullptr) {
+        return false;
+    }
+    gtk.unref(model);
+    return true;
+}
+
+// ---- The menu made when the user comes to the list ----
+//
+// A list's menu entries are made only once the user comes near the list:
+// the pointer entering its button or text field, the focus reaching either,
+// a key or press on them, or its popup key. All of these come before GTK opens the menu, so the
+// menu opens whole, with its item selected, as it always did.
+
+constexpr int kMatchFunc = 1 << 3;
+constexpr int kMatchData = 1 << 4;
+
+void menuNeeded(void* combo);
+
+int onButtonEvent(void* /*button*/, void* /*event*/, void* combo) {
+    menuNeeded(combo);
+    return 0;  // the event goes on to GTK's own handling
+}
+
+void onPopupKey(void* combo, void* /*data*/) { menuNeeded(combo); }
+
+// Calls `visit` for every toggle button among the combo's parts.
+struct ButtonVisit {
+    const ListCalls* gtk;
+    void (*visit)(const ListCalls& gtk, void* button, void* combo);
+    void* combo;
+};
+
+void visitButtons(void* widget, void* data) {
+    auto& visit = *static_cast<ButtonVisit*>(data);
+    if (visit.gtk->isA(widget, visit.gtk->toggleButtonType()) != 0) {
+        visit.visit(*visit.gtk, widget, visit.combo);
+    } else if (visit.gtk->isA(widget, visit.gtk->containerType()) != 0) {
+        visit.gtk->forAll(widget, &visitButtons, data);
+    }
+}
+
+// The text field of a list one can type into; null for a choice.
+void* typingPartOf(const ListCalls& gtk, void* combo) {
+    if (gtk.childOf == nullptr || gtk.cellViewType == nullptr) {
+        return nullptr;
+    }
+    void* child = gtk.childOf(combo);
+    return child != nullptr && gtk.isA(child, gtk.cellViewType()) == 0 ? child : nullptr;
+}
+
+void menuNeeded(void* combo) {
+    const ListCalls& gtk = listCalls();
+    // Once is enough: the handlers go first, so none of them comes back.
+    ButtonVisit unhook{&gtk,
+                       [](const ListCalls& calls, void* button, void* owner) {
+                           calls.disconnectMatched(button, kMatchFunc | kMatchData, 0, 0, nullptr,
+                                                   reinterpret_cast<void*>(&onButtonEvent), owner);
+                       },
+                       combo};
+    gtk.forAll(combo, &visitButtons, &unhook);
+    if (void* entry = typingPartOf(gtk, combo)) {
+        gtk.disconnectMatched(entry, kMatchFunc | kMatchData, 0, 0, nullptr, reinterpret_cast<void*>(&onButtonEvent),
+                              combo);
+    }
+    gtk.disconnectMatched(combo, kMatchFunc, 0, 0, nullptr, reinterpret_cast<void*>(&onPopupKey), nullptr);
+    void* menu = itemMenuOf(gtk, combo);
+    if (menu != nullptr && !menuHoldsItems(gtk, menu)) {
+        gtk.set(menu, "model", gtk.modelOf(combo), nullptr);
+    }
+}
+
+// The list's menu entries wait until the user comes to the list. False, with
+// the menu as it was, where that cannot be arranged.
+bool makeMenuLater(const ListCalls& gtk, void* combo) {
+    void* menu = itemMenuOf(gtk, combo);
+    if (menu == nullptr || !menuHoldsItems(gtk, menu)) {
+        return false;
+    }
+    // Without a button to watch, the menu could open before it is made.
+    int buttons = 0;
+    ButtonVisit count{&gtk, [](const ListCalls&, void*, void* counter) { ++*static_cast<int*>(counter); }, &buttons};
+    gtk.forAll(combo, &visitButtons, &count);
+    if (buttons == 0) {
+        return false;
+    }
+    ButtonVisit hook{&gtk,
+                     [](const ListCalls& calls, void* button, void* owner) {
+                         calls.connect(button, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), owner,
+                                       nullptr, 0);
+                     },
+                     combo};
+    gtk.forAll(combo, &visitButtons, &hook);
+    // A list one types into takes the focus and its keys in its text field.
+    if (void* entry = typingPartOf(gtk, combo)) {
+        gtk.connect(entry, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), combo, nullptr, 0);
+    }
+    gtk.connect(combo, "popup", reinterpret_cast<ListCalls::Handler>(&onPopupKey), nullptr, nullptr, 0);
+    gtk.set(menu, "model", nullptr, nullptr);
+    return true;
+}
+
+}  // namespace
+
+BulkListChange::BulkListChange(wxControlWithItems& list) {
+    const ListCalls& gtk = listCalls();
+    if (!gtk.menusFound()) {
+        return;
+    }
+    void* combo = comboOf(gtk, list);
+    if (combo == nullptr) {
+        return;
+    }
+    void* menu = itemMenuOf(gtk, combo);
+    void* model = gtk.modelOf(combo);
+    // A menu still waiting for the user has no entries to keep up.
+    if (menu == nullptr || model == nullptr || !menuHoldsItems(gtk, menu)) {
+        return;
+    }
+    m_menu = gtk.ref(menu);
+    m_model = gtk.ref(model);
+    gtk.set(m_menu, "model", nullptr, nullptr);
+}
+
+BulkListChange::~BulkListChange() {
+    if (m_menu == nullptr) {
+        return;
+    }
+    const ListCalls& gtk = listCalls();
+    gtk.set(m_menu, "model", m_model, nullptr);
+    gtk.unref(m_model);
+    gtk.unref(m_menu);
+}
+
+void waitWithMenu(wxControlWithItems& list) {
+    const ListCalls& gtk = listCalls();
+    if (!gtk.lazyFound()) {
+        return;
+    }
+    if (void* combo = comboOf(gtk, list)) {
+        makeMenuLater(gtk, combo);
+    }
+}
+
+void menuComesNow(wxControlWithItems& list) {
+    const ListCalls& gtk = listCalls();
+    if (!gtk.lazyFound()) {
+        return;
+    }
+    if (void* combo = comboOf(gtk, list)) {
+        menuNeeded(combo);
+    }
+}
+
+int menuEntryCount(wxControlWithItems& list) {
+    const ListCalls& gtk = listCalls();
+    if (!gtk.lazyFound()) {
+        return -1;
+    }
+    void* combo = comboOf(gtk, list);
+    void* menu = combo != nullptr ? itemMenuOf(gtk, combo) : nullptr;
+    if (menu == nullptr) {
+        return -1;
+    }
+    int entries = 0;
+    gtk.forAll(
+        menu, [](void*, void* counter) { ++*static_cast<int*>(counter); }, &entries);
+    return entries;
+}
+
+wxChoice* makeLongChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxArrayString& items) {
+    auto* choice =
+        new wxtyChoice(parent, id, wxDefaultPosition, size, wxArrayString(), 0, wxDefaultValidator, wxChoiceNameStr);
+    const ListCalls& gtk = listCalls();
+    if (gtk.fitFound() && size.x > 0) {
+        void* view = gtk.childOf(choice->GetHandle());
+        if (view != nullptr && gtk.isA(view, gtk.cellViewType()) != 0) {
+            gtk.setFit(view, 0);
+        }
+    }
+    appendItems(*choice, items);
+    return choice;
+}
+
+void appendItems(wxControlWithItems& list, const wxArrayString& items) {
+    waitWithMenu(list);
+    if (items.empty()) {
+        return;
+    }
+    const BulkListChange bulk(list);
+    list.Append(items);
+}
+
+void replaceItems(wxControlWithItems& list, const wxArrayString& items) {
+    if (list.GetStrings() == items) {
+        return;
+    }
+    const int selection = list.GetSelection();
+    {
+        const BulkListChange bulk(list);
+        list.Set(items);
+    }
+    if (selection != wxNOT_FOUND && static_cast<unsigned>(selection) < list.GetCount()) {
+        // The toolkit's own selection: a choice that has the focus keeps it too.
+        if (auto* choice = dynamic_cast<wxChoice*>(&list)) {
+            choice->wxChoice::SetSelection(selection);
+        } else {
+            list.SetSelection(selection);
+        }
+    }
+}
+
+void dropMenu(wxControlWithItems& list) {
+    const ListCalls& gtk = listCalls();
+    if (!gtk.menusFound()) {
+        return;
+    }
+    if (void* combo = comboOf(gtk, list)) {
+        if (void* menu = itemMenuOf(gtk, combo)) {
+            if (menuHoldsItems(gtk, menu)) {
+                gtk.set(menu, "model", nullptr, nullptr);
+            }
+        }
+    }
+}
+
+}  // namespace orvel::gandrel
+
+namespace {
+
+void dropListMenus(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* list = dynamic_cast<wxControlWithItems*>(child)) {
+            orvel::gandrel::dropMenu(*list);
+        } else {
+            dropListMenus(*child);
+        }
+    }
+}
+
+}  // namespace
+
 GandrelMain::GandrelMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                          TY165_USB* device) {
     Create(parent, id, pos, size, style);
     m_device = device;
+    // Nothing shows the window before its names are in (its caller places
+    // it once it is made): the toolkit lays it out and draws it once, after
+    // the read, instead of while the read runs and again in its place.
+    struct ShownAfter {
+        wxWindow& window;
+        bool shown;
+        ~ShownAfter() { window.Show(shown); }
+    } const shownAfter{*this, IsShown()};
+    Hide();
     ReadFromDevice();
 }
 
@@ -261,10 +608,15 @@ GandrelMain::~GandrelMain() {
                                            nullptr, this);
         }
     }
+    // The lists go with the children; their menus need not follow each item
+    // out.
+    dropListMenus(*this);
 }
 
 bool GandrelMain::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     wxtyEditorBase::Create(parent, id, pos, size, style);
+    // Nothing of the half-built window is drawn; it shows once, laid out.
+    Freeze();
     CreateControls();
     Centre(wxBOTH);
 
@@ -312,6 +664,7 @@ bool GandrelMain::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
     Layout();
     Fit();
+    Thaw();
     Raise();
     return true;
 }
@@ -420,8 +773,9 @@ wxComboBox* GandrelMain::AddSelectorRow(wxWindow* parent, wxSizer* column, int f
     idLabel = new wxtyStaticText(parent, wxID_STATIC, translated("ID"), wxDefaultPosition, wxSize(30, -1),
                                  wxALIGN_CENTRE | wxBORDER_THEME, wxStaticTextNameStr);
     row->Add(idLabel, 0, kInRow, 2);
-    selector = new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), items,
+    selector = new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), wxArrayString(),
                               wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    orvel::gandrel::appendItems(*selector, items);
     selector->SetName(name);
     row->Add(selector, 0, kInRow, 2);
     return selector;
@@ -491,22 +845,19 @@ void GandrelMain::CreateControls() {
 
     row = AddLabelledRow(panel, scenes, "Message Type");
     const wxArrayString sceneMessageItems = translatedItems({"Program Change", "Note ON", "Macro"});
-    m_scene_message_type = new wxtyChoice(panel, 10018, wxDefaultPosition, wxSize(100, -1), sceneMessageItems, 0,
-                                          wxDefaultValidator, wxChoiceNameStr);
+    m_scene_message_type = orvel::gandrel::makeLongChoice(panel, 10018, wxSize(100, -1), sceneMessageItems);
     m_scene_message_type->SetName("scene_message_type");
     row->Add(m_scene_message_type, 0, kInRow, 2);
 
     row = AddLabelledRow(panel, scenes, "Macro ID");
     const wxArrayString sceneMacroItems = numberedItems("Macro %d", 127);
-    m_scene_macro_id = new wxtyChoice(panel, 10019, wxDefaultPosition, wxSize(100, -1), sceneMacroItems, 0,
-                                      wxDefaultValidator, wxChoiceNameStr);
+    m_scene_macro_id = orvel::gandrel::makeLongChoice(panel, 10019, wxSize(100, -1), sceneMacroItems);
     m_scene_macro_id->SetName("scene_macro_id");
     row->Add(m_scene_macro_id, 0, kInRow, 2);
 
     row = AddLabelledRow(panel, scenes, "MIDI Channel");
     const wxArrayString sceneChannelItems = channelItems();
-    m_scene_midi_channel = new wxtyChoice(panel, 10020, wxDefaultPosition, wxSize(100, -1), sceneChannelItems, 0,
-                                          wxDefaultValidator, wxChoiceNameStr);
+    m_scene_midi_channel = orvel::gandrel::makeLongChoice(panel, 10020, wxSize(100, -1), sceneChannelItems);
     m_scene_midi_channel->SetName("scene_midi_channel");
     row->Add(m_scene_midi_channel, 0, kInRow, 2);
 
@@ -538,8 +889,7 @@ void GandrelMain::CreateControls() {
                                 wxStaticTextNameStr),
              0, kInRow, 2);
     const wxArrayString listValueItems = numberedItems("Scene %03d", 128);
-    m_list_value_name = new wxtyChoice(panel, 10029, wxDefaultPosition, wxSize(150, -1), listValueItems, 0,
-                                       wxDefaultValidator, wxChoiceNameStr);
+    m_list_value_name = orvel::gandrel::makeLongChoice(panel, 10029, wxSize(150, -1), listValueItems);
     m_list_value_name->SetName("list_value_name");
     row->Add(m_list_value_name, 0, kInRow, 2);
 
@@ -601,8 +951,7 @@ void GandrelMain::CreateControls() {
     m_panel_setup_enable->SetName("panel_setup_enable");
     row->Add(m_panel_setup_enable, 0, kInRow, 5);
     const wxArrayString setupItems = numberedItems("Macro %d", 127);
-    m_panel_setup_id = new wxtyChoice(panel, 10037, wxDefaultPosition, wxSize(100, -1), setupItems, 0,
-                                      wxDefaultValidator, wxChoiceNameStr);
+    m_panel_setup_id = orvel::gandrel::makeLongChoice(panel, 10037, wxSize(100, -1), setupItems);
     m_panel_setup_id->SetName("panel_setup_id");
     row->Add(m_panel_setup_id, 0, kInRow, 2);
 
@@ -626,8 +975,7 @@ void GandrelMain::CreateControls() {
 
     row = AddLabelledRow(panel, panels, "MIDI Channel");
     const wxArrayString panelChannelItems = channelItems();
-    m_panel_midi_channel = new wxtyChoice(panel, 10041, wxDefaultPosition, wxSize(100, -1), panelChannelItems, 0,
-                                          wxDefaultValidator, wxChoiceNameStr);
+    m_panel_midi_channel = orvel::gandrel::makeLongChoice(panel, 10041, wxSize(100, -1), panelChannelItems);
     m_panel_midi_channel->SetName("panel_midi_channel");
     row->Add(m_panel_midi_channel, 0, kInRow, 2);
 
@@ -699,8 +1047,7 @@ void GandrelMain::AddFootswitchColumns(wxWindow* parent, wxSizer* row2) {
                 }
                 case FootswitchKind::choice: {
                     const wxArrayString items = footswitchItems(setting.items);
-                    auto* choice = new wxtyChoice(parent, id, wxDefaultPosition, size, items, setting.style,
-                                                  wxDefaultValidator, wxChoiceNameStr);
+                    wxChoice* choice = orvel::gandrel::makeLongChoice(parent, id, size, items);
                     this->*std::get<ChoiceSlot>(slot) = choice;
                     control = choice;
                     break;

@@ -402,7 +402,7 @@ private:
     void ShowPanel(const orvel::midi::PanelRecord& panel, int n);
 
     // The selector and the ten choices that list the macros by number.
-    std::array<wxItemContainer*, 11> MacroLists() const;
+    std::array<wxControlWithItems*, 11> MacroLists() const;
 
     // Import: the file the user picks, checked and read, and the location
     // chosen for it among the selector's items; nothing when the user

@@ -10,9 +10,11 @@
 #include "device/ui/wxtyUsbManager.h"
 #include "editors/kit/ChoiceSelection.h"
 #include "midi/ControllerMemory.h"
+#include "midi/ui/GandrelLists.h"
 #include "midi/ui/GandrelMain.h"
 
 #include <wx/toplevel.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 #include <array>
@@ -180,21 +182,33 @@ bool GandrelMain::ReadFromDevice() {
 
     // The program is closing: nothing of the half read is shown.
     if (!read.closing) {
-        for (std::size_t n = 0; n < read.sceneNames.size(); ++n) {
-            m_scene_select->SetString(static_cast<unsigned>(n), read.sceneNames[n]);
-            m_list_value_name->SetString(static_cast<unsigned>(n), read.sceneNames[n]);
-        }
-        for (std::size_t n = 0; n < read.setListNames.size(); ++n) {
-            m_list_select->SetString(static_cast<unsigned>(n), read.setListNames[n]);
-        }
-        for (std::size_t n = 0; n < read.macroNames.size(); ++n) {
-            for (wxItemContainer* list : MacroLists()) {
-                list->SetString(static_cast<unsigned>(n), read.macroNames[n]);
+        // Each list takes the names in one step and is drawn once, after;
+        // lists that held the same items share one array.
+        const wxWindowUpdateLocker frozen(this);
+        const auto withNames = [](wxArrayString items, const std::vector<wxString>& names) {
+            for (std::size_t n = 0; n < names.size() && n < items.size(); ++n) {
+                items[n] = names[n];
             }
+            return items;
+        };
+        const auto fill = [&](wxControlWithItems& list, const wxArrayString& shared, const wxArrayString& sharedBefore,
+                              const std::vector<wxString>& names) {
+            const wxArrayString before = list.GetStrings();
+            orvel::gandrel::replaceItems(list, before == sharedBefore ? shared : withNames(before, names));
+        };
+        const wxArrayString scenesBefore = m_scene_select->GetStrings();
+        const wxArrayString scenes = withNames(scenesBefore, read.sceneNames);
+        for (wxControlWithItems* list :
+             {static_cast<wxControlWithItems*>(m_scene_select), static_cast<wxControlWithItems*>(m_list_value_name)}) {
+            fill(*list, scenes, scenesBefore, read.sceneNames);
         }
-        for (std::size_t n = 0; n < read.panelNames.size(); ++n) {
-            m_panel_select->SetString(static_cast<unsigned>(n), read.panelNames[n]);
+        orvel::gandrel::replaceItems(*m_list_select, withNames(m_list_select->GetStrings(), read.setListNames));
+        const wxArrayString macrosBefore = m_macro_select->GetStrings();
+        const wxArrayString macros = withNames(macrosBefore, read.macroNames);
+        for (wxControlWithItems* list : MacroLists()) {
+            fill(*list, macros, macrosBefore, read.macroNames);
         }
+        orvel::gandrel::replaceItems(*m_panel_select, withNames(m_panel_select->GetStrings(), read.panelNames));
         if (read.scene) {
             ShowScene(*read.scene, 0);
         }
@@ -220,7 +234,7 @@ bool GandrelMain::ReadFromDevice() {
     return read.ended;
 }
 
-std::array<wxItemContainer*, 11> GandrelMain::MacroLists() const {
+std::array<wxControlWithItems*, 11> GandrelMain::MacroLists() const {
     return {m_macro_select, m_scene_macro_id, m_panel_setup_id, m_fs1_macro_on,  m_fs2_macro_on, m_fs3_macro_on,
             m_fs4_macro_on, m_fs1_macro_off,  m_fs2_macro_off,  m_fs3_macro_off, m_fs4_macro_off};
 }
