@@ -53,7 +53,35 @@ std::unique_ptr<Progress> FlowPrompter::progress(const wxString& title, const wx
     return m_toolkit->progress(title, shown, maximum, style | kProgressAutoHide);
 }
 
-std::unique_ptr<Progress> FlowPrompter::busy() { return m_toolkit->busy(); }
+namespace {
+
+// Set while a flow is measured: the window just handled its pending events.
+std::function<void()> g_handledEvents;
+
+// The busy indicator handles only the window's own events (painting, sizes)
+// on each refresh, not timers, so the probe's timer does not tick during a
+// busy flow; each refresh counts as a tick instead.
+class ProbedBusy final : public Progress {
+public:
+    explicit ProbedBusy(std::unique_ptr<Progress> inner) : m_inner(std::move(inner)) {}
+    bool update(int value, const wxString& message) override { return handled(m_inner->update(value, message)); }
+    bool pulse(const wxString& message) override { return handled(m_inner->pulse(message)); }
+    void setRange(int maximum) override { m_inner->setRange(maximum); }
+    bool refresh() override { return handled(m_inner->refresh()); }
+
+private:
+    static bool handled(bool going) {
+        if (g_handledEvents) {
+            g_handledEvents();
+        }
+        return going;
+    }
+    std::unique_ptr<Progress> m_inner;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> FlowPrompter::busy() { return std::make_unique<ProbedBusy>(m_toolkit->busy()); }
 
 void FlowPrompter::aboutBox(const AboutBox&) {}
 
@@ -118,8 +146,8 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
         finished = true;
     };
 
-    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        const Clock::time_point now = Clock::now();
+    // A tick: the window answered at `now`.
+    auto ticked = [&](Clock::time_point now) {
         const bool inFlow = orvel::runningFlows() > 0;
         if (running) {
             const double gap = msBetween(lastTick, now);
@@ -129,6 +157,11 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
         }
         lastTick = now;
         lastTickInFlow = inFlow;
+    };
+    g_handledEvents = [&] { ticked(Clock::now()); };
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const Clock::time_point now = Clock::now();
+        ticked(now);
         if (running) {
             if (wxDialog* dialog = shownModalDialog()) {
                 // The flow's own dialog is its result; the user would now work in it.
@@ -182,6 +215,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
     starter.StartOnce(50);
     loop.Run();
     probe.Stop();
+    g_handledEvents = nullptr;
     return figures;
 }
 
