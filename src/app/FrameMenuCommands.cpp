@@ -98,9 +98,13 @@ void OrvelDesktopFrame::OnFactoryReset(wxCommandEvent& /*event*/) {
     {
         const auto progress =
             orvel::prompter().progress(kFactoryResetCaption, kResettingMessage, 100, kOperationProgressStyle);
-        progress->pulse();
-        // The window keeps painting while the device resets.
-        reset = orvel::runFlow(*progress, [&](orvel::FlowProgress&) { return device->factoryReset(); });
+        // The window keeps painting while the device resets. The reset does
+        // not wait for the window's first paint, which its pulse brings and
+        // which is slow: the pulse is shown while the reset is on its way.
+        reset = orvel::runFlow(*progress, [&](orvel::FlowProgress& reporter) {
+            reporter.pulse();
+            return device->factoryReset();
+        });
     }
     if (!reset) {
         orvel::prompter().message(kResetFailed, kResetStatusCaption, wxOK | wxCENTRE);

@@ -184,16 +184,20 @@ void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold) {
 
     std::unique_ptr<Progress> progress =
         prompts.progress("Creating Backup File for " + name + "...", kCreatingMessage, kProgressRange, kProgressStyle);
-    progress->pulse();
     wxArrayString lines;
     {
         const std::shared_ptr<void> held = holdDevice(hold);
         // The device is read on a worker while the window keeps painting. A
         // backup only reads, so the program's close may cut it short: its
         // reads then fail, the backup comes back empty and no file is written.
+        // The window's first pulse, whose paint is slow, does not hold up the
+        // first read.
         lines = runFlow(
             *progress,
-            [device](FlowProgress& reporter) { return device->writeBackup([&reporter] { reporter.pulse(); }); },
+            [device](FlowProgress& reporter) {
+                reporter.pulse();
+                return device->writeBackup([&reporter] { reporter.pulse(); });
+            },
             FlowKind::Reads);
     }
     if (lines.empty()) {
@@ -202,7 +206,11 @@ void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold) {
         return;
     }
     wxString error;
-    const bool saved = writeFileAtomically(pathOf(path), backupFileBytes(lines), &error);
+    // Written on a worker too: making the file durable can keep a busy disk
+    // for a long while.
+    const bool saved = runFlow(*progress, [&path, &lines, &error](FlowProgress&) {
+        return writeFileAtomically(pathOf(path), backupFileBytes(lines), &error);
+    });
     progress.reset();
     if (!saved) {
         prompts.message(error, kBackupErrorCaption, kMessageStyle | wxICON_ERROR);

@@ -158,6 +158,13 @@ void ExportMemoryBackup(TY165_USB* device, const DeviceHold& hold) {
         },
         FlowKind::Reads);
     held.reset();
+    // The file is written on a worker too, under the same window: making it
+    // durable can keep a busy disk for a long while.
+    bool saved = false;
+    if (read.text) {
+        saved =
+            runFlow(*progress, [&path, &read](FlowProgress&) { return writeFileAtomically(pathOf(path), *read.text); });
+    }
     progress.reset();
     if (read.closing) {
         // The program is going away: nothing was written, nobody to tell.
@@ -167,8 +174,7 @@ void ExportMemoryBackup(TY165_USB* device, const DeviceHold& hold) {
         prompts.message(kCannotReadText, kGandrelBackupErrorCaption, kMessageStyle);
         return;
     }
-    const std::string& text = *read.text;
-    if (!writeFileAtomically(pathOf(path), text)) {
+    if (!saved) {
         prompts.message(kCannotCreateText, kGandrelBackupErrorCaption, kMessageStyle);
         return;
     }

@@ -295,22 +295,30 @@ bool downloadProgram(const wxString& path, wxtyUsbDevice* device, Progress& prog
     if (device == nullptr) {
         return false;
     }
-    const ProgrammingPlan plan = planProgramDownload(programmingFileText(path), programmingTargetOf(*device));
-
-    progress.setRange(plan.recordCount + 1);
-    progress.update(0, kPreparingText);
-
-    if (plan.refused()) {
+    const ProgrammingTarget target = programmingTargetOf(*device);
+    // The file is read and planned on the worker as well: a program file is
+    // large and planning it takes as long as dozens of exchanges, so the
+    // window paints meanwhile and the device is written as soon as the plan
+    // stands. Written and read back there; a close waits for it.
+    std::optional<ProgrammingPlan> planned;
+    const std::optional<ProgramWrite> outcome =
+        runFlow(progress, [device, &path, &target, &planned](FlowProgress& reporter) -> std::optional<ProgramWrite> {
+            const ProgrammingPlan& plan = planned.emplace(planProgramDownload(programmingFileText(path), target));
+            reporter.setRange(plan.recordCount + 1);
+            reporter.report(0, kPreparingText);
+            if (plan.refused()) {
+                return std::nullopt;
+            }
+            return writeProgram(*device, plan, reporter);
+        });
+    const ProgrammingPlan& plan = *planned;
+    if (!outcome) {
         // Nothing was sent: a partly written program that reads back "OK"
         // block by block is worse than none.
         showReport(plan.refusal->message + " - nothing was written\n" + skippedLines(plan), showMessages, report);
         return false;
     }
-
-    // Written and read back on a worker while the window keeps painting; a
-    // close waits for it.
-    const ProgramWrite written =
-        runFlow(progress, [device, &plan](FlowProgress& reporter) { return writeProgram(*device, plan, reporter); });
+    const ProgramWrite& written = *outcome;
     if (plan.configSize) {
         device->m_configSize = *plan.configSize;
     }
