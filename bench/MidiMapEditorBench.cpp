@@ -1,12 +1,14 @@
 // The MIDI map editor against emulated pedals at 1 ms per report, as the other
 // editor benchmarks pace their devices.
 //
-// Building: the dialog made as the main window's command makes it (by class
-// name, 430 x 550), its construction reading the pedal's map and making the
-// 128 rows, for the pedal whose parameter list is the longest of those that
-// keep a map, since every row's list holds all of them. The main window shows
-// its progress window meanwhile, so the wall time is reported and held only
-// to 1 s; the CPU time of the process beside it.
+// Showing, per family of pedals that keeps a map (the 24x in EEPROM, the 26x
+// and the 270 as a flash block): from the main window's command, the dialog
+// made by class name (430 x 550) as the command makes it, its construction
+// reading the pedal's map and making the 128 rows, to the dialog shown and
+// laid out by the toolkit, its rows painted. Each family's pedal is the one
+// with the longest parameter list, since every row answers for all of them.
+// Held to 300 ms on the longest; the GUI thread's CPU time beside the wall,
+// and the time from a row's popup asked for to its whole list shown.
 //
 // Changing one row on the 270: the choice's event as the user's pick sends
 // it, which writes the whole map with the checked write (erase, header, data,
@@ -22,7 +24,10 @@
 #include "Budget.h"
 #include "Clocks.h"
 #include "TransportPace.h"
+#include "device/models/Family26xDevice.h"
 #include "device/models/ProductTable.h"
+#include "device/models/TY24X_USB.h"
+#include "device/models/TY270_USB.h"
 #include "device/wxtyUsbDevice.h"
 #include "editors/kit/DeviceDialogRegistry.h"
 #include "midi/ui/MidiMapEditor.h"
@@ -33,6 +38,9 @@
 #include <benchmark/benchmark.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,8 +52,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using orvel::bench::processCpuMs;
+using orvel::bench::threadCpuMs;
 
-constexpr double kBuildBudgetMs = 1000.0;
+constexpr double kShownBudgetMs = 300.0;
 // The answered reports of the 270's checked write of the whole map.
 constexpr std::uint64_t kCheckedWriteExchanges = 6;
 
@@ -79,13 +88,28 @@ MapPedal openPedal(orvel::sim::FakeHidTransport& transport, const std::string& n
     return pedal;
 }
 
-// Of the catalog's pedals that keep a whole map, the one with the most
-// parameters (the first of equals); read without latency.
-MapPedal longestListPedal(orvel::sim::FakeHidTransport& transport) {
+// How the family of a device keeps its map: the 270 and the 26x as a flash
+// block, the other 24x in EEPROM.
+std::string familyOf(const wxtyUsbDevice& device) {
+    if (dynamic_cast<const TY270_USB*>(&device) != nullptr) {
+        return "270";
+    }
+    if (dynamic_cast<const orvel::Family26xDevice*>(&device) != nullptr) {
+        return "26x";
+    }
+    if (dynamic_cast<const TY24X_USB*>(&device) != nullptr) {
+        return "24x";
+    }
+    return {};
+}
+
+// Of the catalog's pedals of `family` that keep a whole map, the one with the
+// most parameters (the first of equals); read without latency.
+MapPedal longestListPedal(orvel::sim::FakeHidTransport& transport, const std::string& family) {
     MapPedal longest;
     for (const orvel::sim::EmulatorEntry& entry : orvel::sim::emulatorCatalog()) {
         MapPedal pedal = openPedal(transport, entry.name);
-        if (pedal.device == nullptr ||
+        if (pedal.device == nullptr || familyOf(*pedal.device) != family ||
             pedal.device->readMidiMap().size() != static_cast<std::size_t>(MidiMapEditor::kRowCount)) {
             continue;
         }
@@ -127,7 +151,23 @@ Timed timed(const orvel::sim::FakeHidTransport& transport, Action&& action) {
     return run;
 }
 
-void BM_MidiMapEditorBuild(benchmark::State& state) {
+// Whether a row's GTK list shows its popup, and closing it, through the GTK
+// stack the toolkit has loaded (the benchmarks build without GTK's
+// development headers).
+struct RowPopup {
+    void (*popdown)(void*) = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_combo_box_popdown"));
+    void (*get)(void*, const char*,
+                ...) = reinterpret_cast<void (*)(void*, const char*, ...)>(dlsym(RTLD_DEFAULT, "g_object_get"));
+
+    bool found() const { return popdown != nullptr && get != nullptr; }
+    bool shown(wxWindow& row) const {
+        int isShown = 0;
+        get(row.GetHandle(), "popup-shown", &isShown, nullptr);
+        return isShown != 0;
+    }
+};
+
+void BM_MidiMapEditorShown(benchmark::State& state, const std::string& family) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("the editor needs a display: run under xvfb-run -a");
         return;
@@ -135,9 +175,9 @@ void BM_MidiMapEditorBuild(benchmark::State& state) {
     orvel::registerMidiMapEditor();
     orvel::sim::ScopedFakeTransport transport;
     transport->setRecordLimit(0);
-    const MapPedal pedal = longestListPedal(*transport);
+    const MapPedal pedal = longestListPedal(*transport, family);
     if (pedal.device == nullptr) {
-        state.SkipWithError("no emulated pedal keeps a MIDI map");
+        state.SkipWithError(("no emulated pedal of the " + family + " keeps a MIDI map").c_str());
         return;
     }
     transport->setLatency(orvel::bench::kReportLatency);
@@ -147,48 +187,112 @@ void BM_MidiMapEditorBuild(benchmark::State& state) {
     frame->Show();
     wxTheApp->ProcessIdle();
 
-    bool whole = true;
-    auto buildOnce = [&] {
-        MidiMapEditor* editor = nullptr;
-        const Timed run = timed(*transport, [&] { editor = buildEditor(frame, *pedal.device); });
-        whole =
-            whole && editor != nullptr && editor->map().size() == static_cast<std::size_t>(MidiMapEditor::kRowCount);
+    struct Shown {
+        Timed run;
+        double builtMs = 0;  // of which the dialog's construction
+        double guiCpuMs = 0;
+        bool whole = false;
+        bool painted = false;
+    };
+    // From the command to the dialog shown, its rows laid out and painted;
+    // the dialog stays up for the caller.
+    const auto showOnce = [&](MidiMapEditor*& editor) {
+        Shown shown;
+        const double guiBefore = threadCpuMs();
+        const Clock::time_point start = Clock::now();
+        shown.run = timed(*transport, [&] {
+            editor = buildEditor(frame, *pedal.device);
+            shown.builtMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (editor == nullptr) {
+                return;
+            }
+            wxWindow* rows = editor->FindWindow(MidiMapEditor::kRowAreaId);
+            // Painted after the toolkit's layout of the shown dialog; kept
+            // by the handler, which lives as long as the dialog.
+            const auto painted = std::make_shared<bool>(false);
+            rows->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+                *painted = true;
+                event.Skip();
+            });
+            editor->Show();
+            shown.painted = orvel::bench::runEventsUntil([&] { return *painted; }, std::chrono::seconds(60));
+        });
+        shown.guiCpuMs = threadCpuMs() - guiBefore;
+        shown.whole = editor != nullptr && editor->map().size() == static_cast<std::size_t>(MidiMapEditor::kRowCount);
+        return shown;
+    };
+    const auto close = [](MidiMapEditor* editor) {
         if (editor != nullptr) {
             editor->Destroy();
         }
         wxTheApp->ProcessIdle();
-        return run;
     };
-    // The first build loads the toolkit's fonts and theme for these control
-    // kinds, as the main window has long done before the command runs.
-    const Timed first = buildOnce();
-    Timed longest;
-    double cpuTotal = 0;
+
+    // The first showing loads the toolkit's fonts and theme for these
+    // control kinds, as the main window has long done before the command.
+    MidiMapEditor* editor = nullptr;
+    const Shown first = showOnce(editor);
+    // A click on the first row of the shown dialog, from the X server as the
+    // user's mouse sends it, to its popup up: its list filled and measured.
+    double popupMs = 0;
+    const RowPopup gtk;
+    if (editor != nullptr && gtk.found()) {
+        wxWindow* row = editor->FindWindow(MidiMapEditor::kFirstChoiceId);
+        const wxRect at = row->GetScreenRect();
+        wxUIActionSimulator input;
+        input.MouseMove(at.GetLeft() + at.GetWidth() / 2, at.GetTop() + at.GetHeight() / 2);
+        const Clock::time_point start = Clock::now();
+        input.MouseClick();
+        const bool up = orvel::bench::runEventsUntil([&] { return gtk.shown(*row); }, std::chrono::seconds(10));
+        popupMs = up ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : -1;
+        gtk.popdown(row->GetHandle());
+        orvel::bench::runEventsUntil([&] { return !gtk.shown(*row); }, std::chrono::seconds(10));
+    }
+    close(editor);
+
+    Shown longest;
+    double guiCpuTotal = 0;
     for (auto _ : state) {
-        const Timed run = buildOnce();
-        if (!whole) {
-            state.SkipWithError("the editor did not read the whole map");
+        const Shown shown = showOnce(editor);
+        close(editor);
+        if (!shown.whole || !shown.painted) {
+            state.SkipWithError(shown.whole ? "the editor was not painted" : "the editor did not read the whole map");
             break;
         }
-        longest = run.wallMs > longest.wallMs ? run : longest;
-        cpuTotal += run.cpuMs;
-        state.SetIterationTime(run.wallMs / 1000.0);
+        longest = shown.run.wallMs > longest.run.wallMs ? shown : longest;
+        guiCpuTotal += shown.guiCpuMs;
+        state.SetIterationTime(shown.run.wallMs / 1000.0);
     }
     frame->Destroy();
     wxTheApp->ProcessIdle();
 
     state.SetLabel("pedal " + pedal.emulatorName);
     state.counters["parameters"] = static_cast<double>(pedal.device->m_paramInfos.size());
-    state.counters["first_build_ms"] = first.wallMs;
-    state.counters["longest_build_ms"] = longest.wallMs;
-    state.counters["longest_build_cpu_ms"] = longest.cpuMs;
-    state.counters["mean_cpu_ms"] = cpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-    state.counters["map_read_exchanges"] = static_cast<double>(longest.answered);
-    state.counters["map_read_floor_ms"] = static_cast<double>(longest.answered) * latencyMs();
+    state.counters["first_shown_ms"] = first.run.wallMs;
+    state.counters["longest_shown_ms"] = longest.run.wallMs;
+    state.counters["longest_built_ms"] = longest.builtMs;
+    state.counters["longest_gui_cpu_ms"] = longest.guiCpuMs;
+    state.counters["longest_process_cpu_ms"] = longest.run.cpuMs;
+    state.counters["mean_gui_cpu_ms"] =
+        guiCpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["row_popup_ms"] = popupMs;
+    state.counters["map_read_exchanges"] = static_cast<double>(longest.run.answered);
+    state.counters["map_read_floor_ms"] = static_cast<double>(longest.run.answered) * latencyMs();
     state.counters["transport_pace_ms"] = paceMs;
-    orvel::bench::holdBudget(state, longest.wallMs, kBuildBudgetMs, "build_ms");
+    orvel::bench::holdBudget(state, longest.run.wallMs, kShownBudgetMs, "shown_ms");
 }
-BENCHMARK(BM_MidiMapEditorBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_MidiMapEditorShown, 24x, std::string("24x"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_MidiMapEditorShown, 26x, std::string("26x"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_MidiMapEditorShown, 270, std::string("270"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_MidiMapChoiceChange270(benchmark::State& state) {
     if (!orvel::bench::toolkitStarted()) {

@@ -14,7 +14,10 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -44,6 +47,253 @@ orvel::Progress* g_readProgress = nullptr;
 bool confirmed(const char* text, const char* caption) {
     return orvel::prompter().message(wxGetTranslation(text), wxGetTranslation(caption), wxOK | wxCANCEL) == wxOK;
 }
+
+// The few GLib and GTK calls a row's list needs, looked up in the GTK stack
+// the toolkit has already loaded: the program builds without GTK's
+// development headers.
+struct ListCalls {
+    using Handler = void (*)();
+    using Connect = unsigned long (*)(void* instance, const char* signal, Handler handler, void* data, void* destroy,
+                                      int flags);
+    using Disconnect = void (*)(void* instance, unsigned long id);
+    using ForAll = void (*)(void* container, void (*callback)(void* widget, void* data), void* data);
+    using TypeOf = unsigned long (*)();
+    using IsA = int (*)(void* instance, unsigned long type);
+
+    Connect connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    Disconnect disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
+    ForAll forAll = reinterpret_cast<ForAll>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    TypeOf containerType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    TypeOf toggleButtonType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_type"));
+    IsA isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+
+    bool found() const {
+        return connect != nullptr && disconnect != nullptr && forAll != nullptr && containerType != nullptr &&
+               toggleButtonType != nullptr && isA != nullptr;
+    }
+};
+
+const ListCalls& listCalls() {
+    static const ListCalls calls;
+    return calls;
+}
+
+// The search for the button inside a GTK list that takes the press opening
+// it: the first toggle button among the list's own parts.
+struct ButtonSearch {
+    const ListCalls* gtk = nullptr;
+    void* button = nullptr;
+};
+
+void searchButton(void* widget, void* data) {
+    auto& search = *static_cast<ButtonSearch*>(data);
+    if (search.button != nullptr) {
+        return;
+    }
+    if (search.gtk->isA(widget, search.gtk->toggleButtonType()) != 0) {
+        search.button = widget;
+    } else if (search.gtk->isA(widget, search.gtk->containerType()) != 0) {
+        search.gtk->forAll(widget, &searchButton, data);
+    }
+}
+
+// A row's list of "--Unassigned--" and every parameter name. GTK measures
+// every item of a list before it lays the list out and makes a menu entry
+// for each: for 128 rows of a few hundred names each that took seconds. So
+// the toolkit's list holds only the item it shows until the user opens it
+// (a press on it, a key, the focus or the toolkit's own popup signal), and
+// is then filled with the whole list before it pops up. Until then the
+// choice answers every question about its items from the shared list, so
+// item n is "--Unassigned--" for 0 and parameter n-1 otherwise either way.
+class RowChoice final : public wxtyChoice {
+public:
+    RowChoice(wxWindow* parent, wxWindowID id, const wxSize& size, std::shared_ptr<const wxArrayString> items,
+              int shown)
+        : wxtyChoice(parent, id, wxDefaultPosition, size, wxArrayString(1, &(*items)[heldIndex(*items, shown)]), 0,
+                     wxDefaultValidator, "choice"),
+          m_items(std::move(items)),
+          m_held(static_cast<int>(heldIndex(*m_items, shown))),
+          m_shown(shown >= 0 && static_cast<std::size_t>(shown) < m_items->size() ? shown : wxNOT_FOUND) {
+        wxChoice::SetSelection(m_shown == wxNOT_FOUND ? wxNOT_FOUND : 0);
+        const ListCalls& gtk = listCalls();
+        void* combo = GetHandle();
+        if (!gtk.found() || combo == nullptr) {
+            fill();  // without the signals the list could not be filled in time
+            return;
+        }
+        // The press opens the list from the button's own handler, before
+        // the press reaches the list: the button's "event" comes first.
+        ButtonSearch search{&gtk};
+        gtk.forAll(combo, &searchButton, &search);
+        m_button = search.button;
+        if (m_button != nullptr) {
+            m_buttonHandler =
+                gtk.connect(m_button, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), this, nullptr, 0);
+        }
+        m_popupHandler = gtk.connect(combo, "popup", reinterpret_cast<ListCalls::Handler>(&onPopup), this, nullptr, 0);
+        if (m_button == nullptr) {
+            fill();
+        }
+    }
+
+    ~RowChoice() override {
+        const ListCalls& gtk = listCalls();
+        if (m_buttonHandler != 0) {
+            gtk.disconnect(m_button, m_buttonHandler);
+        }
+        if (m_popupHandler != 0) {
+            gtk.disconnect(GetHandle(), m_popupHandler);
+        }
+    }
+
+    RowChoice(const RowChoice&) = delete;
+    RowChoice& operator=(const RowChoice&) = delete;
+
+    unsigned int GetCount() const override {
+        return m_filled ? wxtyChoice::GetCount() : static_cast<unsigned int>(m_items->size());
+    }
+    wxString GetString(unsigned int n) const override {
+        if (m_filled) {
+            return wxtyChoice::GetString(n);
+        }
+        return n < m_items->size() ? (*m_items)[n] : wxString();
+    }
+    int FindString(const wxString& text, bool caseSensitive = false) const override {
+        if (m_filled) {
+            return wxtyChoice::FindString(text, caseSensitive);
+        }
+        for (std::size_t n = 0; n < m_items->size(); ++n) {
+            if ((*m_items)[n].IsSameAs(text, caseSensitive)) {
+                return static_cast<int>(n);
+            }
+        }
+        return wxNOT_FOUND;
+    }
+    int GetSelection() const override { return m_filled ? wxtyChoice::GetSelection() : m_shown; }
+    void SetSelection(int n) override {
+        if (m_filled) {
+            wxtyChoice::SetSelection(n);
+            return;
+        }
+        // The rule of every wxtyChoice: a list the user operates keeps what
+        // it shows.
+        if (HasFocus()) {
+            return;
+        }
+        if (n < 0 || static_cast<std::size_t>(n) >= m_items->size()) {
+            m_shown = wxNOT_FOUND;
+            wxChoice::SetSelection(wxNOT_FOUND);
+            return;
+        }
+        if (n != m_held) {
+            wxChoice::SetString(0, (*m_items)[static_cast<std::size_t>(n)]);
+            m_held = n;
+        }
+        m_shown = n;
+        wxChoice::SetSelection(0);
+    }
+    // A list without a font of its own, asked for its font, makes a GTK
+    // list each time to read the toolkit's default from it; and fonts that
+    // are not one object are compared by measuring text in both. The rows
+    // take the first row's default, looked up once, without setting a font
+    // of their own, which GTK would then be told as a style of each list.
+    void shareDefaultFont(const wxFont& font) {
+        if (!m_hasFont && font.IsOk()) {
+            m_font = font;
+        }
+    }
+
+    void SetString(unsigned int n, const wxString& text) override {
+        fill();
+        wxtyChoice::SetString(n, text);
+    }
+
+protected:
+    int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+                      wxClientDataType type) override {
+        // Also reached while the base class is made, before there is a
+        // shared list to fill from.
+        if (m_items != nullptr) {
+            fill();
+        }
+        return wxtyChoice::DoInsertItems(items, pos, clientData, type);
+    }
+    void DoDeleteOneItem(unsigned int n) override {
+        fill();
+        wxtyChoice::DoDeleteOneItem(n);
+    }
+    void DoClear() override {
+        fill();
+        wxtyChoice::DoClear();
+    }
+    void DoSetItemClientData(unsigned int n, void* clientData) override {
+        fill();
+        wxtyChoice::DoSetItemClientData(n, clientData);
+    }
+    void* DoGetItemClientData(unsigned int n) const override {
+        const_cast<RowChoice*>(this)->fill();
+        return wxtyChoice::DoGetItemClientData(n);
+    }
+
+private:
+    // The item the toolkit's list holds before it is filled: the one shown,
+    // or the first where none is.
+    static std::size_t heldIndex(const wxArrayString& items, int shown) {
+        return shown >= 0 && static_cast<std::size_t>(shown) < items.size() ? static_cast<std::size_t>(shown) : 0;
+    }
+
+    // The whole list around the item held, which keeps its place as the
+    // shown one; no choice event is raised.
+    void fill() {
+        if (m_filled) {
+            return;
+        }
+        m_filled = true;
+        const auto held = static_cast<std::size_t>(m_held);
+        wxArrayString before;
+        wxArrayString after;
+        before.reserve(held);
+        after.reserve(m_items->size() - held - 1);
+        for (std::size_t n = 0; n < m_items->size(); ++n) {
+            if (n < held) {
+                before.Add((*m_items)[n]);
+            } else if (n > held) {
+                after.Add((*m_items)[n]);
+            }
+        }
+        GTKDisableEvents();
+        if (!before.empty()) {
+            Insert(before, 0);
+        }
+        if (!after.empty()) {
+            Append(after);
+        }
+        wxChoice::SetSelection(m_shown);
+        GTKEnableEvents();
+    }
+
+    static int onButtonEvent(void* /*button*/, void* event, void* self) {
+        // The event's type leads every GDK event.
+        constexpr int kButtonPress = 4;
+        constexpr int kKeyPress = 8;
+        constexpr int kFocusChange = 12;
+        constexpr int kTouchBegin = 37;
+        const int type = event != nullptr ? *static_cast<const int*>(event) : 0;
+        if (type == kButtonPress || type == kKeyPress || type == kFocusChange || type == kTouchBegin) {
+            static_cast<RowChoice*>(self)->fill();
+        }
+        return 0;  // the press goes on to open the list
+    }
+    static void onPopup(void* /*combo*/, void* self) { static_cast<RowChoice*>(self)->fill(); }
+
+    std::shared_ptr<const wxArrayString> m_items;
+    int m_held = 0;             // the item the unfilled list holds
+    int m_shown = wxNOT_FOUND;  // the item shown while unfilled
+    bool m_filled = false;
+    void* m_button = nullptr;
+    unsigned long m_buttonHandler = 0;
+    unsigned long m_popupHandler = 0;
+};
 
 }  // namespace
 
@@ -146,15 +396,18 @@ void MidiMapEditor::CreateControls() {
 }
 
 void MidiMapEditor::BuildRows() {
-    wxArrayString items;
-    items.Add(kUnassigned);
+    auto names = std::make_shared<wxArrayString>();
+    names->reserve(m_device->m_paramInfos.size() + 1);
+    names->Add(kUnassigned);
     for (const TYParamInfo* parameter : m_device->m_paramInfos) {
-        items.Add(parameter != nullptr ? parameter->name : wxString());
+        names->Add(parameter != nullptr ? parameter->name : wxString());
     }
+    const std::shared_ptr<const wxArrayString> items = std::move(names);
     // Without a map a choice has nothing to store into.
     const bool editable = m_map.size() == static_cast<std::size_t>(kRowCount);
     m_choices.reserve(kRowCount);
-    int choiceHeight = 0;
+    wxSize choiceBest;
+    wxFont rowFont;
     for (int n = 0; n < kRowCount; ++n) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         m_rowSizer->Add(row, 0, wxEXPAND, 0);
@@ -163,16 +416,21 @@ void MidiMapEditor::BuildRows() {
         label->SetForegroundColour(*wxWHITE);
         label->SetBackgroundColour(n % 2 == 0 ? kEvenRow : kOddRow);
         row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        auto* choice = new wxtyChoice(m_rowArea, kFirstChoiceId + n, wxDefaultPosition, wxSize(200, 20), items, 0,
-                                      wxDefaultValidator, "choice");
+        const auto cc = static_cast<std::size_t>(n);
+        const int shown = cc < m_map.size() ? orvel::midiMapItem(m_device->m_paramInfos, m_map[cc]) : 0;
+        auto* choice = new RowChoice(m_rowArea, kFirstChoiceId + n, wxSize(200, 20), items, shown);
         // Where the toolkit draws its lists taller than 20 px (GTK does), a
         // 20 px list shows its text cut in half: the rows then take the
-        // toolkit's height, measured once since the lists are alike.
-        if (choiceHeight == 0) {
-            choiceHeight = std::max(20, choice->GetBestSize().y);
+        // toolkit's height. The lists hold the same names, so the names are
+        // measured once, for the first, and the others take its size.
+        if (n == 0) {
+            choiceBest = choice->GetBestSize();
+            rowFont = choice->GetFont();
+        } else {
+            choice->CacheBestSize(choiceBest);
         }
-        choice->SetMinSize(wxSize(200, choiceHeight));
-        choice->wxChoice::SetSelection(0);
+        choice->shareDefaultFont(rowFont);
+        choice->SetMinSize(wxSize(200, std::max(20, choiceBest.y)));
         choice->Enable(editable);
         // The wheel over a row's list scrolls the rows instead of stepping
         // the list: stepping would rewrite the pedal's map while the user
@@ -181,7 +439,6 @@ void MidiMapEditor::BuildRows() {
         row->Add(choice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         m_choices.push_back(choice);
     }
-    ShowMap();
 }
 
 void MidiMapEditor::ShowMap() {

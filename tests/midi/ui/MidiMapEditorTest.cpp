@@ -3,7 +3,8 @@
 // shows, what every choice, Clear and Reset write (always the whole map, in
 // the model's own form) and what the pedal then holds, and what happens
 // without a map, without a device, when a write fails, when the map read is
-// damaged, and under a fault at every step of a write.
+// damaged, and under a fault at every step of a write; and that a row's
+// toolkit list holds only its shown item until the user opens it.
 //
 // The dialog is built modelessly; user actions raise the events their
 // controls raise. Each test builds one dialog, but for the tables and the
@@ -19,6 +20,7 @@
 #include "sim/Reports.h"
 #include "sim/TY24XEmulator.h"
 #include "support/GuiTest.h"
+#include "support/LayoutAudit.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppearanceManager.h"
 #include "widgets/ToolkitWrappers.h"
@@ -29,6 +31,9 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/scrolwin.h>
+#include <wx/uiaction.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -190,10 +195,85 @@ std::vector<Report> mapWrite(int model, const Map& map) {
     return reports;
 }
 
+// ---- What the toolkit's own list behind a row holds ----
+
+// GTK's list behind a choice, read through the GTK stack the toolkit has
+// loaded (the tests build without GTK's development headers).
+class ToolkitList {
+public:
+    explicit ToolkitList(wxChoice& choice) : m_combo(choice.GetHandle()) {}
+
+    bool readable() const {
+        const Calls& gtk = calls();
+        return m_combo != nullptr && gtk.model != nullptr && gtk.children != nullptr && gtk.active != nullptr &&
+               gtk.activeText != nullptr && gtk.free != nullptr && gtk.get != nullptr && gtk.menusOf != nullptr &&
+               gtk.childrenOf != nullptr && gtk.length != nullptr && gtk.freeList != nullptr && gtk.popDown != nullptr;
+    }
+    // The items the toolkit holds, and so measures and makes menu entries of.
+    int itemCount() const { return calls().children(calls().model(m_combo), nullptr); }
+    int active() const { return calls().active(m_combo); }
+    wxString activeText() const {
+        char* text = calls().activeText(m_combo);
+        const wxString shown = text != nullptr ? wxString::FromUTF8(text) : wxString();
+        calls().free(text);
+        return shown;
+    }
+    bool popupShown() const {
+        int shown = 0;
+        calls().get(m_combo, "popup-shown", &shown, nullptr);
+        return shown != 0;
+    }
+    // The entries of the menu the list pops up.
+    int menuEntries() const {
+        const Calls& gtk = calls();
+        GList* menus = gtk.menusOf(m_combo);
+        if (menus == nullptr) {
+            return 0;
+        }
+        GList* entries = gtk.childrenOf(menus->data);
+        const int count = static_cast<int>(gtk.length(entries));
+        gtk.freeList(entries);
+        return count;
+    }
+    void popDown() const { calls().popDown(m_combo); }
+
+private:
+    struct GList {
+        void* data;
+        GList* next;
+        GList* prev;
+    };
+    struct Calls {
+        template <class F>
+        static F find(const char* name) {
+            return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        }
+        void* (*model)(void*) = find<void* (*)(void*)>("gtk_combo_box_get_model");
+        int (*children)(void*, void*) = find<int (*)(void*, void*)>("gtk_tree_model_iter_n_children");
+        int (*active)(void*) = find<int (*)(void*)>("gtk_combo_box_get_active");
+        char* (*activeText)(void*) = find<char* (*)(void*)>("gtk_combo_box_text_get_active_text");
+        void (*free)(void*) = find<void (*)(void*)>("g_free");
+        void (*get)(void*, const char*, ...) = find<void (*)(void*, const char*, ...)>("g_object_get");
+        GList* (*menusOf)(void*) = find<GList* (*)(void*)>("gtk_menu_get_for_attach_widget");
+        GList* (*childrenOf)(void*) = find<GList* (*)(void*)>("gtk_container_get_children");
+        unsigned (*length)(GList*) = find<unsigned (*)(GList*)>("g_list_length");
+        void (*freeList)(GList*) = find<void (*)(GList*)>("g_list_free");
+        void (*popDown)(void*) = find<void (*)(void*)>("gtk_combo_box_popdown");
+    };
+    static const Calls& calls() {
+        static const Calls found;
+        return found;
+    }
+
+    void* m_combo;
+};
+
 // ---- Driving the dialog ----
 
+// The user's pick as the row then stands: it shows the item and raises the
+// toolkit's event (MidiMapRowOpening picks from a list really popped up).
 void pick(wxChoice& choice, int item) {
-    choice.wxChoice::SetSelection(item);
+    choice.SetSelection(item);
     wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
     event.SetEventObject(&choice);
     event.SetInt(item);
@@ -643,6 +723,68 @@ TEST_P(MidiMapEditorTest, AnUnplugDuringAWriteEndsItWithTheWriteErrorText) {
     EXPECT_EQ(bed.row(3).GetSelection(), 1) << "the row keeps the user's choice";
 }
 
+// GTK measures every item of a list before laying it out and makes a menu
+// entry of each: a dialog of 128 lists of the whole parameter list took
+// seconds to show. Each row's toolkit list holds only the item it shows,
+// through building and through Clear and Reset, while the row answers for
+// the whole list; the list a row's focus opens holds every item, with the
+// shown one still shown.
+TEST_P(MidiMapEditorTest, EachRowsToolkitListHoldsOnlyItsShownItemUntilTheRowIsOpened) {
+    const Map held = spreadMap(bed.table());
+    bed.open(held);
+    std::vector<wxString> names{kUnassigned};
+    for (const TYParamInfo* row : bed.table()) {
+        names.push_back(row->name);
+    }
+    const auto expectShown = [&](const std::vector<int>& items, const char* when) {
+        SCOPED_TRACE(when);
+        for (int cc = 0; cc < kRows; ++cc) {
+            SCOPED_TRACE("CC " + std::to_string(cc));
+            wxtyChoice& row = bed.row(cc);
+            const ToolkitList list(row);
+            ASSERT_TRUE(list.readable());
+            const auto item = static_cast<std::size_t>(items[static_cast<std::size_t>(cc)]);
+            EXPECT_EQ(list.itemCount(), 1) << "a list measured whole";
+            EXPECT_EQ(list.active(), 0);
+            EXPECT_EQ(list.activeText(), names[item]);
+            EXPECT_EQ(row.GetSelection(), static_cast<int>(item));
+            EXPECT_EQ(row.GetStringSelection(), names[item]);
+            EXPECT_EQ(row.GetCount(), names.size());
+            EXPECT_EQ(row.FindString(names.back()), static_cast<int>(names.size()) - 1);
+        }
+    };
+    expectShown(itemsFor(bed.table(), held), "built");
+
+    ScriptedPrompter prompts;
+    prompts.answerMessage(wxOK);
+    click(bed.editor(), MidiMapEditor::kResetId);
+    const Map defaults = orvel::defaultMidiMap(bed.table());
+    ASSERT_EQ(bed.held(), defaults);
+    bed.sentSinceLast();
+    expectShown(itemsFor(bed.table(), defaults), "reset");
+
+    // The last row, showing the last parameter after a refresh, opened by
+    // taking the focus, as the keys that step a list need it.
+    wxtyChoice& last = bed.row(kRows - 1);
+    const auto lastItem = static_cast<int>(names.size()) - 1;
+    last.SetSelection(lastItem);
+    bed.editor().Show();
+    bed.editor().Raise();
+    last.SetFocus();
+    const ToolkitList list(last);
+    // The toolkit tells the row of the focus after the focus is set.
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] {
+        return last.HasFocus() && list.itemCount() == static_cast<int>(names.size());
+    })) << "the focused row's list holds "
+        << list.itemCount() << " items";
+    EXPECT_EQ(list.active(), lastItem) << "the toolkit's index is the row's item";
+    EXPECT_EQ(list.activeText(), names.back());
+    EXPECT_EQ(last.GetSelection(), lastItem);
+    EXPECT_EQ(last.GetStrings(), wxArrayString(names.size(), names.data()));
+    EXPECT_TRUE(bed.sentSinceLast().empty()) << "opening sent the pedal something";
+    EXPECT_EQ(ToolkitList(bed.row(0)).itemCount(), 1) << "the other rows stay as they were";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pedals, MidiMapEditorTest, ::testing::ValuesIn(kPedals),
                          [](const ::testing::TestParamInfo<Pedal>& testCase) {
                              return std::string(testCase.param.name);
@@ -1020,6 +1162,57 @@ TEST_F(SharedAssignments, TheWheelOverARowScrollsTheRowsAndAssignsNothing) {
     EXPECT_EQ(row.GetSelection(), 1);
     EXPECT_TRUE(bed.sentSinceLast().empty());
     EXPECT_EQ(editor.map(), held);
+}
+
+// ---- A row opened by the user's own press ----
+
+// A real press on a row (from the X server, as the user's mouse sends it)
+// pops up its list with every item, the shown one selected; two steps down
+// and Return then pick the parameter two below it, which the pedal stores.
+TEST(MidiMapRowOpening, APressPopsUpTheWholeListAndAPickFromItIsStored) {
+    orvel::test::GtkWarnings gtk;
+    EditorBed bed(270);
+    const Map held = spreadMap(bed.table());
+    MidiMapEditor& editor = bed.open(held);
+    constexpr int kRow = 3;  // spreadMap's first parameter
+    wxtyChoice& row = bed.row(kRow);
+    ASSERT_EQ(row.GetSelection(), 1);
+    const ToolkitList list(row);
+    ASSERT_TRUE(list.readable());
+    ASSERT_EQ(list.itemCount(), 1);
+    editor.Show();
+    editor.Raise();
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return row.IsShownOnScreen(); }));
+    orvel::test::flushToolkitEvents();
+
+    wxUIActionSimulator input;
+    const wxRect at = row.GetScreenRect();
+    input.MouseMove(at.GetLeft() + at.GetWidth() / 2, at.GetTop() + at.GetHeight() / 2);
+    input.MouseClick();
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return list.popupShown(); })) << "the list did not pop up";
+    const int items = static_cast<int>(bed.table().size()) + 1;
+    EXPECT_EQ(list.itemCount(), items);
+    EXPECT_EQ(list.menuEntries(), items) << "the popup lacks items";
+    EXPECT_EQ(list.active(), 1);
+    EXPECT_EQ(row.GetSelection(), 1);
+    EXPECT_TRUE(bed.sentSinceLast().empty()) << "opening sent the pedal something";
+
+    input.Char(WXK_DOWN);
+    input.Char(WXK_DOWN);
+    input.Char(WXK_RETURN);
+    const auto stored = static_cast<std::uint8_t>(bed.table()[2]->paramId);
+    const bool taken =
+        orvel::test::waitForToolkit([&] { return !list.popupShown() && bed.editor().map()[kRow] == stored; });
+    if (list.popupShown()) {
+        list.popDown();
+    }
+    ASSERT_TRUE(taken) << "the pick was not taken";
+    Map written = held;
+    written[kRow] = stored;
+    EXPECT_EQ(bed.held(), written);
+    EXPECT_EQ(row.GetSelection(), 3);
+    EXPECT_EQ(list.activeText(), bed.table()[2]->name);
+    EXPECT_TRUE(gtk.messages().empty()) << gtk.messages().front();
 }
 
 // ---- Without a device ----
