@@ -3,6 +3,7 @@
 #include "editors/distortion_spring/KnobBinding.h"
 #include "editors/distortion_spring/SpringSpecialParams.h"
 
+#include "base/WorkerFlow.h"
 #include "device/models/TY24X_USB.h"
 #include "documents/PresetKeyTables.h"
 #include "editors/kit/ChoiceSelection.h"
@@ -229,45 +230,53 @@ std::uint32_t TY24X_Spring_Editor::ReadSpecialParameter(int number) {
 }
 
 void TY24X_Spring_Editor::SendSpecialParameter(int number, std::uint32_t value) {
+    // On the sender thread, behind the edits queued before it.
     if (TY24X_USB* pedal = DirectPedal()) {
-        pedal->setParamWide(number, value);
+        QueueDeviceOperation([pedal, number, value] { pedal->setParamWide(number, value); });
     }
 }
 
-// One request per number, in the pedal's order; each control is set without
-// its event, so nothing is sent back.
+// One request per number, in the pedal's order, on a worker behind the busy
+// cursor; then each control is set without its event, so nothing is sent
+// back.
 void TY24X_Spring_Editor::OnReadSpecialParams(wxCommandEvent&) {
     namespace special = orvel::spring_special;
+    static constexpr std::array<int, 8> kNumbers{
+        special::kDelayShortRight, special::kDelayShortLeft, special::kDelayLongRight, special::kDelayLongLeft,
+        special::kCrosstalkSine,   special::kWetBassShelf,   special::kWetTrebleShelf, special::kDispersion,
+    };
+    const std::array<std::uint32_t, kNumbers.size()> words = orvel::runBusy(
+        [this](orvel::FlowProgress&) {
+            // What is still on its way to the pedal (a dispersion switch)
+            // lands first: the read shows it.
+            WaitForSends();
+            std::array<std::uint32_t, kNumbers.size()> read{};
+            for (std::size_t i = 0; i < kNumbers.size(); ++i) {
+                read[i] = ReadSpecialParameter(kNumbers[i]);
+            }
+            return read;
+        },
+        orvel::FlowKind::Reads);
+
     const orvel::SpringControls& c = m_controls;
-    const std::array<std::pair<int, wxtySpinCtrlDouble*>, 4> delays{{
-        {special::kDelayShortRight, c.spring_delay_sr},
-        {special::kDelayShortLeft, c.spring_delay_sl},
-        {special::kDelayLongRight, c.spring_delay_lr},
-        {special::kDelayLongLeft, c.spring_delay_ll},
-    }};
-    for (const auto& [number, spin] : delays) {
-        const double ms = special::delayMs(ReadSpecialParameter(number));
-        if (spin != nullptr) {
-            spin->SetValue(ms);
+    const std::array<wxtySpinCtrlDouble*, 4> delays{c.spring_delay_sr, c.spring_delay_sl, c.spring_delay_lr,
+                                                    c.spring_delay_ll};
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+        if (delays[i] != nullptr) {
+            delays[i]->SetValue(special::delayMs(words[i]));
         }
     }
-    const double crosstalk = special::crosstalkDegrees(ReadSpecialParameter(special::kCrosstalkSine));
     if (c.spring_crosstalk != nullptr) {
-        c.spring_crosstalk->SetValue(crosstalk);
+        c.spring_crosstalk->SetValue(special::crosstalkDegrees(words[4]));
     }
-    const std::array<std::pair<int, wxtyColorKnob*>, 2> shelves{{
-        {special::kWetBassShelf, c.wet_bass_shelf},
-        {special::kWetTrebleShelf, c.wet_treble_shelf},
-    }};
-    for (const auto& [number, knob] : shelves) {
-        const double position = special::shelfKnob(ReadSpecialParameter(number));
-        if (knob != nullptr) {
-            knob->SetValue(position);
+    const std::array<wxtyColorKnob*, 2> shelves{c.wet_bass_shelf, c.wet_treble_shelf};
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        if (shelves[i] != nullptr) {
+            shelves[i]->SetValue(special::shelfKnob(words[5 + i]));
         }
     }
-    const bool dispersion = ReadSpecialParameter(special::kDispersion) != 0;
     if (c.dispersion_enable != nullptr) {
-        c.dispersion_enable->SetValue(dispersion);
+        c.dispersion_enable->SetValue(words[7] != 0);
     }
 }
 

@@ -127,10 +127,12 @@ public:
     void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
 
     // The word the pedal holds at a DSP number (bank 0); 0 without an open
-    // pedal on USB (no request then) or when the read fails.
+    // pedal on USB (no request then) or when the read fails. A device
+    // exchange: the read button runs it on a worker.
     std::uint32_t ReadSpecialParameter(int number);
-    // A DSP word to an open pedal on USB; otherwise nothing. Neither the
-    // block nor the edited mark changes, and nothing goes through the hub.
+    // A DSP word to an open pedal on USB, on the sender thread behind what
+    // is queued; otherwise nothing. Neither the block nor the edited mark
+    // changes, and nothing goes through the hub.
     void SendSpecialParameter(int number, std::uint32_t value);
 
     // One parameter to the pedal (directly, or through the hub and into the

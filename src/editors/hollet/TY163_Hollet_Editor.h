@@ -66,6 +66,7 @@ public:
 
     // Polling thread: all seven records; only when every one arrived are the
     // edited state and current preset taken over and a refresh posted.
+    // Called on the GUI thread, it reads on a worker behind the busy cursor.
     void ReadDevicePreset() override;
     void LoadPresetXml(rapidxml::xml_node<>* node) override;
     void SavePresetXml(rapidxml::xml_document<>& document, rapidxml::xml_node<>* node) override;
@@ -73,7 +74,8 @@ public:
 
     // Writes record `output` (0-6) to the device given to the constructor,
     // when the base's device is there and open; the preset is marked edited
-    // only once the device took the write. Returns whether it did.
+    // only once the device took the write. Returns whether it did. Called on
+    // the GUI thread, the write runs on a worker behind the busy cursor.
     bool WriteOutputSettings(int output);
 
     // A copy of record `output` (0-6), taken under the lock.

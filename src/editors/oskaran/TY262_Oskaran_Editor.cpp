@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/FirmwareNumbers.h"
+#include "base/WorkerFlow.h"
 #include "device/wxtyUsbDevice.h"
 #include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/EditorBuilders.h"
@@ -325,9 +326,15 @@ void TY262_Oskaran_Editor::OnEngineChoice(int engineFlag, wxCommandEvent& event)
         // The pedal sets the new engine's values itself; they are read back
         // once it has had the engine for a moment. Only after a send: the
         // creation's run has nothing to wait for, and the constructor reads.
-        WaitForSends();
-        orvel::deviceClock().sleepFor(std::chrono::milliseconds(kEngineSettleMs));
-        ReadDevicePreset();
+        // The wait and the read run on a worker, the window painting; the
+        // record read comes back to the GUI thread as a poll's does.
+        orvel::runBusy(
+            [this](orvel::FlowProgress&) {
+                WaitForSends();
+                orvel::deviceClock().sleepFor(std::chrono::milliseconds(kEngineSettleMs));
+                ReadDevicePreset();
+            },
+            orvel::FlowKind::Reads);
     }
     m_builtEngine[index] = engine;
     NotifyHubPedalChanged();

@@ -1,6 +1,7 @@
 #include "editors/skarvo/TY250_Skarvo_Hub_Editor.h"
 
 #include "base/Trace.h"
+#include "base/WorkerFlow.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "device/wxtySubDevice.h"
@@ -11,6 +12,8 @@
 #include "widgets/wxtyCustomChoice.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomToggle.h"
+
+#include <wx/thread.h>
 
 #include <algorithm>
 #include <array>
@@ -302,16 +305,23 @@ void TY250_Skarvo_Hub_Editor::ReadDevicePreset() {
     }
     HUB_PEDAL_DATA record;
     std::uint64_t generation = 0;
-    {
+    const auto read = [&] {
         wxMutexLocker lock(m_deviceMutex);
         if (!PollReadMayProceed() || !IsDeviceReady()) {
-            return;
+            return false;
         }
         generation = GetEditGeneration();
         // The editor's own product id: the hub addresses the pedal by it.
-        if (!hub->readPedalPreset(m_productId, m_midiChannel, record)) {
-            return;  // nothing changes; the next read tries again
-        }
+        return hub->readPedalPreset(m_productId, m_midiChannel, record);
+    };
+    // Asked for by a handler (the header's read button): the hub is read on
+    // a worker behind the busy cursor, the window painting. The poll reads
+    // in place.
+    const bool taken = wxThread::IsMain()
+                           ? orvel::runBusy([&read](orvel::FlowProgress&) { return read(); }, orvel::FlowKind::Reads)
+                           : read();
+    if (!taken) {
+        return;  // nothing changes; the next read tries again
     }
     if (record.productId != m_productId || record.paramCount != kRecordSize) {
         traceMessage(wxString::Format("Model %d not read: the hub answered for model %d with %d bytes", m_productId,

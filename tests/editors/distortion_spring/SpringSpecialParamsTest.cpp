@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -241,6 +242,56 @@ TEST_F(SpringSpecialParams, BlockTrafficLeavesTheEngineeringControls) {
     editor->WriteBlock(std::vector<std::uint8_t>(40, 0));
     editor->WaitForSends();
     expectShown(shownBy(*editor), before);
+}
+
+// The read button reads on a worker and the dispersion switch goes out on
+// the editor's sender: each reaches the pedal, none of it from the GUI
+// thread.
+TEST_F(SpringSpecialParams, TheReadAndTheSwitchWriteNothingFromTheGuiThread) {
+    openOnPedal();
+    struct Flow {
+        const char* what;
+        std::uint8_t command;
+        std::function<void()> act;
+    };
+    const Flow flows[] = {
+        {"Read Special Params!", 0x3B, [this] { pressReadSpecialParams(*editor); }},
+        {"Dispersion Enable", 0x71,
+         [this] {
+             orvel::test::press(*editor->Controls().dispersion_enable, true);
+             editor->WaitForSends();
+         }},
+    };
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.what);
+        pedal.bed.transport().clearRecord();
+        const std::uint64_t fromGuiThread = pedal.bed.transport().guiThreadReportCount();
+        flow.act();
+        EXPECT_FALSE(requestsOf(pedal.bed.sent(), flow.command).empty());
+        EXPECT_EQ(pedal.bed.transport().guiThreadReportCount(), fromGuiThread);
+    }
+}
+
+// The pedal leaves after the first two reads: those show its words, the
+// rest the all-zero values, and the press ends at once; a press after it
+// shows the all-zero values.
+TEST_F(SpringSpecialParams, AnUnplugDuringTheReadShowsZeroForWhatWasNotRead) {
+    openOnPedal();
+    setWords(
+        {{12, 352}, {13, 400}, {15, 496}, {16, 500}, {134, fixed(0.5)}, {64, fixed(1.0)}, {67, fixed(1.0)}, {129, 1}});
+    pedal.bed.transport().unplugAfter(pedal.bed.path(), 2);
+    pressReadSpecialParams(*editor);
+    ASSERT_FALSE(pedal.bed.transport().isPlugged(pedal.bed.path()));
+    Shown want = kAllZero;
+    want.shortRight = 22.0;
+    const Shown shown = shownBy(*editor);
+    EXPECT_NEAR(shown.shortRight, want.shortRight, 1e-9) << "read before the unplug";
+    expectShown({want.shortRight, shown.shortLeft, kAllZero.longRight, kAllZero.longLeft, kAllZero.crosstalk,
+                 kAllZero.bassShelf, kAllZero.trebleShelf, kAllZero.dispersion},
+                shown);
+
+    pressReadSpecialParams(*editor);
+    expectShown(shownBy(*editor), kAllZero);
 }
 
 // Without an open pedal on USB the button still shows the all-zero values,

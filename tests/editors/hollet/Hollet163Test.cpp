@@ -529,6 +529,27 @@ TEST_F(Hollet163Write, WritesTheWholeRecordAndMarksTheEdit) {
     EXPECT_TRUE(pedal.device().m_presetEdited.load());
 }
 
+// Asked for on the GUI thread, as a handler would, the read and the write
+// run on a worker: the controller gets them, none of them from the GUI
+// thread. Once it has left, both end at once and the copies stay.
+TEST_F(Hollet163Write, AReadAndAWriteFromTheGuiThreadRunOnAWorker) {
+    build();
+    const std::uint64_t fromGuiThread = pedal.transport().guiThreadReportCount();
+    poll();
+    EXPECT_EQ(panel163->GetOutputSettings(2), seeded(2));
+    EXPECT_TRUE(panel163->WriteOutputSettings(2));
+    EXPECT_EQ(pedal.emulator().outputSettings(2), seeded(2));
+    EXPECT_EQ(pedal.sent().size(), static_cast<std::size_t>(Panel::kOutputCount) + 1);
+    EXPECT_EQ(pedal.transport().guiThreadReportCount(), fromGuiThread);
+
+    storeRecords(pedal, 30);
+    pedal.unplug();
+    EXPECT_FALSE(panel163->WriteOutputSettings(4));
+    poll();
+    EXPECT_EQ(panel163->GetOutputSettings(2), seeded(2));
+    EXPECT_EQ(pedal.transport().guiThreadReportCount(), fromGuiThread);
+}
+
 // Every way a write does not happen: nothing goes out and nothing is marked
 // edited.
 TEST_F(Hollet163Write, WritesNothingWithoutItsOwnOpenDevice) {

@@ -252,9 +252,12 @@ TEST_F(OskaranModeAndEngine, BehindTheHubThePedalIsReadAgainAfterTheEngineHadTim
     editor->m_resizeDelegate = &delegate;
     scene->hub.transport().clearRecord();
     const auto sleepsBefore = scene->hub.clock().sleeps().size();
+    const std::uint64_t fromGuiThread = scene->hub.transport().guiThreadReportCount();
 
     choose(*group(kEngineB).engine, 7);
     editor->WaitForSends();
+    EXPECT_EQ(scene->hub.transport().guiThreadReportCount(), fromGuiThread)
+        << "the send, the pause and the read run off the GUI thread";
 
     std::vector<RecordedReport> out;
     for (const RecordedReport& report : scene->hub.transport().recorded()) {

@@ -239,6 +239,38 @@ TEST_F(QuintarGlitchEnvelopeState, MeterForceAllAndLevelReadWriteNothingFromTheG
     }
 }
 
+// The pedal leaves in the middle of a meter read: the read ends at once,
+// the meter shows no level from then on, the editor goes on taking edits,
+// and once the device list has marked the pedal closed the meter stops.
+TEST_F(QuintarGlitchEnvelopeState, AnUnplugDuringAMeterReadEndsItAndLeavesTheEditorWorking) {
+    construct(&pedal);
+    useUserControls(false);
+    switchPanel(kEnvelopePanel, true);
+    pedal.emulator().setDspWord(237, 0x400000);
+    tick();
+    ASSERT_TRUE(meterShows(meter(), 50));
+    const std::uint64_t fromGuiThread = pedal.transport().guiThreadReportCount();
+
+    // The read's request reaches the pedal, then it is gone.
+    editor->WaitForSends();
+    pedal.transport().unplugAfter(pedal.path(), 1);
+    tick();
+    ASSERT_FALSE(pedal.transport().isPlugged(pedal.path()));
+    tick();
+    EXPECT_TRUE(meterShows(meter(), 0)) << "a read of a pedal that left gives no level";
+    EXPECT_TRUE(timer().IsRunning()) << "the pedal counts as open until the device list says otherwise";
+
+    turnKnob(kGrunge, 100);
+    editor->WaitForSends();
+    EXPECT_EQ(pedal.transport().guiThreadReportCount(), fromGuiThread);
+
+    pedal.device().m_isOpen = false;
+    tick();
+    EXPECT_FALSE(timer().IsRunning());
+    EXPECT_TRUE(meterShows(meter(), 0));
+    pedal.device().m_isOpen = true;
+}
+
 // A pedal whose first meter read holds until the reading thread is told to
 // stop, so the editor goes with the read in flight.
 class HeldMeterRead : public sim::TY24XEmulator {

@@ -396,6 +396,37 @@ TEST_F(SkarvoHubEditor, AReadFromThePortFillsRecordSlotAndControlsOnTheGuiThread
     }
 }
 
+// The header's read button reads the pedal through the hub on a worker:
+// nothing of it is written from the GUI thread, and the record and slot
+// take what the pedal holds. With the hub gone the press ends at once and
+// changes nothing.
+TEST_F(SkarvoHubEditor, TheHeadersReadButtonReadsThePedalFromAWorker) {
+    makeScene({kGuitar}, kRecord, recordPattern(1));
+    open(kGuitar, kGuitarPort, 0);
+    hub.plugPedal(
+        {.port = kGuitarPort, .productId = kGuitar, .midiChannel = kGuitarChannel, .settings = recordPattern(60)});
+    const std::uint64_t fromGuiThread = hub.transport().guiThreadReportCount();
+    const std::uint64_t before = hub.transport().outputReportCount();
+    const auto pressRead = [this] {
+        wxCommandEvent press(wxEVT_BUTTON, editor->GetHubHeader()->GetReadButton()->GetId());
+        raiseControlEvent(*editor->GetHubHeader()->GetReadButton(), press);
+        orvel::test::flushToolkitEvents();
+    };
+    pressRead();
+    EXPECT_GT(hub.transport().outputReportCount(), before);
+    EXPECT_EQ(hub.transport().guiThreadReportCount(), fromGuiThread);
+    EXPECT_EQ(record(), recordPattern(60));
+    EXPECT_EQ(slotBytes(0), recordPattern(60));
+
+    hub.plugPedal(
+        {.port = kGuitarPort, .productId = kGuitar, .midiChannel = kGuitarChannel, .settings = recordPattern(90)});
+    hub.unplug();
+    pressRead();
+    EXPECT_EQ(record(), recordPattern(60));
+    EXPECT_EQ(slotBytes(0), recordPattern(60));
+    EXPECT_EQ(hub.transport().guiThreadReportCount(), fromGuiThread);
+}
+
 TEST_F(SkarvoHubEditor, AFailedReadChangesNothing) {
     makeScene({kGuitar}, kRecord, recordPattern(1));
     open(kGuitar, kGuitarPort, 0);
