@@ -10,6 +10,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/ctrlsub.h>
 
 namespace orvel::gandrel {
@@ -35,6 +36,10 @@ private:
 // filled at once. Same window, items and best size as a choice created with
 // the items.
 wxChoice* makeLongChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxArrayString& items);
+
+// The editor's selector of `items` (one can type a name into it), built the
+// same way: created empty and filled at once. Its width is given by `size`.
+wxComboBox* makeLongSelector(wxWindow* parent, wxWindowID id, const wxSize& size, const wxArrayString& items);
 
 // Fills a freshly created, empty list with `items` in one step; its menu
 // waits for the user (waitWithMenu).

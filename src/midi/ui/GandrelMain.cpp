@@ -444,6 +444,13 @@ bool makeMenuLater(const ListCalls& gtk, void* combo) {
 
 }  // namespace
 
+wxComboBox* makeLongSelector(wxWindow* parent, wxWindowID id, const wxSize& size, const wxArrayString& items) {
+    auto* selector = new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, size, wxArrayString(),
+                                    wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    appendItems(*selector, items);
+    return selector;
+}
+
 BulkListChange::BulkListChange(wxControlWithItems& list) {
     const ListCalls& gtk = listCalls();
     if (!gtk.menusFound()) {
@@ -773,9 +780,7 @@ wxComboBox* GandrelMain::AddSelectorRow(wxWindow* parent, wxSizer* column, int f
     idLabel = new wxtyStaticText(parent, wxID_STATIC, translated("ID"), wxDefaultPosition, wxSize(30, -1),
                                  wxALIGN_CENTRE | wxBORDER_THEME, wxStaticTextNameStr);
     row->Add(idLabel, 0, kInRow, 2);
-    selector = new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), wxArrayString(),
-                              wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    orvel::gandrel::appendItems(*selector, items);
+    selector = orvel::gandrel::makeLongSelector(parent, id, wxSize(width, -1), items);
     selector->SetName(name);
     row->Add(selector, 0, kInRow, 2);
     return selector;
