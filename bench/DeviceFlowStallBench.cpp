@@ -213,8 +213,9 @@ struct FlowCase {
     double stallBudgetMs = orvel::bench::kFlowStallBudgetMs;
     int iterations = 3;
     // The flow opens a window whose build has a benchmark and budget of its
-    // own (the MIDI map editor's, the foot-controller editor's): the stall
-    // budget holds while the device work runs.
+    // own (the MIDI map editor, the foot-controller editor, the options
+    // dialogs, a pedal's editor behind the hub): the stall and pace budgets
+    // hold while the device work runs.
     bool windowApart = false;
 };
 
@@ -388,17 +389,21 @@ const std::vector<FlowCase>& flowCases() {
          [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnEditMidiMap); },
          orvel::bench::kFlowStallBudgetMs, 3, true},
         {"hardware_options_249", one249,
-         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnHardwareOptions); }},
+         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(249), &OrvelDesktopFrame::OnHardwareOptions); },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"hardware_options_164", oneHub,
-         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(164), &OrvelDesktopFrame::OnHardwareOptions); }},
+         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(164), &OrvelDesktopFrame::OnHardwareOptions); },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"hardware_options_165", oneController,
-         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(165), &OrvelDesktopFrame::OnHardwareOptions); }},
+         [](FrameBed& bed, int) { return selectedThen(bed, bed.model(165), &OrvelDesktopFrame::OnHardwareOptions); },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"pedal_options_via_hub_164", hubWithOptionsPedal,
          [](FrameBed& bed, int) {
              wxtyUsbDevice* hub = bed.model(164);
              if (hub == nullptr || !bed.select(hub)) return FlowRun{};
              return handler(bed, &OrvelDesktopFrame::OnSubDeviceOptions, 0, hub);
-         }},
+         },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"open_editor_165", oneController,
          [](FrameBed& bed, int) {
              bed.closeEditors();
@@ -440,7 +445,8 @@ const std::vector<FlowCase>& flowCases() {
              wxtyUsbDevice* hub = bed.model(164);
              if (hub == nullptr || !bed.select(hub)) return FlowRun{};
              return handler(bed, &OrvelDesktopFrame::OnSubDeviceOpenEditor, 0, hub);
-         }},
+         },
+         orvel::bench::kFlowStallBudgetMs, 3, true},
         {"engineering_force_all_262", [] { return Emulators{orvel::sim::createEmulator("262")}; },
          [](FrameBed& bed, int) {
              TY261_Test_Editor* panel = engineeringPanel(bed);

@@ -127,6 +127,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
 
     Counts before;
     Clock::time_point started{};
+    Clock::duration flowTimeBefore{};
     Clock::time_point lastTick{};
     bool lastTickInFlow = false;
     bool running = false;   // between the command and the result
@@ -139,6 +140,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
     auto finish = [&](Clock::time_point end, const Counts& after, bool onScreen) {
         figures.finished = onScreen;
         figures.wallMs = msBetween(started, end);
+        figures.inFlowMs = std::chrono::duration<double, std::milli>(orvel::flowsRunTime() - flowTimeBefore).count();
         figures.answered = after.answered - before.answered;
         figures.reports = after.reports - before.reports;
         figures.guiReports = after.gui - before.gui;
@@ -194,6 +196,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
 
     starter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         before = counts();
+        flowTimeBefore = orvel::flowsRunTime();
         started = Clock::now();
         lastTick = started;
         lastTickInFlow = false;
@@ -228,6 +231,7 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     double inFlow = 0;
     double around = 0;
     double wall = 0;
+    double inFlowWall = 0;
     double answered = 0;
     double reports = 0;
     double gui = 0;
@@ -238,6 +242,7 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
         inFlow = std::max(inFlow, run.longestInFlowStallMs);
         around = std::max(around, run.longestAroundFlowStallMs);
         wall += run.wallMs;
+        inFlowWall += run.inFlowMs;
         answered += static_cast<double>(run.answered);
         reports += static_cast<double>(run.reports);
         gui = std::max(gui, static_cast<double>(run.guiReports));
@@ -246,15 +251,20 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     }
     const double count = static_cast<double>(runs.size());
     wall /= count;
+    inFlowWall /= count;
     answered /= count;
     reports /= count;
     const double floor = answered * paceMs + std::max(reports - answered, 0.0) * writePaceMs;
-    const double ratio = answered > 0 ? wall / floor : 0;
+    // The device work's pace: the whole command's, or with the window's
+    // build budgeted apart the time its device work ran.
+    const double paced = windowApart ? inFlowWall : wall;
+    const double ratio = answered > 0 ? paced / floor : 0;
     state.counters["stall_ms"] = stall;
     state.counters["stall_in_flow_ms"] = inFlow;
     state.counters["stall_around_flow_ms"] = around;
     state.counters["stall_budget_ms"] = stallBudgetMs;
     state.counters["wall_ms"] = wall;
+    state.counters["in_flow_ms"] = inFlowWall;
     state.counters["floor_ms"] = floor;
     state.counters["ratio_to_floor"] = ratio;
     state.counters["pace_ms"] = paceMs;
@@ -263,12 +273,14 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     state.counters["reports"] = reports;
     state.counters["gui_thread_reports"] = gui;
     // Also on the error output: a run over budget reports no counters.
-    std::fprintf(stderr,
-                 "flow %-28s stall %8.1f ms (in flow %8.1f, around %8.1f)  wall %8.1f ms  floor %8.1f ms  ratio %5.2f  "
-                 "answered %6.0f  gui-thread reports %6.0f%s%s%s\n",
-                 name.c_str(), stall, inFlow, around, wall, floor, ratio, answered, gui,
-                 modal ? "  (to its dialog)" : "", windowApart ? "  (window build budgeted apart)" : "",
-                 finished ? "" : "  (not finished)");
+    std::fprintf(
+        stderr,
+        "flow %-28s stall %8.1f ms (in flow %8.1f, around %8.1f)  wall %8.1f ms (in flow %8.1f)  floor %8.1f ms  "
+        "ratio %5.2f  "
+        "answered %6.0f  gui-thread reports %6.0f%s%s%s\n",
+        name.c_str(), stall, inFlow, around, wall, inFlowWall, floor, ratio, answered, gui,
+        modal ? "  (to its dialog)" : "", windowApart ? "  (window build budgeted apart)" : "",
+        finished ? "" : "  (not finished)");
     std::string errors;
     if (!finished) {
         errors += "the flow's result was not on screen within its limit; ";
@@ -277,8 +289,8 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     if (held > stallBudgetMs) {
         errors += "stall over budget: " + std::to_string(held) + " > " + std::to_string(stallBudgetMs) + " ms; ";
     }
-    if (answered >= kPacedFlowRequests && wall > kPaceFactor * floor) {
-        errors += "wall over budget: " + std::to_string(wall) + " > " + std::to_string(kPaceFactor * floor) + " ms";
+    if (answered >= kPacedFlowRequests && paced > kPaceFactor * floor) {
+        errors += "wall over budget: " + std::to_string(paced) + " > " + std::to_string(kPaceFactor * floor) + " ms";
     }
     if (!errors.empty()) {
         state.SkipWithError(errors.c_str());

@@ -89,6 +89,7 @@ struct FlowFigures {
     double longestInFlowStallMs = 0;
     double longestAroundFlowStallMs = 0;
     double wallMs = 0;             // command to result on screen
+    double inFlowMs = 0;           // of it, the time the flows' device work ran on workers
     std::uint64_t answered = 0;    // requests the devices answered meanwhile
     std::uint64_t reports = 0;     // output reports written meanwhile
     std::uint64_t guiReports = 0;  // of them, written on the GUI thread
@@ -120,8 +121,9 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run);
 // latency, plus the other reports times `writePaceMs`, one write that gets
 // no reply; both measured in the same run. With `windowApart` the flow
 // opens a window whose build has a benchmark and budget of its own: the
-// stall budget then holds for the gaps while the device work runs, and the
-// longest gap around it is reported beside.
+// stall budget then holds for the gaps while the device work runs, the pace
+// budget for the time it ran, and the longest gap and the wall time around
+// it are reported beside.
 void reportFlow(benchmark::State& state, const std::string& name, const std::vector<FlowFigures>& runs, double paceMs,
                 double writePaceMs, double stallBudgetMs, bool windowApart = false);
 

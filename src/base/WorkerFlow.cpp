@@ -25,6 +25,7 @@ thread_local int t_stoppable = 0;
 thread_local const std::atomic<bool>* t_ownStop = nullptr;
 std::atomic<bool> g_stopRequested{false};
 std::atomic<int> g_runningFlows{0};
+std::atomic<std::chrono::steady_clock::rep> g_flowsRunTime{0};
 
 // GUI thread only.
 const void* g_hookOwner = nullptr;
@@ -119,10 +120,16 @@ private:
 
 class Running {
 public:
-    Running() { ++g_runningFlows; }
-    ~Running() { --g_runningFlows; }
+    Running() : m_started(std::chrono::steady_clock::now()) { ++g_runningFlows; }
+    ~Running() {
+        g_flowsRunTime += (std::chrono::steady_clock::now() - m_started).count();
+        --g_runningFlows;
+    }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point m_started;
 };
 
 }  // namespace
@@ -191,6 +198,10 @@ void runOnWorker(Progress& progress, const std::function<void(FlowProgress&)>& w
 bool onFlowWorker() { return t_onFlowWorker; }
 
 int runningFlows() { return g_runningFlows.load(); }
+
+std::chrono::steady_clock::duration flowsRunTime() {
+    return std::chrono::steady_clock::duration(g_flowsRunTime.load());
+}
 
 void setFlowStartHook(const void* owner, std::function<void()> hook) {
     g_hookOwner = owner;

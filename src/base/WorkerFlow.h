@@ -98,6 +98,10 @@ void clearFlowStartHook(const void* owner);
 // close waits for them.
 int runningFlows();
 
+// How long the flows started on the GUI thread have run in all, in this
+// process: what a benchmark holds against the devices' own pace.
+std::chrono::steady_clock::duration flowsRunTime();
+
 // The longest a stoppable wait goes without looking at the stop.
 inline constexpr int kStopSliceMs = 50;
 
