@@ -137,6 +137,9 @@ protected:
         editor->m_device = device;
         editor->m_productId = model();
         frame->Show();
+        // The constructor's read runs on the editor's thread: the test's
+        // changes come after it, as a user's come after the page has filled.
+        editor->WaitForReadOnce();
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
         return editor;

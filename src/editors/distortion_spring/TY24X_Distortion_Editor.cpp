@@ -212,12 +212,12 @@ TY24X_Distortion_Editor::TY24X_Distortion_Editor(wxWindow* parent, wxWindowID id
     CreateHubHeader();
     // The hub reports its own model: its editors keep the labels they were made with.
     orvel::applyDistortionAssignLabels(m_controls, device != nullptr ? device->m_model.load() : 0);
-    ReadDevicePreset();
     if (device == nullptr) {
         // Offline nothing is read: show the block a save would write, not
         // the builder's start values.
         RefreshControls();
     }
+    ReadPedalAtOpen();
 }
 
 TY24X_Distortion_Editor::~TY24X_Distortion_Editor() { CloseKit(); }

@@ -82,7 +82,14 @@ std::uint64_t EditorSendQueue::completedCount() const {
 
 void EditorSendQueue::waitIdle() const {
     std::unique_lock lock(m_mutex);
+    ++m_idleWaiters;
     m_changed.wait(lock, [this] { return !m_running && m_items.empty(); });
+    --m_idleWaiters;
+}
+
+int EditorSendQueue::idleWaiters() const {
+    const std::lock_guard lock(m_mutex);
+    return m_idleWaiters;
 }
 
 void EditorSendQueue::waitUntilOnlyRunning() const {

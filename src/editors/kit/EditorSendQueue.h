@@ -68,8 +68,11 @@ public:
     // How many sends have completed since the queue was made; a poll that
     // started before a send completed must not overwrite what it sent.
     std::uint64_t completedCount() const;
-    // Waits until nothing is queued or running (a test and close hook).
+    // Waits until nothing is queued or running (a test and close hook, and
+    // a flow that must go behind the sends).
     void waitIdle() const;
+    // How many threads wait in waitIdle now (a test hook).
+    int idleWaiters() const;
     // Waits until a send is running and nothing waits behind it (a test hook
     // that lets a test know which send the sender holds).
     void waitUntilOnlyRunning() const;
@@ -89,6 +92,7 @@ private:
     bool m_running = false;  // a send is in progress
     bool m_closed = false;
     std::uint64_t m_completed = 0;
+    mutable int m_idleWaiters = 0;
     std::thread m_thread;
 };
 

@@ -105,12 +105,12 @@ void wxtyModulationFamilyEditor::InitFamily(const orvel::ModulationFamily& famil
     InitKit(model, family.bindings, HubForm::portThenSlot);
     SetDevice(device);
     CreateHubHeader();
-    ReadDevicePreset();
     if (device == nullptr) {
         // Offline nothing is read: show the block a save would write, not
         // the builder's start values.
         RefreshControls();
     }
+    ReadPedalAtOpen();
 }
 
 // ---- Reads, presets, scene ----

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/WorkerFlow.h"
 #include "device/HubSceneRecords.h"
+#include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
 #include "documents/HubSceneDocument.h"
 #include "editors/kit/HubEditorHeaderPanel.h"
@@ -104,15 +105,28 @@ void wxtyEditorBase::SavePresetXml(rapidxml::xml_document<>& /*document*/, rapid
 void wxtyEditorBase::StopPolling() { StopPollThread(); }
 
 void wxtyEditorBase::StartPolling() {
+    {
+        const std::lock_guard lock(m_pollThreadMutex);
+        if (m_pollThread && m_pollRunning.load() && !m_pollContinues.load()) {
+            // The opening read is under way on a thread of its own: cut short
+            // it would leave the window waiting for the device. That thread
+            // polls once it has read, a period after its read.
+            m_pollElapsedMs = 0;
+            m_pollContinues = true;
+            return;
+        }
+    }
     StopPollThread();
     // The first tick reads at once: until that read the page shows what it
     // was built with, which is no value of the pedal's.
     m_pollElapsedMs = m_pollPeriodMs.load();
+    m_pollContinues = true;
     m_pollRunning = true;
     try {
         m_pollThread = CreatePollThread();
     } catch (const std::system_error& error) {
         m_pollRunning = false;
+        m_pollContinues = false;
         m_pollThread.reset();
         wxLogWarning("The editor cannot follow changes made on the pedal: its polling thread did not start (%s).",
                      error.what());
@@ -121,20 +135,61 @@ void wxtyEditorBase::StartPolling() {
 
 void wxtyEditorBase::ReadDeviceOnce() {
     StopPollThread();
+    StartReadThread();
+}
+
+void wxtyEditorBase::RequestDeviceRead() {
+    if (!IsDeviceReady()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(m_pollThreadMutex);
+        if (m_pollThread && m_pollRunning.load()) {
+            // The running thread takes it: a poll at its next tick, a read
+            // thread after the read it is making.
+            m_readRequested = true;
+            return;
+        }
+    }
+    // A thread that has ended is only joined.
+    StopPollThread();
+    StartReadThread();
+}
+
+void wxtyEditorBase::StartReadThread() {
+    m_readRequested = true;
+    m_pollContinues = false;
     m_pollRunning = true;
     try {
-        m_pollThread = std::make_unique<std::thread>([this] {
-            const orvel::StoppableWork stoppable(&m_pollStopped);
-            if (m_pollRunning.load()) {
-                ReadDevicePreset();
-            }
-            m_pollRunning = false;
-        });
+        m_pollThread = std::make_unique<std::thread>(&wxtyEditorBase::ReadThreadMain, this);
     } catch (const std::system_error& error) {
         m_pollRunning = false;
+        m_readRequested = false;
         m_pollThread.reset();
         wxLogWarning("The editor could not read the pedal's settings: its reading thread did not start (%s).",
                      error.what());
+    }
+}
+
+void wxtyEditorBase::ReadThreadMain() {
+    const orvel::StoppableWork stoppable(&m_pollStopped);
+    while (m_pollRunning.load()) {
+        if (m_readRequested.exchange(false)) {
+            ReadDevicePreset();
+            continue;
+        }
+        {
+            const std::lock_guard lock(m_pollThreadMutex);
+            if (m_readRequested.load()) {
+                continue;
+            }
+            if (!m_pollContinues.load()) {
+                m_pollRunning = false;
+                return;
+            }
+        }
+        PollThreadMain();
+        return;
     }
 }
 
@@ -150,11 +205,27 @@ void wxtyEditorBase::SetPollingPaused(bool paused) { m_pollPaused = paused; }
 void wxtyEditorBase::SetDevice(wxtyUsbDevice* device) { m_device = device; }
 
 int wxtyEditorBase::RecallDevicePreset(int location) {
+    if (!IsDeviceReady()) {
+        return 0;
+    }
+    return RunDeviceWork([this, location] { return RecallOnDevice(location); });
+}
+
+int wxtyEditorBase::RecallOnDevice(int location) {
     wxMutexLocker lock(m_deviceMutex);
     if (!IsDeviceReady()) {
         return 0;
     }
     return m_device->recallPreset(location);
+}
+
+int wxtyEditorBase::RunDeviceWork(const std::function<int()>& work) {
+    if (orvel::onFlowWorker()) {
+        return work();
+    }
+    // No list tick drops the device or closes this page while the worker
+    // talks to it.
+    return wxtyUsbManager::RunBusyHeld(wxtyUsbManager::FindAround(this), orvel::FlowKind::Writes, work);
 }
 
 void wxtyEditorBase::RefreshControls() {}
@@ -238,7 +309,12 @@ bool wxtyEditorBase::IsPollingPaused() const { return m_pollPaused.load() || m_p
 bool wxtyEditorBase::PollReadMayProceed() const { return t_pollingEditor != this || !IsPollingPaused(); }
 
 void wxtyEditorBase::StopPollThread() {
-    m_pollRunning = false;
+    {
+        const std::lock_guard lock(m_pollThreadMutex);
+        m_pollRunning = false;
+        m_pollContinues = false;
+        m_readRequested = false;
+    }
     if (m_pollThread) {
         // A read in flight gives up at its next wait: a silent pedal does
         // not hold the editor's close for its time-outs.
@@ -278,7 +354,8 @@ void wxtyEditorBase::PollTick() {
     }
     const int tick = m_pollTickMs.load();
     const int elapsed = m_pollElapsedMs.load();
-    if (elapsed != 0 && elapsed % m_pollPeriodMs.load() == 0) {
+    // A read asked for (RequestDeviceRead) goes at this tick, not a period later.
+    if (m_readRequested.exchange(false) || (elapsed != 0 && elapsed % m_pollPeriodMs.load() == 0)) {
         m_pollElapsedMs = 0;
         if (IsDeviceReady()) {
             PollReadScope scope(this);
@@ -340,7 +417,8 @@ void wxtyEditorBase::CreateHubHeader() {
 }
 
 void wxtyEditorBase::OnHubHeaderRead(wxCommandEvent& /*event*/) {
-    ReadDevicePreset();
+    // On the editor's thread; the read's hand-over shows what it brought.
+    RequestDeviceRead();
     m_hubHeader->GetSubtitleText()->SetLabel("Pedal");
     m_hubHeader->Layout();
     NotifyHubPedalChanged();

@@ -8,10 +8,12 @@
 // appearance.
 //
 // Threads: the GUI thread builds the editor and handles all its events; one
-// polling thread per editor calls ReadDevicePreset, which only changes the
-// editor's parameter copy and queues events. The polling state is atomic and
-// needs no lock. Derived editors stop polling in their own destructors
-// (StopPolling), so no poll reaches members already destroyed.
+// thread per editor, polling or reading once (the opening read, a read asked
+// for), calls ReadDevicePreset, which only changes the editor's parameter
+// copy and queues events. The polling state is atomic; whether a read
+// thread ends or goes on polling is decided under a lock of its own.
+// Derived editors stop polling in their own destructors (StopPolling), so no
+// poll reaches members already destroyed.
 
 #include "widgets/PollingPauseTarget.h"
 
@@ -25,7 +27,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -69,9 +73,10 @@ public:
     // ---- Virtual operations, in this order ----
 
     // Reads the current preset from the device into the editor. Called by
-    // the polling thread, and on the GUI thread by the frame and the hub
-    // header's read button. Implementations hold m_deviceMutex and, for a
-    // poll, go on only while PollReadMayProceed() (see there). Base: nothing.
+    // the editor's polling or read thread (the hub header's read button asks
+    // for one) and by a flow's worker. Implementations hold m_deviceMutex
+    // and, for a poll, go on only while PollReadMayProceed() (see there).
+    // Base: nothing.
     virtual void ReadDevicePreset();
     // Takes every parameter of a preset document node into the editor and
     // the device. Base: nothing.
@@ -91,13 +96,22 @@ public:
     // One read of the device's current preset, on the polling thread, for an
     // editor that is not polled (a pedal behind the hub): the caller does not
     // wait for the device, and the thread ends after the read. StopPolling
-    // waits for it like for a polling thread.
+    // waits for it like for a polling thread. A thread still running is
+    // stopped first.
     void ReadDeviceOnce();
+    // A read of the device's current preset on the editor's own thread, the
+    // caller not waiting for the device; the read's hand-over shows it. A
+    // polling thread reads at its next tick rather than a period later;
+    // without one, a thread of its own reads as ReadDeviceOnce does, but a
+    // read it is running is not cut short: it reads again after it. A
+    // StartPolling meanwhile lets that thread go on polling after its reads
+    // instead of stopping it. GUI thread; nothing without a ready device.
+    virtual void RequestDeviceRead();
     // A read started by ReadDeviceOnce (or the polling thread) is running.
     bool IsReadThreadRunning() const { return m_pollRunning.load(); }
-    // Waits for the read ReadDeviceOnce started to end, without stopping it
-    // first; nothing when none was started. Never for a polling thread,
-    // which does not end by itself. Test hook.
+    // Waits for the read ReadDeviceOnce or RequestDeviceRead started to end,
+    // without stopping it first; nothing when none was started. Never for a
+    // polling thread, which does not end by itself. Test hook.
     void WaitForReadOnce();
     // The plain pause flag (mouse down and up, whole-preset operations).
     // Polling also stays paused while any PollingPause is held.
@@ -105,9 +119,11 @@ public:
     // Stores the device object; null makes the editor offline. Set before
     // polling starts: the polling thread reads it without a lock.
     virtual void SetDevice(wxtyUsbDevice* device);
-    // Under m_deviceMutex: asks a present, open device that is not in its
-    // boot loader to load a preset location and returns that result; 0
-    // otherwise.
+    // Asks a present, open device that is not in its boot loader to load a
+    // preset location and returns that result; 0 otherwise. The exchange
+    // runs on a worker under m_deviceMutex while the window keeps painting,
+    // the device list held still; the poll reads the new preset afterwards.
+    // GUI thread (on a flow's worker it runs in place).
     virtual int RecallDevicePreset(int location);
     // Sets every control from the parameter copy; GUI thread only. Base: nothing.
     virtual void RefreshControls();
@@ -232,11 +248,24 @@ protected:
     // Starts the polling thread running PollThreadMain; the system's refusal
     // comes as std::system_error.
     virtual std::unique_ptr<std::thread> CreatePollThread();
+    // The recall's exchange itself, on the worker RecallDevicePreset runs:
+    // under m_deviceMutex, with the device checked again.
+    int RecallOnDevice(int location);
+    // Runs `work` as RecallDevicePreset runs its exchange: on a worker behind
+    // the busy indicator with the main window's device list held still, or
+    // in place on a flow's worker. Returns its result.
+    int RunDeviceWork(const std::function<int()>& work);
 
 private:
     friend class PollingPause;
 
     void StopPollThread();
+    // Starts the thread of ReadDeviceOnce and RequestDeviceRead, its first
+    // read included.
+    void StartReadThread();
+    // The body of that thread: reads while reads are asked for, then ends,
+    // or polls when StartPolling came meanwhile.
+    void ReadThreadMain();
     void ApplyAppearance(bool dark);
     void QueueEditorEvent(wxEventType type, int value, wxObject* object);
     void OnRefresh(wxCommandEvent& event);
@@ -257,6 +286,12 @@ private:
     std::atomic<int> m_pollElapsedMs{0};
     std::atomic<int> m_pollTickMs{kDefaultPollTickMs};
     std::atomic<int> m_pollPeriodMs{kDefaultPollPeriodMs};
+    // A read asked for by RequestDeviceRead that no thread has begun yet.
+    std::atomic<bool> m_readRequested{false};
+    // The running thread polls (or will once its reads are done). Changed,
+    // and the read thread's end decided, under m_pollThreadMutex.
+    std::atomic<bool> m_pollContinues{false};
+    std::mutex m_pollThreadMutex;
 
     HubEditorHeaderPanel* m_hubHeader = nullptr;  // owned by the window tree
     bool m_splitEditorMode = false;

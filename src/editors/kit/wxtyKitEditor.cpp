@@ -125,6 +125,11 @@ TY164_USB* wxtyKitEditor::Hub() const { return m_hubBound ? dynamic_cast<TY164_U
 // ---- Device link ----
 
 void wxtyKitEditor::SetDevice(wxtyUsbDevice* device) {
+    // The opening read's thread, or a poll, reads through the link and the
+    // sender replaced below.
+    if (IsReadThreadRunning()) {
+        StopPolling();
+    }
     if (m_sender) {
         m_sender->close();
         m_sender.reset();
@@ -169,6 +174,35 @@ void wxtyKitEditor::SetDevice(wxtyUsbDevice* device) {
         wxLogWarning("The editor cannot send changes to the pedal: its sending thread did not start (%s).",
                      error.what());
     }
+}
+
+void wxtyKitEditor::ReadPedalAtOpen() {
+    // Behind the hub the pedal's port and MIDI channel are not known yet:
+    // the link's read comes once the main window has set them.
+    if (m_hubBound || !m_link) {
+        return;
+    }
+    RequestDeviceRead();
+}
+
+void wxtyKitEditor::RequestDeviceRead() {
+    if (AssemblesHubRecord()) {
+        ReadDevicePreset();
+        return;
+    }
+    wxtyEditorBase::RequestDeviceRead();
+}
+
+int wxtyKitEditor::RecallDevicePreset(int location) {
+    if (!IsDeviceReady()) {
+        return 0;
+    }
+    return RunDeviceWork([this, location] {
+        // The pedal takes what the user did before the recall into the
+        // preset it plays now, not into the recalled one.
+        WaitForSends();
+        return RecallOnDevice(location);
+    });
 }
 
 bool wxtyKitEditor::HubBindingHolds(wxString* why) const {
@@ -758,6 +792,8 @@ void wxtyKitEditor::WaitUntilSending() const {
     }
 }
 
+bool wxtyKitEditor::HasSendWaiter() const { return m_sender && m_sender->idleWaiters() > 0; }
+
 // ---- Bindings ----
 
 const ControlBinding* wxtyKitEditor::FindBinding(wxWindowID controlId) const {
@@ -1268,12 +1304,14 @@ void wxtyKitEditor::ReadDevicePreset() {
         payload->generation = m_editGeneration.load();
         payload->sendsCompleted = m_sender ? m_sender->completedCount() : 0;
         read = m_link->readBlock();
+        if (!read) {
+            return;  // nothing changes; the next poll tries again
+        }
+        payload->read = std::move(*read);
+        // Queued before another thread's read can begin: the GUI thread
+        // takes the reads in the order they were made.
+        QueueBlockRead(std::move(payload));
     }
-    if (!read) {
-        return;  // nothing changes; the next poll tries again
-    }
-    payload->read = std::move(*read);
-    QueueBlockRead(std::move(payload));
 }
 
 void wxtyKitEditor::ReadCounterGated() {
@@ -1307,8 +1345,8 @@ void wxtyKitEditor::ReadCounterGated() {
         }
         m_changeGate.readSucceeded(state->counter, state->currentPreset);
         payload->read = std::move(*read);
+        QueueBlockRead(std::move(payload));
     }
-    QueueBlockRead(std::move(payload));
 }
 
 void wxtyKitEditor::QueueBlockRead(std::shared_ptr<PollPayload> payload) {

@@ -99,8 +99,22 @@ public:
 
     // Makes the link for the device: the model's own adapter, the hub's
     // pass-through for a pedal behind the hub, none offline; and the
-    // editor's sender.
+    // editor's sender. A read or poll still running on the old link ends
+    // first.
     void SetDevice(wxtyUsbDevice* device) override;
+    // The read a product editor's constructor makes of its pedal: a pedal
+    // talked to directly is read on the editor's own thread
+    // (RequestDeviceRead), the window not waiting for it, and the controls
+    // show its values once the read's hand-over arrived; a failed read
+    // leaves them as they were built. A pedal behind the hub is read once the
+    // main window links it to its port (LinkHubPedal); offline nothing.
+    void ReadPedalAtOpen();
+    // The older line behind the hub queues its read on the sender from the
+    // GUI thread (see ReadLinkedHubPedal); the others read as the base does.
+    void RequestDeviceRead() override;
+    // After the sends queued before it, the pedal loads the location (see
+    // the base); the window keeps painting meanwhile.
+    int RecallDevicePreset(int location) override;
     // The poll template: holds m_deviceMutex around the read, gives up when
     // polling was paused meanwhile or sends are queued, reads into a copy
     // and queues it to the GUI thread with the edit generation it started
@@ -219,6 +233,9 @@ public:
     void WaitForSends() const;
     // Returns once the sender runs a send with nothing queued behind it.
     void WaitUntilSending() const;
+    // A thread waits for the queued sends to end (WaitForSends), as a
+    // recall's worker does before it talks to the pedal.
+    bool HasSendWaiter() const;
     std::uint64_t GetEditGeneration() const { return m_editGeneration.load(); }
     orvel::EditorDeviceLink* GetLink() const { return m_link.get(); }
 

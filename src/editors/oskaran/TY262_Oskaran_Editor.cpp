@@ -163,7 +163,7 @@ TY262_Oskaran_Editor::TY262_Oskaran_Editor(wxWindow* parent, wxWindowID id, cons
     SetDevice(device);
     Create(parent, id, pos, size, style);
     CreateHubHeader();
-    ReadDevicePreset();
+    ReadPedalAtOpen();
 }
 
 void TY262_Oskaran_Editor::Init() {

@@ -71,7 +71,7 @@ TY260_Velmora_Editor::TY260_Velmora_Editor(wxWindow* parent, wxWindowID id, cons
     SetDevice(device);
     Create(parent, id, pos, size, style);
     CreateHubHeader();
-    ReadDevicePreset();
+    ReadPedalAtOpen();
 }
 
 void TY260_Velmora_Editor::Init() {

@@ -126,6 +126,23 @@ TEST_F(DistortionDirectRead, GoodReadTakesTheBlockEditedAndPresetOnce) {
     EXPECT_FALSE(editor->IsPresetEdited());
 }
 
+// The editor made as the main window makes it reads its pedal on a thread of
+// its own: the window writes nothing to the pedal, and the controls show the
+// pedal's block once the read's hand-over has arrived.
+TEST_F(DistortionDirectRead, TheConstructorsReadRunsOffTheGuiThreadAndFillsTheControls) {
+    const Bytes onPedal = pattern(kDistortionBlockSize, 9);
+    bed.emulator().setEditBuffer(onPedal);
+    const auto guiBefore = bed.transport().guiThreadReportCount();
+
+    auto* made = new DistortionEditor(frame, DistortionEditor::kWindowId, wxDefaultPosition, wxDefaultSize,
+                                      wxBORDER_NONE, &bed.device(), 244);
+    ASSERT_TRUE(pumpUntil([&] { return made->Controls().left_drive->GetValue() == onPedal[2]; }));
+    EXPECT_EQ(blockOf(*made), onPedal);
+    EXPECT_EQ(countOf(bed.sent(), 0x75), 2u);
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), guiBefore);
+    made->Destroy();
+}
+
 // The second part of the read gets no reply: the block, the flag, the preset
 // and the controls stay; the next read takes the pedal's block.
 TEST_F(DistortionDirectRead, FailedSecondPartChangesNothing) {

@@ -391,7 +391,11 @@ TEST_F(EditorHubHeader, ReadButtonReadsThePedalAndAnnouncesTheSlot) {
     click.SetEventObject(header->GetReadButton());
     header->GetReadButton()->HandleWindowEvent(click);
 
+    // The read runs on the editor's thread, the window not waiting for it.
+    editor->WaitForReadOnce();
     EXPECT_EQ(probe->reads(), 1);
+    ASSERT_EQ(probe->readers().size(), 1u);
+    EXPECT_NE(*probe->readers().begin(), std::this_thread::get_id());
     EXPECT_EQ(header->GetSubtitleText()->GetLabel(), "Pedal");
     const std::vector<Heard> events = drainHeard();
     ASSERT_EQ(events.size(), 1u);

@@ -281,6 +281,53 @@ TEST_F(EditorPollingThread, TheFirstReadIsMadeAtOnceNotAPeriodLater) {
     editor->StopPolling();
 }
 
+// The test editor that notes the clock's sleeps at each read.
+class SleepCountingEditor : public TestEditor {
+public:
+    SleepCountingEditor(wxWindow* parent, std::shared_ptr<EditorProbe> probe, wxtyUsbDevice* device,
+                        const GateClock& gate)
+        : TestEditor(parent, std::move(probe), device), m_gate(gate) {}
+    ~SleepCountingEditor() override { StopPolling(); }
+
+    void ReadDevicePreset() override {
+        sleepsAtRead = m_gate.sleeps();
+        TestEditor::ReadDevicePreset();
+    }
+
+    std::atomic<std::uint64_t> sleepsAtRead{0};
+
+private:
+    const GateClock& m_gate;
+};
+
+// A read asked for while the editor polls comes at the next tick, not a
+// period later; without polling a thread of its own reads once and ends.
+TEST_F(EditorPollingThread, ARequestedReadGoesAtTheNextTickOrOnAThreadOfItsOwn) {
+    auto* counting = new SleepCountingEditor(frame, probe, &bed.device(), gate);
+    const auto guiBefore = bed.transport().guiThreadReportCount();
+    counting->RequestDeviceRead();
+    counting->WaitForReadOnce();
+    EXPECT_EQ(probe->reads(), 1);
+    EXPECT_FALSE(counting->IsReadThreadRunning());
+    EXPECT_FALSE(counting->IsPolling());
+    ASSERT_EQ(probe->readers().size(), 1u);
+    EXPECT_NE(*probe->readers().begin(), std::this_thread::get_id());
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), guiBefore);
+
+    // Every tick's sleep is held; a period is a thousand ticks.
+    counting->SetPollTiming(1000, 1000 * 1000);
+    counting->StartPolling();
+    ASSERT_TRUE(gate.waitUntilHeld());
+    ASSERT_EQ(probe->reads(), 2) << "the first poll reads at once";
+    counting->RequestDeviceRead();
+    const std::uint64_t sleepsBefore = gate.sleeps();
+    gate.open();
+    ASSERT_TRUE(probe->waitForReads(3));
+    // The held tick's sleep, then the read (a read's own waits come after).
+    EXPECT_LE(counting->sleepsAtRead.load() - sleepsBefore, 1u);
+    delete counting;
+}
+
 // A system that refuses to create threads.
 class ThreadlessEditor : public TestEditor {
 public:

@@ -10,6 +10,8 @@
 #include "KitTestBed.h"
 #include "KitTestEditor.h"
 #include "Pedal262.h"
+#include "ReadBackSupport.h"
+#include "base/WorkerFlow.h"
 #include "device/HubSceneRecords.h"
 #include "device/models/TY164_USB.h"
 #include "device/models/TY260_USB.h"
@@ -174,6 +176,20 @@ protected:
     orvel::sim::EmulatedHub& hub = scene.hub;
     HubSceneDocument& document = scene.document;
 };
+
+// Behind the hub the pedal's port and channel come after the constructor:
+// its opening read is the link's.
+TEST_F(KitEditorHub, TheOpeningReadWaitsForTheLink) {
+    openOnHub();
+    const auto before = hub.transport().outputReportCount();
+    const auto guiBefore = hub.transport().guiThreadReportCount();
+    editor->ReadPedalAtOpen();
+    EXPECT_FALSE(editor->IsReadThreadRunning());
+    EXPECT_EQ(hub.transport().outputReportCount(), before);
+    orvel::test::linkAsTheWindowDoes(*editor);
+    EXPECT_EQ(blockOf(*editor), hub.pedal(kPort).settings);
+    EXPECT_EQ(hub.transport().guiThreadReportCount(), guiBefore);
+}
 
 TEST_F(KitEditorHub, ChangeWritesTheSceneSlotThenPassesThroughWithPortAndChannel) {
     openOnHub();
@@ -452,6 +468,138 @@ TEST_F(KitEditorThreads, PausingDuringASlowReadReturnsAfterIt) {
     pauser.join();
     EXPECT_TRUE(returned.load());
     editor->StopPolling();
+}
+
+// ---- The opening read and the recall, off the GUI thread ----
+
+// The read a product editor's constructor makes: on the editor's own thread
+// for a pedal on USB, with the controls filled once its hand-over arrived;
+// none offline.
+TEST_F(KitEditorThreads, TheOpeningReadRunsOnTheEditorsThreadAndTheControlsFollowItsHandOver) {
+    std::vector<std::uint8_t> onPedal = pattern(kPedal262BlockSize, 3);
+    onPedal[1] = 180;  // the time knob's byte
+    bed.emulator().setEditBuffer(onPedal);
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "on USB" : "offline");
+        open(online ? &bed.device() : nullptr);
+        const auto reportsBefore = bed.transport().outputReportCount();
+        const auto guiBefore = bed.transport().guiThreadReportCount();
+
+        editor->ReadPedalAtOpen();
+        EXPECT_EQ(editor->IsReadThreadRunning() || bed.transport().outputReportCount() > reportsBefore, online);
+        editor->WaitForReadOnce();
+        EXPECT_EQ(editor->time->GetValue(), 0) << "the controls change with the hand-over, on the GUI thread";
+        orvel::test::flushToolkitEvents();
+
+        EXPECT_EQ(bed.transport().guiThreadReportCount(), guiBefore);
+        EXPECT_EQ(bed.transport().outputReportCount() > reportsBefore, online);
+        EXPECT_EQ(editor->time->GetValue(), online ? 180 : 0);
+        if (online) {
+            EXPECT_EQ(blockOf(*editor), onPedal);
+        }
+        frame->Destroy();
+        frame = nullptr;
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A pedal unplugged in the middle of the opening read: the read fails as
+// any failed read does, the page keeps what it was built with, and the
+// thread has ended, so the editor goes without waiting.
+TEST_F(KitEditorThreads, APedalUnpluggedDuringTheOpeningReadLeavesThePageAsBuilt) {
+    bed.emulator().setEditBuffer(pattern(kPedal262BlockSize, 5));
+    open(&bed.device());
+    orvel::test::HandOverEvents handOvers;
+    const std::vector<std::uint8_t> built = blockOf(*editor);
+    const auto guiBefore = bed.transport().guiThreadReportCount();
+    bed.transport().unplugAfter(bed.path(), 1);  // the edit buffer comes in two parts
+
+    editor->ReadPedalAtOpen();
+    editor->WaitForReadOnce();
+    orvel::test::flushToolkitEvents();
+
+    EXPECT_EQ(handOvers.reads, 0);
+    EXPECT_EQ(blockOf(*editor), built);
+    EXPECT_EQ(editor->time->GetValue(), 0);
+    EXPECT_FALSE(editor->IsPresetEdited());
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), guiBefore);
+    editor->CloseKit();
+}
+
+// The window starts polling while the opening read still waits for the
+// pedal: the read is not cut short (the window would wait for it), and the
+// same thread polls after it.
+TEST_F(KitEditorThreads, PollingStartedDuringTheOpeningReadGoesOnInItsThread) {
+    open(&bed.device());
+    orvel::test::HandOverEvents handOvers;
+    bed.injectFault(Fault::lateReply(2s));
+    editor->ReadPedalAtOpen();
+    ASSERT_TRUE(gate.waitUntilHeld());
+
+    std::atomic<bool> started{false};
+    std::thread opener([&] {
+        orvel::test::eventually([&] { return started.load(); });
+        gate.open();
+    });
+    editor->StartPolling();
+    const bool returnedWhileHeld = gate.held() > 0;
+    started = true;
+    opener.join();
+    EXPECT_TRUE(returnedWhileHeld) << "starting the poll waited for the opening read";
+    EXPECT_TRUE(editor->IsPolling());
+
+    ASSERT_TRUE(orvel::test::waitForToolkit([&] { return handOvers.reads >= 2; }));
+    editor->StopPolling();
+    EXPECT_GT(bed.transport().answeredRequestCount(), 0u);
+}
+
+// A recall from the GUI thread (the Presets pane's with the page open): the
+// pedal is talked to on a worker, and the location goes after the sends
+// queued before it, which belong to the preset played until then.
+TEST_F(KitEditorSend, ARecallGoesOnAWorkerBehindTheQueuedSends) {
+    open(&bed.device());
+    bed.transport().clearRecord();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    // The sender is busy with something else, and a knob's send waits behind it.
+    ASSERT_TRUE(editor->QueueDeviceOperation([released] { released.wait(); }));
+    turn(*editor->time, 20);
+    const auto guiBefore = bed.transport().guiThreadReportCount();
+    const auto reportsBefore = bed.transport().outputReportCount();
+
+    std::thread releaser([&] {
+        // Once the recall waits for the sends, or (wrongly) reached the pedal before them.
+        orvel::test::eventually(
+            [&] { return editor->HasSendWaiter() || bed.transport().outputReportCount() > reportsBefore; });
+        release.set_value();
+    });
+    const int recalled = editor->RecallDevicePreset(5);
+    releaser.join();
+
+    EXPECT_GT(recalled, 0);
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), guiBefore);
+    std::vector<std::uint8_t> commands;
+    for (const orvel::sim::Report& report : bed.sent()) {
+        if (!report.empty()) {
+            commands.push_back(report[0]);
+        }
+    }
+    EXPECT_EQ(commands, (std::vector<std::uint8_t>{kPedal262ParamCommand, 0x77}));
+}
+
+// Recalls that cannot reach the pedal: nothing is asked of a pedal that is
+// not ready, and one unplugged meanwhile ends the recall with its failure.
+TEST_F(KitEditorSend, ARecallOfAPedalThatIsNotThereFailsWithoutAWait) {
+    open(&bed.device());
+    bed.device().m_isOpen = false;
+    EXPECT_EQ(editor->RecallDevicePreset(5), 0);
+    bed.device().m_isOpen = true;
+
+    bed.unplug();
+    EXPECT_LE(editor->RecallDevicePreset(5), 0);
+    EXPECT_EQ(orvel::runningFlows(), 0);
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), 0u);
+    editor->CloseKit();
 }
 
 // ---- Closing ----

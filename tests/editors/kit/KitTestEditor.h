@@ -81,6 +81,7 @@ public:
         pausedDuringLastRefresh = IsPollingPaused();
     }
 
+    using wxtyKitEditor::QueueDeviceOperation;
     using wxtyKitEditor::SendParam;
 
     wxtyColorKnob* time = nullptr;

@@ -121,6 +121,9 @@ protected:
                                      const std::function<void(wxtyKitEditor&)>& afterCreation = {}) {
         frame = new wxFrame(nullptr, wxID_ANY, "modulation");
         editor = GetParam().make(frame, device);
+        // The constructor's read runs on the editor's thread: once it has
+        // ended its hand-over waits for the GUI thread's next events.
+        editor->WaitForReadOnce();
         if (afterCreation) {
             afterCreation(*editor);
         }

@@ -78,9 +78,12 @@ TEST_P(DirectReads, TheFirstReadFillsTheControls) {
     Bytes block = pattern(size, 7);
     block[static_cast<std::size_t>(depthByte(GetParam()))] = 201;
     bed->emulator().setEditBuffer(block);
+    const auto guiBefore = bed->transport().guiThreadReportCount();
     open(&bed->device());
     ASSERT_TRUE(pumpUntil([&] { return controlOf<wxtyColorKnob>(*editor, depthKnob(GetParam())).GetValue() == 201; }));
     EXPECT_EQ(orvel::test::blockOf(*editor), block);
+    EXPECT_EQ(bed->transport().guiThreadReportCount(), guiBefore)
+        << "the constructor's read runs on the editor's thread";
 }
 
 // The current preset reaches the main window from the GUI thread, whatever

@@ -106,10 +106,12 @@ TEST_F(OskaranConstruction, OnAPedalOnlyReadsReachIt) {
     pedal = std::make_unique<orvel::test::Oskaran262>(orvel::test::emulated262());
     pedal->device().queryDeviceInfo();
     pedal->transport().clearRecord();
+    const auto guiBefore = pedal->transport().guiThreadReportCount();
 
     construct(&pedal->device(), 30262);
     editor->WaitForSends();
     wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(pedal->transport().guiThreadReportCount(), guiBefore) << "the read runs on the editor's thread";
 
     EXPECT_EQ(editor->GetId(), 30262);
     ASSERT_NE(editor->GetLink(), nullptr);

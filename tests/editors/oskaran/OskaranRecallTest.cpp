@@ -132,8 +132,10 @@ TEST_F(OskaranRecall, CrossingPresetOneTwentyEightDisablesOrEnablesTheUpperRange
     for (const Step& s : steps) {
         SCOPED_TRACE(s.location);
         pedal.transport().clearRecord();
+        const auto guiBefore = pedal.transport().guiThreadReportCount();
         EXPECT_EQ(editor->RecallDevicePreset(s.location), deviceResult);
         EXPECT_EQ(recallsSeen(pedal.sent()), std::vector<int>{s.location});
+        EXPECT_EQ(pedal.transport().guiThreadReportCount(), guiBefore) << "the recall runs on a worker";
         expectRange(*editor, s.upper);
     }
 }

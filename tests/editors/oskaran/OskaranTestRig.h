@@ -150,11 +150,14 @@ protected:
     }
 
     // As the frame makes it: the constructor with the device (null: offline),
-    // which builds the editor, adds the hub header for the hub and reads the
-    // pedal once.
+    // which builds the editor, adds the hub header for the hub and reads a
+    // pedal on USB once.
     TY262_Oskaran_Editor* construct(wxtyUsbDevice* device, wxWindowID id = wxID_ANY) {
         frame = new wxFrame(nullptr, wxID_ANY, "oskaran");
         editor = new TY262_Oskaran_Editor(frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, device);
+        // The read runs on the editor's thread: once it has ended its
+        // hand-over waits for the GUI thread's next events.
+        editor->WaitForReadOnce();
         frame->Show();
         return editor;
     }

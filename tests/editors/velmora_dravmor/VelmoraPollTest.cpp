@@ -86,11 +86,13 @@ TEST_F(VelmoraPoll, TheConstructorsReadFillsTheControls) {
     bed.emulator().setEdited(true);
     bed.emulator().setCurrentLocation(7);
     bed.transport().clearRecord();
+    const auto guiBefore = bed.transport().guiThreadReportCount();
 
     construct(&bed.device(), 30260);
     listen();
     editor->WaitForSends();
     orvel::test::flushToolkitEvents();
+    EXPECT_EQ(bed.transport().guiThreadReportCount(), guiBefore) << "the read runs on the editor's thread";
 
     EXPECT_EQ(blockOf(*editor), onPedal);
     EXPECT_TRUE(editor->IsPresetEdited());

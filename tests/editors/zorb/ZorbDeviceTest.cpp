@@ -157,7 +157,9 @@ TEST_F(ZorbDevice, ARecalledPresetIsRedrawnWholeAtItsNextRead) {
     ASSERT_FALSE(editor->IsPresetChangePending());
 
     attached.transport().clearRecord();
+    const auto guiBefore = attached.transport().guiThreadReportCount();
     editor->RecallDevicePreset(6);
+    EXPECT_EQ(attached.transport().guiThreadReportCount(), guiBefore) << "the recall runs on a worker";
     EXPECT_TRUE(editor->IsPresetChangePending());
     const auto recalls = requestsOf(attached.sent(), 0x77);
     ASSERT_EQ(recalls.size(), 1u);
