@@ -53,7 +53,8 @@ void runEditorOpenBench(benchmark::State& state, const EditorOpenSubject& subjec
     auto openOnce = [&] {
         const Clock::time_point start = Clock::now();
         wxtyEditorBase* editor = subject.create(frame, device.get());
-        editor->ReadDevicePreset();
+        // The opening read as the editors make it: on the editor's own thread.
+        editor->RequestDeviceRead();
         bool shown = subject.filled(*editor);
         while (!shown && msSince(start) < 5000) {
             wxTheApp->ProcessPendingEvents();

@@ -1,8 +1,8 @@
 #pragma once
 // Opening an editor and filling it from an emulated pedal, timed: the editor
-// is constructed on its device, makes its first read, and the GUI thread
-// handles the hand-over and refresh until the editor's controls show the
-// pedal's block. Each product editor's benchmark names its emulator, how the
+// is constructed on its device, makes its first read on its own thread, and
+// the GUI thread handles the hand-over and refresh until the editor's
+// controls show the pedal's block. Each product editor's benchmark names its emulator, how the
 // editor is made, a block to put into the pedal and how to see it shown.
 // Needs a display.
 
