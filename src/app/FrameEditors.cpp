@@ -129,7 +129,10 @@ wxtyEditorBase* OrvelDesktopFrame::OpenDeviceEditor(wxWindow* parent, wxtyUsbDev
     if (editor == nullptr) {
         return nullptr;
     }
-    editor->m_device = device;
+    // The editor was made on the device and may be reading it already.
+    if (editor->m_device != device) {
+        editor->m_device = device;
+    }
     editor->m_productId = model;
     if (model != kFootControllerModel && model != kHolletCoreModel) {
         editor->m_midiChannel = midiChannel;
