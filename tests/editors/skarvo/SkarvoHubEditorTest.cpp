@@ -396,8 +396,8 @@ TEST_F(SkarvoHubEditor, AReadFromThePortFillsRecordSlotAndControlsOnTheGuiThread
     }
 }
 
-// The header's read button reads the pedal through the hub on a worker:
-// nothing of it is written from the GUI thread, and the record and slot
+// The header's read button reads the pedal through the hub off the GUI
+// thread: nothing of it is written from the GUI thread, and the record and slot
 // take what the pedal holds. With the hub gone the press ends at once and
 // changes nothing.
 TEST_F(SkarvoHubEditor, TheHeadersReadButtonReadsThePedalFromAWorker) {
@@ -410,6 +410,7 @@ TEST_F(SkarvoHubEditor, TheHeadersReadButtonReadsThePedalFromAWorker) {
     const auto pressRead = [this] {
         wxCommandEvent press(wxEVT_BUTTON, editor->GetHubHeader()->GetReadButton()->GetId());
         raiseControlEvent(*editor->GetHubHeader()->GetReadButton(), press);
+        editor->WaitForReadOnce();
         orvel::test::flushToolkitEvents();
     };
     pressRead();
