@@ -60,6 +60,11 @@ void menuComesNow(wxControlWithItems& list);
 // The entries the list's popup menu holds; -1 where it cannot be told.
 int menuEntryCount(wxControlWithItems& list);
 
+// Gives `list` the best size `like` has measured, where both are lists of one
+// kind in one font holding the same items (measuring it again would bring
+// the same size); otherwise leaves it to measure its own.
+void shareBestSize(wxControlWithItems& list, const wxControlWithItems& like);
+
 // Takes the popup menu off the list's items for good, so the list's
 // destruction does not remove its menu entries one item at a time.
 void dropMenu(wxControlWithItems& list);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <variant>
 
 // Registered by name for its class information only: it has no creation
@@ -559,6 +560,14 @@ void replaceItems(wxControlWithItems& list, const wxArrayString& items) {
     }
 }
 
+void shareBestSize(wxControlWithItems& list, const wxControlWithItems& like) {
+    if (&list == &like || typeid(list) != typeid(like) || list.GetFont() != like.GetFont() ||
+        list.GetStrings() != like.GetStrings()) {
+        return;
+    }
+    list.CacheBestSize(like.GetBestSize());
+}
+
 void dropMenu(wxControlWithItems& list) {
     const ListCalls& gtk = listCalls();
     if (!gtk.menusFound()) {
@@ -1002,6 +1011,11 @@ void GandrelMain::CreateControls() {
     panels->Add(m_panel_tap_enable, 0, wxALL, 5);
 
     AddFootswitchColumns(panel, row2);
+
+    // The ten choices of macros hold one list of items: one of them measures it.
+    for (wxControlWithItems* list : MacroLists()) {
+        orvel::gandrel::shareBestSize(*list, *m_scene_macro_id);
+    }
 
     // ---- Closing steps ----
     scrollSizer->AddGrowableRow(0, 0);

@@ -208,6 +208,9 @@ bool GandrelMain::ReadFromDevice() {
         for (wxControlWithItems* list : MacroLists()) {
             fill(*list, macros, macrosBefore, read.macroNames);
         }
+        for (wxControlWithItems* list : MacroLists()) {
+            orvel::gandrel::shareBestSize(*list, *m_scene_macro_id);
+        }
         orvel::gandrel::replaceItems(*m_panel_select, withNames(m_panel_select->GetStrings(), read.panelNames));
         if (read.scene) {
             ShowScene(*read.scene, 0);
