@@ -8,7 +8,8 @@
 // laid out by the toolkit, its rows painted. Each family's pedal is the one
 // with the longest parameter list, since every row answers for all of them.
 // Held to 300 ms on the longest; the GUI thread's CPU time beside the wall,
-// and the time from a row's popup asked for to its whole list shown.
+// the heap a shown dialog holds, and the time from a click on a row to its
+// whole list popped up.
 //
 // Changing one row on the 270: the choice's event as the user's pick sends
 // it, which writes the whole map with the checked write (erase, header, data,
@@ -41,6 +42,7 @@
 #include <wx/uiaction.h>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -151,6 +153,12 @@ Timed timed(const orvel::sim::FakeHidTransport& transport, Action&& action) {
     return run;
 }
 
+// The heap the process has in use now, in MB.
+double heapInUseMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Whether a row's GTK list shows its popup, and closing it, through the GTK
 // stack the toolkit has loaded (the benchmarks build without GTK's
 // development headers).
@@ -231,7 +239,9 @@ void BM_MidiMapEditorShown(benchmark::State& state, const std::string& family) {
     // The first showing loads the toolkit's fonts and theme for these
     // control kinds, as the main window has long done before the command.
     MidiMapEditor* editor = nullptr;
+    const double heapBefore = heapInUseMb();
     const Shown first = showOnce(editor);
+    const double shownHeapMb = heapInUseMb() - heapBefore;
     // A click on the first row of the shown dialog, from the X server as the
     // user's mouse sends it, to its popup up: its list filled and measured.
     double popupMs = 0;
@@ -276,6 +286,7 @@ void BM_MidiMapEditorShown(benchmark::State& state, const std::string& family) {
     state.counters["mean_gui_cpu_ms"] =
         guiCpuTotal / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["row_popup_ms"] = popupMs;
+    state.counters["shown_heap_mb"] = shownHeapMb;
     state.counters["map_read_exchanges"] = static_cast<double>(longest.run.answered);
     state.counters["map_read_floor_ms"] = static_cast<double>(longest.run.answered) * latencyMs();
     state.counters["transport_pace_ms"] = paceMs;

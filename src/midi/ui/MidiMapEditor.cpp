@@ -59,6 +59,10 @@ struct ListCalls {
     using ForAll = void (*)(void* container, void (*callback)(void* widget, void* data), void* data);
     using TypeOf = unsigned long (*)();
     using IsA = int (*)(void* instance, unsigned long type);
+    using CellsOf = void* (*)(void* layout);
+    using FreeList = void (*)(void* list);
+    using SetFixedSize = void (*)(void* cell, int width, int height);
+    using Measure = void (*)(void* cell, void* widget, int* minimum, int* natural);
 
     Connect connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
     Disconnect disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
@@ -66,10 +70,16 @@ struct ListCalls {
     TypeOf containerType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
     TypeOf toggleButtonType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_type"));
     IsA isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    CellsOf cellsOf = reinterpret_cast<CellsOf>(dlsym(RTLD_DEFAULT, "gtk_cell_layout_get_cells"));
+    FreeList freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    SetFixedSize setFixedSize = reinterpret_cast<SetFixedSize>(dlsym(RTLD_DEFAULT, "gtk_cell_renderer_set_fixed_size"));
+    Measure width = reinterpret_cast<Measure>(dlsym(RTLD_DEFAULT, "gtk_cell_renderer_get_preferred_width"));
+    Measure height = reinterpret_cast<Measure>(dlsym(RTLD_DEFAULT, "gtk_cell_renderer_get_preferred_height"));
 
     bool found() const {
         return connect != nullptr && disconnect != nullptr && forAll != nullptr && containerType != nullptr &&
-               toggleButtonType != nullptr && isA != nullptr;
+               toggleButtonType != nullptr && isA != nullptr && cellsOf != nullptr && freeList != nullptr &&
+               setFixedSize != nullptr && width != nullptr && height != nullptr;
     }
 };
 
@@ -131,6 +141,10 @@ public:
                 gtk.connect(m_button, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), this, nullptr, 0);
         }
         m_popupHandler = gtk.connect(combo, "popup", reinterpret_cast<ListCalls::Handler>(&onPopup), this, nullptr, 0);
+        if (void* cells = gtk.cellsOf(combo); cells != nullptr) {
+            m_cell = *static_cast<void**>(cells);
+            gtk.freeList(cells);
+        }
         if (m_button == nullptr) {
             fill();
         }
@@ -203,6 +217,27 @@ public:
         }
     }
 
+    // GTK measures the text of a list's cell again each time it lays the
+    // list out. The rows' cells are alike, so until a list is filled its
+    // cell takes the size measured on the first row (the width the text
+    // needs at least, ellipsized; the height it needs), and the lists are
+    // laid out without measuring text; once filled, the popup's entries
+    // measure their own.
+    wxSize cellSize() const {
+        wxSize size(wxDefaultCoord, wxDefaultCoord);
+        if (m_cell != nullptr) {
+            int natural = 0;
+            listCalls().width(m_cell, GetHandle(), &size.x, &natural);
+            listCalls().height(m_cell, GetHandle(), &natural, &size.y);
+        }
+        return size;
+    }
+    void fixCellSize(const wxSize& size) {
+        if (m_cell != nullptr && !m_filled) {
+            listCalls().setFixedSize(m_cell, size.x, size.y);
+        }
+    }
+
     void SetString(unsigned int n, const wxString& text) override {
         fill();
         wxtyChoice::SetString(n, text);
@@ -249,6 +284,9 @@ private:
             return;
         }
         m_filled = true;
+        if (m_cell != nullptr) {
+            listCalls().setFixedSize(m_cell, -1, -1);
+        }
         const auto held = static_cast<std::size_t>(m_held);
         wxArrayString before;
         wxArrayString after;
@@ -291,6 +329,7 @@ private:
     int m_shown = wxNOT_FOUND;  // the item shown while unfilled
     bool m_filled = false;
     void* m_button = nullptr;
+    void* m_cell = nullptr;
     unsigned long m_buttonHandler = 0;
     unsigned long m_popupHandler = 0;
 };
@@ -408,6 +447,7 @@ void MidiMapEditor::BuildRows() {
     m_choices.reserve(kRowCount);
     wxSize choiceBest;
     wxFont rowFont;
+    wxSize cell;
     for (int n = 0; n < kRowCount; ++n) {
         auto* row = new wxtyBoxSizer(wxHORIZONTAL);
         m_rowSizer->Add(row, 0, wxEXPAND, 0);
@@ -426,10 +466,12 @@ void MidiMapEditor::BuildRows() {
         if (n == 0) {
             choiceBest = choice->GetBestSize();
             rowFont = choice->GetFont();
+            cell = choice->cellSize();
         } else {
             choice->CacheBestSize(choiceBest);
         }
         choice->shareDefaultFont(rowFont);
+        choice->fixCellSize(cell);
         choice->SetMinSize(wxSize(200, std::max(20, choiceBest.y)));
         choice->Enable(editable);
         // The wheel over a row's list scrolls the rows instead of stepping
