@@ -234,6 +234,15 @@ FlowRun commandRun(std::function<void()> command) {
     return run;
 }
 
+// A command whose device work goes on after it returned (sends queued on a
+// sender thread): its result is the device having taken them all.
+FlowRun settledRun(std::function<void()> command) {
+    FlowRun run = commandRun(std::move(command));
+    run.done = [] { return true; };
+    run.settle = true;
+    return run;
+}
+
 // Runs the command from a menu event handler of the frame.
 FlowRun handler(FrameBed& bed, void (OrvelDesktopFrame::*on)(wxCommandEvent&), int index = 0,
                 wxObject* object = nullptr) {
@@ -451,7 +460,7 @@ const std::vector<FlowCase>& flowCases() {
          [](FrameBed& bed, int) {
              TY261_Test_Editor* panel = engineeringPanel(bed);
              if (panel == nullptr) return FlowRun{};
-             return commandRun([panel] { clickPanel(*panel, orvel::engineering::ids::kForceAll); });
+             return settledRun([panel] { clickPanel(*panel, orvel::engineering::ids::kForceAll); });
          }},
         {"engineering_load_262", [] { return Emulators{orvel::sim::createEmulator("262")}; },
          [](FrameBed& bed, int iteration) {
@@ -461,7 +470,7 @@ const std::vector<FlowCase>& flowCases() {
              if (iteration == 0) {
                  clickPanel(*panel, orvel::engineering::ids::kSave);
              }
-             return commandRun([panel] { clickPanel(*panel, orvel::engineering::ids::kLoad); });
+             return settledRun([panel] { clickPanel(*panel, orvel::engineering::ids::kLoad); });
          }},
         {"download_program_262", [] { return Emulators{orvel::sim::createEmulator("262")}; },
          [](FrameBed& bed, int iteration) {
