@@ -134,12 +134,12 @@ protected:
         if (editor == nullptr) {
             return nullptr;
         }
-        editor->m_device = device;
-        editor->m_productId = model();
-        frame->Show();
         // The constructor's read runs on the editor's thread: the test's
         // changes come after it, as a user's come after the page has filled.
         editor->WaitForReadOnce();
+        editor->m_device = device;
+        editor->m_productId = model();
+        frame->Show();
         editor->WaitForSends();
         orvel::test::flushToolkitEvents();
         return editor;
