@@ -60,6 +60,39 @@ const std::vector<OrvelDesktopFrame::OfflineEditorItem>& OrvelDesktopFrame::offl
     return items;
 }
 
+namespace {
+
+// wxGTK sends a top-level window a size event of its unchanged size once a
+// window below it that took a font while hidden is first shown (its best size
+// is measured anew then). The docked panes' layout does not follow those best
+// sizes: laying out and painting the whole main window again, and saving its
+// geometry, would only repeat what it shows, so such an event stops here.
+class UnchangedSizeFilter : public wxEvtHandler {
+public:
+    explicit UnchangedSizeFilter(wxWindow* frame) : m_frame(frame) {
+        Bind(wxEVT_SIZE, &UnchangedSizeFilter::OnSize, this);
+    }
+
+private:
+    void OnSize(wxSizeEvent& event) {
+        // A bar shown or hidden changes the client area only: that is laid out.
+        const wxSize size = event.GetSize();
+        const wxSize client = m_frame->GetClientSize();
+        if (event.GetEventObject() == m_frame && size == m_handled && client == m_handledClient) {
+            return;
+        }
+        m_handled = size;
+        m_handledClient = client;
+        event.Skip();
+    }
+
+    wxWindow* m_frame;
+    wxSize m_handled = wxDefaultSize;
+    wxSize m_handledClient = wxDefaultSize;
+};
+
+}  // namespace
+
 OrvelDesktopFrame::OrvelDesktopFrame() = default;
 
 OrvelDesktopFrame::OrvelDesktopFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -78,6 +111,14 @@ OrvelDesktopFrame::~OrvelDesktopFrame() {
         AppearanceManager::getInstance().removeListener(this);
     }
     m_midiOut.reset();
+    for (wxEvtHandler* handler = GetEventHandler(); handler != nullptr && handler != this;
+         handler = handler->GetNextHandler()) {
+        if (dynamic_cast<UnchangedSizeFilter*>(handler) != nullptr) {
+            RemoveEventHandler(handler);
+            delete handler;
+            break;
+        }
+    }
     m_auiManager.UnInit();
 }
 
@@ -172,6 +213,7 @@ void OrvelDesktopFrame::createPanes() {
 
 void OrvelDesktopFrame::dockPanes() {
     m_auiManager.SetManagedWindow(this);
+    PushEventHandler(new UnchangedSizeFilter(this));
     m_auiManager.AddPane(m_usbManager, wxAuiPaneInfo()
                                            .Name(kConnectionsCaption)
                                            .Caption(kConnectionsCaption)

@@ -186,9 +186,11 @@ void HubSceneCell::SetPedalData(const HUB_PEDAL_DATA* pedal, int slot) {
 
     const int productId = pedalData->productId;
     const auto name = modelNames.find(productId);
-    modelNameText->SetLabelText(name != modelNames.end() ? name->second : wxString());
-    engineText->SetLabelText(orvel::pedalEngineDescription(*pedalData));
-    channelControl->SetValue(pedalData->midiChannel + 1);
+    ShowText(modelNameText, name != modelNames.end() ? name->second : wxString());
+    ShowText(engineText, orvel::pedalEngineDescription(*pedalData));
+    if (channelControl->GetValue() != pedalData->midiChannel + 1) {
+        channelControl->SetValue(pedalData->midiChannel + 1);
+    }
 
     ShowThumbnail(productId);
     engageButtonB->Show(productId == orvel::kTwoEngineModel);
@@ -209,6 +211,11 @@ void HubSceneCell::ShowThumbnail(int productId) {
     const double scale = GetContentScaleFactor();
     const std::string key =
         "pedal-thumbnail:" + std::to_string(productId) + "@" + std::to_string(std::lround(kThumbnailWidth * scale));
+    // A scene of the same pedals again keeps the picture it shows.
+    if (key == shownThumbnail) {
+        return;
+    }
+    shownThumbnail = key;
     const wxImage image = getCachedImage(
         getImageCache(), key, [&](const std::string&) { return *pedalThumbnail(productId, kThumbnailWidth, scale); });
     // A pedal without a picture shows none rather than the previous pedal's.
@@ -221,7 +228,7 @@ void HubSceneCell::UpdatePedalData(const HUB_PEDAL_DATA* pedal) {
         return;
     }
     pedalData->copyParametersFrom(pedal->params);
-    engineText->SetLabelText(orvel::pedalEngineDescription(*pedalData));
+    ShowText(engineText, orvel::pedalEngineDescription(*pedalData));
 }
 
 void HubSceneCell::ClearCell() {
@@ -276,8 +283,22 @@ void HubSceneCell::SetDravmorEngaged(int engaged) {
 }
 
 void HubSceneCell::ShowButtonState(wxtyButton* button, bool engaged) {
-    button->SetBackgroundColour(engaged ? engagedColour : bypassedColour);
-    button->SetLabel(engaged ? "Engaged" : "Bypassed");
+    // A native control restyles itself on each change, even to what it has:
+    // a scene renewing every cell changes only what differs.
+    const wxColour& colour = engaged ? engagedColour : bypassedColour;
+    if (button->GetBackgroundColour() != colour) {
+        button->SetBackgroundColour(colour);
+    }
+    const wxString label = engaged ? "Engaged" : "Bypassed";
+    if (button->GetLabel() != label) {
+        button->SetLabel(label);
+    }
+}
+
+void HubSceneCell::ShowText(wxtyStaticText* text, const wxString& label) {
+    if (text->GetLabelText() != label) {
+        text->SetLabelText(label);
+    }
 }
 
 void HubSceneCell::Toggle(orvel::EngageButton which) {

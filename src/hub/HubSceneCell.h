@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class HubSceneCell;
 class wxtyButton;
@@ -99,6 +100,8 @@ private:
     bool CreateFrame(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     void CreateControls();
     void ShowButtonState(wxtyButton* button, bool engaged);
+    // Sets the text's label when it differs from the one shown.
+    void ShowText(wxtyStaticText* text, const wxString& label);
     void ShowThumbnail(int productId);
     void Toggle(orvel::EngageButton button);
 
@@ -107,6 +110,9 @@ private:
     void OnEngageBClicked(wxCommandEvent& event);
     void OnChannelChanged(wxSpinDoubleEvent& event);
     void OnSpinPassedOn(wxSpinEvent& event);
+
+    // The cache key of the picture the thumbnail shows; empty before the first.
+    std::string shownThumbnail;
 
     wxDECLARE_DYNAMIC_CLASS(HubSceneCell);
     wxDECLARE_EVENT_TABLE();

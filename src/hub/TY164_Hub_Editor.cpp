@@ -312,10 +312,11 @@ void TY164_Hub_Editor::RefreshSceneView() {
     if (scene == nullptr) {
         return;
     }
-    m_sceneTitle->SetLabel(scene->name);
-    for (HubSceneCell* cell : m_cells) {
-        cell->ClearCell();
+    if (m_sceneTitle->GetLabel() != scene->name) {
+        m_sceneTitle->SetLabel(scene->name);
     }
+    // A cell that shows a pedal again stays shown: hiding it first would
+    // make the toolkit unmap and map it again.
     std::size_t shown = 0;
     for (std::size_t slot = 0; slot < scene->pedals.size() && shown < m_cells.size(); ++slot) {
         const HUB_PEDAL_DATA& pedal = scene->pedals[slot];
@@ -326,6 +327,9 @@ void TY164_Hub_Editor::RefreshSceneView() {
         cell->SetEngagedColours(m_palette.engaged, m_palette.bypassed);
         cell->SetHighlightColours(m_palette.selected, m_palette.scene);
         cell->SetPedalData(&pedal, static_cast<int>(slot));
+    }
+    for (std::size_t i = shown; i < m_cells.size(); ++i) {
+        m_cells[i]->ClearCell();
     }
     LayoutScrollContent();
 }
