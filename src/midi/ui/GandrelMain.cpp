@@ -5,12 +5,11 @@
 #include "midi/ui/GandrelPageConstants.h"
 #include "ui/AppearanceManager.h"
 #include "ui/ResourceImages.h"
+#include "ui/ToolkitListCalls.h"
 #include "widgets/ToolkitWrappers.h"
 
 #include <wx/font.h>
 #include <wx/intl.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -255,80 +254,16 @@ namespace orvel::gandrel {
 
 namespace {
 
-// The few GLib and GTK calls the lists need, looked up in the GTK stack the
-// toolkit has already loaded: the program builds without GTK's development
-// headers.
-struct ListCalls {
-    struct Link {
-        void* data;
-        Link* next;
-        Link* prev;
-    };
-    using Handler = void (*)();
-    using MenusOf = Link* (*)(void* widget);
-    using TypeName = const char* (*)(void* instance);
-    using ObjectSet = void (*)(void* object, const char* property, ...);
-    using ObjectGet = void (*)(void* object, const char* property, ...);
-    using ModelOf = void* (*)(void* combo);
-    using ChildOf = void* (*)(void* bin);
-    using SetFit = void (*)(void* view, int fit);
-    using TypeOf = unsigned long (*)();
-    using IsA = int (*)(void* instance, unsigned long type);
-    using Ref = void* (*)(void* object);
-    using Unref = void (*)(void* object);
-    using Connect = unsigned long (*)(void* instance, const char* signal, Handler handler, void* data, void* destroy,
-                                      int flags);
-    using DisconnectMatched = unsigned (*)(void* instance, int mask, unsigned signal, unsigned detail, void* closure,
-                                           void* func, void* data);
-    using ForAll = void (*)(void* container, void (*callback)(void* widget, void* data), void* data);
-
-    MenusOf menusOf = reinterpret_cast<MenusOf>(dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget"));
-    TypeName typeName = reinterpret_cast<TypeName>(dlsym(RTLD_DEFAULT, "g_type_name_from_instance"));
-    ObjectSet set = reinterpret_cast<ObjectSet>(dlsym(RTLD_DEFAULT, "g_object_set"));
-    ObjectGet get = reinterpret_cast<ObjectGet>(dlsym(RTLD_DEFAULT, "g_object_get"));
-    ModelOf modelOf = reinterpret_cast<ModelOf>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_model"));
-    ChildOf childOf = reinterpret_cast<ChildOf>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
-    SetFit setFit = reinterpret_cast<SetFit>(dlsym(RTLD_DEFAULT, "gtk_cell_view_set_fit_model"));
-    TypeOf cellViewType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_cell_view_get_type"));
-    TypeOf comboType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_combo_box_get_type"));
-    TypeOf containerType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
-    TypeOf toggleButtonType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_type"));
-    IsA isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    Ref ref = reinterpret_cast<Ref>(dlsym(RTLD_DEFAULT, "g_object_ref"));
-    Unref unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
-    Connect connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-    DisconnectMatched disconnectMatched =
-        reinterpret_cast<DisconnectMatched>(dlsym(RTLD_DEFAULT, "g_signal_handlers_disconnect_matched"));
-    ForAll forAll = reinterpret_cast<ForAll>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
-
-    bool menusFound() const {
-        return menusOf != nullptr && typeName != nullptr && set != nullptr && get != nullptr && modelOf != nullptr &&
-               comboType != nullptr && isA != nullptr && ref != nullptr && unref != nullptr;
-    }
-    bool lazyFound() const {
-        return menusFound() && connect != nullptr && disconnectMatched != nullptr && forAll != nullptr &&
-               containerType != nullptr && toggleButtonType != nullptr;
-    }
-    bool fitFound() const {
-        return childOf != nullptr && setFit != nullptr && cellViewType != nullptr && isA != nullptr;
-    }
-};
-
-const ListCalls& listCalls() {
-    static const ListCalls calls;
-    return calls;
-}
-
 // The GTK combo box behind a list; null where the list is none.
-void* comboOf(const ListCalls& gtk, wxControlWithItems& list) {
+void* comboOf(const ToolkitListCalls& gtk, wxControlWithItems& list) {
     void* widget = list.GetHandle();
     return widget != nullptr && gtk.isA(widget, gtk.comboType()) != 0 ? widget : nullptr;
 }
 
 // The popup menu GTK keeps for the combo's items; null when it has none
 // (a list that pops up as a plain list).
-void* itemMenuOf(const ListCalls& gtk, void* combo) {
-    for (ListCalls::Link* link = gtk.menusOf(combo); link != nullptr; link = link->next) {
+void* itemMenuOf(const ToolkitListCalls& gtk, void* combo) {
+    for (ToolkitListCalls::Link* link = gtk.menusOf(combo); link != nullptr; link = link->next) {
         const char* name = gtk.typeName(link->data);
         if (name != nullptr && std::strcmp(name, "GtkTreeMenu") == 0) {
             return link->data;
@@ -338,7 +273,7 @@ void* itemMenuOf(const ListCalls& gtk, void* combo) {
 }
 
 // Whether the menu holds entries for the items (its model is set).
-bool menuHoldsItems(const ListCalls& gtk, void* menu) {
+bool menuHoldsItems(const ToolkitListCalls& gtk, void* menu) {
     void* model = nullptr;
     gtk.get(menu, "model", &model, nullptr);
     if (model == nullptr) {
@@ -367,24 +302,8 @@ int onButtonEvent(void* /*button*/, void* /*event*/, void* combo) {
 
 void onPopupKey(void* combo, void* /*data*/) { menuNeeded(combo); }
 
-// Calls `visit` for every toggle button among the combo's parts.
-struct ButtonVisit {
-    const ListCalls* gtk;
-    void (*visit)(const ListCalls& gtk, void* button, void* combo);
-    void* combo;
-};
-
-void visitButtons(void* widget, void* data) {
-    auto& visit = *static_cast<ButtonVisit*>(data);
-    if (visit.gtk->isA(widget, visit.gtk->toggleButtonType()) != 0) {
-        visit.visit(*visit.gtk, widget, visit.combo);
-    } else if (visit.gtk->isA(widget, visit.gtk->containerType()) != 0) {
-        visit.gtk->forAll(widget, &visitButtons, data);
-    }
-}
-
 // The text field of a list one can type into; null for a choice.
-void* typingPartOf(const ListCalls& gtk, void* combo) {
+void* typingPartOf(const ToolkitListCalls& gtk, void* combo) {
     if (gtk.childOf == nullptr || gtk.cellViewType == nullptr) {
         return nullptr;
     }
@@ -393,15 +312,15 @@ void* typingPartOf(const ListCalls& gtk, void* combo) {
 }
 
 void menuNeeded(void* combo) {
-    const ListCalls& gtk = listCalls();
+    const ToolkitListCalls& gtk = toolkitListCalls();
     // Once is enough: the handlers go first, so none of them comes back.
-    ButtonVisit unhook{&gtk,
-                       [](const ListCalls& calls, void* button, void* owner) {
-                           calls.disconnectMatched(button, kMatchFunc | kMatchData, 0, 0, nullptr,
-                                                   reinterpret_cast<void*>(&onButtonEvent), owner);
-                       },
-                       combo};
-    gtk.forAll(combo, &visitButtons, &unhook);
+    toggleButtons(
+        gtk, combo,
+        [](const ToolkitListCalls& calls, void* button, void* owner) {
+            calls.disconnectMatched(button, kMatchFunc | kMatchData, 0, 0, nullptr,
+                                    reinterpret_cast<void*>(&onButtonEvent), owner);
+        },
+        combo);
     if (void* entry = typingPartOf(gtk, combo)) {
         gtk.disconnectMatched(entry, kMatchFunc | kMatchData, 0, 0, nullptr, reinterpret_cast<void*>(&onButtonEvent),
                               combo);
@@ -415,30 +334,30 @@ void menuNeeded(void* combo) {
 
 // The list's menu entries wait until the user comes to the list. False, with
 // the menu as it was, where that cannot be arranged.
-bool makeMenuLater(const ListCalls& gtk, void* combo) {
+bool makeMenuLater(const ToolkitListCalls& gtk, void* combo) {
     void* menu = itemMenuOf(gtk, combo);
     if (menu == nullptr || !menuHoldsItems(gtk, menu)) {
         return false;
     }
     // Without a button to watch, the menu could open before it is made.
     int buttons = 0;
-    ButtonVisit count{&gtk, [](const ListCalls&, void*, void* counter) { ++*static_cast<int*>(counter); }, &buttons};
-    gtk.forAll(combo, &visitButtons, &count);
+    toggleButtons(
+        gtk, combo, [](const ToolkitListCalls&, void*, void* counter) { ++*static_cast<int*>(counter); }, &buttons);
     if (buttons == 0) {
         return false;
     }
-    ButtonVisit hook{&gtk,
-                     [](const ListCalls& calls, void* button, void* owner) {
-                         calls.connect(button, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), owner,
-                                       nullptr, 0);
-                     },
-                     combo};
-    gtk.forAll(combo, &visitButtons, &hook);
+    toggleButtons(
+        gtk, combo,
+        [](const ToolkitListCalls& calls, void* button, void* owner) {
+            calls.connect(button, "event", reinterpret_cast<ToolkitListCalls::Handler>(&onButtonEvent), owner, nullptr,
+                          0);
+        },
+        combo);
     // A list one types into takes the focus and its keys in its text field.
     if (void* entry = typingPartOf(gtk, combo)) {
-        gtk.connect(entry, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), combo, nullptr, 0);
+        gtk.connect(entry, "event", reinterpret_cast<ToolkitListCalls::Handler>(&onButtonEvent), combo, nullptr, 0);
     }
-    gtk.connect(combo, "popup", reinterpret_cast<ListCalls::Handler>(&onPopupKey), nullptr, nullptr, 0);
+    gtk.connect(combo, "popup", reinterpret_cast<ToolkitListCalls::Handler>(&onPopupKey), nullptr, nullptr, 0);
     gtk.set(menu, "model", nullptr, nullptr);
     return true;
 }
@@ -453,7 +372,7 @@ wxComboBox* makeLongSelector(wxWindow* parent, wxWindowID id, const wxSize& size
 }
 
 BulkListChange::BulkListChange(wxControlWithItems& list) {
-    const ListCalls& gtk = listCalls();
+    const ToolkitListCalls& gtk = toolkitListCalls();
     if (!gtk.menusFound()) {
         return;
     }
@@ -476,15 +395,15 @@ BulkListChange::~BulkListChange() {
     if (m_menu == nullptr) {
         return;
     }
-    const ListCalls& gtk = listCalls();
+    const ToolkitListCalls& gtk = toolkitListCalls();
     gtk.set(m_menu, "model", m_model, nullptr);
     gtk.unref(m_model);
     gtk.unref(m_menu);
 }
 
 void waitWithMenu(wxControlWithItems& list) {
-    const ListCalls& gtk = listCalls();
-    if (!gtk.lazyFound()) {
+    const ToolkitListCalls& gtk = toolkitListCalls();
+    if (!gtk.lazyMenuFound()) {
         return;
     }
     if (void* combo = comboOf(gtk, list)) {
@@ -493,8 +412,8 @@ void waitWithMenu(wxControlWithItems& list) {
 }
 
 void menuComesNow(wxControlWithItems& list) {
-    const ListCalls& gtk = listCalls();
-    if (!gtk.lazyFound()) {
+    const ToolkitListCalls& gtk = toolkitListCalls();
+    if (!gtk.lazyMenuFound()) {
         return;
     }
     if (void* combo = comboOf(gtk, list)) {
@@ -503,8 +422,8 @@ void menuComesNow(wxControlWithItems& list) {
 }
 
 int menuEntryCount(wxControlWithItems& list) {
-    const ListCalls& gtk = listCalls();
-    if (!gtk.lazyFound()) {
+    const ToolkitListCalls& gtk = toolkitListCalls();
+    if (!gtk.lazyMenuFound()) {
         return -1;
     }
     void* combo = comboOf(gtk, list);
@@ -521,7 +440,7 @@ int menuEntryCount(wxControlWithItems& list) {
 wxChoice* makeLongChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxArrayString& items) {
     auto* choice =
         new wxtyChoice(parent, id, wxDefaultPosition, size, wxArrayString(), 0, wxDefaultValidator, wxChoiceNameStr);
-    const ListCalls& gtk = listCalls();
+    const ToolkitListCalls& gtk = toolkitListCalls();
     if (gtk.fitFound() && size.x > 0) {
         void* view = gtk.childOf(choice->GetHandle());
         if (view != nullptr && gtk.isA(view, gtk.cellViewType()) != 0) {
@@ -569,7 +488,7 @@ void shareBestSize(wxControlWithItems& list, const wxControlWithItems& like) {
 }
 
 void dropMenu(wxControlWithItems& list) {
-    const ListCalls& gtk = listCalls();
+    const ToolkitListCalls& gtk = toolkitListCalls();
     if (!gtk.menusFound()) {
         return;
     }

@@ -8,13 +8,12 @@
 #include "editors/kit/DeviceDialogRegistry.h"
 #include "midi/MidiMapAssignments.h"
 #include "ui/AppearanceManager.h"
+#include "ui/ToolkitListCalls.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyStatusLabel.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
@@ -48,65 +47,6 @@ bool confirmed(const char* text, const char* caption) {
     return orvel::prompter().message(wxGetTranslation(text), wxGetTranslation(caption), wxOK | wxCANCEL) == wxOK;
 }
 
-// The few GLib and GTK calls a row's list needs, looked up in the GTK stack
-// the toolkit has already loaded: the program builds without GTK's
-// development headers.
-struct ListCalls {
-    using Handler = void (*)();
-    using Connect = unsigned long (*)(void* instance, const char* signal, Handler handler, void* data, void* destroy,
-                                      int flags);
-    using Disconnect = void (*)(void* instance, unsigned long id);
-    using ForAll = void (*)(void* container, void (*callback)(void* widget, void* data), void* data);
-    using TypeOf = unsigned long (*)();
-    using IsA = int (*)(void* instance, unsigned long type);
-    using CellsOf = void* (*)(void* layout);
-    using FreeList = void (*)(void* list);
-    using SetFixedSize = void (*)(void* cell, int width, int height);
-    using Measure = void (*)(void* cell, void* widget, int* minimum, int* natural);
-
-    Connect connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-    Disconnect disconnect = reinterpret_cast<Disconnect>(dlsym(RTLD_DEFAULT, "g_signal_handler_disconnect"));
-    ForAll forAll = reinterpret_cast<ForAll>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
-    TypeOf containerType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
-    TypeOf toggleButtonType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_toggle_button_get_type"));
-    IsA isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    CellsOf cellsOf = reinterpret_cast<CellsOf>(dlsym(RTLD_DEFAULT, "gtk_cell_layout_get_cells"));
-    FreeList freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
-    SetFixedSize setFixedSize = reinterpret_cast<SetFixedSize>(dlsym(RTLD_DEFAULT, "gtk_cell_renderer_set_fixed_size"));
-    Measure width = reinterpret_cast<Measure>(dlsym(RTLD_DEFAULT, "gtk_cell_renderer_get_preferred_width"));
-    Measure height = reinterpret_cast<Measure>(dlsym(RTLD_DEFAULT, "gtk_cell_renderer_get_preferred_height"));
-
-    bool found() const {
-        return connect != nullptr && disconnect != nullptr && forAll != nullptr && containerType != nullptr &&
-               toggleButtonType != nullptr && isA != nullptr && cellsOf != nullptr && freeList != nullptr &&
-               setFixedSize != nullptr && width != nullptr && height != nullptr;
-    }
-};
-
-const ListCalls& listCalls() {
-    static const ListCalls calls;
-    return calls;
-}
-
-// The search for the button inside a GTK list that takes the press opening
-// it: the first toggle button among the list's own parts.
-struct ButtonSearch {
-    const ListCalls* gtk = nullptr;
-    void* button = nullptr;
-};
-
-void searchButton(void* widget, void* data) {
-    auto& search = *static_cast<ButtonSearch*>(data);
-    if (search.button != nullptr) {
-        return;
-    }
-    if (search.gtk->isA(widget, search.gtk->toggleButtonType()) != 0) {
-        search.button = widget;
-    } else if (search.gtk->isA(widget, search.gtk->containerType()) != 0) {
-        search.gtk->forAll(widget, &searchButton, data);
-    }
-}
-
 // A row's list of "--Unassigned--" and every parameter name. GTK measures
 // every item of a list before it lays the list out and makes a menu entry
 // for each: for 128 rows of a few hundred names each that took seconds. So
@@ -125,22 +65,22 @@ public:
           m_held(static_cast<int>(heldIndex(*m_items, shown))),
           m_shown(shown >= 0 && static_cast<std::size_t>(shown) < m_items->size() ? shown : wxNOT_FOUND) {
         wxChoice::SetSelection(m_shown == wxNOT_FOUND ? wxNOT_FOUND : 0);
-        const ListCalls& gtk = listCalls();
+        const orvel::ToolkitListCalls& gtk = orvel::toolkitListCalls();
         void* combo = GetHandle();
-        if (!gtk.found() || combo == nullptr) {
+        if (!gtk.lazyFillFound() || combo == nullptr) {
             fill();  // without the signals the list could not be filled in time
             return;
         }
         // The press opens the list from the button's own handler, before
         // the press reaches the list: the button's "event" comes first.
-        ButtonSearch search{&gtk};
-        gtk.forAll(combo, &searchButton, &search);
-        m_button = search.button;
+        m_button = orvel::firstToggleButton(gtk, combo);
         if (m_button != nullptr) {
             m_buttonHandler =
-                gtk.connect(m_button, "event", reinterpret_cast<ListCalls::Handler>(&onButtonEvent), this, nullptr, 0);
+                gtk.connect(m_button, "event", reinterpret_cast<orvel::ToolkitListCalls::Handler>(&onButtonEvent), this,
+                            nullptr, 0);
         }
-        m_popupHandler = gtk.connect(combo, "popup", reinterpret_cast<ListCalls::Handler>(&onPopup), this, nullptr, 0);
+        m_popupHandler =
+            gtk.connect(combo, "popup", reinterpret_cast<orvel::ToolkitListCalls::Handler>(&onPopup), this, nullptr, 0);
         if (void* cells = gtk.cellsOf(combo); cells != nullptr) {
             m_cell = *static_cast<void**>(cells);
             gtk.freeList(cells);
@@ -151,7 +91,7 @@ public:
     }
 
     ~RowChoice() override {
-        const ListCalls& gtk = listCalls();
+        const orvel::ToolkitListCalls& gtk = orvel::toolkitListCalls();
         if (m_buttonHandler != 0) {
             gtk.disconnect(m_button, m_buttonHandler);
         }
@@ -227,14 +167,14 @@ public:
         wxSize size(wxDefaultCoord, wxDefaultCoord);
         if (m_cell != nullptr) {
             int natural = 0;
-            listCalls().width(m_cell, GetHandle(), &size.x, &natural);
-            listCalls().height(m_cell, GetHandle(), &natural, &size.y);
+            orvel::toolkitListCalls().width(m_cell, GetHandle(), &size.x, &natural);
+            orvel::toolkitListCalls().height(m_cell, GetHandle(), &natural, &size.y);
         }
         return size;
     }
     void fixCellSize(const wxSize& size) {
         if (m_cell != nullptr && !m_filled) {
-            listCalls().setFixedSize(m_cell, size.x, size.y);
+            orvel::toolkitListCalls().setFixedSize(m_cell, size.x, size.y);
         }
     }
 
@@ -285,7 +225,7 @@ private:
         }
         m_filled = true;
         if (m_cell != nullptr) {
-            listCalls().setFixedSize(m_cell, -1, -1);
+            orvel::toolkitListCalls().setFixedSize(m_cell, -1, -1);
         }
         const auto held = static_cast<std::size_t>(m_held);
         wxArrayString before;
