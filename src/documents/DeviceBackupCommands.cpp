@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,8 @@ using backup_commands::kMessageStyle;
 using backup_commands::kProgressRange;
 using backup_commands::kProgressStyle;
 using backup_commands::pathOf;
+using backup_commands::progressAtFirstStep;
+using backup_commands::ProgressOpenedAtFirstStep;
 
 constexpr const char* kCreateCaption = "Create Device Backup";
 constexpr const char* kNoDeviceToBackUp = "Please select a device in the Connections Window to create a Device Backup.";
@@ -108,14 +111,20 @@ FileBytes readBackupFile(const wxString& path) {
     if (!in) {
         return {{}, wxString::Format("The file \"%s\" could not be read: %s.", shown, wxString(std::strerror(errno)))};
     }
-    // The file may have grown since its size was taken: read one byte more
-    // than is allowed to see whether it did.
-    std::string bytes(kMaxBackupFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Read to its end: it may have grown since its size was taken, so up to
+    // one byte more than is allowed, to see whether it did. Only what the
+    // file holds is allocated, not the largest a file may be.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size) + 1);
+    std::vector<char> chunk(64 * 1024);
+    while (in && bytes.size() <= kMaxBackupFileBytes) {
+        const std::size_t room = std::min(chunk.size(), kMaxBackupFileBytes + 1 - bytes.size());
+        in.read(chunk.data(), static_cast<std::streamsize>(room));
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return {{}, wxString::Format("The file \"%s\" could not be read.", shown)};
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > kMaxBackupFileBytes) {
         return {{}, tooLarge()};
     }
@@ -162,6 +171,54 @@ wxString partialRestoreText(const std::vector<SkippedBackupRecord>& skipped,
     return text;
 }
 
+// ---- The commands' work on their worker ----
+
+struct CreatedBackup {
+    bool read = false;   // the device gave a whole backup
+    bool saved = false;  // and the file holds it
+    wxString error;      // why the file could not be written
+};
+
+// Reads the device's backup and replaces `file` with it. The reads may be cut
+// short by the program's close: the backup then comes back empty and no file
+// is written. Making the file durable is never cut short.
+CreatedBackup backUpDevice(wxtyUsbDevice& device, const std::filesystem::path& file,
+                           const wxtyUsbDevice::BackupTick& tick) {
+    CreatedBackup created;
+    wxArrayString lines;
+    {
+        const StoppableWork onlyReads;
+        lines = device.writeBackup(tick);
+    }
+    created.read = !lines.empty();
+    if (created.read) {
+        created.saved = writeFileAtomically(file, backupFileBytes(lines), &created.error);
+    }
+    return created;
+}
+
+struct LoadedBackup {
+    wxString fileError;  // the file could not be read; nothing else was done
+    ParsedBackup parsed;
+    BackupRestoreResult restored;
+};
+
+// The whole file is read and every record checked before anything is
+// written, so a file that turns out wrong half-way changes nothing.
+LoadedBackup loadIntoDevice(wxtyUsbDevice& device, const wxString& path, const RestoreTick& tick) {
+    LoadedBackup loaded;
+    const FileBytes file = readBackupFile(path);
+    if (!file.error.empty()) {
+        loaded.fileError = file.error;
+        return loaded;
+    }
+    loaded.parsed = parseDeviceBackup(backupFileText(file.bytes), backupTargetOf(device));
+    if (loaded.parsed.outcome == ParsedBackup::Outcome::Ready) {
+        loaded.restored = restoreDeviceBackup(device, loaded.parsed.records, tick);
+    }
+    return loaded;
+}
+
 }  // namespace
 
 void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold) {
@@ -182,38 +239,27 @@ void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold) {
         return;
     }
 
-    std::unique_ptr<Progress> progress =
-        prompts.progress("Creating Backup File for " + name + "...", kCreatingMessage, kProgressRange, kProgressStyle);
-    wxArrayString lines;
+    std::unique_ptr<ProgressOpenedAtFirstStep> progress =
+        progressAtFirstStep("Creating Backup File for " + name + "...", kCreatingMessage);
+    CreatedBackup created;
     {
         const std::shared_ptr<void> held = holdDevice(hold);
-        // The device is read on a worker while the window keeps painting. A
-        // backup only reads, so the program's close may cut it short: its
-        // reads then fail, the backup comes back empty and no file is written.
-        // The window's first pulse, whose paint is slow, does not hold up the
-        // first read.
-        lines = runFlow(
-            *progress,
-            [device](FlowProgress& reporter) {
-                reporter.pulse();
-                return device->writeBackup([&reporter] { reporter.pulse(); });
-            },
-            FlowKind::Reads);
+        // The device is read and the file written by one worker while the
+        // window keeps painting. The window opens at the first pulse, whose
+        // paint is slow, without holding up the first read.
+        created = runFlow(*progress, [device, file = pathOf(path)](FlowProgress& reporter) {
+            reporter.pulse();
+            return backUpDevice(*device, file, [&reporter] { reporter.pulse(); });
+        });
+        progress->open();
     }
-    if (lines.empty()) {
-        progress.reset();
+    progress.reset();
+    if (!created.read) {
         prompts.message(kNothingBackedUp, kBackupErrorCaption, kMessageStyle | wxICON_ERROR);
         return;
     }
-    wxString error;
-    // Written on a worker too: making the file durable can keep a busy disk
-    // for a long while.
-    const bool saved = runFlow(*progress, [&path, &lines, &error](FlowProgress&) {
-        return writeFileAtomically(pathOf(path), backupFileBytes(lines), &error);
-    });
-    progress.reset();
-    if (!saved) {
-        prompts.message(error, kBackupErrorCaption, kMessageStyle | wxICON_ERROR);
+    if (!created.saved) {
+        prompts.message(created.error, kBackupErrorCaption, kMessageStyle | wxICON_ERROR);
         return;
     }
     prompts.message("Backup File " + wxFileName(path).GetFullName() + " created successfully!", kStatusCaption,
@@ -242,43 +288,39 @@ bool loadDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold, const std::
         }
     };
 
-    std::unique_ptr<Progress> progress =
-        prompts.progress("Loading Backup File for " + name + "...", kLoadingMessage, kProgressRange, kProgressStyle);
-    progress->pulse();
-    const FileBytes file = readBackupFile(path);
-    if (!file.error.empty()) {
-        progress.reset();
-        prompts.message(file.error, kFileErrorCaption, kMessageStyle | wxICON_ERROR);
+    std::unique_ptr<ProgressOpenedAtFirstStep> progress =
+        progressAtFirstStep("Loading Backup File for " + name + "...", kLoadingMessage);
+    LoadedBackup loaded;
+    {
+        const std::shared_ptr<void> held = holdDevice(hold);
+        // The file is read and checked, then written into the device, by one
+        // worker while the window keeps painting; a close waits for it, so no
+        // record is left half-written.
+        loaded = runFlow(*progress, [device, file = wxString(path.wc_str())](FlowProgress& reporter) {
+            reporter.pulse();
+            return loadIntoDevice(*device, file, [&reporter] { reporter.pulse(); });
+        });
+        progress->open();
+    }
+    progress.reset();
+    if (!loaded.fileError.empty()) {
+        prompts.message(loaded.fileError, kFileErrorCaption, kMessageStyle | wxICON_ERROR);
         refreshList();
         return true;
     }
-    // The whole file is read and every record checked before anything is
-    // written, so a file that turns out wrong half-way changes nothing.
-    const ParsedBackup parsed = parseDeviceBackup(backupFileText(file.bytes), backupTargetOf(*device));
+    const ParsedBackup& parsed = loaded.parsed;
     if (parsed.outcome != ParsedBackup::Outcome::Ready) {
-        progress.reset();
         const bool mismatch = parsed.outcome == ParsedBackup::Outcome::Mismatch;
         prompts.message(mismatch ? kMismatch : kNoInfo, kFileErrorCaption, kMessageStyle | wxICON_ERROR);
         refreshList();
         return true;
     }
-
-    BackupRestoreResult restored;
-    {
-        const std::shared_ptr<void> held = holdDevice(hold);
-        // Written on a worker while the window keeps painting; a close waits
-        // for the restore, so no record is left half-written.
-        restored = runFlow(*progress, [device, &parsed](FlowProgress& reporter) {
-            return restoreDeviceBackup(*device, parsed.records, [&reporter] { reporter.pulse(); });
-        });
-    }
-    progress.reset();
     // The list shows what the device holds now before the user is told how it went.
     refreshList();
-    if (parsed.skipped.empty() && restored.failed.empty()) {
+    if (parsed.skipped.empty() && loaded.restored.failed.empty()) {
         prompts.message(kLoaded, kStatusCaption, kMessageStyle);
     } else {
-        prompts.message(partialRestoreText(parsed.skipped, restored.failed), kStatusCaption,
+        prompts.message(partialRestoreText(parsed.skipped, loaded.restored.failed), kStatusCaption,
                         kMessageStyle | wxICON_WARNING);
     }
     return true;

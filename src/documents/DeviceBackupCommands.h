@@ -15,8 +15,8 @@ namespace orvel {
 
 // Keeps others off the device while the command talks to it (the device
 // list's enumeration, an open editor's polling) for as long as the returned
-// object lives. Taken only around the device work, never while a dialog waits
-// for the user. May be empty.
+// object lives. Taken only around the command's worker, never while a dialog
+// waits for the user. May be empty.
 using DeviceHold = std::function<std::shared_ptr<void>()>;
 
 // Saves the backup of `device` (null: none selected) to a file the user

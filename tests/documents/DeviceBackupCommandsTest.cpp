@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <wx/filefn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -336,13 +337,18 @@ TEST_F(DeviceBackupCommands, HoldTheDeviceOnlyWhileTalkingToIt) {
     device.queryDeviceInfo();
     const fs::path path = file("held.ksbf");
     ScriptedPrompter prompts;
-    // How many prompts had been made when the hold was taken and when it
-    // was given back: none may come in between, so no dialog ever waits
-    // for the user while the device is held.
+    // How many dialogs that wait for the user (all but the progress windows,
+    // which open once the command's worker runs) had been shown when the
+    // hold was taken and when it was given back: none may come in between.
+    const auto waited = [&prompts] {
+        const auto& requests = prompts.requests();
+        return static_cast<std::size_t>(std::count_if(
+            requests.begin(), requests.end(), [](const auto& request) { return request.kind != Kind::Progress; }));
+    };
     std::vector<std::pair<std::size_t, std::size_t>> holds;
     const DeviceHold hold = [&]() -> std::shared_ptr<void> {
-        const std::size_t taken = prompts.requests().size();
-        return {nullptr, [&holds, &prompts, taken](void*) { holds.emplace_back(taken, prompts.requests().size()); }};
+        const std::size_t taken = waited();
+        return {nullptr, [&holds, &waited, taken](void*) { holds.emplace_back(taken, waited()); }};
     };
     prompts.answerSaveFile(wx(path));
     prompts.answerMessage(wxOK);
@@ -353,9 +359,8 @@ TEST_F(DeviceBackupCommands, HoldTheDeviceOnlyWhileTalkingToIt) {
 
     ASSERT_EQ(prompts.requests().size(), 6u);
     EXPECT_EQ(lastMessage(prompts.requests()).message, kLoaded);
-    // Taken after each command's progress window opened (requests 1 and 4),
-    // given back before its closing message.
-    EXPECT_EQ(holds, (std::vector<std::pair<std::size_t, std::size_t>>{{2, 2}, {5, 5}}));
+    // Taken after each command's file dialog, given back before its closing message.
+    EXPECT_EQ(holds, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 1}, {3, 3}}));
 }
 
 // ---- Round trips and other models ----
