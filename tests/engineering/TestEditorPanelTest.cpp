@@ -666,6 +666,9 @@ protected:
         frame->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ++enterReachedParent; });
         sentBefore = pedal->sent().size();
     }
+    // The pedal goes before the panel: what the panel's sender still has
+    // on its way must have reached it first.
+    void TearDown() override { panel->WaitForSends(); }
 
     void clearCounts() {
         runs.clear();
