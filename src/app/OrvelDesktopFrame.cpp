@@ -67,14 +67,20 @@ namespace {
 // is measured anew then). The docked panes' layout does not follow those best
 // sizes: laying out and painting the whole main window again, and saving its
 // geometry, would only repeat what it shows, so such an event stops here.
+// Until the frame stands every event passes: the first one after saves the
+// geometry the frame was held to.
 class UnchangedSizeFilter : public wxEvtHandler {
 public:
-    explicit UnchangedSizeFilter(wxWindow* frame) : m_frame(frame) {
+    UnchangedSizeFilter(wxWindow* frame, const bool& standing) : m_frame(frame), m_standing(standing) {
         Bind(wxEVT_SIZE, &UnchangedSizeFilter::OnSize, this);
     }
 
 private:
     void OnSize(wxSizeEvent& event) {
+        if (!m_standing) {
+            event.Skip();
+            return;
+        }
         // A bar shown or hidden changes the client area only: that is laid out.
         const wxSize size = event.GetSize();
         const wxSize client = m_frame->GetClientSize();
@@ -87,6 +93,7 @@ private:
     }
 
     wxWindow* m_frame;
+    const bool& m_standing;
     wxSize m_handled = wxDefaultSize;
     wxSize m_handledClient = wxDefaultSize;
 };
@@ -213,7 +220,7 @@ void OrvelDesktopFrame::createPanes() {
 
 void OrvelDesktopFrame::dockPanes() {
     m_auiManager.SetManagedWindow(this);
-    PushEventHandler(new UnchangedSizeFilter(this));
+    PushEventHandler(new UnchangedSizeFilter(this, m_geometryReady));
     m_auiManager.AddPane(m_usbManager, wxAuiPaneInfo()
                                            .Name(kConnectionsCaption)
                                            .Caption(kConnectionsCaption)

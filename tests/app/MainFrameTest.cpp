@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -165,6 +166,58 @@ TEST(MainFrameTest, SavedGeometryGivesThatSizeCentredAndSizeEventsAfterCreateSav
     EXPECT_TRUE(savedAre("0", "1000", "700"));
     EXPECT_EQ(frame->GetUnmaximizedSize(), wxSize(1000, 700));
 
+    frame->Close(true);
+    orvel::test::flushToolkitEvents();
+}
+
+// The toolkit sends the frame a size event of the size it has once a window
+// that took the frame's font while hidden is first shown (a hub scene's
+// cells): that one lays out and saves nothing, every real resize still does.
+TEST(MainFrameTest, AnUnchangedSizeIsNotLaidOutAgainAndEveryResizeIs) {
+    orvel::test::ScopedTempHome home;
+    orvel::sim::ScopedFakeTransport transport;
+    saveKeys("0", "900", "600");
+    auto* frame = newFrame();
+    frame->Show();
+    orvel::test::flushToolkitEvents();
+    wxWindow* notebook = frame->GetNotebook();
+    const wxSize first = notebook->GetSize();
+    int reached = 0;
+    frame->Bind(wxEVT_SIZE, [&](wxSizeEvent& event) {
+        ++reached;
+        event.Skip();
+    });
+    struct Step {
+        const char* what;
+        wxSize resize;  // wxDefaultSize: a size event of the size the frame has
+        bool laidOut;
+    };
+    const Step steps[] = {
+        {"unchanged", wxDefaultSize, false},
+        {"wider and taller", wxSize(1000, 700), true},
+        {"unchanged again", wxDefaultSize, false},
+        {"back to the first size", wxSize(900, 600), true},
+        {"unchanged at the first size", wxDefaultSize, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        reached = 0;
+        const wxSize pane = notebook->GetSize();
+        if (step.resize == wxDefaultSize) {
+            frame->SendSizeEvent();
+        } else {
+            frame->SetSize(step.resize);
+        }
+        orvel::test::flushToolkitEvents();
+        EXPECT_EQ(reached > 0, step.laidOut);
+        if (step.laidOut) {
+            EXPECT_TRUE(savedAre("0", std::to_string(step.resize.x).c_str(), std::to_string(step.resize.y).c_str()));
+        } else {
+            EXPECT_EQ(notebook->GetSize(), pane);
+        }
+    }
+    EXPECT_EQ(notebook->GetSize(), first) << "the panes did not follow the resizes back";
+    EXPECT_GT(first.x, 0);
     frame->Close(true);
     orvel::test::flushToolkitEvents();
 }

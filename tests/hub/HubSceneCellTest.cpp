@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -110,6 +112,19 @@ protected:
             }
         }
         return nullptr;
+    }
+    // What the thumbnail view draws.
+    wxImage thumbnail() {
+        wxImage canvas(cell->thumbnailView->GetClientSize());
+        {
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(canvas));
+            cell->thumbnailView->Render(*gc);
+        }
+        return canvas;
+    }
+    static bool sameImage(const wxImage& a, const wxImage& b) {
+        return a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
     }
     // Pixels of the thumbnail view that are not its background.
     int thumbnailPixels() {
@@ -311,6 +326,59 @@ TEST_F(HubSceneCellTest, ButtonBAndThePictureBelongToTheShownPedal) {
     EXPECT_EQ(thumbnailPixels(), 0);
     EXPECT_FALSE(cell->engageButtonB->IsShown());
     EXPECT_EQ(cell->modelNameText->GetLabel(), "");
+}
+
+// A scene renews its cells record after record, and a cell changes only what
+// differs from what it shows: nothing of the record before, nor of the
+// user's toggle since, may stay.
+TEST_F(HubSceneCellTest, EachRecordShowsWholeWhateverTheCellShowedBefore) {
+    struct Step {
+        HUB_PEDAL_DATA record;
+        const char* name;
+        bool toggleAfter = false;
+    };
+    const Step steps[] = {
+        {pedal(244, 1, 0), "Ostrel Overdrive"},     {pedal(244, 0, 5), "Ostrel Overdrive"},
+        {pedal(263, 2, 5), "Dravmor Delay+Reverb"}, {pedal(244, 1, 0), "Ostrel Overdrive", true},
+        {pedal(244, 1, 0), "Ostrel Overdrive"},     {pedal(229, 1, 9), ""},
+        {pedal(263, 1, 0), "Dravmor Delay+Reverb"}, {pedal(244, 0, 15), "Ostrel Overdrive"},
+    };
+    // Each pedal's picture as its first showing drew it.
+    std::map<int, wxImage> pictures;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        const int productId = step.record.productId;
+        SCOPED_TRACE(testing::Message() << "step " << i << ", pedal " << productId);
+        show(step.record, static_cast<int>(i % 5));
+        EXPECT_EQ(cell->modelNameText->GetLabel(), step.name);
+        EXPECT_EQ(cell->engineText->GetLabel(), orvel::pedalEngineDescription(step.record));
+        EXPECT_EQ(cell->channelControl->GetValue(), step.record.midiChannel + 1.0);
+        EXPECT_EQ(cell->slotIndex, static_cast<int>(i % 5));
+        const bool twoEngines = productId == orvel::kTwoEngineModel;
+        EXPECT_EQ(cell->engageButtonB->IsShown(), twoEngines);
+        for (auto [button, which] : {std::pair{cell->engageButtonA, orvel::EngageButton::a},
+                                     std::pair{cell->engageButtonB, orvel::EngageButton::b}}) {
+            if (which == orvel::EngageButton::b && !twoEngines) continue;
+            const bool on = orvel::engineEngaged(productId, which, step.record.engaged);
+            EXPECT_EQ(button->GetLabel(), on ? "Engaged" : "Bypassed");
+            EXPECT_EQ(button->GetBackgroundColour(), on ? kEngaged : kBypassed);
+        }
+        const wxImage picture = thumbnail();
+        const auto first = pictures.emplace(productId, picture);
+        if (!first.second) {
+            EXPECT_TRUE(sameImage(picture, first.first->second));
+        }
+        if (productId == 229) {
+            EXPECT_EQ(thumbnailPixels(), 0);
+        } else {
+            EXPECT_GT(thumbnailPixels(), 0);
+        }
+        if (step.toggleAfter) {
+            click(cell->engageButtonA);
+            EXPECT_EQ(cell->engageButtonA->GetLabel(), "Bypassed");
+        }
+    }
+    EXPECT_FALSE(sameImage(pictures.at(244), pictures.at(263)));
 }
 
 TEST_F(HubSceneCellTest, TheChannelControlShowsAndStoresTheChannel) {
