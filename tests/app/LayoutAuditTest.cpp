@@ -414,9 +414,8 @@ TEST_P(LayoutAuditMidiMap, EditorOfThePedalsMap) {
 }
 
 // Two of the pedals whose emulators keep a MIDI map, one light, one dark:
-// the editor is one class whose lists differ by pedal, and building it for
-// the longer lists of the 248 and the 270 takes 20 to 40 seconds under the
-// sanitizers.
+// the editor is one class whose lists differ only by pedal, and a row's list
+// is filled only when the user opens it, so every pedal lays out alike.
 INSTANTIATE_TEST_SUITE_P(Pedals, LayoutAuditMidiMap,
                          ::testing::Values(std::tuple{262, Look::light}, std::tuple{263, Look::dark}),
                          [](const ::testing::TestParamInfo<std::tuple<int, Look>>& row) {
