@@ -6,10 +6,15 @@
 
 #include "base/Prompts.h"
 
+#include <chrono>
 #include <memory>
 
 namespace orvel {
 
-std::unique_ptr<Prompter> makeToolkitPrompter();
+// How long a flow runs before its progress window, or its busy cursor and the
+// windows closed to input where it has no window, show.
+inline constexpr std::chrono::milliseconds kProgressShowDelay{120};
+
+std::unique_ptr<Prompter> makeToolkitPrompter(std::chrono::milliseconds progressDelay = kProgressShowDelay);
 
 }  // namespace orvel

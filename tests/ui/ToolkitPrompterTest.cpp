@@ -11,7 +11,9 @@
 #include <wx/progdlg.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,7 +32,7 @@ TEST(ToolkitPrompterTest, ProgressWindowFollowsItsObjectAndFreesTheOtherWindowsA
     auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
     frame->Show();
     orvel::test::flushToolkitEvents();
-    auto prompter = orvel::makeToolkitPrompter();
+    auto prompter = orvel::makeToolkitPrompter(std::chrono::milliseconds::zero());
     {
         auto progress =
             prompter->progress("Backup", "Reading presets", 10,
@@ -59,7 +61,7 @@ TEST(ToolkitPrompterTest, ProgressWindowFollowsItsObjectAndFreesTheOtherWindowsA
 }
 
 TEST(ToolkitPrompterTest, ProgressReportsTheUsersCancel) {
-    auto prompter = orvel::makeToolkitPrompter();
+    auto prompter = orvel::makeToolkitPrompter(std::chrono::milliseconds::zero());
     auto progress = prompter->progress("Restore", "Writing", 5, orvel::kProgressCanAbort);
     wxProgressDialog* dialog = findProgressWindow("Restore");
     ASSERT_NE(dialog, nullptr);
@@ -73,7 +75,7 @@ TEST(ToolkitPrompterTest, ProgressReportsTheUsersCancel) {
 // Work whose length is known only after the window opened: the new range
 // holds for the bar and for the values that are no longer clamped.
 TEST(ToolkitPrompterTest, ProgressRangeSetLaterHoldsForTheBar) {
-    auto prompter = orvel::makeToolkitPrompter();
+    auto prompter = orvel::makeToolkitPrompter(std::chrono::milliseconds::zero());
     auto progress = prompter->progress("Firmware", "Starting", 1, 0);
     wxProgressDialog* dialog = findProgressWindow("Firmware");
     ASSERT_NE(dialog, nullptr);
@@ -81,6 +83,91 @@ TEST(ToolkitPrompterTest, ProgressRangeSetLaterHoldsForTheBar) {
     EXPECT_EQ(dialog->GetRange(), 801);
     EXPECT_TRUE(progress->update(800, "Block 800"));
     EXPECT_EQ(dialog->GetValue(), 800);
+}
+
+// Work that ends before its window's delay leaves no window behind and never
+// waits for one to be built, nor for the program's windows to repaint as
+// closed to input.
+TEST(ToolkitPrompterTest, ProgressEndingWithinItsDelayChangesNothingOnScreen) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
+    frame->Show();
+    orvel::test::flushToolkitEvents();
+    auto prompter = orvel::makeToolkitPrompter(std::chrono::seconds(30));
+    {
+        auto progress =
+            prompter->progress("Factory Reset", "Resetting", 100, orvel::kProgressAppModal | orvel::kProgressAutoHide);
+        EXPECT_TRUE(progress->pulse());
+        EXPECT_TRUE(progress->update(40, "Reading"));
+        EXPECT_TRUE(progress->refresh());
+        EXPECT_EQ(findProgressWindow("Factory Reset"), nullptr);
+        EXPECT_TRUE(frame->IsEnabled());
+    }
+    EXPECT_EQ(findProgressWindow("Factory Reset"), nullptr);
+    EXPECT_TRUE(frame->IsEnabled());
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+}
+
+// Work still running once the delay is over gets its window, showing what
+// the work reported so far, and from then on the window follows each step.
+TEST(ToolkitPrompterTest, ProgressOutlivingItsDelayShowsTheStepsSoFar) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
+    frame->Show();
+    orvel::test::flushToolkitEvents();
+    const auto delay = std::chrono::milliseconds(20);
+    auto prompter = orvel::makeToolkitPrompter(delay);
+    {
+        const auto started = std::chrono::steady_clock::now();
+        auto progress =
+            prompter->progress("Backup", "Reading presets", 10, orvel::kProgressAppModal | orvel::kProgressAutoHide);
+        progress->setRange(50);
+        EXPECT_TRUE(progress->update(7, "Preset 7"));
+        std::this_thread::sleep_until(started + delay + std::chrono::milliseconds(5));
+        EXPECT_TRUE(progress->refresh());
+        wxProgressDialog* dialog = findProgressWindow("Backup");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(dialog->GetRange(), 50);
+        EXPECT_EQ(dialog->GetValue(), 7);
+        EXPECT_EQ(dialog->GetMessage(), "Preset 7");
+        EXPECT_FALSE(frame->IsEnabled());
+        EXPECT_TRUE(progress->update(8, "Preset 8"));
+        EXPECT_EQ(dialog->GetValue(), 8);
+        EXPECT_EQ(dialog->GetMessage(), "Preset 8");
+    }
+    EXPECT_EQ(findProgressWindow("Backup"), nullptr);
+    EXPECT_TRUE(frame->IsEnabled());
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
+}
+
+// A flow without a window of its own closes the program's windows to input
+// once it has run for the delay, and opens them again when it ends.
+TEST(ToolkitPrompterTest, BusyFlowHoldsInputFromItsDelayOn) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
+    frame->Show();
+    orvel::test::flushToolkitEvents();
+    const auto delay = std::chrono::milliseconds(20);
+    auto prompter = orvel::makeToolkitPrompter(delay);
+    {
+        const auto started = std::chrono::steady_clock::now();
+        auto busy = prompter->busy();
+        EXPECT_TRUE(busy->refresh());
+        if (std::chrono::steady_clock::now() < started + delay) {
+            EXPECT_TRUE(frame->IsEnabled());
+        }
+        std::this_thread::sleep_until(started + delay + std::chrono::milliseconds(5));
+        EXPECT_TRUE(busy->refresh());
+        EXPECT_FALSE(frame->IsEnabled());
+    }
+    EXPECT_TRUE(frame->IsEnabled());
+    {
+        auto busy = orvel::makeToolkitPrompter(std::chrono::milliseconds::zero())->busy();
+        EXPECT_FALSE(frame->IsEnabled());
+    }
+    EXPECT_TRUE(frame->IsEnabled());
+    frame->Destroy();
+    orvel::test::flushToolkitEvents();
 }
 
 #ifdef __WXGTK__
@@ -156,7 +243,7 @@ TEST(ToolkitPrompterTest, AboutBoxShowsEveryFieldAndLeavesTheCallerFree) {
     SystemAboutBoxes boxes;
     ASSERT_TRUE(boxes.available());
     ASSERT_TRUE(boxes.open().empty());
-    auto prompter = orvel::makeToolkitPrompter();
+    auto prompter = orvel::makeToolkitPrompter(std::chrono::milliseconds::zero());
     orvel::AboutBox about;
     about.name = "Orvel Desktop";
     about.version = "0.8.71";
