@@ -37,6 +37,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -559,6 +560,42 @@ TEST_F(TestEditorPanelSend, ChangesMadeWhileThePedalIsBusyReachItInTheOrderMade)
     EXPECT_GT(words.size(), 20u);
     EXPECT_EQ(words, orvel::test::wordsSent(reference, referenceFrom));
     EXPECT_EQ(reverb.transport().guiThreadReportCount(), fromGuiThread);
+}
+
+// Closing the panel while the pedal is still taking its changes loses none
+// of them: the close waits for the queued words, and the sender thread ends
+// with the panel (a send outliving the panel would read freed state).
+TEST_F(TestEditorPanelSend, ClosingThePanelWhileItsChangesAreQueuedSendsThemAllFirst) {
+    auto held = std::make_shared<HeldWordReverb>();
+    Pedal reverb(held);
+    Pedal reference(orvel::sim::createEmulator("262"));
+    TY261_Test_Editor* panel = construct(&reverb);
+    TY261_Test_Editor* referencePanel = construct(&reference);
+    const std::size_t from = reverb.sent().size();
+    const std::size_t referenceFrom = reference.sent().size();
+
+    const std::function<void(TY261_Test_Editor&)> steps[] = {
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_time, 10); },
+        [](TY261_Test_Editor& p) { clickOnly(p, ids::kForceAll); },
+        [](TY261_Test_Editor& p) { turnOnly(*p.m_mix, 200); },
+    };
+    steps[0](*panel);
+    ASSERT_TRUE(held->waitUntilHolding());
+    for (std::size_t i = 1; i < std::size(steps); ++i) {
+        steps[i](*panel);
+    }
+    // The pedal lets the first word through while the close is on its way.
+    std::thread releaser([&held] { held->release(); });
+    delete panel;
+    releaser.join();
+
+    for (const auto& step : steps) {
+        step(*referencePanel);
+        referencePanel->WaitForSends();
+    }
+    const auto words = orvel::test::wordsSent(reverb, from);
+    EXPECT_GT(words.size(), 20u);
+    EXPECT_EQ(words, orvel::test::wordsSent(reference, referenceFrom));
 }
 
 // Every kind of change the panel sends goes out from its sender thread:
