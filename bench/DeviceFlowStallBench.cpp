@@ -47,10 +47,11 @@
 
 namespace flowstall {
 
+using orvel::bench::Emulators;
 using orvel::bench::FlowFigures;
 using orvel::bench::FlowPrompter;
 using orvel::bench::FlowRun;
-using Emulators = std::vector<std::shared_ptr<orvel::sim::DeviceEmulator>>;
+using orvel::bench::FrameBed;
 
 // The hub with a pedal on every port, every other scene location named and
 // scene 1 holding all five pedals.
@@ -94,106 +95,6 @@ std::string programFileText() {
     return "START_DATA\r\nVERSION_INFO;\r\nPRODUCT_ID=262;\r\nFW_VERSION=1.10;\r\nDSP_PROGRAM=2.3;\r\nEND_DATA\r\n" +
            record("PROGRAM", 0x28000 - 0x0A000 - 32, 0x11) + record("PARAM", 4096 - 32, 0x55);
 }
-
-// The main window over the fake transport, its devices listed.
-struct FrameBed {
-    orvel::test::ScopedTempHome home;
-    orvel::sim::ScopedFakeTransport transport;
-    FlowPrompter prompts;
-    wxWeakRef<OrvelDesktopFrame> frame;
-    double paceMs = 0;
-    double writePaceMs = 0;
-    std::string failure;
-    // A window of the flow's own beside the main one (the engineering panel).
-    wxWeakRef<wxFrame> side;
-    TY261_Test_Editor* engineering = nullptr;
-
-    explicit FrameBed(const Emulators& devices) {
-        // The editors and dialogs the program registers at start-up.
-        orvel::registerProductEditors();
-        transport->setRecordLimit(0);
-        transport->setLatency(orvel::bench::kReportLatency);
-        // The transport's own round trip at that latency, before the window
-        // lists anything.
-        paceMs = orvel::bench::transportPaceMs(*transport, 200);
-        writePaceMs = orvel::bench::transportWritePaceMs(*transport, 1024);
-        for (const auto& device : devices) {
-            transport->plug(device);
-        }
-        frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(900, 700),
-                                      MyApp::kMainFrameStyle);
-        frame->Show();
-        wxtyUsbManager* list = manager();
-        const bool listed = orvel::bench::runEventsUntil(
-            [&] {
-                return list->GetDeviceList().size() == devices.size() &&
-                       list->GetList().waitUntilIdle(std::chrono::milliseconds(0)) && !wxTheApp->HasPendingEvents();
-            },
-            std::chrono::seconds(60));
-        if (!listed) {
-            failure = "the emulated devices were not listed within 60 s";
-        }
-    }
-
-    ~FrameBed() {
-        if (side) {
-            side->Destroy();
-            wxTheApp->ProcessIdle();
-        }
-        if (frame) {
-            frame->Close(true);
-        }
-        // The device list's worker must be gone before the transport is.
-        orvel::bench::runEventsUntil(
-            [&] {
-                wxTheApp->ProcessIdle();
-                return !frame;
-            },
-            std::chrono::seconds(20));
-    }
-
-    wxtyUsbManager* manager() const { return frame->GetUsbManager(); }
-    wxListBox* rows() const { return frame->GetPresetViewer()->m_presetList; }
-    wxtyUsbDevice* device(int index) const { return manager()->GetDevice(index); }
-    wxtyUsbDevice* model(int model) const { return manager()->FindDeviceByModel(model); }
-    int indexOf(const wxtyUsbDevice* device) const {
-        const std::vector<wxtyUsbDevice*>& devices = manager()->GetDeviceList();
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            if (devices[i] == device) return static_cast<int>(i);
-        }
-        return -1;
-    }
-    std::string file(const char* name) const { return (home.path() / name).string(); }
-
-    // A selection the user made before, with its presets read and shown.
-    // A device without presets (the foot controller) shows no rows.
-    bool select(wxtyUsbDevice* device, bool rowsShown = true) {
-        manager()->SelectDevice(device);
-        return settleOn(
-            [&] { return manager()->GetSelectedDevice() == device && (!rowsShown || rows()->GetCount() > 0); });
-    }
-    // Runs the loop until `done` holds and the devices went quiet.
-    bool settleOn(const std::function<bool()>& done) {
-        std::uint64_t reports = transport->outputReportCount();
-        int quiet = 0;
-        return orvel::bench::runEventsUntil(
-            [&] {
-                const std::uint64_t now = transport->outputReportCount();
-                quiet = now == reports ? quiet + 1 : 0;
-                reports = now;
-                return done() && quiet >= 3;
-            },
-            std::chrono::seconds(20));
-    }
-    // Closes every editor page, so an opening can be timed again.
-    void closeEditors() {
-        wxtyAuiNoteBook* notebook = frame->GetNotebook();
-        while (notebook->GetPageCount() > 0) {
-            notebook->DeletePage(0);
-        }
-        wxTheApp->ProcessIdle();
-    }
-};
 
 wxCommandEvent commandFor(int index, wxObject* object = nullptr) {
     wxCommandEvent event(wxEVT_MENU);

@@ -1,11 +1,21 @@
 #include "FlowStallProbe.h"
 
+#include "BenchToolkit.h"
 #include "Budget.h"
+#include "TransportPace.h"
+#include "app/MyApp.h"
+#include "app/OrvelDesktopFrame.h"
+#include "app/ProductEditors.h"
 #include "base/WorkerFlow.h"
+#include "device/ui/PresetViewer.h"
+#include "device/ui/wxtyUsbManager.h"
 #include "ui/ToolkitPrompter.h"
+#include "widgets/wxtyAuiNoteBook.h"
 
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/progdlg.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -295,6 +305,89 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     if (!errors.empty()) {
         state.SkipWithError(errors.c_str());
     }
+}
+
+FrameBed::FrameBed(const Emulators& devices) {
+    // The editors and dialogs the program registers at start-up.
+    registerProductEditors();
+    transport->setRecordLimit(0);
+    transport->setLatency(kReportLatency);
+    // The transport's own round trip at that latency, before the window
+    // lists anything.
+    paceMs = transportPaceMs(*transport, 200);
+    writePaceMs = transportWritePaceMs(*transport, 1024);
+    for (const auto& device : devices) {
+        transport->plug(device);
+    }
+    frame = new OrvelDesktopFrame(nullptr, wxID_ANY, "Orvel Desktop", wxDefaultPosition, wxSize(900, 700),
+                                  MyApp::kMainFrameStyle);
+    frame->Show();
+    wxtyUsbManager* list = manager();
+    const bool listed = runEventsUntil(
+        [&] {
+            return list->GetDeviceList().size() == devices.size() &&
+                   list->GetList().waitUntilIdle(std::chrono::milliseconds(0)) && !wxTheApp->HasPendingEvents();
+        },
+        std::chrono::seconds(60));
+    if (!listed) {
+        failure = "the emulated devices were not listed within 60 s";
+    }
+}
+
+FrameBed::~FrameBed() {
+    if (side) {
+        side->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    if (frame) {
+        frame->Close(true);
+    }
+    // The device list's worker must be gone before the transport is.
+    runEventsUntil(
+        [&] {
+            wxTheApp->ProcessIdle();
+            return !frame;
+        },
+        std::chrono::seconds(20));
+}
+
+wxtyUsbManager* FrameBed::manager() const { return frame->GetUsbManager(); }
+wxListBox* FrameBed::rows() const { return frame->GetPresetViewer()->m_presetList; }
+wxtyUsbDevice* FrameBed::device(int index) const { return manager()->GetDevice(index); }
+wxtyUsbDevice* FrameBed::model(int model) const { return manager()->FindDeviceByModel(model); }
+
+int FrameBed::indexOf(const wxtyUsbDevice* device) const {
+    const std::vector<wxtyUsbDevice*>& devices = manager()->GetDeviceList();
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        if (devices[i] == device) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool FrameBed::select(wxtyUsbDevice* device, bool rowsShown) {
+    manager()->SelectDevice(device);
+    return settleOn([&] { return manager()->GetSelectedDevice() == device && (!rowsShown || rows()->GetCount() > 0); });
+}
+
+bool FrameBed::settleOn(const std::function<bool()>& done) {
+    std::uint64_t reports = transport->outputReportCount();
+    int quiet = 0;
+    return runEventsUntil(
+        [&] {
+            const std::uint64_t now = transport->outputReportCount();
+            quiet = now == reports ? quiet + 1 : 0;
+            reports = now;
+            return done() && quiet >= 3;
+        },
+        std::chrono::seconds(20));
+}
+
+void FrameBed::closeEditors() {
+    wxtyAuiNoteBook* notebook = frame->GetNotebook();
+    while (notebook->GetPageCount() > 0) {
+        notebook->DeletePage(0);
+    }
+    wxTheApp->ProcessIdle();
 }
 
 }  // namespace orvel::bench

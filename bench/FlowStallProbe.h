@@ -14,8 +14,10 @@
 // questions, messages and file dialogs answer from the script without a
 // window. Needs a display (xvfb-run -a).
 
+#include "app/OrvelDesktopFrame.h"
 #include "base/Prompts.h"
 #include "sim/FakeHidTransport.h"
+#include "support/TempHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <wx/frame.h>
+#include <wx/weakref.h>
+
+class TY261_Test_Editor;
+class wxListBox;
+class wxtyUsbDevice;
+class wxtyUsbManager;
 
 namespace orvel::bench {
 
@@ -126,5 +136,43 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run);
 // it are reported beside.
 void reportFlow(benchmark::State& state, const std::string& name, const std::vector<FlowFigures>& runs, double paceMs,
                 double writePaceMs, double stallBudgetMs, bool windowApart = false);
+
+using Emulators = std::vector<std::shared_ptr<sim::DeviceEmulator>>;
+
+// The main window over the fake transport at the pace of a USB pedal
+// (kReportLatency), the devices plugged in and listed before anything is
+// timed, as the user finds the program once it has started.
+struct FrameBed {
+    test::ScopedTempHome home;
+    sim::ScopedFakeTransport transport;
+    FlowPrompter prompts;
+    wxWeakRef<OrvelDesktopFrame> frame;
+    double paceMs = 0;
+    double writePaceMs = 0;
+    std::string failure;
+    // A window of the flow's own beside the main one (the engineering panel).
+    wxWeakRef<wxFrame> side;
+    TY261_Test_Editor* engineering = nullptr;
+
+    explicit FrameBed(const Emulators& devices);
+    ~FrameBed();
+    FrameBed(const FrameBed&) = delete;
+    FrameBed& operator=(const FrameBed&) = delete;
+
+    wxtyUsbManager* manager() const;
+    wxListBox* rows() const;
+    wxtyUsbDevice* device(int index) const;
+    wxtyUsbDevice* model(int model) const;
+    int indexOf(const wxtyUsbDevice* device) const;
+    std::string file(const char* name) const { return (home.path() / name).string(); }
+
+    // A selection the user made before, with its presets read and shown.
+    // A device without presets (the foot controller) shows no rows.
+    bool select(wxtyUsbDevice* device, bool rowsShown = true);
+    // Runs the loop until `done` holds and the devices went quiet.
+    bool settleOn(const std::function<bool()>& done);
+    // Closes every editor page, so an opening can be timed again.
+    void closeEditors();
+};
 
 }  // namespace orvel::bench
