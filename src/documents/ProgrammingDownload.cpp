@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace orvel {
@@ -296,14 +298,18 @@ bool downloadProgram(const wxString& path, wxtyUsbDevice* device, Progress& prog
         return false;
     }
     const ProgrammingTarget target = programmingTargetOf(*device);
-    // The file is read and planned on the worker as well: a program file is
-    // large and planning it takes as long as dozens of exchanges, so the
-    // window paints meanwhile and the device is written as soon as the plan
-    // stands. Written and read back there; a close waits for it.
+    // The file is read and planned on the worker as well, so the window
+    // paints meanwhile and the device is written as soon as the plan stands.
+    // Written and read back there; a close waits for it.
     std::optional<ProgrammingPlan> planned;
     const std::optional<ProgramWrite> outcome =
         runFlow(progress, [device, &path, &target, &planned](FlowProgress& reporter) -> std::optional<ProgramWrite> {
-            const ProgrammingPlan& plan = planned.emplace(planProgramDownload(programmingFileText(path), target));
+            // Read and planned from the file's bytes: a wide copy of a large
+            // file would cost as long as half its writes. An unreadable file
+            // plans as an empty text.
+            std::string text;
+            readProgrammingFileUtf8(path, text);
+            const ProgrammingPlan& plan = planned.emplace(planProgramDownloadUtf8(std::move(text), target));
             reporter.setRange(plan.recordCount + 1);
             reporter.report(0, kPreparingText);
             if (plan.refused()) {

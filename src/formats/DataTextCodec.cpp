@@ -1,6 +1,7 @@
 #include "formats/DataTextCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -348,31 +350,81 @@ bool removeKey(const wxString& line, const wxString& key, wxString& rest) {
 }
 
 // ---- The checked readers: every entry well formed, exactly the bytes asked for ----
+//
+// They read wide text (a wxString's characters) and UTF-8 bytes alike. Every
+// character they accept is ASCII, and in UTF-8 every byte of any other
+// character is above 0x7F, so both forms of a text give the same result.
 
-Text trimmed(Text s) {
-    while (!s.empty() && isSpace(s.front())) {
+// The character as an unsigned number, so that no character outside ASCII can
+// pass for one inside it.
+template <class Char>
+std::uint32_t code(Char c) {
+    return static_cast<std::make_unsigned_t<Char>>(c);
+}
+
+template <class Char>
+bool isBlank(Char c) {
+    return c == Char(' ') || (c >= Char('\t') && c <= Char('\r'));
+}
+
+template <class Char>
+int hexDigit(Char c) {
+    static constexpr std::array<signed char, 128> kDigits = [] {
+        std::array<signed char, 128> digits{};
+        digits.fill(-1);
+        for (int d = 0; d < 10; ++d) {
+            digits['0' + d] = static_cast<signed char>(d);
+        }
+        for (int d = 0; d < 6; ++d) {
+            digits['a' + d] = static_cast<signed char>(10 + d);
+            digits['A' + d] = static_cast<signed char>(10 + d);
+        }
+        return digits;
+    }();
+    const std::uint32_t u = code(c);
+    return u < kDigits.size() ? kDigits[u] : -1;
+}
+
+template <class Char>
+std::basic_string_view<Char> trimmed(std::basic_string_view<Char> s) {
+    while (!s.empty() && isBlank(s.front())) {
         s.remove_prefix(1);
     }
-    while (!s.empty() && isSpace(s.back())) {
+    while (!s.empty() && isBlank(s.back())) {
         s.remove_suffix(1);
     }
     return s;
 }
 
+// Every piece between commas, each trimmed, empty ones included.
+template <class Char>
+std::vector<std::basic_string_view<Char>> trimmedPieces(std::basic_string_view<Char> s) {
+    std::vector<std::basic_string_view<Char>> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), Char(','))) + 1);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = s.find(Char(','), start);
+        if (end == std::basic_string_view<Char>::npos) {
+            pieces.push_back(trimmed(s.substr(start)));
+            return pieces;
+        }
+        pieces.push_back(trimmed(s.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
 // The entries of a "," list, each trimmed. One empty entry after a final ","
 // is allowed; any other empty entry makes the list malformed.
-std::optional<std::vector<Text>> checkedEntries(Text s) {
-    std::vector<Text> entries;
+template <class Char>
+std::optional<std::vector<std::basic_string_view<Char>>> checkedEntries(std::basic_string_view<Char> s) {
     if (trimmed(s).empty()) {
-        return entries;
+        return std::vector<std::basic_string_view<Char>>{};
     }
-    for (Text entry : splitAll(s, L',')) {
-        entries.push_back(trimmed(entry));
-    }
+    std::vector<std::basic_string_view<Char>> entries = trimmedPieces(s);
     if (entries.size() > 1 && entries.back().empty()) {
         entries.pop_back();
     }
-    for (Text entry : entries) {
+    for (const auto& entry : entries) {
         if (entry.empty()) {
             return std::nullopt;
         }
@@ -382,16 +434,17 @@ std::optional<std::vector<Text>> checkedEntries(Text s) {
 
 // A whole entry as a hexadecimal number of at most `digits` digits, with an
 // optional "0x".
-std::optional<std::uint64_t> checkedHex(Text entry, std::size_t digits) {
-    if (entry.size() > 2 && entry[0] == L'0' && (entry[1] == L'x' || entry[1] == L'X')) {
+template <class Char>
+std::optional<std::uint64_t> checkedHex(std::basic_string_view<Char> entry, std::size_t digits) {
+    if (entry.size() > 2 && entry[0] == Char('0') && (entry[1] == Char('x') || entry[1] == Char('X'))) {
         entry.remove_prefix(2);
     }
     if (entry.empty() || entry.size() > digits) {
         return std::nullopt;
     }
     std::uint64_t value = 0;
-    for (wchar_t c : entry) {
-        const int d = digitValue(c, 16);
+    for (Char c : entry) {
+        const int d = hexDigit(c);
         if (d < 0) {
             return std::nullopt;
         }
@@ -402,22 +455,23 @@ std::optional<std::uint64_t> checkedHex(Text entry, std::size_t digits) {
 
 // A whole entry as a decimal byte: 0 to 255, or -128 to -1 stored as its
 // two's complement.
-std::optional<std::uint8_t> checkedDecimalByte(Text entry) {
+template <class Char>
+std::optional<std::uint8_t> checkedDecimalByte(std::basic_string_view<Char> entry) {
     bool negative = false;
-    if (!entry.empty() && (entry[0] == L'-' || entry[0] == L'+')) {
-        negative = entry[0] == L'-';
+    if (!entry.empty() && (entry[0] == Char('-') || entry[0] == Char('+'))) {
+        negative = entry[0] == Char('-');
         entry.remove_prefix(1);
     }
     if (entry.empty() || entry.size() > 3) {
         return std::nullopt;
     }
     int value = 0;
-    for (wchar_t c : entry) {
-        const int d = digitValue(c, 10);
-        if (d < 0) {
+    for (Char c : entry) {
+        const std::uint32_t u = code(c);
+        if (u < '0' || u > '9') {
             return std::nullopt;
         }
-        value = value * 10 + d;
+        value = value * 10 + static_cast<int>(u - '0');
     }
     if (negative ? value > 128 : value > 255) {
         return std::nullopt;
@@ -426,10 +480,12 @@ std::optional<std::uint8_t> checkedDecimalByte(Text entry) {
 }
 
 // A whole entry as a finite decimal real number that a float holds.
-std::optional<float> checkedFloat(Text entry) {
+template <class Char>
+std::optional<float> checkedFloat(std::basic_string_view<Char> entry) {
     std::string ascii;
-    for (wchar_t c : entry) {
-        if (c > 0x7F) {
+    ascii.reserve(entry.size());
+    for (Char c : entry) {
+        if (code(c) > 0x7F) {
             return std::nullopt;
         }
         ascii += static_cast<char>(c);
@@ -453,15 +509,50 @@ std::optional<float> checkedFloat(Text entry) {
 
 using Checked = std::optional<Bytes>;
 
-// Hex entries of `width` bytes each, `length` / `width` of them.
-Checked checkedWords(Text s, std::size_t length, std::size_t width, bool bigEndian) {
-    const auto entries = checkedEntries(s);
-    if (!entries || length % width != 0 || entries->size() != length / width) {
+// Hex entries of `width` bytes each, `length` / `width` of them. Read in one
+// pass, as checkedEntries would split them: a program's data holds hundreds
+// of thousands.
+template <class Char>
+Checked checkedWords(std::basic_string_view<Char> s, std::size_t length, std::size_t width, bool bigEndian) {
+    if (length % width != 0) {
         return std::nullopt;
     }
+    const std::size_t count = length / width;
     Bytes result(length);
-    for (std::size_t i = 0; i < entries->size(); ++i) {
-        const auto word = checkedHex((*entries)[i], 2 * width);
+    if (trimmed(s).empty()) {
+        return count == 0 ? Checked(std::move(result)) : std::nullopt;
+    }
+    const Char* p = s.data();
+    const Char* const end = p + s.size();
+    std::size_t i = 0;
+    for (;;) {
+        // Most lists are bytes of two digits, "," after each but the last.
+        if (width == 1 && end - p > 2 && p[2] == Char(',') && i < count) {
+            const int high = hexDigit(p[0]);
+            const int low = hexDigit(p[1]);
+            if (high >= 0 && low >= 0) {
+                result[i++] = static_cast<std::uint8_t>(high << 4 | low);
+                p += 3;
+                continue;
+            }
+        }
+        const Char* q = p;
+        while (q != end && *q != Char(',')) {
+            ++q;
+        }
+        const std::basic_string_view<Char> entry = trimmed(std::basic_string_view<Char>(p, q));
+        const bool last = q == end;
+        if (entry.empty()) {
+            // Only after a final "," behind at least one entry.
+            if (last && i > 0) {
+                break;
+            }
+            return std::nullopt;
+        }
+        if (i == count) {
+            return std::nullopt;
+        }
+        const auto word = checkedHex(entry, 2 * width);
         if (!word) {
             return std::nullopt;
         }
@@ -469,13 +560,22 @@ Checked checkedWords(Text s, std::size_t length, std::size_t width, bool bigEndi
             const std::size_t shift = 8 * (bigEndian ? width - 1 - k : k);
             result[width * i + k] = static_cast<std::uint8_t>(*word >> shift);
         }
+        ++i;
+        if (last) {
+            break;
+        }
+        p = q + 1;
+    }
+    if (i != count) {
+        return std::nullopt;
     }
     return result;
 }
 
 // Every group of four hex bytes reversed; a short last group still comes as
 // four entries, so ceil(length / 4) * 4 of them.
-Checked checkedWordSwapped(Text s, std::size_t length) {
+template <class Char>
+Checked checkedWordSwapped(std::basic_string_view<Char> s, std::size_t length) {
     const Checked bytes = checkedWords(s, (length + 3) / 4 * 4, 1, false);
     if (!bytes) {
         return std::nullopt;
@@ -488,14 +588,15 @@ Checked checkedWordSwapped(Text s, std::size_t length) {
 }
 
 // Decimal entries, one byte each.
-Checked checkedDecimals(Text s, std::size_t length) {
+template <class Char>
+Checked checkedDecimals(std::basic_string_view<Char> s, std::size_t length) {
     const auto entries = checkedEntries(s);
     if (!entries || entries->size() != length) {
         return std::nullopt;
     }
     Bytes result;
     result.reserve(length);
-    for (Text entry : *entries) {
+    for (const auto& entry : *entries) {
         const auto byte = checkedDecimalByte(entry);
         if (!byte) {
             return std::nullopt;
@@ -509,11 +610,9 @@ Checked checkedDecimals(Text s, std::size_t length) {
 // entry (nothing or only blanks between two commas, or before the first) is
 // the format's way of repeating the byte before it, 0 at the start; commas
 // after the last entry add none. A key without a number stays refused.
-Checked checkedAssignments(Text s, std::size_t length) {
-    std::vector<Text> entries = splitAll(s, L',');
-    for (Text& entry : entries) {
-        entry = trimmed(entry);
-    }
+template <class Char>
+Checked checkedAssignments(std::basic_string_view<Char> s, std::size_t length) {
+    std::vector<std::basic_string_view<Char>> entries = trimmedPieces(s);
     while (!entries.empty() && entries.back().empty()) {
         entries.pop_back();
     }
@@ -523,10 +622,10 @@ Checked checkedAssignments(Text s, std::size_t length) {
     Bytes result;
     result.reserve(length);
     std::uint8_t previous = 0;
-    for (Text entry : entries) {
+    for (const auto& entry : entries) {
         if (!entry.empty()) {
-            const std::size_t equals = entry.find(L'=');
-            const auto byte = checkedDecimalByte(equals == Text::npos ? entry : trimmed(entry.substr(equals + 1)));
+            const std::size_t equals = entry.find(Char('='));
+            const auto byte = checkedDecimalByte(equals == entry.npos ? entry : trimmed(entry.substr(equals + 1)));
             if (!byte) {
                 return std::nullopt;
             }
@@ -537,14 +636,15 @@ Checked checkedAssignments(Text s, std::size_t length) {
     return result;
 }
 
-Checked checkedFloats(Text s, std::size_t length) {
+template <class Char>
+Checked checkedFloats(std::basic_string_view<Char> s, std::size_t length) {
     const auto entries = checkedEntries(s);
     if (!entries || length % 4 != 0 || entries->size() != length / 4) {
         return std::nullopt;
     }
     Bytes result;
     result.reserve(length);
-    for (Text entry : *entries) {
+    for (const auto& entry : *entries) {
         const auto value = checkedFloat(entry);
         if (!value) {
             return std::nullopt;
@@ -559,16 +659,17 @@ Checked checkedFloats(Text s, std::size_t length) {
 
 // Code 9: exactly 2 * size hex digits and nothing else. The length is checked
 // before anything is allocated, so a huge SIZE in a file costs nothing when its
-// text cannot hold it.
-Checked checkedHexString(const wxString& text, std::size_t size) {
-    if (text.length() != 2 * size) {
+// text cannot hold it. (A character outside ASCII fails as a digit in either
+// form, so counting UTF-8 bytes instead of characters changes no result.)
+template <class Char>
+Checked checkedHexString(std::basic_string_view<Char> text, std::size_t size) {
+    if (text.size() != 2 * size) {
         return std::nullopt;
     }
     Bytes result(size);
-    auto it = text.begin();
     for (std::size_t i = 0; i < size; ++i) {
-        const int high = digitValue(static_cast<wchar_t>(*it++), 16);
-        const int low = digitValue(static_cast<wchar_t>(*it++), 16);
+        const int high = hexDigit(text[2 * i]);
+        const int low = hexDigit(text[2 * i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }
@@ -577,22 +678,27 @@ Checked checkedHexString(const wxString& text, std::size_t size) {
     return result;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int format, bool keepAnyLength) {
-    if (format < 0 || format > static_cast<int>(DataTextFormat::DecimalBytesPlaced) || length < 0 ||
-        length > kMaxDataTextLength) {
-        return {};
+// The text with every "\r\n" made a "\n"; the text itself when it has none.
+template <class Char>
+std::basic_string_view<Char> joinedLines(std::basic_string_view<Char> s, std::basic_string<Char>& storage) {
+    const Char crlf[] = {Char('\r'), Char('\n')};
+    if (s.find(std::basic_string_view<Char>(crlf, 2)) == s.npos) {
+        return s;
     }
-    const std::wstring raw = text.ToStdWstring();
-    Bytes result = convert(raw, length, format, keepAnyLength);
-    if (result.size() != static_cast<std::size_t>(length) && !keepAnyLength) {
-        result.clear();
+    storage.clear();
+    storage.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == Char('\r') && i + 1 < s.size() && s[i + 1] == Char('\n')) {
+            ++i;
+        } else {
+            storage += s[i];
+        }
     }
-    return result;
+    return storage;
 }
 
-std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format) {
+template <class Char>
+Checked checkedDataText(std::basic_string_view<Char> text, int length, DataTextFormat format) {
     if (length < 0 || length > kMaxDataTextLength) {
         return std::nullopt;
     }
@@ -600,8 +706,8 @@ std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& te
     if (format == DataTextFormat::HexString) {
         return checkedHexString(text, size);
     }
-    const std::wstring joined = withoutCrLf(text.ToStdWstring());
-    const Text s = joined;
+    std::basic_string<Char> storage;
+    const std::basic_string_view<Char> s = joinedLines(text, storage);
     switch (format) {
         case DataTextFormat::HexBytes:
         case DataTextFormat::HexBytesPlaced:
@@ -626,6 +732,39 @@ std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& te
             break;  // firmware records have their own checked reader (FirmwareFile.h)
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> parseDataText(const wxString& text, int length, int format, bool keepAnyLength) {
+    if (format < 0 || format > static_cast<int>(DataTextFormat::DecimalBytesPlaced) || length < 0 ||
+        length > kMaxDataTextLength) {
+        return {};
+    }
+    const std::wstring raw = text.ToStdWstring();
+    Bytes result = convert(raw, length, format, keepAnyLength);
+    if (result.size() != static_cast<std::size_t>(length) && !keepAnyLength) {
+        result.clear();
+    }
+    return result;
+}
+
+std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format) {
+    if (length < 0 || length > kMaxDataTextLength) {
+        return std::nullopt;
+    }
+    // The length is known before the wide copy: a hex string that cannot
+    // hold it costs nothing.
+    if (format == DataTextFormat::HexString && text.length() != 2 * static_cast<std::size_t>(length)) {
+        return std::nullopt;
+    }
+    const std::wstring wide = text.ToStdWstring();
+    return checkedDataText(std::wstring_view(wide), length, format);
+}
+
+std::optional<std::vector<std::uint8_t>> parseDataTextCheckedUtf8(std::string_view utf8, int length,
+                                                                  DataTextFormat format) {
+    return checkedDataText(utf8, length, format);
 }
 
 int readKeyInt(const wxString& line, const wxString& key) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // How a data text is written. The numbers are part of the file formats.
@@ -44,6 +45,10 @@ inline std::vector<std::uint8_t> parseDataText(const wxString& text, int length,
 // otherwise (never zero-filled or cut). Formats without a checked reader give
 // nothing.
 std::optional<std::vector<std::uint8_t>> parseDataTextChecked(const wxString& text, int length, DataTextFormat format);
+// The same for UTF-8 text, which gives the same result as its wide form; it
+// spares a large data text the wide copy.
+std::optional<std::vector<std::uint8_t>> parseDataTextCheckedUtf8(std::string_view utf8, int length,
+                                                                  DataTextFormat format);
 
 // Readers of one KEY=value line. Every "=" and every occurrence of the key are
 // removed (so a value containing the key's text loses it), then:

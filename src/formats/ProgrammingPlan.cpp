@@ -3,15 +3,18 @@
 #include "formats/Checksums.h"
 #include "formats/DataTextCodec.h"
 #include "formats/PresetNameBytes.h"
+#include "formats/ScrambledFile.h"
 #include "formats/VersionText.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -48,9 +51,9 @@ constexpr std::array<KindName, 16> kKinds{{
 }};
 
 // A record's kind is the kind whose name its first field ends with.
-std::optional<PlanRecordKind> kindOf(const wxString& field) {
+std::optional<PlanRecordKind> kindOf(std::string_view field) {
     for (const KindName& k : kKinds) {
-        if (field.EndsWith(k.name)) {
+        if (field.ends_with(k.name)) {
             return k.kind;
         }
     }
@@ -61,37 +64,78 @@ bool in(int model, int first, int last) { return model >= first && model <= last
 bool is24xFamily(int model) { return in(model, 240, 253) || model == 270; }
 bool hasConfigFields(int model) { return model == 260 || model == 262 || model == 263 || model == 243 || model == 247; }
 
-// The record texts after each "START_DATA", line structure and "0x" prefixes
-// removed; text before the first one is no record. Records are cut at
-// "START_DATA" itself, so an "@" in a name stays part of it.
-std::vector<wxString> recordTexts(const wxString& text, int& startCount) {
-    static const wxString kStart = "START_DATA";
-    std::vector<wxString> records;
+// A record's text with the line structure, the "0x" prefixes and "END_DATA"
+// removed, in that order, each removal taking its word's occurrences from left
+// to right in what the one before left: "0\r\nx" loses its "0x" once the line
+// break is gone, while "00xx" keeps a "0x". Neither word can begin inside an
+// occurrence of itself, so taking them from left to right takes every
+// occurrence: a "0x" is any "x" right after a "0", once the line breaks are
+// gone.
+// Strips the record in place; returns what is left of it.
+std::string_view stripRecord(char* const record, std::size_t length) {
+    static constexpr std::array<bool, 256> kLineStructure = [] {
+        std::array<bool, 256> line{};
+        line['\r'] = line['\n'] = line['\t'] = true;
+        return line;
+    }();
+    char* w = record;
+    char before = '\0';  // the character before this one, line structure left out
+    // Without branches: every character is written, and the pointer moves on
+    // past it, stays (line structure) or goes back over the "0" it follows.
+    // It never passes the character being read.
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = record[i];
+        const bool line = kLineStructure[static_cast<unsigned char>(c)];
+        const bool prefix = c == 'x' && before == '0';
+        *w = c;
+        w += line ? 0 : prefix ? -1 : 1;
+        before = line ? before : c;
+    }
+    const std::string_view kept(record, static_cast<std::size_t>(w - record));
+
+    static constexpr std::string_view kEnd = "END_DATA";
+    std::size_t at = kept.find(kEnd);
+    if (at == std::string_view::npos) {
+        return kept;
+    }
+    std::size_t size = at;
+    while (at != std::string_view::npos) {
+        const std::size_t from = at + kEnd.size();
+        at = kept.find(kEnd, from);
+        const std::size_t to = at == std::string_view::npos ? kept.size() : at;
+        std::memmove(record + size, record + from, to - from);
+        size += to - from;
+    }
+    return {record, size};
+}
+
+// The record texts after each "START_DATA", stripped in place; text before
+// the first one is no record. Records are cut at "START_DATA" itself, so an
+// "@" in a name stays part of it.
+std::vector<std::string_view> recordTexts(std::string& text, int& startCount) {
+    static constexpr std::string_view kStart = "START_DATA";
+    std::vector<std::string_view> records;
     startCount = 0;
     std::size_t at = text.find(kStart);
-    while (at != wxString::npos) {
+    while (at != std::string::npos) {
         ++startCount;
         const std::size_t begin = at + kStart.length();
         at = text.find(kStart, begin);
-        wxString record = text.substr(begin, at == wxString::npos ? wxString::npos : at - begin);
-        record.Replace("\r", "");
-        record.Replace("\n", "");
-        record.Replace("\t", "");
-        record.Replace("0x", "");
-        record.Replace("END_DATA", "");
+        const std::size_t end = at == std::string::npos ? text.size() : at;
+        const std::string_view record = stripRecord(text.data() + begin, end - begin);
         if (!record.empty()) {
-            records.push_back(std::move(record));
+            records.push_back(record);
         }
     }
     return records;
 }
 
-std::vector<wxString> fieldsOf(const wxString& record) {
-    std::vector<wxString> fields;
+std::vector<std::string_view> fieldsOf(std::string_view record) {
+    std::vector<std::string_view> fields;
     std::size_t start = 0;
     while (start <= record.length()) {
         std::size_t end = record.find(';', start);
-        if (end == wxString::npos) {
+        if (end == std::string_view::npos) {
             end = record.length();
         }
         if (end > start) {
@@ -163,7 +207,7 @@ public:
     Planner(const ProgrammingTarget& target, ProgrammingPlan& plan) : m_target(target), m_plan(plan) {}
 
     // False once the plan is refused.
-    bool record(int step, const std::vector<wxString>& fields);
+    bool record(int step, std::vector<std::string_view> fields);
 
 private:
     struct Chain {
@@ -184,8 +228,10 @@ private:
     bool tooFew() { return skip(SkippedRecord::Reason::TooFewFields, "too few fields"); }
     bool noArea() { return skip(SkippedRecord::Reason::NoSuchArea, "the device has no such area"); }
 
-    int intField(std::size_t i, const char* key) const { return readKeyInt(m_fields[i], key); }
-    bool boolField(std::size_t i, const char* key) const { return readKeyBool(m_fields[i], key); }
+    // The short fields are read as text; only the data is read from the bytes.
+    wxString textField(std::size_t i) const { return programmingTextFromUtf8(m_fields[i]); }
+    int intField(std::size_t i, const char* key) const { return readKeyInt(textField(i), key); }
+    bool boolField(std::size_t i, const char* key) const { return readKeyBool(textField(i), key); }
 
     bool versionInfo();
     bool sequential(std::int64_t base, std::int64_t& runningEnd, int& counter, std::uint16_t id, const char* name);
@@ -214,14 +260,14 @@ private:
 
     int m_step = 0;
     wxString m_kind;
-    std::vector<wxString> m_fields;
+    std::vector<std::string_view> m_fields;
 };
 
-bool Planner::record(int step, const std::vector<wxString>& fields) {
+bool Planner::record(int step, std::vector<std::string_view> fields) {
     m_step = step;
-    m_fields = fields;
-    m_kind = fields.empty() ? wxString() : fields[0];
-    const std::optional<PlanRecordKind> kind = kindOf(m_kind);
+    m_fields = std::move(fields);
+    m_kind = m_fields.empty() ? wxString() : textField(0);
+    const std::optional<PlanRecordKind> kind = kindOf(m_fields.empty() ? std::string_view() : m_fields[0]);
     if (!kind) {
         return skip(SkippedRecord::Reason::UnknownKind, "unknown kind");
     }
@@ -272,10 +318,10 @@ bool Planner::versionInfo() {
     if (m_fields.size() < 4) {
         return tooFew();
     }
-    const wxString& programField = m_fields[3];
+    const wxString programField = textField(3);
     const wxString program =
         readKeyString(programField, programField.Contains("PROGRAM_VERSION") ? "PROGRAM_VERSION" : "DSP_PROGRAM");
-    const std::array<std::uint8_t, 32> bytes = versionRecord(readKeyString(m_fields[2], "FW_VERSION"), program);
+    const std::array<std::uint8_t, 32> bytes = versionRecord(readKeyString(textField(2), "FW_VERSION"), program);
     const std::int64_t address = m_target.versionInfoAddress;
     if (!place(address, static_cast<std::int64_t>(bytes.size()), true, true)) {
         return false;
@@ -343,7 +389,7 @@ bool Planner::table(int formatCode, bool floats, const char* name) {
         return false;
     }
     PlannedWrite write;
-    write.kind = *kindOf(m_kind);
+    write.kind = *kindOf(m_fields[0]);
     write.address = static_cast<int>(address);
     write.length = static_cast<int>(length);
     write.blockId = 0xBE99;
@@ -537,7 +583,7 @@ bool Planner::preset(bool factory) {
         return false;
     }
     if (named) {
-        const std::vector<std::uint8_t> name = nameBytes(readKeyString(m_fields[3], "NAME"));
+        const std::vector<std::uint8_t> name = nameBytes(readKeyString(textField(3), "NAME"));
         write.data.insert(write.data.end(), name.begin(), name.end());
     }
     write.kind = factory ? PlanRecordKind::PresetFactory : PlanRecordKind::Preset;
@@ -602,7 +648,7 @@ bool Planner::place(std::int64_t address, std::int64_t dataLength, bool raw, boo
 bool Planner::readData(std::size_t field, std::int64_t length, DataTextFormat format, std::vector<std::uint8_t>& data) {
     std::optional<std::vector<std::uint8_t>> bytes;
     if (length <= kMaxDataTextLength) {
-        bytes = parseDataTextChecked(m_fields[field], static_cast<int>(length), format);
+        bytes = parseDataTextCheckedUtf8(m_fields[field], static_cast<int>(length), format);
     }
     if (!bytes) {
         return refuse(PlanRefusal::Reason::DataMismatch,
@@ -699,8 +745,12 @@ const char* planRecordKindName(PlanRecordKind kind) {
 }
 
 ProgrammingPlan planProgramDownload(const wxString& text, const ProgrammingTarget& target) {
+    return planProgramDownloadUtf8(programmingTextUtf8(text), target);
+}
+
+ProgrammingPlan planProgramDownloadUtf8(std::string text, const ProgrammingTarget& target) {
     ProgrammingPlan plan;
-    const std::vector<wxString> records = recordTexts(text, plan.recordCount);
+    const std::vector<std::string_view> records = recordTexts(text, plan.recordCount);
     plan.stepCount = static_cast<int>(records.size());
     Planner planner(target, plan);
     for (std::size_t step = 0; step < records.size(); ++step) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvel {
@@ -171,5 +172,10 @@ struct ProgrammingPlan {
 // The plan for a programming file's text, as read (and descrambled) by
 // readProgrammingFileText.
 ProgrammingPlan planProgramDownload(const wxString& text, const ProgrammingTarget& target);
+
+// The same plan for the text in the UTF-8 form readProgrammingFileUtf8 gives:
+// the form the download reads, as a large file then needs no wide copy. The
+// text is taken, as its records are cut out of it in place.
+ProgrammingPlan planProgramDownloadUtf8(std::string text, const ProgrammingTarget& target);
 
 }  // namespace orvel

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 // The key starts at `start` for every file, goes up by one per byte, and goes
 // back to `start` when it reaches `limit`. Scrambled files are made with the
@@ -40,3 +42,16 @@ wxString readScrambledFile(wxFile& file);
 // kMaxProgrammingFileSize; in that last case `error`, when given, gets a
 // message for the user (it is left empty otherwise).
 bool readProgrammingFileText(const wxString& path, wxString& text, wxString* error = nullptr);
+
+// The same text as readProgrammingFileText gives, as UTF-8, for readers that
+// work on the bytes. A plain or scrambled UTF-8 file is used as it is, with no
+// wide copy of it; a file behind a byte-order mark or in Latin-1 is decoded as
+// readProgrammingFileText decodes it. The same results and messages.
+bool readProgrammingFileUtf8(const wxString& path, std::string& text, wxString* error = nullptr);
+
+// A programming file's text in the UTF-8 form readProgrammingFileUtf8 gives,
+// and back. A character that no Unicode text holds (only a damaged UTF-32 file
+// gives one) is kept, in UTF-8's longer forms of old, so that nothing read
+// from a file changes on the way.
+std::string programmingTextUtf8(const wxString& text);
+wxString programmingTextFromUtf8(std::string_view utf8);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -675,6 +676,50 @@ TEST(ProgrammingPlanTest, LineBreaksTabsAndHexPrefixesAreNotPartOfTheData) {
     EXPECT_EQ(plan.writes[0].data, (Bytes{1, 2, 3}));
 }
 
+// Line breaks go first, then "0x", then "END_DATA", each taken once from left
+// to right: a word that only forms once another is gone is still removed, one
+// that forms once itself is gone stays. The unknown kind's text in the report
+// shows what was left of the record's first field.
+TEST(ProgrammingPlanTest, LineStructureHexPrefixesAndEndMarkersGoInThatOrder) {
+    struct Case {
+        const char* field;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"K0\r\nxY", "KY"},                    // "0x" cut by a line break
+        {"K0\txY", "KY"},                      // and by a tab
+        {"K00xxY", "K0xY"},                    // the "0x" formed by removing one stays
+        {"K0x0xY", "KY"},                      // side by side
+        {"KEND_\r\nDATAY", "KY"},              // "END_DATA" cut by a line break
+        {"KEND_0xDATAY", "KY"},                // and by a "0x"
+        {"K0END_DATAxY", "K0xY"},              // a "0x" that forms once "END_DATA" is gone stays
+        {"KEND_DEND_DATAATAY", "KEND_DATAY"},  // so does an "END_DATA"
+        {"KEEND_DATAY", "KEY"},                // a false start just before the word
+        {"KEND_DATY", "KEND_DATY"},            // the word's start alone stays
+        {"KEND_", "KEND_"},                    // also at the end of the record
+        {"K0", "K0"},
+        {"K\r0\nx", "K"},
+    };
+    for (const Case& c : cases) {
+        const ProgrammingPlan plan = planFor(262, std::string("START_DATA") + c.field + ";SIZE=1;01;END_DATA\r\n");
+        ASSERT_EQ(plan.skipped.size(), 1u) << c.field;
+        EXPECT_EQ(plan.skipped[0].kind, c.left) << c.field;
+        EXPECT_EQ(plan.skipped[0].message, wxString::Format("Block 0 (%s) skipped: unknown kind", c.left)) << c.field;
+    }
+
+    // A data text wrapped anywhere, even inside its prefixes and its end marker.
+    const ProgrammingPlan wrapped =
+        planFor(262, "START_DATA\r\nPA\r\nRAM;SI\r\nZE=3;0\r\nx01,0x0\r\n2,0\tx\r\n03;\r\nEND_\r\nDATA\r\n");
+    ASSERT_EQ(wrapped.writes.size(), 1u);
+    EXPECT_EQ(wrapped.writes[0].data, (Bytes{1, 2, 3}));
+    EXPECT_TRUE(wrapped.skipped.empty());
+
+    // A marker cut by a line break starts no record.
+    const ProgrammingPlan cut = planFor(262, "START_DATA\r\nPARAM;SIZE=2;01,02;START_\r\nDATA;\r\nEND_DATA\r\n");
+    EXPECT_EQ(cut.recordCount, 1);
+    EXPECT_EQ(cut.writes.size(), 1u);
+}
+
 TEST(ProgrammingPlanTest, ProductIsMatchedAsAWholeNumber) {
     struct Case {
         const char* text;
@@ -721,6 +766,161 @@ TEST(ProgrammingPlanTest, ScrambledAndPlainFilesGiveTheSamePlan) {
     EXPECT_EQ(fromPlain.skipped, fromScrambled.skipped);
     EXPECT_EQ(fromPlain.recordCount, fromScrambled.recordCount);
     EXPECT_EQ(fromPlain.configSize, fromScrambled.configSize);
+}
+
+// The download reads the file's bytes, the other readers its decoded text:
+// every encoding and every odd byte must come out the same both ways, and the
+// same text in another encoding (behind a byte-order mark, in Latin-1,
+// scrambled) plans as its plain twin does.
+class FileEncodingTest : public ::testing::Test {
+protected:
+    struct Read {
+        wxString text;
+        std::string utf8;
+    };
+
+    Read read(const std::string& bytes) {
+        const std::filesystem::path path = home.path() / "encoded.tyxf";
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        Read r;
+        EXPECT_TRUE(readProgrammingFileText(wxString::FromUTF8(path.string()), r.text));
+        EXPECT_TRUE(readProgrammingFileUtf8(wxString::FromUTF8(path.string()), r.utf8));
+        return r;
+    }
+
+    static void expectSamePlan(const ProgrammingPlan& a, const ProgrammingPlan& b) {
+        EXPECT_EQ(a.recordCount, b.recordCount);
+        EXPECT_EQ(a.stepCount, b.stepCount);
+        EXPECT_EQ(a.writes, b.writes);
+        EXPECT_EQ(a.skipped, b.skipped);
+        EXPECT_EQ(a.refusal, b.refusal);
+        EXPECT_EQ(a.configSize, b.configSize);
+    }
+
+    test::ScopedTempHome home;
+};
+
+std::string utf8Of(const std::u32string& text) {
+    std::string out;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Each character in `width` bytes (2 or 4, no character here needs a pair),
+// little- or big-endian, behind the matching mark.
+std::string unitsOf(const std::u32string& text, int width, bool bigEndian) {
+    std::string out;
+    const auto put = [&](std::uint32_t unit) {
+        for (int k = 0; k < width; ++k) {
+            const int shift = 8 * (bigEndian ? width - 1 - k : k);
+            out += static_cast<char>(unit >> shift & 0xFF);
+        }
+    };
+    put(0xFEFF);
+    for (const char32_t c : text) {
+        put(c);
+    }
+    return out;
+}
+
+std::string latin1Of(const std::u32string& text) { return std::string(text.begin(), text.end()); }
+
+std::string scrambledText(std::string text) {
+    scrambleBytes(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    return text;
+}
+
+TEST_F(FileEncodingTest, EveryEncodingOfATextGivesThePlanOfItsPlainTwin) {
+    // A named preset and an unknown kind carry characters outside ASCII into
+    // the written name and the report; the data around them is plain.
+    const std::u32string text =
+        U"START_DATA\r\nVERSION_INFO;\r\nPRODUCT_ID=248;\r\nFW_VERSION=1.2;\r\nDSP_PROGRAM=3.4;\r\nEND_DATA\r\n"
+        U"START_DATA\r\nPRESET;\r\nLOCATION=2;\r\nSIZE=3;\r\nNAME=D\u00E9j\u00E0 vu;\r\nA=1,B=2,C=3;\r\nEND_DATA\r\n"
+        U"START_DATA\r\nR\u00C9GLAGE;\r\nx;\r\nEND_DATA\r\n"
+        U"START_DATA\r\nPARAM;\r\nSIZE=2;\r\n0x01,0x02;\r\nEND_DATA\r\n";
+    const ProgrammingPlan twin = planProgramDownload(wxString(std::wstring(text.begin(), text.end())), target(248));
+    ASSERT_EQ(twin.writes.size(), 3u);
+    ASSERT_EQ(twin.skipped.size(), 1u);
+    ASSERT_EQ(twin.skipped[0].message, wxString::FromUTF8("Block 2 (RÉGLAGE) skipped: unknown kind"));
+    const Bytes name = Bytes(twin.writes[1].data.end() - 32, twin.writes[1].data.end());
+    const std::string named = "D\xC3\xA9j\xC3\xA0 vu";
+    ASSERT_EQ(std::string(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(named.size())), named);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", utf8Of(text)},
+        {"UTF-8 behind its mark", "\xEF\xBB\xBF" + utf8Of(text)},
+        {"UTF-16LE", unitsOf(text, 2, false)},
+        {"UTF-16BE", unitsOf(text, 2, true)},
+        {"UTF-32LE", unitsOf(text, 4, false)},
+        {"UTF-32BE", unitsOf(text, 4, true)},
+        {"Latin-1", latin1Of(text)},
+        {"scrambled UTF-8", scrambledText(utf8Of(text))},
+        {"scrambled Latin-1", scrambledText(latin1Of(text))},
+        {"scrambled UTF-16LE", scrambledText(unitsOf(text, 2, false))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read r = read(c.bytes);
+        EXPECT_EQ(r.utf8, utf8Of(text));
+        expectSamePlan(planProgramDownloadUtf8(r.utf8, target(248)), twin);
+    }
+}
+
+TEST_F(FileEncodingTest, OddBytesReadAsTheDecoderReadsThem) {
+    const std::string before = "START_DATA\r\nPARAM;\r\nSIZE=2;\r\n01,02;\r\nEND_DATA\r\nSTART_DATA\r\nK";
+    const std::string after = ";\r\nx;\r\nEND_DATA\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"an overlong form", before + "\xE0\x80\x80" + after},
+        {"a surrogate", before + "\xED\xA0\x80" + after},
+        {"beyond the last character", before + "\xF4\x90\x80\x80" + after},
+        {"a two-byte overlong form (Latin-1 then)", before + "\xC0\x80" + after},
+        {"a sequence cut short (Latin-1 then)", before + "\xE2\x82" + after},
+        {"a stray continuation byte", before + "\x80" + after},
+        {"a NUL", before + std::string(1, '\0') + after},
+        {"a mark followed by what is no UTF-8", "\xEF\xBB\xBF" + before + "\xC0" + after},
+        {"UTF-32 beyond Unicode", std::string("\xFF\xFE\x00\x00", 4) + unitsOf(U"START_DATAK", 4, false).substr(4) +
+                                      std::string("\x00\x00\x11\x00\xFF\xFF\xFF\xFF", 8) +
+                                      unitsOf(U";x;", 4, false).substr(4)},
+        {"a text without its marker", "PARAM;SIZE=2;01,02;"},
+        {"two bytes", "ST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read r = read(c.bytes);
+        EXPECT_TRUE(programmingTextFromUtf8(r.utf8) == r.text) << "the same characters";
+        EXPECT_EQ(programmingTextUtf8(r.text), r.utf8);
+        // The last record's kind is what the decoded text has.
+        const ProgrammingPlan plan = planProgramDownloadUtf8(r.utf8, target(262));
+        const std::size_t last = r.text.rfind("START_DATA");
+        if (last == wxString::npos) {
+            EXPECT_EQ(plan.recordCount, 0);
+            continue;
+        }
+        wxString kind = r.text.Mid(last + 10).BeforeFirst(';');
+        kind.Replace("\r", "");
+        kind.Replace("\n", "");
+        ASSERT_FALSE(plan.skipped.empty());
+        EXPECT_TRUE(plan.skipped.back().kind == kind);
+    }
 }
 
 }  // namespace
