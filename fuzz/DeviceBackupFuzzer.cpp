@@ -78,12 +78,32 @@ void checkRecord(const orvel::BackupRecord& r, const orvel::BackupTarget& target
     }
 }
 
+// The load reads the file's bytes; the text they decode to must read the same.
+void checkSameAsText(const orvel::ParsedBackup& fromBytes, const orvel::ParsedBackup& fromText) {
+    check(fromBytes.outcome == fromText.outcome && fromBytes.productId == fromText.productId);
+    check(fromBytes.records.size() == fromText.records.size() && fromBytes.skipped.size() == fromText.skipped.size());
+    for (std::size_t i = 0; i < fromBytes.records.size(); ++i) {
+        const orvel::BackupRecord& a = fromBytes.records[i];
+        const orvel::BackupRecord& b = fromText.records[i];
+        check(a.kind == b.kind && a.ordinal == b.ordinal && a.location == b.location && a.size == b.size &&
+              a.named == b.named && a.version == b.version && a.name == b.name && a.data == b.data &&
+              a.values == b.values);
+    }
+    for (std::size_t i = 0; i < fromBytes.skipped.size(); ++i) {
+        const orvel::SkippedBackupRecord& a = fromBytes.skipped[i];
+        const orvel::SkippedBackupRecord& b = fromText.skipped[i];
+        check(a.ordinal == b.ordinal && a.kind == b.kind && a.location == b.location && a.reason == b.reason);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const wxString text = orvel::backupFileText(std::span<const char>(reinterpret_cast<const char*>(data), size));
+    const std::span<const char> bytes(reinterpret_cast<const char*>(data), size);
+    const wxString text = orvel::backupFileText(bytes);
     for (const orvel::BackupTarget& target : kTargets) {
         const orvel::ParsedBackup parsed = orvel::parseDeviceBackup(text, target);
+        checkSameAsText(orvel::parseDeviceBackupFile(bytes, target), parsed);
         if (parsed.outcome != orvel::ParsedBackup::Outcome::Ready) {
             check(parsed.records.empty());  // nothing of a foreign or anonymous file is applied
         } else {

@@ -185,11 +185,10 @@ struct CreatedBackup {
 CreatedBackup backUpDevice(wxtyUsbDevice& device, const std::filesystem::path& file,
                            const wxtyUsbDevice::BackupTick& tick) {
     CreatedBackup created;
-    wxArrayString lines;
-    {
+    const wxArrayString lines = [&device, &tick] {
         const StoppableWork onlyReads;
-        lines = device.writeBackup(tick);
-    }
+        return device.writeBackup(tick);
+    }();
     created.read = !lines.empty();
     if (created.read) {
         created.saved = writeFileAtomically(file, backupFileBytes(lines), &created.error);
@@ -212,7 +211,7 @@ LoadedBackup loadIntoDevice(wxtyUsbDevice& device, const wxString& path, const R
         loaded.fileError = file.error;
         return loaded;
     }
-    loaded.parsed = parseDeviceBackup(backupFileText(file.bytes), backupTargetOf(device));
+    loaded.parsed = parseDeviceBackupFile(file.bytes, backupTargetOf(device));
     if (loaded.parsed.outcome == ParsedBackup::Outcome::Ready) {
         loaded.restored = restoreDeviceBackup(device, loaded.parsed.records, tick);
     }

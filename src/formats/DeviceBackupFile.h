@@ -20,9 +20,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvel {
@@ -48,21 +50,27 @@ class BackupLines {
 public:
     // "START_DATA" and the kind line ("USER_PRESET;").
     void startRecord(const wxString& kind);
-    // "KEY=value;" with a decimal value.
-    void field(const wxString& key, long value);
+    // "KEY=value;" with a decimal value; the keys are the format's ASCII words.
+    void field(std::string_view key, long value);
     // "KEY=text;" as it stands (the caller made it safe with backupNameText).
-    void textField(const wxString& key, const wxString& text);
+    void textField(std::string_view key, const wxString& text);
     // The data line: every byte as "%02X", then ";".
     void dataLine(std::span<const std::uint8_t> bytes);
     void endRecord();
     // Any other line, as it stands.
     void line(const wxString& text);
 
-    const wxArrayString& lines() const { return m_lines; }
-    wxArrayString take() { return std::move(m_lines); }
+    // The lines so far, copied.
+    wxArrayString lines() const;
+    // The lines, which this then no longer holds.
+    wxArrayString take();
 
 private:
-    wxArrayString m_lines;
+    // A new empty line at the end, to be written in place.
+    wxString& next();
+
+    // Lines stay where they are once added: a wxString is copied, not moved.
+    std::deque<wxString> m_lines;
 };
 
 // The file's bytes: every line followed by CR LF, as UTF-8 without a
@@ -75,6 +83,7 @@ enum class BackupRecordKind { Info, MidiMap, Globals, Eeprom, Preset, Selector, 
 
 // The kind's name as the file writes it ("USER_PRESET").
 wxString backupKindName(BackupRecordKind kind);
+std::string_view backupKindText(BackupRecordKind kind);
 
 // The fields of a HUB_GLOBALS record, in the order the file writes them.
 inline constexpr std::array<const char*, 7> kHubGlobalsKeys{
@@ -141,5 +150,9 @@ ParsedBackup parseDeviceBackup(const wxString& text, const BackupTarget& target)
 
 // The text of a backup file's bytes: UTF-8, or as its byte-order mark says.
 wxString backupFileText(std::span<const char> bytes);
+
+// A backup file's bytes read as parseDeviceBackup(backupFileText(bytes))
+// reads them, without first making a wide text of a UTF-8 (or Latin-1) file.
+ParsedBackup parseDeviceBackupFile(std::span<const char> bytes, const BackupTarget& target);
 
 }  // namespace orvel

@@ -2,6 +2,14 @@
 // write to the device is checked here, before the first write: a record that
 // would reach outside its own area, or whose data does not convert to exactly
 // its size, is skipped and listed with a reason the user can act on.
+//
+// The reader works on the text's own code units: a wxString's wide
+// characters, or the file's bytes when it is UTF-8 or read as Latin-1. Every
+// character the format gives a meaning to is ASCII, and in UTF-8 every byte of
+// any other character is above 0x7F, so both forms of a text split at the same
+// places and read the same; only names are converted, from the encoding the
+// file was read in. A file of a few hundred kilobytes is thus read without a
+// wide copy of it.
 
 #include "formats/DataTextCodec.h"
 #include "formats/DeviceBackupFile.h"
@@ -10,20 +18,22 @@
 #include <wx/convauto.h>
 #include <wx/strconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace orvel {
 namespace {
+namespace backup_reader {
 
-using Text = std::wstring_view;
 using Bytes = std::vector<std::uint8_t>;
 
 // A preset location, a MIDI map or a globals block is one 4096-byte flash
@@ -44,9 +54,51 @@ constexpr std::array<BackupRecordKind, 8> kRecognitionOrder{
     BackupRecordKind::Eeprom,   BackupRecordKind::HubGlobals, BackupRecordKind::Preset,  BackupRecordKind::Scene,
 };
 
-bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+// The character as an unsigned number: a byte above 0x7F is never taken for
+// an ASCII character.
+template <class Char>
+std::uint32_t code(Char c) {
+    return static_cast<std::make_unsigned_t<Char>>(c);
+}
 
-Text trimmed(Text s) {
+template <class Char>
+bool isBlank(Char c) {
+    const std::uint32_t u = code(c);
+    return u == ' ' || (u >= '\t' && u <= '\r');
+}
+
+template <class Char>
+bool startsWith(std::basic_string_view<Char> s, std::string_view ascii) {
+    if (s.size() < ascii.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        if (code(s[i]) != static_cast<unsigned char>(ascii[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Char>
+bool endsWith(std::basic_string_view<Char> s, std::string_view ascii) {
+    return s.size() >= ascii.size() && startsWith(s.substr(s.size() - ascii.size()), ascii);
+}
+
+// Where `ascii` (not empty) next stands in `s` from `from` on; npos if nowhere.
+template <class Char>
+std::size_t findAscii(std::basic_string_view<Char> s, std::string_view ascii, std::size_t from) {
+    const Char first = static_cast<Char>(static_cast<unsigned char>(ascii.front()));
+    for (std::size_t at = s.find(first, from); at != s.npos; at = s.find(first, at + 1)) {
+        if (startsWith(s.substr(at), ascii)) {
+            return at;
+        }
+    }
+    return s.npos;
+}
+
+template <class Char>
+std::basic_string_view<Char> trimmed(std::basic_string_view<Char> s) {
     while (!s.empty() && isBlank(s.front())) {
         s.remove_prefix(1);
     }
@@ -56,32 +108,45 @@ Text trimmed(Text s) {
     return s;
 }
 
-Text trimmedEnd(Text s) {
+template <class Char>
+std::basic_string_view<Char> trimmedEnd(std::basic_string_view<Char> s) {
     while (!s.empty() && isBlank(s.back())) {
         s.remove_suffix(1);
     }
     return s;
 }
 
-void replaceAll(std::wstring& s, Text from, Text to) {
-    std::wstring out;
+// Every occurrence of `from` in `s`, left to right, replaced by `to`; `s`
+// itself when there is none.
+template <class Char>
+void replaceAll(std::basic_string<Char>& s, std::string_view from, std::string_view to) {
+    const std::basic_string_view<Char> text(s);
+    std::size_t at = findAscii(text, from, 0);
+    if (at == text.npos) {
+        return;
+    }
+    std::basic_string<Char> out;
     out.reserve(s.size());
     std::size_t start = 0;
-    for (std::size_t at; (at = s.find(from, start)) != std::wstring::npos; start = at + from.size()) {
-        out.append(s, start, at - start);
-        out.append(to);
+    for (; at != text.npos; at = findAscii(text, from, start)) {
+        out.append(text.substr(start, at - start));
+        for (const char c : to) {
+            out.push_back(static_cast<Char>(static_cast<unsigned char>(c)));
+        }
+        start = at + from.size();
     }
-    out.append(s, start, std::wstring::npos);
+    out.append(text.substr(start));
     s = std::move(out);
 }
 
 // The pieces between separators, empty ones dropped.
-std::vector<Text> splitNonEmpty(Text s, wchar_t separator) {
-    std::vector<Text> pieces;
+template <class Char>
+std::vector<std::basic_string_view<Char>> splitNonEmpty(std::basic_string_view<Char> s, char separator) {
+    std::vector<std::basic_string_view<Char>> pieces;
     std::size_t start = 0;
     while (start <= s.size()) {
-        std::size_t end = s.find(separator, start);
-        if (end == Text::npos) {
+        std::size_t end = s.find(static_cast<Char>(separator), start);
+        if (end == s.npos) {
             end = s.size();
         }
         if (end > start) {
@@ -92,9 +157,10 @@ std::vector<Text> splitNonEmpty(Text s, wchar_t separator) {
     return pieces;
 }
 
-std::optional<BackupRecordKind> recognise(Text first) {
+template <class Char>
+std::optional<BackupRecordKind> recognise(std::basic_string_view<Char> first) {
     for (const BackupRecordKind kind : kRecognitionOrder) {
-        if (first.ends_with(backupKindName(kind).ToStdWstring())) {
+        if (endsWith(first, backupKindText(kind))) {
             return kind;
         }
     }
@@ -104,15 +170,16 @@ std::optional<BackupRecordKind> recognise(Text first) {
 // "KEY=<decimal>" and nothing else: a file's number either reads whole or the
 // record is not trusted (a lenient reader would turn "12x" into 12 and "" into 0).
 // Blanks before the number are the format's own ("SIZE= 16" is 16).
-std::optional<int> numberField(Text item, Text key) {
-    if (!item.starts_with(key) || item.size() <= key.size() || item[key.size()] != L'=') {
+template <class Char>
+std::optional<int> numberField(std::basic_string_view<Char> item, std::string_view key) {
+    if (!startsWith(item, key) || item.size() <= key.size() || code(item[key.size()]) != '=') {
         return std::nullopt;
     }
-    Text digits = item.substr(key.size() + 1);
+    std::basic_string_view<Char> digits = item.substr(key.size() + 1);
     while (!digits.empty() && isBlank(digits.front())) {
         digits.remove_prefix(1);
     }
-    const bool negative = digits.starts_with(L'-');
+    const bool negative = !digits.empty() && code(digits.front()) == '-';
     if (negative) {
         digits.remove_prefix(1);
     }
@@ -121,11 +188,12 @@ std::optional<int> numberField(Text item, Text key) {
     }
     constexpr std::int64_t kLimit = 1'000'000'000;
     std::int64_t value = 0;
-    for (wchar_t c : digits) {
-        if (c < L'0' || c > L'9') {
+    for (const Char c : digits) {
+        const std::uint32_t u = code(c);
+        if (u < '0' || u > '9') {
             return std::nullopt;
         }
-        value = value * 10 + (c - L'0');
+        value = value * 10 + (u - '0');
         if (value > kLimit) {
             return std::nullopt;
         }
@@ -133,22 +201,76 @@ std::optional<int> numberField(Text item, Text key) {
     return static_cast<int>(negative ? -value : value);
 }
 
+template <class Char>
+int hexDigit(Char c) {
+    const std::uint32_t u = code(c);
+    if (u >= '0' && u <= '9') {
+        return static_cast<int>(u - '0');
+    }
+    if (u >= 'a' && u <= 'f') {
+        return static_cast<int>(u - 'a' + 10);
+    }
+    if (u >= 'A' && u <= 'F') {
+        return static_cast<int>(u - 'A' + 10);
+    }
+    return -1;
+}
+
+// Exactly `bytes` bytes as hex digit pairs, without separators.
+template <class Char>
+std::optional<Bytes> hexBytes(std::basic_string_view<Char> text, int bytes) {
+    if (bytes < 0 || bytes > kMaxDataTextLength || text.size() != 2 * static_cast<std::size_t>(bytes)) {
+        return std::nullopt;
+    }
+    Bytes result(static_cast<std::size_t>(bytes));
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        const int high = hexDigit(text[2 * i]);
+        const int low = hexDigit(text[2 * i + 1]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        result[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    return result;
+}
+
+// How the text's code units become a name's characters.
+enum class Units {
+    Wide,    // a wxString's characters
+    Utf8,    // the bytes of valid UTF-8
+    Latin1,  // any bytes, each one character
+};
+
+template <class Char>
+wxString textOf(std::basic_string_view<Char> s, Units units) {
+    if constexpr (std::is_same_v<Char, wchar_t>) {
+        return wxString(s.data(), s.size());
+    } else {
+        return wxString(s.data(), units == Units::Utf8 ? static_cast<const wxMBConv&>(wxConvUTF8) : wxConvISO8859_1,
+                        s.size());
+    }
+}
+
 // The record's items: item 0 the kind, then the field lines and the data line
 // in the order written, each without white space at either end.
+template <class Char>
 class Items {
 public:
-    explicit Items(std::vector<Text> items) : items_(std::move(items)) {}
+    using Text = std::basic_string_view<Char>;
+    Items(std::vector<Text> items, Units units) : items_(std::move(items)), units_(units) {}
 
     std::optional<Text> at(std::size_t index) const {
         return index < items_.size() ? std::optional<Text>(items_[index]) : std::nullopt;
     }
-    std::optional<int> number(std::size_t index, Text key) const {
+    std::optional<int> number(std::size_t index, std::string_view key) const {
         const std::optional<Text> item = at(index);
         return item ? numberField(*item, key) : std::nullopt;
     }
+    Units units() const { return units_; }
 
 private:
     std::vector<Text> items_;
+    Units units_;
 };
 
 struct Rejection {
@@ -165,31 +287,33 @@ wxString notExactly(int bytes) { return wxString::Format("the data line does not
 
 // The data line of `bytes` bytes. A record whose data is empty may leave the
 // line out altogether: its ";" alone gives no item.
-std::optional<Bytes> dataItem(const Items& items, std::size_t index, int bytes) {
-    const std::optional<Text> item = items.at(index);
+template <class Char>
+std::optional<Bytes> dataItem(const Items<Char>& items, std::size_t index, int bytes) {
+    const auto item = items.at(index);
     if (!item) {
         return bytes == 0 ? std::optional<Bytes>(Bytes{}) : std::nullopt;
     }
-    return parseDataTextChecked(wxString(item->data(), item->size()), bytes, DataTextFormat::HexString);
+    return hexBytes(*item, bytes);
 }
 
 // The name line: only its leading "NAME=" goes, then trailing white space, so
 // a name may itself hold "NAME" and "=".
-std::optional<wxString> nameItem(const Items& items, std::size_t index) {
-    constexpr Text kPrefix = L"NAME=";
-    const std::optional<Text> item = items.at(index);
-    if (!item || !item->starts_with(kPrefix)) {
+template <class Char>
+std::optional<wxString> nameItem(const Items<Char>& items, std::size_t index) {
+    constexpr std::string_view kPrefix = "NAME=";
+    const auto item = items.at(index);
+    if (!item || !startsWith(*item, kPrefix)) {
         return std::nullopt;
     }
-    const Text name = trimmedEnd(item->substr(kPrefix.size()));
-    return wxString(name.data(), name.size());
+    return textOf(trimmedEnd(item->substr(kPrefix.size())), items.units());
 }
 
-Checked checkBlock(const Items& items, BackupRecordKind kind, bool present, const wxString& absentReason) {
+template <class Char>
+Checked checkBlock(const Items<Char>& items, BackupRecordKind kind, bool present, const wxString& absentReason) {
     if (!present) {
         return Rejection{absentReason};
     }
-    const std::optional<int> size = items.number(1, L"SIZE");
+    const std::optional<int> size = items.number(1, "SIZE");
     if (!size) {
         return Rejection{kFieldMissing};
     }
@@ -220,11 +344,12 @@ Checked checkBlock(const Items& items, BackupRecordKind kind, bool present, cons
     return record;
 }
 
-Checked checkEeprom(const Items& items, const BackupTarget& target) {
+template <class Char>
+Checked checkEeprom(const Items<Char>& items, const BackupTarget& target) {
     if (target.eepromSize <= 0) {
         return Rejection{"this device has no EEPROM"};
     }
-    const std::optional<int> size = items.number(1, L"SIZE");
+    const std::optional<int> size = items.number(1, "SIZE");
     if (!size) {
         return Rejection{kFieldMissing};
     }
@@ -247,13 +372,14 @@ Checked checkEeprom(const Items& items, const BackupTarget& target) {
     return record;
 }
 
-Checked checkPreset(const Items& items, BackupRecordKind kind, const BackupTarget& target) {
+template <class Char>
+Checked checkPreset(const Items<Char>& items, BackupRecordKind kind, const BackupTarget& target) {
     const bool selector = kind == BackupRecordKind::Selector;
-    const std::optional<int> location = items.number(1, L"LOCATION");
-    const std::optional<int> size = items.number(2, L"SIZE");
+    const std::optional<int> location = items.number(1, "LOCATION");
+    const std::optional<int> size = items.number(2, "SIZE");
     const std::optional<wxString> name = nameItem(items, 3);
     const bool hasVersion = !selector && target.model == kBackupModelWithVersion;
-    const std::optional<int> version = hasVersion ? items.number(4, L"VERSION") : std::optional<int>(0);
+    const std::optional<int> version = hasVersion ? items.number(4, "VERSION") : std::optional<int>(0);
     if (!location || !size || !version) {
         return Rejection{kFieldMissing, location.value_or(-1)};
     }
@@ -312,12 +438,13 @@ Checked checkPreset(const Items& items, BackupRecordKind kind, const BackupTarge
     return record;
 }
 
-Checked checkScene(const Items& items, const BackupTarget& target) {
-    const std::optional<int> location = items.number(1, L"LOCATION");
+template <class Char>
+Checked checkScene(const Items<Char>& items, const BackupTarget& target) {
+    const std::optional<int> location = items.number(1, "LOCATION");
     if (!target.isHub) {
         return Rejection{"a hub scene, for the hub only", location.value_or(-1)};
     }
-    const std::optional<int> size = items.number(2, L"SIZE");
+    const std::optional<int> size = items.number(2, "SIZE");
     const std::optional<wxString> name = nameItem(items, 3);
     if (!location || !size) {
         return Rejection{kFieldMissing, location.value_or(-1)};
@@ -347,14 +474,15 @@ Checked checkScene(const Items& items, const BackupTarget& target) {
     return record;
 }
 
-Checked checkHubGlobals(const Items& items, const BackupTarget& target) {
+template <class Char>
+Checked checkHubGlobals(const Items<Char>& items, const BackupTarget& target) {
     if (!target.isHub) {
         return Rejection{"hub settings, for the hub only"};
     }
     BackupRecord record;
     record.kind = BackupRecordKind::HubGlobals;
     for (std::size_t i = 0; i < kHubGlobalsKeys.size(); ++i) {
-        const std::optional<int> value = items.number(i + 1, wxString(kHubGlobalsKeys[i]).ToStdWstring());
+        const std::optional<int> value = items.number(i + 1, kHubGlobalsKeys[i]);
         if (!value) {
             return Rejection{kFieldMissing};
         }
@@ -366,7 +494,8 @@ Checked checkHubGlobals(const Items& items, const BackupTarget& target) {
     return record;
 }
 
-Checked check(const Items& items, BackupRecordKind kind, const BackupTarget& target) {
+template <class Char>
+Checked check(const Items<Char>& items, BackupRecordKind kind, const BackupTarget& target) {
     switch (kind) {
         case BackupRecordKind::MidiMap:
             return checkBlock(items, kind, target.hasMidiMap, "this device has no MIDI map");
@@ -390,24 +519,25 @@ Checked check(const Items& items, BackupRecordKind kind, const BackupTarget& tar
 // The text as the format reads it: "START_DATA" opens a record as "@",
 // "END_DATA" and CR LF pairs go (a lone CR or LF stays and is trimmed off the
 // items later).
-std::wstring normalised(const wxString& text) {
-    std::wstring s = text.ToStdWstring();
-    replaceAll(s, L"START_DATA", L"@");
-    replaceAll(s, L"END_DATA", L"");
-    replaceAll(s, L"\r\n", L"");
+template <class Char>
+std::basic_string<Char> normalised(std::basic_string_view<Char> text) {
+    std::basic_string<Char> s(text);
+    replaceAll(s, "START_DATA", "@");
+    replaceAll(s, "END_DATA", "");
+    replaceAll(s, "\r\n", "");
     return s;
 }
 
-}  // namespace
-
-ParsedBackup parseDeviceBackup(const wxString& text, const BackupTarget& target) {
+template <class Char>
+ParsedBackup parse(std::basic_string_view<Char> text, Units units, const BackupTarget& target) {
+    using Text = std::basic_string_view<Char>;
     ParsedBackup parsed;
-    const std::wstring whole = normalised(text);
+    const std::basic_string<Char> whole = normalised(text);
     bool infoSeen = false;
     int ordinal = 0;
-    for (Text piece : splitNonEmpty(whole, L'@')) {
+    for (const Text piece : splitNonEmpty(Text(whole), '@')) {
         ++ordinal;
-        std::vector<Text> pieces = splitNonEmpty(piece, L';');
+        std::vector<Text> pieces = splitNonEmpty(piece, ';');
         for (Text& item : pieces) {
             item = trimmed(item);
         }
@@ -418,14 +548,14 @@ ParsedBackup parseDeviceBackup(const wxString& text, const BackupTarget& target)
         if (!kind) {
             continue;  // not a kind this program knows: left alone, as the format allows
         }
-        const Items items(std::move(pieces));
-        const wxString name = backupKindName(*kind);
+        const Items<Char> items(std::move(pieces), units);
         const auto skip = [&](const wxString& reason, int location) {
-            parsed.skipped.push_back({.ordinal = ordinal, .kind = name, .location = location, .reason = reason});
+            parsed.skipped.push_back(
+                {.ordinal = ordinal, .kind = backupKindName(*kind), .location = location, .reason = reason});
         };
 
         if (*kind == BackupRecordKind::Info) {
-            const std::optional<int> product = items.number(1, L"PRODUCT_ID");
+            const std::optional<int> product = items.number(1, "PRODUCT_ID");
             if (!product) {
                 skip(kFieldMissing, -1);
                 continue;
@@ -465,50 +595,116 @@ ParsedBackup parseDeviceBackup(const wxString& text, const BackupTarget& target)
     return parsed;
 }
 
-wxString backupFileText(std::span<const char> bytes) {
-    const char* data = bytes.data();
-    std::size_t size = bytes.size();
-    const wxBOM bom = wxConvAuto::DetectBOM(data, size);
-    std::size_t bomSize = 0;
-    std::optional<wxString> decoded;
-    const auto decode = [&](const wxMBConv& conv) -> std::optional<wxString> {
-        if (conv.ToWChar(nullptr, 0, data + bomSize, size - bomSize) == wxCONV_FAILED) {
+// ---- The file's encoding ----
+
+struct Encoding {
+    wxBOM bom = wxBOM_None;
+    std::size_t markBytes = 0;  // of the byte-order mark
+};
+
+Encoding encodingOf(std::span<const char> bytes) {
+    const wxBOM bom = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
+    switch (bom) {
+        case wxBOM_UTF32BE:
+        case wxBOM_UTF32LE:
+            return {bom, 4};
+        case wxBOM_UTF16BE:
+        case wxBOM_UTF16LE:
+            return {bom, 2};
+        case wxBOM_UTF8:
+            return {bom, 3};
+        case wxBOM_None:
+        case wxBOM_Unknown:
+            break;
+    }
+    return {bom, 0};
+}
+
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return code(c) < 0x80; });
+}
+
+// ASCII as wide characters, in one pass.
+wxString widened(std::string_view ascii) {
+    wxString text;
+    {
+        wxStringBufferLength buffer(text, ascii.size());
+        wxChar* out = buffer;
+        std::copy(ascii.begin(), ascii.end(), out);
+        buffer.SetLength(ascii.size());
+    }
+    return text;
+}
+
+// The bytes after the mark as one wide text, or nothing when they are not
+// valid in the encoding the mark names.
+std::optional<wxString> decoded(std::string_view body, wxBOM bom) {
+    const auto decode = [body](const wxMBConv& conv) -> std::optional<wxString> {
+        if (body.empty()) {
+            return wxString();
+        }
+        // A conversion that fails gives an empty text; any bytes that convert
+        // give at least one character.
+        wxString text(body.data(), conv, body.size());
+        if (text.empty()) {
             return std::nullopt;
         }
-        return wxString(data + bomSize, conv, size - bomSize);
+        return text;
     };
     switch (bom) {
         case wxBOM_UTF32BE:
-            bomSize = 4;
-            decoded = decode(wxMBConvUTF32BE());
-            break;
+            return decode(wxMBConvUTF32BE());
         case wxBOM_UTF32LE:
-            bomSize = 4;
-            decoded = decode(wxMBConvUTF32LE());
-            break;
+            return decode(wxMBConvUTF32LE());
         case wxBOM_UTF16BE:
-            bomSize = 2;
-            decoded = decode(wxMBConvUTF16BE());
-            break;
+            return decode(wxMBConvUTF16BE());
         case wxBOM_UTF16LE:
-            bomSize = 2;
-            decoded = decode(wxMBConvUTF16LE());
-            break;
+            return decode(wxMBConvUTF16LE());
         case wxBOM_UTF8:
-            bomSize = 3;
-            decoded = decode(wxConvUTF8);
-            break;
         case wxBOM_None:
         case wxBOM_Unknown:
-            decoded = decode(wxConvUTF8);
             break;
     }
-    if (decoded) {
-        return *decoded;
+    if (isAscii(body)) {
+        return widened(body);
+    }
+    return decode(wxConvUTF8);
+}
+
+}  // namespace backup_reader
+}  // namespace
+
+ParsedBackup parseDeviceBackup(const wxString& text, const BackupTarget& target) {
+    return backup_reader::parse(std::wstring_view(text.wc_str(), text.length()), backup_reader::Units::Wide, target);
+}
+
+wxString backupFileText(std::span<const char> bytes) {
+    const backup_reader::Encoding encoding = backup_reader::encodingOf(bytes);
+    const std::string_view body(bytes.data() + encoding.markBytes, bytes.size() - encoding.markBytes);
+    if (std::optional<wxString> text = backup_reader::decoded(body, encoding.bom)) {
+        return std::move(*text);
     }
     // Not valid in the encoding it claims: every byte becomes one character, so
     // the records in it still read and nothing disappears without a trace.
-    return wxString(data + bomSize, wxConvISO8859_1, size - bomSize);
+    return wxString(body.data(), wxConvISO8859_1, body.size());
+}
+
+ParsedBackup parseDeviceBackupFile(std::span<const char> bytes, const BackupTarget& target) {
+    using backup_reader::Units;
+    const backup_reader::Encoding encoding = backup_reader::encodingOf(bytes);
+    const std::string_view body(bytes.data() + encoding.markBytes, bytes.size() - encoding.markBytes);
+    switch (encoding.bom) {
+        case wxBOM_UTF8:
+        case wxBOM_None:
+        case wxBOM_Unknown: {
+            // Checked, not converted: only the names are.
+            const bool utf8 = backup_reader::isAscii(body) ||
+                              wxConvUTF8.ToWChar(nullptr, 0, body.data(), body.size()) != wxCONV_FAILED;
+            return backup_reader::parse(body, utf8 ? Units::Utf8 : Units::Latin1, target);
+        }
+        default:
+            return parseDeviceBackup(backupFileText(bytes), target);
+    }
 }
 
 }  // namespace orvel

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -513,6 +514,96 @@ TEST(BackupFileTextTest, ATextWithAMarkParsesLikeOneWithout) {
     const ParsedBackup parsed = parseDeviceBackup(backupFileText(marked), k260);
     EXPECT_EQ(parsed.outcome, ParsedBackup::Outcome::Ready);
     EXPECT_EQ(parsed.records.size(), 1u) << describe(parsed);
+}
+
+// The load reads a file's bytes as they are: the same records, names,
+// reasons and ordinals as its decoded text gives, in every encoding a file
+// may come in, and a name outside ASCII as the file's encoding spells it.
+TEST(BackupFileBytesTest, ReadTheSameAsTheTextTheyDecodeTo) {
+    const std::string hubInfo = info(164);
+    const std::string named = record({"USER_PRESET", "LOCATION=3", "SIZE=4", "NAME=Caf\xC3\xA9 Cr\xC3\xA8me",
+                                      hexOf(concat(backupPattern(4), storedName("Caf\xC3\xA9")))});
+    const auto utf16 = [](const std::string& ascii, bool bigEndian) {
+        std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : ascii) {
+            out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return out;
+    };
+    struct BytesCase {
+        const char* what;
+        BackupTarget target;
+        std::string bytes;
+        const char* firstName;  // UTF-8; nullptr: no record expected
+    };
+    const BytesCase cases[] = {
+        {"ASCII", k260, info(260) + preset(0, 4) + preset(1, 8, 2), "NONAME"},
+        {"UTF-8 name", k260, info(260) + named, "Caf\xC3\xA9 Cr\xC3\xA8me"},
+        {"UTF-8 with its mark", k260, "\xEF\xBB\xBF" + info(260) + named, "Caf\xC3\xA9 Cr\xC3\xA8me"},
+        {"not UTF-8: the name read as Latin-1", k260,
+         info(260) + record({"USER_PRESET", "LOCATION=0", "SIZE=4", "NAME=Caf\xE9",
+                             hexOf(concat(backupPattern(4), storedName("Caf")))}),
+         "Caf\xC3\xA9"},
+        {"UTF-16 little-endian", k260, utf16(info(260) + preset(2, 4), false), "NONAME"},
+        {"UTF-16 big-endian", k260, utf16(info(260) + preset(2, 4), true), "NONAME"},
+        {"a hub file with scenes and settings", kHub,
+         hubInfo + scene(5) +
+             record({"HUB_GLOBALS", "MIDI_CHANNEL=1", "MIDI_OMNI=0", "MIDI_OUT_MODE=1", "MIDI_CC_X=2", "MIDI_CC_Y=3",
+                     "MIDI_CC_EXP=4", "AUTO_SAVE_MODE=1"}),
+         "Scene"},
+        {"lines ending in LF alone, blanks around items", k260,
+         record({"BACKUP_INFO", " PRODUCT_ID= 260 "}, "\n") +
+             record({"USER_PRESET", "LOCATION=1", "SIZE=4", "NAME=Lead \t",
+                     hexOf(concat(backupPattern(4), storedName("Lead")))},
+                    "\n"),
+         "Lead"},
+        {"END_DATA between CR and LF joins them", k260,
+         info(260) + "START_DATA\r\nUSER_PRESET;\rEND_DATA\nLOCATION=4;\r\nSIZE=4;\r\nNAME=NONAME;\r\n" +
+             hexOf(backupPattern(4)) + ";\r\nEND_DATA\r\n",
+         "NONAME"},
+        {"records before the information, broken ones, a data line with a letter outside ASCII", k260,
+         preset(0, 4) + info(260) +
+             record({"USER_PRESET", "LOCATION=1", "SIZE=2", "NAME=NONAME",
+                     "\xC3\x84"
+                     "B"}) +
+             record({"USER_PRESET", "LOCATION=x", "SIZE=4", "NAME=NONAME", hexOf(backupPattern(4))}) +
+             record({"USER_GLOBALS", "SIZE=40", hexOf(backupPattern(40))}) + preset(200, 4) + preset(9, 4),
+         ""},
+        {"another model's file", k260, info(260) + preset(0, 4) + info(262) + preset(1, 4), nullptr},
+        {"no information at all", k260, preset(0, 4), nullptr},
+        {"a NUL inside a name", k260,
+         info(260) +
+             record({"USER_PRESET", "LOCATION=0", "SIZE=4", std::string("NAME=A\0B", 8), hexOf(backupPattern(4))}),
+         nullptr},
+        {"nothing", k260, "", nullptr},
+    };
+    for (const BytesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::span<const char> bytes(c.bytes.data(), c.bytes.size());
+        const ParsedBackup fromBytes = parseDeviceBackupFile(bytes, c.target);
+        const ParsedBackup fromText = parseDeviceBackup(backupFileText(bytes), c.target);
+        EXPECT_EQ(fromBytes.outcome, fromText.outcome);
+        EXPECT_EQ(fromBytes.productId, fromText.productId);
+        EXPECT_EQ(describe(fromBytes), describe(fromText));
+        ASSERT_EQ(fromBytes.records.size(), fromText.records.size());
+        for (std::size_t i = 0; i < fromBytes.records.size(); ++i) {
+            const BackupRecord& a = fromBytes.records[i];
+            const BackupRecord& b = fromText.records[i];
+            EXPECT_EQ(a.kind, b.kind);
+            EXPECT_EQ(a.ordinal, b.ordinal);
+            EXPECT_EQ(a.location, b.location);
+            EXPECT_EQ(a.size, b.size);
+            EXPECT_EQ(a.named, b.named);
+            EXPECT_EQ(a.version, b.version);
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.data, b.data);
+            EXPECT_EQ(a.values, b.values);
+        }
+        if (c.firstName != nullptr) {
+            ASSERT_FALSE(fromBytes.records.empty()) << describe(fromBytes);
+            EXPECT_EQ(fromBytes.records.front().name.utf8_string(), c.firstName);
+        }
+    }
 }
 
 }  // namespace
