@@ -16,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvel {
 
 namespace {
@@ -64,33 +68,100 @@ bool in(int model, int first, int last) { return model >= first && model <= last
 bool is24xFamily(int model) { return in(model, 240, 253) || model == 270; }
 bool hasConfigFields(int model) { return model == 260 || model == 262 || model == 263 || model == 243 || model == 247; }
 
-// A record's text with the line structure, the "0x" prefixes and "END_DATA"
-// removed, in that order, each removal taking its word's occurrences from left
-// to right in what the one before left: "0\r\nx" loses its "0x" once the line
-// break is gone, while "00xx" keeps a "0x". Neither word can begin inside an
-// occurrence of itself, so taking them from left to right takes every
-// occurrence: a "0x" is any "x" right after a "0", once the line breaks are
-// gone.
-// Strips the record in place; returns what is left of it.
-std::string_view stripRecord(char* const record, std::size_t length) {
-    static constexpr std::array<bool, 256> kLineStructure = [] {
-        std::array<bool, 256> line{};
-        line['\r'] = line['\n'] = line['\t'] = true;
-        return line;
-    }();
-    char* w = record;
+constexpr std::array<bool, 256> kLineStructure = [] {
+    std::array<bool, 256> line{};
+    line['\r'] = line['\n'] = line['\t'] = true;
+    return line;
+}();
+
+// The line structure and the "0x" prefixes taken out of a text in place, one
+// character at a time: a "0x" is an "x" right after a "0", once the line
+// breaks are gone.
+struct PrefixStrip {
+    char* w;             // where the next character kept goes, never past the one read
     char before = '\0';  // the character before this one, line structure left out
+
     // Without branches: every character is written, and the pointer moves on
     // past it, stays (line structure) or goes back over the "0" it follows.
-    // It never passes the character being read.
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = record[i];
+    void put(char c) {
         const bool line = kLineStructure[static_cast<unsigned char>(c)];
         const bool prefix = c == 'x' && before == '0';
         *w = c;
         w += line ? 0 : prefix ? -1 : 1;
         before = line ? before : c;
     }
+};
+
+#if defined(__SSE2__)
+// Sixteen characters at a time where no line break is among them: the "x" of
+// every "0x" is found by comparing the whole block, and the characters kept
+// are copied in runs. A run's store reaches up to 15 bytes past the run, so
+// blocks are taken only once the text kept is 16 characters behind the text
+// read: a store then never reaches a character not read yet. Takes the
+// characters from `i` on that it can and returns where it stopped.
+std::size_t stripBlocks(const char* record, std::size_t length, std::size_t i, PrefixStrip& strip) {
+    if (record + i - strip.w < 16) {
+        return i;
+    }
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i ex = _mm_set1_epi8('x');
+    const __m128i zero = _mm_set1_epi8('0');
+    // A run is read 16 characters at a time as well, so the last block is
+    // followed by at least 16 more.
+    for (; i + 32 <= length; i += 16) {
+        const char* const block = record + i;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        const int line = _mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, tab)));
+        if (line != 0) {
+            for (int k = 0; k < 16; ++k) {
+                strip.put(block[k]);
+            }
+            continue;
+        }
+        const auto xs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, ex)));
+        const auto zs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        // The "x"s right after a "0", the first one after the block before.
+        const unsigned prefixes = xs & (zs << 1 | (strip.before == '0' ? 1U : 0U));
+        strip.before = block[15];
+        if ((prefixes & 1U) != 0) {
+            --strip.w;  // its "0" ended the block before
+        }
+        unsigned keep = ~(prefixes | prefixes >> 1) & 0xFFFFU;
+        while (keep != 0) {
+            const int first = __builtin_ctz(keep);
+            const int run = __builtin_ctz(~(keep >> first));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(strip.w),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + first)));
+            strip.w += run;
+            keep &= ~(((1U << run) - 1) << first);
+        }
+    }
+    return i;
+}
+#else
+std::size_t stripBlocks(const char*, std::size_t, std::size_t i, PrefixStrip&) { return i; }
+#endif
+
+// A record's text with the line structure, the "0x" prefixes and "END_DATA"
+// removed, in that order, each removal taking its word's occurrences from left
+// to right in what the one before left: "0\r\nx" loses its "0x" once the line
+// break is gone, while "00xx" keeps a "0x". Neither word can begin inside an
+// occurrence of itself, so taking them from left to right takes every
+// occurrence. Stripped in place; returns what is left of the record.
+std::string_view stripRecord(char* const record, std::size_t length) {
+    PrefixStrip strip{record};
+    std::size_t i = 0;
+    // One at a time until enough was taken out for whole blocks.
+    for (; i < length && record + i - strip.w < 16; ++i) {
+        strip.put(record[i]);
+    }
+    for (i = stripBlocks(record, length, i, strip); i < length; ++i) {
+        strip.put(record[i]);
+    }
+    char* const w = strip.w;
     const std::string_view kept(record, static_cast<std::size_t>(w - record));
 
     static constexpr std::string_view kEnd = "END_DATA";
