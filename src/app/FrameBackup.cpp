@@ -42,6 +42,6 @@ void OrvelDesktopFrame::OnCreateDeviceBackup(wxCommandEvent& /*event*/) {
 
 void OrvelDesktopFrame::OnLoadDeviceBackup(wxCommandEvent& /*event*/) {
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
-    // The Presets pane shows what the device holds now, whatever came of the load.
+    // The Presets pane shows what the device holds now once the load wrote to it.
     orvel::loadDeviceBackup(device, orvel::deviceWorkHold(*this, device), [this] { RefreshPresetList(); });
 }

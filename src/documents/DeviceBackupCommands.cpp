@@ -113,14 +113,17 @@ FileBytes readBackupFile(const wxString& path) {
     }
     // Read to its end: it may have grown since its size was taken, so up to
     // one byte more than is allowed, to see whether it did. Only what the
-    // file holds is allocated, not the largest a file may be.
+    // file holds is allocated, not the largest a file may be, and it is read
+    // straight into place.
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size) + 1);
-    std::vector<char> chunk(64 * 1024);
+    std::size_t wanted = static_cast<std::size_t>(size) + 1;
     while (in && bytes.size() <= kMaxBackupFileBytes) {
-        const std::size_t room = std::min(chunk.size(), kMaxBackupFileBytes + 1 - bytes.size());
-        in.read(chunk.data(), static_cast<std::streamsize>(room));
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        const std::size_t at = bytes.size();
+        const std::size_t room = std::min(wanted, kMaxBackupFileBytes + 1 - at);
+        bytes.resize(at + room);
+        in.read(bytes.data() + at, static_cast<std::streamsize>(room));
+        bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+        wanted = 64 * 1024;  // it grew: the rest in pieces
     }
     if (in.bad()) {
         return {{}, wxString::Format("The file \"%s\" could not be read.", shown)};
@@ -281,11 +284,6 @@ bool loadDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold, const std::
     if (path.empty()) {
         return false;
     }
-    const auto refreshList = [&refresh] {
-        if (refresh) {
-            refresh();
-        }
-    };
 
     std::unique_ptr<ProgressOpenedAtFirstStep> progress =
         progressAtFirstStep("Loading Backup File for " + name + "...", kLoadingMessage);
@@ -304,18 +302,20 @@ bool loadDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold, const std::
     progress.reset();
     if (!loaded.fileError.empty()) {
         prompts.message(loaded.fileError, kFileErrorCaption, kMessageStyle | wxICON_ERROR);
-        refreshList();
         return true;
     }
     const ParsedBackup& parsed = loaded.parsed;
     if (parsed.outcome != ParsedBackup::Outcome::Ready) {
         const bool mismatch = parsed.outcome == ParsedBackup::Outcome::Mismatch;
         prompts.message(mismatch ? kMismatch : kNoInfo, kFileErrorCaption, kMessageStyle | wxICON_ERROR);
-        refreshList();
         return true;
     }
-    // The list shows what the device holds now before the user is told how it went.
-    refreshList();
+    // The list shows what the device holds now before the user is told how it
+    // went. A file none of whose records was written (nor tried) left the
+    // device as the list shows it.
+    if (refresh && !parsed.records.empty()) {
+        refresh();
+    }
     if (parsed.skipped.empty() && loaded.restored.failed.empty()) {
         prompts.message(kLoaded, kStatusCaption, kMessageStyle);
     } else {

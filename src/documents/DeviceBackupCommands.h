@@ -24,10 +24,12 @@ using DeviceHold = std::function<std::shared_ptr<void>()>;
 void createDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold);
 
 // Reads a backup file the user chooses and writes its records into `device`
-// (null: none selected) once the whole file has been read and checked. Once a
-// file was chosen, whatever came of it, `refresh` is called after the progress
-// window has closed (before the closing message when records were applied) so
-// the device's preset list is read again. True when a file was chosen.
+// (null: none selected) once the whole file has been read and checked. When
+// any record was written (or its write tried), `refresh` is called after the
+// progress window has closed and before the closing message, so the device's
+// preset list is read again; a file that could not be read, belongs to no or
+// another device or holds no valid record changed nothing and leaves the list
+// as it is. True when a file was chosen.
 bool loadDeviceBackup(wxtyUsbDevice* device, const DeviceHold& hold, const std::function<void()>& refresh = {});
 
 }  // namespace orvel

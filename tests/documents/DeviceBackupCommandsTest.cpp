@@ -279,6 +279,57 @@ TEST_F(DeviceBackupCommands, ShowTheirDialogsProgressAndMessagesInOrder) {
     }
 }
 
+// The preset list is read again after a load only when the device may hold
+// something else now; a file that changed nothing leaves the list as it is.
+TEST_F(DeviceBackupCommands, ALoadListsTheDeviceAgainOnlyWhenItWroteToIt) {
+    const std::string info = "START_DATA\r\nBACKUP_INFO;\r\nPRODUCT_ID=240;\r\nEND_DATA\r\n";
+    const auto preset = [](int location) {
+        return "START_DATA\r\nUSER_PRESET;\r\nLOCATION=" + std::to_string(location) +
+               ";\r\nSIZE=4;\r\nNAME=NONAME;\r\n01020304;\r\nEND_DATA\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // nothing: no such file
+        const char* message;              // the closing message begins so
+        bool listed;
+    };
+    const Case cases[] = {
+        {"a file that cannot be read", std::nullopt, "The file", false},
+        {"no backup information", preset(0), "This file is not a Device Backup File", false},
+        {"another model's file", "START_DATA\r\nBACKUP_INFO;\r\nPRODUCT_ID=250;\r\nEND_DATA\r\n" + preset(0), kMismatch,
+         false},
+        {"only a record the device has no place for", info + preset(200), "The Backup File was loaded only in part",
+         false},
+        {"a record written", info + preset(1), kLoaded, true},
+        {"a record written beside one left out", info + preset(200) + preset(2),
+         "The Backup File was loaded only in part", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = file("listed.ksbf");
+        fs::remove(path);
+        if (c.text) {
+            writeText(path, *c.text);
+        }
+        Bed bed(filled240());
+        bed.device().queryDeviceInfo();
+        ScriptedPrompter prompts;
+        prompts.answerOpenFile(wx(path));
+        prompts.answerMessage(wxOK);
+        std::vector<std::size_t> requestsAtRefresh;
+        EXPECT_TRUE(
+            loadDeviceBackup(&bed.device(), {}, [&] { requestsAtRefresh.push_back(prompts.requests().size()); }));
+        const ScriptedPrompter::Request& message = lastMessage(prompts.requests());
+        EXPECT_TRUE(message.message.StartsWith(c.message)) << message.message;
+        if (c.listed) {
+            // Once, after the progress window and before the closing message.
+            EXPECT_EQ(requestsAtRefresh, std::vector<std::size_t>{prompts.requests().size() - 1});
+        } else {
+            EXPECT_TRUE(requestsAtRefresh.empty());
+        }
+    }
+}
+
 TEST_F(DeviceBackupCommands, ADeviceWithoutBackupsGetsTheNotAvailableTexts) {
     struct Case {
         const char* name;
@@ -456,7 +507,7 @@ TEST_F(DeviceBackupCommands, AFileIsRefusedByItsProductNumberAloneAndAppliedWhol
         bed.transport().clearRecord();
         bool chosen = false;
         const auto requests = load(&bed.device(), c.file, &chosen);
-        EXPECT_TRUE(chosen) << "the preset list is read again";
+        EXPECT_TRUE(chosen) << "the file counts as chosen";
         const ScriptedPrompter::Request& message = lastMessage(requests);
         if (c.applied) {
             EXPECT_EQ(message.message, kLoaded);
