@@ -369,8 +369,8 @@ bool isBlank(Char c) {
 
 template <class Char>
 int hexDigit(Char c) {
-    static constexpr std::array<signed char, 128> kDigits = [] {
-        std::array<signed char, 128> digits{};
+    static constexpr std::array<signed char, 256> kDigits = [] {
+        std::array<signed char, 256> digits{};
         digits.fill(-1);
         for (int d = 0; d < 10; ++d) {
             digits['0' + d] = static_cast<signed char>(d);
@@ -527,14 +527,14 @@ Checked checkedWords(std::basic_string_view<Char> s, std::size_t length, std::si
     std::size_t i = 0;
     for (;;) {
         // Most lists are bytes of two digits, "," after each but the last.
-        if (width == 1 && end - p > 2 && p[2] == Char(',') && i < count) {
+        while (width == 1 && end - p > 2 && p[2] == Char(',') && i < count) {
             const int high = hexDigit(p[0]);
             const int low = hexDigit(p[1]);
-            if (high >= 0 && low >= 0) {
-                result[i++] = static_cast<std::uint8_t>(high << 4 | low);
-                p += 3;
-                continue;
+            if ((high | low) < 0) {
+                break;
             }
+            result[i++] = static_cast<std::uint8_t>(high << 4 | low);
+            p += 3;
         }
         const Char* q = p;
         while (q != end && *q != Char(',')) {

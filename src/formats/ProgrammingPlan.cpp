@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <tmmintrin.h>
 #endif
 
 namespace orvel {
@@ -92,25 +92,45 @@ struct PrefixStrip {
     }
 };
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// For each pattern of eight characters to keep, the byte shuffle that moves
+// them to the front, and how many they are.
+struct KeepShuffles {
+    alignas(16) std::array<std::array<std::uint8_t, 16>, 256> order;
+    std::array<std::uint8_t, 256> count;
+};
+constexpr KeepShuffles kKeepShuffles = [] {
+    KeepShuffles shuffles{};
+    for (unsigned keep = 0; keep < 256; ++keep) {
+        std::uint8_t n = 0;
+        for (std::uint8_t k = 0; k < 8; ++k) {
+            if ((keep >> k & 1U) != 0) {
+                shuffles.order[keep][n++] = k;
+            }
+        }
+        for (std::size_t k = n; k < 16; ++k) {
+            shuffles.order[keep][k] = 0x80;  // a zero byte
+        }
+        shuffles.count[keep] = n;
+    }
+    return shuffles;
+}();
+
 // Sixteen characters at a time where no line break is among them: the "x" of
 // every "0x" is found by comparing the whole block, and the characters kept
-// are copied in runs. A run's store reaches up to 15 bytes past the run, so
-// blocks are taken only once the text kept is 16 characters behind the text
-// read: a store then never reaches a character not read yet. Takes the
-// characters from `i` on that it can and returns where it stopped.
-std::size_t stripBlocks(const char* record, std::size_t length, std::size_t i, PrefixStrip& strip) {
-    if (record + i - strip.w < 16) {
-        return i;
-    }
+// are moved together by a byte shuffle, eight at a time. Each store of eight
+// reaches past the characters it keeps, so blocks are taken only once the
+// text kept is 16 characters behind the text read: a store then never
+// reaches a character not read yet. Takes the characters from `i` on that it
+// can and returns where it stopped.
+__attribute__((target("ssse3"))) std::size_t shuffleBlocks(const char* record, std::size_t length, std::size_t i,
+                                                           PrefixStrip& strip) {
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i ex = _mm_set1_epi8('x');
     const __m128i zero = _mm_set1_epi8('0');
-    // A run is read 16 characters at a time as well, so the last block is
-    // followed by at least 16 more.
-    for (; i + 32 <= length; i += 16) {
+    for (; i + 16 <= length; i += 16) {
         const char* const block = record + i;
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
         const int line = _mm_movemask_epi8(
@@ -123,27 +143,49 @@ std::size_t stripBlocks(const char* record, std::size_t length, std::size_t i, P
         }
         const auto xs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, ex)));
         const auto zs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
-        // The "x"s right after a "0", the first one after the block before.
+        // The "x"s right after a "0", the first one after the block before,
+        // whose "0" is the last character kept.
         const unsigned prefixes = xs & (zs << 1 | (strip.before == '0' ? 1U : 0U));
         strip.before = block[15];
-        if ((prefixes & 1U) != 0) {
-            --strip.w;  // its "0" ended the block before
-        }
-        unsigned keep = ~(prefixes | prefixes >> 1) & 0xFFFFU;
-        while (keep != 0) {
-            const int first = __builtin_ctz(keep);
-            const int run = __builtin_ctz(~(keep >> first));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(strip.w),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + first)));
-            strip.w += run;
-            keep &= ~(((1U << run) - 1) << first);
-        }
+        strip.w -= prefixes & 1U;
+        const unsigned keep = ~(prefixes | prefixes >> 1) & 0xFFFFU;
+        const unsigned low = keep & 0xFFU;
+        const unsigned high = keep >> 8;
+        const auto order = [](unsigned k) {
+            return _mm_load_si128(reinterpret_cast<const __m128i*>(kKeepShuffles.order[k].data()));
+        };
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(strip.w), _mm_shuffle_epi8(v, order(low)));
+        strip.w += kKeepShuffles.count[low];
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(strip.w), _mm_shuffle_epi8(_mm_srli_si128(v, 8), order(high)));
+        strip.w += kKeepShuffles.count[high];
     }
     return i;
+}
+
+std::size_t stripBlocks(const char* record, std::size_t length, std::size_t i, PrefixStrip& strip) {
+    static const bool shuffles = __builtin_cpu_supports("ssse3") != 0;
+    if (!shuffles || record + i - strip.w < 16) {
+        return i;
+    }
+    return shuffleBlocks(record, length, i, strip);
 }
 #else
 std::size_t stripBlocks(const char*, std::size_t, std::size_t i, PrefixStrip&) { return i; }
 #endif
+
+constexpr std::string_view kEndMarker = "END_DATA";
+
+// The first "END_DATA" at or after `from`, looked for by its "_": data is
+// full of the "E" it starts with, but no hex digit, number or separator is a
+// "_".
+std::size_t findEndMarker(std::string_view text, std::size_t from) {
+    for (std::size_t at = text.find('_', from + 3); at != std::string_view::npos; at = text.find('_', at + 1)) {
+        if (text.compare(at - 3, kEndMarker.size(), kEndMarker) == 0) {
+            return at - 3;
+        }
+    }
+    return std::string_view::npos;
+}
 
 // A record's text with the line structure, the "0x" prefixes and "END_DATA"
 // removed, in that order, each removal taking its word's occurrences from left
@@ -164,15 +206,14 @@ std::string_view stripRecord(char* const record, std::size_t length) {
     char* const w = strip.w;
     const std::string_view kept(record, static_cast<std::size_t>(w - record));
 
-    static constexpr std::string_view kEnd = "END_DATA";
-    std::size_t at = kept.find(kEnd);
+    std::size_t at = findEndMarker(kept, 0);
     if (at == std::string_view::npos) {
         return kept;
     }
     std::size_t size = at;
     while (at != std::string_view::npos) {
-        const std::size_t from = at + kEnd.size();
-        at = kept.find(kEnd, from);
+        const std::size_t from = at + kEndMarker.size();
+        at = findEndMarker(kept, from);
         const std::size_t to = at == std::string_view::npos ? kept.size() : at;
         std::memmove(record + size, record + from, to - from);
         size += to - from;

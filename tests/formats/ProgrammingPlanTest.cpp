@@ -720,6 +720,24 @@ TEST(ProgrammingPlanTest, LineStructureHexPrefixesAndEndMarkersGoInThatOrder) {
     EXPECT_EQ(cut.writes.size(), 1u);
 }
 
+// A long data text wrapped every few characters, wherever that falls: between
+// a "0" and its "x", inside a number, around a comma.
+TEST(ProgrammingPlanTest, LongDataReadsWholeWhereverItsLinesBreak) {
+    const Bytes data = planPattern(700, 5);
+    const std::string list = hexList(data);
+    for (const std::size_t width : {1, 2, 3, 5, 7, 16, 17, 31, 100}) {
+        for (const char* lineBreak : {"\r\n", "\t"}) {
+            std::string wrapped;
+            for (std::size_t at = 0; at < list.size(); at += width) {
+                wrapped += list.substr(at, width) + lineBreak;
+            }
+            const ProgrammingPlan plan = planFor(262, record({"PROGRAM", "SIZE=700", wrapped}));
+            ASSERT_EQ(plan.writes.size(), 1u) << width;
+            EXPECT_EQ(plan.writes[0].data, data) << "wrapped every " << width;
+        }
+    }
+}
+
 TEST(ProgrammingPlanTest, ProductIsMatchedAsAWholeNumber) {
     struct Case {
         const char* text;
