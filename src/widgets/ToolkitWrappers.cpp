@@ -25,6 +25,11 @@ void wxtyChoice::SetSelection(int n) {
     if (HasFocus()) {
         return;
     }
+    // GTK re-sets the shown row and lays the window out again even for the
+    // row it shows: a refresh from an unchanged block must cost nothing.
+    if (n == GetSelection()) {
+        return;
+    }
     wxChoice::SetSelection(n);
 }
 
@@ -55,6 +60,13 @@ wxtyStaticText::wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& 
     Create(parent, id, label, pos, size, style, name);
 }
 wxtyStaticText::~wxtyStaticText() = default;
+
+void wxtyStaticText::SetLabel(const wxString& label) {
+    if (label == GetLabel()) {
+        return;
+    }
+    wxStaticText::SetLabel(label);
+}
 
 wxtyTextCtrl::wxtyTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                            const wxSize& size, long style, const wxValidator& validator, const wxString& name) {

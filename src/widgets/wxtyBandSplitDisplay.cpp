@@ -172,11 +172,17 @@ wxtyBandSplitDisplay::wxtyBandSplitDisplay(wxWindow* parent, wxWindowID id, cons
 }
 
 void wxtyBandSplitDisplay::SetSplitFrequencies(const std::vector<double>& frequencies) {
-    m_frequencies = frequencies;
+    std::vector<double> shown = frequencies;
     if (!m_centreMode) {
-        m_frequencies.insert(m_frequencies.begin(), kLowestPoint);
-        m_frequencies.push_back(kHighestPoint);
+        shown.insert(shown.begin(), kLowestPoint);
+        shown.push_back(kHighestPoint);
     }
+    // Every refresh sets them: the ones drawn already repaint nothing.
+    if (shown == m_frequencies && m_centreMode == m_drawnCentreMode) {
+        return;
+    }
+    m_frequencies = std::move(shown);
+    m_drawnCentreMode = m_centreMode;
     m_colours = bandsplit::bandColours(m_frequencies.size());
     Refresh();
 }

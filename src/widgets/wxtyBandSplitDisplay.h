@@ -123,6 +123,8 @@ private:
 
     wxRect m_plot;
     std::vector<double> m_frequencies;
+    // The mode m_frequencies were set for, so a change of mode alone repaints.
+    bool m_drawnCentreMode = true;
     std::vector<wxColour> m_colours;
     double m_lower;
     double m_upper;

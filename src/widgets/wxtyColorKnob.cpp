@@ -67,10 +67,15 @@ wxtyColorKnob::wxtyColorKnob(wxWindow* parent, wxWindowID id, const wxPoint& pos
 }
 
 bool wxtyColorKnob::SetValue(double value) {
+    const double before = m_value;
+    const bool wasOff = m_off;
     if (!knob::applyValue(value, m_min, m_max, m_value, m_off)) {
         return false;
     }
-    Refresh();
+    // A value beyond the range on a knob at its end shows what it showed.
+    if (m_value != before || m_off != wasOff) {
+        Refresh();
+    }
     return true;
 }
 
@@ -137,8 +142,12 @@ void wxtyColorKnob::SetDragSensitivity(double sensitivity) {
 }
 
 bool wxtyColorKnob::Enable(bool enable) {
-    Refresh();
-    return wxWindow::Enable(enable);
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 void wxtyColorKnob::pauseEditor(bool paused) {

@@ -67,6 +67,8 @@ void wxtyCustomChoice::Set(const wxArrayString& items) {
 }
 
 bool wxtyCustomChoice::SetSelection(int index) {
+    // Any index below 0 is no selection: the one shown already repaints nothing.
+    index = std::max(index, -1);
     if (index == m_selection || index >= static_cast<int>(m_items.size())) {
         return false;
     }
@@ -128,14 +130,20 @@ void wxtyCustomChoice::AddItemBitmap2(const wxImage& image) {
 }
 
 void wxtyCustomChoice::SetLabel(const wxString& text) {
+    if (text == m_label) {
+        return;
+    }
     m_label = text;
     Refresh();
 }
 
 bool wxtyCustomChoice::Enable(bool enable) {
-    const bool result = wxWindow::Enable(enable);
-    Refresh();
-    return result;
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 wxSize wxtyCustomChoice::DoGetBestSize() const {

@@ -92,14 +92,21 @@ double wxtyCustomDualSlider::GetValueRatio(int thumb) const {
 }
 
 void wxtyCustomDualSlider::SetLinked(bool on) {
+    // Every refresh sets it: unchanged, nothing moves or repaints.
+    if (on == m_linked) {
+        return;
+    }
     m_linked = on;
     SetValue(1, m_values[1], true);
 }
 
 bool wxtyCustomDualSlider::Enable(bool enable) {
-    const bool result = wxWindow::Enable(enable);
-    Refresh();
-    return result;
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 // Both squares, whether they overlap, and where a press grabs each thumb:

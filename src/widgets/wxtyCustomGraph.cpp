@@ -322,15 +322,44 @@ wxtyCustomGraph::Curve* wxtyCustomGraph::GetCurve(int which) {
     return which == 0 || which == 1 ? &m_curves[which] : nullptr;
 }
 
+bool wxtyCustomGraph::ShowCurve(int which, const Curve& points) {
+    Curve* curve = GetCurve(which);
+    if (curve == nullptr || *curve == points) {
+        return false;
+    }
+    *curve = points;
+    Refresh();
+    return true;
+}
+
+bool wxtyCustomGraph::ShowPoint(int i, double x, double y) {
+    wxtyGraphPoint* point = GetPoint(i);
+    if (point == nullptr) {
+        return false;
+    }
+    const double px = ValueToX(x);
+    const double py = ValueToY(y);
+    if (point->xValue == x && point->yValue == y && point->pixelX == px && point->pixelY == py) {
+        return false;
+    }
+    point->SetX(x, px);
+    point->SetY(y, py);
+    Refresh();
+    return true;
+}
+
 void wxtyCustomGraph::SetCurveFlags(int first, int second) {
     m_curveFlags[0] = first;
     m_curveFlags[1] = second;
 }
 
 bool wxtyCustomGraph::Enable(bool enable) {
-    const bool result = wxWindow::Enable(enable);
-    Refresh();
-    return result;
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 // Labels of majors beyond the plot reach past the window's edges; on a

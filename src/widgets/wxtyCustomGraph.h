@@ -138,6 +138,12 @@ public:
     // Curve 0 (red) or curve 1 (blue), null for any other number. Editors fill
     // them and repaint the graph themselves.
     Curve* GetCurve(int which);
+    // Curve `which` takes `points` and the graph repaints, only when they
+    // differ from the curve drawn. Returns whether it changed.
+    bool ShowCurve(int which, const Curve& points);
+    // Point `i` goes to these values (at the graph's pixels for them) and the
+    // graph repaints, only when it moves. Returns whether it moved.
+    bool ShowPoint(int i, double x, double y);
     // A non-zero first flag draws curve 1 over curve 0, otherwise curve 0 is
     // on top. No repaint.
     void SetCurveFlags(int first, int second);

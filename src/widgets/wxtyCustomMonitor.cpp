@@ -56,7 +56,7 @@ void wxtyCustomMonitor::SetVoiceLevel(int voice, int level) {
 }
 
 void wxtyCustomMonitor::SetVoiceActive(int voice, bool active) {
-    if (voice < 0 || voice >= kVoices) {
+    if (voice < 0 || voice >= kVoices || m_active[voice] == active) {
         return;
     }
     m_active[voice] = active;
@@ -64,8 +64,11 @@ void wxtyCustomMonitor::SetVoiceActive(int voice, bool active) {
 }
 
 bool wxtyCustomMonitor::Enable(bool enable) {
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
     const bool changed = wxWindow::Enable(enable);
-    Refresh();
+    if (changed) {
+        Refresh();
+    }
     return changed;
 }
 
@@ -147,8 +150,11 @@ void wxtyCustomLevel::SetShowValue(bool show) {
 }
 
 bool wxtyCustomLevel::Enable(bool enable) {
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
     const bool changed = wxWindow::Enable(enable);
-    Refresh();
+    if (changed) {
+        Refresh();
+    }
     return changed;
 }
 

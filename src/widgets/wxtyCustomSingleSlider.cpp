@@ -106,9 +106,12 @@ void wxtyCustomSingleSlider::SetThumbStyle(int style) {
 }
 
 bool wxtyCustomSingleSlider::Enable(bool enable) {
-    const bool result = wxWindow::Enable(enable);
-    Refresh();
-    return result;
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 // "+18dB", "0dB" and "-18dB" right of the track at its top, middle and

@@ -131,6 +131,9 @@ void wxtyCustomSpin::SetIncrement(double increment) {
 }
 
 void wxtyCustomSpin::SetLabel(const wxString& unit) {
+    if (unit == m_unit) {
+        return;
+    }
     m_unit = unit;
     Refresh();
 }
@@ -138,9 +141,12 @@ void wxtyCustomSpin::SetLabel(const wxString& unit) {
 void wxtyCustomSpin::SetFormat(const wxString& format) { m_format = format; }
 
 bool wxtyCustomSpin::Enable(bool enable) {
-    const bool result = wxWindow::Enable(enable);
-    Refresh();
-    return result;
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 wxString wxtyCustomSpin::incrementText() const {

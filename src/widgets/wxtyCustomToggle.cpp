@@ -34,6 +34,9 @@ wxtyCustomToggle::wxtyCustomToggle(wxWindow* parent, wxWindowID id, const wxStri
 }
 
 void wxtyCustomToggle::SetLabel(const wxString& label) {
+    if (label == m_label) {
+        return;
+    }
     m_label = label;
     Refresh();
 }

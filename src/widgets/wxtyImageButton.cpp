@@ -69,8 +69,11 @@ void wxtyImageButton::SetDisabledImage(wxImage* image) {
 }
 
 bool wxtyImageButton::Enable(bool enable) {
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
     const bool changed = wxWindow::Enable(enable);
-    Refresh();
+    if (changed) {
+        Refresh();
+    }
     return changed;
 }
 

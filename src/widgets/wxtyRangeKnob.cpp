@@ -102,6 +102,8 @@ void wxtyRangeKnob::updateMapped() {
 }
 
 bool wxtyRangeKnob::SetValue(double value) {
+    const double before = m_value;
+    const bool wasOff = m_off;
     if (!knob::applyValue(value, m_min, m_max, m_value, m_off)) {
         // A value that came as text (the page's start values) left the mapped
         // values where the knob was made: setting that value again brings
@@ -115,8 +117,13 @@ bool wxtyRangeKnob::SetValue(double value) {
         }
         return false;
     }
+    const double mapped = m_mapped;
+    const double mapped2 = m_mapped2;
     updateMapped();
-    Refresh();
+    // A value beyond the range on a knob at its end shows what it showed.
+    if (m_value != before || m_off != wasOff || m_mapped != mapped || m_mapped2 != mapped2) {
+        Refresh();
+    }
     return true;
 }
 
@@ -254,8 +261,12 @@ void wxtyRangeKnob::SetMax(double maximum) {
 }
 
 bool wxtyRangeKnob::Enable(bool enable) {
-    Refresh();
-    return wxWindow::Enable(enable);
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
+    const bool changed = wxWindow::Enable(enable);
+    if (changed) {
+        Refresh();
+    }
+    return changed;
 }
 
 bool wxtyRangeKnob::anyDrag() const {

@@ -31,8 +31,11 @@ wxtyTabButton::wxtyTabButton(wxWindow* parent, wxWindowID id, const wxString& la
 }
 
 bool wxtyTabButton::Enable(bool enable) {
+    // Unchanged, nothing to repaint: refreshes set every control each poll.
     const bool changed = wxWindow::Enable(enable);
-    Refresh();
+    if (changed) {
+        Refresh();
+    }
     return changed;
 }
 

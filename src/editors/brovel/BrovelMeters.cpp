@@ -188,8 +188,7 @@ void TY252_Brovel_Editor::OnMetersUpdate(wxCommandEvent& event) {
                           r[kLevel2A], modeA, kCurveA);
     UpdateCompressorCurve(m_channel2_graph, m_channel2_level_b, m_comp_threshold_b, m_comp_ratio_b, m_comp_knee_width_b,
                           r[kLevel2B], modeB, kCurveB);
-    m_channel1_graph->Refresh(true);
-    m_channel2_graph->Refresh(true);
+    // The graphs repaint themselves where a curve or a point moved.
 
     if (m_channel1_level_out != nullptr) {
         m_channel1_level_out->SetValue(curves::finiteLevel(r[kOutput1]));
@@ -219,16 +218,13 @@ void TY252_Brovel_Editor::UpdateCompressorCurve(wxtyCompressorGraph* graph, wxty
     if (meter != nullptr) {
         meter->SetValue(drawn.meter);
     }
-    if (wxtyGraphPoint* point = graph->GetPoint(index)) {
-        point->SetX(drawn.point.x, graph->ValueToX(drawn.point.x));
-        point->SetY(drawn.point.y, graph->ValueToY(drawn.point.y));
+    graph->ShowPoint(index, drawn.point.x, drawn.point.y);
+    wxtyCustomGraph::Curve curve;
+    curve.reserve(drawn.curve.size());
+    for (const curves::GraphPoint& pair : drawn.curve) {
+        curve.emplace_back(pair.x, pair.y);
     }
-    if (wxtyCustomGraph::Curve* curve = graph->GetCurve(index)) {
-        curve->clear();
-        for (const curves::GraphPoint& pair : drawn.curve) {
-            curve->emplace_back(pair.x, pair.y);
-        }
-    }
+    graph->ShowCurve(index, curve);
 }
 
 void TY252_Brovel_Editor::UpdateRatioLabelA() { showReadout(*this, kRatioA); }
@@ -281,6 +277,12 @@ void TY252_Brovel_Editor::OnDeviceStatePolled(const orvel::DeviceState& state) {
     for (std::size_t k = 0; k < readings.size(); ++k) {
         readings[k] = pedal->m_levels[k].load();
     }
+    // Each event costs the GUI thread a pass over every window; the curves
+    // follow the controls by themselves (RefreshControls, the handlers).
+    if (!m_curvesFollowRefresh.exchange(false) && m_postedReadings == readings) {
+        return;
+    }
+    m_postedReadings = readings;
     {
         std::lock_guard lock(m_readingsMutex);
         m_pendingReadings = readings;

@@ -309,6 +309,9 @@ void TY252_Brovel_Editor::RefreshControls() {
     if (m_comp_config != nullptr) {
         UpdateRoutingView(m_comp_config->GetSelection());
     }
+    // The next poll's meters event draws the curves from the values just
+    // shown, whether or not the readings moved.
+    m_curvesFollowRefresh = true;
 }
 
 void TY252_Brovel_Editor::ShowStoredSpinValue(const orvel::ControlBinding& binding) {

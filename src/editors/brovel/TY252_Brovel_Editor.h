@@ -21,6 +21,7 @@
 #include "editors/kit/wxtyKitEditor.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -200,6 +201,11 @@ private:
     // next meters event (never a mix of two polls).
     std::mutex m_readingsMutex;
     std::optional<MeterReadings> m_pendingReadings;
+    // Polling thread, under the device mutex: the readings the last meters
+    // event carried. Readings that did not move queue no event, unless a
+    // refresh showed other values since (set by the GUI thread).
+    std::optional<MeterReadings> m_postedReadings;
+    std::atomic<bool> m_curvesFollowRefresh{false};
     MeterReadings m_appliedReadings{};
     // The knee width each compressor last drew with (a knee choice without
     // a selection keeps it); "OFF" is 1 dB.

@@ -172,6 +172,17 @@ void TY24X_Spring_Editor::UpdateExtHighlight(int column) {
 
 // ---- Refresh ----
 
+std::int64_t TY24X_Spring_Editor::ListRowForValue(const orvel::ControlBinding& binding, std::int64_t value) const {
+    // The custom size on the list's last entry, set once: shown as no
+    // selection first and then that entry, every refresh would lay the list
+    // out twice.
+    if (binding.controlId == SpringEditor::kSpringSize && value == kCustomSpringSize &&
+        m_controls.spring_size != nullptr) {
+        return static_cast<std::int64_t>(m_controls.spring_size->GetCount()) - 1;
+    }
+    return value;
+}
+
 void TY24X_Spring_Editor::RefreshControls() {
     // The kit sets every bound toggle; the MIDI clock toggle is the one that
     // keeps what the user holds while it has the focus.
@@ -181,9 +192,6 @@ void TY24X_Spring_Editor::RefreshControls() {
     wxtyKitEditor::RefreshControls();
     if (clockFocused) {
         clock->SetValue(clockShown);
-    }
-    if (m_controls.spring_size != nullptr && GetField("spring_size") == kCustomSpringSize) {
-        orvel::setCheckedSelection(*m_controls.spring_size, static_cast<int>(m_controls.spring_size->GetCount()) - 1);
     }
     if (m_controls.tremolo_start != nullptr) {
         const std::int64_t start = GetField("tremolo_start");

@@ -142,6 +142,7 @@ public:
     const orvel::SpringControls& Controls() const { return m_controls; }
 
 protected:
+    std::int64_t ListRowForValue(const orvel::ControlBinding& binding, std::int64_t value) const override;
     void OnBindingApplied(const orvel::ControlBinding& binding) override;
 
 private:

@@ -275,6 +275,11 @@ void TY230_Hollet_Editor::OnDeviceStatePolled(const orvel::DeviceState& state) {
     // A copy of this poll's values: the device object's own fields change
     // with the next identification, on this thread.
     const LiveValues values = core->configBytes();
+    // Each event costs the GUI thread a pass over every window.
+    if (m_postedValues == values) {
+        return;
+    }
+    m_postedValues = values;
     auto* event = new wxThreadEvent(wxEVT_OUTPUT_LEVELS, GetId());
     event->SetPayload(values);
     QueueEvent(event);

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 class wxtyColorKnob;
@@ -114,6 +115,10 @@ protected:
     void OnDeviceStatePolled(const orvel::DeviceState& state) override;
 
 private:
+    // Polling thread: the values the last output-levels event carried.
+    // Values that did not move queue no event.
+    std::optional<LiveValues> m_postedValues;
+
     // Binds one handler per control of the seven groups and the BPM number.
     void BindHandlers();
     // Gives the lists their items and first selections.

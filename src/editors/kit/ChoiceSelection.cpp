@@ -6,12 +6,37 @@
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
+
 namespace orvel {
 
 bool setCheckedSelection(wxChoice& choice, int index) {
     const bool inRange = index >= 0 && static_cast<unsigned>(index) < choice.GetCount();
-    choice.SetSelection(inRange ? index : wxNOT_FOUND);
+    const int shown = inRange ? index : wxNOT_FOUND;
+    // GTK lays the window out again for any selection set, the one shown too.
+    if (choice.GetSelection() != shown) {
+        choice.SetSelection(shown);
+    }
     return inRange;
+}
+
+bool showSpinValue(wxSpinCtrlDouble& spin, double value) {
+    // The spin holds a value beyond its range at its end.
+    const double shown = std::clamp(value, spin.GetMin(), spin.GetMax());
+    if (spin.GetValue() == shown && !spin.GetTextValue().empty()) {
+        return false;
+    }
+    spin.SetValue(value);
+    return true;
+}
+
+// The value 0 first, so the control holds no stale value behind the empty text.
+void clearSpinText(wxSpinCtrlDouble& spin) {
+    if (spin.GetTextValue().empty()) {
+        return;
+    }
+    spin.SetValue(0.0);
+    spin.SetValue(wxString());
 }
 
 void highlightWhileDiffer(wxtyStatusLabel& heading, const wxtyColorKnob& first, const wxtyColorKnob& second) {

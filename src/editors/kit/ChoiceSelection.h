@@ -18,7 +18,16 @@ namespace orvel {
 // unchecked. The byte itself is left to the caller, unchanged. Goes through
 // the choice's own SetSelection, so a focused wxtyChoice keeps its selection.
 // Returns whether `index` was in range.
+// Nothing is set when the choice shows that selection already (GTK lays
+// the window out again for any selection set).
 bool setCheckedSelection(wxChoice& choice, int index);
+
+// Shows `value` in the spin control unless it shows that value already (and
+// some text): the toolkit's spin rewrites its text and repaints for any
+// value set. Returns whether it set the value.
+bool showSpinValue(wxSpinCtrlDouble& spin, double value);
+// Empties the spin control's text (its value 0), unless it is empty already.
+void clearSpinText(wxSpinCtrlDouble& spin);
 
 // Highlights `heading` exactly while the two knobs' values differ.
 void highlightWhileDiffer(wxtyStatusLabel& heading, const wxtyColorKnob& first, const wxtyColorKnob& second);

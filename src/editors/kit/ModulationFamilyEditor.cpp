@@ -21,13 +21,6 @@ using orvel::ModulationFamilyControls;
 
 namespace {
 
-// Shows nothing: the value 0 first, so the control holds no stale value
-// behind the empty text.
-void clearSpinText(wxSpinCtrlDouble& spin) {
-    spin.SetValue(0.0);
-    spin.SetValue(wxString());
-}
-
 int knobStep(const wxtyColorKnob* knob) { return knob != nullptr ? static_cast<int>(knob->GetValue()) : 0; }
 
 void setLabel(wxtyStatusLabel* label, const std::string& text) {
@@ -63,8 +56,8 @@ void wxtyModulationFamilyEditor::InitFamily(const orvel::ModulationFamily& famil
     if (m_controls.hz != nullptr && m_controls.bpm != nullptr) {
         m_controls.hz->SetDigits(2);
         m_controls.bpm->SetDigits(1);
-        clearSpinText(*m_controls.hz);
-        clearSpinText(*m_controls.bpm);
+        orvel::clearSpinText(*m_controls.hz);
+        orvel::clearSpinText(*m_controls.bpm);
     }
     if (m_controls.degrees != nullptr) {
         m_controls.degrees->SetDigits(1);
@@ -195,9 +188,9 @@ void wxtyModulationFamilyEditor::ShowTapValue() {
             continue;
         }
         if (value != 0) {
-            spin->SetValue(shown);
+            orvel::showSpinValue(*spin, shown);
         } else {
-            clearSpinText(*spin);
+            orvel::clearSpinText(*spin);
         }
     }
 }
@@ -208,7 +201,7 @@ void wxtyModulationFamilyEditor::ShowOffsetDegrees() {
     }
     const auto block = GetBlock();
     if (static_cast<std::size_t>(m_family->offsetByte) < block.size()) {
-        m_controls.degrees->SetValue(block[m_family->offsetByte] / 255.0 * 360);
+        orvel::showSpinValue(*m_controls.degrees, block[m_family->offsetByte] / 255.0 * 360);
     }
 }
 
@@ -320,7 +313,7 @@ void wxtyModulationFamilyEditor::TapTempoOff() {
     block[m_family->tapOffset + 1] = 0;
     for (wxSpinCtrlDouble* spin : {m_controls.hz, m_controls.bpm}) {
         if (spin != nullptr) {
-            clearSpinText(*spin);
+            orvel::clearSpinText(*spin);
         }
     }
 }
@@ -374,7 +367,7 @@ void wxtyModulationFamilyEditor::ShowStoredTapRate() {
         if (value != 0) {
             spin->SetValue(shown);
         } else {
-            clearSpinText(*spin);
+            orvel::clearSpinText(*spin);
         }
     }
 }

@@ -1193,9 +1193,10 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
             if (auto* choice = dynamic_cast<wxChoice*>(control)) {
                 // Beyond its entries: no selection (or, where the row says so,
                 // the selection it had), and the block keeps the value.
-                const bool fits = value >= 0 && value < static_cast<std::int64_t>(choice->GetCount());
+                const std::int64_t row = ListRowForValue(binding, value);
+                const bool fits = row >= 0 && row < static_cast<std::int64_t>(choice->GetCount());
                 if (fits) {
-                    orvel::setCheckedSelection(*choice, static_cast<int>(value));
+                    orvel::setCheckedSelection(*choice, static_cast<int>(row));
                 } else if (!binding.keepsSelectionBeyondList) {
                     orvel::setCheckedSelection(*choice, -1);
                 }
@@ -1203,24 +1204,31 @@ void wxtyKitEditor::SetControlFromBlock(const ControlBinding& binding) {
             break;
         case orvel::BoundControl::checkBox:
             if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
-                box->SetValue(value != 0);
+                if (box->GetValue() != (value != 0)) {
+                    box->SetValue(value != 0);
+                }
             }
             break;
         case orvel::BoundControl::toggleButton:
             if (auto* button = dynamic_cast<wxToggleButton*>(control)) {
-                button->SetValue(value != 0);
+                if (button->GetValue() != (value != 0)) {
+                    button->SetValue(value != 0);
+                }
             }
             break;
         case orvel::BoundControl::spin:
             if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(control)) {
                 if (!HasFocusWithin(*spin)) {
-                    spin->SetValue(orvel::controlRealValueOf(binding, fieldValue));
+                    orvel::showSpinValue(*spin, orvel::controlRealValueOf(binding, fieldValue));
                 }
             }
             break;
         case orvel::BoundControl::slider:
             if (auto* slider = dynamic_cast<wxSlider*>(control)) {
-                slider->SetValue(static_cast<int>(std::clamp<std::int64_t>(value, slider->GetMin(), slider->GetMax())));
+                const int shown = static_cast<int>(std::clamp<std::int64_t>(value, slider->GetMin(), slider->GetMax()));
+                if (slider->GetValue() != shown) {
+                    slider->SetValue(shown);
+                }
             }
             break;
         case orvel::BoundControl::customSpin:

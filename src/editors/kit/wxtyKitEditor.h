@@ -295,6 +295,14 @@ protected:
     // What a derived editor does after the kit applied a read (labels that
     // follow the block). GUI thread.
     virtual void OnBlockApplied() {}
+    // The row a list (BoundControl::listChoice) shows for the value a refresh
+    // gives it: an editor whose list shows a value on a row of another number
+    // says so here, so the refresh sets that row and nothing else. Base: the
+    // value itself.
+    virtual std::int64_t ListRowForValue(const orvel::ControlBinding& binding, std::int64_t value) const {
+        (void)binding;
+        return value;
+    }
     // Behind the hub (the one-knob form): what the scene slot takes of a
     // parameter sent. Today's rule, the whole block; an editor whose pedal's
     // slot takes one byte at the parameter's position says so here.

@@ -435,6 +435,18 @@ void TY250_Skarvo_Editor::SendDspValue(std::int16_t id, std::int32_t value, bool
 
 void TY250_Skarvo_Editor::OnDeviceStatePolled(const orvel::DeviceState& state) {
     (void)state;
+    const auto* pedal = dynamic_cast<const TY250_USB*>(m_device);
+    if (pedal == nullptr) {
+        return;
+    }
+    // Each event costs the GUI thread a pass over every window: levels that
+    // did not move since the last one queue nothing. The graph follows the
+    // controls by itself (RefreshControls, the follow-ups).
+    const std::array<double, 2> levels{pedal->m_levels[0].load(), pedal->m_levels[1].load()};
+    if (m_postedLevels == levels) {
+        return;
+    }
+    m_postedLevels = levels;
     QueueEvent(new wxCommandEvent(wxEVT_SKARVO_LEVELS_UPDATE, GetId()));
 }
 
@@ -475,6 +487,11 @@ void TY250_Skarvo_Editor::RefreshControls() {
     m_clean_option->Enable(sk::channelValue(block, "dist_type_low_left", channel) == 0);
 
     RefreshCommonControls();
+    // The compressor's picture from the values just shown; it repaints only
+    // where it moved.
+    if (auto* pedal = dynamic_cast<TY250_USB*>(m_device)) {
+        UpdateCompressorGraph(pedal->m_levels[0].load(), pedal->m_levels[1].load());
+    }
 }
 
 void TY250_Skarvo_Editor::RefreshChannelControls(int channel) {
@@ -606,16 +623,15 @@ void TY250_Skarvo_Editor::UpdateCompressorGraph(double level1, double level2) {
     input.level = m_channel2->GetValue() ? level2 : level1;
     const sk::CompressorPicture picture = sk::compressorPicture(input);
 
-    auto* curve = m_comp_graph->GetCurve(0);
-    curve->clear();
+    // Every poll's levels come here: the graph repaints only when the curve
+    // or the marker moved.
+    wxtyCustomGraph::Curve curve;
+    curve.reserve(picture.curve.size());
     for (const sk::GraphPoint& point : picture.curve) {
-        curve->emplace_back(point.x, point.y);
+        curve.emplace_back(point.x, point.y);
     }
-    if (wxtyGraphPoint* marker = m_comp_graph->GetPoint(0)) {
-        marker->SetX(picture.marker.x, m_comp_graph->ValueToX(picture.marker.x));
-        marker->SetY(picture.marker.y, m_comp_graph->ValueToY(picture.marker.y));
-    }
-    m_comp_graph->Refresh();
+    m_comp_graph->ShowCurve(0, curve);
+    m_comp_graph->ShowPoint(0, picture.marker.x, picture.marker.y);
 }
 
 void TY250_Skarvo_Editor::UpdateLfoGraph() {
@@ -625,12 +641,12 @@ void TY250_Skarvo_Editor::UpdateLfoGraph() {
     input.attack = m_lfo_attack->GetValue();
     input.release = m_lfo_release->GetValue();
     input.sine = m_lfo_mode->GetSelection() == 0;
-    auto* curve = m_lfo_graph->GetCurve(0);
-    curve->clear();
+    // Every refresh comes here: the graph repaints only when the curve moved.
+    wxtyCustomGraph::Curve curve;
     for (const sk::GraphPoint& point : sk::lfoCurve(input)) {
-        curve->emplace_back(point.x, point.y);
+        curve.emplace_back(point.x, point.y);
     }
-    m_lfo_graph->Refresh();
+    m_lfo_graph->ShowCurve(0, curve);
 }
 
 void TY250_Skarvo_Editor::ApplyBandSplit(int row) {
@@ -875,8 +891,11 @@ void TY250_Skarvo_Editor::ApplyEqBand(int band) {
 void TY250_Skarvo_Editor::RunFollowUp(int followUp, int value) {
     switch (followUp) {
         case sk::compressorCurveOffline:
-            // With a device the next levels event draws it.
-            if (m_device == nullptr) {
+            // With a device at the pedal's levels: a levels event comes only
+            // when they move.
+            if (auto* pedal = dynamic_cast<TY250_USB*>(m_device)) {
+                UpdateCompressorGraph(pedal->m_levels[0].load(), pedal->m_levels[1].load());
+            } else if (m_device == nullptr) {
                 UpdateCompressorGraph(kNoLevel, kNoLevel);
             }
             break;

@@ -34,6 +34,7 @@
 
 #include <wx/timer.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -147,6 +148,10 @@ protected:
     bool ApplyRuleBinding(const orvel::ControlBinding& row, wxWindow& source) override;
 
 private:
+    // Polling thread, under the device mutex: the levels the last levels
+    // event carried word of. An unchanged pedal queues no event.
+    std::optional<std::array<double, 2>> m_postedLevels;
+
     void FillControlGroups();
     // The lists and the start state every control shows until the first
     // refresh from the pedal or a preset.

@@ -250,8 +250,8 @@ void TY270_Zorb_Editor::RefreshControls() {
     if (const auto* pedal = dynamic_cast<const TY270_USB*>(m_device)) {
         const int jack = pedal->m_globalsCopy[kControlInputOptionByte].load();
         const bool show = jack != kControlInputAssignableSwitch && p.switchAssign() != 0;
-        m_switchInfo->Show(show);
-        if (show && m_switchAssignRow != nullptr) {
+        // The row is laid out again only when the icon came up.
+        if (m_switchInfo->Show(show) && show && m_switchAssignRow != nullptr) {
             m_switchAssignRow->Layout();
         }
     }

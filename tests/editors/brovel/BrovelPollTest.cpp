@@ -117,17 +117,20 @@ TEST_F(BrovelPoll, TheRecordIsReadOnlyWhenTheCounterOrThePresetMoved) {
         std::function<void(TY24XEmulator&)> change;
         bool reads;
         std::vector<int> announced;
+        // A meters update: the first poll's, and the poll after a refresh
+        // (the curves follow the values it showed); the readings stand still.
+        bool meters;
     };
     const std::vector<Step> steps{
-        {"first poll", [](TY24XEmulator& p) { p.setPresetIndex(2); }, true, {2}},
-        {"nothing moved: identification only", [](TY24XEmulator&) {}, false, {}},
-        {"nothing moved again", [](TY24XEmulator&) {}, false, {}},
-        {"the counter moved", [](TY24XEmulator& p) { p.setPresetChangeCounter(1); }, true, {}},
-        {"another preset, the same counter", [](TY24XEmulator& p) { p.setPresetIndex(9); }, true, {9}},
+        {"first poll", [](TY24XEmulator& p) { p.setPresetIndex(2); }, true, {2}, true},
+        {"nothing moved: identification only", [](TY24XEmulator&) {}, false, {}, true},
+        {"nothing moved again", [](TY24XEmulator&) {}, false, {}, false},
+        {"the counter moved", [](TY24XEmulator& p) { p.setPresetChangeCounter(1); }, true, {}, false},
+        {"another preset, the same counter", [](TY24XEmulator& p) { p.setPresetIndex(9); }, true, {9}, true},
         // The edited mark follows identification; nothing is read or redrawn.
-        {"the pedal marked edited, nothing else", [](TY24XEmulator& p) { p.setEdited(true); }, false, {}},
-        {"the mark cleared, nothing else", [](TY24XEmulator& p) { p.setEdited(false); }, false, {}},
-        {"the counter wrapped to 0", [](TY24XEmulator& p) { p.setPresetChangeCounter(0); }, true, {}},
+        {"the pedal marked edited, nothing else", [](TY24XEmulator& p) { p.setEdited(true); }, false, {}, true},
+        {"the mark cleared, nothing else", [](TY24XEmulator& p) { p.setEdited(false); }, false, {}, false},
+        {"the counter wrapped to 0", [](TY24XEmulator& p) { p.setPresetChangeCounter(0); }, true, {}, false},
     };
     Bytes shown = blockOf(*editor);
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -142,7 +145,7 @@ TEST_F(BrovelPoll, TheRecordIsReadOnlyWhenTheCounterOrThePresetMoved) {
 
         EXPECT_EQ(requests(kIdentify), 1u);
         EXPECT_EQ(requests(kReadRecord), step.reads ? kPieces : 0u);
-        EXPECT_EQ(meters.count, 1) << "one meters update on every poll";
+        EXPECT_EQ(meters.count, step.meters ? 1 : 0) << "a meters update only when the curves may have moved";
         if (step.reads) {
             shown = onPedal;
         }

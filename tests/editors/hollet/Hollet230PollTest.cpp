@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -146,6 +147,7 @@ TEST_F(Hollet230Poll, TheBufferIsReadOnlyWhenTheCounterOrThePresetMoved) {
         {"the edited mark cleared", [](TY230Emulator& d) { d.setEdited(false); }, false, {}},
     };
     Bytes shown = buffer();
+    bool firstPoll = true;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change(core.emulator());
@@ -171,13 +173,16 @@ TEST_F(Hollet230Poll, TheBufferIsReadOnlyWhenTheCounterOrThePresetMoved) {
         if (!step.announced.empty()) {
             EXPECT_EQ(editor->GetCurrentPreset(), step.announced.back());
         }
-        EXPECT_EQ(polled.levels, 1) << "the meters follow every poll";
+        // The live values stand still here: only the first poll brings them.
+        EXPECT_EQ(polled.levels, firstPoll ? 1 : 0) << "the meters follow when the live values move";
+        firstPoll = false;
         EXPECT_EQ(editor->IsPresetEdited(), step.edited) << "the mark follows the device's";
     }
 }
 
 // The meters show the seven live values of every answered identification,
-// whether or not the buffer is read; a poll whose identification gets no
+// whether or not the buffer is read (values that did not move since the
+// last event queue none); a poll whose identification gets no
 // answer leaves them, and reads nothing.
 TEST_F(Hollet230Poll, TheMetersFollowEveryAnsweredIdentification) {
     struct Step {
@@ -193,6 +198,7 @@ TEST_F(Hollet230Poll, TheMetersFollowEveryAnsweredIdentification) {
         {"answered again", {7, 6, 5, 4, 3, 2, 1}, true},
     };
     std::array<double, 7> shown = meters();
+    std::optional<TY230Emulator::ConfigBytes> posted;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         core.emulator().setConfigBytes(step.live);
@@ -206,7 +212,11 @@ TEST_F(Hollet230Poll, TheMetersFollowEveryAnsweredIdentification) {
             shown = asShown(step.live);
         }
         EXPECT_EQ(meters(), shown);
-        EXPECT_EQ(events.levels, step.answered ? 1 : 0);
+        const bool moved = step.answered && posted != step.live;
+        EXPECT_EQ(events.levels, moved ? 1 : 0);
+        if (step.answered) {
+            posted = step.live;
+        }
         if (!step.answered) {
             EXPECT_TRUE(requests(kReadBuffer).empty());
             EXPECT_EQ(handOver.refreshes, 0);

@@ -665,18 +665,23 @@ std::vector<std::pair<double, double>> pointsOf(const orvel::skarvo::CompressorP
     return points;
 }
 
-// Mode and knee redraw the curve only without a device (with one, the next
-// levels event draws it); threshold and ratio redraw it at once, with the
-// pedal's levels where there is one.
-TEST(SkarvoCompressorGraph, ModeRedrawsOnlyOfflineAndThresholdRedrawsWithThePedalsLevels) {
+// Mode, knee, threshold and ratio redraw the curve at once, with the pedal's
+// levels where there is one (a levels event comes only when they move).
+TEST(SkarvoCompressorGraph, ModeAndThresholdRedrawAtOnceWithThePedalsLevels) {
     namespace sk = orvel::skarvo;
     {
         SCOPED_TRACE("pedal, Mode");
         SkarvoRig rig(Connection::model250);
-        wxtyCompressorGraph& graph = *rig.editor->m_comp_graph;
-        const wxtyCustomGraph::Curve before = *graph.GetCurve(0);
-        choose(*rig.editor->m_comp_mode, 1);
-        EXPECT_EQ(*graph.GetCurve(0), before);
+        Editor& e = *rig.editor;
+        rig.pedal().setLevelWord(0, static_cast<std::uint32_t>(encodeFixed28(-12.0 / 192.0)));
+        rig.pedal().setLevelWord(1, static_cast<std::uint32_t>(encodeFixed28(-48.0 / 192.0)));
+        seed(rig, filledBlock(0, Channels::channel1));
+        choose(*e.m_comp_mode, 1);
+        const sk::CompressorPicture picture =
+            sk::compressorPicture({e.m_comp_threshold->GetValue(), e.m_comp_ratio->GetValue(),
+                                   e.m_comp_knee_width->GetSelection(), true, -12.0});
+        EXPECT_EQ(*e.m_comp_graph->GetCurve(0), pointsOf(picture));
+        EXPECT_DOUBLE_EQ(e.m_comp_graph->GetPoint(0)->xValue, picture.marker.x);
     }
     {
         SCOPED_TRACE("no pedal, Mode");

@@ -52,21 +52,30 @@ INSTANTIATE_TEST_SUITE_P(Models, SkarvoReadBack, testing::Values(Connection::mod
                              return param.param == Connection::model251 ? "Model251" : "Model250";
                          });
 
-TEST_P(SkarvoReadBack, ReadsWhenTheCounterOrPresetMovedAndQueuesTheLevelsOnEveryPoll) {
+TEST_P(SkarvoReadBack, ReadsWhenTheCounterOrPresetMovedAndQueuesTheLevelsWhenTheyMove) {
     struct Step {
         const char* what;
         std::function<void(TY24XEmulator&)> change;
         bool reads;
         std::optional<int> announces;
+        // A levels event follows: the first poll's, or levels that moved.
+        bool levels;
     };
     const std::vector<Step> steps{
         // A counter standing at its top value is no reason to skip the first read.
-        {"first poll, counter at 0xFFFF", [](TY24XEmulator& p) { p.setPresetChangeCounter(0xFFFF); }, true, 0},
-        {"nothing moved", [](TY24XEmulator&) {}, false, std::nullopt},
-        {"preset changed on the pedal, counter not", [](TY24XEmulator& p) { p.setPresetIndex(9); }, true, 9},
-        {"counter moved", [](TY24XEmulator& p) { p.setPresetChangeCounter(3); }, true, std::nullopt},
-        {"nothing moved again", [](TY24XEmulator&) {}, false, std::nullopt},
+        {"first poll, counter at 0xFFFF", [](TY24XEmulator& p) { p.setPresetChangeCounter(0xFFFF); }, true, 0, true},
+        {"nothing moved", [](TY24XEmulator&) {}, false, std::nullopt, false},
+        {"preset changed on the pedal, counter not",
+         [](TY24XEmulator& p) {
+             p.setPresetIndex(9);
+             p.setLevelWord(0, 0x01000000);
+         },
+         true, 9, true},
+        {"counter moved", [](TY24XEmulator& p) { p.setPresetChangeCounter(3); }, true, std::nullopt, false},
+        {"only the levels moved", [](TY24XEmulator& p) { p.setLevelWord(1, 0x02000000); }, false, std::nullopt, true},
+        {"nothing moved again", [](TY24XEmulator&) {}, false, std::nullopt, false},
     };
+    int levelsExpected = 0;
     std::vector<std::uint8_t> shown = rig.block();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
@@ -89,7 +98,8 @@ TEST_P(SkarvoReadBack, ReadsWhenTheCounterOrPresetMovedAndQueuesTheLevelsOnEvery
         }
         EXPECT_EQ(rig.block(), shown);
         expectControlsShow(*rig.editor, shown);
-        EXPECT_EQ(levelEvents, static_cast<int>(i) + 1) << "the levels follow on every poll, read or not";
+        levelsExpected += step.levels ? 1 : 0;
+        EXPECT_EQ(levelEvents, levelsExpected) << "the levels follow when they move, read or not";
         const std::vector<int> announcedNow(announced.begin() + static_cast<std::ptrdiff_t>(announcedBefore),
                                             announced.end());
         EXPECT_EQ(announcedNow, step.announces ? std::vector<int>{*step.announces} : std::vector<int>{});
@@ -106,6 +116,7 @@ TEST_P(SkarvoReadBack, APieceThatTimesOutChangesNothingAndTheNextPollReadsAgain)
 
     rig.pedal().setEditBuffer(sound(2));
     rig.pedal().setPresetChangeCounter(1);
+    rig.pedal().setLevelWord(0, 0x01000000);
     rig.bed->injectFaultAfter(1 + 3, Fault::noReply());  // identification, three pieces, then silence
     rig.poll();
     EXPECT_FALSE(rig.requests(kReadEditBuffer).empty());
