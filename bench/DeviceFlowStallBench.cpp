@@ -3,8 +3,9 @@
 // goes without painting from the command until its result is on screen
 // (budget 50 ms), and the flow's wall time against the transport's own floor
 // measured in the same run (the requests answered times one round trip, the
-// other reports times one unanswered write; budget 1.05 x for a flow paced
-// by its exchanges). A flow whose exchanges still run on the GUI thread
+// other reports times one unanswered write, plus the emulated devices' own
+// time taking those writes; budget 1.05 x for a flow paced by its
+// exchanges). A flow whose exchanges still run on the GUI thread
 // stalls about as long as they take; gui_thread_reports tells how many of
 // its reports were written there. Each run is time-bound, so a flow that
 // freezes still ends and reports. Knob drags and hot-plug (16 ms) are

@@ -136,6 +136,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
     };
 
     Counts before;
+    std::chrono::nanoseconds deviceBefore{};
     Clock::time_point started{};
     Clock::duration flowTimeBefore{};
     Clock::time_point lastTick{};
@@ -152,6 +153,9 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
         figures.wallMs = msBetween(started, end);
         figures.inFlowMs = std::chrono::duration<double, std::milli>(orvel::flowsRunTime() - flowTimeBefore).count();
         figures.answered = after.answered - before.answered;
+        // No report came since `after` was taken (a settled flow is quiet).
+        figures.deviceMs =
+            std::chrono::duration<double, std::milli>(transport.unansweredDeviceTime() - deviceBefore).count();
         figures.reports = after.reports - before.reports;
         figures.guiReports = after.gui - before.gui;
         running = false;
@@ -206,6 +210,7 @@ FlowFigures measureFlow(sim::FakeHidTransport& transport, const FlowRun& run) {
 
     starter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         before = counts();
+        deviceBefore = transport.unansweredDeviceTime();
         flowTimeBefore = orvel::flowsRunTime();
         started = Clock::now();
         lastTick = started;
@@ -243,6 +248,7 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     double wall = 0;
     double inFlowWall = 0;
     double answered = 0;
+    double device = 0;
     double reports = 0;
     double gui = 0;
     bool finished = true;
@@ -254,6 +260,7 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
         wall += run.wallMs;
         inFlowWall += run.inFlowMs;
         answered += static_cast<double>(run.answered);
+        device += run.deviceMs;
         reports += static_cast<double>(run.reports);
         gui = std::max(gui, static_cast<double>(run.guiReports));
         finished = finished && run.finished;
@@ -263,8 +270,11 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     wall /= count;
     inFlowWall /= count;
     answered /= count;
+    device /= count;
     reports /= count;
-    const double floor = answered * paceMs + std::max(reports - answered, 0.0) * writePaceMs;
+    // The emulated device's own time for the writes it took without an
+    // answer (storing a flash block) is the device's pace, not the program's.
+    const double floor = answered * paceMs + std::max(reports - answered, 0.0) * writePaceMs + device;
     // The device work's pace: the whole command's, or with the window's
     // build budgeted apart the time its device work ran.
     const double paced = windowApart ? inFlowWall : wall;
@@ -280,15 +290,16 @@ void reportFlow(benchmark::State& state, const std::string& name, const std::vec
     state.counters["pace_ms"] = paceMs;
     state.counters["write_pace_ms"] = writePaceMs;
     state.counters["answered"] = answered;
+    state.counters["device_ms"] = device;
     state.counters["reports"] = reports;
     state.counters["gui_thread_reports"] = gui;
     // Also on the error output: a run over budget reports no counters.
     std::fprintf(
         stderr,
-        "flow %-28s stall %8.1f ms (in flow %8.1f, around %8.1f)  wall %8.1f ms (in flow %8.1f)  floor %8.1f ms  "
-        "ratio %5.2f  "
+        "flow %-28s stall %8.1f ms (in flow %8.1f, around %8.1f)  wall %8.1f ms (in flow %8.1f)  floor %8.1f ms "
+        "(device %5.1f)  ratio %5.2f  "
         "answered %6.0f  gui-thread reports %6.0f%s%s%s\n",
-        name.c_str(), stall, inFlow, around, wall, inFlowWall, floor, ratio, answered, gui,
+        name.c_str(), stall, inFlow, around, wall, inFlowWall, floor, device, ratio, answered, gui,
         modal ? "  (to its dialog)" : "", windowApart ? "  (window build budgeted apart)" : "",
         finished ? "" : "  (not finished)");
     std::string errors;

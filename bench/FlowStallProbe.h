@@ -103,6 +103,7 @@ struct FlowFigures {
     std::uint64_t answered = 0;    // requests the devices answered meanwhile
     std::uint64_t reports = 0;     // output reports written meanwhile
     std::uint64_t guiReports = 0;  // of them, written on the GUI thread
+    double deviceMs = 0;           // the devices' own time taking the unanswered ones
 };
 
 struct FlowRun {

@@ -244,7 +244,14 @@ int FakeHidTransport::write(HidHandle* handle, const std::uint8_t* data, std::si
     FakeHidTransport& home = homeOf(port);
     home.record(RecordedReport::Direction::Out, port.path, out, now);
 
+    const auto handling = std::chrono::steady_clock::now();
     std::vector<Report> replies = port.device->handleOutputReport(out);
+    if (replies.empty()) {
+        // An answered request's handling runs inside its reply's latency; a
+        // write that gets no answer costs the writer the device's own time.
+        home.m_unansweredDeviceNs +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - handling).count();
+    }
     if (port.unplugAfter > 0 && --port.unplugAfter == 0) {
         port.plugged = false;
         port.input.clear();

@@ -103,6 +103,12 @@ public:
     // Every output report that the device answered, however the answer
     // fared: what the reply faults count.
     std::uint64_t answeredRequestCount() const { return m_answeredCount.load(); }
+    // How long the emulated devices took to take the reports they did not
+    // answer (a flash write storing its data): the device's own time, which
+    // no program can save.
+    std::chrono::nanoseconds unansweredDeviceTime() const {
+        return std::chrono::nanoseconds(m_unansweredDeviceNs.load());
+    }
     // The thread that stands for the program's GUI thread: the one that made
     // the transport unless a test names another.
     void setGuiThread(std::thread::id thread) { m_guiThread = thread; }
@@ -175,6 +181,7 @@ private:
     std::deque<ReadCall> m_readCalls;
     std::atomic<std::uint64_t> m_outputCount{0};
     std::atomic<std::uint64_t> m_answeredCount{0};
+    std::atomic<std::int64_t> m_unansweredDeviceNs{0};
     std::atomic<std::thread::id> m_guiThread{std::this_thread::get_id()};
     std::atomic<std::uint64_t> m_guiThreadWrites{0};
     std::wstring m_lastError;
