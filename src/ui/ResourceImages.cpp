@@ -3,6 +3,9 @@
 #include "base/ResourceFolder.h"
 
 #include <wx/log.h>
+#include <wx/module.h>
+
+#include <map>
 
 namespace {
 
@@ -54,10 +57,48 @@ wxImage loadPngFile(const wxString& path) {
     return image;
 }
 
+namespace {
+
+// Every resource file's picture, decoded on its first request. A window
+// asks for the same few pictures again and again (25 cloud rows with the
+// same buttons, each appearance change); a copy that shares the pixels costs
+// nothing, and the toolkit unshares them before any change to a copy.
+std::map<wxString, wxImage>& decodedResources() {
+    static std::map<wxString, wxImage> decoded;
+    return decoded;
+}
+
+// Empties the cache during the toolkit's clean-up: a static's destructor
+// would run later, after the toolkit is gone.
+class ResourceImageModule : public wxModule {
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { decodedResources().clear(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(ResourceImageModule);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(ResourceImageModule, wxModule);
+
+}  // namespace
+
 std::unique_ptr<wxImage> loadResourceImage(const wxString& name, const wxString& extension, int state,
                                            double contentScale) {
-    return std::make_unique<wxImage>(loadPngFile(resourceImagePath(name, extension, state, contentScale)));
+    const wxString path = resourceImagePath(name, extension, state, contentScale);
+    if (path.empty()) {
+        return std::make_unique<wxImage>();
+    }
+    std::map<wxString, wxImage>& decoded = decodedResources();
+    auto found = decoded.find(path);
+    if (found == decoded.end()) {
+        // A file that could not be read is not tried again on every request.
+        found = decoded.emplace(path, loadPngFile(path)).first;
+    }
+    return std::make_unique<wxImage>(found->second);
 }
+
+void forgetDecodedResourceImages() { decodedResources().clear(); }
 
 std::unique_ptr<wxImage> scaleImageToWidth(int width, const wxImage* image, double contentScale) {
     auto scaled = std::make_unique<wxImage>();

@@ -4,8 +4,10 @@
 // and the screen's content scale make the file name below the resource folder.
 // Callers with a dark variant pick the "DarkMode/" name themselves.
 //
-// Every image here is loaded anew on each request, on the GUI thread, and
-// quietly: a missing or damaged file gives an empty image, never a log window.
+// Every resource picture is decoded once, on its first request, and each
+// request gets a copy (sharing the pixels until either is changed); GUI
+// thread only. Quietly: a missing or damaged file gives an empty image,
+// never a log window.
 
 #include <wx/image.h>
 #include <wx/string.h>
@@ -18,11 +20,15 @@
 // none otherwise) + "." + extension. Empty when there is no resource folder.
 wxString resourceImagePath(const wxString& name, const wxString& extension, int state, double contentScale);
 
-// Loads the file of resourceImagePath as PNG, whatever the extension. There is
-// no fallback to the plain name when a state or scale file is missing. Never
-// null; the image is empty when the file could not be read.
+// The file of resourceImagePath read as PNG, whatever the extension; decoded
+// on the path's first request, a copy of that picture on later ones (also of
+// a failed read). There is no fallback to the plain name when a state or
+// scale file is missing. Never null; the image is empty when the file could
+// not be read.
 std::unique_ptr<wxImage> loadResourceImage(const wxString& name, const wxString& extension, int state,
                                            double contentScale);
+// Drops the decoded pictures: the next request of each reads its file again.
+void forgetDecodedResourceImages();
 
 // A copy of `image` scaled with high quality to `width` points at the content
 // scale, keeping its aspect ratio: factor = width x scale / image width, in

@@ -115,7 +115,9 @@ protected:
             std::lock_guard<std::mutex> lock(*pane->m_mutex);
             return pane->m_sessionUserLoaded;
         }));
-        ASSERT_TRUE(waitForToolkit([&] { return cloud->webPreset->IsShown() && !cloud->webPreset->isLoading(); }));
+        ASSERT_TRUE(waitForToolkit([&] {
+            return cloud->webPreset != nullptr && cloud->webPreset->IsShown() && !cloud->webPreset->isLoading();
+        }));
     }
 
     void note(const std::string& kind, wxCommandEvent& event) {
@@ -132,7 +134,7 @@ protected:
     // What the publish form does on a confirm: the form turns busy and the
     // pane queues its request, a new preset of the user, with the device.
     std::weak_ptr<CloudSaveRequest> confirmSave(wxtyUsbDevice* saved, bool publish) {
-        cloud->publishDialog->NotifyBusy(true);
+        cloud->publishForm().NotifyBusy(true);
         orvel::cloud::PublishData data;
         data.title = "Glass";
         data.description = "Bright and thin";
@@ -143,7 +145,7 @@ protected:
     }
 
     bool formShows(int id) const {
-        wxWindow* window = wxWindow::FindWindowById(id, cloud->publishDialog);
+        wxWindow* window = wxWindow::FindWindowById(id, &cloud->publishForm());
         return window != nullptr && window->IsShown();
     }
     bool formGivenBack() const {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -99,6 +100,44 @@ TEST_F(ResourceImagesTest, LoadsExactlyTheNamedFileAsPng) {
         ASSERT_NE(image, nullptr);
         EXPECT_FALSE(image->IsOk()) << name << " state " << state << " scale " << scale;
     }
+}
+
+// A picture is decoded on its first request; later requests get copies of
+// that picture, and a copy the caller changes changes nothing of the next.
+TEST_F(ResourceImagesTest, APictureIsDecodedOnceAndEachRequestGetsACopyOfItsOwn) {
+    NoToolkitAsserts quiet;
+    orvel::test::TempFolder folder;
+    const wxColour first(200, 30, 30), second(30, 30, 200);
+    orvel::test::writeSolidPng(folder.path() / "Buttons/Face.png", 10, 5, first);
+    orvel::setResourceFolderOverride(folder.wxPath());
+
+    const auto asked = loadResourceImage("Buttons/Face", "png", 0, 1.0);
+    const wxImage read = loadPngFile(resourceImagePath("Buttons/Face", "png", 0, 1.0));
+    ASSERT_TRUE(asked->IsOk());
+    ASSERT_EQ(asked->GetSize(), read.GetSize());
+    EXPECT_EQ(asked->HasAlpha(), read.HasAlpha());
+    EXPECT_TRUE(std::equal(asked->GetData(), asked->GetData() + 10 * 5 * 3, read.GetData()))
+        << "the first request gives the file's picture";
+
+    // The file changes on disk: the picture already decoded stays.
+    orvel::test::writeSolidPng(folder.path() / "Buttons/Face.png", 6, 6, second);
+    const auto again = loadResourceImage("Buttons/Face", "png", 0, 1.0);
+    EXPECT_EQ(again->GetSize(), wxSize(10, 5));
+    EXPECT_EQ(centreColour(*again), colourText(first));
+
+    // What one caller paints into its copy, nobody else sees.
+    again->SetRGB(5, 2, 0, 255, 0);
+    again->Replace(200, 30, 30, 0, 255, 0);
+    EXPECT_EQ(centreColour(*loadResourceImage("Buttons/Face", "png", 0, 1.0)), colourText(first));
+    EXPECT_EQ(centreColour(*asked), colourText(first));
+
+    // A failed read is remembered too, until the pictures are forgotten.
+    EXPECT_FALSE(loadResourceImage("Buttons/Later", "png", 0, 1.0)->IsOk());
+    orvel::test::writeSolidPng(folder.path() / "Buttons/Later.png", 4, 4, second);
+    EXPECT_FALSE(loadResourceImage("Buttons/Later", "png", 0, 1.0)->IsOk());
+    forgetDecodedResourceImages();
+    EXPECT_EQ(loadResourceImage("Buttons/Face", "png", 0, 1.0)->GetSize(), wxSize(6, 6));
+    EXPECT_EQ(centreColour(*loadResourceImage("Buttons/Later", "png", 0, 1.0)), colourText(second));
 }
 
 TEST_F(ResourceImagesTest, ScalesToWidthAtContentScaleKeepingTheRatio) {

@@ -9,6 +9,8 @@
 #include "cloud/ui/WindowLifeline.h"
 #include "device/ui/TabPanel.h"
 #include "device/wxtyUsbDevice.h"
+#include "ui/AppearanceManager.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
 
@@ -18,6 +20,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 wxDEFINE_EVENT(wxEVT_PRESET_VIEWER_LOGIN_STATE, wxCommandEvent);
@@ -27,20 +30,6 @@ wxDEFINE_EVENT(wxEVT_PRESET_VIEWER_PUBLISHED, wxCommandEvent);
 
 PresetPaneCloudSide::PresetPaneCloudSide(PresetViewer& pane, WebPresetManager::Manager& manager)
     : m_pane(pane), m_manager(manager), m_lifeline(WindowLifeline::create(&pane)) {
-    wxWindow* const owner = pane.GetParent();
-
-    publishDialog =
-        new PublishPresetDialog(owner, kPublishDialogId, wxGetTranslation("Publish preset"), wxDefaultPosition,
-                                wxSize(250, 400), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
-    publishDialog->SetCloudManager(&manager);
-    m_publishDialogRef = publishDialog;
-
-    webPreset = new WebPreset(pane.m_cloudPage, kBrowserId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &manager);
-    pane.m_cloudSizer->Add(webPreset, 0, wxEXPAND | wxALL, 0);
-    webPreset->Hide();
-    webPreset->publishDialog = publishDialog;
-    webPreset->device = pane.m_device;
-
     // The session manager keeps the listener after we have gone; the
     // lifeline keeps a late call away from the pane.
     const int paneId = pane.GetId();
@@ -60,28 +49,13 @@ PresetPaneCloudSide::PresetPaneCloudSide(PresetViewer& pane, WebPresetManager::M
 
     userPanel = new UserPanel(&pane, kUserPanelId, wxDefaultPosition, wxSize(-1, 64), wxBORDER_NONE, &manager);
     pane.m_userPanelSizer->Add(userPanel, 0, wxEXPAND | wxALL, 0);
-
-    loginDialog = new LoginDialog(owner, kLoginDialogId, wxGetTranslation("Login"), wxDefaultPosition, wxDefaultSize,
-                                  wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-    loginDialog->SetCloudManager(&manager);
-    loginDialog->loginDelegate = this;
-    userPanel->loginDialog = loginDialog;
-    m_loginDialogRef = loginDialog;
-
-    placeholder = new Placeholder(pane.m_cloudPage, kPlaceholderId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-    pane.m_cloudSizer->Add(placeholder, 0, wxEXPAND | wxALL, 0);
+    // The log-in dialog is made when the user first asks to log in.
+    userPanel->loginDialogSource = [this] { return &loginForm(); };
 
     userPanel->sessionDelegate = this;
     // The strip's tabs are the pane's tabs.
     pane.m_tabPanel = userPanel->tabPanel;
     pane.m_tabPanel->m_delegate = &pane;
-    webPreset->userPanel = userPanel;
-
-    webPreset->burnHandler = [lifeline = m_lifeline, paneId](std::string path, std::string name) {
-        lifeline->queue(
-            new PresetViewerRequestEvent(wxEVT_PRESET_VIEWER_BURN, paneId,
-                                         std::make_shared<PresetViewerBurnRequest>(std::move(path), std::move(name))));
-    };
 
     manager.fileListener = this;
 
@@ -90,6 +64,66 @@ PresetPaneCloudSide::PresetPaneCloudSide(PresetViewer& pane, WebPresetManager::M
     pane.Bind(wxEVT_PRESET_VIEWER_CLOUD_STORED, &PresetPaneCloudSide::OnPresetSavedToCloud, this);
     pane.Bind(wxEVT_PRESET_VIEWER_PUBLISHED, &PresetPaneCloudSide::OnPresetPublished, this);
     pane.Bind(wxEVT_PRESET_VIEWER_SESSION_USER, &PresetPaneCloudSide::OnSessionUser, this);
+    // The cloud page's browser and placeholder are made when the page is
+    // first shown, or when a log-in or log-out first changes what it shows.
+    pane.m_cloudPage->Bind(wxEVT_SHOW, &PresetPaneCloudSide::OnCloudPageShown, this);
+}
+
+void PresetPaneCloudSide::BuildPage() {
+    if (webPreset != nullptr) return;
+    webPreset =
+        new WebPreset(m_pane.m_cloudPage, kBrowserId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, &m_manager);
+    m_pane.m_cloudSizer->Add(webPreset, 0, wxEXPAND | wxALL, 0);
+    webPreset->Hide();
+    webPreset->publishDialog = publishDialog;
+    webPreset->publishDialogSource = [this] { return &publishForm(); };
+    webPreset->device = m_pane.m_device;
+
+    placeholder = new Placeholder(m_pane.m_cloudPage, kPlaceholderId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    m_pane.m_cloudSizer->Add(placeholder, 0, wxEXPAND | wxALL, 0);
+
+    webPreset->userPanel = userPanel;
+    const int paneId = m_pane.GetId();
+    webPreset->burnHandler = [lifeline = m_lifeline, paneId](std::string path, std::string name) {
+        lifeline->queue(
+            new PresetViewerRequestEvent(wxEVT_PRESET_VIEWER_BURN, paneId,
+                                         std::make_shared<PresetViewerBurnRequest>(std::move(path), std::move(name))));
+    };
+
+    // As the pane does with what it builds: the appearance of the moment,
+    // then every control as large as its content needs on this platform.
+    webPreset->UpdateAppearance(AppearanceManager::getInstance().isDarkMode() ? 1 : 0);
+    orvel::fit::growToContent(*m_pane.m_cloudPage);
+    m_pane.m_cloudSizer->Layout();
+}
+
+PublishPresetDialog& PresetPaneCloudSide::publishForm() {
+    if (publishDialog == nullptr) {
+        publishDialog = new PublishPresetDialog(m_pane.GetParent(), kPublishDialogId,
+                                                wxGetTranslation("Publish preset"), wxDefaultPosition, wxSize(250, 400),
+                                                wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+        publishDialog->SetCloudManager(&m_manager);
+        m_publishDialogRef = publishDialog;
+        if (webPreset != nullptr) webPreset->publishDialog = publishDialog;
+    }
+    return *publishDialog;
+}
+
+LoginDialog& PresetPaneCloudSide::loginForm() {
+    if (loginDialog == nullptr) {
+        loginDialog = new LoginDialog(m_pane.GetParent(), kLoginDialogId, wxGetTranslation("Login"), wxDefaultPosition,
+                                      wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        loginDialog->SetCloudManager(&m_manager);
+        loginDialog->loginDelegate = this;
+        userPanel->loginDialog = loginDialog;
+        m_loginDialogRef = loginDialog;
+    }
+    return *loginDialog;
+}
+
+void PresetPaneCloudSide::OnCloudPageShown(wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown() && event.GetEventObject() == m_pane.m_cloudPage) BuildPage();
 }
 
 PresetPaneCloudSide::~PresetPaneCloudSide() {
@@ -106,11 +140,17 @@ PresetPaneCloudSide::~PresetPaneCloudSide() {
     m_pane.Unbind(wxEVT_PRESET_VIEWER_PUBLISHED, &PresetPaneCloudSide::OnPresetPublished, this);
     m_pane.Unbind(wxEVT_PRESET_VIEWER_SESSION_USER, &PresetPaneCloudSide::OnSessionUser, this);
 
+    m_pane.m_cloudPage->Unbind(wxEVT_SHOW, &PresetPaneCloudSide::OnCloudPageShown, this);
+
     // The pane's own windows go with it; they must not call us meanwhile.
     userPanel->sessionDelegate = nullptr;
     userPanel->loginDialog = nullptr;
-    webPreset->publishDialog = nullptr;
-    webPreset->burnHandler = nullptr;
+    userPanel->loginDialogSource = nullptr;
+    if (webPreset != nullptr) {
+        webPreset->publishDialog = nullptr;
+        webPreset->publishDialogSource = nullptr;
+        webPreset->burnHandler = nullptr;
+    }
 
     // The dialogs belong to the pane's parent. When the parent is going it
     // destroys them itself; otherwise they go now, since they would outlive
@@ -147,24 +187,39 @@ void PresetPaneCloudSide::presetFileLoaded(WebPresetManager::Preset* preset, boo
 }
 
 void PresetPaneCloudSide::ApplyAppearance(bool dark) {
-    webPreset->UpdateAppearance(dark ? 1 : 0);
+    // A browser made later takes the appearance of that moment.
+    if (webPreset != nullptr) webPreset->UpdateAppearance(dark ? 1 : 0);
     userPanel->UpdateAppearance(dark ? 1 : 0);
 }
 
 int PresetPaneCloudSide::neededWidth() const {
     // The strip sits above the page; the browser and the placeholder take
-    // turns on it. A hidden window still reports what it needs.
-    int widest = 0;
-    for (const wxWindow* view : {static_cast<const wxWindow*>(userPanel), static_cast<const wxWindow*>(webPreset),
-                                 static_cast<const wxWindow*>(placeholder)}) {
-        if (view != nullptr) {
+    // turns on it. A hidden window still reports what it needs; a page not
+    // made yet is measured, once for each appearance, so that the pane is as
+    // wide from the start as the page will need.
+    int widest = userPanel->GetBestSize().x;
+    if (webPreset != nullptr) {
+        for (const wxWindow* view :
+             {static_cast<const wxWindow*>(webPreset), static_cast<const wxWindow*>(placeholder)}) {
             widest = std::max(widest, view->GetBestSize().x);
         }
+        return widest;
     }
-    return widest;
+    std::optional<int>& page = m_unbuiltPageWidth[AppearanceManager::getInstance().isDarkMode() ? 1 : 0];
+    if (!page) {
+        auto* probe = new Placeholder(m_pane.m_cloudPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        probe->Hide();
+        orvel::fit::growToContent(*probe);
+        probe->InvalidateBestSize();
+        page = std::max(probe->GetBestSize().x, WebPreset::neededWidth(*m_pane.m_cloudPage));
+        probe->Destroy();
+    }
+    return std::max(widest, *page);
 }
 
 void PresetPaneCloudSide::DeviceChanged(wxtyUsbDevice* device) {
+    // A browser made later takes the pane's device of that moment.
+    if (webPreset == nullptr) return;
     webPreset->device = device;
     webPreset->PostDeviceChanged();
 }
@@ -179,7 +234,7 @@ void PresetPaneCloudSide::OnPresetViewPublishClick(wxCommandEvent&) {
     // The hub's scenes are no presets of the cloud library.
     if (device == nullptr || !userKnown || device->m_model.load() == PresetViewer::kHubModel) return;
 
-    publishDialog->FitToProduct(device->m_model.load());
+    publishForm().FitToProduct(device->m_model.load());
     const int row = m_pane.m_presetList->GetSelection();
     if (row >= 0 && static_cast<std::size_t>(row) < m_pane.m_locations.size()) {
         const TYPresetLocation& location = m_pane.m_locations[static_cast<std::size_t>(row)];
@@ -197,7 +252,7 @@ void PresetPaneCloudSide::submitCloudSave(const orvel::cloud::PublishData& data)
         // The session ended (or the device went) while the form was open: a
         // request without a creator would only fail later. The form comes
         // back as the user left it.
-        publishDialog->NotifyBusy(false);
+        publishForm().NotifyBusy(false);
         publishDialog->NotifyResult(false);
         return;
     }
@@ -219,6 +274,7 @@ void PresetPaneCloudSide::submitCloudSave(const orvel::cloud::PublishData& data)
 void PresetPaneCloudSide::OnLoginStateChanged(wxCommandEvent& event) {
     event.Skip();
     const bool loggedIn = event.GetInt() != 0;
+    BuildPage();
     webPreset->Show(loggedIn);
     placeholder->Show(!loggedIn);
     m_pane.m_cloudSizer->Layout();
@@ -239,7 +295,8 @@ void PresetPaneCloudSide::OnLoginStateChanged(wxCommandEvent& event) {
 
 void PresetPaneCloudSide::OnPresetSavedToCloud(wxCommandEvent& event) {
     const bool success = event.GetInt() != 0;
-    publishDialog->NotifyBusy(false);
+    BuildPage();
+    publishForm().NotifyBusy(false);
     publishDialog->NotifyResult(success);
     std::printf("Preset loaded\n");
     std::fflush(stdout);
@@ -251,7 +308,8 @@ void PresetPaneCloudSide::OnPresetSavedToCloud(wxCommandEvent& event) {
 
 void PresetPaneCloudSide::OnPresetPublished(wxCommandEvent& event) {
     const bool success = event.GetInt() != 0;
-    publishDialog->NotifyBusy(false);
+    BuildPage();
+    publishForm().NotifyBusy(false);
     publishDialog->NotifyResult(success);
     std::printf("Preset published\n");
     std::fflush(stdout);

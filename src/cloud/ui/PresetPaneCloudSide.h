@@ -20,6 +20,7 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -72,8 +73,10 @@ public:
     static constexpr int kUserPanelId = 10001;
     static constexpr int kPlaceholderId = 10000;
 
-    // Builds the windows into the pane (its cloud page and user panel row)
-    // and hooks itself to the client. GUI thread, while the pane builds.
+    // Builds the user panel row into the pane and hooks itself to the
+    // client. GUI thread, while the pane builds. The cloud page's windows
+    // and the dialogs are made when first needed (BuildPage, publishForm,
+    // loginForm): the main window shows sooner without them.
     PresetPaneCloudSide(PresetViewer& pane, WebPresetManager::Manager& manager);
     ~PresetPaneCloudSide() override;
     PresetPaneCloudSide(const PresetPaneCloudSide&) = delete;
@@ -93,8 +96,15 @@ public:
     void ApplyAppearance(bool dark) override;
     void DeviceChanged(wxtyUsbDevice* device) override;
     int neededWidth() const override;
+    // Makes the cloud page's browser and placeholder, once: when the page is
+    // first shown, or a log-in or log-out first changes what it shows.
+    void BuildPage();
+    // The dialogs, made on first use.
+    PublishPresetDialog& publishForm();
+    LoginDialog& loginForm();
 
-    // The windows, owned by the window tree (the dialogs by the pane's parent).
+    // The windows, owned by the window tree (the dialogs by the pane's
+    // parent); null until made.
     PublishPresetDialog* publishDialog = nullptr;
     WebPreset* webPreset = nullptr;
     UserPanel* userPanel = nullptr;
@@ -107,6 +117,7 @@ private:
     void OnPresetSavedToCloud(wxCommandEvent& event);
     void OnPresetPublished(wxCommandEvent& event);
     void OnSessionUser(wxCommandEvent& event);
+    void OnCloudPageShown(wxShowEvent& event);
     // The publish form's callback: queues the upload request to the frame,
     // or gives the form back when there is nothing to upload for.
     void submitCloudSave(const orvel::cloud::PublishData& data);
@@ -119,6 +130,8 @@ private:
     // The dialogs belong to the pane's parent, which may destroy them first.
     wxWeakRef<wxWindow> m_publishDialogRef;
     wxWeakRef<wxWindow> m_loginDialogRef;
+    // The cloud page's width before it is made, light and dark.
+    mutable std::optional<int> m_unbuiltPageWidth[2];
 };
 
 // The cloud side of `pane` on `manager` (null: the process-wide client).

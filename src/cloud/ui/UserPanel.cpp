@@ -382,6 +382,7 @@ void UserPanel::OnUserReloadButtonClick(wxCommandEvent&) {
 }
 
 void UserPanel::OnShowLoginButtonClick(wxCommandEvent&) {
+    if (loginDialog == nullptr && loginDialogSource) loginDialog = loginDialogSource();
     if (loginDialog == nullptr) return;
     const int remembered = m_state;
     // The dialog calls this on the GUI thread as it closes; a login that

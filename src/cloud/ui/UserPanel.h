@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +121,9 @@ public:
 
     // Lent by the owner right after construction; not owned, may be null.
     LoginDialog* loginDialog = nullptr;
+    // Asked for the log-in dialog when none was lent yet: an owner that
+    // makes the dialog only once somebody wants to log in. May be empty.
+    std::function<LoginDialog*()> loginDialogSource;
     SessionUserDelegate* sessionDelegate = nullptr;
 
     // The windows, owned by the window tree.

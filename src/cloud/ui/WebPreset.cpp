@@ -13,6 +13,7 @@
 #include "ui/OwnedRequestEvent.h"
 #include "ui/PedalThumbnails.h"
 #include "ui/ResourceImages.h"
+#include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyImageButton.h"
@@ -288,28 +289,32 @@ void WebPreset::CreateControls() {
     auto* content = new wxtyFlexGridSizer(4, 1, 0, 0);
     mainSizer->Add(content, 1, wxEXPAND | wxALL, 0);
 
-    filterPanel = new wxtyPanel(mainPanel, ID_FILTER_PANEL, wxDefaultPosition, wxDefaultSize,
-                                wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
-    filterPanel->Hide();
-    auto* filterSizer = new wxtyFlexGridSizer(4, 1, 0, 0);
-    filterPanel->SetSizer(filterSizer);
-    searchPanel =
-        new SearchFilterPanel(filterPanel, ID_SEARCH_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, m_manager);
-    searchPanel->container = this;
-    filterSizer->Add(searchPanel, 1, wxEXPAND | wxALL, 0);
-    for (int row = 0; row < 4; ++row) filterSizer->AddGrowableRow(static_cast<std::size_t>(row));
-    filterSizer->AddGrowableCol(0);
-    content->Add(filterPanel, 1, wxEXPAND | wxALL, 0);
+    // A measure leaves out the panels that are hidden until a load or a
+    // click: they take no room.
+    if (!m_measuring) {
+        filterPanel = new wxtyPanel(mainPanel, ID_FILTER_PANEL, wxDefaultPosition, wxDefaultSize,
+                                    wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+        filterPanel->Hide();
+        auto* filterSizer = new wxtyFlexGridSizer(4, 1, 0, 0);
+        filterPanel->SetSizer(filterSizer);
+        searchPanel = new SearchFilterPanel(filterPanel, ID_SEARCH_PANEL, wxDefaultPosition, wxDefaultSize,
+                                            wxBORDER_NONE, m_manager);
+        searchPanel->container = this;
+        filterSizer->Add(searchPanel, 1, wxEXPAND | wxALL, 0);
+        for (int row = 0; row < 4; ++row) filterSizer->AddGrowableRow(static_cast<std::size_t>(row));
+        filterSizer->AddGrowableCol(0);
+        content->Add(filterPanel, 1, wxEXPAND | wxALL, 0);
 
-    loadingPanel =
-        plainPanel(mainPanel, ID_LOADING_PANEL, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, kInitialList);
-    loadingPanel->Hide();
-    auto* loadingSizer = new wxtyFlexGridSizer(2, 1, 0, 0);
-    loadingSizer->AddGrowableRow(0);
-    loadingSizer->AddGrowableRow(1);
-    loadingSizer->AddGrowableCol(0);
-    loadingPanel->SetSizer(loadingSizer);
-    content->Add(loadingPanel, 1, wxEXPAND | wxALL, 0);
+        loadingPanel =
+            plainPanel(mainPanel, ID_LOADING_PANEL, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, kInitialList);
+        loadingPanel->Hide();
+        auto* loadingSizer = new wxtyFlexGridSizer(2, 1, 0, 0);
+        loadingSizer->AddGrowableRow(0);
+        loadingSizer->AddGrowableRow(1);
+        loadingSizer->AddGrowableCol(0);
+        loadingPanel->SetSizer(loadingSizer);
+        content->Add(loadingPanel, 1, wxEXPAND | wxALL, 0);
+    }
 
     listWindow = new wxtyScrolledWindow(mainPanel, ID_LIST_WINDOW, wxDefaultPosition, wxSize(100, -1), kListWindowStyle,
                                         "scrolledWindow");
@@ -320,23 +325,28 @@ void WebPreset::CreateControls() {
     listWindow->SetSizer(listSizer);
     content->Add(listWindow, 1, wxEXPAND | wxALL, 0);
 
-    emptyPanel = plainPanel(mainPanel, ID_EMPTY_PANEL, wxDefaultSize, wxBORDER_THEME | wxTAB_TRAVERSAL, kInitialList);
-    emptyPanel->Hide();
-    auto* emptySizer = new wxtyFlexGridSizer(1, 1, 0, 0);
-    emptySizer->AddGrowableRow(0);
-    emptySizer->AddGrowableCol(0);
-    emptyPanel->SetSizer(emptySizer);
-    emptyText = new wxtyStaticText(emptyPanel, ID_EMPTY_TEXT, wxGetTranslation("No presets found"), wxDefaultPosition,
-                                   wxDefaultSize, 0, "staticText");
-    emptyText->SetForegroundColour(kInitialPanel);
-    emptyText->SetBackgroundColour(kInitialList);
-    emptyText->SetFont(orvel::displayFont(12));
-    emptySizer->Add(emptyText, 0, centre | wxALL, 5);
-    content->Add(emptyPanel, 1, wxEXPAND | wxALL, 0);
+    if (!m_measuring) {
+        emptyPanel =
+            plainPanel(mainPanel, ID_EMPTY_PANEL, wxDefaultSize, wxBORDER_THEME | wxTAB_TRAVERSAL, kInitialList);
+        emptyPanel->Hide();
+        auto* emptySizer = new wxtyFlexGridSizer(1, 1, 0, 0);
+        emptySizer->AddGrowableRow(0);
+        emptySizer->AddGrowableCol(0);
+        emptyPanel->SetSizer(emptySizer);
+        emptyText = new wxtyStaticText(emptyPanel, ID_EMPTY_TEXT, wxGetTranslation("No presets found"),
+                                       wxDefaultPosition, wxDefaultSize, 0, "staticText");
+        emptyText->SetForegroundColour(kInitialPanel);
+        emptyText->SetBackgroundColour(kInitialList);
+        emptyText->SetFont(orvel::displayFont(12));
+        emptySizer->Add(emptyText, 0, centre | wxALL, 5);
+        content->Add(emptyPanel, 1, wxEXPAND | wxALL, 0);
+    }
 
-    content->AddGrowableRow(1);
-    content->AddGrowableRow(2);
-    content->AddGrowableRow(3);
+    if (!m_measuring) {
+        content->AddGrowableRow(1);
+        content->AddGrowableRow(2);
+        content->AddGrowableRow(3);
+    }
     content->AddGrowableCol(0);
 
     // Row 4: the sort bar.
@@ -359,22 +369,14 @@ void WebPreset::CreateControls() {
     mainSizer->AddGrowableRow(3);
     mainSizer->AddGrowableCol(0);
 
+    // The rows come with the first page that needs them (BuildRows).
+    listSizer->Add(5, 5, 0, wxEXPAND | wxTOP, 0);
+    // Nor do the pictures of the fixed-size buttons: a measure stops here.
+    if (m_measuring) return;
+
     palette = WebPresetPalette(AppearanceManager::getInstance().isDarkMode());
 
     CreateBusyControls();
-
-    thumbnails = std::make_unique<PedalThumbnailSet>(static_cast<float>(GetContentScaleFactor()));
-
-    for (int index = 0; index < kRows; ++index) {
-        webPresetCell* cell = CellAt(index);
-        cell->SetAppearance(palette.dark ? 1 : 0);
-        cell->ApplyColours();
-        cell->ReloadButtonImages();
-        listSizer->Add(cell, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-        cell->Hide();
-        cell->thumbnails = thumbnails.get();
-    }
-    listSizer->Add(5, 5, 0, wxEXPAND | wxTOP, 0);
 
     selectedTab = tabs[WebPresetManager::communityList];
     // The light colours are those set above; a dark start recolours.
@@ -382,12 +384,65 @@ void WebPreset::CreateControls() {
     LoadButtonImages();
 }
 
+int WebPreset::neededWidth(wxWindow& parent) {
+    // A browser's controls without a client, hooked to nothing, measured as
+    // the pane measures what it holds, then gone.
+    auto* probe = new WebPreset();
+    probe->m_measuring = true;
+    probe->SetExtraStyle(0);
+    if (!probe->wxPanel::Create(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel")) {
+        delete probe;
+        return 0;
+    }
+    probe->Hide();
+    probe->CreateControls();
+    orvel::fit::growToContent(*probe);
+    probe->InvalidateBestSize();
+    const int width = probe->GetBestSize().x;
+    probe->Destroy();
+    return width;
+}
+
 webPresetCell* WebPreset::CellAt(int index) {
+    BuildRows();
     if (index >= 0 && static_cast<std::size_t>(index) < cells.size()) return cells[static_cast<std::size_t>(index)];
+    return newCell();
+}
+
+webPresetCell* WebPreset::newCell() {
     auto* cell =
         new webPresetCell(listWindow, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), wxTAB_TRAVERSAL, m_manager);
     cells.push_back(cell);
     return cell;
+}
+
+void WebPreset::BuildRows() {
+    WEB_PRESET_ON_GUI_THREAD();
+    if (rowsBuilt) return;
+    rowsBuilt = true;
+    // A page's 25 rows, each with its texts, buttons and pictures, are most
+    // of what the browser costs to build; nobody sees them before a page
+    // has loaded, so they are made then, in the browser's appearance of that
+    // moment, hidden until a page fills them.
+    thumbnails = std::make_unique<PedalThumbnailSet>(static_cast<float>(GetContentScaleFactor()));
+    // The toolkit gives a window tab traversal when it gets children that
+    // take the focus; the rows used to come before the appearance set the
+    // list window's style, so that style stays as the appearance left it.
+    const long listStyle = listWindow->GetWindowStyleFlag();
+    for (int index = 0; index < kRows; ++index) {
+        webPresetCell* cell = newCell();
+        cell->SetAppearance(palette.dark ? 1 : 0);
+        cell->ApplyColours();
+        cell->ReloadButtonImages();
+        // Before the closing spacer, in the rows' order.
+        listSizer->Insert(static_cast<std::size_t>(index), cell, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+        cell->Hide();
+        cell->thumbnails = thumbnails.get();
+    }
+    // As the pane's own pass fitted the browser it holds: every control of
+    // a row as large as its content needs on this platform.
+    orvel::fit::growToContent(*listWindow);
+    if (m_appearanceApplied) listWindow->SetWindowStyleFlag(listStyle);
 }
 
 void WebPreset::CreateBusyControls() {
@@ -489,6 +544,7 @@ void WebPreset::ApplyColours() {
 void WebPreset::UpdateAppearance(int dark) {
     WEB_PRESET_ON_GUI_THREAD();
     palette = WebPresetPalette(dark != 0);
+    m_appearanceApplied = true;
     listWindow->SetWindowStyleFlag(palette.dark ? static_cast<long>(wxBORDER_NONE) : kListWindowLightStyle);
     ApplyColours();
     LoadButtonImages();
@@ -802,6 +858,7 @@ void WebPreset::OnListLoaded(wxCommandEvent& event) {
         ShowLoadFailed();
         return;
     }
+    BuildRows();
     for (webPresetCell* cell : cells) cell->Hide();
 
     const std::size_t count = std::min(presets->size(), cells.size());

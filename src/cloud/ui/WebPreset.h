@@ -121,7 +121,16 @@ public:
     void UpdateAppearance(int dark);
     // Any thread: runs `f` once on the GUI thread.
     void RunOnGuiThread(const std::function<void()>& f);
+    // The width a browser built into `parent` asks for, from controls made
+    // for the measure and destroyed again; for an owner that makes its
+    // browser only once it is needed and lays out before.
+    static int neededWidth(wxWindow& parent);
+
+    // The row at `index`, the page's rows made first when they are not yet.
     webPresetCell* CellAt(int index);
+    // Makes the page's rows when they are not yet; the first page loaded
+    // does it too.
+    void BuildRows();
     void ShowLoading(bool loading);
     void ShowLoadFailed();
     void ShowFilterPanel(bool show);
@@ -161,13 +170,18 @@ public:
     std::atomic<bool> loadedOnce{false};
     // Written by the owner before PostDeviceChanged; not owned.
     wxtyUsbDevice* device = nullptr;
+    // The page's rows: none until BuildRows, then kRows.
     std::vector<webPresetCell*> cells;
+    bool rowsBuilt = false;
     webPresetCell* selectedCell = nullptr;
     WebPresetManager::Preset* selectedPreset = nullptr;
     std::unique_ptr<PedalThumbnailSet> thumbnails;
     WebPresetPalette palette;
     // Lent by the owner; not owned.
     PublishPresetDialog* publishDialog = nullptr;
+    // Asked for the publish form when none was lent yet: an owner that makes
+    // the form only once a row wants it. May be empty.
+    std::function<PublishPresetDialog*()> publishDialogSource;
     UserPanel* userPanel = nullptr;
     // Called on the thread that fetched the file, with the file's local
     // path and the preset's name as they were when the burn was asked for.
@@ -206,6 +220,8 @@ private:
     void Init();
     void CreateControls();
     void CreateBusyControls();
+    webPresetCell* newCell();
+    PublishPresetDialog* publishForm();
     void LoadButtonImages();
     void ApplyColours();
     WebPresetManager::Manager& manager();
@@ -252,6 +268,10 @@ private:
     // The sort images belong to the browser; the sort buttons only show them.
     std::array<std::unique_ptr<wxImage>, 4> m_sortImages;  // date, likes, ascending, descending
     wxAnimation m_animation;
+    // Built only to be measured (neededWidth).
+    bool m_measuring = false;
+    // UpdateAppearance has set the list window's style.
+    bool m_appearanceApplied = false;
 
     wxDECLARE_DYNAMIC_CLASS(WebPreset);
     wxDECLARE_EVENT_TABLE();

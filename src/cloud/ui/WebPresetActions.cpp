@@ -128,8 +128,13 @@ void WebPreset::removalEnded(bool removed, webPresetCell* cell, WebPresetManager
     });
 }
 
+PublishPresetDialog* WebPreset::publishForm() {
+    if (publishDialog == nullptr && publishDialogSource) publishDialog = publishDialogSource();
+    return publishDialog;
+}
+
 void WebPreset::publishPressed(WebPresetManager::Preset* preset, int /*index*/) {
-    if (preset == nullptr || publishDialog == nullptr) return;
+    if (preset == nullptr || publishForm() == nullptr) return;
     publishDialog->FitToProduct(preset->productID);
     publishDialog->ShowPublishButton(false);
     publishDialog->ShowForPreset(
@@ -173,7 +178,7 @@ void WebPreset::editPreset(WebPresetManager::Preset* preset, webPresetCell* cell
         orvel::cloud::copyFormIntoPreset(form, orvel::cloud::FormCopy::edit, *preset);
         manager().updatePreset(preset, list == WebPresetManager::myPublishedList, completion);
     };
-    if (publishDialog == nullptr) return;
+    if (publishForm() == nullptr) return;
     publishDialog->FitToProduct(preset->productID);
     publishDialog->ShowPublishButton(false);
     publishDialog->ShowForPreset("Edit Preset Info", "Save", editSubmit, true, preset);

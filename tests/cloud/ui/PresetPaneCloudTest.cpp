@@ -162,7 +162,8 @@ protected:
     void openLoggedIn() {
         makeManager(true);
         openPane();
-        ASSERT_TRUE(waitForToolkit([&] { return userKnown() && cloud->webPreset->IsShown(); }));
+        ASSERT_TRUE(
+            waitForToolkit([&] { return userKnown() && cloud->webPreset != nullptr && cloud->webPreset->IsShown(); }));
         ASSERT_TRUE(waitForToolkit([&] { return !cloud->webPreset->isLoading(); }));
     }
 
@@ -211,22 +212,22 @@ protected:
         button->GetEventHandler()->ProcessEvent(event);
     }
     void clickInForm(int id) {
-        wxWindow* button = wxWindow::FindWindowById(id, cloud->publishDialog);
+        wxWindow* button = wxWindow::FindWindowById(id, &cloud->publishForm());
         ASSERT_NE(button, nullptr);
         wxCommandEvent event(wxEVT_BUTTON, id);
         event.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(event);
     }
     bool formShows(int id) const {
-        wxWindow* window = wxWindow::FindWindowById(id, cloud->publishDialog);
+        wxWindow* window = wxWindow::FindWindowById(id, &cloud->publishForm());
         return window != nullptr && window->IsShown();
     }
-    void setFormTitle(const wxString& title) { cloud->publishDialog->SetPresetTitle(title); }
+    void setFormTitle(const wxString& title) { cloud->publishForm().SetPresetTitle(title); }
 
     // "Save To Cloud" with `steps` run inside the form's modal loop; the
     // form is closed afterwards whatever the steps did, so nothing hangs.
     void saveToCloudWith(const std::function<void()>& steps) {
-        PublishPresetDialog* form = cloud->publishDialog;
+        PublishPresetDialog* form = &cloud->publishForm();
         form->CallAfter([form, steps] {
             steps();
             if (form->IsModal()) form->Close();
@@ -265,27 +266,81 @@ protected:
 TEST_F(PresetPaneCloudTest, BuildsTheCloudSideIntoThePaneWithTheStripsTabs) {
     makeManager(false);
     openPane();
-    EXPECT_EQ(cloud->webPreset->GetParent(), pane->m_cloudPage);
-    EXPECT_EQ(cloud->placeholder->GetParent(), pane->m_cloudPage);
     EXPECT_EQ(cloud->userPanel->GetParent(), pane);
-    EXPECT_EQ(cloud->publishDialog->GetParent(), frame);
-    EXPECT_EQ(cloud->loginDialog->GetParent(), frame);
-    EXPECT_EQ(cloud->publishDialog->GetId(), PresetPaneCloudSide::kPublishDialogId);
     EXPECT_EQ(cloud->userPanel->GetId(), PresetPaneCloudSide::kUserPanelId);
     EXPECT_EQ(pane->m_tabPanel, cloud->userPanel->tabPanel) << "one tab strip, the user panel's";
     EXPECT_EQ(pane->m_tabPanel->m_delegate, pane);
-    EXPECT_EQ(cloud->userPanel->loginDialog, cloud->loginDialog);
     EXPECT_EQ(cloud->userPanel->sessionDelegate, cloud);
-    EXPECT_EQ(cloud->loginDialog->loginDelegate, cloud);
-    EXPECT_EQ(cloud->webPreset->publishDialog, cloud->publishDialog);
-    EXPECT_EQ(cloud->webPreset->userPanel, cloud->userPanel);
     EXPECT_EQ(manager->fileListener.load(), cloud);
-    EXPECT_TRUE(cloud->placeholder->IsShown());
-    EXPECT_FALSE(cloud->webPreset->IsShown());
     EXPECT_FALSE(pane->m_cloudPage->IsShown());
+    // Nothing of the hidden page and no dialog before they are needed.
+    EXPECT_EQ(cloud->webPreset, nullptr);
+    EXPECT_EQ(cloud->placeholder, nullptr);
+    EXPECT_EQ(cloud->publishDialog, nullptr);
+    EXPECT_EQ(cloud->loginDialog, nullptr);
+    EXPECT_EQ(cloud->userPanel->loginDialog, nullptr);
 
     pane->m_tabPanel->m_delegate->tabSelected(1);
     EXPECT_TRUE(pane->m_cloudPage->IsShown());
+    ASSERT_NE(cloud->webPreset, nullptr) << "the page is made when first shown";
+    ASSERT_NE(cloud->placeholder, nullptr);
+    EXPECT_EQ(cloud->webPreset->GetParent(), pane->m_cloudPage);
+    EXPECT_EQ(cloud->placeholder->GetParent(), pane->m_cloudPage);
+    EXPECT_EQ(cloud->webPreset->GetId(), PresetPaneCloudSide::kBrowserId);
+    EXPECT_EQ(cloud->webPreset->userPanel, cloud->userPanel);
+    EXPECT_EQ(manager->listListener.load(), static_cast<WebPresetManager::LoadingTaskListener*>(cloud->webPreset));
+    EXPECT_TRUE(cloud->placeholder->IsShown());
+    EXPECT_FALSE(cloud->webPreset->IsShown());
+    EXPECT_TRUE(cloud->placeholder->IsShownOnScreen()) << "laid out on the page as it shows";
+    flushToolkitEvents();
+    EXPECT_GT(cloud->placeholder->GetSize().GetWidth(), 0);
+    WebPreset* const browser = cloud->webPreset;
+    pane->ShowPage(0);
+    pane->ShowPage(1);
+    EXPECT_EQ(cloud->webPreset, browser) << "made once";
+
+    // The dialogs come on first use, owned by the frame and hooked up as before.
+    PublishPresetDialog& form = cloud->publishForm();
+    EXPECT_EQ(&form, cloud->publishDialog);
+    EXPECT_EQ(&cloud->publishForm(), &form);
+    EXPECT_EQ(form.GetParent(), frame);
+    EXPECT_EQ(form.GetId(), PresetPaneCloudSide::kPublishDialogId);
+    EXPECT_EQ(cloud->webPreset->publishDialog, &form);
+    LoginDialog& login = cloud->loginForm();
+    EXPECT_EQ(login.GetParent(), frame);
+    EXPECT_EQ(cloud->userPanel->loginDialog, &login);
+    EXPECT_EQ(login.loginDelegate, cloud);
+}
+
+// Made later, the cloud page takes no more room than the pane asked for when
+// the main window was laid out, in either appearance; a browser made in the
+// dark is dark.
+TEST_F(PresetPaneCloudTest, TheCloudPageMadeLaterNeedsNoMoreWidthThanThePaneAskedForAtStart) {
+    makeManager(false);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        AppearanceManager::getInstance().appearanceChanged(dark);
+        openPane();
+        pane->InvalidateBestSize();
+        const wxSize atStart = pane->GetBestSize();
+        cloud->BuildPage();
+        pane->InvalidateBestSize();
+        EXPECT_EQ(pane->GetBestSize(), atStart);
+        EXPECT_EQ(cloud->webPreset->palette.dark, dark);
+        closePane();
+    }
+    AppearanceManager::getInstance().appearanceChanged(false);
+}
+
+// A log-in before anybody looked at the cloud page makes the page then: the
+// browser shows and loads.
+TEST_F(PresetPaneCloudTest, ALogInBeforeTheCloudPageWasShownMakesThePageAndLoadsTheBrowser) {
+    openLoggedIn();
+    EXPECT_FALSE(cloud->placeholder->IsShown());
+    EXPECT_FALSE(pane->m_cloudPage->IsShown());
+    EXPECT_EQ(manager->listListener.load(), static_cast<WebPresetManager::LoadingTaskListener*>(cloud->webPreset));
+    pane->ShowPage(1);
+    EXPECT_TRUE(cloud->webPreset->IsShownOnScreen());
 }
 
 TEST_F(PresetPaneCloudTest, SaveToCloudDoesNothingForTheHubWithoutADeviceOrBeforeTheSessionUserIsKnown) {
@@ -521,7 +576,8 @@ TEST_F(PresetPaneCloudTest, LoggedInTheCloudPageShowsEveryControlWholeAtTheWidth
         openPane();
         pane->InvalidateBestSize();
         const wxSize asked(pane->GetBestSize().x, 760);
-        ASSERT_TRUE(waitForToolkit([&] { return userKnown() && cloud->webPreset->IsShown(); }));
+        ASSERT_TRUE(
+            waitForToolkit([&] { return userKnown() && cloud->webPreset != nullptr && cloud->webPreset->IsShown(); }));
         ASSERT_TRUE(waitForToolkit([&] { return !cloud->webPreset->isLoading(); }));
         pane->ShowPage(1);
         frame->SetClientSize(asked);

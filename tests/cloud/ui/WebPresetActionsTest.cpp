@@ -73,7 +73,7 @@ protected:
             preset.creatorID = kUserId;
             preset.creatorName = "Tester";
             preset.preset = "<preset/>";
-            webPresetCell* cell = browser->cells[i];
+            webPresetCell* cell = browser->CellAt(static_cast<int>(i));
             cell->Show();
             cell->SetPreset(static_cast<int>(i), &preset, list);
             cell->delegate = browser;

@@ -420,6 +420,7 @@ TEST_F(WebPresetTest, AnEmptyListShowsNoPresetsFoundWithPagingDisabled) {
 TEST_F(WebPresetTest, TheListWindowLosesItsBorderInTheDarkAndGetsItBackInTheLight) {
     makeLoggedInManager();
     openBrowser();
+    browser->BuildRows();
     const long created = browser->listWindow->GetWindowStyleFlag();
     for (const long flag : {long(wxVSCROLL), long(wxBORDER_SUNKEN), long(wxALWAYS_SHOW_SB), long(wxCLIP_CHILDREN)}) {
         EXPECT_EQ(created & flag, flag);
@@ -431,13 +432,59 @@ TEST_F(WebPresetTest, TheListWindowLosesItsBorderInTheDarkAndGetsItBackInTheLigh
     EXPECT_EQ(browser->listWindow->GetBackgroundColour(), wxColour(0, 0, 0));
     EXPECT_EQ(browser->selectedTab->GetBackgroundColour(), wxColour(174, 174, 174));
     EXPECT_EQ(browser->tabs[WebPresetManager::factoryList]->GetForegroundColour(), wxColour(174, 174, 174));
-    EXPECT_TRUE(browser->cells[0]->colours().dark);
+    EXPECT_TRUE(browser->CellAt(0)->colours().dark);
 
     browser->UpdateAppearance(0);
     EXPECT_EQ(browser->listWindow->GetWindowStyleFlag(), created);
     EXPECT_EQ(browser->mainPanel->GetBackgroundColour(), wxColour(128, 128, 128));
     EXPECT_EQ(browser->selectedTab->GetBackgroundColour(), wxColour(255, 255, 255));
-    EXPECT_FALSE(browser->cells[0]->colours().dark);
+    EXPECT_FALSE(browser->CellAt(0)->colours().dark);
+}
+
+// The rows are made with the first page that needs them, in the appearance
+// the browser has then, and take no room of the browser before a page fills
+// them: the browser measures the same before and after.
+TEST_F(WebPresetTest, TheRowsAreMadeWithTheFirstPageInTheAppearanceOfThatMoment) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        makeLoggedInManager();
+        openBrowser();
+        EXPECT_TRUE(browser->cells.empty()) << "no rows before a page";
+        EXPECT_EQ(browser->thumbnails, nullptr);
+        browser->UpdateAppearance(dark ? 1 : 0);
+        browser->InvalidateBestSize();
+        const wxSize before = browser->GetBestSize();
+        const long style = browser->listWindow->GetWindowStyleFlag();
+
+        setPages(Reply::answer(200, pageBody(3, 3)));
+        browser->ReloadPresets();
+        ASSERT_TRUE(reaches(View::list));
+        ASSERT_EQ(browser->cells.size(), static_cast<std::size_t>(WebPreset::kRows));
+        EXPECT_EQ(shownRows(), 3);
+        for (std::size_t row = 0; row < browser->cells.size(); ++row) {
+            webPresetCell* cell = browser->cells[row];
+            EXPECT_EQ(cell->colours().dark, dark) << "row " << row;
+            EXPECT_EQ(cell->thumbnails, browser->thumbnails.get()) << "row " << row;
+            EXPECT_EQ(browser->listSizer->GetItem(row)->GetWindow(), cell) << "the rows in their order";
+        }
+        EXPECT_EQ(browser->listSizer->GetItemCount(), browser->cells.size() + 1) << "the closing spacer last";
+        EXPECT_EQ(browser->cells[2]->preset()->objectId, "P2");
+        browser->InvalidateBestSize();
+        EXPECT_EQ(browser->GetBestSize(), before);
+        EXPECT_EQ(browser->listWindow->GetWindowStyleFlag(), style) << "the appearance's style stays";
+
+        // A second page refills the same rows.
+        const webPresetCell* first = browser->cells[0];
+        setPages(Reply::answer(200, pageBody(2, 2)));
+        click(WebPreset::ID_RELOAD_LIST);
+        ASSERT_TRUE(waitForToolkit([&] { return view() == View::list && shownRows() == 2; }));
+        EXPECT_EQ(browser->cells.size(), static_cast<std::size_t>(WebPreset::kRows));
+        EXPECT_EQ(browser->cells[0], first);
+
+        closeBrowser();
+        manager->shutdown();
+        manager.reset();
+    }
 }
 
 TEST_F(WebPresetTest, TheBrowserHooksItselfToTheClientAndLetsGoWhenDestroyed) {
@@ -450,8 +497,11 @@ TEST_F(WebPresetTest, TheBrowserHooksItselfToTheClientAndLetsGoWhenDestroyed) {
     for (const FilterService& filter : manager->loader().filters) {
         EXPECT_EQ(filter.delegate, static_cast<FilterService::FilterDelegate*>(browser));
     }
+    EXPECT_TRUE(browser->cells.empty()) << "the rows come with the first page";
+    webPresetCell* last = browser->CellAt(24);
     EXPECT_EQ(browser->cells.size(), static_cast<std::size_t>(WebPreset::kRows));
-    EXPECT_EQ(browser->CellAt(24), browser->cells[24]) << "the rows are made once";
+    EXPECT_EQ(last, browser->cells[24]);
+    EXPECT_EQ(browser->CellAt(24), last) << "the rows are made once";
     EXPECT_EQ(browser->cells[0]->thumbnails, browser->thumbnails.get());
     EXPECT_EQ(browser->selectedTab, browser->tabs[WebPresetManager::communityList]);
 
