@@ -1,4 +1,5 @@
 #include "editors/kit/EditorBuilders.h"
+#include "editors/kit/CaptionSizes.h"
 
 #include "editors/kit/SizerPlacement.h"
 #include "widgets/ToolkitWrappers.h"
@@ -105,8 +106,7 @@ KnobBlock addKnobBlock(const Group& group, wxSizer& row, const KnobSpec& spec) {
     block.column = column;
     block.knob = addKnob(group.box, *column, spec, {0, flags, 0});
 
-    block.caption = new wxtyStaticText(group.box, wxID_STATIC, tr(spec.caption), wxDefaultPosition, wxDefaultSize,
-                                       spec.captionStyle, "staticText");
+    block.caption = makeStaticText(group.box, wxID_STATIC, tr(spec.caption), wxDefaultSize, spec.captionStyle);
     if (!spec.captionTip.empty()) {
         const wxString tip = tr(spec.captionTip);
         block.caption->SetHelpText(tip);
@@ -178,8 +178,7 @@ void setTitleFontSize(wxWindow& window, int points) {
 }
 
 wxtyStaticText* addText(wxWindow* parent, wxSizer& sizer, const wxString& text, const Placement& p, int width) {
-    auto* label =
-        new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxSize(width, -1), 0, "staticText");
+    auto* label = makeStaticText(parent, wxID_STATIC, tr(text), wxSize(width, -1), 0);
     place(sizer, label, p);
     return label;
 }
@@ -194,8 +193,7 @@ wxtyChoice* addChoice(wxWindow* parent, wxSizer& sizer, const ChoiceSpec& spec, 
     for (const wxString& item : spec.items) {
         items.Add(tr(item));
     }
-    auto* choice = new wxtyChoice(parent, spec.id, wxDefaultPosition, wxSize(spec.width, -1), items, 0,
-                                  wxDefaultValidator, "choice");
+    wxtyChoice* choice = makeChoice(parent, spec.id, wxSize(spec.width, -1), items);
     // Translated like the items, so a translated list still finds it.
     if (!spec.initialItem.empty()) {
         choice->SetStringSelection(tr(spec.initialItem));

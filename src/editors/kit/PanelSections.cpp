@@ -1,5 +1,7 @@
 #include "editors/kit/PanelSections.h"
 
+#include "editors/kit/CaptionSizes.h"
+
 #include "editors/kit/SizerPlacement.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -82,8 +84,7 @@ wxWindow* addKnobColumn(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& it
     knob.maximum = style.knobMaximum;
     wxtyColorKnob* built = addKnob(&panel, *column, knob, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0});
 
-    auto* label = new wxtyStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultPosition, wxDefaultSize,
-                                     wxALIGN_CENTRE, "staticText");
+    auto* label = makeStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultSize, wxALIGN_CENTRE);
     label->SetForegroundColour(style.text);
     if (item.labelTip != nullptr && *item.labelTip != '\0') {
         label->SetToolTip(trOrEmpty(item.labelTip));
@@ -101,8 +102,7 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
         case PanelItem::knobColumn:
             return addKnobColumn(panel, sizer, item, style);
         case PanelItem::label: {
-            auto* label = new wxtyStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultPosition, item.size,
-                                             item.labelStyle, "staticText");
+            auto* label = makeStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), item.size, item.labelStyle);
             label->SetForegroundColour(style.text);
             wrapLabel(*label, item.wrap);
             place(sizer, label, item.place);
