@@ -54,6 +54,7 @@ using orvel::cloud_colours::kCancelPressedColour;
 // light one brings it back, with the tab traversal a panel gets when created.
 constexpr long kListWindowStyle = wxVSCROLL | wxBORDER_SUNKEN | wxALWAYS_SHOW_SB | wxCLIP_CHILDREN;
 constexpr long kListWindowLightStyle = kListWindowStyle | wxTAB_TRAVERSAL;
+constexpr int kListWindowWidth = 100;
 
 // Resource states of loadResourceImage.
 constexpr int kNormal = 0;
@@ -316,14 +317,19 @@ void WebPreset::CreateControls() {
         content->Add(loadingPanel, 1, wxEXPAND | wxALL, 0);
     }
 
-    listWindow = new wxtyScrolledWindow(mainPanel, ID_LIST_WINDOW, wxDefaultPosition, wxSize(100, -1), kListWindowStyle,
-                                        "scrolledWindow");
-    listWindow->SetBackgroundColour(kInitialList);
-    listWindow->SetScrollRate(10, 10);
-    listSizer = new wxtyFlexGridSizer(26, 1, 0, 0);
-    listSizer->AddGrowableCol(0);
-    listWindow->SetSizer(listSizer);
-    content->Add(listWindow, 1, wxEXPAND | wxALL, 0);
+    if (m_measuring) {
+        // The list window's width, which it keeps however few rows it shows.
+        content->Add(kListWindowWidth, 0, 1, wxEXPAND | wxALL, 0);
+    } else {
+        listWindow = new wxtyScrolledWindow(mainPanel, ID_LIST_WINDOW, wxDefaultPosition, wxSize(kListWindowWidth, -1),
+                                            kListWindowStyle, "scrolledWindow");
+        listWindow->SetBackgroundColour(kInitialList);
+        listWindow->SetScrollRate(10, 10);
+        listSizer = new wxtyFlexGridSizer(26, 1, 0, 0);
+        listSizer->AddGrowableCol(0);
+        listWindow->SetSizer(listSizer);
+        content->Add(listWindow, 1, wxEXPAND | wxALL, 0);
+    }
 
     if (!m_measuring) {
         emptyPanel =
@@ -369,10 +375,11 @@ void WebPreset::CreateControls() {
     mainSizer->AddGrowableRow(3);
     mainSizer->AddGrowableCol(0);
 
+    // The pictures of the fixed-size buttons take no room either: a measure
+    // stops here.
+    if (m_measuring) return;
     // The rows come with the first page that needs them (BuildRows).
     listSizer->Add(5, 5, 0, wxEXPAND | wxTOP, 0);
-    // Nor do the pictures of the fixed-size buttons: a measure stops here.
-    if (m_measuring) return;
 
     palette = WebPresetPalette(AppearanceManager::getInstance().isDarkMode());
 
