@@ -16,7 +16,7 @@
 # instead of build/bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-9}
+runs=${1:-15}
 build=${ORVEL_STARTUP_BUILD:-build/bench}
 if [ -z "${ORVEL_STARTUP_DISPLAY:-}" ]; then
   if [ -z "${ORVEL_STARTUP_BUILD:-}" ]; then
