@@ -274,15 +274,19 @@ void OrvelDesktopFrame::LinkEditorsToCurrentScene() {
 
 void OrvelDesktopFrame::RefreshPresetList() {
     abandonPresetScan();
-    m_presetViewer->ClearList();
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
-    setPresetPaneDevice(m_presetViewer, device);
     // A device in its boot loader has no presets to list; asking would only
     // wait out a time-out per location.
-    if (device == nullptr || device->m_inBootMode.load()) {
-        return;
+    const bool reads = device != nullptr && !device->m_inBootMode.load();
+    // The read starts first: the pane empties while the device answers.
+    if (reads) {
+        requestPresetScan(device, PresetScanKind::Refresh);
     }
-    requestPresetScan(device, PresetScanKind::Refresh);
+    m_presetViewer->ClearList();
+    setPresetPaneDevice(m_presetViewer, device);
+    if (reads && m_presetScanWaits) {
+        settlePresetScan();
+    }
 }
 
 void OrvelDesktopFrame::ReloadFootControllerEditor() {

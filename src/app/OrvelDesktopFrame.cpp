@@ -378,9 +378,15 @@ void OrvelDesktopFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
 
 void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
     abandonPresetScan();
-    m_presetViewer->ClearList();
     wxtyUsbDevice* device = m_usbManager->GetSelectedDevice();
-    if (device == nullptr || device->m_inBootMode.load()) {
+    const bool listed = device != nullptr && !device->m_inBootMode.load();
+    // The read starts first: the pane empties and the menus follow the
+    // selection while the device answers.
+    if (listed) {
+        requestPresetScan(device, PresetScanKind::Selection);
+    }
+    m_presetViewer->ClearList();
+    if (!listed) {
         return;
     }
     setPresetPaneDevice(m_presetViewer, device);
@@ -403,7 +409,9 @@ void OrvelDesktopFrame::OnDeviceSelected(wxCommandEvent& /*event*/) {
             m_notebook->SetSelection(static_cast<std::size_t>(page));
         }
     }
-    requestPresetScan(device, PresetScanKind::Selection);
+    if (m_presetScanWaits) {
+        settlePresetScan();
+    }
 }
 
 int OrvelDesktopFrame::scanDevicePresets(wxtyUsbDevice& device, bool readCurrent) {
@@ -465,12 +473,43 @@ struct OrvelDesktopFrame::PresetScan {
         alignas(PollingPause) unsigned char m_pause[sizeof(PollingPause)];
     };
 
+    // What a scan shows, made where the device was read: the pane's copy of
+    // the records and the rows' texts, so that the window only hands them
+    // over.
+    struct Rows {
+        std::vector<TYPresetLocation> locations;
+        std::vector<HUB_SCENE_DATA> scenes;
+        wxArrayString texts;
+        // Unset: they could not be made, and the window takes the records
+        // from the device itself.
+        bool made = false;
+    };
+    static Rows rowsOf(wxtyUsbDevice& device) {
+        Rows rows;
+        rows.made = true;
+        if (TY164_USB* hub = orvel::asHub(&device)) {
+            rows.scenes = hub->scenes();
+            rows.texts.reserve(rows.scenes.size());
+            for (std::size_t row = 0; row < rows.scenes.size(); ++row) {
+                rows.texts.Add(orvel::GetSceneLabel(rows.scenes, static_cast<int>(row)));
+            }
+        } else {
+            rows.locations = device.m_presetLocations;
+            rows.texts.reserve(rows.locations.size());
+            for (std::size_t row = 0; row < rows.locations.size(); ++row) {
+                rows.texts.Add(orvel::GetPresetLabel(rows.locations, static_cast<int>(row)));
+            }
+        }
+        return rows;
+    }
+
     PresetScanRequest request;
     std::uint64_t id = 0;
     // Set when nobody wants the result any more: the reads give up.
     std::atomic<bool> stop{false};
     // Written by the worker before it ends; read after the join.
     int current = -1;
+    Rows rows;
     // Set by the worker when its reads are over.
     std::atomic<bool> read{false};
     // No list tick drops or re-identifies devices while the worker reads,
@@ -502,9 +541,6 @@ void OrvelDesktopFrame::requestPresetScan(wxtyUsbDevice* device, PresetScanKind 
     } else {
         launchPresetScan(request);
     }
-    if (m_presetScanWaits) {
-        settlePresetScan();
-    }
 }
 
 void OrvelDesktopFrame::launchPresetScan(const PresetScanRequest& request) {
@@ -528,15 +564,26 @@ void OrvelDesktopFrame::launchPresetScan(const PresetScanRequest& request) {
                 } catch (const std::exception&) {
                     running->current = -1;
                 }
+                try {
+                    running->rows = PresetScan::rowsOf(*running->request.device);
+                } catch (const std::exception&) {
+                    running->rows = PresetScan::Rows{};
+                }
             }
             running->read = true;
             CallAfter([this, id = running->id] { presetScanEnded(id); });
         });
+        // A new thread may start on this thread's processor and wait there
+        // until the window has emptied the pane and painted it: it sends its
+        // first request now and waits for the reply while the window works.
+        std::this_thread::yield();
     } catch (const std::system_error& error) {
-        // No thread to be had: the device is read here, as it always was.
+        // No thread to be had: the device is read here, as it always was,
+        // and shown as a worker's end is, once the command that asked is over.
         wxLogDebug("preset scan on the GUI thread: %s", error.what());
         running->current = readPresetsForPane(*running->request.device, sceneNames);
-        finishPresetScan();
+        running->read = true;
+        CallAfter([this, id = running->id] { presetScanEnded(id); });
     }
 }
 
@@ -561,8 +608,14 @@ void OrvelDesktopFrame::finishPresetScan() {
         // The foot controller's selection lists nothing.
         const bool fill = request.kind == PresetScanKind::Refresh || device.m_model.load() != kFootControllerModel;
         if (fill) {
-            if (TY164_USB* hub = orvel::asHub(&device)) {
+            PresetScan::Rows& rows = scan->rows;
+            TY164_USB* hub = orvel::asHub(&device);
+            if (hub != nullptr && rows.made) {
+                m_presetViewer->SetHubScenes(std::move(rows.scenes), std::move(rows.texts));
+            } else if (hub != nullptr) {
                 m_presetViewer->SetHubScenes(hub->scenes());
+            } else if (rows.made) {
+                m_presetViewer->SetPresetLocations(std::move(rows.locations), std::move(rows.texts));
             } else {
                 m_presetViewer->SetPresetLocations(device.m_presetLocations);
             }

@@ -153,9 +153,9 @@ public:
     // at its next read and its worker is joined; its list, and one waiting,
     // are dropped, and no scan starts any more. GUI thread.
     void stopPresetScan();
-    // Set: a scan's request returns only once the scan has ended and the
-    // pane is filled, the window waiting meanwhile as it did when it read the
-    // device itself. Tests of other flows set it, so that what they do after
+    // Set: a selection or a refresh returns only once its scan has ended and
+    // the pane is filled, the window waiting meanwhile as it did when it read
+    // the device itself. Tests of other flows set it, so that what they do after
     // a selection meets the pane as the user sees it then.
     bool m_presetScanWaits = false;
     // The open foot-controller editor reads all of its data again.
@@ -532,7 +532,7 @@ private:
     // of one waiting: the pane now shows another state.
     void abandonPresetScan();
     // Reads the device for the pane on a worker; after the scan running, when
-    // there is one.
+    // there is one. Its end fills the pane from the event loop.
     void requestPresetScan(wxtyUsbDevice* device, PresetScanKind kind);
     void launchPresetScan(const PresetScanRequest& request);
     // The running scan's worker has ended (or ends now): joined, its result

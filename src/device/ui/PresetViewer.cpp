@@ -16,6 +16,8 @@
 #include <wx/weakref.h>
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <optional>
 
@@ -55,6 +57,47 @@ wxEND_EVENT_TABLE()
         static PresetViewer::CloudPageBuilder builder;
         return builder;
     }
+
+}  // namespace
+
+namespace {
+
+// Each time the rows change GTK measures every one of them before the
+// list is drawn again, since rows might differ in height: for a pedal's
+// 128 presets or the hub's 128 scenes that was most of the time from the
+// read's end to the rows on screen. Every row here is one line in the
+// list's font, so the list is told its rows share one height and
+// measures only those it draws. The calls are looked up in the GTK the
+// toolkit has loaded (the program builds without GTK's headers); where
+// one is missing the list measures as before.
+void measureDrawnRowsOnly(wxListBox& list) {
+#ifdef __WXGTK__
+    using ColumnCount = unsigned (*)(void* view);
+    using ColumnAt = void* (*)(void* view, int index);
+    using SetSizing = void (*)(void* column, int sizing);
+    using SetFixedHeight = void (*)(void* view, int fixed);
+    static const auto columnCount = reinterpret_cast<ColumnCount>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_n_columns"));
+    static const auto columnAt = reinterpret_cast<ColumnAt>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_column"));
+    static const auto setSizing = reinterpret_cast<SetSizing>(dlsym(RTLD_DEFAULT, "gtk_tree_view_column_set_sizing"));
+    static const auto setFixedHeight =
+        reinterpret_cast<SetFixedHeight>(dlsym(RTLD_DEFAULT, "gtk_tree_view_set_fixed_height_mode"));
+    void* const view = list.m_treeview;
+    if (view == nullptr || columnCount == nullptr || columnAt == nullptr || setSizing == nullptr ||
+        setFixedHeight == nullptr) {
+        return;
+    }
+    // Rows of one height need columns of a set width: the list's one
+    // text column still takes the list's whole width, being its last.
+    constexpr int kFixedSizing = 2;  // GTK_TREE_VIEW_COLUMN_FIXED
+    const unsigned columns = columnCount(view);
+    for (unsigned column = 0; column < columns; ++column) {
+        setSizing(columnAt(view, static_cast<int>(column)), kFixedSizing);
+    }
+    setFixedHeight(view, 1);
+#else
+    (void)list;
+#endif
+}
 
 }  // namespace
 
@@ -184,6 +227,7 @@ void PresetViewer::CreateControls() {
 
     m_presetList = new wxListBox(m_devicePage, kListId, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
                                  wxDefaultValidator, "listBox");
+    measureDrawnRowsOnly(*m_presetList);
     pageSizer->Add(m_presetList, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     // The cloud page stays empty until the cloud preset browser lives on it.
@@ -256,7 +300,6 @@ void PresetViewer::SetPresetLocations(const std::vector<TYPresetLocation>& locat
     }
     m_lastSelection = -1;
     RebuildList();
-    Refresh(true);
 }
 
 void PresetViewer::SetHubScenes(const std::vector<HUB_SCENE_DATA>& scenes) {
@@ -265,13 +308,26 @@ void PresetViewer::SetHubScenes(const std::vector<HUB_SCENE_DATA>& scenes) {
     }
     m_lastSelection = -1;
     RebuildList();
-    Refresh(true);
 }
 
-void PresetViewer::RebuildList() {
+void PresetViewer::SetPresetLocations(std::vector<TYPresetLocation>&& locations, wxArrayString texts) {
+    m_locations = std::move(locations);
+    m_lastSelection = -1;
+    fillList(!isHub() && texts.size() == m_locations.size() ? texts : rowTexts());
+}
+
+void PresetViewer::SetHubScenes(std::vector<HUB_SCENE_DATA>&& scenes, wxArrayString texts) {
+    m_scenes = std::move(scenes);
+    m_lastSelection = -1;
+    fillList(isHub() && texts.size() == m_scenes.size() ? texts : rowTexts());
+}
+
+void PresetViewer::RebuildList() { fillList(rowTexts()); }
+
+void PresetViewer::fillList(const wxArrayString& texts) {
     const int top = m_presetList->IsEmpty() ? 0 : m_presetList->GetTopItem();
     m_presetList->Freeze();
-    m_presetList->Set(rowTexts());
+    m_presetList->Set(texts);
     if (top > 0 && static_cast<unsigned>(top) < m_presetList->GetCount()) {
         m_presetList->SetFirstItem(top);
     }

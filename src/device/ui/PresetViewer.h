@@ -151,6 +151,12 @@ public:
     void ClearList();
     void SetPresetLocations(const std::vector<TYPresetLocation>& locations);
     void SetHubScenes(const std::vector<HUB_SCENE_DATA>& scenes);
+    // The same with the rows' texts made beforehand, off the GUI thread, by
+    // orvel::GetPresetLabel or orvel::GetSceneLabel over the same records:
+    // the rows the two setters above show. Texts that do not fit the records
+    // or the device are made again here.
+    void SetPresetLocations(std::vector<TYPresetLocation>&& locations, wxArrayString texts);
+    void SetHubScenes(std::vector<HUB_SCENE_DATA>&& scenes, wxArrayString texts);
     void RebuildList();
     void UpdateListItem(int row, bool edited);
     void MarkSelectionEdited(bool edited);
@@ -235,6 +241,8 @@ private:
     void setRowText(int row, const wxString& text);
     // The rows' texts from the vectors, without edited marks.
     wxArrayString rowTexts();
+    // Shows `texts` as the rows, at the row shown at the top before.
+    void fillList(const wxArrayString& texts);
     void sendNow(wxEventType type, wxObject* object, int value, const wxString& text = wxString());
     void queueRequest(wxEventType type, std::shared_ptr<wxClientData> request);
     // The hub at `path` when it is still listed and open; null otherwise.

@@ -617,6 +617,53 @@ TEST_F(PresetViewerPedalTest, RowAccessOutsideTheListChangesNothing) {
     EXPECT_EQ(commandsSent(kSave), 0);
 }
 
+// Rows made beforehand, as the frame's scan makes them off the GUI thread,
+// show as the pane makes them from the same records; texts that do not fit
+// the records are made again.
+TEST_F(PresetViewerPedalTest, RowsMadeBeforehandShowAsThePaneMakesThem) {
+    locations[1].valid = true;
+    locations[1].hasName = true;
+    locations[1].name = "Keep" + wxString(' ', 28);
+    show();
+    const auto shownRows = [&] {
+        std::vector<wxString> rows;
+        for (unsigned row = 0; row < pane->m_presetList->GetCount(); ++row) rows.push_back(rowText(row));
+        return rows;
+    };
+    const std::vector<wxString> expected = shownRows();
+    ASSERT_EQ(expected.size(), locations.size());
+    const auto madeFrom = [](std::vector<TYPresetLocation>& records) {
+        wxArrayString texts;
+        for (std::size_t row = 0; row < records.size(); ++row) {
+            texts.Add(orvel::GetPresetLabel(records, static_cast<int>(row)));
+        }
+        return texts;
+    };
+    struct Case {
+        const char* what;
+        std::function<wxArrayString(std::vector<TYPresetLocation>&)> texts;
+    };
+    const std::vector<Case> cases{
+        {"made from the records", madeFrom},
+        {"one text short",
+         [&](std::vector<TYPresetLocation>& records) {
+             wxArrayString texts = madeFrom(records);
+             texts.RemoveAt(texts.size() - 1);
+             return texts;
+         }},
+        {"none", [](std::vector<TYPresetLocation>&) { return wxArrayString(); }},
+    };
+    for (const Case& c : cases) {
+        pane->ClearList();
+        std::vector<TYPresetLocation> records = locations;
+        const wxArrayString texts = c.texts(records);
+        pane->SetPresetLocations(std::move(records), texts);
+        EXPECT_EQ(shownRows(), expected) << c.what;
+        ASSERT_EQ(pane->m_locations.size(), locations.size()) << c.what;
+        EXPECT_EQ(pane->m_locations[1].name, "Keep") << c.what;
+    }
+}
+
 // ---- Scene rows: the hub ----
 
 class PresetViewerHubTest : public PaneFixture {
@@ -653,6 +700,30 @@ protected:
     HUB_SCENE_DATA current;
     int requests = 0;
 };
+
+// Scene rows made beforehand show as the pane makes them; a pedal's rows
+// offered to the hub's pane leave its scene rows.
+TEST_F(PresetViewerHubTest, SceneRowsMadeBeforehandShowAsThePaneMakesThem) {
+    const std::vector<wxString> expected{"001: --empty--", "002: Verse", "003: --empty--", "004: --empty--"};
+    const auto shownRows = [&] {
+        std::vector<wxString> rows;
+        for (unsigned row = 0; row < pane->m_presetList->GetCount(); ++row) rows.push_back(rowText(row));
+        return rows;
+    };
+    EXPECT_EQ(shownRows(), expected);
+
+    wxArrayString made;
+    for (std::size_t row = 0; row < scenes.size(); ++row) made.Add(orvel::GetSceneLabel(scenes, static_cast<int>(row)));
+    pane->ClearList();
+    std::vector<HUB_SCENE_DATA> records = scenes;
+    pane->SetHubScenes(std::move(records), made);
+    EXPECT_EQ(shownRows(), expected);
+
+    wxArrayString pedalRows;
+    for (std::size_t row = 0; row < scenes.size(); ++row) pedalRows.Add("not a scene");
+    pane->SetPresetLocations(std::vector<TYPresetLocation>(scenes.size()), pedalRows);
+    EXPECT_EQ(shownRows(), expected);
+}
 
 TEST_F(PresetViewerHubTest, SaveAndSaveAsWriteTheirLocationsWhenTheFrameRunsTheRequest) {
     EXPECT_EQ(rowText(1), "002: Verse");
