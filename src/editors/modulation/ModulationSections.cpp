@@ -1,6 +1,7 @@
 #include "editors/modulation/ModulationSections.h"
 
 #include "documents/EngineNameTables.h"
+#include "editors/kit/CaptionSizes.h"
 #include "editors/modulation/LayoutPlacements.h"
 
 #include "widgets/ToolkitWrappers.h"
@@ -96,8 +97,7 @@ Group addBoxGroup(wxWindow& boxParent, wxSizer& into, int id, const wxString& ca
 }
 
 wxtyStaticText* addText(wxWindow& parent, wxSizer& into, const TextSpec& spec, const Placement& p) {
-    auto* text =
-        new wxtyStaticText(&parent, wxID_STATIC, tr(spec.text), wxDefaultPosition, spec.size, spec.style, "staticText");
+    auto* text = orvel::builders::makeStaticText(&parent, wxID_STATIC, tr(spec.text), spec.size, spec.style);
     if (!spec.toolTip.empty()) {
         // Kept as help text too, like the builders' captions.
         const wxString tip = tr(spec.toolTip);
@@ -151,7 +151,7 @@ wxtyChoice* addChoice(wxWindow& parent, wxSizer& into, const builders::ChoiceSpe
     for (const wxString& item : spec.items) {
         items.Add(tr(item));
     }
-    auto* choice = new wxtyChoice(&parent, spec.id, wxDefaultPosition, size, items, 0, wxDefaultValidator, "choice");
+    auto* choice = orvel::builders::makeChoice(&parent, spec.id, size, items, 0, "choice");
     if (!spec.initialItem.empty()) {
         // By exact text: entries that differ only in a trailing blank are
         // different entries.

@@ -1,5 +1,6 @@
 #include "editors/oskaran/OskaranLayout.h"
 
+#include "editors/kit/CaptionSizes.h"
 #include "editors/kit/EditorBuilders.h"
 #include "editors/oskaran/OskaranEngines.h"
 #include "widgets/ToolkitWrappers.h"
@@ -50,8 +51,7 @@ wxSizer* addRowTo(wxSizer& into, const b::Placement& p) {
 // A caption with its own style, wrapped when `wrap` is not -1.
 wxtyStaticText* addCaption(wxWindow* parent, wxSizer& sizer, const wxString& text, long style, int wrap,
                            const b::Placement& p) {
-    auto* caption =
-        new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxDefaultSize, style, "staticText");
+    auto* caption = orvel::builders::makeStaticText(parent, wxID_STATIC, tr(text), wxDefaultSize, style);
     b::wrapCaption(*caption, wrap);
     sizer.Add(caption, p.proportion, p.flags, p.border);
     return caption;

@@ -1,5 +1,6 @@
 #include "editors/oskaran/wxtyEngineControlsBase.h"
 
+#include "editors/kit/CaptionSizes.h"
 #include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/EditorBuilders.h"
 #include "editors/oskaran/TY262_Oskaran_Editor.h"
@@ -160,8 +161,7 @@ wxtyColorKnob* wxtyEngineControlsBase::AddKnobColumn(wxStaticBoxSizer* boxSizer,
         {.id = knobId, .initialText = "127", .colour = kKnobColour, .size = wxSize(60, 50), .maximum = 254},
         {0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0});
 
-    auto* caption =
-        new wxtyStaticText(box, wxID_STATIC, text, wxDefaultPosition, labelSize, wxALIGN_CENTRE, "staticText");
+    auto* caption = orvel::builders::makeStaticText(box, wxID_STATIC, text, labelSize, wxALIGN_CENTRE);
     orvel::builders::wrapCaption(*caption, wrapWidth);
     // A caption of the default height takes the height of its wrapped
     // lines; sized before the wrap it would show the first line only.

@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
+#include "editors/kit/CaptionSizes.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ const std::array<ControlRow, 9> kBarRows{{
 wxString tr(const char* text) { return wxGetTranslation(text); }
 
 wxtyStaticText* barCaption(wxWindow& parent, const char* text) {
-    return new wxtyStaticText(&parent, wxID_STATIC, tr(text), wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    return orvel::builders::makeStaticText(&parent, wxID_STATIC, tr(text), wxDefaultSize, 0);
 }
 
 wxtyButton* barButton(wxWindow& parent, int id, const char* text) {
@@ -53,7 +54,7 @@ wxtyChoice* routingChoice(wxWindow& parent, int id, const char* name, const char
     wxArrayString items;
     items.Add("Mono");
     items.Add("Stereo");
-    auto* choice = new wxtyChoice(&parent, id, wxDefaultPosition, wxSize(60, -1), items, 0, wxDefaultValidator, name);
+    auto* choice = orvel::builders::makeChoice(&parent, id, wxSize(60, -1), items, 0, name);
     choice->SetForegroundColour(wxColour(255, 255, 128));
     choice->SetStringSelection(start);
     return choice;
@@ -88,8 +89,8 @@ void buildConfigurationBar(TY253_Quintar_Editor& editor, wxSizer& editorSizer) {
     configurations.Add("Mono In, Mono->Stereo Process, Stereo Out");
     configurations.Add("Stereo In, Mono->Stereo Process, Stereo Out");
     configurations.Add("Stereo In, Stereo Process, Stereo Out");
-    auto* configuration = new wxtyChoice(&editor, kConfigurationId, wxDefaultPosition, wxDefaultSize, configurations, 0,
-                                         wxDefaultValidator, "choice");
+    auto* configuration =
+        orvel::builders::makeChoice(&editor, kConfigurationId, wxDefaultSize, configurations, 0, "choice");
     configuration->SetStringSelection(configurations[0]);
     put(configuration);
     put(barButton(editor, kSaveId, "Save Config"));

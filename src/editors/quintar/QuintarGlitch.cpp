@@ -12,6 +12,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/sizer.h>
+#include "editors/kit/CaptionSizes.h"
 
 #include <array>
 #include <initializer_list>
@@ -278,8 +279,7 @@ void fillGlitch(TY253_Quintar_Editor& editor, wxtyCustomPanel& panel) {
     wxArrayString modes;
     modes.Add("Reverb/Delay");
     modes.Add("Glitch");
-    auto* mode = new wxtyChoice(&panel, kMode, wxDefaultPosition, wxDefaultSize, modes, 0, wxDefaultValidator,
-                                wxString(wxChoiceNameStr));
+    auto* mode = orvel::builders::makeChoice(&panel, kMode, wxDefaultSize, modes, 0, wxString(wxChoiceNameStr));
     mode->SetSelection(0);
     mode->Hide();
     modeRow->Add(mode, 0, centred.flags, centred.border);

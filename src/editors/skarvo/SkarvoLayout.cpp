@@ -1,5 +1,6 @@
 #include "editors/skarvo/SkarvoLayout.h"
 
+#include "editors/kit/CaptionSizes.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyBandSplitDisplay.h"
 #include "widgets/wxtyColorKnob.h"
@@ -850,8 +851,8 @@ private:
     }
 
     wxtyStaticText* makeCaption(const wxString& text, unsigned flags, const wxSize& size) {
-        auto* caption = new wxtyStaticText(parent(), wxID_STATIC, translated(text), wxDefaultPosition, size,
-                                           (flags & kCentred) != 0 ? wxALIGN_CENTRE : 0, "staticText");
+        auto* caption = orvel::builders::makeStaticText(parent(), wxID_STATIC, translated(text), size,
+                                                        (flags & kCentred) != 0 ? wxALIGN_CENTRE : 0);
         // White on the grey group panels; the header's captions keep the toolkit's colour.
         if (dynamic_cast<wxtyCustomPanel*>(parent()) != nullptr) {
             caption->SetForegroundColour(kWhite);

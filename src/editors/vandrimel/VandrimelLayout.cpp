@@ -15,6 +15,7 @@
 #include <wx/cshelp.h>
 #include <wx/sizer.h>
 #include <wx/translation.h>
+#include "editors/kit/CaptionSizes.h"
 
 #include <span>
 #include <string>
@@ -136,8 +137,8 @@ void VandrimelEditor::CreateControls() {
         spec.maximum = 255;
         const int centred = wxALIGN_CENTER_HORIZONTAL | wxALL;
         m_knobs.push_back(builders::addKnob(this, *column, spec, {0, centred, 0}));
-        auto* caption = new wxtyStaticText(this, wxID_STATIC, wxGetTranslation(source(d.knobs[k].caption)),
-                                           wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, "staticText");
+        auto* caption = orvel::builders::makeStaticText(this, wxID_STATIC, wxGetTranslation(source(d.knobs[k].caption)),
+                                                        wxDefaultSize, wxALIGN_CENTRE);
         caption->SetHelpText(start);
         caption->SetToolTip(start);
         column->Add(caption, 0, centred, 0);

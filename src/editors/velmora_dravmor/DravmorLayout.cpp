@@ -1,5 +1,6 @@
 #include "editors/velmora_dravmor/DravmorLayout.h"
 
+#include "editors/kit/CaptionSizes.h"
 #include "editors/kit/EditorBuilders.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -98,9 +99,8 @@ KnobColumn addKnobColumn(wxWindow* parent, wxSizer& row, int id, const wxColour&
     KnobColumn built;
     built.knob = b::addKnob(parent, *column, spec, {0, kCentreH | wxALL, 0});
 
-    built.caption =
-        new wxtyStaticText(parent, wxID_STATIC, tr(caption), wxDefaultPosition,
-                           naturalWidth ? wxDefaultSize : wxSize(kCaptionWidth, -1), wxALIGN_CENTRE, "staticText");
+    built.caption = orvel::builders::makeStaticText(
+        parent, wxID_STATIC, tr(caption), naturalWidth ? wxDefaultSize : wxSize(kCaptionWidth, -1), wxALIGN_CENTRE);
     built.caption->SetForegroundColour(kWhite);
     built.caption->SetToolTip(tr("127"));
     wrapKnobCaption(*built.caption);

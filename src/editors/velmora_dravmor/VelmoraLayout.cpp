@@ -1,6 +1,7 @@
 #include "editors/velmora_dravmor/VelmoraLayout.h"
 
 #include "device/models/TY260_USB.h"
+#include "editors/kit/CaptionSizes.h"
 #include "editors/kit/EditorBuilders.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -59,8 +60,7 @@ void placeWindow(wxSizer& sizer, wxWindow* window, const b::Placement& p) {
 // A caption of style 0, wrapped at its spaces at `wrap` pixels unless -1.
 wxtyStaticText* addCaption(wxWindow* parent, wxSizer& sizer, const wxString& text, const b::Placement& p,
                            int wrap = -1) {
-    auto* caption =
-        new wxtyStaticText(parent, wxID_STATIC, tr(text), wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    auto* caption = orvel::builders::makeStaticText(parent, wxID_STATIC, tr(text), wxDefaultSize, 0);
     if (wrap >= 0) {
         b::wrapCaptionAtSpaces(*caption, wrap);
     }
