@@ -1,11 +1,12 @@
 // Refreshing the hub editor's scene view: five scene cells each given a pedal
 // (name, engine text, thumbnail through the image cache, engage buttons,
-// layout) and then one repaint of the shown view; the budget is one 16 ms
-// frame. The pedals alternate between two scenes so that every call changes
-// what a cell shows. Needs a display.
+// layout) and then one repaint of the shown view, timed until the display
+// server has drawn it; the budget is one 16 ms frame. The pedals alternate between two scenes so that every call
+// changes what a cell shows. Needs a display.
 
 #include "BenchToolkit.h"
 #include "Budget.h"
+#include "ShownRepaint.h"
 #include "hub/HubEditorPalette.h"
 #include "hub/HubSceneCell.h"
 
@@ -15,6 +16,7 @@
 #include <wx/sizer.h>
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -66,8 +68,11 @@ void BM_HubSceneCellsRefresh(benchmark::State& state) {
 
     orvel::bench::WallTimer timer;
     std::int64_t refreshes = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         const auto& scene = scenes[refreshes % 2];
+        orvel::bench::syncDisplay();
+        const double cpuBefore = orvel::bench::threadCpuMs();
         timer.start();
         for (int i = 0; i < 5; ++i) {
             cells[i]->SetPedalData(&scene[i], i);
@@ -75,7 +80,9 @@ void BM_HubSceneCellsRefresh(benchmark::State& state) {
         frame->Layout();
         frame->Refresh();
         frame->Update();
+        orvel::bench::syncDisplay();
         timer.stop();
+        cpuMs += orvel::bench::threadCpuMs() - cpuBefore;
         ++refreshes;
     }
     frame->Destroy();
@@ -83,6 +90,10 @@ void BM_HubSceneCellsRefresh(benchmark::State& state) {
 
     const double refreshMs = timer.totalMs() / static_cast<double>(refreshes);
     state.counters["five_cells_and_paint_ms"] = refreshMs;
+    state.counters["gui_cpu_ms"] = cpuMs / static_cast<double>(refreshes);
+    state.counters["load"] = orvel::bench::loadAverage();
+    std::fprintf(stderr, "hub scene cells: %.2f ms, GUI CPU %.2f ms, load %.2f\n", refreshMs,
+                 cpuMs / static_cast<double>(refreshes), orvel::bench::loadAverage());
     orvel::bench::holdBudget(state, refreshMs, 16.0, "five_cells_and_paint_ms");
 }
 BENCHMARK(BM_HubSceneCellsRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -17,6 +17,7 @@
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "Clocks.h"
+#include "ShownRepaint.h"
 #include "editors/qy9/TY249_QY9_Editor.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyColorKnob.h"
@@ -33,6 +34,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -153,5 +155,48 @@ void BM_QY9PageFirstPaint(benchmark::State& state) {
     orvel::bench::holdBudget(state, ownMs, budgetMs, "own_paint_ms");
 }
 BENCHMARK(BM_QY9PageFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The shown page repainted whole, as when the editor's window is uncovered
+// or a page of values arrives: every paint handler on the page has run and
+// the display server has drawn it before the clock stops. Budget: one 16 ms
+// frame per 100 controls on the page.
+void BM_QY9PageRepaint(benchmark::State& state) {
+    if (!orvel::bench::toolkitStarted()) {
+        state.SkipWithError("the editor needs a display: run under xvfb-run -a");
+        return;
+    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "qy9 repaint bench");
+    frame->Show();
+    TY249_QY9_Editor* editor = buildPage(*frame);
+    Page page;
+    collect(*editor->GetScrolledWindow(), page);
+    frame->Update();
+    wxYield();                           // mapped at the page's size
+    orvel::bench::repaintShown(*frame);  // painted once: fonts, images and caches are warm
+
+    double wallMs = 0;
+    double cpuMs = 0;
+    std::int64_t repaints = 0;
+    for (auto _ : state) {
+        const orvel::bench::RepaintCost cost = orvel::bench::repaintShown(*frame);
+        wallMs += cost.wallMs;
+        cpuMs += cost.cpuMs;
+        ++repaints;
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+
+    const double repaintMs = wallMs / static_cast<double>(repaints);
+    const double budgetMs = 16.0 * page.controls / 100.0;
+    state.counters["controls"] = page.controls;
+    state.counters["repaint_ms"] = repaintMs;
+    state.counters["gui_cpu_ms"] = cpuMs / static_cast<double>(repaints);
+    state.counters["load"] = orvel::bench::loadAverage();
+    std::fprintf(stderr, "synth page repaint: %d controls, %.2f ms (budget %.2f), GUI CPU %.2f ms, load %.2f\n",
+                 page.controls, repaintMs, budgetMs, cpuMs / static_cast<double>(repaints),
+                 orvel::bench::loadAverage());
+    orvel::bench::holdBudget(state, repaintMs, budgetMs, "repaint_ms");
+}
+BENCHMARK(BM_QY9PageRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

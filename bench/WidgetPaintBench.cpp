@@ -6,6 +6,7 @@
 #include "BenchToolkit.h"
 #include "Budget.h"
 #include "Clocks.h"
+#include "ShownRepaint.h"
 #include "base/ResourceFolder.h"
 #include "ui/PedalThumbnails.h"
 #include "widgets/wxtyBandSplitDisplay.h"
@@ -36,15 +37,15 @@
 #include <wx/graphics.h>
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
-
-using orvel::bench::threadCpuMs;
 
 struct PaintedControl {
     const char* name;
@@ -273,15 +274,14 @@ const PaintedControl kControls[] = {
      }},
 };
 
-// Each iteration paints a page of 100 of the row's control the way their
-// paint handlers do: a graphics context made for the paint, the control's
-// Render, the context flushed and gone; here over a bitmap instead of the
-// window. Budget: the page within one 16 ms frame (for a row with a smaller
-// perFrame, that many of the control within one frame). Beside it, as
-// figures only, a shown page of 100 of the control repainted through the toolkit
-// (wall and CPU time), whose cost on the test machines' virtual display is
-// mostly software rasterising of the page's area; two plain toolkit panels
-// give that display cost for comparison.
+// Each iteration repaints a shown page of 100 of the row's control through
+// the toolkit: every control's paint handler has run and the display server
+// has drawn the page before the clock stops. Budget: the page within one
+// 16 ms frame (for a row with a smaller perFrame, that many of the control
+// within one frame). Two plain toolkit panels give what the display costs for
+// a page of that area with nothing of the program's own drawing in it. Beside
+// it, as a figure, the program's own drawing of the page alone: each
+// control's Render on a graphics context made for the paint, over a bitmap.
 void BM_WidgetPaint(benchmark::State& state) {
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("no display");
@@ -303,41 +303,48 @@ void BM_WidgetPaint(benchmark::State& state) {
     frame->Show();
     frame->Update();
     wxYield();  // mapped and painted once: fonts and images are warm
+    orvel::bench::repaintShown(*page);
 
-    wxBitmap bitmap(row.size, 24);
-    wxMemoryDC dc(bitmap);
-    orvel::bench::WallTimer timer;
+    double shownMs = 0;
+    double shownCpuMs = 0;
+    double slowestMs = 0;
     std::int64_t pages = 0;
     for (auto _ : state) {
-        timer.start();
+        const orvel::bench::RepaintCost cost = orvel::bench::repaintShown(*page);
+        shownMs += cost.wallMs;
+        shownCpuMs += cost.cpuMs;
+        slowestMs = std::max(slowestMs, cost.wallMs);
+        ++pages;
+    }
+
+    constexpr int kBitmapPages = 20;
+    wxBitmap bitmap(row.size, 24);
+    wxMemoryDC dc(bitmap);
+    orvel::bench::WallTimer own;
+    own.start();
+    for (int i = 0; i < kBitmapPages; ++i) {
         for (const auto& render : renders) {
             std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
             gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
             render(*gc);
         }
-        timer.stop();
-        ++pages;
     }
+    own.stop();
     dc.SelectObject(wxNullBitmap);
-
-    constexpr int kShownPages = 20;
-    orvel::bench::WallTimer shown;
-    const double cpuBefore = threadCpuMs();
-    for (int i = 0; i < kShownPages; ++i) {
-        shown.start();
-        page->Refresh();
-        page->Update();
-        shown.stop();
-    }
-    const double shownCpuMs = (threadCpuMs() - cpuBefore) / kShownPages;
     frame->Destroy();
     wxYield();
 
-    const double pageMs = timer.totalMs() / static_cast<double>(pages);
-    state.counters["page_of_100_ms"] = pageMs;
-    state.counters["shown_page_wall_ms"] = shown.totalMs() / kShownPages;
-    state.counters["shown_page_cpu_ms"] = shownCpuMs;
-    orvel::bench::holdBudget(state, pageMs, 16.0 * kPerPage / row.perFrame, "page_of_100_ms");
+    const double pageMs = shownMs / static_cast<double>(pages);
+    state.counters["shown_page_ms"] = pageMs;
+    state.counters["shown_page_cpu_ms"] = shownCpuMs / static_cast<double>(pages);
+    state.counters["slowest_page_ms"] = slowestMs;
+    state.counters["bitmap_page_ms"] = own.totalMs() / kBitmapPages;
+    state.counters["load"] = orvel::bench::loadAverage();
+    // The figures also when over budget, where the benchmark's line shows only the error.
+    std::fprintf(stderr, "%-20s shown %.2f ms (slowest %.2f), GUI CPU %.2f ms, own drawing %.2f ms, load %.2f\n",
+                 row.name, pageMs, slowestMs, shownCpuMs / static_cast<double>(pages), own.totalMs() / kBitmapPages,
+                 orvel::bench::loadAverage());
+    orvel::bench::holdBudget(state, pageMs, 16.0 * kPerPage / row.perFrame, "shown_page_ms");
 }
 BENCHMARK(BM_WidgetPaint)->DenseRange(0, static_cast<int>(std::size(kControls)) - 1)->Unit(benchmark::kMicrosecond);
 

@@ -1,13 +1,23 @@
 // The paint cache draws what the drawing would, and draws afresh only when
-// its key, size or scale changes.
+// its key, size or scale changes; the controls whose faces go through the
+// shared caches draw the same pixels as when they draw them directly.
 
+#include "WidgetTesting.h"
 #include "widgets/PaintCache.h"
 #include "widgets/RenderTarget.h"
+#include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomSequencer.h"
+#include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/panel.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +73,108 @@ TEST(PaintCache, DrawsAfreshOnlyWhenKeySizeOrScaleChange) {
     const wxImage scaled = throughCache(cache, "b", 2);
     EXPECT_EQ(wxColour(scaled.GetRed(15, 9), scaled.GetGreen(15, 9), scaled.GetBlue(15, 9)), wxColour(200, 30, 30));
     EXPECT_EQ(wxColour(scaled.GetRed(5, 9), scaled.GetGreen(5, 9), scaled.GetBlue(5, 9)), *wxWHITE);
+}
+
+// Light and dark grounds and faces, as the two appearances give them, and a
+// face of its own colour on the dark ground.
+struct Scheme {
+    const char* name;
+    wxColour ground;
+    wxColour face;
+    wxColour text;
+};
+const Scheme kSchemes[] = {
+    {"light", wxColour(240, 240, 240), wxColour(225, 225, 225), *wxBLACK},
+    {"dark", wxColour(45, 45, 45), wxColour(82, 82, 82), *wxWHITE},
+    {"coloured face", wxColour(45, 45, 45), wxColour(0, 122, 204), *wxWHITE},
+};
+
+struct FacedControl {
+    const char* name;
+    std::function<wxWindow*(wxWindow* parent)> create;
+};
+const FacedControl kFacedControls[] = {
+    {"choice",
+     [](wxWindow* parent) {
+         auto* choice = new wxtyCustomChoice(parent, wxID_ANY, "Select", wxDefaultPosition, {120, 22}, 0, 5, 0);
+         wxArrayString items;
+         items.Add("Hall");
+         choice->Set(items);
+         choice->SetSelection(0);
+         return choice;
+     }},
+    {"toggle",
+     [](wxWindow* parent) {
+         return new wxtyCustomToggle(parent, wxID_ANY, "Boost", wxDefaultPosition, {60, 22}, 0, 5);
+     }},
+    {"status label",
+     [](wxWindow* parent) {
+         auto* label = new wxtyStatusLabel(parent, wxID_ANY, "Tap\r\nTempo", wxDefaultPosition, {60, 40}, 0);
+         label->SetHighlight(true);
+         return label;
+     }},
+    {"sequencer",
+     [](wxWindow* parent) {
+         return new wxtyCustomSequencer(parent, wxID_ANY, "Seq", wxDefaultPosition, {340, 150}, 0, 5, 0);
+     }},
+};
+
+template <class Control>
+bool renderAs(wxWindow* window, wxImage& image) {
+    if (auto* control = dynamic_cast<Control*>(window)) {
+        image = orvel::test::renderControl(*control);
+        return true;
+    }
+    return false;
+}
+
+wxImage renderFaced(wxWindow* window) {
+    wxImage image;
+    renderAs<wxtyCustomChoice>(window, image) || renderAs<wxtyCustomToggle>(window, image) ||
+        renderAs<wxtyStatusLabel>(window, image) || renderAs<wxtyCustomSequencer>(window, image);
+    return image;
+}
+
+// Every control of the table in every scheme, each twice (the second from
+// what the first left in the shared caches), and then each drawn directly:
+// the same pixels. All the cached drawings come first, so that a face cached
+// for one control, size or scheme and shown for another shows as a
+// difference.
+TEST(PaintCacheShared, FacesDrawTheSamePixelsAsDrawnDirectly) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "faces");
+    struct Case {
+        std::string name;
+        wxWindow* control;
+        wxImage first;
+        wxImage again;
+    };
+    std::vector<Case> cases;
+    for (const Scheme& scheme : kSchemes) {
+        auto* panel = new wxPanel(frame);
+        panel->SetBackgroundColour(scheme.ground);
+        for (const FacedControl& faced : kFacedControls) {
+            wxWindow* control = faced.create(panel);
+            control->SetBackgroundColour(scheme.face);
+            control->SetForegroundColour(scheme.text);
+            cases.push_back({std::string(faced.name) + ", " + scheme.name, control, {}, {}});
+        }
+    }
+    PaintCache::setSharingEnabled(true);
+    for (Case& c : cases) {
+        c.first = renderFaced(c.control);
+    }
+    for (Case& c : cases) {
+        c.again = renderFaced(c.control);
+    }
+    PaintCache::setSharingEnabled(false);
+    for (const Case& c : cases) {
+        const wxImage direct = renderFaced(c.control);
+        ASSERT_TRUE(direct.IsOk()) << c.name;
+        EXPECT_TRUE(orvel::test::sameImage(c.first, direct)) << c.name;
+        EXPECT_TRUE(orvel::test::sameImage(c.again, direct)) << c.name;
+    }
+    PaintCache::setSharingEnabled(true);
+    frame->Destroy();
 }
 
 }  // namespace
