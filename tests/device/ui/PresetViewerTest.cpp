@@ -662,6 +662,11 @@ TEST_F(PresetViewerPedalTest, RowsMadeBeforehandShowAsThePaneMakesThem) {
         ASSERT_EQ(pane->m_locations.size(), locations.size()) << c.what;
         EXPECT_EQ(pane->m_locations[1].name, "Keep") << c.what;
     }
+    // Scene rows offered to a pedal's pane leave its preset rows.
+    wxArrayString sceneRows;
+    for (std::size_t row = 0; row < locations.size(); ++row) sceneRows.Add("not a preset");
+    pane->SetHubScenes(std::vector<HUB_SCENE_DATA>(locations.size()), sceneRows);
+    EXPECT_EQ(shownRows(), expected);
 }
 
 // ---- Scene rows: the hub ----
