@@ -21,13 +21,16 @@ void drawFramedFace(wxGraphicsContext& gc, const wxWindow& control, int radius) 
                             std::to_string(origin.y) + "|" + std::to_string(client.x) + "x" + std::to_string(client.y) +
                             "|" + ground.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|" +
                             face.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
-    PaintCache::renderShared(gc, wxRect(size), control.GetContentScaleFactor(), key, [&](wxGraphicsContext& drawn) {
-        paint::fillClientArea(control, drawn);
-        drawn.SetBrush(wxBrush(kControlFrameGrey));
-        drawn.DrawRoundedRectangle(0, 0, size.x, size.y, radius);
-        drawn.SetBrush(wxBrush(face));
-        drawn.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, std::max(0, radius - 1));
-    });
+    PaintCache::renderShared(
+        gc, wxRect(size), control.GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& drawn) {
+            paint::fillClientArea(control, drawn);
+            drawn.SetBrush(wxBrush(kControlFrameGrey));
+            drawn.DrawRoundedRectangle(0, 0, size.x, size.y, radius);
+            drawn.SetBrush(wxBrush(face));
+            drawn.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, std::max(0, radius - 1));
+        },
+        origin == wxPoint(0, 0) && client == size);
     // The pen and brush the face leaves, which the controls draw on with.
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.SetBrush(wxBrush(face));

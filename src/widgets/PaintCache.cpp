@@ -58,7 +58,10 @@ struct Cairo {
     }
 };
 
+bool g_enabled = true;
+
 constexpr int kColourAlpha = 0x3000;  // CAIRO_CONTENT_COLOR_ALPHA
+constexpr int kColourOnly = 0x1000;   // CAIRO_CONTENT_COLOR
 
 #ifdef __WXGTK__
 bool cairoContext(wxGraphicsContext& gc) {
@@ -87,15 +90,23 @@ void PaintCache::invalidate() {
 }
 
 void PaintCache::render(wxGraphicsContext& gc, const wxRect& area, double scale, const std::string& key,
-                        const std::function<void(wxGraphicsContext&)>& draw) {
+                        const std::function<void(wxGraphicsContext&)>& draw, bool opaque) {
     if (area.width <= 0 || area.height <= 0) {
         return;
     }
     if (scale <= 0) {
         scale = 1;
     }
-    const bool fresh = key != m_key || area.GetSize() != m_size || scale != m_scale;
-    if (!cairoContext(gc) || !renderBySurface(gc, area, scale, fresh, draw)) {
+    if (!g_enabled) {
+        gc.PushState();
+        gc.Translate(area.x, area.y);
+        draw(gc);
+        gc.PopState();
+        return;
+    }
+    const bool fresh = key != m_key || area.GetSize() != m_size || scale != m_scale || opaque != m_opaque;
+    m_opaque = opaque;
+    if (!cairoContext(gc) || !renderBySurface(gc, area, scale, fresh, opaque, draw)) {
         renderByBitmap(gc, area, scale, fresh, draw);
     }
     m_key = key;
@@ -103,7 +114,7 @@ void PaintCache::render(wxGraphicsContext& gc, const wxRect& area, double scale,
     m_scale = scale;
 }
 
-bool PaintCache::renderBySurface(wxGraphicsContext& gc, const wxRect& area, double scale, bool fresh,
+bool PaintCache::renderBySurface(wxGraphicsContext& gc, const wxRect& area, double scale, bool fresh, bool opaque,
                                  const std::function<void(wxGraphicsContext&)>& draw) {
     const Cairo& cairo = Cairo::get();
     auto* cr = gc.GetNativeContext();
@@ -115,7 +126,7 @@ bool PaintCache::renderBySurface(wxGraphicsContext& gc, const wxRect& area, doub
         m_bitmap = wxBitmap();
         const int width = static_cast<int>(std::ceil(area.width * scale));
         const int height = static_cast<int>(std::ceil(area.height * scale));
-        void* surface = cairo.createSimilar(target, kColourAlpha, width, height);
+        void* surface = cairo.createSimilar(target, opaque ? kColourOnly : kColourAlpha, width, height);
         if (surface == nullptr || cairo.surfaceStatus(surface) != 0) {
             if (surface != nullptr) {
                 cairo.destroySurface(surface);
@@ -135,6 +146,8 @@ bool PaintCache::renderBySurface(wxGraphicsContext& gc, const wxRect& area, doub
             return false;
         }
         cached->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        // Lines on the pixel grid as the paint's own context puts them.
+        cached->EnableOffset(gc.OffsetEnabled());
         cached->Scale(scale, scale);
         draw(*cached);
         cached.reset();
@@ -177,6 +190,9 @@ void PaintCache::renderByBitmap(wxGraphicsContext& gc, const wxRect& area, doubl
                 return;
             }
             cached->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            cached->EnableOffset(gc.OffsetEnabled());
+        // Lines on the pixel grid as the paint's own context puts them.
+        cached->EnableOffset(gc.OffsetEnabled());
             cached->Scale(scale, scale);
             draw(*cached);
         }  // the image holds the drawing once its context is gone
@@ -187,8 +203,6 @@ void PaintCache::renderByBitmap(wxGraphicsContext& gc, const wxRect& area, doubl
 }
 
 namespace {
-
-bool g_sharing = true;
 
 // Never destroyed: the surfaces in it belong to the display, which may be
 // closed by the time static objects go.
@@ -203,22 +217,15 @@ constexpr std::size_t kSharedLimit = 512;
 
 }  // namespace
 
-void PaintCache::setSharingEnabled(bool enabled) {
-    g_sharing = enabled;
+void PaintCache::setEnabled(bool enabled) {
+    g_enabled = enabled;
     if (!enabled) {
         sharedCaches().clear();
     }
 }
 
 void PaintCache::renderShared(wxGraphicsContext& gc, const wxRect& area, double scale, const std::string& key,
-                              const std::function<void(wxGraphicsContext&)>& draw) {
-    if (!g_sharing) {
-        gc.PushState();
-        gc.Translate(area.x, area.y);
-        draw(gc);
-        gc.PopState();
-        return;
-    }
+                              const std::function<void(wxGraphicsContext&)>& draw, bool opaque) {
     auto& caches = sharedCaches();
     const std::string full =
         key + "|" + std::to_string(area.width) + "x" + std::to_string(area.height) + "@" + std::to_string(scale);
@@ -229,5 +236,5 @@ void PaintCache::renderShared(wxGraphicsContext& gc, const wxRect& area, double 
         }
         found = caches.emplace(full, std::make_unique<PaintCache>()).first;
     }
-    found->second->render(gc, area, scale, full, draw);
+    found->second->render(gc, area, scale, full, draw, opaque);
 }

@@ -25,9 +25,11 @@ public:
     ~PaintCache();
 
     // Draws `draw` (in coordinates of `area`'s top-left corner) through the
-    // cache into `gc` at `area`.
+    // cache into `gc` at `area`. `opaque`: the drawing covers all of `area`
+    // with opaque paint first, so that showing it is a plain copy rather than
+    // a blend with what is under it.
     void render(wxGraphicsContext& gc, const wxRect& area, double scale, const std::string& key,
-                const std::function<void(wxGraphicsContext&)>& draw);
+                const std::function<void(wxGraphicsContext&)>& draw, bool opaque = false);
     // The next render draws afresh.
     void invalidate();
     // How many times the drawing was made (for tests).
@@ -38,13 +40,13 @@ public:
     // colour are one drawing). The key must hold everything the drawing
     // depends on but the area's size and the scale, which it adds.
     static void renderShared(wxGraphicsContext& gc, const wxRect& area, double scale, const std::string& key,
-                             const std::function<void(wxGraphicsContext&)>& draw);
-    // Whether renderShared goes through its caches (tests compare with it
-    // off, which draws directly).
-    static void setSharingEnabled(bool enabled);
+                             const std::function<void(wxGraphicsContext&)>& draw, bool opaque = false);
+    // Whether the caches are used (tests compare with them off, which draws
+    // directly).
+    static void setEnabled(bool enabled);
 
 private:
-    bool renderBySurface(wxGraphicsContext& gc, const wxRect& area, double scale, bool fresh,
+    bool renderBySurface(wxGraphicsContext& gc, const wxRect& area, double scale, bool fresh, bool opaque,
                          const std::function<void(wxGraphicsContext&)>& draw);
     void renderByBitmap(wxGraphicsContext& gc, const wxRect& area, double scale, bool fresh,
                         const std::function<void(wxGraphicsContext&)>& draw);
@@ -54,6 +56,7 @@ private:
     void* m_surface = nullptr;  // the drawing as a surface like the paint's target
     void* m_device = nullptr;   // the target's device the surface was made for
     int m_surfaceType = -1;     // and the target's kind
+    bool m_opaque = false;
     std::string m_key;
     wxSize m_size;
     double m_scale = 0;

@@ -2,6 +2,7 @@
 
 #include "ui/AppearanceManager.h"
 #include "widgets/KnobParts.h"
+#include "widgets/PaintCache.h"
 #include "widgets/PollingPauseTarget.h"
 
 #include <wx/dcbuffer.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 wxDEFINE_EVENT(wxEVT_COLOR_KNOB_CHANGED, wxSpinDoubleEvent);
 
@@ -339,21 +341,43 @@ void wxtyColorKnob::drawTicks(wxGraphicsContext& gc) {
 
 void wxtyColorKnob::Render(wxGraphicsContext& gc) {
     const wxSize client = GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(groundColour()));
-    gc.DrawRectangle(0, 0, client.x, client.y);
-
     const double q = m_knobRadius / 16.0;
     const double bodyRadius = m_knobRadius - 2 * q - 1.5;
     const double pointerDegrees = (m_sweep / 2 + 90) - m_sweep * (m_value - m_min) / (m_max - m_min);
 
-    drawRing(gc, bodyRadius);
-    drawBody(gc, bodyRadius, pointerDegrees);
+    // The ground, the ring, the body and the ticks are the same for every
+    // knob of one look and size, whatever its value (but for a knurled body,
+    // which turns with the pointer): they are drawn once for all such knobs,
+    // and a paint draws the pointer over them. The ticks lie outside the
+    // body, so drawing them before the pointer changes no pixel.
+    const bool bodyTurns = m_bodyStyle == 1 || m_bodyStyle == 4;
+    const wxColour band = IsEnabled() ? GetForegroundColour() : kDisabledBand;
+    std::string key = "colour-knob|" + groundColour().GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|" +
+                      band.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|" +
+                      m_knurlColour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|" +
+                      m_tickColour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+    for (const double number :
+         {double(client.x), double(client.y), double(m_cx), double(m_cy), double(m_knobRadius), double(m_ringStyle),
+          double(m_bodyStyle), double(m_knurlPoints), m_knurlPhaseStep, double(m_sweep), m_tickSpacing,
+          double(m_ticksShown), bodyTurns ? pointerDegrees : 0.0}) {
+        key += "|" + std::to_string(number);
+    }
+    PaintCache::renderShared(
+        gc, wxRect(client), GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& still) {
+            still.SetPen(*wxTRANSPARENT_PEN);
+            still.SetBrush(wxBrush(groundColour()));
+            still.DrawRectangle(0, 0, client.x, client.y);
+            drawRing(still, bodyRadius);
+            drawBody(still, bodyRadius, pointerDegrees);
+            if (m_ticksShown) {
+                drawTicks(still);
+            }
+        },
+        GetClientAreaOrigin() == wxPoint(0, 0));
+
     if (!m_off) {
         knob::drawPointer(gc, m_cx, m_cy, pointerDegrees, bodyRadius - 3, m_pointerColour, m_pointerWidth);
-    }
-    if (m_ticksShown) {
-        drawTicks(gc);
     }
     if (m_dragging || m_valueTimer.IsRunning()) {
         knob::drawValueBox(gc, m_fonts[0], GetFont(), m_value);

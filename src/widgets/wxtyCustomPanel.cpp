@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include <memory>
+#include <string>
 
 wxDEFINE_EVENT(wxEVT_CUSTOM_PANEL_SWITCH, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CUSTOM_PANEL_RESET, wxCommandEvent);
@@ -133,29 +134,47 @@ void wxtyCustomPanel::drawHeaderItem(wxGraphicsContext& gc, const wxRect& rect, 
 
 void wxtyCustomPanel::Render(wxGraphicsContext& gc) {
     const wxSize client = GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    // The parent's colour shows only around the frame, which is filled next:
-    // painting the bands around it instead of the whole area halves the
-    // pixels a large panel fills (the corners' radius lies inside the bands).
-    constexpr int kBand = 2 + kFrameRadius + 1;
-    gc.DrawRectangle(0, 0, client.x, 10 + kBand);
-    gc.DrawRectangle(0, client.y - kBand, client.x, kBand);
-    gc.DrawRectangle(0, 0, kBand, client.y);
-    gc.DrawRectangle(client.x - kBand, 0, kBand, client.y);
+    // Nothing of a panel changes between paints but its size, colours,
+    // font and header: it is drawn once and shown from the cache until one
+    // of them changes.
+    const auto rectText = [](const wxRect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+               std::to_string(r.height);
+    };
+    const std::string key = (GetParent()->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX) + "|" +
+                             GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX) + "|" +
+                             GetFont().GetNativeFontInfoDesc() + "|" + m_title + "|" + m_resetLabel)
+                                .ToStdString() +
+                            "|" + rectText(m_titleRect) + "|" + rectText(m_switchRect) + "|" + rectText(m_resetRect) +
+                            "|" + std::to_string(m_hasSwitch) + std::to_string(m_on) + std::to_string(m_hasReset);
+    m_cache.render(
+        gc, wxRect(client), GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& still) {
+            still.SetPen(*wxTRANSPARENT_PEN);
+            still.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+            // The parent's colour shows only around the frame, which is filled next:
+            // painting the bands around it instead of the whole area halves the
+            // pixels a large panel fills (the corners' radius lies inside the bands).
+            constexpr int kBand = 2 + kFrameRadius + 1;
+            still.DrawRectangle(0, 0, client.x, 10 + kBand);
+            still.DrawRectangle(0, client.y - kBand, client.x, kBand);
+            still.DrawRectangle(0, 0, kBand, client.y);
+            still.DrawRectangle(client.x - kBand, 0, kBand, client.y);
 
-    gc.SetPen(wxPen(kFrameGrey, 2, wxPENSTYLE_SOLID));
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(2, 10, client.x - 4, client.y - 12, kFrameRadius);
+            still.SetPen(wxPen(kFrameGrey, 2, wxPENSTYLE_SOLID));
+            still.SetBrush(wxBrush(GetBackgroundColour()));
+            still.DrawRoundedRectangle(2, 10, client.x - 4, client.y - 12, kFrameRadius);
 
-    gc.SetFont(m_fonts[0].get(gc, GetFont(), *wxWHITE));
-    drawHeaderItem(gc, m_titleRect, kHeaderGrey, m_title);
-    if (m_hasSwitch) {
-        drawHeaderItem(gc, m_switchRect, m_on ? kSwitchOnGreen : kHeaderGrey, m_on ? "ON" : "OFF");
-    }
-    if (m_hasReset) {
-        drawHeaderItem(gc, m_resetRect, kHeaderGrey, m_resetLabel);
-    }
+            still.SetFont(m_fonts[0].get(still, GetFont(), *wxWHITE));
+            drawHeaderItem(still, m_titleRect, kHeaderGrey, m_title);
+            if (m_hasSwitch) {
+                drawHeaderItem(still, m_switchRect, m_on ? kSwitchOnGreen : kHeaderGrey, m_on ? "ON" : "OFF");
+            }
+            if (m_hasReset) {
+                drawHeaderItem(still, m_resetRect, kHeaderGrey, m_resetLabel);
+            }
+        },
+        GetClientAreaOrigin() == wxPoint(0, 0));
 }
 
 void wxtyCustomPanel::OnPaint(wxPaintEvent& /*event*/) {

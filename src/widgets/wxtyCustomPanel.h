@@ -7,6 +7,7 @@
 // one's state from before.
 
 #include "widgets/GraphicsFontCache.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/graphics.h>
 #include <wx/panel.h>
@@ -74,6 +75,7 @@ private:
     GraphicsFontCache m_fonts[1];
     wxFont m_measuredFont;
     std::map<wxString, double> m_textWidths;
+    PaintCache m_cache;  // the whole drawing
 
     wxDECLARE_DYNAMIC_CLASS(wxtyCustomPanel);
     wxDECLARE_EVENT_TABLE();

@@ -107,35 +107,47 @@ void wxtyCustomSequencer::Render(wxGraphicsContext& gc) {
     const int cw = client.x;
     const int ch = client.y;
 
-    drawFramedFace(gc, *this, m_cornerRadius);
-
-    gc.SetPen(wxPen(kBarOutline, 1));
-    gc.SetBrush(wxBrush(paint::kAmber));
-    bool greyed = false;
+    // The face, the bars at full height and the step numbers change only
+    // with the size, the colours, the font and which steps are active: they
+    // are drawn once for every sequencer that shows them alike, and a paint
+    // draws only the part of each bar above its value over them.
+    const wxPoint origin = GetClientAreaOrigin();
+    std::string key = (GetFont().GetNativeFontInfoDesc() + "|" + GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX) +
+                       "|" + GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX) + "|" +
+                       GetParent()->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX))
+                          .ToStdString();
+    key += "|" + std::to_string(m_cornerRadius) + "|" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
+           "|" + std::to_string(cw) + "x" + std::to_string(ch) + "|";
     for (int i = 0; i < kSteps; ++i) {
-        if (!m_active[i] && !greyed) {
-            greyed = true;
-            gc.SetBrush(wxBrush(kInactiveFill));
-        }
-        const wxRect& bar = m_stepRects[i];
-        gc.DrawRectangle(bar.x, bar.y, bar.width, bar.height);
+        key += m_active[i] ? '1' : '0';
     }
+    const wxSize size = GetSize();
+    PaintCache::renderShared(
+        gc, wxRect(size), GetContentScaleFactor(), "sequencer|" + key,
+        [&](wxGraphicsContext& still) {
+            drawFramedFace(still, *this, m_cornerRadius);
 
-    // The step numbers under the bars never change with the steps: they are
-    // drawn once into the cache, which a page of sequencers would otherwise
-    // spend most of its paint on.
-    const wxRect strip(0, ch - 25, cw, 25);
-    const std::string key =
-        (GetFont().GetNativeFontInfoDesc() + "|" + GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX)).ToStdString();
-    m_numbers.render(gc, strip, GetContentScaleFactor(), key, [&](wxGraphicsContext& numbers) {
-        numbers.SetFont(GetFont(), GetForegroundColour());
-        measureNumbers(numbers);
-        for (int i = 0; i < kSteps; ++i) {
-            const wxRect& bar = m_stepRects[i];
-            const int tw = static_cast<int>(m_numberWidths[i]);
-            numbers.DrawText(wxString::Format("%d", i + 1), bar.x + bar.width / 2 - tw / 2, 7);
-        }
-    });
+            still.SetPen(wxPen(kBarOutline, 1));
+            still.SetBrush(wxBrush(paint::kAmber));
+            bool greyed = false;
+            for (int i = 0; i < kSteps; ++i) {
+                if (!m_active[i] && !greyed) {
+                    greyed = true;
+                    still.SetBrush(wxBrush(kInactiveFill));
+                }
+                const wxRect& bar = m_stepRects[i];
+                still.DrawRectangle(bar.x, bar.y, bar.width, bar.height);
+            }
+
+            still.SetFont(GetFont(), GetForegroundColour());
+            measureNumbers(still);
+            for (int i = 0; i < kSteps; ++i) {
+                const wxRect& bar = m_stepRects[i];
+                const int tw = static_cast<int>(m_numberWidths[i]);
+                still.DrawText(wxString::Format("%d", i + 1), bar.x + bar.width / 2 - tw / 2, ch - 25 + 7);
+            }
+        },
+        origin == wxPoint(0, 0) && GetClientSize() == size);
 
     // The part of each bar above its value.
     gc.SetPen(*wxTRANSPARENT_PEN);

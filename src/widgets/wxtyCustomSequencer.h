@@ -74,7 +74,6 @@ private:
     std::array<wxRect, kSteps> m_stepRects;
     int m_selected = -1;
 
-    PaintCache m_numbers;
     // The widths of "1" .. "16" in m_measuredFont: measuring text lays it out
     // again, a good part of a paint, so it is done once per font.
     std::array<double, kSteps> m_numberWidths{};

@@ -1,11 +1,13 @@
 // The paint cache draws what the drawing would, and draws afresh only when
-// its key, size or scale changes; the controls whose faces go through the
-// shared caches draw the same pixels as when they draw them directly.
+// its key, size or scale changes; the controls that draw parts of themselves
+// through caches draw the same pixels as when they draw them directly.
 
 #include "WidgetTesting.h"
 #include "widgets/PaintCache.h"
 #include "widgets/RenderTarget.h"
+#include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyStatusLabel.h"
@@ -92,6 +94,8 @@ const Scheme kSchemes[] = {
 struct FacedControl {
     const char* name;
     std::function<wxWindow*(wxWindow* parent)> create;
+    // What the user then changes on it, which its next paint must show.
+    std::function<void(wxWindow* control)> change = [](wxWindow*) {};
 };
 const FacedControl kFacedControls[] = {
     {"choice",
@@ -115,8 +119,47 @@ const FacedControl kFacedControls[] = {
      }},
     {"sequencer",
      [](wxWindow* parent) {
-         return new wxtyCustomSequencer(parent, wxID_ANY, "Seq", wxDefaultPosition, {340, 150}, 0, 5, 0);
+         auto* sequencer = new wxtyCustomSequencer(parent, wxID_ANY, "Seq", wxDefaultPosition, {340, 150}, 0, 5, 0);
+         for (int step = 10; step < wxtyCustomSequencer::kSteps; ++step) {
+             sequencer->SetStepActive(step, false);
+         }
+         sequencer->SetStepValue(3, 40);
+         return sequencer;
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomSequencer*>(control)->SetStepActive(2, false); }},
+    {"knob",
+     [](wxWindow* parent) {
+         auto* knob = new wxtyColorKnob(parent, wxID_ANY, wxDefaultPosition, {60, 50}, wxBORDER_NONE, 0, 254, 100);
+         knob->SetForegroundColour(wxColour(0, 160, 60));
+         knob->SetCenterMark(true);
+         return knob;
+     },
+     [](wxWindow* control) { static_cast<wxtyColorKnob*>(control)->SetForegroundColour(wxColour(200, 0, 0)); }},
+    {"knob at another value",
+     [](wxWindow* parent) {
+         auto* knob = new wxtyColorKnob(parent, wxID_ANY, wxDefaultPosition, {60, 50}, wxBORDER_NONE, 0, 254, 10);
+         knob->SetForegroundColour(wxColour(0, 160, 60));
+         return knob;
      }},
+    {"knurled knob",
+     [](wxWindow* parent) {
+         auto* knob = new wxtyColorKnob(parent, wxID_ANY, wxDefaultPosition, {60, 50}, wxBORDER_NONE, 0, 254, 200);
+         knob->SetKnobStyle(1);
+         return knob;
+     }},
+    {"disabled knob",
+     [](wxWindow* parent) {
+         auto* knob = new wxtyColorKnob(parent, wxID_ANY, wxDefaultPosition, {60, 50}, wxBORDER_NONE, 0, 254, 100);
+         knob->Enable(false);
+         return knob;
+     }},
+    {"panel",
+     [](wxWindow* parent) {
+         return new wxtyCustomPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200},
+                                    wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE, "Compressor/Expander",
+                                    true, true);
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomPanel*>(control)->SetOn(true); }},
 };
 
 template <class Control>
@@ -131,20 +174,22 @@ bool renderAs(wxWindow* window, wxImage& image) {
 wxImage renderFaced(wxWindow* window) {
     wxImage image;
     renderAs<wxtyCustomChoice>(window, image) || renderAs<wxtyCustomToggle>(window, image) ||
-        renderAs<wxtyStatusLabel>(window, image) || renderAs<wxtyCustomSequencer>(window, image);
+        renderAs<wxtyStatusLabel>(window, image) || renderAs<wxtyCustomSequencer>(window, image) ||
+        renderAs<wxtyColorKnob>(window, image) || renderAs<wxtyCustomPanel>(window, image);
     return image;
 }
 
 // Every control of the table in every scheme, each twice (the second from
-// what the first left in the shared caches), and then each drawn directly:
-// the same pixels. All the cached drawings come first, so that a face cached
-// for one control, size or scheme and shown for another shows as a
-// difference.
-TEST(PaintCacheShared, FacesDrawTheSamePixelsAsDrawnDirectly) {
+// what the first left in the caches), and then each drawn directly: the same
+// pixels; and again after the change the user makes on it. All the cached
+// drawings come first, so that a part cached for one control, size or scheme
+// and shown for another shows as a difference.
+TEST(PaintCacheShared, ControlsDrawTheSamePixelsAsDrawnDirectly) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "faces");
     struct Case {
         std::string name;
         wxWindow* control;
+        const FacedControl* faced;
         wxImage first;
         wxImage again;
     };
@@ -156,24 +201,31 @@ TEST(PaintCacheShared, FacesDrawTheSamePixelsAsDrawnDirectly) {
             wxWindow* control = faced.create(panel);
             control->SetBackgroundColour(scheme.face);
             control->SetForegroundColour(scheme.text);
-            cases.push_back({std::string(faced.name) + ", " + scheme.name, control, {}, {}});
+            cases.push_back({std::string(faced.name) + ", " + scheme.name, control, &faced, {}, {}});
         }
     }
-    PaintCache::setSharingEnabled(true);
-    for (Case& c : cases) {
-        c.first = renderFaced(c.control);
-    }
-    for (Case& c : cases) {
-        c.again = renderFaced(c.control);
-    }
-    PaintCache::setSharingEnabled(false);
+    const auto compare = [&cases](const char* when) {
+        PaintCache::setEnabled(true);
+        for (Case& c : cases) {
+            c.first = renderFaced(c.control);
+        }
+        for (Case& c : cases) {
+            c.again = renderFaced(c.control);
+        }
+        PaintCache::setEnabled(false);
+        for (const Case& c : cases) {
+            const wxImage direct = renderFaced(c.control);
+            ASSERT_TRUE(direct.IsOk()) << c.name;
+            EXPECT_TRUE(orvel::test::sameImage(c.first, direct)) << c.name << ", " << when;
+            EXPECT_TRUE(orvel::test::sameImage(c.again, direct)) << c.name << ", " << when;
+        }
+        PaintCache::setEnabled(true);
+    };
+    compare("as made");
     for (const Case& c : cases) {
-        const wxImage direct = renderFaced(c.control);
-        ASSERT_TRUE(direct.IsOk()) << c.name;
-        EXPECT_TRUE(orvel::test::sameImage(c.first, direct)) << c.name;
-        EXPECT_TRUE(orvel::test::sameImage(c.again, direct)) << c.name;
+        c.faced->change(c.control);
     }
-    PaintCache::setSharingEnabled(true);
+    compare("changed");
     frame->Destroy();
 }
 
