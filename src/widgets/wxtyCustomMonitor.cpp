@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomMonitor.h"
 
+#include "widgets/PaintCache.h"
 #include "widgets/PaintParts.h"
 
 #include <wx/dcbuffer.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyCustomMonitor, wxWindow);
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyCustomLevel, wxWindow);
@@ -72,38 +74,59 @@ bool wxtyCustomMonitor::Enable(bool enable) {
     return changed;
 }
 
+// The text of a colour for a cache's key.
+static std::string keyOf(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(); }
+
 void wxtyCustomMonitor::Render(wxGraphicsContext& gc) {
     const wxSize size = GetSize();
     const wxSize client = GetClientSize();
+    const wxPoint origin = GetClientAreaOrigin();
     const int cw = client.x;
-    paint::fillClientArea(*this, gc);
-
-    gc.SetBrush(wxBrush(kFrame));
-    gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, m_cornerRadius - 1);
-
     const int row = client.y / 8;
-    const wxGraphicsFont& activeFont = m_fonts[0].get(gc, GetFont(), GetForegroundColour());
-    const wxGraphicsFont& inactiveFont = m_fonts[1].get(gc, GetFont(), wxColour(160, 160, 160));
-    if (!m_measuredFont.IsOk() || m_measuredFont != GetFont()) {
-        gc.SetFont(activeFont);
-        double th = 0;
-        gc.GetTextExtent("Voice 1", &m_labelWidth, &th);
-        m_measuredFont = GetFont();
-    }
-    const double labelX = cw / 2 - m_labelWidth / 2;
     const int trackX = cw / 2 - (cw - 10) / 2;
 
-    const wxPen trackOutline(wxColour(180, 180, 180), 1);
-    const wxBrush trackFill(wxColour(150, 150, 150));
-    for (int k = 0; k < kVoices; ++k) {
-        gc.SetPen(trackOutline);
-        gc.SetBrush(trackFill);
-        gc.DrawRoundedRectangle(trackX, (2 * k + 1) * row, cw - 10, 10, 1);
-        gc.SetFont(m_active[k] ? activeFont : inactiveFont);
-        gc.DrawText(wxString::Format("Voice %d", k + 1), labelX, 2 * k * row);
+    // The face, the empty tracks and the voices' names change only with the
+    // size, colours, font and which voices are active: they are drawn once
+    // for every monitor that shows them alike, and a paint draws the levels
+    // over them.
+    std::string key = "monitor|" + keyOf(GetParent()->GetBackgroundColour()) + "|" + keyOf(GetBackgroundColour()) +
+                      "|" + keyOf(GetForegroundColour()) + "|" + GetFont().GetNativeFontInfoDesc().ToStdString() + "|" +
+                      std::to_string(m_cornerRadius) + "|" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
+                      "|" + std::to_string(client.x) + "x" + std::to_string(client.y) + "|";
+    for (const bool active : m_active) {
+        key += active ? '1' : '0';
     }
+    PaintCache::renderShared(
+        gc, wxRect(size), GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& still) {
+            paint::fillClientArea(*this, still);
+
+            still.SetBrush(wxBrush(kFrame));
+            still.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
+            still.SetBrush(wxBrush(GetBackgroundColour()));
+            still.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, m_cornerRadius - 1);
+
+            const wxGraphicsFont& activeFont = m_fonts[0].get(still, GetFont(), GetForegroundColour());
+            const wxGraphicsFont& inactiveFont = m_fonts[1].get(still, GetFont(), wxColour(160, 160, 160));
+            if (!m_measuredFont.IsOk() || m_measuredFont != GetFont()) {
+                still.SetFont(activeFont);
+                double th = 0;
+                still.GetTextExtent("Voice 1", &m_labelWidth, &th);
+                m_measuredFont = GetFont();
+            }
+            const double labelX = cw / 2 - m_labelWidth / 2;
+
+            const wxPen trackOutline(wxColour(180, 180, 180), 1);
+            const wxBrush trackFill(wxColour(150, 150, 150));
+            for (int k = 0; k < kVoices; ++k) {
+                still.SetPen(trackOutline);
+                still.SetBrush(trackFill);
+                still.DrawRoundedRectangle(trackX, (2 * k + 1) * row, cw - 10, 10, 1);
+                still.SetFont(m_active[k] ? activeFont : inactiveFont);
+                still.DrawText(wxString::Format("Voice %d", k + 1), labelX, 2 * k * row);
+            }
+        },
+        origin == wxPoint(0, 0) && client == size);
 
     gc.SetPen(*wxTRANSPARENT_PEN);
     const wxBrush activeFill(paint::kAmber);
@@ -158,52 +181,68 @@ bool wxtyCustomLevel::Enable(bool enable) {
     return changed;
 }
 
+// A meter's whole drawing, its value's text included, is the same for every
+// meter of one size, look and value: it is drawn once for all of them, and
+// a meter shows it again until its value moves (laying out the turned text
+// is most of what a meter costs).
 void wxtyCustomLevel::Render(wxGraphicsContext& gc) {
     const wxSize size = GetSize();
-    const wxSize client = GetClientSize();
     const wxPoint origin = GetClientAreaOrigin();
-    const int w = size.x;
-    const int h = size.y;
-    paint::fillClientArea(*this, gc);
+    const wxSize client = GetClientSize();
+    std::string key = "level|" + keyOf(GetParent()->GetBackgroundColour()) + "|" + keyOf(GetBackgroundColour()) + "|" +
+                      GetFont().GetNativeFontInfoDesc().ToStdString() + "|" + std::to_string(origin.x) + "," +
+                      std::to_string(origin.y) + "|" + std::to_string(client.x) + "x" + std::to_string(client.y);
+    for (const double number :
+         {m_value, m_minimum, m_maximum, double(m_orientation), double(m_inverted), double(m_showValue)}) {
+        key += "|" + std::to_string(number);
+    }
+    PaintCache::renderShared(
+        gc, wxRect(size), GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& drawn) {
+            const int w = size.x;
+            const int h = size.y;
+            paint::fillClientArea(*this, drawn);
 
-    gc.SetBrush(wxBrush(kFrame));
-    gc.DrawRectangle(0, 0, w, h);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRectangle(1, 1, w - 2, h - 2);
+            drawn.SetBrush(wxBrush(kFrame));
+            drawn.DrawRectangle(0, 0, w, h);
+            drawn.SetBrush(wxBrush(GetBackgroundColour()));
+            drawn.DrawRectangle(1, 1, w - 2, h - 2);
 
-    // An empty range would divide by zero; such a meter shows no fraction.
-    const double range = m_maximum - m_minimum;
-    const double f = range != 0 ? std::fabs(m_value / range) : 0.0;
-    gc.SetBrush(wxBrush(paint::kAmber));
-    if (m_orientation == 1) {
-        const int edge = static_cast<int>(std::trunc(f * (h - 2) + 1));
-        if (m_inverted) {
-            gc.DrawRectangle(1, 1, w - 2, edge);
-        } else if (m_minimum >= 0 && range > 0) {
-            // A range from 0 up (a live value, a share) rises from the bottom
-            // with the value: empty at the minimum, the inner height at the
-            // maximum. The rule above fits only ranges that end at 0.
-            const double share = (m_value - m_minimum) / range;
-            const int top = static_cast<int>(std::trunc((1.0 - share) * (h - 2) + 1));
-            if (h - 1 > top) {
-                gc.DrawRectangle(1, top, w - 2, h - 1 - top);
+            // An empty range would divide by zero; such a meter shows no fraction.
+            const double range = m_maximum - m_minimum;
+            const double f = range != 0 ? std::fabs(m_value / range) : 0.0;
+            drawn.SetBrush(wxBrush(paint::kAmber));
+            if (m_orientation == 1) {
+                const int edge = static_cast<int>(std::trunc(f * (h - 2) + 1));
+                if (m_inverted) {
+                    drawn.DrawRectangle(1, 1, w - 2, edge);
+                } else if (m_minimum >= 0 && range > 0) {
+                    // A range from 0 up (a live value, a share) rises from the bottom
+                    // with the value: empty at the minimum, the inner height at the
+                    // maximum. The rule above fits only ranges that end at 0.
+                    const double share = (m_value - m_minimum) / range;
+                    const int top = static_cast<int>(std::trunc((1.0 - share) * (h - 2) + 1));
+                    if (h - 1 > top) {
+                        drawn.DrawRectangle(1, top, w - 2, h - 1 - top);
+                    }
+                } else {
+                    drawn.DrawRectangle(1, edge, w - 2, origin.y + client.y - edge);
+                }
+            } else {
+                drawn.DrawRectangle(1, 1, std::trunc(f * (w - 2) + 1), h - 2);
             }
-        } else {
-            gc.DrawRectangle(1, edge, w - 2, origin.y + client.y - edge);
-        }
-    } else {
-        gc.DrawRectangle(1, 1, std::trunc(f * (w - 2) + 1), h - 2);
-    }
 
-    if (m_showValue) {
-        const wxString text = wxString::Format("%.1fdB", m_value);
-        gc.SetFont(m_fonts[0].get(gc, GetFont(), *wxWHITE));
-        double tw = 0;
-        double th = 0;
-        gc.GetTextExtent(text, &tw, &th);
-        gc.SetFont(m_fonts[1].get(gc, GetFont().Scaled(0.8333333f), *wxWHITE));
-        gc.DrawText(text, client.x / 2 - th / 2, tw + 2, kQuarterTurn);
-    }
+            if (m_showValue) {
+                const wxString text = wxString::Format("%.1fdB", m_value);
+                drawn.SetFont(m_fonts[0].get(drawn, GetFont(), *wxWHITE));
+                double tw = 0;
+                double th = 0;
+                drawn.GetTextExtent(text, &tw, &th);
+                drawn.SetFont(m_fonts[1].get(drawn, GetFont().Scaled(0.8333333f), *wxWHITE));
+                drawn.DrawText(text, client.x / 2 - th / 2, tw + 2, kQuarterTurn);
+            }
+        },
+        origin == wxPoint(0, 0));
 }
 
 void wxtyCustomLevel::OnPaint(wxPaintEvent& /*event*/) {

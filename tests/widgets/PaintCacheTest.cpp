@@ -7,6 +7,7 @@
 #include "widgets/RenderTarget.h"
 #include "widgets/wxtyColorKnob.h"
 #include "widgets/wxtyCustomChoice.h"
+#include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomToggle.h"
@@ -153,6 +154,26 @@ const FacedControl kFacedControls[] = {
          knob->Enable(false);
          return knob;
      }},
+    {"monitor",
+     [](wxWindow* parent) {
+         auto* monitor = new wxtyCustomMonitor(parent, wxID_ANY, "Voices", wxDefaultPosition, {50, 110}, 0, 5, 0);
+         monitor->SetVoiceLevel(0, 254);
+         monitor->SetVoiceLevel(1, 90);
+         monitor->SetVoiceActive(3, false);
+         return monitor;
+     },
+     [](wxWindow* control) {
+         auto* monitor = static_cast<wxtyCustomMonitor*>(control);
+         monitor->SetVoiceActive(1, false);
+         monitor->SetVoiceLevel(2, 180);
+     }},
+    {"level",
+     [](wxWindow* parent) {
+         auto* level = new wxtyCustomLevel(parent, wxID_ANY, -12, -30, 0, wxDefaultPosition, {20, 160}, 0, 1, 2);
+         level->SetShowValue(true);
+         return level;
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomLevel*>(control)->SetValue(-20); }},
     {"panel",
      [](wxWindow* parent) {
          return new wxtyCustomPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200},
@@ -175,7 +196,8 @@ wxImage renderFaced(wxWindow* window) {
     wxImage image;
     renderAs<wxtyCustomChoice>(window, image) || renderAs<wxtyCustomToggle>(window, image) ||
         renderAs<wxtyStatusLabel>(window, image) || renderAs<wxtyCustomSequencer>(window, image) ||
-        renderAs<wxtyColorKnob>(window, image) || renderAs<wxtyCustomPanel>(window, image);
+        renderAs<wxtyColorKnob>(window, image) || renderAs<wxtyCustomPanel>(window, image) ||
+        renderAs<wxtyCustomMonitor>(window, image) || renderAs<wxtyCustomLevel>(window, image);
     return image;
 }
 
