@@ -57,8 +57,11 @@ protected:
         cloud = std::make_unique<WebPresetManager::Manager>(settings, options);
         ASSERT_NE(logIn(*cloud, seededAccount(0)), nullptr);
         WebPresetManager::Manager* client = cloud.get();
-        PresetViewer::setCloudPageBuilder(
-            [client](PresetViewer& viewer) { return buildPresetPaneCloud(viewer, client); });
+        PresetViewer::setCloudPageBuilder([this, client](PresetViewer& viewer) {
+            std::unique_ptr<PresetPaneCloud> side = buildPresetPaneCloud(viewer, client);
+            cloudSide = dynamic_cast<PresetPaneCloudSide*>(side.get());
+            return side;
+        });
     }
     void TearDown() override {
         FrameWithDevices::TearDown();
@@ -68,7 +71,10 @@ protected:
         orvel::cloud::installSessionStore(nullptr);
     }
 
+    // The browser as the user meets it: on the cloud page, made when the
+    // page is first shown.
     WebPreset* browser() {
+        if (cloudSide != nullptr) cloudSide->BuildPage();
         return dynamic_cast<WebPreset*>(wxWindow::FindWindowById(PresetPaneCloudSide::kBrowserId, pane));
     }
     // The first listed row of a preset of the distortion models.
@@ -81,6 +87,7 @@ protected:
     }
 
     std::unique_ptr<WebPresetManager::Manager> cloud;
+    PresetPaneCloudSide* cloudSide = nullptr;  // the pane's, while it lives
     orvel::test::ScriptedPrompter prompter;
 };
 
