@@ -1,5 +1,6 @@
 #include "widgets/wxtyCustomSingleSlider.h"
 
+#include "widgets/PaintCache.h"
 #include "widgets/SliderParts.h"
 
 #include <wx/dcbuffer.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyCustomSingleSlider, wxWindow);
 
@@ -129,16 +131,30 @@ void wxtyCustomSingleSlider::drawScale(wxGraphicsContext& gc) {
 
 void wxtyCustomSingleSlider::Render(wxGraphicsContext& gc) {
     const wxSize client = GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(0, 0, client.x, client.y);
+    // The ground, the track and the dB scale are the same for every slider
+    // of one size and look at any value: they are drawn once for all such
+    // sliders, and a paint draws the thumb over them.
+    const auto number = [](int n) { return std::to_string(n) + ","; };
+    const std::string key = "single-slider|" +
+                            GetParent()->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|" +
+                            GetFont().GetNativeFontInfoDesc().ToStdString() + "|" + number(client.x) +
+                            number(client.y) + number(m_track.x) + number(m_track.y) + number(m_track.width) +
+                            number(m_track.height) + number(m_thumbStyle) + number(m_thumbSize);
+    PaintCache::renderShared(
+        gc, wxRect(client), GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& still) {
+            still.SetPen(*wxTRANSPARENT_PEN);
+            still.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+            still.DrawRectangle(0, 0, client.x, client.y);
 
-    gc.SetBrush(wxBrush(slider::kTrack));
-    gc.DrawRoundedRectangle(m_track.x, m_track.y, m_track.width, m_track.height, 1);
+            still.SetBrush(wxBrush(slider::kTrack));
+            still.DrawRoundedRectangle(m_track.x, m_track.y, m_track.width, m_track.height, 1);
 
-    if (m_thumbStyle == kScaleThumb) {
-        drawScale(gc);
-    }
+            if (m_thumbStyle == kScaleThumb) {
+                drawScale(still);
+            }
+        },
+        GetClientAreaOrigin() == wxPoint(0, 0));
 
     gc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
     gc.SetBrush(wxBrush(IsEnabled() ? GetForegroundColour() : slider::kDisabledThumb));

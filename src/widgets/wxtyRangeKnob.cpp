@@ -3,12 +3,14 @@
 #include "ui/ResourceImages.h"
 #include "widgets/CustomControlEvents.h"
 #include "widgets/KnobParts.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 // Created in this order during static initialisation.
 wxDEFINE_EVENT(wxEVT_RANGE_KNOB_VALUE, wxSpinDoubleEvent);
@@ -469,36 +471,73 @@ void wxtyRangeKnob::drawRange(wxGraphicsContext& gc, const DrawnRange& range) {
 
 void wxtyRangeKnob::Render(wxGraphicsContext& gc) {
     const wxSize client = GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(0, 0, client.x, client.y);
-
-    const int r = m_knobRadius;
-    if (IsEnabled()) {
-        const wxRect base = ringSquare(m_ringFactor * m_knobRadius);
-        gc.SetBrush(wxBrush(kBaseRing));
-        knob::fillPie(gc, base.x, base.y, base.width, -45, 227);
-        if (m_rangeShown) {
-            const wxColour& band = m_alternateColours ? kRedBand : kBlueBand;
-            const wxColour& mapped = m_alternateColours ? kRedMapped : kBlueMapped;
-            drawRange(
-                gc, {m_ringFactor, m_start, m_end, m_mapped, m_startHandle, m_endHandle, band, mapped, wxPen(band, 1)});
-        }
-        if (m_range2Shown) {
-            drawRange(gc, {m_ring2Factor, m_start2, m_end2, m_mapped2, m_start2Handle, m_end2Handle, kRedBand,
-                           kRedMapped, *wxTRANSPARENT_PEN});
-        }
-    } else {
-        // The colour knob's ring and band, both grey.
-        gc.SetBrush(wxBrush(kDisabledRim));
-        const wxRect rim = ringSquare(1.5 * r + 2);
-        knob::fillPie(gc, rim.x, rim.y, rim.width, -45, 227);
-        gc.SetBrush(wxBrush(kBaseRing));
-        const wxRect ring = ringSquare(1.5 * r);
-        knob::fillPie(gc, ring.x, ring.y, ring.width, -45, 227);
+    // The ground, the rings with their ranges and handles and the body are
+    // the same for every knob of one size and look with the same ranges,
+    // whatever its value: they are drawn once for all such knobs, and a paint
+    // draws the pointer over them.
+    std::string key = "range-knob|" + GetParent()->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+    for (const double number : {double(client.x),
+                                double(client.y),
+                                double(IsEnabled()),
+                                double(m_knobRadius),
+                                double(m_cx),
+                                double(m_cy),
+                                double(m_sweep),
+                                m_min,
+                                m_max,
+                                m_ringFactor,
+                                m_ring2Factor,
+                                double(m_rangeShown),
+                                double(m_range2Shown),
+                                double(m_alternateColours),
+                                m_start,
+                                m_end,
+                                m_mapped,
+                                m_start2,
+                                m_end2,
+                                m_mapped2}) {
+        key += "|" + std::to_string(number);
     }
+    for (const wxRect* handle : {&m_startHandle, &m_endHandle, &m_start2Handle, &m_end2Handle}) {
+        key += "|" + std::to_string(handle->x) + "," + std::to_string(handle->y) + "," + std::to_string(handle->width) +
+               "," + std::to_string(handle->height);
+    }
+    const int r = m_knobRadius;
+    PaintCache::renderShared(
+        gc, wxRect(client), GetContentScaleFactor(), key,
+        [&](wxGraphicsContext& still) {
+            still.SetPen(*wxTRANSPARENT_PEN);
+            still.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+            still.DrawRectangle(0, 0, client.x, client.y);
 
-    knob::drawShadedDisc(gc, m_cx - r, m_cy - r, 2 * r);
+            if (IsEnabled()) {
+                const wxRect base = ringSquare(m_ringFactor * m_knobRadius);
+                still.SetBrush(wxBrush(kBaseRing));
+                knob::fillPie(still, base.x, base.y, base.width, -45, 227);
+                if (m_rangeShown) {
+                    const wxColour& band = m_alternateColours ? kRedBand : kBlueBand;
+                    const wxColour& mapped = m_alternateColours ? kRedMapped : kBlueMapped;
+                    drawRange(still, {m_ringFactor, m_start, m_end, m_mapped, m_startHandle, m_endHandle, band, mapped,
+                                      wxPen(band, 1)});
+                }
+                if (m_range2Shown) {
+                    drawRange(still, {m_ring2Factor, m_start2, m_end2, m_mapped2, m_start2Handle, m_end2Handle,
+                                      kRedBand, kRedMapped, *wxTRANSPARENT_PEN});
+                }
+            } else {
+                // The colour knob's ring and band, both grey.
+                still.SetBrush(wxBrush(kDisabledRim));
+                const wxRect rim = ringSquare(1.5 * r + 2);
+                knob::fillPie(still, rim.x, rim.y, rim.width, -45, 227);
+                still.SetBrush(wxBrush(kBaseRing));
+                const wxRect ring = ringSquare(1.5 * r);
+                knob::fillPie(still, ring.x, ring.y, ring.width, -45, 227);
+            }
+
+            knob::drawShadedDisc(still, m_cx - r, m_cy - r, 2 * r);
+        },
+        GetClientAreaOrigin() == wxPoint(0, 0));
+
     if (!m_off) {
         knob::drawPointer(gc, m_cx, m_cy, angleOf(m_value), r - 3, m_pointerColour, m_pointerWidth);
     }

@@ -10,7 +10,9 @@
 #include "widgets/wxtyCustomMonitor.h"
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
+#include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyStatusLabel.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +119,16 @@ const FacedControl kFacedControls[] = {
          auto* label = new wxtyStatusLabel(parent, wxID_ANY, "Tap\r\nTempo", wxDefaultPosition, {60, 40}, 0);
          label->SetHighlight(true);
          return label;
-     }},
+     },
+     [](wxWindow* control) { control->SetLabel("-12.5 dB"); }},
+    {"slider with a scale",
+     [](wxWindow* parent) {
+         auto* slider =
+             new wxtyCustomSingleSlider(parent, wxID_ANY, 127, 0, 254, wxDefaultPosition, {30, 100}, 8, 1, 15, 2);
+         slider->SetThumbStyle(1);
+         return slider;
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomSingleSlider*>(control)->SetValue(40, true); }},
     {"sequencer",
      [](wxWindow* parent) {
          auto* sequencer = new wxtyCustomSequencer(parent, wxID_ANY, "Seq", wxDefaultPosition, {340, 150}, 0, 5, 0);
@@ -174,6 +185,22 @@ const FacedControl kFacedControls[] = {
          return level;
      },
      [](wxWindow* control) { static_cast<wxtyCustomLevel*>(control)->SetValue(-20); }},
+    {"range knob",
+     [](wxWindow* parent) {
+         auto* knob =
+             new wxtyRangeKnob(parent, wxID_ANY, wxDefaultPosition, {75, 70}, wxBORDER_NONE, 0, 254, 100, 21.62);
+         knob->SetRange(50, 150);
+         knob->SetLinked(true);
+         return knob;
+     },
+     [](wxWindow* control) { static_cast<wxtyRangeKnob*>(control)->SetRange(20, 90); }},
+    {"disabled range knob",
+     [](wxWindow* parent) {
+         auto* knob =
+             new wxtyRangeKnob(parent, wxID_ANY, wxDefaultPosition, {75, 70}, wxBORDER_NONE, 0, 254, 100, 21.62);
+         knob->Enable(false);
+         return knob;
+     }},
     {"panel",
      [](wxWindow* parent) {
          return new wxtyCustomPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200},
@@ -197,7 +224,8 @@ wxImage renderFaced(wxWindow* window) {
     renderAs<wxtyCustomChoice>(window, image) || renderAs<wxtyCustomToggle>(window, image) ||
         renderAs<wxtyStatusLabel>(window, image) || renderAs<wxtyCustomSequencer>(window, image) ||
         renderAs<wxtyColorKnob>(window, image) || renderAs<wxtyCustomPanel>(window, image) ||
-        renderAs<wxtyCustomMonitor>(window, image) || renderAs<wxtyCustomLevel>(window, image);
+        renderAs<wxtyCustomMonitor>(window, image) || renderAs<wxtyCustomLevel>(window, image) ||
+        renderAs<wxtyCustomSingleSlider>(window, image) || renderAs<wxtyRangeKnob>(window, image);
     return image;
 }
 
