@@ -3,7 +3,7 @@
 // through the main window's options command on its emulated device, the
 // cloud publish form through the preset pane's "save to cloud" button and the
 // log-in form through the user strip's log-in button, and the reverb
-// engineering panel opened on each algorithm in a window of its own. The end
+// engineering panel opened by the emulated launcher on each algorithm. The end
 // is the first paint of the window followed by the display server having
 // drawn it. Reported: the median wall time, the GUI thread's CPU time in it,
 // the first opening's wall time and the load average when the case started.
@@ -20,13 +20,11 @@
 #include "device/ui/PresetViewer.h"
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
-#include "engineering/TY261_Test_Editor.h"
 #include "sim/EmulatorCatalog.h"
+#include "sim/launcher/StartupOpen.h"
 #include "widgets/wxtyFlatButton.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
@@ -296,41 +294,50 @@ void BM_CloudFormShown(benchmark::State& state, CloudForm form) {
     report(state, form == CloudForm::publish ? "publish form" : "log-in form", runs, load, kDialogShownBudgetMs);
 }
 
-// The reverb engineering panel on the listed 262, in its own window as the
-// program opens it, with `algorithm` chosen before the window is shown.
+// The reverb engineering panel on the listed 262, opened by the emulated
+// launcher as it opens it for a screenshot (a window of its own scrolling the
+// panel, `algorithm` chosen through the choice's event before it is shown).
 void BM_EngineeringPanelShown(benchmark::State& state, int algorithm) {
+    using orvel::sim::StartupOpenRequest;
     if (!orvel::bench::toolkitStarted()) {
         state.SkipWithError("the panel needs a display: run under xvfb-run -a");
         return;
     }
     const double load = loadAverage();
     FrameBed bed(Emulators{orvel::sim::createEmulator("262")});
-    wxtyUsbDevice* reverb = bed.model(262);
-    if (!bed.failure.empty() || reverb == nullptr || !bed.select(reverb, false)) {
-        state.SkipWithError("the emulated reverb was not listed or not selected");
+    if (!bed.failure.empty() || bed.model(262) == nullptr) {
+        state.SkipWithError("the emulated reverb was not listed");
         return;
     }
-    const Target panelWindow = [](wxWindow& top) { return top.GetLabel() == kEngineeringTitle; };
+    const Target panelWindow = [](wxWindow& top) { return top.GetLabel() == orvel::sim::kEngineeringPanelTitle; };
+    const StartupOpenRequest request{.what = StartupOpenRequest::What::engineeringPanel,
+                                     .reach = StartupOpenRequest::Reach::direct,
+                                     .model = 262,
+                                     .algorithm = algorithm};
     std::vector<Shown> runs;
+    std::string refused;
     for (auto _ : state) {
-        wxWeakRef<wxFrame> side;
+        std::unique_ptr<orvel::sim::StartupOpener> opener;
+        OrvelDesktopFrame& frame = *bed.frame;
         const Shown shown = measureShown(
-            [&side, reverb, algorithm] {
-                side = new wxFrame(nullptr, wxID_ANY, kEngineeringTitle, wxDefaultPosition, wxSize(1200, 900));
-                auto* panel =
-                    new TY261_Test_Editor(side, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, reverb);
-                panel->forceOnAlgChangeCheck->SetValue(false);
-                panel->m_program_type->SetSelection(algorithm);
-                wxCommandEvent chosen(wxEVT_CHOICE, panel->m_program_type->GetId());
-                chosen.SetInt(algorithm);
-                panel->OnProgramTypeChanged(chosen);
-                side->Show();
+            [&] {
+                opener = std::make_unique<orvel::sim::StartupOpener>(frame, request, 1,
+                                                                     [&refused](int code, const std::string& message) {
+                                                                         if (code != 0) refused = message;
+                                                                     });
             },
             panelWindow);
         state.SetIterationTime(shown.wallMs / 1000.0);
         runs.push_back(shown);
-        if (side) side->Destroy();
+        opener.reset();
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (panelWindow(*window)) window->Destroy();
+        }
         bed.settleOn([] { return true; });
+        if (!refused.empty()) {
+            state.SkipWithError(("the launcher did not open the panel: " + refused).c_str());
+            return;
+        }
     }
     report(state, "engineering panel, algorithm " + std::to_string(algorithm), runs, load, kEngineeringShownBudgetMs);
 }
