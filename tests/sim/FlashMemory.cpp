@@ -1,32 +1,45 @@
 #include "sim/FlashMemory.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace orvel::sim {
 
-FlashMemory::FlashMemory(std::size_t size) : m_bytes((size + kSectorSize - 1) / kSectorSize * kSectorSize, 0xFF) {}
+void FlashMemory::Release::operator()(std::uint8_t* bytes) const { std::free(bytes); }
+
+FlashMemory::FlashMemory(std::size_t size)
+    : m_size((size + kSectorSize - 1) / kSectorSize * kSectorSize),
+      m_cleared(static_cast<std::uint8_t*>(std::calloc(m_size > 0 ? m_size : 1, 1))) {
+    if (!m_cleared) {
+        throw std::bad_alloc();
+    }
+}
 
 bool FlashMemory::eraseSector(std::size_t sector) {
     std::lock_guard lock(m_mutex);
-    if (sector >= m_bytes.size() / kSectorSize) {
+    if (sector >= m_size / kSectorSize) {
         return false;
     }
-    auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(sector * kSectorSize);
-    std::fill(first, first + kSectorSize, 0xFF);
+    std::memset(m_cleared.get() + sector * kSectorSize, 0, kSectorSize);
     ++m_eraseCount;
     return true;
 }
 
 bool FlashMemory::program(std::size_t address, std::span<const std::uint8_t> data) {
     std::lock_guard lock(m_mutex);
-    if (address > m_bytes.size() || data.size() > m_bytes.size() - address) {
+    if (address > m_size || data.size() > m_size - address) {
         return false;
     }
     bool overUnerased = false;
+    std::uint8_t* const cells = m_cleared.get() + address;
     for (std::size_t i = 0; i < data.size(); ++i) {
-        std::uint8_t& cell = m_bytes[address + i];
-        overUnerased = overUnerased || (data[i] & ~cell) != 0;
-        cell &= data[i];
+        // The stored complement of old AND new is the complement of old OR
+        // that of new.
+        const auto cleared = static_cast<std::uint8_t>(~data[i]);
+        overUnerased = overUnerased || (cells[i] & ~cleared) != 0;
+        cells[i] |= cleared;
     }
     if (overUnerased) {
         ++m_writesOverUnerased;
@@ -37,18 +50,24 @@ bool FlashMemory::program(std::size_t address, std::span<const std::uint8_t> dat
 std::vector<std::uint8_t> FlashMemory::read(std::size_t address, std::size_t length) const {
     std::lock_guard lock(m_mutex);
     std::vector<std::uint8_t> out(length, 0xFF);
-    if (address < m_bytes.size()) {
-        std::size_t inside = std::min(length, m_bytes.size() - address);
-        std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(address), inside, out.begin());
+    if (address < m_size) {
+        const std::size_t inside = std::min(length, m_size - address);
+        const std::uint8_t* const cells = m_cleared.get() + address;
+        for (std::size_t i = 0; i < inside; ++i) {
+            out[i] = static_cast<std::uint8_t>(~cells[i]);
+        }
     }
     return out;
 }
 
 void FlashMemory::load(std::size_t address, std::span<const std::uint8_t> data) {
     std::lock_guard lock(m_mutex);
-    if (address < m_bytes.size()) {
-        std::size_t inside = std::min(data.size(), m_bytes.size() - address);
-        std::copy_n(data.begin(), inside, m_bytes.begin() + static_cast<std::ptrdiff_t>(address));
+    if (address < m_size) {
+        const std::size_t inside = std::min(data.size(), m_size - address);
+        std::uint8_t* const cells = m_cleared.get() + address;
+        for (std::size_t i = 0; i < inside; ++i) {
+            cells[i] = static_cast<std::uint8_t>(~data[i]);
+        }
     }
 }
 

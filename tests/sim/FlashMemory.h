@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     // `size` is rounded up to whole sectors; the memory starts erased.
     explicit FlashMemory(std::size_t size);
 
-    std::size_t size() const { return m_bytes.size(); }
+    std::size_t size() const { return m_size; }
 
     // False (and nothing changes) when the sector lies outside the memory.
     bool eraseSector(std::size_t sector);
@@ -36,8 +37,17 @@ public:
     int eraseCount() const;
 
 private:
+    struct Release {
+        void operator()(std::uint8_t* bytes) const;
+    };
+
     mutable std::mutex m_mutex;
-    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_size = 0;
+    // Every byte's complement: an erased byte is a zero, so a memory of
+    // megabytes starts in pages the system clears only when first touched,
+    // and a program with emulated pedals opens its window without waiting
+    // for them all to be filled with 0xFF.
+    std::unique_ptr<std::uint8_t[], Release> m_cleared;
     int m_writesOverUnerased = 0;
     int m_eraseCount = 0;
 };

@@ -145,8 +145,8 @@ bool UserPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     SetExtraStyle(0);
     if (!wxPanel::Create(parent, id, pos, size, style, "panel")) return false;
     CreateControls();
+    // No centring: the strip is placed by the sizer that holds it.
     if (GetSizer() != nullptr) GetSizer()->SetSizeHints(this);
-    Centre();
     return true;
 }
 

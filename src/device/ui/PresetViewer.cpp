@@ -146,7 +146,7 @@ bool PresetViewer::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     if (GetSizer() != nullptr) {
         GetSizer()->SetSizeHints(this);
     }
-    Centre(wxBOTH);
+    // No centring: the pane is placed by whoever holds it.
     Bind(wxEVT_BUTTON, &PresetViewer::OnButtonSaveClicked, this, kSaveId);
     Bind(wxEVT_BUTTON, &PresetViewer::OnButtonSaveAsClicked, this, kSaveAsId);
     Bind(wxEVT_BUTTON, &PresetViewer::OnButtonImportClicked, this, kImportId);
