@@ -61,13 +61,6 @@ wxtyStaticText::wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& 
 }
 wxtyStaticText::~wxtyStaticText() = default;
 
-void wxtyStaticText::SetLabel(const wxString& label) {
-    if (label == GetLabel()) {
-        return;
-    }
-    wxStaticText::SetLabel(label);
-}
-
 wxtyTextCtrl::wxtyTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                            const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
     Create(parent, id, value, pos, size, style, validator, name);

@@ -74,10 +74,6 @@ public:
     wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
                    long style, const wxString& name);
     ~wxtyStaticText() override;
-
-    // The text it shows already does nothing: setting a label measures it
-    // and lays the window out again.
-    void SetLabel(const wxString& label) override;
 };
 
 class wxtyTextCtrl : public wxTextCtrl {

@@ -25,6 +25,10 @@ wxtyCompressorGraph::wxtyCompressorGraph(wxWindow* parent, wxWindowID id, const 
                       margin) {}
 
 void wxtyCompressorGraph::SetCurvesVisible(bool first, bool second) {
+    // Every refresh sets them: the curves shown already repaint nothing.
+    if (first == m_firstShown && second == m_secondShown) {
+        return;
+    }
     m_firstShown = first;
     m_secondShown = second;
     Refresh();

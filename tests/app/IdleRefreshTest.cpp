@@ -63,11 +63,7 @@ bool idleOnScreen(const wxWindow& window) {
     return !seen.IsEmpty();
 }
 
-// The first control of type T of the binding table (its rule rows too,
-// which the editors set themselves) that is on screen; for an editor whose
-// table binds none, the first on screen of the editor's controls of that
-// type, which its refresh sets from the block as well (for knobs: a list
-// there may show a setting the block does not hold).
+// The first control of type T on screen in the window.
 template <typename T>
 T* idleFirstOnScreen(const wxWindow& window) {
     if (auto* control = dynamic_cast<T*>(const_cast<wxWindow*>(&window));
@@ -80,8 +76,13 @@ T* idleFirstOnScreen(const wxWindow& window) {
     return nullptr;
 }
 
+// The first control of type T of the binding table (its rule rows too,
+// which the editors set themselves) that is on screen; where the table binds
+// none on screen, with `orAnyOnScreen` the first of the editor's own, which
+// its refresh sets from the block as well (for knobs; a list there may show a
+// setting the block does not hold).
 template <typename T>
-T* idleBoundOnScreen(wxtyKitEditor& editor, bool anyWithoutTable = true) {
+T* idleBoundOnScreen(wxtyKitEditor& editor, bool orAnyOnScreen = true) {
     for (const orvel::ControlBinding& binding : editor.GetBindings()) {
         if (binding.pending) {
             continue;
@@ -91,7 +92,7 @@ T* idleBoundOnScreen(wxtyKitEditor& editor, bool anyWithoutTable = true) {
             return control;
         }
     }
-    return anyWithoutTable && editor.GetBindings().empty() ? idleFirstOnScreen<T>(editor) : nullptr;
+    return orAnyOnScreen ? idleFirstOnScreen<T>(editor) : nullptr;
 }
 
 // Whether `outer` is `inner` or one of the windows around it.
@@ -114,10 +115,10 @@ class IdleRefresh : public FrameWithDevices, public ::testing::WithParamInterfac
 protected:
     void SetUp() override { orvel::registerProductEditors(); }
 
-    // Refreshes the probe (a control of the editor the test repaints on
-    // purpose) and runs the loop until it painted: GTK lays out and paints
-    // a window's changes in one frame, so by then everything queued before
-    // the probe's repaint is done too.
+    // Runs the loop until the probe (a control of the editor the test
+    // repaints on purpose) painted: GTK lays out and paints a window's
+    // changes in one frame, so by then everything queued before the probe's
+    // repaint is done too.
     bool untilProbePainted(IdlePaintsWithin& paints, const wxWindow& probe) {
         return orvel::test::waitForToolkit([&] {
             for (const wxWindow* window : paints.painted) {
@@ -175,7 +176,7 @@ TEST_P(IdleRefresh, UnchangedBlockTouchesNoControlAndAStaleControlIsSetRight) {
         paints.painted.clear();
         relayouts.reset();
         probe->Refresh();
-        ASSERT_TRUE(untilProbePainted(paints, *probe));
+        ASSERT_TRUE(untilProbePainted(paints, *probe)) << idleNameOf(*probe) << " never painted";
         const wxWindow* focus = wxWindow::FindFocus();
         quiet = relayouts.count() == 0 && othersPainted().empty() && (focus == nullptr || !idleHolds(*editor, *focus));
     }
@@ -195,7 +196,7 @@ TEST_P(IdleRefresh, UnchangedBlockTouchesNoControlAndAStaleControlIsSetRight) {
     editor->RefreshControls();
     EXPECT_EQ(knob != nullptr ? knob->GetValue() : rangeKnob->GetValue(), shown)
         << "the refresh left the stale knob " << idleNameOf(*probe);
-    ASSERT_TRUE(untilProbePainted(paints, *probe));
+    ASSERT_TRUE(untilProbePainted(paints, *probe)) << idleNameOf(*probe) << " never painted";
 
     EXPECT_EQ(relayouts.count(), 0) << "an unchanged refresh laid out the editor again";
     std::string list;
@@ -213,7 +214,7 @@ TEST_P(IdleRefresh, UnchangedBlockTouchesNoControlAndAStaleControlIsSetRight) {
 
 // One model of each kit family the main window opens on its own pedal.
 INSTANTIATE_TEST_SUITE_P(Families, IdleRefresh,
-                         ::testing::Values(240, 244, 247, 248, 249, 250, 253, 260, 262, 263, 270, 230),
+                         ::testing::Values(240, 244, 247, 248, 249, 250, 252, 253, 260, 262, 263, 270, 230),
                          [](const ::testing::TestParamInfo<int>& model) {
                              return "Model" + std::to_string(model.param);
                          });

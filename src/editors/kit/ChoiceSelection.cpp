@@ -5,6 +5,7 @@
 
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -37,6 +38,12 @@ void clearSpinText(wxSpinCtrlDouble& spin) {
     }
     spin.SetValue(0.0);
     spin.SetValue(wxString());
+}
+
+void showLabel(wxStaticText& caption, const wxString& text) {
+    if (caption.GetLabel() != text) {
+        caption.SetLabel(text);
+    }
 }
 
 void highlightWhileDiffer(wxtyStatusLabel& heading, const wxtyColorKnob& first, const wxtyColorKnob& second) {

@@ -8,6 +8,8 @@
 
 class wxChoice;
 class wxSpinCtrlDouble;
+class wxStaticText;
+class wxString;
 class wxtyColorKnob;
 class wxtyStatusLabel;
 
@@ -28,6 +30,11 @@ bool setCheckedSelection(wxChoice& choice, int index);
 bool showSpinValue(wxSpinCtrlDouble& spin, double value);
 // Empties the spin control's text (its value 0), unless it is empty already.
 void clearSpinText(wxSpinCtrlDouble& spin);
+// Sets the caption's text unless it shows that text: the toolkit measures a
+// text set and lays the window out again, the same text too. (A caption
+// whose font changed is measured again by setting its text on purpose, so
+// the text control itself keeps doing what it is asked.)
+void showLabel(wxStaticText& caption, const wxString& text);
 
 // Highlights `heading` exactly while the two knobs' values differ.
 void highlightWhileDiffer(wxtyStatusLabel& heading, const wxtyColorKnob& first, const wxtyColorKnob& second);

@@ -279,11 +279,11 @@ void TY262_Oskaran_Editor::ShowMode(int mode) {
     ShowEngineRunning(kEngineA, mode != 1);
     ShowEngineRunning(kEngineB, mode != 0);
     if (mode == 2) {
-        m_levelACaption->SetLabel(tr("Level A"));
-        m_levelBCaption->SetLabel(tr("Level B"));
+        orvel::showLabel(*m_levelACaption, tr("Level A"));
+        orvel::showLabel(*m_levelBCaption, tr("Level B"));
     } else if (mode == 3) {
-        m_levelACaption->SetLabel(tr("Mix A"));
-        m_levelBCaption->SetLabel(tr("Mix B"));
+        orvel::showLabel(*m_levelACaption, tr("Mix A"));
+        orvel::showLabel(*m_levelBCaption, tr("Mix B"));
     }
 }
 

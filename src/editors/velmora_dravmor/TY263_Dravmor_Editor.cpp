@@ -6,6 +6,7 @@
 #include "device/models/TY164_USB.h"
 #include "device/models/TY263_USB.h"
 #include "documents/HubSceneDocument.h"
+#include "editors/kit/ChoiceSelection.h"
 #include "editors/kit/EditorDeviceLink.h"
 #include "editors/kit/SpinTextCommit.h"
 #include "editors/velmora_dravmor/DravmorBindings.h"
@@ -303,7 +304,7 @@ void TY263_Dravmor_Editor::UpdateEngineCaptions(int engineIndex, int engine) {
     const orvel::dravmor::EngineCaptions captions = orvel::dravmor::engineCaptions(engine);
     auto set = [&](orvel::dravmor::EngineCaption which, const char* text) {
         if (wxtyStaticText* caption = controls.captions[which]; caption != nullptr && text != nullptr) {
-            caption->SetLabel(tr(text));
+            orvel::showLabel(*caption, tr(text));
         }
     };
     set(orvel::dravmor::kTimeCaption, captions.time);
