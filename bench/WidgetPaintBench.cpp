@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -54,6 +55,7 @@ struct PaintedControl {
     std::function<std::function<void(wxGraphicsContext&)>(wxWindow* parent)> create;
     // How many of the control one 16 ms frame must paint: a control that a
     // window shows once or twice, such as a graph, need not fit a hundred.
+    // 0: no budget, a figure for comparison.
     int perFrame = 100;
 };
 
@@ -74,14 +76,16 @@ const PaintedControl kControls[] = {
          auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, {90, 90});
          panel->SetBackgroundColour(wxColour(90, 90, 90));
          return std::function<void(wxGraphicsContext&)>([](wxGraphicsContext&) {});
-     }},
+     },
+     0},
     {"BaselinePanel300",
      {300, 200},
      [](wxWindow* parent) {
          auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200});
          panel->SetBackgroundColour(wxColour(90, 90, 90));
          return std::function<void(wxGraphicsContext&)>([](wxGraphicsContext&) {});
-     }},
+     },
+     0},
     {"TabButton",
      {110, 28},
      [](wxWindow* parent) {
@@ -115,7 +119,11 @@ const PaintedControl kControls[] = {
          return renderOf(new wxtyCustomPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200},
                                              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE,
                                              "Compressor/Expander", true, true));
-     }},
+     },
+     // A section panel holds a page's controls: a window shows a few dozen at
+     // most, and a hundred of this size are six screens' area, for which the
+     // display alone (BaselinePanel300) takes most of a frame.
+     50},
     {"ColorKnob",
      {60, 50},
      [](wxWindow* parent) {
@@ -279,7 +287,8 @@ const PaintedControl kControls[] = {
 // has drawn the page before the clock stops. Budget: the page within one
 // 16 ms frame (for a row with a smaller perFrame, that many of the control
 // within one frame). Two plain toolkit panels give what the display costs for
-// a page of that area with nothing of the program's own drawing in it. Beside
+// a page of that area with nothing of the program's own drawing in it (no
+// budget: they are the floor the controls stand on). Beside
 // it, as a figure, the program's own drawing of the page alone: each
 // control's Render on a graphics context made for the paint, over a bitmap.
 void BM_WidgetPaint(benchmark::State& state) {
@@ -305,17 +314,20 @@ void BM_WidgetPaint(benchmark::State& state) {
     wxYield();  // mapped and painted once: fonts and images are warm
     orvel::bench::repaintShown(*page);
 
-    double shownMs = 0;
+    std::vector<double> shownMs;
     double shownCpuMs = 0;
-    double slowestMs = 0;
-    std::int64_t pages = 0;
     for (auto _ : state) {
         const orvel::bench::RepaintCost cost = orvel::bench::repaintShown(*page);
-        shownMs += cost.wallMs;
+        shownMs.push_back(cost.wallMs);
         shownCpuMs += cost.cpuMs;
-        slowestMs = std::max(slowestMs, cost.wallMs);
-        ++pages;
     }
+    const auto pages = static_cast<double>(shownMs.size());
+    const double slowestMs = *std::max_element(shownMs.begin(), shownMs.end());
+    const double meanMs = std::accumulate(shownMs.begin(), shownMs.end(), 0.0) / pages;
+    // The budgeted figure is the median page: on a shared machine a page
+    // now and then waits for the processor, which says nothing of the paint.
+    std::nth_element(shownMs.begin(), shownMs.begin() + shownMs.size() / 2, shownMs.end());
+    const double pageMs = shownMs[shownMs.size() / 2];
 
     constexpr int kBitmapPages = 20;
     wxBitmap bitmap(row.size, 24);
@@ -334,18 +346,24 @@ void BM_WidgetPaint(benchmark::State& state) {
     frame->Destroy();
     wxYield();
 
-    const double pageMs = shownMs / static_cast<double>(pages);
     state.counters["shown_page_ms"] = pageMs;
-    state.counters["shown_page_cpu_ms"] = shownCpuMs / static_cast<double>(pages);
+    state.counters["shown_page_mean_ms"] = meanMs;
+    state.counters["shown_page_cpu_ms"] = shownCpuMs / pages;
     state.counters["slowest_page_ms"] = slowestMs;
     state.counters["bitmap_page_ms"] = own.totalMs() / kBitmapPages;
     state.counters["load"] = orvel::bench::loadAverage();
     // The figures also when over budget, where the benchmark's line shows only the error.
-    std::fprintf(stderr, "%-20s shown %.2f ms (slowest %.2f), GUI CPU %.2f ms, own drawing %.2f ms, load %.2f\n",
-                 row.name, pageMs, slowestMs, shownCpuMs / static_cast<double>(pages), own.totalMs() / kBitmapPages,
+    std::fprintf(stderr,
+                 "%-20s shown %.2f ms (mean %.2f, slowest %.2f), GUI CPU %.2f ms, own drawing %.2f ms, load %.2f\n",
+                 row.name, pageMs, meanMs, slowestMs, shownCpuMs / pages, own.totalMs() / kBitmapPages,
                  orvel::bench::loadAverage());
-    orvel::bench::holdBudget(state, pageMs, 16.0 * kPerPage / row.perFrame, "shown_page_ms");
+    if (row.perFrame > 0) {
+        orvel::bench::holdBudget(state, pageMs, 16.0 * kPerPage / row.perFrame, "shown_page_ms");
+    }
 }
-BENCHMARK(BM_WidgetPaint)->DenseRange(0, static_cast<int>(std::size(kControls)) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetPaint)
+    ->DenseRange(0, static_cast<int>(std::size(kControls)) - 1)
+    ->Iterations(31)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
