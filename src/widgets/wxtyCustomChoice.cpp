@@ -4,6 +4,7 @@
 #include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
@@ -169,77 +170,97 @@ wxSize wxtyCustomChoice::DoGetBestSize() const {
     return wxSize(widest.x + 20, widest.y);
 }
 
-void wxtyCustomChoice::Render(wxGraphicsContext& gc) {
-    const wxSize size = GetSize();
-    const wxSize client = GetClientSize();
+void wxtyCustomChoice::Render(wxGraphicsContext& target) {
+    const auto draw = [&](wxGraphicsContext& gc) {
+        const wxSize size = GetSize();
+        const wxSize client = GetClientSize();
+        const wxPoint origin = GetClientAreaOrigin();
+        const int w = size.x;
+        const int h = size.y;
+        const int cw = client.x;
+        const int ch = client.y;
+        const int r = m_radius;
+        const bool enabled = IsEnabled();
+
+        drawFramedFace(gc, *this, r);
+
+        gc.SetFont(m_font.get(gc, GetFont(), enabled ? GetForegroundColour() : kControlDisabledText));
+        const wxArrayString lines = labelLines(m_selection == -1 ? m_label : m_shownText);
+        const double centreX = (cw - 20) / 2;
+        if (m_popupMode == 0) {
+            const int n = static_cast<int>(lines.size());
+            for (int k = 0; k < n; ++k) {
+                double lw = 0;
+                double lh = 0;
+                gc.GetTextExtent(lines[k], &lw, &lh);
+                gc.DrawText(lines[k], centreX - lw / 2, ch / 2 - n * lh / 2 + k * lh - 1);
+            }
+        }
+
+        const double arc = std::max(0, r - 1);
+        wxGraphicsPath strip = gc.CreatePath();
+        strip.MoveToPoint(w - 20, 2);
+        strip.AddLineToPoint(w - r - 2, 2);
+        strip.AddArcToPoint(w - 2, 2, w - 2, r + 2, arc);
+        strip.AddLineToPoint(w - 2, h - 2 - r);
+        strip.AddArcToPoint(w - 2, h - 2, w - 2 - r, h - 2, arc);
+        strip.AddLineToPoint(w - 20, h - 2);
+        strip.CloseSubpath();
+        gc.SetBrush(wxBrush(kStrip));
+        gc.FillPath(strip);
+
+        const double p = origin.x + cw - 11;
+        wxGraphicsPath arrow = gc.CreatePath();
+        arrow.MoveToPoint(p - 4, ch / 2 - 4);
+        arrow.AddLineToPoint(p + 4, ch / 2 - 4);
+        arrow.AddLineToPoint(p, ch / 2 + 3);
+        arrow.CloseSubpath();
+        const wxColour arrowColour = enabled ? *wxWHITE : kDisabledArrow;
+        gc.SetBrush(wxBrush(arrowColour));
+        gc.SetPen(wxPen(arrowColour, 1));
+        gc.DrawPath(arrow);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+
+        const bool selected = m_selection >= 0 && m_selection < static_cast<int>(m_bitmaps.size());
+        if (m_popupMode == 1 && selected && m_bitmaps[m_selection].IsOk()) {
+            const int bw = cw - 30;
+            const int bh = ch - 5;
+            gc.DrawBitmap(m_bitmaps[m_selection], centreX - bw / 2, ch / 2 - bh / 2, bw, bh);
+        } else if (m_popupMode == 2 && !m_bitmaps.empty()) {
+            double b = 3;
+            for (const wxString& line : lines) {
+                double lw = 0;
+                double lh = 0;
+                gc.GetTextExtent(line, &lw, &lh);
+                gc.DrawText(line, centreX - lw / 2, b);
+                b += lh;
+            }
+            if (selected && m_bitmaps[m_selection].IsOk()) {
+                const double s = GetContentScaleFactor();
+                const wxBitmap& bitmap = m_bitmaps[m_selection];
+                const double bw = bitmap.GetWidth() / s;
+                const double bh = bitmap.GetHeight() / s;
+                gc.DrawBitmap(bitmap, centreX - bw / 2, (ch - b - 10) / 2 + 3 * s + b - bh / 2, bw, bh);
+            }
+        }
+    };
+    // A choice that shows its text (not a picture) draws the same for every
+    // choice of one size, look and shown text: it is drawn once for all of
+    // them and shown again until the selection changes what it shows.
+    const auto colour = [](const wxColour& c) { return c.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|"; };
     const wxPoint origin = GetClientAreaOrigin();
-    const int w = size.x;
-    const int h = size.y;
-    const int cw = client.x;
-    const int ch = client.y;
-    const int r = m_radius;
-    const bool enabled = IsEnabled();
-
-    drawFramedFace(gc, *this, r);
-
-    gc.SetFont(m_font.get(gc, GetFont(), enabled ? GetForegroundColour() : kControlDisabledText));
-    const wxArrayString lines = labelLines(m_selection == -1 ? m_label : m_shownText);
-    const double centreX = (cw - 20) / 2;
+    const wxSize client = GetClientSize();
+    const auto number = [](int n) { return std::to_string(n) + "|"; };
+    const std::string key = "choice|" + colour(GetParent()->GetBackgroundColour()) + colour(GetBackgroundColour()) +
+                            colour(GetForegroundColour()) + GetFont().GetNativeFontInfoDesc().ToStdString() + "|" +
+                            number(m_radius) + number(origin.x) + number(origin.y) + number(client.x) +
+                            number(client.y) + number(IsEnabled()) + number(m_selection == -1) +
+                            (m_selection == -1 ? m_label : m_shownText).ToStdString(wxConvUTF8);
     if (m_popupMode == 0) {
-        const int n = static_cast<int>(lines.size());
-        for (int k = 0; k < n; ++k) {
-            double lw = 0;
-            double lh = 0;
-            gc.GetTextExtent(lines[k], &lw, &lh);
-            gc.DrawText(lines[k], centreX - lw / 2, ch / 2 - n * lh / 2 + k * lh - 1);
-        }
-    }
-
-    const double arc = std::max(0, r - 1);
-    wxGraphicsPath strip = gc.CreatePath();
-    strip.MoveToPoint(w - 20, 2);
-    strip.AddLineToPoint(w - r - 2, 2);
-    strip.AddArcToPoint(w - 2, 2, w - 2, r + 2, arc);
-    strip.AddLineToPoint(w - 2, h - 2 - r);
-    strip.AddArcToPoint(w - 2, h - 2, w - 2 - r, h - 2, arc);
-    strip.AddLineToPoint(w - 20, h - 2);
-    strip.CloseSubpath();
-    gc.SetBrush(wxBrush(kStrip));
-    gc.FillPath(strip);
-
-    const double p = origin.x + cw - 11;
-    wxGraphicsPath arrow = gc.CreatePath();
-    arrow.MoveToPoint(p - 4, ch / 2 - 4);
-    arrow.AddLineToPoint(p + 4, ch / 2 - 4);
-    arrow.AddLineToPoint(p, ch / 2 + 3);
-    arrow.CloseSubpath();
-    const wxColour arrowColour = enabled ? *wxWHITE : kDisabledArrow;
-    gc.SetBrush(wxBrush(arrowColour));
-    gc.SetPen(wxPen(arrowColour, 1));
-    gc.DrawPath(arrow);
-    gc.SetPen(*wxTRANSPARENT_PEN);
-
-    const bool selected = m_selection >= 0 && m_selection < static_cast<int>(m_bitmaps.size());
-    if (m_popupMode == 1 && selected && m_bitmaps[m_selection].IsOk()) {
-        const int bw = cw - 30;
-        const int bh = ch - 5;
-        gc.DrawBitmap(m_bitmaps[m_selection], centreX - bw / 2, ch / 2 - bh / 2, bw, bh);
-    } else if (m_popupMode == 2 && !m_bitmaps.empty()) {
-        double b = 3;
-        for (const wxString& line : lines) {
-            double lw = 0;
-            double lh = 0;
-            gc.GetTextExtent(line, &lw, &lh);
-            gc.DrawText(line, centreX - lw / 2, b);
-            b += lh;
-        }
-        if (selected && m_bitmaps[m_selection].IsOk()) {
-            const double s = GetContentScaleFactor();
-            const wxBitmap& bitmap = m_bitmaps[m_selection];
-            const double bw = bitmap.GetWidth() / s;
-            const double bh = bitmap.GetHeight() / s;
-            gc.DrawBitmap(bitmap, centreX - bw / 2, (ch - b - 10) / 2 + 3 * s + b - bh / 2, bw, bh);
-        }
+        PaintCache::renderShared(target, wxRect(GetSize()), GetContentScaleFactor(), key, draw,
+                                 origin == wxPoint(0, 0) && client == GetSize());
+    } else {
+        draw(target);
     }
 }
 

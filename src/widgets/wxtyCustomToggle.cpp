@@ -3,12 +3,14 @@
 #include "widgets/ContentFit.h"
 #include "widgets/ControlFace.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyCustomToggle, wxWindow);
 
@@ -65,41 +67,55 @@ wxSize wxtyCustomToggle::DoGetBestSize() const {
     return orvel::fit::textBlockSize(*this, lines, wxSize(4, 2));
 }
 
-void wxtyCustomToggle::Render(wxGraphicsContext& gc) {
-    const wxSize size = GetSize();
-    const wxSize client = GetClientSize();
-    const int w = size.x;
-    const int h = size.y;
-    const int cw = client.x;
-    const int ch = client.y;
-    const int r = m_radius;
-    const bool enabled = IsEnabled();
+void wxtyCustomToggle::Render(wxGraphicsContext& target) {
+    const auto draw = [&](wxGraphicsContext& gc) {
+        const wxSize size = GetSize();
+        const wxSize client = GetClientSize();
+        const int w = size.x;
+        const int h = size.y;
+        const int cw = client.x;
+        const int ch = client.y;
+        const int r = m_radius;
+        const bool enabled = IsEnabled();
 
-    drawFramedFace(gc, *this, r);
-    if (m_value && enabled) {
-        gc.SetBrush(wxBrush(kOn));
-        gc.DrawRoundedRectangle(3, 3, w - 6, h - 6, std::max(0, r - 2));
-    }
-
-    gc.SetFont(m_fonts[0].get(gc, GetFont(), enabled ? GetForegroundColour() : kControlDisabledText));
-    const wxArrayString lines = labelLines(m_label);
-    const int n = static_cast<int>(lines.size());
-    double above = 0;  // heights of the lines drawn so far
-    bool shrunk = false;
-    for (int k = 0; k < n; ++k) {
-        double lw = 0;
-        double lh = 0;
-        gc.GetTextExtent(lines[k], &lw, &lh);
-        if (!shrunk && lh > 0.85 * ch) {
-            // Too tall for the box: five sixths of the font, for this line
-            // and the ones after it.
-            shrunk = true;
-            gc.SetFont(m_fonts[1].get(gc, GetFont().Scaled(0.8333333f), GetForegroundColour()));
-            gc.GetTextExtent(lines[k], &lw, &lh);
+        drawFramedFace(gc, *this, r);
+        if (m_value && enabled) {
+            gc.SetBrush(wxBrush(kOn));
+            gc.DrawRoundedRectangle(3, 3, w - 6, h - 6, std::max(0, r - 2));
         }
-        gc.DrawText(lines[k], cw / 2 - lw / 2, ch / 2 - n * lh / 2 + above);
-        above += lh;
-    }
+
+        gc.SetFont(m_fonts[0].get(gc, GetFont(), enabled ? GetForegroundColour() : kControlDisabledText));
+        const wxArrayString lines = labelLines(m_label);
+        const int n = static_cast<int>(lines.size());
+        double above = 0;  // heights of the lines drawn so far
+        bool shrunk = false;
+        for (int k = 0; k < n; ++k) {
+            double lw = 0;
+            double lh = 0;
+            gc.GetTextExtent(lines[k], &lw, &lh);
+            if (!shrunk && lh > 0.85 * ch) {
+                // Too tall for the box: five sixths of the font, for this line
+                // and the ones after it.
+                shrunk = true;
+                gc.SetFont(m_fonts[1].get(gc, GetFont().Scaled(0.8333333f), GetForegroundColour()));
+                gc.GetTextExtent(lines[k], &lw, &lh);
+            }
+            gc.DrawText(lines[k], cw / 2 - lw / 2, ch / 2 - n * lh / 2 + above);
+            above += lh;
+        }
+    };
+    // A toggle's whole drawing is the same for every toggle of one size, look,
+    // state and label: it is drawn once for all of them.
+    const auto colour = [](const wxColour& c) { return c.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|"; };
+    const wxPoint origin = GetClientAreaOrigin();
+    const wxSize client = GetClientSize();
+    const auto number = [](int n) { return std::to_string(n) + "|"; };
+    const std::string key = "toggle|" + colour(GetParent()->GetBackgroundColour()) + colour(GetBackgroundColour()) +
+                            colour(GetForegroundColour()) + GetFont().GetNativeFontInfoDesc().ToStdString() + "|" +
+                            number(m_radius) + number(origin.x) + number(origin.y) + number(client.x) +
+                            number(client.y) + number(IsEnabled()) + number(m_value) + m_label.ToStdString(wxConvUTF8);
+    PaintCache::renderShared(target, wxRect(GetSize()), GetContentScaleFactor(), key, draw,
+                             origin == wxPoint(0, 0) && client == GetSize());
 }
 
 void wxtyCustomToggle::OnPaint(wxPaintEvent& /*event*/) {

@@ -2,10 +2,12 @@
 
 #include "widgets/ContentFit.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/dcbuffer.h>
 
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyFlatButton, wxWindow);
 
@@ -43,39 +45,53 @@ wxSize wxtyFlatButton::DoGetBestSize() const {
     return size.IsFullySpecified() ? size : wxWindow::DoGetBestSize();
 }
 
-void wxtyFlatButton::Render(wxGraphicsContext& gc) {
-    const wxSize client = GetClientSize();
-    const wxSize size = GetSize();
-    const wxColour foreground = GetForegroundColour();
-    const wxColour background = GetParent()->GetBackgroundColour();
+void wxtyFlatButton::Render(wxGraphicsContext& target) {
+    const auto draw = [&](wxGraphicsContext& gc) {
+        const wxSize client = GetClientSize();
+        const wxSize size = GetSize();
+        const wxColour foreground = GetForegroundColour();
+        const wxColour background = GetParent()->GetBackgroundColour();
 
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(background));
-    gc.DrawRectangle(0, 0, client.x, client.y);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(background));
+        gc.DrawRectangle(0, 0, client.x, client.y);
 
-    const wxPen outline(foreground, 2, wxPENSTYLE_SOLID);
-    gc.SetPen(outline);
-    if (m_highlighted) {
-        gc.SetBrush(wxBrush(wxColour(foreground.Red(), foreground.Green(), foreground.Blue(), 80)));
-    } else {
-        gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    }
-    gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
-
-    gc.SetFont(m_fonts[0].get(gc, labelFont(), foreground));
-    double tw = 0;
-    double th = 0;
-    gc.GetTextExtent(m_label, &tw, &th);
-    const double x = client.x / 2 - tw * 0.5;
-    const double y = client.y / 2 - th * 0.5 - 1;
-    gc.DrawText(m_label, x, y);
-
-    if (m_pressed) {
-        gc.SetBrush(wxBrush(foreground));
+        const wxPen outline(foreground, 2, wxPENSTYLE_SOLID);
+        gc.SetPen(outline);
+        if (m_highlighted) {
+            gc.SetBrush(wxBrush(wxColour(foreground.Red(), foreground.Green(), foreground.Blue(), 80)));
+        } else {
+            gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        }
         gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
-        gc.SetFont(m_fonts[1].get(gc, labelFont(), background));
+
+        gc.SetFont(m_fonts[0].get(gc, labelFont(), foreground));
+        double tw = 0;
+        double th = 0;
+        gc.GetTextExtent(m_label, &tw, &th);
+        const double x = client.x / 2 - tw * 0.5;
+        const double y = client.y / 2 - th * 0.5 - 1;
         gc.DrawText(m_label, x, y);
-    }
+
+        if (m_pressed) {
+            gc.SetBrush(wxBrush(foreground));
+            gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 5);
+            gc.SetFont(m_fonts[1].get(gc, labelFont(), background));
+            gc.DrawText(m_label, x, y);
+        }
+    };
+    // A button's whole drawing is the same for every button of one size, look,
+    // state and label: it is drawn once for all of them.
+    const auto colour = [](const wxColour& c) { return c.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|"; };
+    const wxPoint origin = GetClientAreaOrigin();
+    const wxSize client = GetClientSize();
+    const auto number = [](int n) { return std::to_string(n) + "|"; };
+    const std::string key = "flat-button|" + colour(GetParent()->GetBackgroundColour()) +
+                            colour(GetForegroundColour()) + GetFont().GetNativeFontInfoDesc().ToStdString() + "|" +
+                            number(origin.x) + number(origin.y) + number(client.x) + number(client.y) +
+                            number(m_highlighted) + number(m_pressed) + m_label.ToStdString(wxConvUTF8);
+    PaintCache::renderShared(target, wxRect(GetSize()), GetContentScaleFactor(), key, draw,
+                             origin == wxPoint(0, 0) && client == GetSize());
 }
 
 void wxtyFlatButton::OnPaint(wxPaintEvent& /*event*/) {

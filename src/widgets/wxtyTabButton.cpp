@@ -2,10 +2,12 @@
 
 #include "widgets/ContentFit.h"
 #include "widgets/CustomControlEvents.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/dcbuffer.h>
 
 #include <memory>
+#include <string>
 
 wxIMPLEMENT_ABSTRACT_CLASS(wxtyTabButton, wxWindow);
 
@@ -50,17 +52,30 @@ wxSize wxtyTabButton::DoGetBestSize() const {
     return size.IsFullySpecified() ? size : wxWindow::DoGetBestSize();
 }
 
-void wxtyTabButton::Render(wxGraphicsContext& gc) {
-    const wxSize client = GetClientSize();
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRectangle(0, 0, client.x, client.y);
+void wxtyTabButton::Render(wxGraphicsContext& target) {
+    const auto draw = [&](wxGraphicsContext& gc) {
+        const wxSize client = GetClientSize();
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(GetBackgroundColour()));
+        gc.DrawRectangle(0, 0, client.x, client.y);
 
-    gc.SetFont(m_fonts[0].get(gc, labelFont(), GetForegroundColour()));
-    double tw = 0;
-    double th = 0;
-    gc.GetTextExtent(m_label, &tw, &th);
-    gc.DrawText(m_label, client.x / 2 - tw * 0.5, client.y / 2 - th * 0.5 + 1);
+        gc.SetFont(m_fonts[0].get(gc, labelFont(), GetForegroundColour()));
+        double tw = 0;
+        double th = 0;
+        gc.GetTextExtent(m_label, &tw, &th);
+        gc.DrawText(m_label, client.x / 2 - tw * 0.5, client.y / 2 - th * 0.5 + 1);
+    };
+    // A tab's whole drawing is the same for every tab of one size, look and
+    // label: it is drawn once for all of them.
+    const auto colour = [](const wxColour& c) { return c.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|"; };
+    const wxPoint origin = GetClientAreaOrigin();
+    const wxSize client = GetClientSize();
+    const auto number = [](int n) { return std::to_string(n) + "|"; };
+    const std::string key = "tab-button|" + colour(GetBackgroundColour()) + colour(GetForegroundColour()) +
+                            GetFont().GetNativeFontInfoDesc().ToStdString() + "|" + number(origin.x) +
+                            number(origin.y) + number(client.x) + number(client.y) + m_label.ToStdString(wxConvUTF8);
+    PaintCache::renderShared(target, wxRect(GetClientSize()), GetContentScaleFactor(), key, draw,
+                             origin == wxPoint(0, 0));
 }
 
 void wxtyTabButton::OnPaint(wxPaintEvent& /*event*/) {

@@ -12,8 +12,10 @@
 #include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomSingleSlider.h"
 #include "widgets/wxtyCustomToggle.h"
+#include "widgets/wxtyFlatButton.h"
 #include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyStatusLabel.h"
+#include "widgets/wxtyTabButton.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -106,13 +108,29 @@ const FacedControl kFacedControls[] = {
          auto* choice = new wxtyCustomChoice(parent, wxID_ANY, "Select", wxDefaultPosition, {120, 22}, 0, 5, 0);
          wxArrayString items;
          items.Add("Hall");
+         items.Add("Spring\r\nReverb");
          choice->Set(items);
          choice->SetSelection(0);
          return choice;
-     }},
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomChoice*>(control)->SetSelection(1); }},
+    {"choice without a selection",
+     [](wxWindow* parent) {
+         return new wxtyCustomChoice(parent, wxID_ANY, "Select Preset...", wxDefaultPosition, {120, 22}, 0, 5, 0);
+     },
+     [](wxWindow* control) { control->Enable(false); }},
     {"toggle",
      [](wxWindow* parent) {
          return new wxtyCustomToggle(parent, wxID_ANY, "Boost", wxDefaultPosition, {60, 22}, 0, 5);
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomToggle*>(control)->SetValue(true); }},
+    {"flat button",
+     [](wxWindow* parent) {
+         return new wxtyFlatButton(parent, wxID_ANY, "Save As", wxDefaultPosition, {60, 23}, 0);
+     }},
+    {"tab button",
+     [](wxWindow* parent) {
+         return new wxtyTabButton(parent, wxID_ANY, "Cloud", wxDefaultPosition, {110, 28}, 0);
      }},
     {"status label",
      [](wxWindow* parent) {
@@ -225,7 +243,8 @@ wxImage renderFaced(wxWindow* window) {
         renderAs<wxtyStatusLabel>(window, image) || renderAs<wxtyCustomSequencer>(window, image) ||
         renderAs<wxtyColorKnob>(window, image) || renderAs<wxtyCustomPanel>(window, image) ||
         renderAs<wxtyCustomMonitor>(window, image) || renderAs<wxtyCustomLevel>(window, image) ||
-        renderAs<wxtyCustomSingleSlider>(window, image) || renderAs<wxtyRangeKnob>(window, image);
+        renderAs<wxtyCustomSingleSlider>(window, image) || renderAs<wxtyRangeKnob>(window, image) ||
+        renderAs<wxtyFlatButton>(window, image) || renderAs<wxtyTabButton>(window, image);
     return image;
 }
 
