@@ -201,37 +201,16 @@ std::optional<int> numberField(std::basic_string_view<Char> item, std::string_vi
     return static_cast<int>(negative ? -value : value);
 }
 
-template <class Char>
-int hexDigit(Char c) {
-    const std::uint32_t u = code(c);
-    if (u >= '0' && u <= '9') {
-        return static_cast<int>(u - '0');
-    }
-    if (u >= 'a' && u <= 'f') {
-        return static_cast<int>(u - 'a' + 10);
-    }
-    if (u >= 'A' && u <= 'F') {
-        return static_cast<int>(u - 'A' + 10);
-    }
-    return -1;
-}
-
-// Exactly `bytes` bytes as hex digit pairs, without separators.
+// Exactly `bytes` bytes as hex digit pairs, without separators: the data
+// codec's own hex string reader.
 template <class Char>
 std::optional<Bytes> hexBytes(std::basic_string_view<Char> text, int bytes) {
-    if (bytes < 0 || bytes > kMaxDataTextLength || text.size() != 2 * static_cast<std::size_t>(bytes)) {
-        return std::nullopt;
+    if constexpr (std::is_same_v<Char, char>) {
+        // UTF-8 or Latin-1 bytes: hex digits are the same ASCII bytes in both.
+        return parseDataTextCheckedUtf8(text, bytes, DataTextFormat::HexString);
+    } else {
+        return parseDataTextChecked(wxString(text.data(), text.size()), bytes, DataTextFormat::HexString);
     }
-    Bytes result(static_cast<std::size_t>(bytes));
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        const int high = hexDigit(text[2 * i]);
-        const int low = hexDigit(text[2 * i + 1]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        result[i] = static_cast<std::uint8_t>(high << 4 | low);
-    }
-    return result;
 }
 
 // How the text's code units become a name's characters.
