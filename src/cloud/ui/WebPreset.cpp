@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -290,69 +291,55 @@ void WebPreset::CreateControls() {
     auto* content = new wxtyFlexGridSizer(4, 1, 0, 0);
     mainSizer->Add(content, 1, wxEXPAND | wxALL, 0);
 
-    // A measure leaves out the panels that are hidden until a load or a
-    // click: they take no room.
-    if (!m_measuring) {
-        filterPanel = new wxtyPanel(mainPanel, ID_FILTER_PANEL, wxDefaultPosition, wxDefaultSize,
-                                    wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
-        filterPanel->Hide();
-        auto* filterSizer = new wxtyFlexGridSizer(4, 1, 0, 0);
-        filterPanel->SetSizer(filterSizer);
-        searchPanel = new SearchFilterPanel(filterPanel, ID_SEARCH_PANEL, wxDefaultPosition, wxDefaultSize,
-                                            wxBORDER_NONE, m_manager);
-        searchPanel->container = this;
-        filterSizer->Add(searchPanel, 1, wxEXPAND | wxALL, 0);
-        for (int row = 0; row < 4; ++row) filterSizer->AddGrowableRow(static_cast<std::size_t>(row));
-        filterSizer->AddGrowableCol(0);
-        content->Add(filterPanel, 1, wxEXPAND | wxALL, 0);
+    filterPanel = new wxtyPanel(mainPanel, ID_FILTER_PANEL, wxDefaultPosition, wxDefaultSize,
+                                wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    filterPanel->Hide();
+    auto* filterSizer = new wxtyFlexGridSizer(4, 1, 0, 0);
+    filterPanel->SetSizer(filterSizer);
+    searchPanel =
+        new SearchFilterPanel(filterPanel, ID_SEARCH_PANEL, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, m_manager);
+    searchPanel->container = this;
+    filterSizer->Add(searchPanel, 1, wxEXPAND | wxALL, 0);
+    for (int row = 0; row < 4; ++row) filterSizer->AddGrowableRow(static_cast<std::size_t>(row));
+    filterSizer->AddGrowableCol(0);
+    content->Add(filterPanel, 1, wxEXPAND | wxALL, 0);
 
-        loadingPanel =
-            plainPanel(mainPanel, ID_LOADING_PANEL, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, kInitialList);
-        loadingPanel->Hide();
-        auto* loadingSizer = new wxtyFlexGridSizer(2, 1, 0, 0);
-        loadingSizer->AddGrowableRow(0);
-        loadingSizer->AddGrowableRow(1);
-        loadingSizer->AddGrowableCol(0);
-        loadingPanel->SetSizer(loadingSizer);
-        content->Add(loadingPanel, 1, wxEXPAND | wxALL, 0);
-    }
+    loadingPanel =
+        plainPanel(mainPanel, ID_LOADING_PANEL, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, kInitialList);
+    loadingPanel->Hide();
+    auto* loadingSizer = new wxtyFlexGridSizer(2, 1, 0, 0);
+    loadingSizer->AddGrowableRow(0);
+    loadingSizer->AddGrowableRow(1);
+    loadingSizer->AddGrowableCol(0);
+    loadingPanel->SetSizer(loadingSizer);
+    content->Add(loadingPanel, 1, wxEXPAND | wxALL, 0);
 
-    if (m_measuring) {
-        // The list window's width, which it keeps however few rows it shows.
-        content->Add(kListWindowWidth, 0, 1, wxEXPAND | wxALL, 0);
-    } else {
-        listWindow = new wxtyScrolledWindow(mainPanel, ID_LIST_WINDOW, wxDefaultPosition, wxSize(kListWindowWidth, -1),
-                                            kListWindowStyle, "scrolledWindow");
-        listWindow->SetBackgroundColour(kInitialList);
-        listWindow->SetScrollRate(10, 10);
-        listSizer = new wxtyFlexGridSizer(26, 1, 0, 0);
-        listSizer->AddGrowableCol(0);
-        listWindow->SetSizer(listSizer);
-        content->Add(listWindow, 1, wxEXPAND | wxALL, 0);
-    }
+    listWindow = new wxtyScrolledWindow(mainPanel, ID_LIST_WINDOW, wxDefaultPosition, wxSize(kListWindowWidth, -1),
+                                        kListWindowStyle, "scrolledWindow");
+    listWindow->SetBackgroundColour(kInitialList);
+    listWindow->SetScrollRate(10, 10);
+    listSizer = new wxtyFlexGridSizer(26, 1, 0, 0);
+    listSizer->AddGrowableCol(0);
+    listWindow->SetSizer(listSizer);
+    content->Add(listWindow, 1, wxEXPAND | wxALL, 0);
 
-    if (!m_measuring) {
-        emptyPanel =
-            plainPanel(mainPanel, ID_EMPTY_PANEL, wxDefaultSize, wxBORDER_THEME | wxTAB_TRAVERSAL, kInitialList);
-        emptyPanel->Hide();
-        auto* emptySizer = new wxtyFlexGridSizer(1, 1, 0, 0);
-        emptySizer->AddGrowableRow(0);
-        emptySizer->AddGrowableCol(0);
-        emptyPanel->SetSizer(emptySizer);
-        emptyText = new wxtyStaticText(emptyPanel, ID_EMPTY_TEXT, wxGetTranslation("No presets found"),
-                                       wxDefaultPosition, wxDefaultSize, 0, "staticText");
-        emptyText->SetForegroundColour(kInitialPanel);
-        emptyText->SetBackgroundColour(kInitialList);
-        emptyText->SetFont(orvel::displayFont(12));
-        emptySizer->Add(emptyText, 0, centre | wxALL, 5);
-        content->Add(emptyPanel, 1, wxEXPAND | wxALL, 0);
-    }
+    emptyPanel = plainPanel(mainPanel, ID_EMPTY_PANEL, wxDefaultSize, wxBORDER_THEME | wxTAB_TRAVERSAL, kInitialList);
+    emptyPanel->Hide();
+    auto* emptySizer = new wxtyFlexGridSizer(1, 1, 0, 0);
+    emptySizer->AddGrowableRow(0);
+    emptySizer->AddGrowableCol(0);
+    emptyPanel->SetSizer(emptySizer);
+    emptyText = new wxtyStaticText(emptyPanel, ID_EMPTY_TEXT, wxGetTranslation("No presets found"), wxDefaultPosition,
+                                   wxDefaultSize, 0, "staticText");
+    emptyText->SetForegroundColour(kInitialPanel);
+    emptyText->SetBackgroundColour(kInitialList);
+    emptyText->SetFont(orvel::displayFont(12));
+    emptySizer->Add(emptyText, 0, centre | wxALL, 5);
+    content->Add(emptyPanel, 1, wxEXPAND | wxALL, 0);
 
-    if (!m_measuring) {
-        content->AddGrowableRow(1);
-        content->AddGrowableRow(2);
-        content->AddGrowableRow(3);
-    }
+    content->AddGrowableRow(1);
+    content->AddGrowableRow(2);
+    content->AddGrowableRow(3);
     content->AddGrowableCol(0);
 
     // Row 4: the sort bar.
@@ -375,9 +362,6 @@ void WebPreset::CreateControls() {
     mainSizer->AddGrowableRow(3);
     mainSizer->AddGrowableCol(0);
 
-    // The pictures of the fixed-size buttons take no room either: a measure
-    // stops here.
-    if (m_measuring) return;
     // The rows come with the first page that needs them (BuildRows).
     listSizer->Add(5, 5, 0, wxEXPAND | wxTOP, 0);
 
@@ -392,22 +376,27 @@ void WebPreset::CreateControls() {
 }
 
 int WebPreset::neededWidth(wxWindow& parent) {
-    // A browser's controls without a client, hooked to nothing, measured as
-    // the pane measures what it holds, then gone.
-    auto* probe = new WebPreset();
-    probe->m_measuring = true;
-    probe->SetExtraStyle(0);
-    if (!probe->wxPanel::Create(&parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel")) {
-        delete probe;
-        return 0;
+    // What CreateControls lays out, from the texts' widths and the fixed
+    // sizes, without making a window. The four tabs share their row evenly,
+    // so the widest label, in the tabs' font and padding, sets the row; the
+    // toolbar holds its fixed buttons and the page choice at its set width
+    // (the clear-filter button is hidden); the sort bar its fixed buttons
+    // after the label; the list window keeps its width.
+    constexpr int kTabPadding = 6;  // wxtyTabButton's label padding, each side
+    const wxFont tabFont = orvel::displayFont(12);
+    int widestTab = 0;
+    for (const TabInfo& info : kTabs) {
+        wxArrayString label;
+        label.Add(wxGetTranslation(info.label));
+        widestTab = std::max(widestTab, orvel::fit::textBlockSize(parent, label, wxSize(kTabPadding, 0), tabFont).x);
     }
-    probe->Hide();
-    probe->CreateControls();
-    orvel::fit::growToContent(*probe);
-    probe->InvalidateBestSize();
-    const int width = probe->GetBestSize().x;
-    probe->Destroy();
-    return width;
+    const int tabRow = static_cast<int>(std::size(kTabs)) * widestTab + 2 * 2;
+    constexpr int kPageChoiceWidth = 80;
+    const int toolbar = 25 + (kPageChoiceWidth + 2 * 5) + 25 + 2 + 64 + 25 + 2 * 5;
+    wxArrayString sortLabel;
+    sortLabel.Add(wxGetTranslation("Sort:"));
+    const int sortBar = orvel::fit::textBlockSize(parent, sortLabel, wxSize()).x + (72 + 2 * 5) + (22 + 5);
+    return std::max({tabRow, toolbar, sortBar, kListWindowWidth});
 }
 
 webPresetCell* WebPreset::CellAt(int index) {

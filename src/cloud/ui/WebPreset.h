@@ -121,8 +121,8 @@ public:
     void UpdateAppearance(int dark);
     // Any thread: runs `f` once on the GUI thread.
     void RunOnGuiThread(const std::function<void()>& f);
-    // The width a browser built into `parent` asks for, from controls made
-    // for the measure and destroyed again; for an owner that makes its
+    // The width a browser built into `parent` asks for, measured from its
+    // texts in `parent` without making a window; for an owner that makes its
     // browser only once it is needed and lays out before.
     static int neededWidth(wxWindow& parent);
 
@@ -268,8 +268,6 @@ private:
     // The sort images belong to the browser; the sort buttons only show them.
     std::array<std::unique_ptr<wxImage>, 4> m_sortImages;  // date, likes, ascending, descending
     wxAnimation m_animation;
-    // Built only to be measured (neededWidth).
-    bool m_measuring = false;
     // UpdateAppearance has set the list window's style.
     bool m_appearanceApplied = false;
 
