@@ -28,10 +28,25 @@ wxProgressDialog* findProgressWindow(const wxString& title) {
     return nullptr;
 }
 
+// A main window on screen for the length of a test, for the prompter's
+// windows to belong over and to close to input.
+struct ShownFrame {
+    ShownFrame() : frame(new wxFrame(nullptr, wxID_ANY, "main")) {
+        frame->Show();
+        orvel::test::flushToolkitEvents();
+    }
+    ~ShownFrame() {
+        frame->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
+    ShownFrame(const ShownFrame&) = delete;
+    ShownFrame& operator=(const ShownFrame&) = delete;
+    wxFrame* frame;
+};
+
 TEST(ToolkitPrompterTest, ProgressWindowFollowsItsObjectAndFreesTheOtherWindowsAtOnce) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
-    frame->Show();
-    orvel::test::flushToolkitEvents();
+    const ShownFrame shown;
+    wxFrame* frame = shown.frame;
     auto prompter = orvel::makeToolkitPrompter(std::chrono::milliseconds::zero());
     {
         auto progress =
@@ -56,8 +71,6 @@ TEST(ToolkitPrompterTest, ProgressWindowFollowsItsObjectAndFreesTheOtherWindowsA
     }
     EXPECT_EQ(findProgressWindow("Backup"), nullptr);
     EXPECT_TRUE(frame->IsEnabled());
-    frame->Destroy();
-    orvel::test::flushToolkitEvents();
 }
 
 TEST(ToolkitPrompterTest, ProgressReportsTheUsersCancel) {
@@ -89,9 +102,8 @@ TEST(ToolkitPrompterTest, ProgressRangeSetLaterHoldsForTheBar) {
 // waits for one to be built, nor for the program's windows to repaint as
 // closed to input.
 TEST(ToolkitPrompterTest, ProgressEndingWithinItsDelayChangesNothingOnScreen) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
-    frame->Show();
-    orvel::test::flushToolkitEvents();
+    const ShownFrame shown;
+    wxFrame* frame = shown.frame;
     auto prompter = orvel::makeToolkitPrompter(std::chrono::seconds(30));
     {
         auto progress =
@@ -104,16 +116,13 @@ TEST(ToolkitPrompterTest, ProgressEndingWithinItsDelayChangesNothingOnScreen) {
     }
     EXPECT_EQ(findProgressWindow("Factory Reset"), nullptr);
     EXPECT_TRUE(frame->IsEnabled());
-    frame->Destroy();
-    orvel::test::flushToolkitEvents();
 }
 
 // Work still running once the delay is over gets its window, showing what
 // the work reported so far, and from then on the window follows each step.
 TEST(ToolkitPrompterTest, ProgressOutlivingItsDelayShowsTheStepsSoFar) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
-    frame->Show();
-    orvel::test::flushToolkitEvents();
+    const ShownFrame shown;
+    wxFrame* frame = shown.frame;
     const auto delay = std::chrono::milliseconds(20);
     auto prompter = orvel::makeToolkitPrompter(delay);
     {
@@ -137,16 +146,13 @@ TEST(ToolkitPrompterTest, ProgressOutlivingItsDelayShowsTheStepsSoFar) {
     }
     EXPECT_EQ(findProgressWindow("Backup"), nullptr);
     EXPECT_TRUE(frame->IsEnabled());
-    frame->Destroy();
-    orvel::test::flushToolkitEvents();
 }
 
 // A flow without a window of its own closes the program's windows to input
 // once it has run for the delay, and opens them again when it ends.
 TEST(ToolkitPrompterTest, BusyFlowHoldsInputFromItsDelayOn) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "main");
-    frame->Show();
-    orvel::test::flushToolkitEvents();
+    const ShownFrame shown;
+    wxFrame* frame = shown.frame;
     const auto delay = std::chrono::milliseconds(20);
     auto prompter = orvel::makeToolkitPrompter(delay);
     {
@@ -166,8 +172,6 @@ TEST(ToolkitPrompterTest, BusyFlowHoldsInputFromItsDelayOn) {
         EXPECT_FALSE(frame->IsEnabled());
     }
     EXPECT_TRUE(frame->IsEnabled());
-    frame->Destroy();
-    orvel::test::flushToolkitEvents();
 }
 
 #ifdef __WXGTK__
