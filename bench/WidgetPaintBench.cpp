@@ -225,7 +225,10 @@ const PaintedControl kControls[] = {
              sequencer->SetStepActive(step, false);
          }
          return renderOf(sequencer);
-     }},
+     },
+     // As a section panel: a hundred of this size are five screens' area, and
+     // a window shows a few.
+     50},
     {"CustomEQ",
      {50, 100},
      [](wxWindow* parent) {

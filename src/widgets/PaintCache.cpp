@@ -34,6 +34,7 @@ struct Cairo {
     void (*rectangle)(Context*, double, double, double, double) = nullptr;
     void (*fill)(Context*) = nullptr;
     unsigned (*referenceCount)(Context*) = nullptr;
+    void (*deviceScale)(Surface*, double*, double*) = nullptr;
     bool found = false;
 
     static const Cairo& get() {
@@ -51,7 +52,8 @@ struct Cairo {
                       bind(c.restore, "cairo_restore") && bind(c.translate, "cairo_translate") &&
                       bind(c.scale, "cairo_scale") && bind(c.setSourceSurface, "cairo_set_source_surface") &&
                       bind(c.rectangle, "cairo_rectangle") && bind(c.fill, "cairo_fill") &&
-                      bind(c.referenceCount, "cairo_get_reference_count");
+                      bind(c.referenceCount, "cairo_get_reference_count") &&
+                      bind(c.deviceScale, "cairo_surface_get_device_scale");
             return c;
         }();
         return cairo;
@@ -119,6 +121,14 @@ bool PaintCache::renderBySurface(wxGraphicsContext& gc, const wxRect& area, doub
     const Cairo& cairo = Cairo::get();
     auto* cr = gc.GetNativeContext();
     void* target = cairo.getTarget(cr);
+    // A high-density screen's paint scales its surface by itself: the
+    // bitmap, made at the screen's scale, is the sure way there.
+    double deviceX = 1;
+    double deviceY = 1;
+    cairo.deviceScale(target, &deviceX, &deviceY);
+    if (deviceX != 1 || deviceY != 1) {
+        return false;
+    }
     const int type = cairo.surfaceType(target);
     void* device = cairo.surfaceDevice(target);
     if (fresh || m_surface == nullptr || type != m_surfaceType || device != m_device) {
@@ -191,8 +201,8 @@ void PaintCache::renderByBitmap(wxGraphicsContext& gc, const wxRect& area, doubl
             }
             cached->SetAntialiasMode(wxANTIALIAS_DEFAULT);
             cached->EnableOffset(gc.OffsetEnabled());
-        // Lines on the pixel grid as the paint's own context puts them.
-        cached->EnableOffset(gc.OffsetEnabled());
+            // Lines on the pixel grid as the paint's own context puts them.
+            cached->EnableOffset(gc.OffsetEnabled());
             cached->Scale(scale, scale);
             draw(*cached);
         }  // the image holds the drawing once its context is gone

@@ -1,6 +1,7 @@
 #include "widgets/wxtyCustomSpin.h"
 
 #include "formats/Interpolation.h"
+#include "widgets/PaintCache.h"
 
 #include <wx/dcbuffer.h>
 
@@ -8,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <memory>
+#include <string>
 
 wxtyFocusableTextCtrl::wxtyFocusableTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                                              const wxSize& size, long style, const wxValidator& validator,
@@ -180,29 +182,44 @@ wxString wxtyCustomSpin::GetDisplayText() const {
     return text;
 }
 
-void wxtyCustomSpin::Render(wxGraphicsContext& gc) {
-    const wxSize size = GetSize();
-    const wxSize client = GetClientSize();
+void wxtyCustomSpin::Render(wxGraphicsContext& target) {
+    const auto draw = [&](wxGraphicsContext& gc) {
+        const wxSize size = GetSize();
+        const wxSize client = GetClientSize();
+        const wxPoint origin = GetClientAreaOrigin();
+
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
+        gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
+
+        gc.SetBrush(*wxGREY_BRUSH);
+        gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
+
+        gc.SetPen(*wxBLACK_PEN);
+        gc.SetBrush(wxBrush(GetBackgroundColour()));
+        gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 2);
+
+        const wxColour colour = IsEnabled() ? GetForegroundColour() : wxColour(144, 144, 144);
+        gc.SetFont(m_font.get(gc, GetFont(), colour));
+        const wxString text = GetDisplayText();
+        double tw = 0;
+        double th = 0;
+        gc.GetTextExtent(text, &tw, &th);
+        gc.DrawText(text, client.x / 2 - static_cast<int>(tw) / 2, client.y / 2 - static_cast<int>(th) / 2 - 1);
+    };
+    // A spin's whole drawing is the same for every spin of one size, look and
+    // shown value: it is drawn once for all of them and shown again until the
+    // value it shows changes.
+    const auto colour = [](const wxColour& c) { return c.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "|"; };
     const wxPoint origin = GetClientAreaOrigin();
-
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(GetParent()->GetBackgroundColour()));
-    gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
-
-    gc.SetBrush(*wxGREY_BRUSH);
-    gc.DrawRoundedRectangle(0, 0, size.x, size.y, m_cornerRadius);
-
-    gc.SetPen(*wxBLACK_PEN);
-    gc.SetBrush(wxBrush(GetBackgroundColour()));
-    gc.DrawRoundedRectangle(1, 1, size.x - 2, size.y - 2, 2);
-
-    const wxColour colour = IsEnabled() ? GetForegroundColour() : wxColour(144, 144, 144);
-    gc.SetFont(m_font.get(gc, GetFont(), colour));
-    const wxString text = GetDisplayText();
-    double tw = 0;
-    double th = 0;
-    gc.GetTextExtent(text, &tw, &th);
-    gc.DrawText(text, client.x / 2 - static_cast<int>(tw) / 2, client.y / 2 - static_cast<int>(th) / 2 - 1);
+    const wxSize client = GetClientSize();
+    const auto number = [](int n) { return std::to_string(n) + "|"; };
+    const std::string key = "spin|" + colour(GetParent()->GetBackgroundColour()) + colour(GetBackgroundColour()) +
+                            colour(GetForegroundColour()) + GetFont().GetNativeFontInfoDesc().ToStdString() + "|" +
+                            number(m_cornerRadius) + number(origin.x) + number(origin.y) + number(client.x) +
+                            number(client.y) + number(IsEnabled()) + GetDisplayText().ToStdString(wxConvUTF8);
+    PaintCache::renderShared(target, wxRect(GetSize()), GetContentScaleFactor(), key, draw,
+                             origin == wxPoint(0, 0) && client == GetSize());
 }
 
 void wxtyCustomSpin::OnPaint(wxPaintEvent& /*event*/) {

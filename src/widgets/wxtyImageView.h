@@ -3,6 +3,8 @@
 // resolution, over the background colour of a chosen window (by default the
 // parent) so that it blends into its surroundings. No input, no events.
 
+#include "widgets/PaintCache.h"
+
 #include <wx/bitmap.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -34,6 +36,7 @@ private:
     wxGraphicsBitmap m_graphicsBitmap;
     const wxGraphicsRenderer* m_graphicsRenderer = nullptr;
     wxWeakRef<wxWindow> m_backgroundWindow;
+    PaintCache m_cache;  // the ground with the picture
 
     wxDECLARE_ABSTRACT_CLASS(wxtyImageView);
     wxDECLARE_EVENT_TABLE();

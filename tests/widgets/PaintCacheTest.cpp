@@ -11,8 +11,10 @@
 #include "widgets/wxtyCustomPanel.h"
 #include "widgets/wxtyCustomSequencer.h"
 #include "widgets/wxtyCustomSingleSlider.h"
+#include "widgets/wxtyCustomSpin.h"
 #include "widgets/wxtyCustomToggle.h"
 #include "widgets/wxtyFlatButton.h"
+#include "widgets/wxtyImageView.h"
 #include "widgets/wxtyRangeKnob.h"
 #include "widgets/wxtyStatusLabel.h"
 #include "widgets/wxtyTabButton.h"
@@ -22,6 +24,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +99,19 @@ const Scheme kSchemes[] = {
     {"coloured face", wxColour(45, 45, 45), wxColour(0, 122, 204), *wxWHITE},
 };
 
+// A picture with soft edges: what shows of the ground through it counts.
+wxImage* picture(unsigned char red) {
+    auto* image = new wxImage(30, 20);
+    image->InitAlpha();
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            image->SetRGB(x, y, red, static_cast<unsigned char>(x * 8), static_cast<unsigned char>(y * 12));
+            image->SetAlpha(x, y, static_cast<unsigned char>(std::min(255, (x + y) * 9)));
+        }
+    }
+    return image;
+}
+
 struct FacedControl {
     const char* name;
     std::function<wxWindow*(wxWindow* parent)> create;
@@ -124,6 +140,21 @@ const FacedControl kFacedControls[] = {
          return new wxtyCustomToggle(parent, wxID_ANY, "Boost", wxDefaultPosition, {60, 22}, 0, 5);
      },
      [](wxWindow* control) { static_cast<wxtyCustomToggle*>(control)->SetValue(true); }},
+    {"spin",
+     [](wxWindow* parent) {
+         auto* spin =
+             new wxtyCustomSpin(parent, wxID_ANY, wxDefaultPosition, {60, 22}, 0, 0, 254, 1, 200, 2500, "Hz", true);
+         spin->SetValue(127);
+         return spin;
+     },
+     [](wxWindow* control) { static_cast<wxtyCustomSpin*>(control)->SetValue(30); }},
+    {"image view",
+     [](wxWindow* parent) {
+         auto* view = new wxtyImageView(parent, wxID_ANY, wxDefaultPosition, {90, 60}, 0);
+         view->SetImage(picture(200));
+         return view;
+     },
+     [](wxWindow* control) { static_cast<wxtyImageView*>(control)->SetImage(picture(20)); }},
     {"flat button",
      [](wxWindow* parent) {
          return new wxtyFlatButton(parent, wxID_ANY, "Save As", wxDefaultPosition, {60, 23}, 0);
@@ -244,7 +275,8 @@ wxImage renderFaced(wxWindow* window) {
         renderAs<wxtyColorKnob>(window, image) || renderAs<wxtyCustomPanel>(window, image) ||
         renderAs<wxtyCustomMonitor>(window, image) || renderAs<wxtyCustomLevel>(window, image) ||
         renderAs<wxtyCustomSingleSlider>(window, image) || renderAs<wxtyRangeKnob>(window, image) ||
-        renderAs<wxtyFlatButton>(window, image) || renderAs<wxtyTabButton>(window, image);
+        renderAs<wxtyFlatButton>(window, image) || renderAs<wxtyTabButton>(window, image) ||
+        renderAs<wxtyCustomSpin>(window, image) || renderAs<wxtyImageView>(window, image);
     return image;
 }
 
