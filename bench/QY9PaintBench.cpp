@@ -127,13 +127,16 @@ void BM_QY9PageFirstPaint(benchmark::State& state) {
         editor->Destroy();
         wxTheApp->ProcessIdle();
 
-        // Another fresh page's first paint through the toolkit: every window
-        // the screen shows of it, before the toolkit draws anything else.
+        // Another fresh page's first paint through the toolkit: the toolkit
+        // places and maps its new windows and paints them in its event loop,
+        // and the display has drawn them (a repaint before that would find
+        // nothing mapped to paint).
         editor = buildPage(*frame);
+        orvel::bench::syncDisplay();
         const double cpuBefore = threadCpuMs();
         shown.start();
-        frame->Refresh();
-        frame->Update();
+        wxYield();
+        orvel::bench::syncDisplay();
         shown.stop();
         shownCpuMs += threadCpuMs() - cpuBefore;
         editor->Destroy();
