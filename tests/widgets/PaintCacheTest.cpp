@@ -3,6 +3,7 @@
 // through caches draw the same pixels as when they draw them directly.
 
 #include "WidgetTesting.h"
+#include "support/GuiTest.h"
 #include "widgets/PaintCache.h"
 #include "widgets/RenderTarget.h"
 #include "widgets/wxtyColorKnob.h"
@@ -20,6 +21,8 @@
 #include "widgets/wxtyTabButton.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -328,6 +331,66 @@ TEST(PaintCacheShared, ControlsDrawTheSamePixelsAsDrawnDirectly) {
     }
     compare("changed");
     frame->Destroy();
+}
+
+// What the screen shows of a frame's client area.
+wxImage screenOf(wxFrame& frame) {
+    const wxSize size = frame.GetClientSize();
+    wxBitmap bitmap(size, 24);
+    {
+        wxClientDC screen(&frame);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// The same on screen, where the caches live in the display rather than in
+// bitmaps: every control of the table in each scheme, painted twice through
+// the caches and then directly, shows the same pixels.
+TEST(PaintCacheShared, ShownControlsDrawTheSamePixelsAsDrawnDirectly) {
+    constexpr int kWidth = 1270;  // within the test display
+    for (const Scheme& scheme : kSchemes) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "faces on screen");
+        auto* page = new wxPanel(frame);
+        page->SetBackgroundColour(scheme.ground);
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+        for (const FacedControl& faced : kFacedControls) {
+            wxWindow* control = faced.create(page);
+            control->SetBackgroundColour(scheme.face);
+            control->SetForegroundColour(scheme.text);
+            const wxSize size = control->GetSize();
+            if (x + size.x > kWidth) {
+                x = 0;
+                y += rowHeight + 2;
+                rowHeight = 0;
+            }
+            control->Move(x, y);
+            x += size.x + 2;
+            rowHeight = std::max(rowHeight, size.y);
+        }
+        frame->SetClientSize(kWidth, y + rowHeight);
+        page->SetSize(frame->GetClientSize());
+        frame->Show();
+        ASSERT_TRUE(orvel::test::waitForToolkit([frame] { return frame->IsShownOnScreen(); })) << scheme.name;
+        const auto painted = [&] {
+            page->Refresh();
+            page->Update();
+            orvel::test::flushToolkitEvents();
+            return screenOf(*frame);
+        };
+        PaintCache::setEnabled(true);
+        painted();
+        const wxImage cached = painted();
+        PaintCache::setEnabled(false);
+        const wxImage direct = painted();
+        PaintCache::setEnabled(true);
+        EXPECT_TRUE(orvel::test::sameImage(cached, direct)) << scheme.name;
+        frame->Destroy();
+        orvel::test::flushToolkitEvents();
+    }
 }
 
 }  // namespace
