@@ -119,11 +119,7 @@ const PaintedControl kControls[] = {
          return renderOf(new wxtyCustomPanel(parent, wxID_ANY, wxDefaultPosition, {300, 200},
                                              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE,
                                              "Compressor/Expander", true, true));
-     },
-     // A section panel holds a page's controls: a window shows a few dozen at
-     // most, and a hundred of this size are six screens' area, for which the
-     // display alone (BaselinePanel300) takes most of a frame.
-     50},
+     }},
     {"ColorKnob",
      {60, 50},
      [](wxWindow* parent) {
@@ -225,10 +221,7 @@ const PaintedControl kControls[] = {
              sequencer->SetStepActive(step, false);
          }
          return renderOf(sequencer);
-     },
-     // As a section panel: a hundred of this size are five screens' area, and
-     // a window shows a few.
-     50},
+     }},
     {"CustomEQ",
      {50, 100},
      [](wxWindow* parent) {
