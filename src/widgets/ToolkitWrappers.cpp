@@ -57,9 +57,25 @@ wxtySpinCtrlDouble::~wxtySpinCtrlDouble() = default;
 
 wxtyStaticText::wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                                const wxSize& size, long style, const wxString& name) {
+    m_creating = true;
     Create(parent, id, label, pos, size, style, name);
+    m_creating = false;
 }
 wxtyStaticText::~wxtyStaticText() = default;
+
+// While it is made only the attribute is kept: the creation styles the label
+// with all of them right after it took them from its parent.
+bool wxtyStaticText::SetFont(const wxFont& font) {
+    // An underlined or struck-through font is the label's markup as well.
+    if (m_creating && !font.GetUnderlined() && !font.GetStrikethrough()) {
+        return wxWindowBase::SetFont(font);
+    }
+    return wxStaticText::SetFont(font);
+}
+
+bool wxtyStaticText::SetForegroundColour(const wxColour& colour) {
+    return m_creating ? wxWindowBase::SetForegroundColour(colour) : wxStaticText::SetForegroundColour(colour);
+}
 
 wxtyTextCtrl::wxtyTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                            const wxSize& size, long style, const wxValidator& validator, const wxString& name) {

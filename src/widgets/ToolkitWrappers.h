@@ -69,11 +69,20 @@ public:
     ~wxtySpinCtrlDouble() override;
 };
 
+// The font and text colour it takes from its parent while it is made are
+// handed to the toolkit once, with the style its creation applies anyway,
+// instead of restyling the label for each of them.
 class wxtyStaticText : public wxStaticText {
 public:
     wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
                    long style, const wxString& name);
     ~wxtyStaticText() override;
+
+    bool SetFont(const wxFont& font) override;
+    bool SetForegroundColour(const wxColour& colour) override;
+
+private:
+    bool m_creating = false;
 };
 
 class wxtyTextCtrl : public wxTextCtrl {
