@@ -56,7 +56,10 @@ wxtySpinCtrlDouble::wxtySpinCtrlDouble(wxWindow* parent, wxWindowID id, const wx
 wxtySpinCtrlDouble::~wxtySpinCtrlDouble() = default;
 
 wxtyStaticText::wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                               const wxSize& size, long style, const wxString& name) {
+                               const wxSize& size, long style, const wxString& name, const wxColour& foreground) {
+    if (foreground.IsOk()) {
+        wxWindowBase::SetForegroundColour(foreground);
+    }
     m_creating = true;
     Create(parent, id, label, pos, size, style, name);
     m_creating = false;

@@ -74,8 +74,10 @@ public:
 // instead of restyling the label for each of them.
 class wxtyStaticText : public wxStaticText {
 public:
+    // A valid `foreground` is its text colour from the start, styled with
+    // the rest as it is made, as if set right after.
     wxtyStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos, const wxSize& size,
-                   long style, const wxString& name);
+                   long style, const wxString& name, const wxColour& foreground = wxNullColour);
     ~wxtyStaticText() override;
 
     bool SetFont(const wxFont& font) override;

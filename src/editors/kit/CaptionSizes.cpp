@@ -38,8 +38,9 @@ std::map<CaptionKey, wxSize>& measuredLists() {
 // starts with, again with the one it takes from its parent, and for its
 // initial size); the style it was asked for is back once it stands.
 wxtyStaticText* makeUnmeasured(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size, long style,
-                               const wxString& name) {
-    auto* text = new wxtyStaticText(parent, id, label, wxDefaultPosition, size, style | wxST_NO_AUTORESIZE, name);
+                               const wxString& name, const wxColour& foreground) {
+    auto* text =
+        new wxtyStaticText(parent, id, label, wxDefaultPosition, size, style | wxST_NO_AUTORESIZE, name, foreground);
     text->SetWindowStyleFlag(style);
     return text;
 }
@@ -85,21 +86,21 @@ wxtyChoice* makeChoice(wxWindow* parent, wxWindowID id, const wxSize& size, cons
 }
 
 wxtyStaticText* makeStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size, long style,
-                               const wxString& name) {
+                               const wxString& name, const wxColour& foreground) {
     if (size.IsFullySpecified() || parent == nullptr || (style & wxST_NO_AUTORESIZE) != 0) {
         // Nothing to spare: measured once at most.
-        return new wxtyStaticText(parent, id, label, wxDefaultPosition, size, style, name);
+        return new wxtyStaticText(parent, id, label, wxDefaultPosition, size, style, name, foreground);
     }
     CaptionKey key{label, style, size.x, size.y, parent->GetFont().GetNativeFontInfoDesc()};
     std::map<CaptionKey, wxSize>& measured = measuredCaptions();
     const auto found = measured.find(key);
     if (found == measured.end()) {
-        auto* text = new wxtyStaticText(parent, id, label, wxDefaultPosition, size, style, name);
+        auto* text = new wxtyStaticText(parent, id, label, wxDefaultPosition, size, style, name, foreground);
         measured.emplace(std::move(key), text->GetBestSize());
         return text;
     }
     const wxSize best = found->second;
-    wxtyStaticText* text = makeUnmeasured(parent, id, label, initialSize(size, best), style, name);
+    wxtyStaticText* text = makeUnmeasured(parent, id, label, initialSize(size, best), style, name, foreground);
     // Its best size is measured when the layout first asks, as a font the
     // toolkit has not taken yet (one the text inherits) makes the measure
     // at creation too small: the sizing rule measures again once GTK took it.

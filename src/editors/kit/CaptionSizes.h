@@ -23,7 +23,8 @@ namespace orvel::builders {
 wxtyChoice* makeChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxArrayString& items, long style = 0,
                        const wxString& name = "choice");
 
+// A valid `foreground` is the text's colour from the start.
 wxtyStaticText* makeStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxSize& size, long style,
-                               const wxString& name = "staticText");
+                               const wxString& name = "staticText", const wxColour& foreground = wxNullColour);
 
 }  // namespace orvel::builders

@@ -84,8 +84,8 @@ wxWindow* addKnobColumn(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& it
     knob.maximum = style.knobMaximum;
     wxtyColorKnob* built = addKnob(&panel, *column, knob, {0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0});
 
-    auto* label = makeStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultSize, wxALIGN_CENTRE);
-    label->SetForegroundColour(style.text);
+    auto* label = makeStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), wxDefaultSize, wxALIGN_CENTRE, "staticText",
+                                 style.text);
     if (item.labelTip != nullptr && *item.labelTip != '\0') {
         label->SetToolTip(trOrEmpty(item.labelTip));
     }
@@ -102,8 +102,8 @@ wxWindow* addItem(wxWindow& panel, wxSizer& sizer, const PanelItemSpec& item, co
         case PanelItem::knobColumn:
             return addKnobColumn(panel, sizer, item, style);
         case PanelItem::label: {
-            auto* label = makeStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), item.size, item.labelStyle);
-            label->SetForegroundColour(style.text);
+            auto* label = makeStaticText(&panel, wxID_STATIC, trOrEmpty(item.text), item.size, item.labelStyle,
+                                         "staticText", style.text);
             wrapLabel(*label, item.wrap);
             place(sizer, label, item.place);
             return label;

@@ -851,13 +851,11 @@ private:
     }
 
     wxtyStaticText* makeCaption(const wxString& text, unsigned flags, const wxSize& size) {
-        auto* caption = orvel::builders::makeStaticText(parent(), wxID_STATIC, translated(text), size,
-                                                        (flags & kCentred) != 0 ? wxALIGN_CENTRE : 0);
         // White on the grey group panels; the header's captions keep the toolkit's colour.
-        if (dynamic_cast<wxtyCustomPanel*>(parent()) != nullptr) {
-            caption->SetForegroundColour(kWhite);
-        }
-        return caption;
+        const bool onPanel = dynamic_cast<wxtyCustomPanel*>(parent()) != nullptr;
+        return orvel::builders::makeStaticText(parent(), wxID_STATIC, translated(text), size,
+                                               (flags & kCentred) != 0 ? wxALIGN_CENTRE : 0, "staticText",
+                                               onPanel ? kWhite : wxNullColour);
     }
 
     void addCaption(const LayoutRow& row) {

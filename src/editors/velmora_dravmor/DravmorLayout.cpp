@@ -99,9 +99,9 @@ KnobColumn addKnobColumn(wxWindow* parent, wxSizer& row, int id, const wxColour&
     KnobColumn built;
     built.knob = b::addKnob(parent, *column, spec, {0, kCentreH | wxALL, 0});
 
-    built.caption = orvel::builders::makeStaticText(
-        parent, wxID_STATIC, tr(caption), naturalWidth ? wxDefaultSize : wxSize(kCaptionWidth, -1), wxALIGN_CENTRE);
-    built.caption->SetForegroundColour(kWhite);
+    built.caption = orvel::builders::makeStaticText(parent, wxID_STATIC, tr(caption),
+                                                    naturalWidth ? wxDefaultSize : wxSize(kCaptionWidth, -1),
+                                                    wxALIGN_CENTRE, "staticText", kWhite);
     built.caption->SetToolTip(tr("127"));
     wrapKnobCaption(*built.caption);
     column->Add(built.caption, 0, kCentreH | wxALL, 0);
