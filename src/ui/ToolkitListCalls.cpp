@@ -59,7 +59,11 @@ ToolkitListCalls::ToolkitListCalls()
       freeList(lookUp<FreeList>("g_list_free")),
       setFixedSize(lookUp<SetFixedSize>("gtk_cell_renderer_set_fixed_size")),
       width(lookUp<Measure>("gtk_cell_renderer_get_preferred_width")),
-      height(lookUp<Measure>("gtk_cell_renderer_get_preferred_height")) {}
+      height(lookUp<Measure>("gtk_cell_renderer_get_preferred_height")),
+      columnCount(lookUp<ColumnCount>("gtk_tree_view_get_n_columns")),
+      columnAt(lookUp<ColumnAt>("gtk_tree_view_get_column")),
+      setColumnSizing(lookUp<SetSizing>("gtk_tree_view_column_set_sizing")),
+      setFixedHeightMode(lookUp<SetFixedHeight>("gtk_tree_view_set_fixed_height_mode")) {}
 
 bool ToolkitListCalls::buttonSearchFound() const {
     return forAll != nullptr && containerType != nullptr && toggleButtonType != nullptr && isA != nullptr;
@@ -81,6 +85,10 @@ bool ToolkitListCalls::lazyMenuFound() const {
 
 bool ToolkitListCalls::fitFound() const {
     return childOf != nullptr && setFit != nullptr && cellViewType != nullptr && isA != nullptr;
+}
+
+bool ToolkitListCalls::fixedRowsFound() const {
+    return columnCount != nullptr && columnAt != nullptr && setColumnSizing != nullptr && setFixedHeightMode != nullptr;
 }
 
 const ToolkitListCalls& toolkitListCalls() {

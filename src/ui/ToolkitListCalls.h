@@ -36,6 +36,10 @@ struct ToolkitListCalls {
     using FreeList = void (*)(void* list);
     using SetFixedSize = void (*)(void* cell, int width, int height);
     using Measure = void (*)(void* cell, void* widget, int* minimum, int* natural);
+    using ColumnCount = unsigned (*)(void* view);
+    using ColumnAt = void* (*)(void* view, int index);
+    using SetSizing = void (*)(void* column, int sizing);
+    using SetFixedHeight = void (*)(void* view, int fixed);
 
     ToolkitListCalls();
 
@@ -67,6 +71,11 @@ struct ToolkitListCalls {
     SetFixedSize setFixedSize;
     Measure width;
     Measure height;
+    // A row list's columns and its rows' heights.
+    ColumnCount columnCount;
+    ColumnAt columnAt;
+    SetSizing setColumnSizing;
+    SetFixedHeight setFixedHeightMode;
 
     // The search for a list's toggle buttons (toggleButtons, firstToggleButton).
     bool buttonSearchFound() const;
@@ -79,6 +88,8 @@ struct ToolkitListCalls {
     bool lazyMenuFound() const;
     // A choice told to measure only the item it shows.
     bool fitFound() const;
+    // A row list told that its rows share one height.
+    bool fixedRowsFound() const;
 };
 
 // The table, looked up once on first use; GUI thread only.

@@ -153,11 +153,6 @@ public:
             hold();
         }
     }
-    ~BusyIndicator() override {
-        m_disabled.reset();
-        m_cursor.reset();
-    }
-
     bool update(int, const wxString&) override { return refresh(); }
     bool pulse(const wxString&) override { return refresh(); }
     bool refresh() override {
@@ -176,6 +171,7 @@ private:
 
     std::chrono::steady_clock::time_point m_showAt;
     std::optional<wxBusyCursor> m_cursor;
+    // After the cursor, so the windows open to input again first.
     std::optional<wxWindowDisabler> m_disabled;
 };
 

@@ -6,6 +6,7 @@
 #include "device/ui/wxtyUsbManager.h"
 #include "device/wxtyUsbDevice.h"
 #include "ui/AppearanceManager.h"
+#include "ui/ToolkitListCalls.h"
 #include "widgets/ContentFit.h"
 #include "widgets/ToolkitWrappers.h"
 #include "widgets/wxtyFlatButton.h"
@@ -14,10 +15,8 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
+
 #include <algorithm>
-
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <optional>
 
@@ -72,28 +71,19 @@ namespace {
 // one is missing the list measures as before.
 void measureDrawnRowsOnly(wxListBox& list) {
 #ifdef __WXGTK__
-    using ColumnCount = unsigned (*)(void* view);
-    using ColumnAt = void* (*)(void* view, int index);
-    using SetSizing = void (*)(void* column, int sizing);
-    using SetFixedHeight = void (*)(void* view, int fixed);
-    static const auto columnCount = reinterpret_cast<ColumnCount>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_n_columns"));
-    static const auto columnAt = reinterpret_cast<ColumnAt>(dlsym(RTLD_DEFAULT, "gtk_tree_view_get_column"));
-    static const auto setSizing = reinterpret_cast<SetSizing>(dlsym(RTLD_DEFAULT, "gtk_tree_view_column_set_sizing"));
-    static const auto setFixedHeight =
-        reinterpret_cast<SetFixedHeight>(dlsym(RTLD_DEFAULT, "gtk_tree_view_set_fixed_height_mode"));
+    const orvel::ToolkitListCalls& gtk = orvel::toolkitListCalls();
     void* const view = list.m_treeview;
-    if (view == nullptr || columnCount == nullptr || columnAt == nullptr || setSizing == nullptr ||
-        setFixedHeight == nullptr) {
+    if (view == nullptr || !gtk.fixedRowsFound()) {
         return;
     }
     // Rows of one height need columns of a set width: the list's one
     // text column still takes the list's whole width, being its last.
     constexpr int kFixedSizing = 2;  // GTK_TREE_VIEW_COLUMN_FIXED
-    const unsigned columns = columnCount(view);
+    const unsigned columns = gtk.columnCount(view);
     for (unsigned column = 0; column < columns; ++column) {
-        setSizing(columnAt(view, static_cast<int>(column)), kFixedSizing);
+        gtk.setColumnSizing(gtk.columnAt(view, static_cast<int>(column)), kFixedSizing);
     }
-    setFixedHeight(view, 1);
+    gtk.setFixedHeightMode(view, 1);
 #else
     (void)list;
 #endif
